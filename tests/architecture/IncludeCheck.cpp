@@ -53,7 +53,8 @@ Scan ScanIncludes(const fs::path& _root, const LayerTable& _table) {
             if (to && *to != *from) scan.used.emplace(*from, *to);
             if (to && _table.MayUse(*from, *to)) continue;
             scan.problems.push_back(shown + " includes " + rootName + "/" + target.generic_string() + ": " +
-                                    *from + " may not use " + (to ? *to : target.parent_path().generic_string()));
+                                    *from + " may not use " +
+                                    (to ? *to : target.parent_path().generic_string()));
         }
     }
     return scan;

@@ -40,7 +40,8 @@ TEST(LayeringTest, EveryIncludeOfTheGamePointsDownTheLayerTable) {
 TEST(LayeringTest, EveryEdgeOfTheLayerTableIsUsedByAnInclude) {
     std::vector<std::string> problems;
     const LayerTable table = ProjectTable(problems);
-    EXPECT_THAT(IncludeCheck::UnusedEdges(std::filesystem::path(VELMORA_SOURCE_DIR) / "src", table), IsEmpty());
+    EXPECT_THAT(IncludeCheck::UnusedEdges(std::filesystem::path(VELMORA_SOURCE_DIR) / "src", table),
+                IsEmpty());
 }
 
 TEST(LayeringTest, AnEdgeNoIncludeUsesIsReported) {
@@ -173,7 +174,8 @@ TEST(LayeringTest, AFaultyTableIsReported) {
         {"1_base/a foundation -\n2_rules/b model 1_base/a\nc model 2_rules/b\n", "c is on no floor"},
         {"1_base/a foundation -\n2_rules/b model 1_base/a\n1_base/c foundation 1_base/a\n",
          "1_base/c is listed after floor 2"},
-        {"2_rules/b model -\n1_base/a foundation 2_rules/b\n", "1_base/a builds on 2_rules/b, a higher floor"},
+        {"2_rules/b model -\n1_base/a foundation 2_rules/b\n",
+         "1_base/a builds on 2_rules/b, a higher floor"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems;

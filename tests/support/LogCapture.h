@@ -59,7 +59,8 @@ public:
     // The assertion texts logged so far, for a test that checks them itself: they are no longer
     // checked here, and `asserts` starts again empty.
     std::vector<std::string> TakeAsserts() {
-        std::erase_if(pending, [](const Engine::LogMessage& _m) { return _m.type == Engine::LogType::Assert; });
+        std::erase_if(pending,
+                      [](const Engine::LogMessage& _m) { return _m.type == Engine::LogType::Assert; });
         return std::exchange(asserts, {});
     }
     // The error and exception texts logged so far, handed over likewise.
@@ -81,7 +82,8 @@ public:
             for (Expectation& expectation : expectations) {
                 if (!expectation.any && expectation.seen >= expectation.count) continue;
                 if (message.text.find(expectation.fragment) == std::string::npos) continue;
-                if (match == nullptr || expectation.fragment.size() > match->fragment.size()) match = &expectation;
+                if (match == nullptr || expectation.fragment.size() > match->fragment.size())
+                    match = &expectation;
             }
             if (match != nullptr) {
                 ++match->seen;

@@ -18,7 +18,8 @@ std::string EditedRun(int _weapons, int _systems) {
     run.battleshipId = "player-empire";
     Engine::Json tree = Engine::Json::parse(run.ToJson());
     Engine::Json weapons = Engine::Json::array();
-    for (int i = 0; i < _weapons; ++i) weapons.push_back({{"weaponKey", "weapon-" + std::to_string(i)}, {"dockIndex", -1}});
+    for (int i = 0; i < _weapons; ++i)
+        weapons.push_back({{"weaponKey", "weapon-" + std::to_string(i)}, {"dockIndex", -1}});
     tree["weapons"] = weapons;
     Engine::Json systems = Engine::Json::array();
     for (int i = 0; i < _systems; ++i) {

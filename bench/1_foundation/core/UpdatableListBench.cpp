@@ -65,7 +65,9 @@ void BM_UpdatableListUpdate(benchmark::State& _state) {
         if (measuring) ++passes;
     }
     _state.counters["allocationsPerPass"] =
-        passes > 0 ? static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(passes) : 0.0;
+        passes > 0
+            ? static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(passes)
+            : 0.0;
     _state.SetItemsProcessed(_state.iterations() * kCount);
 }
 BENCHMARK(BM_UpdatableListUpdate);

@@ -64,8 +64,8 @@ void BM_SetActiveOffAndOn(benchmark::State& state) {
         pooled.SetActive(false);
         pooled.SetActive(true);
     }
-    state.counters["allocationsPerSwitch"] =
-        static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocationsPerSwitch"] = static_cast<double>(Velmora::Bench::AllocationCount() - before) /
+                                             static_cast<double>(state.iterations());
     SceneManager::Reset();
     Time::Reset();
 }

@@ -145,7 +145,8 @@ RenderFrame HexField(int lit) {
         for (int column = 0; column < kColumns; ++column) {
             const int cell = row * kColumns + column;
             const float cx = 180.0f + static_cast<float>(column) * kRadius * 1.5f;
-            const float cy = 120.0f + static_cast<float>(row) * kRadius * 1.732f + (column % 2 == 1 ? kRadius * 0.866f : 0.0f);
+            const float cy = 120.0f + static_cast<float>(row) * kRadius * 1.732f +
+                             (column % 2 == 1 ? kRadius * 0.866f : 0.0f);
             const Color fill = cell == lit ? Color{0.3f, 0.8f, 1.0f, 0.5f} : Color{0.2f, 0.3f, 0.4f, 0.25f};
             const Color edge{0.4f, 0.6f, 0.8f, 0.9f};
             const Color faded{0.4f, 0.6f, 0.8f, 0.0f};
@@ -155,10 +156,14 @@ RenderFrame HexField(int lit) {
             for (int side = 0; side < 6; ++side) {
                 const float a0 = static_cast<float>(side) * 1.0471976f;
                 const float a1 = static_cast<float>(side + 1) * 1.0471976f;
-                const Vector2 inner0{cx + std::cos(a0) * (kRadius - 2.0f), cy + std::sin(a0) * (kRadius - 2.0f)};
-                const Vector2 inner1{cx + std::cos(a1) * (kRadius - 2.0f), cy + std::sin(a1) * (kRadius - 2.0f)};
-                const Vector2 outer0{cx + std::cos(a0) * (kRadius - 0.8f), cy + std::sin(a0) * (kRadius - 0.8f)};
-                const Vector2 outer1{cx + std::cos(a1) * (kRadius - 0.8f), cy + std::sin(a1) * (kRadius - 0.8f)};
+                const Vector2 inner0{cx + std::cos(a0) * (kRadius - 2.0f),
+                                     cy + std::sin(a0) * (kRadius - 2.0f)};
+                const Vector2 inner1{cx + std::cos(a1) * (kRadius - 2.0f),
+                                     cy + std::sin(a1) * (kRadius - 2.0f)};
+                const Vector2 outer0{cx + std::cos(a0) * (kRadius - 0.8f),
+                                     cy + std::sin(a0) * (kRadius - 0.8f)};
+                const Vector2 outer1{cx + std::cos(a1) * (kRadius - 0.8f),
+                                     cy + std::sin(a1) * (kRadius - 0.8f)};
                 frame.vertices.push_back({{cx, cy}, {}, fill});
                 frame.vertices.push_back({inner0, {}, fill});
                 frame.vertices.push_back({inner1, {}, fill});

@@ -33,7 +33,8 @@ void BM_SoundPost200LinksInOneFrame(benchmark::State& state) {
     const auto text = Files::ReadAllText(ContentPaths::Resolve("Wwise/WwiseEventLinks"));
     const auto table = text ? ParseJson(*text, "WwiseEventLinks.json") : std::nullopt;
     if (table) {
-        for (const Json& row : (*table)["descriptors"]) links.push_back(SoundEngine::IdFromName(row.value("wwiseEvent", "")));
+        for (const Json& row : (*table)["descriptors"])
+            links.push_back(SoundEngine::IdFromName(row.value("wwiseEvent", "")));
     }
     if (links.empty()) {
         state.SkipWithError("no links in the content");

@@ -70,7 +70,8 @@ void BM_TextRender200ChangingRuns(benchmark::State& state) {
     for (const auto& run : runs) TextEngine::Render(run, settings);  // faces opened outside the timing
     int counter = 0;
     for (auto _ : state) {
-        for (const auto& run : runs) benchmark::DoNotOptimize(TextEngine::Render(run + std::to_string(++counter), settings));
+        for (const auto& run : runs)
+            benchmark::DoNotOptimize(TextEngine::Render(run + std::to_string(++counter), settings));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(runs.size()));
     TextEngine::Reset();

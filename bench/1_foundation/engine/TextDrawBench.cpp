@@ -47,13 +47,16 @@ struct ClipRect {
     int y1 = 0;
 };
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void Fill(Image& target, const ClipRect& clip, Color c) {
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (int y = clip.y0; y < clip.y1; ++y) {
         std::uint8_t* row = target.Pixel(0, y);
-        for (int x = clip.x0; x < clip.x1; ++x) std::copy(px, px + 4, row + static_cast<std::ptrdiff_t>(x) * 4);
+        for (int x = clip.x0; x < clip.x1; ++x)
+            std::copy(px, px + 4, row + static_cast<std::ptrdiff_t>(x) * 4);
     }
 }
 
@@ -82,7 +85,9 @@ struct Point {
     float y;
 };
 
-float Edge(Point a, Point b, Point p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Edge(Point a, Point b, Point p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 bool OwnsEdge(Point a, Point b) {
     const float dx = b.x - a.x;
@@ -90,7 +95,9 @@ bool OwnsEdge(Point a, Point b) {
     return dy > 0.0f || (dy == 0.0f && dx < 0.0f);
 }
 
-bool Inside(float w, bool owns) { return w > 0.0f || (w == 0.0f && owns); }
+bool Inside(float w, bool owns) {
+    return w > 0.0f || (w == 0.0f && owns);
+}
 
 void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, const RenderVertex* v1,
                   const RenderVertex* v2, const Image* texture) {
@@ -171,10 +178,11 @@ void Draw(Image& target, const RenderFrame& frame) {
         for (std::uint32_t i = 0; i < view.commandCount; ++i) {
             const RenderCommand& command = frame.commands[view.firstCommand + i];
             const Image* texture = command.texture.get();
-            const std::uint32_t end = std::min<std::uint32_t>(command.firstVertex + command.vertexCount,
-                                                              static_cast<std::uint32_t>(frame.vertices.size()));
+            const std::uint32_t end = std::min<std::uint32_t>(
+                command.firstVertex + command.vertexCount, static_cast<std::uint32_t>(frame.vertices.size()));
             for (std::uint32_t v = command.firstVertex; v + 3 <= end; v += 3)
-                DrawTriangle(target, clip, &frame.vertices[v], &frame.vertices[v + 1], &frame.vertices[v + 2], texture);
+                DrawTriangle(target, clip, &frame.vertices[v], &frame.vertices[v + 1], &frame.vertices[v + 2],
+                             texture);
         }
     }
 }
@@ -205,7 +213,8 @@ RenderFrame TextFrame() {
     for (int i = 0; i < 200; ++i) {
         GameObject& object = scene.CreateGameObject("Text");
         // A fixed grid of places, ten columns of twenty rows.
-        object.transform().SetPosition({-15.0f + 3.3f * static_cast<float>(i % 10), -9.0f + 0.9f * static_cast<float>(i / 10), 0.0f});
+        object.transform().SetPosition(
+            {-15.0f + 3.3f * static_cast<float>(i % 10), -9.0f + 0.9f * static_cast<float>(i / 10), 0.0f});
         TextRenderer& text = object.AddComponent<TextRenderer>();
         text.pixelsPerUnit = 36.0f;
         text.EditSettings().size = 18.0f;

@@ -49,7 +49,8 @@ void BM_InputPollingPerFrame(benchmark::State& state) {
         UI::InputDispatcher::Instance();
         // 50 keys of the keyboard map held: letters, digits and arrows.
         int held = 0;
-        for (int k = static_cast<int>(Engine::KeyCode::A); held < 50 && k < static_cast<int>(Engine::KeyCode::Count); ++k, ++held) {
+        for (int k = static_cast<int>(Engine::KeyCode::A);
+             held < 50 && k < static_cast<int>(Engine::KeyCode::Count); ++k, ++held) {
             Engine::InputEvent e;
             e.kind = Engine::InputEvent::Kind::Key;
             e.code = k;

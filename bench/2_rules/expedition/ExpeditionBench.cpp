@@ -35,12 +35,14 @@ using namespace Velmora;
 // Rewards picked from the outcome database under the filter, as the run picks them.
 class BenchRun : public Expedition::IExpeditionRun {
 public:
-    Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter, Tools::SeededRandomizer& _randomizer,
+    Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter,
+                                                 Tools::SeededRandomizer& _randomizer,
                                                  Outcomes::OutcomeContext _context, bool) override {
         const auto filter = Tools::TagFilter::FromString(_filter);
         const auto* outcome = GameConfig::GetDefinitionFromFilter<Outcomes::OutcomeDefinition>(
             DatabaseType::Outcomes, filter.get(), _randomizer);
-        return outcome != nullptr ? outcome->ComputeResult(_randomizer, _context) : Outcomes::OutcomeResult(_context);
+        return outcome != nullptr ? outcome->ComputeResult(_randomizer, _context)
+                                  : Outcomes::OutcomeResult(_context);
     }
 };
 
@@ -51,8 +53,10 @@ public:
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         std::vector<std::string> errors;
         configuration = ConfigurationLoader::Load("Configuration", &errors);
-        Engine::SceneManager::CreateScene("Root").CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(
-            configuration);
+        Engine::SceneManager::CreateScene("Root")
+            .CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(configuration);
         Expedition::IExpeditionRun::Set(&run);
     }
     ~ContentGame() {

@@ -43,11 +43,12 @@ class BenchRun : public Exploration::IExplorationRun {
 public:
     const Fight::OfficerDefinition* PickOfficerDefinition(std::string_view _filterId,
                                                           Tools::SeededRandomizer& _randomizer) override {
-        return GameConfig::GetDefinitionFromFilterId<Fight::OfficerDefinition>(DatabaseType::Officers, _filterId,
-                                                                               _randomizer);
+        return GameConfig::GetDefinitionFromFilterId<Fight::OfficerDefinition>(DatabaseType::Officers,
+                                                                               _filterId, _randomizer);
     }
     const Fight::SquadronDefinition* PickSquadronDefinition(std::string_view _filterId,
-                                                            Tools::SeededRandomizer& _randomizer, bool) override {
+                                                            Tools::SeededRandomizer& _randomizer,
+                                                            bool) override {
         return GameConfig::GetDefinitionFromFilterId<Fight::SquadronDefinition>(DatabaseType::Squadrons,
                                                                                 _filterId, _randomizer);
     }
@@ -60,8 +61,8 @@ public:
     const AuxiliarySystemDefinition* PickAuxiliarySystemDefinition(std::string_view _filterId,
                                                                    Tools::SeededRandomizer& _randomizer,
                                                                    bool) override {
-        return GameConfig::GetDefinitionFromFilterId<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems,
-                                                                                 _filterId, _randomizer);
+        return GameConfig::GetDefinitionFromFilterId<AuxiliarySystemDefinition>(
+            DatabaseType::AuxiliarySystems, _filterId, _randomizer);
     }
     void ApplyOutcome(const Outcomes::OutcomeResult&) override {}
     bool ImmediateSave() override { return true; }
@@ -78,10 +79,13 @@ std::shared_ptr<T> FromJson(const std::string& _json) {
 // A root scene holding a configuration, with the bench picks registered.
 class BenchGame {
 public:
-    explicit BenchGame(std::shared_ptr<Configuration> _configuration) : configuration(std::move(_configuration)) {
+    explicit BenchGame(std::shared_ptr<Configuration> _configuration)
+        : configuration(std::move(_configuration)) {
         Engine::PlatformLog::SetEcho(false);
-        Engine::SceneManager::CreateScene("Root").CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(
-            configuration);
+        Engine::SceneManager::CreateScene("Root")
+            .CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(configuration);
         Exploration::IExplorationRun::Set(&run);
     }
     ~BenchGame() {
@@ -113,7 +117,8 @@ void BM_ShopGenerateContentWorstCase(benchmark::State& _state) {
     definitions.SetDatabase(DatabaseType::Squadrons, squadrons);
     definitions.SetDatabase(DatabaseType::Officers, officers);
     auto filters = std::make_shared<Tools::TagFilterDatabase>();
-    filters->Entries().push_back(FromJson<TagFilterDefinition>(R"({"id": "bench", "tags": [], "type": 10, "tagFilterToParse": "bench"})"));
+    filters->Entries().push_back(FromJson<TagFilterDefinition>(
+        R"({"id": "bench", "tags": [], "type": 10, "tagFilterToParse": "bench"})"));
     filters->Init("bench-filters", Tools::TagsList());
     definitions.SetDatabase(DatabaseType::TagFilters, filters);
 
@@ -121,7 +126,8 @@ void BM_ShopGenerateContentWorstCase(benchmark::State& _state) {
     definition.Init("bench-shop", Tools::TagsList({"type=Mecano"}));
     definition.AddItem(std::make_shared<ShopItem>(ShopItemType::Squadron, 1, "bench"));
     definition.AddItem(std::make_shared<ShopItem>(ShopItemType::Squadron, 1, "bench"));
-    for (int i = 0; i < 10; ++i) definition.AddItem(std::make_shared<ShopItem>(ShopItemType::Officer, 1, "bench"));
+    for (int i = 0; i < 10; ++i)
+        definition.AddItem(std::make_shared<ShopItem>(ShopItemType::Officer, 1, "bench"));
     int seed = 1;
     int draws = 0;
     for (auto _ : _state) {

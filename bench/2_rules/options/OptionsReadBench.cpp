@@ -21,7 +21,8 @@ void BM_FrameOfOptionReaders(benchmark::State& state) {
     PlayerStatus::GameOptions::Reset();
     Tools::PlatformOverride::SetReportedPlatform(Tools::RuntimePlatform::Linux);
     std::vector<Tools::OverridableFloatProperty> properties(500, Tools::OverridableFloatProperty(1.5f));
-    properties[0].platformGroupOverrides = std::vector<Tools::PlatformGroup>{Tools::PlatformGroup::Standalone};
+    properties[0].platformGroupOverrides =
+        std::vector<Tools::PlatformGroup>{Tools::PlatformGroup::Standalone};
     properties[0].platformGroupValueOverrides = std::vector<float>{2.0f};
     for (auto _ : state) {
         int lit = 0;

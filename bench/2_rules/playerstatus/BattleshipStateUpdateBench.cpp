@@ -27,7 +27,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 using namespace Velmora;

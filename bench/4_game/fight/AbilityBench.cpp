@@ -37,8 +37,8 @@ void BM_BattlefieldStepFortyUnitsWithTwoAbilitiesEach(benchmark::State& _state) 
                                                    {N::Mago, N::TeleportEmp}}};
     std::vector<std::shared_ptr<HexCellObject>> units;
     for (int i = 0; i < 40; ++i) {
-        auto unit = std::make_shared<HexCellObject>(i % 2 == 0 ? PlayerStatus::Team::player : PlayerStatus::Team::enemy,
-                                                    "bench");
+        auto unit = std::make_shared<HexCellObject>(
+            i % 2 == 0 ? PlayerStatus::Team::player : PlayerStatus::Team::enemy, "bench");
         unit->AttributeSet().SetBaseValue(HcoAttribute::Speed, 1.5f);
         unit->SetLifeMax(1.0e9f);
         unit->SetLife(1.0e9f);

@@ -28,8 +28,8 @@ void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
     HexGrid& grid = battlefield.SetGrid(14, 10, 0.5f);
     std::vector<std::shared_ptr<HexCellObject>> units;
     for (int i = 0; i < 40; ++i) {
-        auto unit = std::make_shared<HexCellObject>(i % 2 == 0 ? PlayerStatus::Team::player : PlayerStatus::Team::enemy,
-                                                    "bench");
+        auto unit = std::make_shared<HexCellObject>(
+            i % 2 == 0 ? PlayerStatus::Team::player : PlayerStatus::Team::enemy, "bench");
         unit->AttributeSet().SetBaseValue(HcoAttribute::Speed, 1.5f);
         unit->SetLifeMax(10.0f);
         unit->SetLife(10.0f);

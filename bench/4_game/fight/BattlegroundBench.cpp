@@ -40,8 +40,10 @@ public:
     explicit BenchGround(int _seed)
         : grid(FightDefinition::GRID_WIDTH, FightDefinition::GRID_HEIGHT, 0.5f), randomizer(_seed) {
         BattlefieldGround::SetInstance(this);
-        for (Coords at : {Coords(0, 9), Coords(1, 9), Coords(2, 9), Coords(0, 8)}) Hull(PlayerStatus::Team::player, at);
-        for (Coords at : {Coords(13, 0), Coords(12, 0), Coords(11, 0), Coords(13, 1)}) Hull(PlayerStatus::Team::enemy, at);
+        for (Coords at : {Coords(0, 9), Coords(1, 9), Coords(2, 9), Coords(0, 8)})
+            Hull(PlayerStatus::Team::player, at);
+        for (Coords at : {Coords(13, 0), Coords(12, 0), Coords(11, 0), Coords(13, 1)})
+            Hull(PlayerStatus::Team::enemy, at);
     }
     ~BenchGround() override {
         for (const std::shared_ptr<HexCellObject>& unit : units) unit->CleanUponRemoval();
@@ -55,7 +57,8 @@ public:
     HexCell* GetDeployDestCell(PlayerStatus::Team _team) override {
         return grid.GetCellAt(_team == PlayerStatus::Team::player ? Coords(1, 8) : Coords(12, 1));
     }
-    void FillWithPossibleBattleshipPartsCoords(PlayerStatus::Team _team, std::vector<Coords>& _out) const override {
+    void FillWithPossibleBattleshipPartsCoords(PlayerStatus::Team _team,
+                                               std::vector<Coords>& _out) const override {
         const auto& cells = _team == PlayerStatus::Team::player ? playerHull : enemyHull;
         _out.insert(_out.end(), cells.begin(), cells.end());
     }
@@ -88,10 +91,11 @@ void BM_BattlegroundGenerationOnTheFightGrid(benchmark::State& _state) {
             squadrons[definition->Id()] = definition;
         }
     }
-    HcoSquadronFactory::SetDefinitionLookup([&squadrons](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
-        const auto found = squadrons.find(_id);
-        return found != squadrons.end() ? found->second : nullptr;
-    });
+    HcoSquadronFactory::SetDefinitionLookup(
+        [&squadrons](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
+            const auto found = squadrons.find(_id);
+            return found != squadrons.end() ? found->second : nullptr;
+        });
     std::vector<std::shared_ptr<BattlegroundDefinition>> battlegrounds;
     if (const auto json = ReadContent("Battlegrounds")) {
         for (const Engine::Json& entry : (*json)["entries"]) {
@@ -109,7 +113,8 @@ void BM_BattlegroundGenerationOnTheFightGrid(benchmark::State& _state) {
     for (auto _ : _state) {
         _state.PauseTiming();
         auto ground = std::make_unique<BenchGround>(++seed);
-        const BattlegroundDefinition& battleground = *battlegrounds[static_cast<std::size_t>(seed) % battlegrounds.size()];
+        const BattlegroundDefinition& battleground =
+            *battlegrounds[static_cast<std::size_t>(seed) % battlegrounds.size()];
         _state.ResumeTiming();
         BattlegroundGenerator::Setup(battleground, *ground);
         _state.PauseTiming();
@@ -117,7 +122,8 @@ void BM_BattlegroundGenerationOnTheFightGrid(benchmark::State& _state) {
         ground.reset();
         _state.ResumeTiming();
     }
-    _state.counters["draws"] = benchmark::Counter(static_cast<double>(items), benchmark::Counter::kAvgIterations);
+    _state.counters["draws"] =
+        benchmark::Counter(static_cast<double>(items), benchmark::Counter::kAvgIterations);
     HcoSquadronFactory::Reset();
 }
 BENCHMARK(BM_BattlegroundGenerationOnTheFightGrid);

@@ -19,7 +19,8 @@ inline std::shared_ptr<FightConfiguration> ShippedFightConfiguration() {
     std::stringstream text;
     text << file.rdbuf();
     if (const auto json = Engine::ParseJson(text.str(), "Configuration.json")) {
-        if (json->contains("fightConfiguration")) Engine::JsonRecord::FromJson((*json)["fightConfiguration"], *configuration);
+        if (json->contains("fightConfiguration"))
+            Engine::JsonRecord::FromJson((*json)["fightConfiguration"], *configuration);
     }
     return configuration;
 }

@@ -50,7 +50,8 @@ void BM_GlowFrame1920x1080(benchmark::State& _state) {
         seed = seed * 1664525u + 1013904223u;
         return (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f) * 2.0f * _range;
     };
-    for (int i = 0; i < 300; ++i) shapes.Add(Engine::VectorShape::Disc({next(9.6f), next(5.4f), 0}, 0.04f, bright));
+    for (int i = 0; i < 300; ++i)
+        shapes.Add(Engine::VectorShape::Disc({next(9.6f), next(5.4f), 0}, 0.04f, bright));
     for (int i = 0; i < 6; ++i) shapes.Add(Engine::VectorShape::Disc({next(8.0f), next(4.0f), 0}, 1.2f, dim));
     shapes.Add(Engine::VectorShape::Disc({-5.0f, 2.0f, 0}, 1.0f, bright));
     Engine::SoftwareRenderBackend backend(1920, 1080);
@@ -66,8 +67,8 @@ void BM_GlowFrame1920x1080(benchmark::State& _state) {
         pass.Render();
         benchmark::DoNotOptimize(backend.Target().rgba.data());
     }
-    _state.counters["allocations/frame"] =
-        static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(_state.iterations());
+    _state.counters["allocations/frame"] = static_cast<double>(Velmora::Bench::AllocationCount() - before) /
+                                           static_cast<double>(_state.iterations());
     _state.counters["glowWidth"] = static_cast<double>(glow.ShrunkGlow().width);
     Engine::SceneManager::Reset();
 }

@@ -78,8 +78,8 @@ void BM_RimStepSixFigures1920x1080(benchmark::State& _state) {
         generator.Generate();
         benchmark::DoNotOptimize(generator.SilhouetteTexture()->Pixels().rgba.data());
     }
-    _state.counters["allocations/step"] =
-        static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(_state.iterations());
+    _state.counters["allocations/step"] = static_cast<double>(Velmora::Bench::AllocationCount() - before) /
+                                          static_cast<double>(_state.iterations());
     Engine::SceneManager::Reset();
     Rendering::RimGenerator::ResetShared();
 }
@@ -101,8 +101,8 @@ void BM_RimStepNothingToDraw1920x1080(benchmark::State& _state) {
         generator.Generate();
         benchmark::DoNotOptimize(generator.SilhouetteTexture());
     }
-    _state.counters["allocations/step"] =
-        static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(_state.iterations());
+    _state.counters["allocations/step"] = static_cast<double>(Velmora::Bench::AllocationCount() - before) /
+                                          static_cast<double>(_state.iterations());
     Engine::SceneManager::Reset();
     Rendering::RimGenerator::ResetShared();
 }

@@ -43,22 +43,24 @@ void BM_SquadronInfoFrameRefresh(benchmark::State& _state) {
     fight.Begin();
     fight.StartFight();
     fight.player->BattleshipState().AddSquadronState(
-        *GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-mk1"), false, -1,
-        Engine::Guid());
+        *GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-mk1"), false,
+        -1, Engine::Guid());
     auto squadron = std::dynamic_pointer_cast<Fight::DeployableSquadron>(
         fight.player->BattleshipState().DeployableSquadrons()->back());
-    std::dynamic_pointer_cast<Fight::Dock>(fight.player->BattleshipState().SquadronDocks()[0])->TryDeploying(squadron, true);
+    std::dynamic_pointer_cast<Fight::Dock>(fight.player->BattleshipState().SquadronDocks()[0])
+        ->TryDeploying(squadron, true);
     fight.clock.SetStep(1.0f / 60.0f);
     for (int i = 0; i < 120 && (squadron->Unit() == nullptr); ++i) fight.loop.Step();
     Fight::HcoSquadron* unit = squadron->Unit().get();
-    static constexpr std::array<const char*, 6> keys = {"Stun", "Poison", "Regen", "Invincible", "GenericSlow", "Krafted"};
+    static constexpr std::array<const char*, 6> keys = {"Stun",       "Poison",      "Regen",
+                                                        "Invincible", "GenericSlow", "Krafted"};
     std::array<int, 30> sources{};
     const int count = static_cast<int>(_state.range(0));
     for (int i = 0; i < count && unit != nullptr; ++i) {
         const float duration = i % 3 == 0 ? 50.0f : -1.0f;
-        unit->AttributeSet().AddModifier(keys[static_cast<std::size_t>(i) % keys.size()], &sources[static_cast<std::size_t>(i)],
-                                         Fight::HcoAttribute::Speed, Tools::AttributeModifierType::Multiply, 1.0f,
-                                         duration);
+        unit->AttributeSet().AddModifier(keys[static_cast<std::size_t>(i) % keys.size()],
+                                         &sources[static_cast<std::size_t>(i)], Fight::HcoAttribute::Speed,
+                                         Tools::AttributeModifierType::Multiply, 1.0f, duration);
     }
     UnitInfoPopupUI& popup = UnitInfoPopupUI::Create(*fight.canvas, "Popup", true, {20, -100});
     fight.loop.Step();

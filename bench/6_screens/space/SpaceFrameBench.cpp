@@ -23,8 +23,8 @@ namespace {
 
 using namespace Velmora;
 
-Space::SpaceProp& AddProp(Engine::GameObject& _parent, const char* _name, const char* _kind, Engine::Vector3 _position,
-                          float _scale) {
+Space::SpaceProp& AddProp(Engine::GameObject& _parent, const char* _name, const char* _kind,
+                          Engine::Vector3 _position, float _scale) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     object.transform().SetLocalPosition(_position);
     object.transform().SetLocalScale(Engine::Vector3::One() * _scale);
@@ -93,8 +93,8 @@ void BM_SpaceFrame1920x1080(benchmark::State& _state) {
         pass.Render();
         benchmark::DoNotOptimize(backend.Target().rgba.data());
     }
-    _state.counters["allocations/frame"] =
-        static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(_state.iterations());
+    _state.counters["allocations/frame"] = static_cast<double>(Velmora::Bench::AllocationCount() - before) /
+                                           static_cast<double>(_state.iterations());
     Engine::SceneManager::Reset();
 }
 BENCHMARK(BM_SpaceFrame1920x1080)->Unit(benchmark::kMillisecond);

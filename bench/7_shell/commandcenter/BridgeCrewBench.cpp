@@ -57,7 +57,8 @@ void BM_BridgeFrameWithSixOfficers(benchmark::State& _state) {
         GameState::SetCurrentScene(SceneName::Exploration, false);
         std::vector<const Fight::OfficerDefinition*> crew;
         for (const char* id : {"mara-voss", "ilan-dresk", "sable-orin"}) {
-            const auto* definition = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, id);
+            const auto* definition =
+                GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, id);
             if (definition == nullptr) {
                 _state.SkipWithError("a story officer is missing");
                 return;
@@ -138,9 +139,11 @@ void BM_BridgeFrameWithSixOfficers(benchmark::State& _state) {
         const long long made = Bench::AllocationCount() - before;
         officers[hovered]->SetHovered(false);
         _state.counters["frames"] = static_cast<double>(frames);
-        _state.counters["allocs/frame"] = static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames);
+        _state.counters["allocs/frame"] =
+            static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames);
         // A hover change: the card refilled for another officer and its figure starting.
-        _state.counters["allocs/hover"] = static_cast<double>(hoverAllocations) / static_cast<double>(hoverChanges);
+        _state.counters["allocs/hover"] =
+            static_cast<double>(hoverAllocations) / static_cast<double>(hoverChanges);
         _state.counters["all allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
         _state.SetItemsProcessed(frames);
     }

@@ -56,7 +56,8 @@ void BM_HubFrameWaitingInTheSystemView(benchmark::State& _state) {
         GameState::StartNewRun(2024, true);
         game.Run().ResetPlayerPosition(true);
         if (Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem()) {
-            if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent()) sun->EventProcessed();
+            if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent())
+                sun->EventProcessed();
         }
         GameState::SetCurrentScene(SceneName::Exploration, false);
 

@@ -54,14 +54,17 @@ void BM_ShopScreenFollowsTheScrap(benchmark::State& _state) {
         GameState::SetCurrentScene(SceneName::Exploration, false);
         PlayerStatus::PlayerState& player = *GameState::PlayerState();
         PlayerStatus::BattleshipState& ship = *player.Battleship();
-        const auto* fighter = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-mk2");
+        const auto* fighter =
+            GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-mk2");
         const Shop* catalogue = GameConfig::GetDefinition<Shop>(DatabaseType::Shops, "shop-general");
         if (fighter == nullptr || catalogue == nullptr) {
             _state.SkipWithError("the content pack lacks fighter-mk2 or shop-general");
             return;
         }
-        while (ship.Squadrons().size() < 30) ship.AddSquadronState(*fighter, false, -1, Engine::Guid::NewGuid());
-        const auto* drones = GameConfig::GetDefinition<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems, "RepairDrones");
+        while (ship.Squadrons().size() < 30)
+            ship.AddSquadronState(*fighter, false, -1, Engine::Guid::NewGuid());
+        const auto* drones = GameConfig::GetDefinition<AuxiliarySystemDefinition>(
+            DatabaseType::AuxiliarySystems, "RepairDrones");
         if (drones == nullptr) {
             _state.SkipWithError("the content pack lacks RepairDrones");
             return;

@@ -42,7 +42,8 @@ namespace {
 // The hub of a new run with its system map open on the sector's system with the most points,
 // widened to eight (the shipped sectors hold five at most), once the map has appeared: engine
 // frames in which the planets turn (half of them with a planet hovered, the orbits slowing to a
-// stop), and the system view's refresh at that system's sun, with its refuel panel. Reports the allocations per frame of each.
+// stop), and the system view's refresh at that system's sun, with its refuel panel. Reports the allocations
+// per frame of each.
 void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
     HubBench::Systems systems;
     Engine::ManualClock& clock = systems.clock;
@@ -69,7 +70,8 @@ void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
         if (Navigation::NavigationSystem* current = Navigation::NavigationContext::Get().CurrentSystem()) {
             if (const Navigation::NavigationGraph* sector = current->Graph()) {
                 for (const auto& system : *sector) {
-                    if (busiest == nullptr || system->POICount() > busiest->POICount()) busiest = system.get();
+                    if (busiest == nullptr || system->POICount() > busiest->POICount())
+                        busiest = system.get();
                 }
             }
         }
@@ -121,8 +123,10 @@ void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
         }
         _state.counters["points"] = static_cast<double>(busiest->POICount());
         // Per frame, with a planet hovered and without.
-        _state.counters["hovered frame allocs"] = static_cast<double>(hoveredAllocs) * 2.0 / static_cast<double>(frames);
-        _state.counters["frame allocs"] = static_cast<double>(frameAllocs) * 2.0 / static_cast<double>(frames);
+        _state.counters["hovered frame allocs"] =
+            static_cast<double>(hoveredAllocs) * 2.0 / static_cast<double>(frames);
+        _state.counters["frame allocs"] =
+            static_cast<double>(frameAllocs) * 2.0 / static_cast<double>(frames);
         _state.counters["refresh allocs"] =
             static_cast<double>(refreshAllocs) / static_cast<double>(_state.iterations());
         _state.SetItemsProcessed(frames);

@@ -108,7 +108,8 @@ void BM_RunCustomizationIdleFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocationsPerFrame"] =
-        frames > 0 ? static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames)
+                   : 0.0;
 }
 BENCHMARK(BM_RunCustomizationIdleFrame)->Unit(benchmark::kMicrosecond);
 

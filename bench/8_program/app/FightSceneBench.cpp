@@ -162,7 +162,8 @@ public:
         if (!Engine::SceneManager::LoadScene("scenes/Fight").Ok()) return false;
         Fight::FightController* controller = Fight::FightController::Instance();
         if (controller == nullptr) return false;
-        Engine::StateMachine* machine = controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+        Engine::StateMachine* machine =
+            controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
         for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) Frame(nullptr);
         if (machine->ActiveStateName() != "Fight" || !Fight::Battlefield::HasInstance()) return false;
         Fight::Battlefield::SetNormalSpeed();
@@ -177,9 +178,10 @@ public:
         int placed = 0;
         for (int row = 0; row < grid.NbCellY() && placed < _count; ++row) {
             for (int offset = 1; offset < grid.NbCellX() / 2 && placed < _count; ++offset) {
-                for (const PlayerStatus::Team team : {PlayerStatus::Team::player, PlayerStatus::Team::enemy}) {
+                for (const PlayerStatus::Team team :
+                     {PlayerStatus::Team::player, PlayerStatus::Team::enemy}) {
                     const int column = team == PlayerStatus::Team::player ? grid.NbCellX() / 2 - offset
-                                                                           : grid.NbCellX() / 2 + offset - 1;
+                                                                          : grid.NbCellX() / 2 + offset - 1;
                     Fight::HexCell* cell = grid.GetCellAt(column, row);
                     if (cell == nullptr || !cell->IsEmpty() || placed >= _count) continue;
                     if (auto squadron = battlefield.CreateSquadron(
@@ -201,12 +203,15 @@ public:
             for (const auto& entry : *docks) {
                 const auto dock = std::dynamic_pointer_cast<Fight::Dock>(entry);
                 if (dock == nullptr) continue;
-                if (dock->CurrentDeployable() == nullptr && dock->Candidates() != nullptr && !dock->Candidates()->empty()) {
+                if (dock->CurrentDeployable() == nullptr && dock->Candidates() != nullptr &&
+                    !dock->Candidates()->empty()) {
                     Fight::HudOrders::DeployOnDock(dock, dock->Candidates()->front());
                 }
                 auto* weapon = dynamic_cast<Fight::DeployableWeapon*>(dock->CurrentDeployable());
-                if (weapon != nullptr && dock->State() == Fight::DockState::deployed && weapon->IsReadyToFire()) {
-                    if (Fight::HexCell* cell = battlefield.GetDeployCell(PlayerStatus::Team::enemy)) weapon->StartFiringAt(*cell);
+                if (weapon != nullptr && dock->State() == Fight::DockState::deployed &&
+                    weapon->IsReadyToFire()) {
+                    if (Fight::HexCell* cell = battlefield.GetDeployCell(PlayerStatus::Team::enemy))
+                        weapon->StartFiringAt(*cell);
                 }
             }
         }

@@ -53,7 +53,8 @@ public:
         std::error_code error;
         std::filesystem::remove_all(path, error);
         std::filesystem::create_directories(path, error);
-        if (!_fixture.empty()) std::filesystem::copy(_fixture, path, std::filesystem::copy_options::recursive, error);
+        if (!_fixture.empty())
+            std::filesystem::copy(_fixture, path, std::filesystem::copy_options::recursive, error);
         copied = !error;
     }
     ~DataDirectoryCopy() {
@@ -81,7 +82,8 @@ public:
         Engine::PlatformLog::SetEcho(false);
         Fight::FightSideFactory::Register();
         EnemyAdmiral::Register();
-        Fight::FightController::SetRootEventSender([](std::string_view _event) { Root::RootScene::TriggerEvent(_event); });
+        Fight::FightController::SetRootEventSender(
+            [](std::string_view _event) { Root::RootScene::TriggerEvent(_event); });
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         Engine::DataDirectories::SetOverride(data.path);
         // The settings are read from the fixture's folder, as a launch reads them: a store left in
@@ -95,7 +97,8 @@ public:
         Engine::MixerOptions options;
         options.dummyDriver = true;
         std::string error;
-        if (auto mixer = Engine::MixerSoundEngine::Open(options, error)) Engine::SoundEngine::SetBackend(std::move(mixer));
+        if (auto mixer = Engine::MixerSoundEngine::Open(options, error))
+            Engine::SoundEngine::SetBackend(std::move(mixer));
         Engine::Device::SetScreenSize(WIDTH, HEIGHT);
         ApplyDeviceOptions(false);
     }
@@ -159,8 +162,8 @@ public:
     // Frames until `_done` holds, at most `_limit`; the frames it took, or -1 when it never held.
     // `_beforeFrame`, when given, is called with each frame's number (from 1) before it is stepped,
     // for the input a player gives then.
-    int FramesUntil(const std::function<bool()>& _done, int _limit, bool _draw = false, FrameCost* _cost = nullptr,
-                    const std::function<void(int)>& _beforeFrame = {}) {
+    int FramesUntil(const std::function<bool()>& _done, int _limit, bool _draw = false,
+                    FrameCost* _cost = nullptr, const std::function<void(int)>& _beforeFrame = {}) {
         for (int frame = 1; frame <= _limit; ++frame) {
             if (_beforeFrame) _beforeFrame(frame);
             Frame(_draw, _cost);

@@ -391,8 +391,7 @@ std::vector<const Json*> AbstractSerializableStateBase::GetJsonDataList(const Js
 
 // ---- records
 
-const Json* AbstractSerializableStateBase::SubTreeOrNone(const Json* _object,
-                                                             std::string_view _key) const {
+const Json* AbstractSerializableStateBase::SubTreeOrNone(const Json* _object, std::string_view _key) const {
     if (_object == nullptr || !_object->is_object()) return nullptr;
     auto it = _object->find(_key);
     return it == _object->end() ? nullptr : &*it;

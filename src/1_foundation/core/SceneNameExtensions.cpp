@@ -58,8 +58,8 @@ bool SceneNameExtensions::IsCutscene(SceneName _scene) {
 }
 
 bool SceneNameExtensions::StartsFromMenu(SceneName _scene) {
-    return _scene == SceneName::CS000_Vadar_Cryopod_Awakening || _scene == SceneName::CS001_Rurirav_TheAwakening ||
-           _scene == SceneName::Credits;
+    return _scene == SceneName::CS000_Vadar_Cryopod_Awakening ||
+           _scene == SceneName::CS001_Rurirav_TheAwakening || _scene == SceneName::Credits;
 }
 
 std::string_view SceneNameExtensions::ToString(SceneName _scene) {

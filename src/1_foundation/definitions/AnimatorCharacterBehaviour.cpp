@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-
 namespace Velmora::CommandCenter {
 
 namespace {
@@ -52,7 +51,8 @@ bool AnimatorCharacterBehaviour::CheckGimmickPresence() const {
     });
 }
 
-bool AnimatorCharacterBehaviour::TryPlayAnimation(const std::string& _animationName, bool _useRandomAnimation) {
+bool AnimatorCharacterBehaviour::TryPlayAnimation(const std::string& _animationName,
+                                                  bool _useRandomAnimation) {
     return TriggerEvent(GetAnimationName(_animationName, _useRandomAnimation), true);
 }
 
@@ -99,12 +99,14 @@ void AnimatorCharacterBehaviour::OnGimmickCompletedCb() {
     gimmickEndedEvent.Raise();
 }
 
-void AnimatorCharacterGimmickSMB::OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo&, int) {
+void AnimatorCharacterGimmickSMB::OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo&,
+                                              int) {
     if (AnimatorCharacterBehaviour* character = CharacterOf(_animator)) character->OnGimmickCompletedCb();
 }
 
 void AnimatorCharacterSMB::OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo&, int) {
-    if (AnimatorCharacterBehaviour* character = CharacterOf(_animator)) character->NotifyAttitudeCompleted(std::string());
+    if (AnimatorCharacterBehaviour* character = CharacterOf(_animator))
+        character->NotifyAttitudeCompleted(std::string());
 }
 
 void AnimatorCharacterRandomSMB::Read(Engine::FieldReader& _fields) {
@@ -125,7 +127,8 @@ int AnimatorCharacterRandomSMB::Draw() {
     return value;
 }
 
-void AnimatorCharacterRandomSMB::OnStateEnter(Engine::Animator& _animator, const Engine::AnimatorStateInfo&, int) {
+void AnimatorCharacterRandomSMB::OnStateEnter(Engine::Animator& _animator, const Engine::AnimatorStateInfo&,
+                                              int) {
     _animator.SetInteger(RANDOM_PARAMETER, Draw());
 }
 
@@ -133,9 +136,11 @@ void RegisterCharacterComponents() {
     Engine::ComponentRegistry::Register<CharacterBehaviour>("CharacterBehaviour");
     Engine::ComponentRegistry::Register<AnimatorCharacterBehaviour>("AnimatorCharacterBehaviour");
     Engine::ComponentRegistry::Register<GenericOfficerRandomizer>("GenericOfficerRandomizer");
-    Engine::AnimatorStateBehaviourRegistry::Register<AnimatorCharacterGimmickSMB>("AnimatorCharacterGimmickSMB");
+    Engine::AnimatorStateBehaviourRegistry::Register<AnimatorCharacterGimmickSMB>(
+        "AnimatorCharacterGimmickSMB");
     Engine::AnimatorStateBehaviourRegistry::Register<AnimatorCharacterSMB>("AnimatorCharacterSMB");
-    Engine::AnimatorStateBehaviourRegistry::Register<AnimatorCharacterRandomSMB>("AnimatorCharacterRandomSMB");
+    Engine::AnimatorStateBehaviourRegistry::Register<AnimatorCharacterRandomSMB>(
+        "AnimatorCharacterRandomSMB");
     RegisterCharacterBehaviourClips();
 }
 

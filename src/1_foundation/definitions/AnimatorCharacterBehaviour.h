@@ -17,7 +17,8 @@ namespace Velmora::CommandCenter {
 // triggers ("trigger_" + the event when asked), and a trigger that contradicts one still pending
 // (talk and stop talking, say) resets it first. The graph's state behaviours report the end of
 // gimmicks and attitudes and pick random variants.
-class AnimatorCharacterBehaviour : public Engine::ComponentOf<AnimatorCharacterBehaviour, CharacterBehaviour> {
+class AnimatorCharacterBehaviour
+    : public Engine::ComponentOf<AnimatorCharacterBehaviour, CharacterBehaviour> {
 public:
     static constexpr std::string_view TRIGGER_FORMAT_PREFIX = "trigger_";
     static constexpr std::string_view GIMMICK_TRIGGER = "trigger_Gimmick";
@@ -50,13 +51,15 @@ private:
 // On a gimmick state: leaving it ends the character's gimmick.
 class AnimatorCharacterGimmickSMB : public Engine::AnimatorStateBehaviour {
 public:
-    void OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state, int _layer) override;
+    void OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state,
+                     int _layer) override;
 };
 
 // On an attitude state: leaving it reports the attitude (unnamed) and goes back to idle.
 class AnimatorCharacterSMB : public Engine::AnimatorStateBehaviour {
 public:
-    void OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state, int _layer) override;
+    void OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state,
+                     int _layer) override;
 };
 
 // On a state with variants: entering it sets the integer "randomInt" to a cosmetic draw in the
@@ -70,7 +73,8 @@ public:
     int lastRandomValue = -1;
 
     void Read(Engine::FieldReader& _fields) override;
-    void OnStateEnter(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state, int _layer) override;
+    void OnStateEnter(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state,
+                      int _layer) override;
     // The next value of the range.
     int Draw();
 };

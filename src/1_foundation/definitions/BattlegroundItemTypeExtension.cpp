@@ -10,26 +10,40 @@ namespace Velmora::Fight {
 
 std::string BattlegroundItemTypeExtension::TypeName(BattlegroundItemType _type) {
     switch (_type) {
-        case BattlegroundItemType::Nothing: return "Nothing";
-        case BattlegroundItemType::AsteroidBig: return "AsteroidBig";
-        case BattlegroundItemType::AsteroidField: return "AsteroidField";
-        case BattlegroundItemType::Turret: return "Turret";
-        case BattlegroundItemType::EmpTower: return "EmpTower";
-        case BattlegroundItemType::AntiBattleshipCapturable: return "AntiBattleshipCapturable";
-        case BattlegroundItemType::AntiSquadronCapturable: return "AntiSquadronCapturable";
-        case BattlegroundItemType::HealCapturable: return "HealCapturable";
+        case BattlegroundItemType::Nothing:
+            return "Nothing";
+        case BattlegroundItemType::AsteroidBig:
+            return "AsteroidBig";
+        case BattlegroundItemType::AsteroidField:
+            return "AsteroidField";
+        case BattlegroundItemType::Turret:
+            return "Turret";
+        case BattlegroundItemType::EmpTower:
+            return "EmpTower";
+        case BattlegroundItemType::AntiBattleshipCapturable:
+            return "AntiBattleshipCapturable";
+        case BattlegroundItemType::AntiSquadronCapturable:
+            return "AntiSquadronCapturable";
+        case BattlegroundItemType::HealCapturable:
+            return "HealCapturable";
     }
     return std::to_string(static_cast<int>(_type));
 }
 
 std::string_view BattlegroundItemTypeExtension::SquadronDefinitionId(BattlegroundItemType _type) {
     switch (_type) {
-        case BattlegroundItemType::Turret: return "battleground-turret";
-        case BattlegroundItemType::EmpTower: return "battleground-emp-tower";
-        case BattlegroundItemType::AntiBattleshipCapturable: return "battleground-anti-battleship-tower";
-        case BattlegroundItemType::AntiSquadronCapturable: return "battleground-anti-squadron-tower";
-        case BattlegroundItemType::HealCapturable: return "battleground-capturable-heal";
-        default: return {};
+        case BattlegroundItemType::Turret:
+            return "battleground-turret";
+        case BattlegroundItemType::EmpTower:
+            return "battleground-emp-tower";
+        case BattlegroundItemType::AntiBattleshipCapturable:
+            return "battleground-anti-battleship-tower";
+        case BattlegroundItemType::AntiSquadronCapturable:
+            return "battleground-anti-squadron-tower";
+        case BattlegroundItemType::HealCapturable:
+            return "battleground-capturable-heal";
+        default:
+            return {};
     }
 }
 
@@ -37,9 +51,11 @@ int BattlegroundItemTypeExtension::GetMinDistFromBattleshipPart(BattlegroundItem
     return _type == BattlegroundItemType::EmpTower ? 4 : 0;
 }
 
-std::optional<std::string> BattlegroundItemTypeExtension::GetBattlegroundItemName(BattlegroundItemType _type) {
+std::optional<std::string> BattlegroundItemTypeExtension::GetBattlegroundItemName(
+    BattlegroundItemType _type) {
     switch (_type) {
-        case BattlegroundItemType::Nothing: return std::nullopt;
+        case BattlegroundItemType::Nothing:
+            return std::nullopt;
         case BattlegroundItemType::AsteroidBig:
             return Tools::Internationalization::i18n::t("velx.fight.hco.hover.asteroidBig.name");
         case BattlegroundItemType::AsteroidField:

@@ -56,8 +56,8 @@ const BattleshipCosmeticsDefinition* BattleshipDefinition::GetCosmeticFromFactio
     std::vector<const BattleshipCosmeticsDefinition*> candidates;
     candidates.reserve(battleshipCosmeticsCandidates.size());
     for (const std::string& candidateId : battleshipCosmeticsCandidates) {
-        candidates.push_back(
-            GameConfig::GetDefinition<BattleshipCosmeticsDefinition>(DatabaseType::BattleshipCosmetics, candidateId));
+        candidates.push_back(GameConfig::GetDefinition<BattleshipCosmeticsDefinition>(
+            DatabaseType::BattleshipCosmetics, candidateId));
     }
     if (!_factionName.empty()) {
         for (const BattleshipCosmeticsDefinition* candidate : candidates) {
@@ -66,17 +66,25 @@ const BattleshipCosmeticsDefinition* BattleshipDefinition::GetCosmeticFromFactio
             if (tag && tag->HasSpecifiedValue() && tag->SpecifiedValue() == _factionName) return candidate;
         }
         if (!GameConfig::GameInConfinedMode()) {
-            Engine::PlatformLog::Assert("GetCosmeticFromId returned null for faction name " + std::string(_factionName) +
-                                        " on definition " + ToString());
+            Engine::PlatformLog::Assert("GetCosmeticFromId returned null for faction name " +
+                                        std::string(_factionName) + " on definition " + ToString());
         }
     }
     return _randomizer.PickFrom(candidates);
 }
 
-std::optional<std::string> BattleshipDefinition::VariantName() const { return GetTagValue(Tools::Tag("variant")); }
-bool BattleshipDefinition::IsPlayerBattleship() const { return HasTag(Tools::Tag("player")); }
-bool BattleshipDefinition::IsGenerated() const { return HasTag(Tools::Tag("generated")); }
-bool BattleshipDefinition::IsBoss() const { return HasTag(Tools::Tag("boss")); }
+std::optional<std::string> BattleshipDefinition::VariantName() const {
+    return GetTagValue(Tools::Tag("variant"));
+}
+bool BattleshipDefinition::IsPlayerBattleship() const {
+    return HasTag(Tools::Tag("player"));
+}
+bool BattleshipDefinition::IsGenerated() const {
+    return HasTag(Tools::Tag("generated"));
+}
+bool BattleshipDefinition::IsBoss() const {
+    return HasTag(Tools::Tag("boss"));
+}
 
 int BattleshipDefinition::InitialSquadronDockCount() const {
     return upgrades ? upgrades->GetLevelForUpgradeItem(UpgradeType::SquadronDock) : 0;
@@ -108,19 +116,21 @@ int BattleshipDefinition::MaxWeaponDockCount() const {
 int BattleshipDefinition::MaxSupportDockCountForRoom(PlayerStatus::BattleshipRoom _room) const {
     const SerializableUpgradeState& state = UpgradesOrNone(upgrades);
     switch (_room) {
-        case PlayerStatus::BattleshipRoom::Hull: return state.GetMaxLevelForUpgradeItem(UpgradeType::HullSupportDock);
+        case PlayerStatus::BattleshipRoom::Hull:
+            return state.GetMaxLevelForUpgradeItem(UpgradeType::HullSupportDock);
         case PlayerStatus::BattleshipRoom::Squadrons:
             return state.GetMaxLevelForUpgradeItem(UpgradeType::SquadronsSupportDock);
         case PlayerStatus::BattleshipRoom::Weapons:
             return state.GetMaxLevelForUpgradeItem(UpgradeType::WeaponsSupportDock);
-        default: return 1;
+        default:
+            return 1;
     }
 }
 
 const BattleshipCosmeticsDefinition* BattleshipDefinition::FirstAvailableCosmetic() const {
     if (battleshipCosmeticsCandidates.empty()) return nullptr;
     return GameConfig::GetDefinition<BattleshipCosmeticsDefinition>(DatabaseType::BattleshipCosmetics,
-                                                                     battleshipCosmeticsCandidates.front());
+                                                                    battleshipCosmeticsCandidates.front());
 }
 
 const Fight::BossSuperPowerDefinition* BattleshipDefinition::BossSuperPowerDefinition() const {

@@ -55,7 +55,9 @@ public:
     }
     const std::string& Mutator() const { return mutator; }
     int MaxAuxiliarySystemCount() const { return maxAuxiliarySystemCount; }
-    std::span<const std::string> BattleshipCosmeticsCandidateIds() const { return battleshipCosmeticsCandidates; }
+    std::span<const std::string> BattleshipCosmeticsCandidateIds() const {
+        return battleshipCosmeticsCandidates;
+    }
     bool IsAutomated() const { return isAutomated; }
     const std::string& BossSuperPowerId() const { return bossSuperPowerId; }
     const std::string& AchievementRunId() const { return achievementId; }

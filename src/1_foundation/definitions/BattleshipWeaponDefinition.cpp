@@ -28,7 +28,8 @@ float BattleshipWeaponDefinition::DamagePerFire() const {
 
 int BattleshipWeaponDefinition::GabaritDamagedCellCount() const {
     const ProjectileData& projectile = weaponData.projectileData;
-    if (projectile.weaponFlakBehaviour.HasFlakImpact()) return projectile.weaponFlakBehaviour.NumberOfImpactedCells();
+    if (projectile.weaponFlakBehaviour.HasFlakImpact())
+        return projectile.weaponFlakBehaviour.NumberOfImpactedCells();
     return projectile.gabarit.CellCount();
 }
 

@@ -10,10 +10,13 @@
 
 namespace Velmora::Fight {
 
-std::string BossSuperPowerDefinition::I18nName() const { return Tools::Internationalization::i18n::t(I18nNameKey()); }
+std::string BossSuperPowerDefinition::I18nName() const {
+    return Tools::Internationalization::i18n::t(I18nNameKey());
+}
 
-std::string BossSuperPowerDefinition::I18nDescription(const Velmora::BossSuperPowerConfiguration& _configuration,
-                                                      const Velmora::DifficultyConfiguration& _difficulty) const {
+std::string BossSuperPowerDefinition::I18nDescription(
+    const Velmora::BossSuperPowerConfiguration& _configuration,
+    const Velmora::DifficultyConfiguration& _difficulty) const {
     std::vector<std::string> pairs = {"DELAY", Tools::NumberText::Float(timerDuration)};
     auto add = [&pairs](std::string _name, std::string _value) {
         pairs.push_back(std::move(_name));
@@ -21,23 +24,31 @@ std::string BossSuperPowerDefinition::I18nDescription(const Velmora::BossSuperPo
     };
     switch (bossSuperWeaponType) {
         case BossSuperPowerType::ScrapperReinforcement:
-            add("QTY", std::to_string(std::min(_difficulty.ScrapperBossReinforcementMaxCount(),
-                                               static_cast<int>(_configuration.ScReinforcementsCoords().size()))));
+            add("QTY",
+                std::to_string(std::min(_difficulty.ScrapperBossReinforcementMaxCount(),
+                                        static_cast<int>(_configuration.ScReinforcementsCoords().size()))));
             break;
-        case BossSuperPowerType::ChurchFreeze: add("DURATION", Tools::NumberText::Float(_configuration.ChEffectDuration())); break;
-        case BossSuperPowerType::AKCriticals: add("QTY", std::to_string(_configuration.ASCriticalsProjectileCount())); break;
+        case BossSuperPowerType::ChurchFreeze:
+            add("DURATION", Tools::NumberText::Float(_configuration.ChEffectDuration()));
+            break;
+        case BossSuperPowerType::AKCriticals:
+            add("QTY", std::to_string(_configuration.ASCriticalsProjectileCount()));
+            break;
         case BossSuperPowerType::KBMissiles:
             add("DAMAGES", Tools::NumberText::Float(_configuration.KBMissileData().damagesUponEntering));
             break;
         case BossSuperPowerType::EmpireInvicibility:
             add("DURATION", Tools::NumberText::Float(_configuration.EMInvincibilityDuration()));
             break;
-        case BossSuperPowerType::ZavozadInhibitor: add("AMOUNT", std::to_string(_configuration.ZavozadInhibitedFightCount())); break;
-        default: break;
+        case BossSuperPowerType::ZavozadInhibitor:
+            add("AMOUNT", std::to_string(_configuration.ZavozadInhibitedFightCount()));
+            break;
+        default:
+            break;
     }
     const std::vector<std::string_view> variables(pairs.begin(), pairs.end());
     return Tools::Internationalization::i18n::t(I18nDescriptionKey(),
-                                                 Tools::Internationalization::i18n::TransVars(variables));
+                                                Tools::Internationalization::i18n::TransVars(variables));
 }
 
 }  // namespace Velmora::Fight

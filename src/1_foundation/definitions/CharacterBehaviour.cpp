@@ -30,7 +30,8 @@ CharacterBehaviour::GimmickGate& Gate() {
 bool StartsWithNoCase(std::string_view _name, std::string_view _prefix) {
     if (_name.size() < _prefix.size()) return false;
     for (std::size_t i = 0; i < _prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(_name[i])) != std::tolower(static_cast<unsigned char>(_prefix[i])))
+        if (std::tolower(static_cast<unsigned char>(_name[i])) !=
+            std::tolower(static_cast<unsigned char>(_prefix[i])))
             return false;
     }
     return true;
@@ -79,7 +80,8 @@ void CharacterBehaviour::Read(Engine::FieldReader& _fields) {
                 _fields.Report("A trigger alias needs the strings eventName and animationName");
                 continue;
             }
-            triggerAliases.push_back({alias["eventName"].get<std::string>(), alias["animationName"].get<std::string>()});
+            triggerAliases.push_back(
+                {alias["eventName"].get<std::string>(), alias["animationName"].get<std::string>()});
         }
     }
 }
@@ -118,10 +120,12 @@ void CharacterBehaviour::Init(bool _includeInactiveGameObjects) {
     // gimmicks allocate nothing once the character stands.
     constexpr std::size_t kListeners = 6;
     completionListeners.reserve(kListeners);
-    while (completionListeners.size() < kListeners) completionListeners.push_back(std::make_unique<CompletionListener>());
+    while (completionListeners.size() < kListeners)
+        completionListeners.push_back(std::make_unique<CompletionListener>());
     for (const auto& listener : completionListeners) listener->done = true;
     for (const auto& handle : rigSkeletons) {
-        if (Engine::SkeletalAnimation* skeleton = handle.Get()) skeleton->AnimationState().OnComplete().Reserve(2 * kListeners);
+        if (Engine::SkeletalAnimation* skeleton = handle.Get())
+            skeleton->AnimationState().OnComplete().Reserve(2 * kListeners);
     }
     TryPlayAnimation("Idle", true);
     initialized = true;
@@ -136,7 +140,8 @@ void CharacterBehaviour::InitRigSkeletons(bool _includeInactive) {
         for (Engine::GameObject* child : children) {
             const bool canvas = dynamic_cast<Engine::RectTransform*>(&child->transform()) != nullptr;
             if (canvas != (pass == 0)) continue;
-            if (auto* skeleton = child->GetComponent<Engine::SkeletalAnimation>()) rigSkeletons.emplace_back(*skeleton);
+            if (auto* skeleton = child->GetComponent<Engine::SkeletalAnimation>())
+                rigSkeletons.emplace_back(*skeleton);
         }
     }
     skeletonDataAssetComponents.clear();
@@ -189,7 +194,8 @@ void CharacterBehaviour::PlayGimmick() {
     TryPlayAnimation("Gimmick", true);
 }
 
-std::string CharacterBehaviour::GetAnimationName(const std::string& _animationName, bool _useRandomAnimation) const {
+std::string CharacterBehaviour::GetAnimationName(const std::string& _animationName,
+                                                 bool _useRandomAnimation) const {
     std::string alias = _animationName;
     for (const TriggerAlias& entry : triggerAliases) {
         if (entry.eventName == _animationName) {
@@ -235,8 +241,8 @@ bool CharacterBehaviour::TryPlayAnimation(const std::string& _animationName, boo
     return true;
 }
 
-void CharacterBehaviour::ListenForCompletion(Engine::SkeletalAnimationState& _state, const std::string& _animationName,
-                                             bool _gimmick) {
+void CharacterBehaviour::ListenForCompletion(Engine::SkeletalAnimationState& _state,
+                                             const std::string& _animationName, bool _gimmick) {
     // A record whose animation has completed is taken again (an idle variant restarts at every
     // loop), so that a character's steady idling allocates nothing. Its handler may be the one
     // running: it reads nothing of the record once it has called back.

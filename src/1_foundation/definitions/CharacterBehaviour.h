@@ -106,7 +106,9 @@ public:
     bool InGimmick() const { return inGimmick; }
     float GimmickTimer() const { return gimmickTimer; }
     bool IsGimmickAllowed() const;
-    const std::vector<Engine::ObjectHandle<Engine::SkeletalAnimation>>& RigSkeletons() const { return rigSkeletons; }
+    const std::vector<Engine::ObjectHandle<Engine::SkeletalAnimation>>& RigSkeletons() const {
+        return rigSkeletons;
+    }
     const std::vector<Engine::ObjectHandle<Engine::Component>>& RigSkeletonDataAssetComponents() const {
         return skeletonDataAssetComponents;
     }
@@ -147,7 +149,8 @@ private:
     Engine::Component* MouseDetector() const;
     Engine::GameObject* FindPart(const std::string& _name) const;
     void UpdateGimmickTimer();
-    void ListenForCompletion(Engine::SkeletalAnimationState& _state, const std::string& _animationName, bool _gimmick);
+    void ListenForCompletion(Engine::SkeletalAnimationState& _state, const std::string& _animationName,
+                             bool _gimmick);
     void DisableRenderersForFirstFrame();
 
     std::vector<std::unique_ptr<CompletionListener>> completionListeners;

@@ -33,7 +33,9 @@ const CodeBuiltTemplates& CodeBuiltTemplates::Get() {
     return *templates;
 }
 
-void CodeBuiltTemplates::Reset() { CodeBuiltSlot().reset(); }
+void CodeBuiltTemplates::Reset() {
+    CodeBuiltSlot().reset();
+}
 
 CodeBuiltTemplates CodeBuiltTemplates::FromText(const std::string& _text, const std::string& _fileName) {
     CodeBuiltTemplates templates;
@@ -56,7 +58,9 @@ CodeBuiltTemplates CodeBuiltTemplates::FromText(const std::string& _text, const 
     return templates;
 }
 
-bool CodeBuiltTemplates::Contains(std::string_view _templateId) const { return !BuilderOf(_templateId).empty(); }
+bool CodeBuiltTemplates::Contains(std::string_view _templateId) const {
+    return !BuilderOf(_templateId).empty();
+}
 
 std::string_view CodeBuiltTemplates::BuilderOf(std::string_view _templateId) const {
     const auto at = std::find_if(entries.begin(), entries.end(),

@@ -34,9 +34,13 @@ int Configuration::LastChapterNumberForThisPlayMode() const {
     return PlayModeExtensions::GetLastChapterNumber(PlayMode());
 }
 
-int Configuration::LastChapterNumberForAllPlayMode() const { return PlayModeExtensions::GetMaxChapterNumber(); }
+int Configuration::LastChapterNumberForAllPlayMode() const {
+    return PlayModeExtensions::GetMaxChapterNumber();
+}
 
-int Configuration::MaxSectorNumberForAllPlayMode() const { return PlayModeExtensions::GetMaxSectorNumber(); }
+int Configuration::MaxSectorNumberForAllPlayMode() const {
+    return PlayModeExtensions::GetMaxSectorNumber();
+}
 
 Tools::SupportedLanguages Configuration::CurrentLanguage() const {
     const std::string stored = Engine::StoredSettings::GetString("SelectedLanguage", "EN");
@@ -49,7 +53,8 @@ Tools::SupportedLanguages Configuration::CurrentLanguage() const {
 Tools::Internationalization::i18n& Configuration::EventsI18n() const {
     const std::string_view language = Tools::SupportedLanguagesExtensions::GetKey(CurrentLanguage());
     if (eventsI18n == nullptr) {
-        eventsI18n = std::make_shared<Tools::Internationalization::i18n>(language, EVENTS_TRANSLATION_PACK_PATH);
+        eventsI18n =
+            std::make_shared<Tools::Internationalization::i18n>(language, EVENTS_TRANSLATION_PACK_PATH);
     } else if (eventsI18n->LanguageKey() != language) {
         // The player changed the language in the options: the event texts follow.
         eventsI18n->ChangeLanguage(language, true);
@@ -85,7 +90,8 @@ void Configuration::ToggleInvincibility(bool _justforPlayer) {
         invincibleHCOs = !invincibleHCOs;
     }
     Engine::PlatformLog::Write(Engine::LogType::Warning,
-                               std::string("[CHEAT] PlayerInvincibility: ") + (invinciblePlayer ? "True" : "False") +
+                               std::string("[CHEAT] PlayerInvincibility: ") +
+                                   (invinciblePlayer ? "True" : "False") +
                                    ", General Invincibility: " + (invincibleHCOs ? "True" : "False"));
     onDebugSwitchesChanged.Raise();
 }
@@ -113,17 +119,24 @@ std::vector<std::string> Configuration::LinkDifficulties() {
 
 FactionName Configuration::GetMainFaction(int _chapterNumber, int _sectorNumber) {
     switch (_chapterNumber) {
-        case 1: return FactionName::scrapper;
-        case 2: return FactionName::church;
-        case 3: return FactionName::houseas;
-        case 4: return FactionName::housekb;
-        case 5: return FactionName::empire;
+        case 1:
+            return FactionName::scrapper;
+        case 2:
+            return FactionName::church;
+        case 3:
+            return FactionName::houseas;
+        case 4:
+            return FactionName::housekb;
+        case 5:
+            return FactionName::empire;
         case 6:
             if (_sectorNumber >= 1 && _sectorNumber <= 4) return static_cast<FactionName>(4 - _sectorNumber);
-            Engine::PlatformLog::Assert("Chapter 6, SectorNumber not implemented " + std::to_string(_sectorNumber));
+            Engine::PlatformLog::Assert("Chapter 6, SectorNumber not implemented " +
+                                        std::to_string(_sectorNumber));
             return FactionName::pirate;
         default:
-            Engine::PlatformLog::Assert("CurrentChapterNumber not implemented " + std::to_string(_chapterNumber));
+            Engine::PlatformLog::Assert("CurrentChapterNumber not implemented " +
+                                        std::to_string(_chapterNumber));
             return FactionName::scrapper;
     }
 }

@@ -62,8 +62,10 @@ public:
     static constexpr std::string_view CSV_TEXT_TRANSLATION_BASE_PATH = "SerializedTranslations/";
     static constexpr std::string_view INTERFACE_TRANSLATION_IMPORT_CSV_MASTER_PATH =
         "SerializedTranslations/SerializedLanguagePacks/CSVTranslationPackMaster.csv";
-    static constexpr Tools::SupportedLanguages MASTER_LANG_FOR_TRANSLATED_TEXTS = Tools::SupportedLanguages::EN;
-    static constexpr std::string_view LANGUAGE_SELECTION_TRANSLATION_PREFFIX = "velx.menu.language.selection.label.";
+    static constexpr Tools::SupportedLanguages MASTER_LANG_FOR_TRANSLATED_TEXTS =
+        Tools::SupportedLanguages::EN;
+    static constexpr std::string_view LANGUAGE_SELECTION_TRANSLATION_PREFFIX =
+        "velx.menu.language.selection.label.";
     static constexpr std::string_view eventsSourceFileRoot = "MasterEventsSources/";
 
     Configuration() = default;
@@ -74,17 +76,27 @@ public:
     bool ShouldTestDatabasePresence() const override { return false; }
 
     // --- Tuning
-    const DifficultyConfigurationsChapter& EasyDifficultyConfiguration() const { return easyDifficultyConfiguration; }
+    const DifficultyConfigurationsChapter& EasyDifficultyConfiguration() const {
+        return easyDifficultyConfiguration;
+    }
     const DifficultyConfigurationsChapter& NormalDifficultyConfiguration() const {
         return normalDifficultyConfiguration;
     }
-    const DifficultyConfigurationsChapter& HardDifficultyConfiguration() const { return hardDifficultyConfiguration; }
+    const DifficultyConfigurationsChapter& HardDifficultyConfiguration() const {
+        return hardDifficultyConfiguration;
+    }
     // The difficulty records the three chapter sets name by id.
-    std::span<const DifficultyConfiguration> DifficultyConfigurations() const { return difficultyConfigurations; }
+    std::span<const DifficultyConfiguration> DifficultyConfigurations() const {
+        return difficultyConfigurations;
+    }
     // The story of the Normal build.
     const Velmora::StoryConfiguration& StoryConfiguration() const { return normalStoryConfiguration; }
-    const Velmora::ExpeditionConfiguration& ExpeditionConfiguration() const { return expeditionConfiguration; }
-    const Velmora::NavigationConfiguration& NavigationConfiguration() const { return navigationConfiguration; }
+    const Velmora::ExpeditionConfiguration& ExpeditionConfiguration() const {
+        return expeditionConfiguration;
+    }
+    const Velmora::NavigationConfiguration& NavigationConfiguration() const {
+        return navigationConfiguration;
+    }
     const Velmora::FightConfiguration& FightConfiguration() const { return fightConfiguration; }
     const Velmora::ColorsConfiguration& ColorsConfiguration() const { return colorsConfiguration; }
     const Velmora::UpgradeConfiguration& UpgradeConfiguration() const { return upgradeConfiguration; }
@@ -112,8 +124,10 @@ public:
     bool ForceAllLanguagesForDialogs() const { return forceAllLanguagesForDialogs; }
     std::span<const int> ChapterToExcludeFromExport() const { return chapterToExcludeFromExport; }
     static constexpr std::array<std::string_view, 10> eventsSourceFiles = {
-        "introduction_en.txt",     "events_en.txt",           "events_addon_en.txt",     "chapter_1_events_en.txt",
-        "chapter_2_events_en.txt", "chapter_3_events_en.txt", "chapter_4_events_en.txt", "chapter_5_events_en.txt",
+        "introduction_en.txt",     "events_en.txt",
+        "events_addon_en.txt",     "chapter_1_events_en.txt",
+        "chapter_2_events_en.txt", "chapter_3_events_en.txt",
+        "chapter_4_events_en.txt", "chapter_5_events_en.txt",
         "chapter_6_events_en.txt", "temp_text.txt"};
 
     // --- Play mode (fixed by the build)

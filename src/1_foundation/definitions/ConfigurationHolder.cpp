@@ -34,9 +34,13 @@ std::shared_ptr<Configuration> ConfigurationHolder::Config() {
     return loadedConfig;
 }
 
-void ConfigurationHolder::Reset() { LoadedConfig().reset(); }
+void ConfigurationHolder::Reset() {
+    LoadedConfig().reset();
+}
 
-void ConfigurationHolder::Register() { Engine::ComponentRegistry::Register<ConfigurationHolder>("ConfigurationHolder"); }
+void ConfigurationHolder::Register() {
+    Engine::ComponentRegistry::Register<ConfigurationHolder>("ConfigurationHolder");
+}
 
 void ConfigurationHolder::Read(Engine::FieldReader& _fields) {
     std::string resourcePath;
@@ -44,9 +48,11 @@ void ConfigurationHolder::Read(Engine::FieldReader& _fields) {
     std::vector<std::string> errors;
     gameConfig = ConfigurationLoader::Load(resourcePath, &errors);
     constexpr std::size_t kKeptErrors = 5;
-    firstLoadErrors.assign(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(std::min(errors.size(), kKeptErrors)));
+    firstLoadErrors.assign(
+        errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(std::min(errors.size(), kKeptErrors)));
     startFaults = ConfigurationLoader::StartFaults(gameConfig.get(), resourcePath);
-    if (gameConfig == nullptr) _fields.Report("gameConfig: the configuration \"" + resourcePath + "\" did not load");
+    if (gameConfig == nullptr)
+        _fields.Report("gameConfig: the configuration \"" + resourcePath + "\" did not load");
 }
 
 }  // namespace Velmora

@@ -10,7 +10,9 @@
 namespace Velmora {
 namespace {
 
-std::string FileName(std::string_view _resourcePath) { return std::string(_resourcePath) + ".json"; }
+std::string FileName(std::string_view _resourcePath) {
+    return std::string(_resourcePath) + ".json";
+}
 
 // The parsed file, or nothing with a report.
 std::optional<Engine::Json> ReadFile(std::string_view _resourcePath, std::vector<std::string>& _errors) {
@@ -40,27 +42,48 @@ void AddErrors(const std::string& _fileName, const std::vector<std::string>& _fi
 
 std::string_view PathOf(const DefinitionsAssets& _assets, DatabaseType _type) {
     switch (_type) {
-        case DatabaseType::Battleships: return _assets.battleships;
-        case DatabaseType::BattleshipWeapons: return _assets.battleshipWeapons;
-        case DatabaseType::Dialogs: return _assets.dialogs;
-        case DatabaseType::Events: return _assets.events;
-        case DatabaseType::TagFilters: return _assets.tagFilters;
-        case DatabaseType::FightConfigurations: return _assets.fightConfigurations;
-        case DatabaseType::Officers: return _assets.officers;
-        case DatabaseType::Outcomes: return _assets.outcomes;
-        case DatabaseType::Prefabs: return _assets.prefabs;
-        case DatabaseType::Squadrons: return _assets.squadrons;
-        case DatabaseType::SystemAmbiances: return _assets.systemAmbiances;
-        case DatabaseType::AiConfigs: return _assets.aiConfigs;
-        case DatabaseType::Shops: return _assets.shops;
-        case DatabaseType::Battlegrounds: return _assets.battlegrounds;
-        case DatabaseType::Environments: return _assets.environments;
-        case DatabaseType::AuxiliarySystems: return _assets.auxiliarySystems;
-        case DatabaseType::ExpeditionModifiers: return _assets.expeditionModifiers;
-        case DatabaseType::BossSuperPower: return _assets.bossSuperPower;
-        case DatabaseType::Achievements: return _assets.achievements;
-        case DatabaseType::BattleshipCosmetics: return _assets.battleshipCosmetics;
-        default: return {};
+        case DatabaseType::Battleships:
+            return _assets.battleships;
+        case DatabaseType::BattleshipWeapons:
+            return _assets.battleshipWeapons;
+        case DatabaseType::Dialogs:
+            return _assets.dialogs;
+        case DatabaseType::Events:
+            return _assets.events;
+        case DatabaseType::TagFilters:
+            return _assets.tagFilters;
+        case DatabaseType::FightConfigurations:
+            return _assets.fightConfigurations;
+        case DatabaseType::Officers:
+            return _assets.officers;
+        case DatabaseType::Outcomes:
+            return _assets.outcomes;
+        case DatabaseType::Prefabs:
+            return _assets.prefabs;
+        case DatabaseType::Squadrons:
+            return _assets.squadrons;
+        case DatabaseType::SystemAmbiances:
+            return _assets.systemAmbiances;
+        case DatabaseType::AiConfigs:
+            return _assets.aiConfigs;
+        case DatabaseType::Shops:
+            return _assets.shops;
+        case DatabaseType::Battlegrounds:
+            return _assets.battlegrounds;
+        case DatabaseType::Environments:
+            return _assets.environments;
+        case DatabaseType::AuxiliarySystems:
+            return _assets.auxiliarySystems;
+        case DatabaseType::ExpeditionModifiers:
+            return _assets.expeditionModifiers;
+        case DatabaseType::BossSuperPower:
+            return _assets.bossSuperPower;
+        case DatabaseType::Achievements:
+            return _assets.achievements;
+        case DatabaseType::BattleshipCosmetics:
+            return _assets.battleshipCosmetics;
+        default:
+            return {};
     }
 }
 
@@ -89,7 +112,8 @@ std::shared_ptr<GenericDatabase<>> ConfigurationLoader::LoadDatabase(DatabaseTyp
             }
         } else if (key == "tags") {
             std::string error;
-            if (!DefinitionTags::FromJsonValue(value, tags, error)) _errors.push_back(fileName + ": tags: " + error);
+            if (!DefinitionTags::FromJsonValue(value, tags, error))
+                _errors.push_back(fileName + ": tags: " + error);
         } else if (key != "entries") {
             std::vector<std::string> fieldErrors;
             if (!database->ReadDatabaseField(key, value, fieldErrors)) {
@@ -127,7 +151,7 @@ std::shared_ptr<Shop> ConfigurationLoader::LoadPriceList(std::string_view _resou
 }
 
 std::vector<std::string> ConfigurationLoader::StartFaults(const Configuration* _configuration,
-                                                         std::string_view _resourcePath) {
+                                                          std::string_view _resourcePath) {
     std::vector<std::string> faults;
     const std::string fileName = FileName(_resourcePath);
     if (_configuration == nullptr) {
@@ -141,10 +165,11 @@ std::vector<std::string> ConfigurationLoader::StartFaults(const Configuration* _
         faults.push_back(fileName + ": definitions." + std::string(Definitions::FieldName(type)) +
                          ": the database did not load");
     }
-    if (definitions.PriceList() == nullptr) faults.push_back(fileName + ": definitions.priceList: did not load");
-    if (const GenericDatabase<>* battleships =
-            definitions.HasDatabase(DatabaseType::Battleships) ? definitions.GetDatabase(DatabaseType::Battleships)
-                                                               : nullptr) {
+    if (definitions.PriceList() == nullptr)
+        faults.push_back(fileName + ": definitions.priceList: did not load");
+    if (const GenericDatabase<>* battleships = definitions.HasDatabase(DatabaseType::Battleships)
+                                                   ? definitions.GetDatabase(DatabaseType::Battleships)
+                                                   : nullptr) {
         for (const std::string& id : _configuration->StartingBattleshipIds()) {
             if (!battleships->IdExists(id))
                 faults.push_back(fileName + ": startingBattleshipIds: '" + id + "' names no battleship");
@@ -174,7 +199,8 @@ std::shared_ptr<Configuration> ConfigurationLoader::Load(std::string_view _resou
         }
         const Exploration::ShopConfiguration& shops = configuration->ShopConfiguration();
         for (const std::string& problem : configuration->NavigationConfiguration().Validate(
-                 shops.ForgeDistMinFromEntrance(), shops.ForgeSystemPoiCountMin(), shops.ForgeSystemPoiCountMax())) {
+                 shops.ForgeDistMinFromEntrance(), shops.ForgeSystemPoiCountMin(),
+                 shops.ForgeSystemPoiCountMax())) {
             errors.push_back(FileName(_resourcePath) + ": navigationConfiguration: " + problem);
         }
 
@@ -185,8 +211,8 @@ std::shared_ptr<Configuration> ConfigurationLoader::Load(std::string_view _resou
             if (Definitions::FieldName(type).empty()) continue;
             const std::string_view path = PathOf(assets, type);
             if (path.empty()) {
-                errors.push_back(FileName(_resourcePath) + ": definitions." + std::string(Definitions::FieldName(type)) +
-                                 ": no database file named");
+                errors.push_back(FileName(_resourcePath) + ": definitions." +
+                                 std::string(Definitions::FieldName(type)) + ": no database file named");
                 continue;
             }
             try {

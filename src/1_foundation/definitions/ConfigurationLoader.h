@@ -30,9 +30,11 @@ public:
     // What keeps the game from starting on this configuration, one text each: no configuration,
     // a database or the price list that did not load, a starting battleship that names none.
     // Empty when the game can start.
-    static std::vector<std::string> StartFaults(const Configuration* _configuration, std::string_view _resourcePath);
+    static std::vector<std::string> StartFaults(const Configuration* _configuration,
+                                                std::string_view _resourcePath);
     // The price list file: one shop definition.
-    static std::shared_ptr<Shop> LoadPriceList(std::string_view _resourcePath, std::vector<std::string>& _errors);
+    static std::shared_ptr<Shop> LoadPriceList(std::string_view _resourcePath,
+                                               std::vector<std::string>& _errors);
 };
 
 }  // namespace Velmora

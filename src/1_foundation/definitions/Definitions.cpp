@@ -32,34 +32,76 @@ const T* As(const GenericDatabase<>* _database) {
 
 }  // namespace
 
-const Fight::BattleshipDatabase* Definitions::Battleships() const { return As<Fight::BattleshipDatabase>(Raw(DatabaseType::Battleships)); }
-const Fight::BattleshipWeaponDatabase* Definitions::BattleshipWeapons() const { return As<Fight::BattleshipWeaponDatabase>(Raw(DatabaseType::BattleshipWeapons)); }
-const Dialogs::DialogDatabase* Definitions::Dialogs() const { return As<Dialogs::DialogDatabase>(Raw(DatabaseType::Dialogs)); }
-const Events::EventDatabase* Definitions::Events() const { return As<Events::EventDatabase>(Raw(DatabaseType::Events)); }
-const Tools::TagFilterDatabase* Definitions::TagFilters() const { return As<Tools::TagFilterDatabase>(Raw(DatabaseType::TagFilters)); }
-const Fight::FightDatabase* Definitions::FightConfigurations() const { return As<Fight::FightDatabase>(Raw(DatabaseType::FightConfigurations)); }
-const Fight::OfficerDatabase* Definitions::Officers() const { return As<Fight::OfficerDatabase>(Raw(DatabaseType::Officers)); }
-const Outcomes::OutcomeDatabase* Definitions::Outcomes() const { return As<Outcomes::OutcomeDatabase>(Raw(DatabaseType::Outcomes)); }
-const PrefabDatabase* Definitions::Prefabs() const { return As<PrefabDatabase>(Raw(DatabaseType::Prefabs)); }
-const Fight::SquadronDatabase* Definitions::Squadrons() const { return As<Fight::SquadronDatabase>(Raw(DatabaseType::Squadrons)); }
-const Space::SystemAmbianceDatabase* Definitions::SystemAmbiances() const { return As<Space::SystemAmbianceDatabase>(Raw(DatabaseType::SystemAmbiances)); }
-const AiConfigDatabase* Definitions::AiConfigs() const { return As<AiConfigDatabase>(Raw(DatabaseType::AiConfigs)); }
-const BattlegroundDatabase* Definitions::Battlegrounds() const { return As<BattlegroundDatabase>(Raw(DatabaseType::Battlegrounds)); }
-const EnvironmentDatabase* Definitions::Environments() const { return As<EnvironmentDatabase>(Raw(DatabaseType::Environments)); }
-const AuxiliarySystemDatabase* Definitions::AuxiliarySystems() const { return As<AuxiliarySystemDatabase>(Raw(DatabaseType::AuxiliarySystems)); }
-const Expedition::ExpeditionModifierDatabase* Definitions::ExpeditionModifiers() const { return As<Expedition::ExpeditionModifierDatabase>(Raw(DatabaseType::ExpeditionModifiers)); }
-const BossSuperPowerDatabase* Definitions::BossSuperPower() const { return As<BossSuperPowerDatabase>(Raw(DatabaseType::BossSuperPower)); }
-const Achievements::AchievementDatabase* Definitions::Achievements() const { return As<Achievements::AchievementDatabase>(Raw(DatabaseType::Achievements)); }
-const Fight::BattleshipCosmeticDatabase* Definitions::BattleshipCosmetics() const { return As<Fight::BattleshipCosmeticDatabase>(Raw(DatabaseType::BattleshipCosmetics)); }
+const Fight::BattleshipDatabase* Definitions::Battleships() const {
+    return As<Fight::BattleshipDatabase>(Raw(DatabaseType::Battleships));
+}
+const Fight::BattleshipWeaponDatabase* Definitions::BattleshipWeapons() const {
+    return As<Fight::BattleshipWeaponDatabase>(Raw(DatabaseType::BattleshipWeapons));
+}
+const Dialogs::DialogDatabase* Definitions::Dialogs() const {
+    return As<Dialogs::DialogDatabase>(Raw(DatabaseType::Dialogs));
+}
+const Events::EventDatabase* Definitions::Events() const {
+    return As<Events::EventDatabase>(Raw(DatabaseType::Events));
+}
+const Tools::TagFilterDatabase* Definitions::TagFilters() const {
+    return As<Tools::TagFilterDatabase>(Raw(DatabaseType::TagFilters));
+}
+const Fight::FightDatabase* Definitions::FightConfigurations() const {
+    return As<Fight::FightDatabase>(Raw(DatabaseType::FightConfigurations));
+}
+const Fight::OfficerDatabase* Definitions::Officers() const {
+    return As<Fight::OfficerDatabase>(Raw(DatabaseType::Officers));
+}
+const Outcomes::OutcomeDatabase* Definitions::Outcomes() const {
+    return As<Outcomes::OutcomeDatabase>(Raw(DatabaseType::Outcomes));
+}
+const PrefabDatabase* Definitions::Prefabs() const {
+    return As<PrefabDatabase>(Raw(DatabaseType::Prefabs));
+}
+const Fight::SquadronDatabase* Definitions::Squadrons() const {
+    return As<Fight::SquadronDatabase>(Raw(DatabaseType::Squadrons));
+}
+const Space::SystemAmbianceDatabase* Definitions::SystemAmbiances() const {
+    return As<Space::SystemAmbianceDatabase>(Raw(DatabaseType::SystemAmbiances));
+}
+const AiConfigDatabase* Definitions::AiConfigs() const {
+    return As<AiConfigDatabase>(Raw(DatabaseType::AiConfigs));
+}
+const BattlegroundDatabase* Definitions::Battlegrounds() const {
+    return As<BattlegroundDatabase>(Raw(DatabaseType::Battlegrounds));
+}
+const EnvironmentDatabase* Definitions::Environments() const {
+    return As<EnvironmentDatabase>(Raw(DatabaseType::Environments));
+}
+const AuxiliarySystemDatabase* Definitions::AuxiliarySystems() const {
+    return As<AuxiliarySystemDatabase>(Raw(DatabaseType::AuxiliarySystems));
+}
+const Expedition::ExpeditionModifierDatabase* Definitions::ExpeditionModifiers() const {
+    return As<Expedition::ExpeditionModifierDatabase>(Raw(DatabaseType::ExpeditionModifiers));
+}
+const BossSuperPowerDatabase* Definitions::BossSuperPower() const {
+    return As<BossSuperPowerDatabase>(Raw(DatabaseType::BossSuperPower));
+}
+const Achievements::AchievementDatabase* Definitions::Achievements() const {
+    return As<Achievements::AchievementDatabase>(Raw(DatabaseType::Achievements));
+}
+const Fight::BattleshipCosmeticDatabase* Definitions::BattleshipCosmetics() const {
+    return As<Fight::BattleshipCosmeticDatabase>(Raw(DatabaseType::BattleshipCosmetics));
+}
 
-bool Definitions::HasField(DatabaseType _type) { return !FieldName(_type).empty(); }
+bool Definitions::HasField(DatabaseType _type) {
+    return !FieldName(_type).empty();
+}
 
 const GenericDatabase<>* Definitions::Raw(DatabaseType _type) const {
     if (!HasField(_type)) return nullptr;
     return databases[static_cast<std::size_t>(_type)].get();
 }
 
-bool Definitions::HasDatabase(DatabaseType _type) const { return Raw(_type) != nullptr; }
+bool Definitions::HasDatabase(DatabaseType _type) const {
+    return Raw(_type) != nullptr;
+}
 
 DatabaseType Definitions::Find(const GenericDefinition* _def, int& _index) const {
     for (int kind = 0; kind < kDatabaseTypeCount; ++kind) {
@@ -94,30 +136,52 @@ void Definitions::SetDatabase(DatabaseType _type, std::shared_ptr<GenericDatabas
     databases[static_cast<std::size_t>(_type)] = std::move(_database);
 }
 
-void Definitions::SetPriceList(std::shared_ptr<Shop> _priceList) { priceList = std::move(_priceList); }
+void Definitions::SetPriceList(std::shared_ptr<Shop> _priceList) {
+    priceList = std::move(_priceList);
+}
 
 std::string_view Definitions::FieldName(DatabaseType _type) {
     switch (_type) {
-        case DatabaseType::Battleships: return "battleships";
-        case DatabaseType::BattleshipWeapons: return "battleshipWeapons";
-        case DatabaseType::Dialogs: return "dialogs";
-        case DatabaseType::Events: return "events";
-        case DatabaseType::TagFilters: return "tagFilters";
-        case DatabaseType::FightConfigurations: return "fightConfigurations";
-        case DatabaseType::Officers: return "officers";
-        case DatabaseType::Outcomes: return "outcomes";
-        case DatabaseType::Prefabs: return "prefabs";
-        case DatabaseType::Squadrons: return "squadrons";
-        case DatabaseType::SystemAmbiances: return "systemAmbiances";
-        case DatabaseType::AiConfigs: return "aiConfigs";
-        case DatabaseType::Shops: return "shops";
-        case DatabaseType::Battlegrounds: return "battlegrounds";
-        case DatabaseType::Environments: return "environments";
-        case DatabaseType::AuxiliarySystems: return "auxiliarySystems";
-        case DatabaseType::ExpeditionModifiers: return "expeditionModifiers";
-        case DatabaseType::BossSuperPower: return "bossSuperPower";
-        case DatabaseType::Achievements: return "achievements";
-        case DatabaseType::BattleshipCosmetics: return "battleshipCosmetics";
+        case DatabaseType::Battleships:
+            return "battleships";
+        case DatabaseType::BattleshipWeapons:
+            return "battleshipWeapons";
+        case DatabaseType::Dialogs:
+            return "dialogs";
+        case DatabaseType::Events:
+            return "events";
+        case DatabaseType::TagFilters:
+            return "tagFilters";
+        case DatabaseType::FightConfigurations:
+            return "fightConfigurations";
+        case DatabaseType::Officers:
+            return "officers";
+        case DatabaseType::Outcomes:
+            return "outcomes";
+        case DatabaseType::Prefabs:
+            return "prefabs";
+        case DatabaseType::Squadrons:
+            return "squadrons";
+        case DatabaseType::SystemAmbiances:
+            return "systemAmbiances";
+        case DatabaseType::AiConfigs:
+            return "aiConfigs";
+        case DatabaseType::Shops:
+            return "shops";
+        case DatabaseType::Battlegrounds:
+            return "battlegrounds";
+        case DatabaseType::Environments:
+            return "environments";
+        case DatabaseType::AuxiliarySystems:
+            return "auxiliarySystems";
+        case DatabaseType::ExpeditionModifiers:
+            return "expeditionModifiers";
+        case DatabaseType::BossSuperPower:
+            return "bossSuperPower";
+        case DatabaseType::Achievements:
+            return "achievements";
+        case DatabaseType::BattleshipCosmetics:
+            return "battleshipCosmetics";
         case DatabaseType::StationSprites:
         case DatabaseType::none:
         case DatabaseType::any:
@@ -128,29 +192,48 @@ std::string_view Definitions::FieldName(DatabaseType _type) {
 
 std::shared_ptr<GenericDatabase<>> Definitions::CreateDatabase(DatabaseType _type) {
     switch (_type) {
-        case DatabaseType::Battleships: return std::make_shared<Fight::BattleshipDatabase>();
-        case DatabaseType::BattleshipWeapons: return std::make_shared<Fight::BattleshipWeaponDatabase>();
-        case DatabaseType::Dialogs: return std::make_shared<Dialogs::DialogDatabase>();
-        case DatabaseType::Events: return std::make_shared<Events::EventDatabase>();
-        case DatabaseType::TagFilters: return std::make_shared<Tools::TagFilterDatabase>();
-        case DatabaseType::FightConfigurations: return std::make_shared<Fight::FightDatabase>();
-        case DatabaseType::Officers: return std::make_shared<Fight::OfficerDatabase>();
-        case DatabaseType::Outcomes: return std::make_shared<Outcomes::OutcomeDatabase>();
-        case DatabaseType::Prefabs: return std::make_shared<PrefabDatabase>();
-        case DatabaseType::Squadrons: return std::make_shared<Fight::SquadronDatabase>();
-        case DatabaseType::SystemAmbiances: return std::make_shared<Space::SystemAmbianceDatabase>();
-        case DatabaseType::AiConfigs: return std::make_shared<AiConfigDatabase>();
+        case DatabaseType::Battleships:
+            return std::make_shared<Fight::BattleshipDatabase>();
+        case DatabaseType::BattleshipWeapons:
+            return std::make_shared<Fight::BattleshipWeaponDatabase>();
+        case DatabaseType::Dialogs:
+            return std::make_shared<Dialogs::DialogDatabase>();
+        case DatabaseType::Events:
+            return std::make_shared<Events::EventDatabase>();
+        case DatabaseType::TagFilters:
+            return std::make_shared<Tools::TagFilterDatabase>();
+        case DatabaseType::FightConfigurations:
+            return std::make_shared<Fight::FightDatabase>();
+        case DatabaseType::Officers:
+            return std::make_shared<Fight::OfficerDatabase>();
+        case DatabaseType::Outcomes:
+            return std::make_shared<Outcomes::OutcomeDatabase>();
+        case DatabaseType::Prefabs:
+            return std::make_shared<PrefabDatabase>();
+        case DatabaseType::Squadrons:
+            return std::make_shared<Fight::SquadronDatabase>();
+        case DatabaseType::SystemAmbiances:
+            return std::make_shared<Space::SystemAmbianceDatabase>();
+        case DatabaseType::AiConfigs:
+            return std::make_shared<AiConfigDatabase>();
         case DatabaseType::Shops: {
             const IShopCatalogue* catalogue = IShopCatalogue::Get();
             return catalogue != nullptr ? catalogue->CreateDatabase() : nullptr;
         }
-        case DatabaseType::Battlegrounds: return std::make_shared<BattlegroundDatabase>();
-        case DatabaseType::Environments: return std::make_shared<EnvironmentDatabase>();
-        case DatabaseType::AuxiliarySystems: return std::make_shared<AuxiliarySystemDatabase>();
-        case DatabaseType::ExpeditionModifiers: return std::make_shared<Expedition::ExpeditionModifierDatabase>();
-        case DatabaseType::BossSuperPower: return std::make_shared<BossSuperPowerDatabase>();
-        case DatabaseType::Achievements: return std::make_shared<Achievements::AchievementDatabase>();
-        case DatabaseType::BattleshipCosmetics: return std::make_shared<Fight::BattleshipCosmeticDatabase>();
+        case DatabaseType::Battlegrounds:
+            return std::make_shared<BattlegroundDatabase>();
+        case DatabaseType::Environments:
+            return std::make_shared<EnvironmentDatabase>();
+        case DatabaseType::AuxiliarySystems:
+            return std::make_shared<AuxiliarySystemDatabase>();
+        case DatabaseType::ExpeditionModifiers:
+            return std::make_shared<Expedition::ExpeditionModifierDatabase>();
+        case DatabaseType::BossSuperPower:
+            return std::make_shared<BossSuperPowerDatabase>();
+        case DatabaseType::Achievements:
+            return std::make_shared<Achievements::AchievementDatabase>();
+        case DatabaseType::BattleshipCosmetics:
+            return std::make_shared<Fight::BattleshipCosmeticDatabase>();
         case DatabaseType::StationSprites:
         case DatabaseType::none:
         case DatabaseType::any:
@@ -160,7 +243,8 @@ std::shared_ptr<GenericDatabase<>> Definitions::CreateDatabase(DatabaseType _typ
 }
 
 void Definitions::ReportUnrecognized(DatabaseType _type) const {
-    Engine::PlatformLog::Assert("This type of database is not recognized : " + std::string(DatabaseTypeName(_type)));
+    Engine::PlatformLog::Assert("This type of database is not recognized : " +
+                                std::string(DatabaseTypeName(_type)));
 }
 
 void Definitions::ReportNull(DatabaseType _type) const {
@@ -170,9 +254,10 @@ void Definitions::ReportNull(DatabaseType _type) const {
 
 void Definitions::ReportWrongType(DatabaseType _type, std::string_view _expected,
                                   const GenericDatabase<>* _database) const {
-    Engine::PlatformLog::Assert("Generic Type parameter is wrong for type " + std::string(DatabaseTypeName(_type)) +
-                                " on Definitions holder \"" + ToString() + "\", Generic Type parameter was " +
-                                std::string(_expected) + " database was " +
+    Engine::PlatformLog::Assert("Generic Type parameter is wrong for type " +
+                                std::string(DatabaseTypeName(_type)) + " on Definitions holder \"" +
+                                ToString() + "\", Generic Type parameter was " + std::string(_expected) +
+                                " database was " +
                                 (_database != nullptr ? _database->ToString() : std::string("null")));
 }
 

@@ -66,7 +66,8 @@ public:
     const Fight::SquadronDatabase* Squadrons() const;
     const Space::SystemAmbianceDatabase* SystemAmbiances() const;
     const AiConfigDatabase* AiConfigs() const;
-    // The Shops database. Its class is the shops' own: a caller includes "2_rules/exploration/ShopDatabase.h".
+    // The Shops database. Its class is the shops' own: a caller includes
+    // "2_rules/exploration/ShopDatabase.h".
     template <class ShopDatabaseClass = Events::ShopDatabase>
     const ShopDatabaseClass* Shops() const {
         return dynamic_cast<const ShopDatabaseClass*>(Raw(DatabaseType::Shops));
@@ -84,7 +85,9 @@ public:
     // database not set, or one of another class).
     template <class T>
     const T* GetDatabase(DatabaseType _type) const;
-    const GenericDatabase<>* GetDatabase(DatabaseType _type) const { return GetDatabase<GenericDatabase<>>(_type); }
+    const GenericDatabase<>* GetDatabase(DatabaseType _type) const {
+        return GetDatabase<GenericDatabase<>>(_type);
+    }
     bool HasDatabase(DatabaseType _type) const;
     // The kind of the first database, in kind order, that lists that very definition, and its
     // position; none and -1 when none does.
@@ -107,7 +110,8 @@ private:
     const GenericDatabase<>* Raw(DatabaseType _type) const;
     void ReportUnrecognized(DatabaseType _type) const;
     void ReportNull(DatabaseType _type) const;
-    void ReportWrongType(DatabaseType _type, std::string_view _expected, const GenericDatabase<>* _database) const;
+    void ReportWrongType(DatabaseType _type, std::string_view _expected,
+                         const GenericDatabase<>* _database) const;
 
     std::array<std::shared_ptr<GenericDatabase<>>, kDatabaseTypeCount> databases;
     std::shared_ptr<Shop> priceList;

@@ -14,7 +14,6 @@
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/tools/SeededRandomizer.h"
 
-
 namespace Velmora::Dialogs {
 namespace {
 
@@ -22,8 +21,9 @@ using Expedition::OfficerSkill;
 using PlayerStatus::UpgradeType;
 
 std::string SkillName(OfficerSkill _skill) {
-    return Expedition::SkillsAndJobs::IsSkill(static_cast<int>(_skill)) ? Expedition::SkillsAndJobs::SkillName(_skill)
-                                                                         : "Unknown";
+    return Expedition::SkillsAndJobs::IsSkill(static_cast<int>(_skill))
+               ? Expedition::SkillsAndJobs::SkillName(_skill)
+               : "Unknown";
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ std::string FloatText(float _value) {
 
 }  // namespace
 
-std::string EnvironmentDefinition::I18nName() const { return Tools::Internationalization::i18n::t(I18nNameKey()); }
+std::string EnvironmentDefinition::I18nName() const {
+    return Tools::Internationalization::i18n::t(I18nNameKey());
+}
 
 std::string EnvironmentDefinition::I18nDescription() const {
     const std::optional<Fight::HcoModifierData> stun = hcoSpawnedData.GetFirstModifier();
@@ -23,7 +25,8 @@ std::string EnvironmentDefinition::I18nDescription() const {
     const std::string stunDuration = stun ? FloatText(stun->Duration()) : "0";
     const std::string teleport = std::to_string(hcoSpawnedData.teleportDistance);
     return Tools::Internationalization::i18n::t(
-        I18nDescriptionKey(), {"DAMAGES", damages, "STUN_DURATION", stunDuration, "TELEPORT_DISTANCE", teleport});
+        I18nDescriptionKey(),
+        {"DAMAGES", damages, "STUN_DURATION", stunDuration, "TELEPORT_DISTANCE", teleport});
 }
 
 }  // namespace Velmora

@@ -81,9 +81,11 @@ public:
     // The two below run the dialog and are defined with the dialog model, in src/2_rules/events.
     // A new model of that dialog at 23 characters per second; none without a dialog.
     std::unique_ptr<Dialogs::DialogModel> InstantiateLocalizedDialogModel(
-        std::shared_ptr<Tools::SeededRandomizer> _randomizer, Tools::SupportedLanguages _requiredLocale) const;
+        std::shared_ptr<Tools::SeededRandomizer> _randomizer,
+        Tools::SupportedLanguages _requiredLocale) const;
     // Every path of the dialog, simulated anew on every call (a development tool).
-    Dialogs::AllPathDialogSimulation GetSimulation(bool _forceReRun, std::optional<int> _seed = std::nullopt) const;
+    Dialogs::AllPathDialogSimulation GetSimulation(bool _forceReRun,
+                                                   std::optional<int> _seed = std::nullopt) const;
 
     template <class V>
     void Visit(V& _v) {

@@ -33,10 +33,13 @@ ExpeditionStatOutcome ExpeditionConfiguration::GetExpeditionStatOutcome(float _b
 namespace Velmora {
 
 std::string ExpeditionConfiguration::GetExpeditionArtefactModifierId(Tools::SeededRandomizer& _randomizer) {
-    static const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(ARTEFACT_MODIFIER_FILTER);
+    static const std::unique_ptr<Tools::TagFilter> filter =
+        Tools::TagFilter::FromString(ARTEFACT_MODIFIER_FILTER);
     const Definitions* definitions = GameConfig::Definitions();
-    if (definitions == nullptr || definitions->ExpeditionModifiers() == nullptr || filter == nullptr) return {};
-    const auto* picked = definitions->ExpeditionModifiers()->GetDefinitionFromFilter(_randomizer, filter.get());
+    if (definitions == nullptr || definitions->ExpeditionModifiers() == nullptr || filter == nullptr)
+        return {};
+    const auto* picked =
+        definitions->ExpeditionModifiers()->GetDefinitionFromFilter(_randomizer, filter.get());
     return picked == nullptr ? std::string() : picked->Id();
 }
 

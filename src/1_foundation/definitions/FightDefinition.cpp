@@ -41,7 +41,8 @@ std::optional<std::string> FightDefinition::GetBattleshipDefinitionIdFromFaction
     return picked->Id();
 }
 
-bool FightDefinition::CheckCoordsAvailabilityInList(Coords _coords, const std::vector<SquadronConfiguration>* _list) {
+bool FightDefinition::CheckCoordsAvailabilityInList(Coords _coords,
+                                                    const std::vector<SquadronConfiguration>* _list) {
     if (_list == nullptr) return true;
     for (const SquadronConfiguration& slot : *_list) {
         if (slot.squadronCoords == _coords) return false;

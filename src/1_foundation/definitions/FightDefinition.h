@@ -62,7 +62,8 @@ public:
     bool IsBoss() const { return HasTag(Tools::Tag("boss")); }
     // No slot of the list stands on those coordinates; a missing list holds none. The battlefield
     // half of the authoring check is FightDefinitionAuthoring::CheckCoordsAvailabilibity.
-    static bool CheckCoordsAvailabilityInList(Coords _coords, const std::vector<SquadronConfiguration>* _list);
+    static bool CheckCoordsAvailabilityInList(Coords _coords,
+                                              const std::vector<SquadronConfiguration>* _list);
 
     template <class V>
     void Visit(V& _v) {

@@ -30,7 +30,8 @@ State& GetState() {
 namespace Detail {
 
 Tools::TagFilter* FindNamedTagFilter(std::string_view _filterId) {
-    const auto* definition = GameConfig::GetDefinition<TagFilterDefinition>(DatabaseType::TagFilters, _filterId);
+    const auto* definition =
+        GameConfig::GetDefinition<TagFilterDefinition>(DatabaseType::TagFilters, _filterId);
     return definition == nullptr ? nullptr : definition->Filter();
 }
 
@@ -85,7 +86,8 @@ Outcomes::OutcomeResult GameConfig::GenerateOutcome(std::string_view _outcomeId,
     return merged;
 }
 
-std::vector<const Outcomes::OutcomeDefinition*> GameConfig::GetOutcomeDefinitions(std::string_view _outcomeId) {
+std::vector<const Outcomes::OutcomeDefinition*> GameConfig::GetOutcomeDefinitions(
+    std::string_view _outcomeId) {
     std::vector<const Outcomes::OutcomeDefinition*> outcomes;
     for (std::string_view id : SplitOutcomeIds(_outcomeId)) {
         outcomes.push_back(GetDefinition<Outcomes::OutcomeDefinition>(DatabaseType::Outcomes, id));
@@ -93,10 +95,18 @@ std::vector<const Outcomes::OutcomeDefinition*> GameConfig::GetOutcomeDefinition
     return outcomes;
 }
 
-bool GameConfig::IsUsingTestConfiguration() { return GetState().isUsingTestConfiguration; }
-void GameConfig::SetIsUsingTestConfiguration(bool _value) { GetState().isUsingTestConfiguration = _value; }
-void GameConfig::ResetConfig() { GetState().isUsingTestConfiguration = false; }
-bool GameConfig::GameInConfinedMode() { return GetState().gameInConfinedMode; }
+bool GameConfig::IsUsingTestConfiguration() {
+    return GetState().isUsingTestConfiguration;
+}
+void GameConfig::SetIsUsingTestConfiguration(bool _value) {
+    GetState().isUsingTestConfiguration = _value;
+}
+void GameConfig::ResetConfig() {
+    GetState().isUsingTestConfiguration = false;
+}
+bool GameConfig::GameInConfinedMode() {
+    return GetState().gameInConfinedMode;
+}
 void GameConfig::SetGameInConfinedMode(bool _value) {
     GetState().gameInConfinedMode = _value;
     UI::ConfinedMode::Set(_value);

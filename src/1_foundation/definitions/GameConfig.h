@@ -62,7 +62,8 @@ public:
 
     // The merged result of the outcome ids of a text joined by "&", computed in text order; an id
     // that names no outcome is skipped.
-    static Outcomes::OutcomeResult GenerateOutcome(std::string_view _outcomeId, Tools::SeededRandomizer& _randomizer,
+    static Outcomes::OutcomeResult GenerateOutcome(std::string_view _outcomeId,
+                                                   Tools::SeededRandomizer& _randomizer,
                                                    Outcomes::OutcomeContext _outcomeContext);
     // One slot per id of the text, null where the id names no outcome.
     static std::vector<const Outcomes::OutcomeDefinition*> GetOutcomeDefinitions(std::string_view _outcomeId);

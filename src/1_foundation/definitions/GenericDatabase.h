@@ -67,11 +67,10 @@ DefinitionDictionary<T> ListToDictionary(const std::vector<std::shared_ptr<T>>& 
         }
         const auto kept = positions.find(element->Id());
         if (kept != positions.end()) {
-            Engine::PlatformLog::Assert("Definition dict: Duplicate found at indices " +
-                                        std::to_string(kept->second) + " et " + std::to_string(index) +
-                                        " - Id " + element->Id() + " (file: " + element->AssetName() +
-                                        ") will not be added to definitions in Dictionary<string, " +
-                                        typeName + ">");
+            Engine::PlatformLog::Assert(
+                "Definition dict: Duplicate found at indices " + std::to_string(kept->second) + " et " +
+                std::to_string(index) + " - Id " + element->Id() + " (file: " + element->AssetName() +
+                ") will not be added to definitions in Dictionary<string, " + typeName + ">");
             continue;
         }
         positions.emplace(element->Id(), index);
@@ -86,9 +85,9 @@ template <class T>
 const T* GetFrom(std::string_view _id, const DefinitionDictionary<T>& _dictionary) {
     const T* found = _dictionary.Find(_id);
     if (found == nullptr) {
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "Unable to find definition of " +
-                                                                 std::string(T().ClassName()) + " with id " +
-                                                                 std::string(_id));
+        Engine::PlatformLog::Write(
+            Engine::LogType::Warning,
+            "Unable to find definition of " + std::string(T().ClassName()) + " with id " + std::string(_id));
     }
     return found;
 }
@@ -199,8 +198,9 @@ public:
             return nullptr;
         }
         if (_index >= Count()) {
-            Engine::PlatformLog::Assert("_index " + std::to_string(_index) + " is higher than element count " +
-                                        std::to_string(Count()) + "  and should not.");
+            Engine::PlatformLog::Assert("_index " + std::to_string(_index) +
+                                        " is higher than element count " + std::to_string(Count()) +
+                                        "  and should not.");
             return nullptr;
         }
         return entries[static_cast<std::size_t>(_index)].get();
@@ -225,13 +225,15 @@ public:
 
     // The filter's weighted pick (one draw, even when nothing can be picked); nothing and no draw
     // without a filter.
-    const T* GetDefinitionFromFilter(Tools::SeededRandomizer& _randomizer, Tools::TagFilter* _tagFilter) const {
+    const T* GetDefinitionFromFilter(Tools::SeededRandomizer& _randomizer,
+                                     Tools::TagFilter* _tagFilter) const {
         if (_tagFilter == nullptr) return nullptr;
         return _tagFilter->Pick(entries, _randomizer);
     }
 
     // The pick of the named filter of that id; nothing and no draw when no filter has it.
-    const T* GetDefinitionFromFilterId(Tools::SeededRandomizer& _randomizer, std::string_view _tagFilterId) const {
+    const T* GetDefinitionFromFilterId(Tools::SeededRandomizer& _randomizer,
+                                       std::string_view _tagFilterId) const {
         return GetDefinitionFromFilter(_randomizer, Detail::FindNamedTagFilter(_tagFilterId));
     }
 
@@ -240,9 +242,10 @@ public:
                                                  Tools::TagFilter* _tagFilter) const {
         const T* picked = GetDefinitionFromFilter(_randomizer, _tagFilter);
         if (picked == nullptr) {
-            Engine::PlatformLog::Assert("Could not find a definition from filter: " +
-                                        (_tagFilter != nullptr ? _tagFilter->ToString() : std::string("null")) +
-                                        " for " + ToString());
+            Engine::PlatformLog::Assert(
+                "Could not find a definition from filter: " +
+                (_tagFilter != nullptr ? _tagFilter->ToString() : std::string("null")) + " for " +
+                ToString());
             return nullptr;
         }
         return &picked->Id();
@@ -254,7 +257,8 @@ public:
     }
 
     // With a filter, its pick; without one, a uniform pick (one draw; none on an empty database).
-    const T* GetRandomDefinition(Tools::SeededRandomizer& _randomizer, Tools::TagFilter* _filter = nullptr) const {
+    const T* GetRandomDefinition(Tools::SeededRandomizer& _randomizer,
+                                 Tools::TagFilter* _filter = nullptr) const {
         if (_filter != nullptr) return GetDefinitionFromFilter(_randomizer, _filter);
         if (entries.empty()) return nullptr;
         return entries[static_cast<std::size_t>(_randomizer.Range(0, Count()))].get();
@@ -286,7 +290,8 @@ public:
     }
 
     // Empties the list, then appends the ids of the entries the filter keeps; no draw.
-    void FillWithDefinitionIdsFromFilter(std::vector<std::string>& _listToFill, Tools::TagFilter& _filter) const {
+    void FillWithDefinitionIdsFromFilter(std::vector<std::string>& _listToFill,
+                                         Tools::TagFilter& _filter) const {
         _listToFill.clear();
         const auto kept = Tools::PoolList<const T*>::Reserve();
         _filter.FilterAndFill(entries, *kept);

@@ -53,10 +53,12 @@ void GenericOfficerRandomizer::RandomizeContent(PersonGender _gender, Tools::See
     selectedSkeleton = Engine::ObjectHandle<Engine::GameObject>(*skeleton);
 }
 
-void GenericOfficerRandomizer::ApplyMaterial(Engine::GameObject& _skeleton, const std::shared_ptr<Engine::Material>& _material) {
+void GenericOfficerRandomizer::ApplyMaterial(Engine::GameObject& _skeleton,
+                                             const std::shared_ptr<Engine::Material>& _material) {
     if (_skeleton.GetComponent<Engine::SkeletalAnimation>() == nullptr) {
         Engine::PlatformLog::Assert(
-            "Selected skeleton must hold a SkeletalAnimation on a RectTransform or a SkeletalAnimation component");
+            "Selected skeleton must hold a SkeletalAnimation on a RectTransform or a SkeletalAnimation "
+            "component");
         return;
     }
     std::vector<Engine::Renderer*> renderers;
@@ -67,7 +69,8 @@ void GenericOfficerRandomizer::ApplyMaterial(Engine::GameObject& _skeleton, cons
         std::vector<Engine::Graphic*> graphics;
         _skeleton.GetComponentsInChildren(graphics, true);
         // Each part keeps its own transparency (a pointer target stays invisible).
-        for (auto* graphic : graphics) graphic->color = {tint->r, tint->g, tint->b, tint->a * graphic->color.a};
+        for (auto* graphic : graphics)
+            graphic->color = {tint->r, tint->g, tint->b, tint->a * graphic->color.a};
     }
 }
 
@@ -98,8 +101,9 @@ void GenericOfficerRandomizer::ReadColors(Engine::FieldReader& _fields, std::str
             continue;
         }
         auto material = std::make_shared<Engine::Material>();
-        material->properties.SetColor("_Color", {color[0].get<float>(), color[1].get<float>(), color[2].get<float>(),
-                                                 color.size() == 4 ? color[3].get<float>() : 1.0f});
+        material->properties.SetColor("_Color",
+                                      {color[0].get<float>(), color[1].get<float>(), color[2].get<float>(),
+                                       color.size() == 4 ? color[3].get<float>() : 1.0f});
         _out.push_back(std::move(material));
     }
 }

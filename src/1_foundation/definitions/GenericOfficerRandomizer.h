@@ -49,7 +49,8 @@ public:
     void HideAll(bool _preventShowingOnAwake);
     // Gives the skeleton the material's look. A skeleton without a skeletal animation is reported
     // and left as it is.
-    static void ApplyMaterial(Engine::GameObject& _skeleton, const std::shared_ptr<Engine::Material>& _material);
+    static void ApplyMaterial(Engine::GameObject& _skeleton,
+                              const std::shared_ptr<Engine::Material>& _material);
 
     // The skeleton the last draw showed, or none.
     Engine::GameObject* SelectedSkeleton() const { return selectedSkeleton.Get(); }

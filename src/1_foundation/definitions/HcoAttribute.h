@@ -37,19 +37,34 @@ enum class HcoAttribute {
 inline constexpr int HCO_ATTRIBUTE_COUNT = 25;
 
 constexpr std::string_view ToString(HcoAttribute _attribute) {
-    constexpr std::array<std::string_view, HCO_ATTRIBUTE_COUNT> names = {
-        "Speed",          "Visibility",   "Decoy",
-        "MeleeFireReloadTimeAcceleration", "RangedFireReloadTimeAcceleration", "RepelStrength",
-        "RepelTimer",     "Guerilla",     "Invincibility",
-        "Unmovable",      "DamageOnDeath", "Krafted",
-        "SneakDamage",    "Attackable",   "PhasedOut",
-        "IgnoreAsteroidSlowdown", "CanStealthInAsteroid", "AbilitySpeedFactor",
-        "HealthPerSecond", "PercentHealthPerSecond", "FreeMove",
-        "DamageTakenFactor", "DamageToBattleshipRatio", "IgnoreFleeSlowDown",
-        "Virtual"};
+    constexpr std::array<std::string_view, HCO_ATTRIBUTE_COUNT> names = {"Speed",
+                                                                         "Visibility",
+                                                                         "Decoy",
+                                                                         "MeleeFireReloadTimeAcceleration",
+                                                                         "RangedFireReloadTimeAcceleration",
+                                                                         "RepelStrength",
+                                                                         "RepelTimer",
+                                                                         "Guerilla",
+                                                                         "Invincibility",
+                                                                         "Unmovable",
+                                                                         "DamageOnDeath",
+                                                                         "Krafted",
+                                                                         "SneakDamage",
+                                                                         "Attackable",
+                                                                         "PhasedOut",
+                                                                         "IgnoreAsteroidSlowdown",
+                                                                         "CanStealthInAsteroid",
+                                                                         "AbilitySpeedFactor",
+                                                                         "HealthPerSecond",
+                                                                         "PercentHealthPerSecond",
+                                                                         "FreeMove",
+                                                                         "DamageTakenFactor",
+                                                                         "DamageToBattleshipRatio",
+                                                                         "IgnoreFleeSlowDown",
+                                                                         "Virtual"};
     const int index = static_cast<int>(_attribute);
     return index >= 0 && index < HCO_ATTRIBUTE_COUNT ? names[static_cast<std::size_t>(index)]
-                                                      : std::string_view{};
+                                                     : std::string_view{};
 }
 
 // Which unit attributes move the unit: modifiers on them are ignored while it moves freely.

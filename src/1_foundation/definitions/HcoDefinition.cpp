@@ -14,15 +14,22 @@ int HcoDefinition::Tier() const {
 
 std::string HcoDefinition::TierRoman() const {
     switch (Tier()) {
-        case 1: return "I";
-        case 2: return "II";
-        case 3: return "III";
-        case 4: return "IV";
-        default: return "O";
+        case 1:
+            return "I";
+        case 2:
+            return "II";
+        case 3:
+            return "III";
+        case 4:
+            return "IV";
+        default:
+            return "O";
     }
 }
 
-bool HcoDefinition::IsProcedural() const { return HasTag(Tools::Tag("procedural")); }
+bool HcoDefinition::IsProcedural() const {
+    return HasTag(Tools::Tag("procedural"));
+}
 
 namespace {
 
@@ -43,13 +50,14 @@ void Remove(std::vector<HcoAbilityName>& _list, HcoAbilityName _ability) {
 }  // namespace
 
 std::shared_ptr<SquadronDefinition> HcoDefinition::RollProcedural(const HcoDefinition& _template, int _seed,
-                                                                  bool _withVanguard, bool _battleshipHasVanguard) {
+                                                                  bool _withVanguard,
+                                                                  bool _battleshipHasVanguard) {
     Tools::SeededRandomizer randomizer(_seed);
     std::shared_ptr<SquadronDefinition> copy = CloneAsSquadron(_template);
     std::vector<HcoAbilityName> candidates = {
-        HcoAbilityName::Regen,    HcoAbilityName::Guerilla,        HcoAbilityName::Mago,
-        HcoAbilityName::Bull,     HcoAbilityName::BasicTechnology, HcoAbilityName::AutoShield,
-        HcoAbilityName::Poison,   HcoAbilityName::FreeMove,        HcoAbilityName::IsolatedSystems};
+        HcoAbilityName::Regen,  HcoAbilityName::Guerilla,        HcoAbilityName::Mago,
+        HcoAbilityName::Bull,   HcoAbilityName::BasicTechnology, HcoAbilityName::AutoShield,
+        HcoAbilityName::Poison, HcoAbilityName::FreeMove,        HcoAbilityName::IsolatedSystems};
     if (_withVanguard) candidates.push_back(HcoAbilityName::Vanguard);
     if (const auto* squadron = dynamic_cast<const SquadronDefinition*>(&_template)) {
         if (_withVanguard && _battleshipHasVanguard) Remove(candidates, HcoAbilityName::Vanguard);
@@ -69,8 +77,8 @@ std::shared_ptr<SquadronDefinition> HcoDefinition::RollProcedural(const HcoDefin
     return copy;
 }
 
-std::shared_ptr<SquadronDefinition> HcoDefinition::CreateRandomSquadronDefinition(int _seed,
-                                                                                  bool _battleshipHasVanguard) const {
+std::shared_ptr<SquadronDefinition> HcoDefinition::CreateRandomSquadronDefinition(
+    int _seed, bool _battleshipHasVanguard) const {
     return RollProcedural(*this, _seed, true, _battleshipHasVanguard);
 }
 

@@ -280,7 +280,8 @@ std::string NameGenerator::PickRandomCommandoName(SeededRandomizer& _randomizer)
 std::string NameGenerator::GetFirstNameTranslationKey(std::string_view _firstName, PersonGender _gender) {
     const std::string_view suffix =
         _gender == PersonGender::Female ? NAME_TRANSLATION_FEMALE_SUFFIX : NAME_TRANSLATION_MALE_SUFFIX;
-    return std::string(FIRST_NAME_TRANSLATION_PREFFIX) + std::string(suffix) + Engine::AsciiText::ToLower(_firstName);
+    return std::string(FIRST_NAME_TRANSLATION_PREFFIX) + std::string(suffix) +
+           Engine::AsciiText::ToLower(_firstName);
 }
 
 std::string NameGenerator::GetFirstNameTranslation(std::string_view _firstName, PersonGender _gender) {

@@ -55,15 +55,18 @@ public:
                                       int _forgeSystemPoiCountMax) const {
         std::vector<std::string> problems;
         if (pathCount < 1) problems.push_back("pathCount must be at least 1");
-        if (minAverageSystemCountByPath < 1) problems.push_back("minAverageSystemCountByPath must be at least 1");
+        if (minAverageSystemCountByPath < 1)
+            problems.push_back("minAverageSystemCountByPath must be at least 1");
         if (maxAverageSystemCountByPath < minAverageSystemCountByPath)
             problems.push_back("maxAverageSystemCountByPath must not be below minAverageSystemCountByPath");
         if (minAverageSystemCountByPath <= _forgeDistMinFromEntrance)
-            problems.push_back("every path must be longer than the forge's minimum distance from the entrance (" +
-                               std::to_string(_forgeDistMinFromEntrance) + "); minAverageSystemCountByPath is " +
-                               std::to_string(minAverageSystemCountByPath));
+            problems.push_back(
+                "every path must be longer than the forge's minimum distance from the entrance (" +
+                std::to_string(_forgeDistMinFromEntrance) + "); minAverageSystemCountByPath is " +
+                std::to_string(minAverageSystemCountByPath));
         if (_forgeSystemPoiCountMin < 2 || _forgeSystemPoiCountMax < _forgeSystemPoiCountMin)
-            problems.push_back("the forge system needs 2 points of interest or more, and a maximum not below its minimum");
+            problems.push_back(
+                "the forge system needs 2 points of interest or more, and a maximum not below its minimum");
         if (maxPOICountBySystem < 1) problems.push_back("maxPOICountBySystem must be at least 1");
         return problems;
     }

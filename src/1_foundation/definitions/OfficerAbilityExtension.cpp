@@ -107,7 +107,7 @@ std::vector<std::string> DescriptionVariables(OfficerAbilityType _type, const Co
         case OfficerAbilityType::mintKiller:
             return {"PERCENT", AdditionalPercentText(o.MintKillerFirerateBonus())};
         case OfficerAbilityType::squadronRecycler:
-            return {"DELAY",         GeneralText(o.RecylerDelay()),
+            return {"DELAY",          GeneralText(o.RecylerDelay()),
                     "COUNT_PER_MARK", std::to_string(o.GetRecycledCount(0)),
                     "LIFE_PER_MARK",  std::to_string(o.GetRecycledLife(0)),
                     "SQUADRON_NAME",  Tools::Internationalization::i18n::t("velx.squadron.type.drone.name")};
@@ -115,17 +115,18 @@ std::vector<std::string> DescriptionVariables(OfficerAbilityType _type, const Co
             return {"SPEED", AdditionalPercentText(o.BoostStealthSquadronGenericSpeedFactor()),
                     "SPEED_STEALTHED", AdditionalPercentText(o.BoostStealthSquadronSpeedFactor())};
         case OfficerAbilityType::weaponDestroyer:
-            return {"DELAY", OneDecimalText(o.WeaponDestroyerDelay()),
-                    "DISTANCE", std::to_string(o.WeaponDestroyerDistanceFromEnemiWeaponSystem())};
+            return {"DELAY", OneDecimalText(o.WeaponDestroyerDelay()), "DISTANCE",
+                    std::to_string(o.WeaponDestroyerDistanceFromEnemiWeaponSystem())};
         case OfficerAbilityType::sergentInstructor:
-            return {"FRIGATE_BONUS",
-                    GeneralText(-FloatExtensions::EToAdditionalPercent(o.SergentInstructorFrigateDamageFactor())),
-                    "DRONE_BONUS",
-                    AdditionalPercentText(o.SergentInstructorDroneSpeedFactor()),
-                    "FIGHTER_BONUS",
-                    AdditionalPercentText(o.SergentInstructorFighterFirerateFactor()),
-                    "BONUS_DURATION",
-                    GeneralText(o.SergentInstructorBonusDurationSeconds())};
+            return {
+                "FRIGATE_BONUS",
+                GeneralText(-FloatExtensions::EToAdditionalPercent(o.SergentInstructorFrigateDamageFactor())),
+                "DRONE_BONUS",
+                AdditionalPercentText(o.SergentInstructorDroneSpeedFactor()),
+                "FIGHTER_BONUS",
+                AdditionalPercentText(o.SergentInstructorFighterFirerateFactor()),
+                "BONUS_DURATION",
+                GeneralText(o.SergentInstructorBonusDurationSeconds())};
         case OfficerAbilityType::invincibleLoneWolf:
             return {"DELAY", OneDecimalText(o.InvincibleLoneWolfDelay()), "DURATION",
                     OneDecimalText(o.InvincibleLoneWolfDuration())};
@@ -172,7 +173,8 @@ PlayerStatus::BattleshipRoom OfficerAbilityExtension::GetBoostedRoom(OfficerAbil
         case OfficerAbilityType::invincibleLoneWolf:
             return BattleshipRoom::Squadrons;
     }
-    Engine::PlatformLog::Assert("Boost Check for officer ability " + PrintedAbility(_type) + " not implemented");
+    Engine::PlatformLog::Assert("Boost Check for officer ability " + PrintedAbility(_type) +
+                                " not implemented");
     return BattleshipRoom::None;
 }
 
@@ -182,7 +184,8 @@ bool OfficerAbilityExtension::IsBoostingRoom(OfficerAbilityType _type, PlayerSta
 }
 
 bool OfficerAbilityExtension::IsFromBrenvaleAddon(OfficerAbilityType _type) {
-    return _type == OfficerAbilityType::sergentInstructor || _type == OfficerAbilityType::invincibleLoneWolf ||
+    return _type == OfficerAbilityType::sergentInstructor ||
+           _type == OfficerAbilityType::invincibleLoneWolf ||
            _type == OfficerAbilityType::hcoAbilitySpeedImprove;
 }
 
@@ -249,17 +252,19 @@ std::string OfficerAbilityExtension::GetCriticalRepairIcon(OfficerAbilityType _t
 }
 
 std::string OfficerAbilityExtension::GetI18nName(OfficerAbilityType _type) {
-    return Tools::Internationalization::i18n::t("velx.officer.ability." +
-                                                Tools::Internationalization::i18n::SanitizeKeyPart(PrintedAbility(_type)) +
-                                                ".name");
+    return Tools::Internationalization::i18n::t(
+        "velx.officer.ability." + Tools::Internationalization::i18n::SanitizeKeyPart(PrintedAbility(_type)) +
+        ".name");
 }
 
-std::string OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType _type, std::string_view _i18nSuffixModifier) {
+std::string OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType _type,
+                                                        std::string_view _i18nSuffixModifier) {
     using Tools::Internationalization::i18n;
     const std::string key = "velx.officer.ability." + i18n::SanitizeKeyPart(PrintedAbility(_type)) +
                             std::string(_i18nSuffixModifier) + ".description";
     if (!IsKnownAbility(_type)) {
-        Engine::PlatformLog::Assert("Description for officer ability " + PrintedAbility(_type) + " not implemented");
+        Engine::PlatformLog::Assert("Description for officer ability " + PrintedAbility(_type) +
+                                    " not implemented");
         return i18n::t(key);
     }
     const Configuration* configuration = GameConfig::Configuration();

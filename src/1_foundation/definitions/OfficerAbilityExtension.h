@@ -43,7 +43,8 @@ public:
     static std::string GetI18nName(OfficerAbilityType _type);
     // "velx.officer.ability.<name><suffix>.description", translated with the ability's tuning
     // numbers; the status panels pass ".effect" for the text of the running effect.
-    static std::string GetI18nDescription(OfficerAbilityType _type, std::string_view _i18nSuffixModifier = {});
+    static std::string GetI18nDescription(OfficerAbilityType _type,
+                                          std::string_view _i18nSuffixModifier = {});
 };
 
 }  // namespace Velmora::InfoPanels

@@ -9,9 +9,7 @@
 
 namespace Velmora::Outcomes {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<OutcomeItem>& OutcomeResult::OutcomeItems() const {
     if (items == nullptr) items = std::make_shared<std::vector<OutcomeItem>>();

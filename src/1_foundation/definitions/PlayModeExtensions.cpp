@@ -19,9 +19,12 @@ void ReportUnhandled(PlayMode _mode) {
 
 int PlayModeExtensions::GetLastChapterNumber(PlayMode _mode) {
     switch (_mode) {
-        case PlayMode::Normal: return 6;
-        case PlayMode::Demo: return 1;
-        case PlayMode::Beta: return 6;
+        case PlayMode::Normal:
+            return 6;
+        case PlayMode::Demo:
+            return 1;
+        case PlayMode::Beta:
+            return 6;
     }
     ReportUnhandled(_mode);
     return 0;
@@ -29,9 +32,12 @@ int PlayModeExtensions::GetLastChapterNumber(PlayMode _mode) {
 
 int PlayModeExtensions::GetLastSectorNumber(PlayMode _mode) {
     switch (_mode) {
-        case PlayMode::Normal: return 3;
-        case PlayMode::Demo: return 2;
-        case PlayMode::Beta: return 3;
+        case PlayMode::Normal:
+            return 3;
+        case PlayMode::Demo:
+            return 2;
+        case PlayMode::Beta:
+            return 3;
     }
     ReportUnhandled(_mode);
     return 0;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "1_foundation/definitions/FlakData.h"
-#include "1_foundation/definitions/FlakData.h"
 #include "1_foundation/definitions/HcoModifierData.h"
 #include "1_foundation/definitions/HcoSpawnedData.h"
-#include "1_foundation/definitions/HcoSpawnedData.h"
 #include "1_foundation/definitions/HexGabarit.h"
-#include "1_foundation/definitions/HexGabarit.h"
-#include "1_foundation/definitions/ProjectilePropagationType.h"
 #include "1_foundation/definitions/ProjectilePropagationType.h"
 
 #include <string>
@@ -47,8 +43,8 @@ struct ProjectileData {
     bool HasSpawnedHco() const { return weaponHcoData.enabled; }
     bool HasSpawnedDOT() const { return HasSpawnedHco() && weaponHcoData.damagePerSec > 0.0f; }
     bool HasValues() const {
-        return HasSpawnedHco() || damages > 0.0f || !gabarit.Empty() || speed > 0.0f || !projectileVizId.empty() ||
-               HasModifiers();
+        return HasSpawnedHco() || damages > 0.0f || !gabarit.Empty() || speed > 0.0f ||
+               !projectileVizId.empty() || HasModifiers();
     }
     // A copy flying at the sub-projectile speed with the sub-projectile's view, striking one cell
     // and splitting no further. The caller checks HasSubProjectile first.

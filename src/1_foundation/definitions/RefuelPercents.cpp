@@ -37,8 +37,8 @@ int RefuelFuelForScaledDraw(const RefuelPercents& _percents, float _scaledValue)
     if (v <= _percents.zeroFuelPercent + _percents.oneFuelPercent) return 1;
     if (v <= _percents.zeroFuelPercent + _percents.oneFuelPercent + _percents.twoFuelPercent) return 2;
     if (v <= sum) return 3;
-    Engine::PlatformLog::Assert("RefuelPercents roll should be returned before: " + std::to_string(v) + " > " +
-                                std::to_string(sum));
+    Engine::PlatformLog::Assert("RefuelPercents roll should be returned before: " + std::to_string(v) +
+                                " > " + std::to_string(sum));
     return 0;
 }
 

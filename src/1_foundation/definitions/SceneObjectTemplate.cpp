@@ -32,7 +32,8 @@ std::shared_ptr<const SceneObjectTemplate> SceneObjectTemplate::FromLayoutFile(
         Engine::SceneLayoutReader::SceneName(*layout, _file.stem().string()), _file.string());
     std::vector<std::string> problems;
     Engine::SceneLayoutReader::Build(*layout, *scene, fileName, problems);
-    for (std::string& missing : Engine::SceneLayoutReader::MissingParts(*layout, fileName)) problems.push_back(std::move(missing));
+    for (std::string& missing : Engine::SceneLayoutReader::MissingParts(*layout, fileName))
+        problems.push_back(std::move(missing));
     for (const std::string& problem : problems) Engine::PlatformLog::Write(Engine::LogType::Error, problem);
     if (scene->RootCount() == 0) {
         Engine::PlatformLog::Write(Engine::LogType::Error, "The template " + fileName + " holds no object");

@@ -17,7 +17,9 @@ std::optional<ShipVizDestructionParams>& Slot() {
     return params;
 }
 
-void Report(const std::string& _text) { Engine::PlatformLog::Write(Engine::LogType::Error, _text); }
+void Report(const std::string& _text) {
+    Engine::PlatformLog::Write(Engine::LogType::Error, _text);
+}
 
 }  // namespace
 
@@ -31,23 +33,26 @@ const ShipVizDestructionParams& ShipVizDestructionParams::Get() {
             params = FromText(*text, path.string());
         } else {
             // A content folder without it (one of the tests') keeps the defaults; the shipped pack has it.
-            Engine::PlatformLog::Write(Engine::LogType::Warning, std::string("No ship destruction record ") +
-                                                                     RESOURCE_PATH + " (" + unreadable +
-                                                                     "): the default glide and fade are used");
+            Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                       std::string("No ship destruction record ") + RESOURCE_PATH + " (" +
+                                           unreadable + "): the default glide and fade are used");
             params = ShipVizDestructionParams();
         }
     }
     return *params;
 }
 
-void ShipVizDestructionParams::Reset() { Slot().reset(); }
+void ShipVizDestructionParams::Reset() {
+    Slot().reset();
+}
 
-ShipVizDestructionParams ShipVizDestructionParams::FromText(const std::string& _text, const std::string& _fileName) {
+ShipVizDestructionParams ShipVizDestructionParams::FromText(const std::string& _text,
+                                                            const std::string& _fileName) {
     std::string error;
     const std::optional<Engine::Json> json = Engine::ParseJson(_text, _fileName, &error);
     if (!json || !json->is_object()) {
-        Report("Unable to read the ship destruction record: " + (json ? _fileName + " is not an object" : error) +
-               "; the default glide and fade are used");
+        Report("Unable to read the ship destruction record: " +
+               (json ? _fileName + " is not an object" : error) + "; the default glide and fade are used");
         return {};
     }
     ShipVizDestructionParams read;

@@ -90,9 +90,12 @@ int ShopConfiguration::GetAuxiliarySystemPrice(const AuxiliarySystemDefinition& 
 int ShopConfiguration::GetShopItemScrapPrice(ShopItemType _type,
                                              const GenericDefinitionWithIcon* _definition) const {
     switch (_type) {
-        case ShopItemType::Fuel: return fuelCost;
-        case ShopItemType::Commandos: return commandoCost;
-        case ShopItemType::BattleshipRepair: return battleshipRepairCost;
+        case ShopItemType::Fuel:
+            return fuelCost;
+        case ShopItemType::Commandos:
+            return commandoCost;
+        case ShopItemType::BattleshipRepair:
+            return battleshipRepairCost;
         case ShopItemType::SquadronRepair: {
             const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(_definition);
             if (squadron == nullptr) {
@@ -101,29 +104,39 @@ int ShopConfiguration::GetShopItemScrapPrice(ShopItemType _type,
             }
             return squadronRepairCost + squadronRepairCostPerTier * GetSquadronTier(*squadron);
         }
-        case ShopItemType::OfficerHeal: return officerHealCost;
+        case ShopItemType::OfficerHeal:
+            return officerHealCost;
         case ShopItemType::Officer:
         case ShopItemType::Squadron:
         case ShopItemType::BattleshipWeapon:
-        case ShopItemType::AuxiliarySystem: return GetDefinitionPrice(_type, _definition);
+        case ShopItemType::AuxiliarySystem:
+            return GetDefinitionPrice(_type, _definition);
     }
     Engine::PlatformLog::Assert("BuyableType scrap price not implemented for " + ShopItemTypes::Name(_type));
     return 0;
 }
 
-int ShopConfiguration::GetDefinitionPrice(ShopItemType _type, const GenericDefinitionWithIcon* _definition) const {
+int ShopConfiguration::GetDefinitionPrice(ShopItemType _type,
+                                          const GenericDefinitionWithIcon* _definition) const {
     const Fight::OfficerDefinition* officer = nullptr;
     const Fight::SquadronDefinition* squadron = nullptr;
     const Fight::BattleshipWeaponDefinition* weapon = nullptr;
     const AuxiliarySystemDefinition* system = nullptr;
     switch (_type) {
-        case ShopItemType::Officer: officer = dynamic_cast<const Fight::OfficerDefinition*>(_definition); break;
-        case ShopItemType::Squadron: squadron = dynamic_cast<const Fight::SquadronDefinition*>(_definition); break;
+        case ShopItemType::Officer:
+            officer = dynamic_cast<const Fight::OfficerDefinition*>(_definition);
+            break;
+        case ShopItemType::Squadron:
+            squadron = dynamic_cast<const Fight::SquadronDefinition*>(_definition);
+            break;
         case ShopItemType::BattleshipWeapon:
             weapon = dynamic_cast<const Fight::BattleshipWeaponDefinition*>(_definition);
             break;
-        case ShopItemType::AuxiliarySystem: system = dynamic_cast<const AuxiliarySystemDefinition*>(_definition); break;
-        default: break;
+        case ShopItemType::AuxiliarySystem:
+            system = dynamic_cast<const AuxiliarySystemDefinition*>(_definition);
+            break;
+        default:
+            break;
     }
     if (officer != nullptr) return GetOfficerPrice(*officer);
     if (squadron != nullptr) return GetSquadronPrice(*squadron);
@@ -140,17 +153,24 @@ int ShopConfiguration::GetResalableItemPrice(ShopItemType _type,
         Engine::PlatformLog::Write(Engine::LogType::Warning, "Resale price not included");
         return 0;
     }
-    return static_cast<int>(std::floor(resaleFactor * static_cast<float>(GetDefinitionPrice(_type, _definition))));
+    return static_cast<int>(
+        std::floor(resaleFactor * static_cast<float>(GetDefinitionPrice(_type, _definition))));
 }
 
 int ShopConfiguration::GetBuyableStock(ShopItemType _type) const {
     switch (_type) {
-        case ShopItemType::Fuel: return fuelStock;
-        case ShopItemType::Commandos: return commandoStock;
-        case ShopItemType::BattleshipRepair: return battleshipRepairStock;
-        case ShopItemType::SquadronRepair: return squadronRepairStock;
-        case ShopItemType::OfficerHeal: return officerHealStock;
-        default: break;
+        case ShopItemType::Fuel:
+            return fuelStock;
+        case ShopItemType::Commandos:
+            return commandoStock;
+        case ShopItemType::BattleshipRepair:
+            return battleshipRepairStock;
+        case ShopItemType::SquadronRepair:
+            return squadronRepairStock;
+        case ShopItemType::OfficerHeal:
+            return officerHealStock;
+        default:
+            break;
     }
     Engine::PlatformLog::Assert("BuyableType stock not implemented for " + ShopItemTypes::Name(_type));
     return 0;

@@ -36,18 +36,23 @@ struct ShopItemTypes {
     // The database a unit kind is drawn from; none for the other kinds.
     static std::optional<DatabaseType> GetDatabaseTypeForUnit(ShopItemType _type) {
         switch (_type) {
-            case ShopItemType::Officer: return DatabaseType::Officers;
-            case ShopItemType::Squadron: return DatabaseType::Squadrons;
-            case ShopItemType::BattleshipWeapon: return DatabaseType::BattleshipWeapons;
-            case ShopItemType::AuxiliarySystem: return DatabaseType::AuxiliarySystems;
-            default: return std::nullopt;
+            case ShopItemType::Officer:
+                return DatabaseType::Officers;
+            case ShopItemType::Squadron:
+                return DatabaseType::Squadrons;
+            case ShopItemType::BattleshipWeapon:
+                return DatabaseType::BattleshipWeapons;
+            case ShopItemType::AuxiliarySystem:
+                return DatabaseType::AuxiliarySystems;
+            default:
+                return std::nullopt;
         }
     }
     // The enumerator's name ("SquadronRepair"); the number itself for a value outside the kinds.
     static std::string Name(ShopItemType _type) {
         static constexpr std::string_view names[kCount] = {
-            "Fuel",   "Commandos", "BattleshipRepair", "SquadronRepair",  "OfficerHeal",
-            "Officer", "Squadron", "BattleshipWeapon", "AuxiliarySystem",
+            "Fuel",    "Commandos", "BattleshipRepair", "SquadronRepair",  "OfficerHeal",
+            "Officer", "Squadron",  "BattleshipWeapon", "AuxiliarySystem",
         };
         const int value = static_cast<int>(_type);
         return IsValid(value) ? std::string(names[value]) : std::to_string(value);

@@ -13,7 +13,8 @@ namespace Velmora::Expedition {
 namespace {
 
 constexpr std::string_view kSkillNames[SkillsAndJobs::kSkillCount] = {
-    "Piloting", "Demolition", "Fight", "Hack", "Engineering", "Erudition", "Persuasion", "SharpSenses", "Discretion"};
+    "Piloting",  "Demolition", "Fight",       "Hack",      "Engineering",
+    "Erudition", "Persuasion", "SharpSenses", "Discretion"};
 
 bool IsJob(OfficerJob _job) {
     return static_cast<int>(_job) >= 0 && static_cast<int>(_job) < 3;
@@ -55,11 +56,15 @@ OfficerJob SkillsAndJobs::GetJobFromSkill(OfficerSkill _skill) {
 
 std::span<const OfficerSkill> SkillsAndJobs::GetSkillsFromJob(OfficerJob _job) {
     switch (_job) {
-        case OfficerJob::Soldier: return skillsFromSoldier;
-        case OfficerJob::Scientist: return skillsFromScientist;
-        case OfficerJob::Spy: return skillsFromSpy;
+        case OfficerJob::Soldier:
+            return skillsFromSoldier;
+        case OfficerJob::Scientist:
+            return skillsFromScientist;
+        case OfficerJob::Spy:
+            return skillsFromSpy;
     }
-    Engine::PlatformLog::Assert("The given job is not defined yet : " + std::to_string(static_cast<int>(_job)));
+    Engine::PlatformLog::Assert("The given job is not defined yet : " +
+                                std::to_string(static_cast<int>(_job)));
     return {};
 }
 
@@ -70,9 +75,12 @@ std::array<OfficerSkill, 3> SkillsAndJobs::SkillsForJob(OfficerJob _job) {
 
 std::span<const OfficerSkill> SkillsAndJobs::GetSkillsFromOtherJobs(OfficerJob _job) {
     switch (_job) {
-        case OfficerJob::Soldier: return allSkillsExceptFromSoldier;
-        case OfficerJob::Scientist: return allSkillsExceptFromScientist;
-        case OfficerJob::Spy: return allSkillsExceptFromSpy;
+        case OfficerJob::Soldier:
+            return allSkillsExceptFromSoldier;
+        case OfficerJob::Scientist:
+            return allSkillsExceptFromScientist;
+        case OfficerJob::Spy:
+            return allSkillsExceptFromSpy;
     }
     Engine::PlatformLog::Assert("This job is not defined so far :" + std::to_string(static_cast<int>(_job)));
     return {};
@@ -96,7 +104,8 @@ OfficerSkill SkillsAndJobs::GetRandomSkill(Tools::SeededRandomizer* _randomizer)
     return GetRandomSkillFromJob(GetRandomJob(&randomizer), &randomizer);
 }
 
-OfficerSkill SkillsAndJobs::GetRandomSkillFromOtherJobs(OfficerJob _job, Tools::SeededRandomizer* _randomizer) {
+OfficerSkill SkillsAndJobs::GetRandomSkillFromOtherJobs(OfficerJob _job,
+                                                        Tools::SeededRandomizer* _randomizer) {
     Tools::SeededRandomizer fresh;
     const std::span<const OfficerSkill> skills = GetSkillsFromOtherJobs(_job);
     const int index = Source(_randomizer, fresh).Range(0, 6);

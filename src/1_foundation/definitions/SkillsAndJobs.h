@@ -24,12 +24,12 @@ public:
     static constexpr int kSkillCount = 9;
     static constexpr std::array<OfficerJob, 3> officerJobs = {OfficerJob::Soldier, OfficerJob::Scientist,
                                                               OfficerJob::Spy};
-    static constexpr std::array<OfficerSkill, 3> skillsFromSoldier = {OfficerSkill::Piloting, OfficerSkill::Fight,
-                                                                      OfficerSkill::Demolition};
+    static constexpr std::array<OfficerSkill, 3> skillsFromSoldier = {
+        OfficerSkill::Piloting, OfficerSkill::Fight, OfficerSkill::Demolition};
     static constexpr std::array<OfficerSkill, 3> skillsFromScientist = {
         OfficerSkill::Engineering, OfficerSkill::Hack, OfficerSkill::Erudition};
-    static constexpr std::array<OfficerSkill, 3> skillsFromSpy = {OfficerSkill::SharpSenses, OfficerSkill::Discretion,
-                                                                  OfficerSkill::Persuasion};
+    static constexpr std::array<OfficerSkill, 3> skillsFromSpy = {
+        OfficerSkill::SharpSenses, OfficerSkill::Discretion, OfficerSkill::Persuasion};
     static constexpr std::array<OfficerSkill, 6> allSkillsExceptFromSpy = {
         OfficerSkill::Engineering, OfficerSkill::Hack,  OfficerSkill::Erudition,
         OfficerSkill::Piloting,    OfficerSkill::Fight, OfficerSkill::Demolition};
@@ -40,9 +40,9 @@ public:
         OfficerSkill::SharpSenses, OfficerSkill::Discretion, OfficerSkill::Persuasion,
         OfficerSkill::Engineering, OfficerSkill::Hack,       OfficerSkill::Erudition};
     static constexpr std::array<OfficerSkill, kSkillCount> allSkills = {
-        OfficerSkill::Piloting,    OfficerSkill::Demolition, OfficerSkill::Fight,
-        OfficerSkill::Hack,        OfficerSkill::Engineering, OfficerSkill::Erudition,
-        OfficerSkill::Persuasion,  OfficerSkill::SharpSenses, OfficerSkill::Discretion};
+        OfficerSkill::Piloting,   OfficerSkill::Demolition,  OfficerSkill::Fight,
+        OfficerSkill::Hack,       OfficerSkill::Engineering, OfficerSkill::Erudition,
+        OfficerSkill::Persuasion, OfficerSkill::SharpSenses, OfficerSkill::Discretion};
 
     static bool IsSkill(int _value) { return _value >= 0 && _value < kSkillCount; }
     // The enumerator's name ("SharpSenses"); the number itself for a value that is no skill.
@@ -68,7 +68,8 @@ public:
     static OfficerSkill GetRandomSkill(Tools::SeededRandomizer* _randomizer);
     static OfficerSkill GetRandomSkillFromOtherJobs(OfficerJob _job, Tools::SeededRandomizer* _randomizer);
     // Two of the job's skills: the three without the one at Range(0, 3) (one draw).
-    static std::vector<OfficerSkill> PickRandomSkillsForJob(OfficerJob _job, Tools::SeededRandomizer* _randomizer);
+    static std::vector<OfficerSkill> PickRandomSkillsForJob(OfficerJob _job,
+                                                            Tools::SeededRandomizer* _randomizer);
     static void FillWithTwoRandomDifferentSkillsFromJob(std::vector<OfficerSkill>& _list, OfficerJob _job,
                                                         Tools::SeededRandomizer* _randomizer);
     // A skill not in `_skillsToExclude`: one draw of a start index in [0, 9), then the first skill

@@ -9,7 +9,7 @@
 namespace Velmora::Space {
 
 std::shared_ptr<Engine::Material> StellarObjectAmbianceDefinition::MaterialFromJson(const Engine::Json& _json,
-                                                                                   std::string _name) {
+                                                                                    std::string _name) {
     auto result = std::make_shared<Engine::Material>();
     result->name = std::move(_name);
     if (!_json.is_object()) return result;
@@ -43,18 +43,18 @@ void StellarObjectAmbianceDefinition::LoadMaterial(MaterialCallback _callback) c
     waiting.push_back(std::move(_callback));
     // A second request while the first load runs joins it.
     if (materialHandle.IsValid() && !materialHandle.IsDone()) return;
-    materialHandle = Engine::Assets::LoadAsync(Engine::AssetReference(stellarObjectMaterialReference),
-                                               [this](std::shared_ptr<const Engine::Json> _json) {
-                                                   OnMaterialLoadedCb(std::move(_json));
-                                               });
+    materialHandle = Engine::Assets::LoadAsync(
+        Engine::AssetReference(stellarObjectMaterialReference),
+        [this](std::shared_ptr<const Engine::Json> _json) { OnMaterialLoadedCb(std::move(_json)); });
 }
 
 void StellarObjectAmbianceDefinition::OnMaterialLoadedCb(std::shared_ptr<const Engine::Json> _json) const {
     if (_json == nullptr) {
-        Engine::PlatformLog::Assert("The material of the stellar object " + Id() + " could not be loaded: " +
-                                    stellarObjectMaterialReference);
+        Engine::PlatformLog::Assert("The material of the stellar object " + Id() +
+                                    " could not be loaded: " + stellarObjectMaterialReference);
     }
-    material = MaterialFromJson(_json != nullptr ? *_json : Engine::Json::object(), stellarObjectMaterialReference);
+    material =
+        MaterialFromJson(_json != nullptr ? *_json : Engine::Json::object(), stellarObjectMaterialReference);
     std::vector<MaterialCallback> callbacks = std::move(waiting);
     waiting.clear();
     for (MaterialCallback& callback : callbacks) {

@@ -16,7 +16,9 @@ public:
     std::string_view ClassName() const override { return "SunAmbianceDefinition"; }
 
     // The halo colour, alpha ignored (opaque).
-    Engine::Color SunHaloColor() const { return {sunHaloColor.value.r, sunHaloColor.value.g, sunHaloColor.value.b, 1.0f}; }
+    Engine::Color SunHaloColor() const {
+        return {sunHaloColor.value.r, sunHaloColor.value.g, sunHaloColor.value.b, 1.0f};
+    }
     Engine::Color TintedWhiteSunHaloColor() const { return tintedWhiteSunHaloColor.value; }
     Engine::Color SunFlareColor() const { return sunFlareColor.value; }
     Engine::Color SunRimColor() const { return sunRimColor.value; }

@@ -54,7 +54,7 @@ const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetPlanetDefini
 }
 
 const SunAmbianceDefinition* SystemAmbianceDefinition::GetSunAmbianceDefinitionById(std::string_view _id,
-                                                                                bool _ensurePick) const {
+                                                                                    bool _ensurePick) const {
     for (const SunAmbianceDefinition& sun : sunAmbiances) {
         if (sun.Id() == _id) return &sun;
     }

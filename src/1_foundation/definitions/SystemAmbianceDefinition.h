@@ -61,9 +61,10 @@ public:
 
     // The first sun (planet) whose id is `_id`; with `_ensurePick` a miss reports and gives the
     // first of the list.
-    const SunAmbianceDefinition* GetSunAmbianceDefinitionById(std::string_view _id, bool _ensurePick = true) const;
-    const StellarObjectAmbianceDefinition* GetStellarObjectAmbianceDefinitionById(std::string_view _id,
-                                                                                  bool _ensurePick = true) const;
+    const SunAmbianceDefinition* GetSunAmbianceDefinitionById(std::string_view _id,
+                                                              bool _ensurePick = true) const;
+    const StellarObjectAmbianceDefinition* GetStellarObjectAmbianceDefinitionById(
+        std::string_view _id, bool _ensurePick = true) const;
 
     const std::vector<SunAmbianceDefinition>& SunAmbiances() const { return sunAmbiances; }
     const std::vector<StellarObjectAmbianceDefinition>& PlanetAmbiances() const { return planetAmbiances; }
@@ -77,11 +78,12 @@ public:
     const SunAmbianceDefinition* GetSunDefinitionFromFilterId(std::string_view _filterId,
                                                               Tools::SeededRandomizer& _randomizer) const;
     // A planet picked with the filter "!special".
-    const StellarObjectAmbianceDefinition* GetRandomPlanetAmbiance(Tools::SeededRandomizer& _randomizer) const;
+    const StellarObjectAmbianceDefinition* GetRandomPlanetAmbiance(
+        Tools::SeededRandomizer& _randomizer) const;
     // A planet picked with the named filter; an unknown filter warns and uses
     // DEFAULT_PLANET_FILTER_ID.
-    const StellarObjectAmbianceDefinition* GetPlanetDefinitionFromFilterId(std::string_view _filterId,
-                                                                           Tools::SeededRandomizer& _randomizer) const;
+    const StellarObjectAmbianceDefinition* GetPlanetDefinitionFromFilterId(
+        std::string_view _filterId, Tools::SeededRandomizer& _randomizer) const;
     // Positions in the two lists, -1 when absent.
     int GetSunAmbianceDefinitionIndex(const StellarObjectAmbianceDefinition* _ambiance) const;
     int GetStellarObjectAmbianceDefinitionIndex(const StellarObjectAmbianceDefinition* _ambiance) const;

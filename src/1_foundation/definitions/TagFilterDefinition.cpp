@@ -12,15 +12,19 @@ namespace Velmora {
 namespace {
 
 bool HasBlank(std::string_view _str) {
-    return std::any_of(_str.begin(), _str.end(), [](char _c) { return _c == ' ' || _c == '\t' || _c == '\n' || _c == '\r'; });
+    return std::any_of(_str.begin(), _str.end(),
+                       [](char _c) { return _c == ' ' || _c == '\t' || _c == '\n' || _c == '\r'; });
 }
 
 }  // namespace
 
 TagFilterDefinition::TagFilterDefinition()
-    : tagFilter(std::make_unique<Tools::TagFilterLeaf>(Tools::Tag(""), false, Tools::TagFilterLeafType::Tag)) {}
+    : tagFilter(
+          std::make_unique<Tools::TagFilterLeaf>(Tools::Tag(""), false, Tools::TagFilterLeafType::Tag)) {}
 
-void TagFilterDefinition::OnAfterLoad() { tagFilter = Tools::TagFilterParser::Parse(tagFilterToParse); }
+void TagFilterDefinition::OnAfterLoad() {
+    tagFilter = Tools::TagFilterParser::Parse(tagFilterToParse);
+}
 
 void TagFilterDefinition::Init(std::string _id, std::unique_ptr<Tools::TagFilter> _filter,
                                std::optional<Tools::TagsList> _tagList) {
@@ -45,7 +49,8 @@ bool TagFilterDefinition::IsStrTagFilter(std::string_view _str) {
 }
 
 float TagFilterDefinition::GetAverageEquivalentScrapValue(int _sector) const {
-    const auto* outcomes = GameConfig::GetDatabase<Outcomes::OutcomeDatabase>(Velmora::DatabaseType::Outcomes);
+    const auto* outcomes =
+        GameConfig::GetDatabase<Outcomes::OutcomeDatabase>(Velmora::DatabaseType::Outcomes);
     if (outcomes == nullptr || tagFilter == nullptr) return 0.0f;
     const auto& entries = outcomes->Entries();
     const Tools::TaggableItems items(entries);

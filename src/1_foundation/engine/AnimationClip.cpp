@@ -20,10 +20,14 @@ int Axis(std::string_view field, std::string_view prefix) {
         field[prefix.size()] != '.')
         return -1;
     switch (field.back()) {
-        case 'x': return 0;
-        case 'y': return 1;
-        case 'z': return 2;
-        default: return -1;
+        case 'x':
+            return 0;
+        case 'y':
+            return 1;
+        case 'z':
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -48,7 +52,8 @@ std::optional<AnimationClip> AnimationClip::FromJson(const Json& json, std::stri
     if (reader.Object(json, "clip", {"duration", "loop", "curves", "events"})) {
         reader.Number(json, "duration", "clip", clip.duration_, true);
         reader.Boolean(json, "loop", "clip", clip.loop_);
-        if (!reader.Failed() && clip.duration_ < 0.0f) reader.Fail("clip", "\"duration\" must not be negative");
+        if (!reader.Failed() && clip.duration_ < 0.0f)
+            reader.Fail("clip", "\"duration\" must not be negative");
     }
     if (const Json* curves = reader.Array(json, "curves", "clip", false)) {
         for (std::size_t i = 0; i < curves->size() && !reader.Failed(); ++i) {
@@ -71,8 +76,9 @@ std::optional<AnimationClip> AnimationClip::FromJson(const Json& json, std::stri
                 clip.curves_.push_back(std::move(curve));
                 continue;
             }
-            auto group = std::find_if(clip.transformCurves_.begin(), clip.transformCurves_.end(),
-                                      [&](const AnimationTransformCurves& g) { return g.path == curve.path; });
+            auto group =
+                std::find_if(clip.transformCurves_.begin(), clip.transformCurves_.end(),
+                             [&](const AnimationTransformCurves& g) { return g.path == curve.path; });
             if (group == clip.transformCurves_.end()) {
                 clip.transformCurves_.push_back({curve.path, {}, {}, {}});
                 group = clip.transformCurves_.end() - 1;
@@ -102,8 +108,9 @@ std::optional<AnimationClip> AnimationClip::FromJson(const Json& json, std::stri
             if (!reader.Failed() && event.function.empty()) reader.Fail(where, "\"function\" is empty");
             clip.events_.push_back(std::move(event));
         }
-        std::stable_sort(clip.events_.begin(), clip.events_.end(),
-                         [](const AnimationClipEvent& a, const AnimationClipEvent& b) { return a.time < b.time; });
+        std::stable_sort(
+            clip.events_.begin(), clip.events_.end(),
+            [](const AnimationClipEvent& a, const AnimationClipEvent& b) { return a.time < b.time; });
     }
     if (reader.Failed()) {
         if (error != nullptr) *error = reader.Error();

@@ -39,9 +39,12 @@ void Animator::Read(FieldReader& fields) {
     fields.Read("speed", speed_);
     std::string mode;
     if (fields.Read("updateMode", mode)) {
-        if (mode == "normal") updateMode_ = AnimatorUpdateMode::Normal;
-        else if (mode == "unscaledTime") updateMode_ = AnimatorUpdateMode::UnscaledTime;
-        else fields.Report("unknown animator update mode \"" + mode + "\"");
+        if (mode == "normal")
+            updateMode_ = AnimatorUpdateMode::Normal;
+        else if (mode == "unscaledTime")
+            updateMode_ = AnimatorUpdateMode::UnscaledTime;
+        else
+            fields.Report("unknown animator update mode \"" + mode + "\"");
     }
 }
 
@@ -104,7 +107,8 @@ std::optional<std::size_t> Animator::Parameter(std::string_view name, AnimatorPa
         return std::nullopt;
     }
     const AnimatorParameterType actual = controller_->Parameters()[*index].type;
-    const bool boolLike = type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger && !forWrite;
+    const bool boolLike =
+        type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger && !forWrite;
     if (actual != type && !boolLike) {
         Warn("parameter \"" + std::string(name) + "\" is of another type");
         return std::nullopt;
@@ -273,19 +277,32 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         const float number = isFloat ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = v.b; break;
-            case AnimatorConditionMode::IfNot: holds = !v.b; break;
-            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = v.i == static_cast<int>(std::lround(c.threshold)); break;
-            case AnimatorConditionMode::NotEqual: holds = v.i != static_cast<int>(std::lround(c.threshold)); break;
+            case AnimatorConditionMode::If:
+                holds = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v.i == static_cast<int>(std::lround(c.threshold));
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v.i != static_cast<int>(std::lround(c.threshold));
+                break;
         }
         if (!holds) return false;
     }
     return true;
 }
 
-bool Animator::ExitTimeReached(const AnimatorTransition& transition, std::size_t layer, float from, float to) const {
+bool Animator::ExitTimeReached(const AnimatorTransition& transition, std::size_t layer, float from,
+                               float to) const {
     if (!transition.hasExitTime) return true;
     const float exit = transition.exitTime;
     if (to < exit) return false;
@@ -318,9 +335,10 @@ void Animator::TakeTransition(std::size_t layer, const AnimatorTransition& trans
             values_[c.parameter].b = false;
     }
     layers_[layer].taking = &transition;
-    const bool stayed = RunBehaviours(layer, [this, layer](AnimatorStateBehaviour& b, const AnimatorStateInfo& info) {
-        b.OnStateExit(*this, info, static_cast<int>(layer));
-    });
+    const bool stayed =
+        RunBehaviours(layer, [this, layer](AnimatorStateBehaviour& b, const AnimatorStateInfo& info) {
+            b.OnStateExit(*this, info, static_cast<int>(layer));
+        });
     if (graphSerial_ != graph) return;
     if (stayed) EnterState(layer, transition.target, 0.0f, false);
     if (graphSerial_ == graph) layers_[layer].taking = nullptr;

@@ -67,7 +67,9 @@ public:
     int LayerCount() const { return static_cast<int>(layers_.size()); }
     // The current state of a layer; an empty record for a layer that does not exist.
     AnimatorStateInfo GetCurrentStateInfo(int layer) const;
-    bool IsInState(std::string_view state, int layer = 0) const { return GetCurrentStateInfo(layer).name == state; }
+    bool IsInState(std::string_view state, int layer = 0) const {
+        return GetCurrentStateInfo(layer).name == state;
+    }
     // The clip of the layer's current state, or nothing.
     const AnimationClip* CurrentClip(int layer) const;
     // While a transition's exit and enter behaviours run: true and its name. Transitions take no
@@ -90,11 +92,11 @@ private:
     };
     struct LayerState {
         std::size_t state = 0;
-        float time = 0.0f;           // seconds played in the state, before wrapping
-        bool entered = false;        // the enter behaviours of the current state have run
-        bool holdTime = false;       // the next step shows `time` without advancing (after Play)
-        bool eventsFromStart = true; // events at `time` itself fire on the next step
-        unsigned serial = 0;         // counts state changes, so callbacks that change state are seen
+        float time = 0.0f;            // seconds played in the state, before wrapping
+        bool entered = false;         // the enter behaviours of the current state have run
+        bool holdTime = false;        // the next step shows `time` without advancing (after Play)
+        bool eventsFromStart = true;  // events at `time` itself fire on the next step
+        unsigned serial = 0;          // counts state changes, so callbacks that change state are seen
         const AnimatorTransition* taking = nullptr;
     };
     using BehaviourList = std::vector<std::unique_ptr<AnimatorStateBehaviour>>;
@@ -102,10 +104,12 @@ private:
     const AnimatorStateRecord* StateRecord(std::size_t layer) const;
     float Length(std::size_t layer) const;
     AnimatorStateInfo Info(std::size_t layer) const;
-    std::optional<std::size_t> Parameter(std::string_view name, AnimatorParameterType type, bool forWrite) const;
+    std::optional<std::size_t> Parameter(std::string_view name, AnimatorParameterType type,
+                                         bool forWrite) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimeReached(const AnimatorTransition& transition, std::size_t layer, float from, float to) const;
-    const AnimatorTransition* FindTransition(std::size_t layer, float fromNormalized, float toNormalized) const;
+    const AnimatorTransition* FindTransition(std::size_t layer, float fromNormalized,
+                                             float toNormalized) const;
     void TakeTransition(std::size_t layer, const AnimatorTransition& transition);
     // Runs the behaviours of the layer's current state; false when one of them changed the state
     // or the graph, so the caller stops.

@@ -43,11 +43,12 @@ public:
     // Lets animation events call `method` on components of type T.
     template <typename T>
     static void RegisterEvent(std::string method, EventMethod<T> call) {
-        RegisterEventErased(std::move(method), [fn = std::move(call)](Component& c, const AnimationEventArgs& a) {
-            auto* t = dynamic_cast<T*>(&c);
-            if (t != nullptr) fn(*t, a);
-            return t != nullptr;
-        });
+        RegisterEventErased(std::move(method),
+                            [fn = std::move(call)](Component& c, const AnimationEventArgs& a) {
+                                auto* t = dynamic_cast<T*>(&c);
+                                if (t != nullptr) fn(*t, a);
+                                return t != nullptr;
+                            });
     }
 
     // Writes `value` into the first component of `target` of the registered type; false when the

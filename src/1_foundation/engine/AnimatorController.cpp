@@ -52,8 +52,9 @@ struct PendingTransition {
     std::string where;
 };
 
-void ReadTransition(AnimatorJsonReader& reader, const std::vector<AnimatorParameter>& parameters, const Json& json, const std::string& where,
-                    bool anyState, AnimatorTransition& out, PendingTransition& pending) {
+void ReadTransition(AnimatorJsonReader& reader, const std::vector<AnimatorParameter>& parameters,
+                    const Json& json, const std::string& where, bool anyState, AnimatorTransition& out,
+                    PendingTransition& pending) {
     if (anyState) {
         if (!reader.Object(json, where,
                            {"name", "to", "conditions", "hasExitTime", "exitTime", "canTransitionToSelf"}))
@@ -85,7 +86,8 @@ void ReadTransition(AnimatorJsonReader& reader, const std::vector<AnimatorParame
             const auto mode = ParseMode(modeText);
             if (!mode) return reader.Fail(cw, "unknown mode \"" + modeText + "\"");
             if (!ModeFits(*mode, parameters[index].type))
-                return reader.Fail(cw, "mode \"" + modeText + "\" does not apply to parameter \"" + parameter + "\"");
+                return reader.Fail(
+                    cw, "mode \"" + modeText + "\" does not apply to parameter \"" + parameter + "\"");
             condition.parameter = index;
             condition.mode = *mode;
             out.conditions.push_back(condition);
@@ -139,10 +141,17 @@ std::optional<AnimatorController> AnimatorController::FromJson(const Json& json,
             }
             parameter.type = *type;
             switch (parameter.type) {
-                case AnimatorParameterType::Float: reader.Number(p, "default", where, parameter.defaultFloat); break;
-                case AnimatorParameterType::Int: reader.Integer(p, "default", where, parameter.defaultInt); break;
-                case AnimatorParameterType::Bool: reader.Boolean(p, "default", where, parameter.defaultBool); break;
-                case AnimatorParameterType::Trigger: break;
+                case AnimatorParameterType::Float:
+                    reader.Number(p, "default", where, parameter.defaultFloat);
+                    break;
+                case AnimatorParameterType::Int:
+                    reader.Integer(p, "default", where, parameter.defaultInt);
+                    break;
+                case AnimatorParameterType::Bool:
+                    reader.Boolean(p, "default", where, parameter.defaultBool);
+                    break;
+                case AnimatorParameterType::Trigger:
+                    break;
             }
             graph.parameters_.push_back(std::move(parameter));
         }
@@ -196,8 +205,9 @@ std::optional<AnimatorController> AnimatorController::FromJson(const Json& json,
                     if (reader.Failed()) break;
                     if (!AnimatorStateBehaviourRegistry::Has(record.type)) {
                         PlatformLog::Write(LogType::Error,
-                                           reader.FileName() + ": " + bw + ": unknown state behaviour type \"" +
-                                               record.type + "\"; left out",
+                                           reader.FileName() + ": " + bw +
+                                               ": unknown state behaviour type \"" + record.type +
+                                               "\"; left out",
                                            kLogContext);
                         continue;
                     }
@@ -244,8 +254,10 @@ std::optional<AnimatorController> AnimatorController::FromJson(const Json& json,
             resolve(layer.anyStateTransitions[t], anyPendings[t]);
         if (!defaultState.empty() && !reader.Failed()) {
             const auto index = layer.FindState(defaultState);
-            if (!index) reader.Fail(lw, "unknown default state \"" + defaultState + "\"");
-            else layer.defaultState = *index;
+            if (!index)
+                reader.Fail(lw, "unknown default state \"" + defaultState + "\"");
+            else
+                layer.defaultState = *index;
         }
         graph.layers_.push_back(std::move(layer));
     }
@@ -261,7 +273,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
         ".json", [](const std::filesystem::path& file) -> std::shared_ptr<const AnimatorController> {
             std::string error;
             const std::optional<Json> json = AnimatorJsonReader::ReadFile(file, &error);
-            std::optional<AnimatorController> graph = json ? FromJson(*json, file.string(), &error) : std::nullopt;
+            std::optional<AnimatorController> graph =
+                json ? FromJson(*json, file.string(), &error) : std::nullopt;
             if (!graph) {
                 PlatformLog::Write(LogType::Error, error, kLogContext);
                 return nullptr;

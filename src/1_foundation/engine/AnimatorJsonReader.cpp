@@ -31,9 +31,10 @@ bool AnimatorJsonReader::Object(const Json& json, std::string_view where,
     }
     for (const auto& item : json.items()) {
         if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
-            PlatformLog::Write(LogType::Warning,
-                               fileName_ + ": " + std::string(where) + ": unknown field \"" + item.key() + "\"",
-                               kLogContext);
+            PlatformLog::Write(
+                LogType::Warning,
+                fileName_ + ": " + std::string(where) + ": unknown field \"" + item.key() + "\"",
+                kLogContext);
         }
     }
     return true;

@@ -16,7 +16,8 @@ public:
 
     template <typename T>
     static bool Register(std::string_view typeName) {
-        return Register(typeName, [] { return std::unique_ptr<AnimatorStateBehaviour>(std::make_unique<T>()); });
+        return Register(typeName,
+                        [] { return std::unique_ptr<AnimatorStateBehaviour>(std::make_unique<T>()); });
     }
     // Refuses (reports, returns false) an empty name or factory; a known name is replaced.
     static bool Register(std::string_view typeName, Factory factory);

@@ -26,8 +26,9 @@ void CameraPostPasses::Remove(const Camera& camera, ICameraPostPass& pass) {
 
 void CameraPostPasses::RemoveAll(const Camera& camera) {
     std::vector<Entry>& entries = Entries();
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.camera == &camera; }),
-                  entries.end());
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.camera == &camera; }),
+        entries.end());
 }
 
 std::size_t CameraPostPasses::Count(const Camera& camera) {
@@ -50,6 +51,8 @@ void CameraPostPasses::Run(const Camera* camera, Image& target, RectInt area) {
     }
 }
 
-void CameraPostPasses::Reset() { Entries().clear(); }
+void CameraPostPasses::Reset() {
+    Entries().clear();
+}
 
 }  // namespace Velmora::Engine

@@ -137,8 +137,8 @@ void Canvas::Place(int screenWidth, int screenHeight) {
     if (rect == nullptr || renderMode == CanvasRenderMode::WorldSpace) return;
     Camera* camera = worldCamera.Get();
     if (renderMode == CanvasRenderMode::ScreenSpaceOverlay || camera == nullptr) {
-        rect->SetSizeDelta({static_cast<float>(screenWidth) / scaleFactor,
-                           static_cast<float>(screenHeight) / scaleFactor});
+        rect->SetSizeDelta(
+            {static_cast<float>(screenWidth) / scaleFactor, static_cast<float>(screenHeight) / scaleFactor});
         rect->SetPivot({0.5f, 0.5f});
         rect->SetPosition(
             {static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f});

@@ -33,8 +33,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // Canvas groups and rect transforms have no subclasses: comparing the dynamic type is enough,
 // and much cheaper than a cast on a walk made over every canvas every frame.
 CanvasGroup* AsGroup(Component* component) {
-    return component != nullptr && typeid(*component) == typeid(CanvasGroup) ? static_cast<CanvasGroup*>(component)
-                                                                             : nullptr;
+    return component != nullptr && typeid(*component) == typeid(CanvasGroup)
+               ? static_cast<CanvasGroup*>(component)
+               : nullptr;
 }
 
 RectTransform* AsRect(Transform& transform) {

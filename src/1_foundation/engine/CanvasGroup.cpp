@@ -13,8 +13,9 @@ namespace {
 // The group among an object's components: canvas groups have no subclasses, so comparing the
 // dynamic type is enough, and much cheaper than a cast on the walks every frame makes.
 CanvasGroup* AsGroup(Component* component) {
-    return component != nullptr && typeid(*component) == typeid(CanvasGroup) ? static_cast<CanvasGroup*>(component)
-                                                                             : nullptr;
+    return component != nullptr && typeid(*component) == typeid(CanvasGroup)
+               ? static_cast<CanvasGroup*>(component)
+               : nullptr;
 }
 
 }  // namespace

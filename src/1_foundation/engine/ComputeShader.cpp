@@ -19,7 +19,8 @@ int ComputeKernelArguments::Int(std::string_view name, int fallback) const {
     return fallback;
 }
 
-int ComputeShader::AddKernel(std::string kernelName, ComputeThreadGroupSize size, ComputeKernelFunction function) {
+int ComputeShader::AddKernel(std::string kernelName, ComputeThreadGroupSize size,
+                             ComputeKernelFunction function) {
     const int existing = FindKernel(kernelName);
     if (existing >= 0) {
         Kernel& kernel = kernels_[static_cast<std::size_t>(existing)];
@@ -68,7 +69,8 @@ void ComputeShader::SetInt(std::string_view name, int value) {
     ints_.push_back({std::string(name), value});
 }
 
-bool ComputeShader::Dispatch(int kernel, std::uint32_t groupsX, std::uint32_t groupsY, std::uint32_t groupsZ) {
+bool ComputeShader::Dispatch(int kernel, std::uint32_t groupsX, std::uint32_t groupsY,
+                             std::uint32_t groupsZ) {
     if (!ComputeShaders::Supported()) {
         PlatformLog::Assert("Compute kernels are not supported: " + name_ + " was not dispatched");
         return false;

@@ -13,9 +13,13 @@ std::filesystem::path& RootPath() {
 
 }  // namespace
 
-const std::filesystem::path& ContentPaths::Root() { return RootPath(); }
+const std::filesystem::path& ContentPaths::Root() {
+    return RootPath();
+}
 
-void ContentPaths::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void ContentPaths::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+}
 
 std::filesystem::path ContentPaths::Resolve(std::string_view resourcePath, std::string_view extension) {
     if (resourcePath.empty()) return {};
@@ -29,6 +33,8 @@ std::filesystem::path ContentPaths::Resolve(std::string_view resourcePath, std::
     return file;
 }
 
-void ContentPaths::Reset() { RootPath() = "content"; }
+void ContentPaths::Reset() {
+    RootPath() = "content";
+}
 
 }  // namespace Velmora::Engine

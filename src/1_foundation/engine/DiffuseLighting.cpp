@@ -23,7 +23,8 @@ float Ramp(float value, float from, float to) {
 
 }  // namespace
 
-float DiffuseLighting::Attenuation(float distance, float nearStart, float nearEnd, float farStart, float farEnd) {
+float DiffuseLighting::Attenuation(float distance, float nearStart, float nearEnd, float farStart,
+                                   float farEnd) {
     float share = 1.0f;
     if (nearEnd > nearStart) share *= Ramp(distance, nearStart, nearEnd);
     if (farEnd > farStart) {
@@ -34,8 +35,8 @@ float DiffuseLighting::Attenuation(float distance, float nearStart, float nearEn
     return share;
 }
 
-std::optional<Color> DiffuseLighting::Tint(const MaterialPropertySet& block, const MaterialPropertySet* material,
-                                           Vector3 point) {
+std::optional<Color> DiffuseLighting::Tint(const MaterialPropertySet& block,
+                                           const MaterialPropertySet* material, Vector3 point) {
     const MaterialPropertySet* lit = Holder(block, material, COUNT);
     if (lit == nullptr) return std::nullopt;
     const std::optional<float> declared = lit->GetFloat(COUNT);
@@ -61,7 +62,8 @@ std::optional<Color> DiffuseLighting::Tint(const MaterialPropertySet& block, con
         if (positions[i].w < 0.5f) {
             const Vector3 at{positions[i].x, positions[i].y, positions[i].z};
             const Vector3 d = point - at;
-            share = Attenuation(std::sqrt(Vector3::Dot(d, d)), bands[i].x, bands[i].y, bands[i].z, bands[i].w);
+            share =
+                Attenuation(std::sqrt(Vector3::Dot(d, d)), bands[i].x, bands[i].y, bands[i].z, bands[i].w);
         }
         const float strength = share * colors[i].w;
         tint.r += colors[i].x * strength;
@@ -74,8 +76,8 @@ std::optional<Color> DiffuseLighting::Tint(const MaterialPropertySet& block, con
     return tint;
 }
 
-bool DiffuseLighting::ApplyTo(const MaterialPropertySet& block, const MaterialPropertySet* material, Vector3 point,
-                              std::span<RenderVertex> vertices) {
+bool DiffuseLighting::ApplyTo(const MaterialPropertySet& block, const MaterialPropertySet* material,
+                              Vector3 point, std::span<RenderVertex> vertices) {
     const std::optional<Color> tint = Tint(block, material, point);
     if (!tint) return false;
     for (RenderVertex& v : vertices) {

@@ -29,7 +29,8 @@ Dropdown::Dropdown(const Dropdown& other)
 void Dropdown::Awake() {
     Selectable::Awake();
     if (captionText.Get() == nullptr && !captionPath_.empty()) {
-        if (GameObject* object = FindByChildPath(gameObject(), captionPath_)) captionText = object->GetComponent<UIText>();
+        if (GameObject* object = FindByChildPath(gameObject(), captionPath_))
+            captionText = object->GetComponent<UIText>();
     }
 }
 
@@ -96,7 +97,8 @@ void Dropdown::Show() {
     highlighted_ = value_;
     PaintItems();
     Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
-    if (GameObject* blocker = CreateBlocker(canvas != nullptr ? canvas->RootCanvas() : nullptr)) blocker_ = blocker;
+    if (GameObject* blocker = CreateBlocker(canvas != nullptr ? canvas->RootCanvas() : nullptr))
+        blocker_ = blocker;
 }
 
 GameObject& Dropdown::CreateDropdownList() {

@@ -37,8 +37,8 @@ std::vector<Subscription> EngineSystems::Install(EngineLoop& loop) {
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { RoutineScheduler::TickUpdate(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { StateMachines::Tick(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { Tweens::Tick(); }));
-    tickers.push_back(
-        loop.AddTicker(FramePhase::PostUpdate, [] { SoundEngine::Instance().Update(Time::RealtimeSinceStartup()); }));
+    tickers.push_back(loop.AddTicker(FramePhase::PostUpdate,
+                                     [] { SoundEngine::Instance().Update(Time::RealtimeSinceStartup()); }));
     tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [] { RoutineScheduler::TickEndOfFrame(); }));
     return tickers;
 }

@@ -8,8 +8,9 @@
 namespace Velmora::Engine {
 
 // Puts the engine's systems into a frame loop in the order the frame runs them: the frame's input
-// (device state, then the mapped actions) and asset completions early; routines, state machines, tweens and sound after the components' Update; end-of-frame routines
-// last. Also the start-up settings of those systems, and one reset of every engine static for tests.
+// (device state, then the mapped actions) and asset completions early; routines, state machines, tweens and
+// sound after the components' Update; end-of-frame routines last. Also the start-up settings of those
+// systems, and one reset of every engine static for tests.
 class EngineSystems {
 public:
     // The tickers live as long as the returned subscriptions.

@@ -183,7 +183,8 @@ bool Files::Copy(const std::filesystem::path& from, const std::filesystem::path&
     return true;
 }
 
-bool Files::CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+bool Files::CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::string* error) {
     std::filesystem::path temp = to;
     temp += ".tmp";
     std::string message;
@@ -204,7 +205,8 @@ bool Files::Rename(const std::filesystem::path& from, const std::filesystem::pat
     return true;
 }
 
-bool Files::LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+bool Files::LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::string* error) {
     std::filesystem::path temp = to;
     temp += ".tmp";
     std::error_code ec;

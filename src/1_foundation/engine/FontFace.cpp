@@ -20,7 +20,8 @@ GlyphBitmap Crop(SDL_Surface* rendered, int penX, int ascent) {
     GlyphBitmap glyph;
     // Blended text comes as ARGB already, and is then read as it is.
     const bool converted = rendered->format->format != SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* argb = converted ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : rendered;
+    SDL_Surface* argb =
+        converted ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : rendered;
     if (argb == nullptr) return glyph;
     SDL_LockSurface(argb);
     const auto alphaAt = [&](int x, int y) {
@@ -100,7 +101,8 @@ const FontFace::Metrics& FontFace::MetricsOf(char32_t codePoint) const {
     if (const auto found = metrics.find(codePoint); found != metrics.end()) return found->second;
     Metrics m;
     int minY = 0, maxY = 0;
-    m.known = TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &m.minX, &m.maxX, &minY, &maxY, &m.advance) == 0;
+    m.known = TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &m.minX, &m.maxX, &minY, &maxY,
+                                 &m.advance) == 0;
     return metrics.emplace(codePoint, m).first->second;
 }
 

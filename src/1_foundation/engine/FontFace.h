@@ -69,10 +69,12 @@ private:
     mutable std::unordered_map<char32_t, Metrics> metrics;
     struct RunHash {
         using is_transparent = void;
-        std::size_t operator()(std::u32string_view text) const { return std::hash<std::u32string_view>{}(text); }
+        std::size_t operator()(std::u32string_view text) const {
+            return std::hash<std::u32string_view>{}(text);
+        }
     };
     std::unordered_map<std::u32string, GlyphBitmap, RunHash, std::equal_to<>> runs;
-    std::string_view script;                           // the script SDL_ttf shapes in now
+    std::string_view script;  // the script SDL_ttf shapes in now
 };
 
 }  // namespace Velmora::Engine

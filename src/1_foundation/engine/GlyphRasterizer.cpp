@@ -76,7 +76,8 @@ void DrawCoverage(Image& image, const GlyphBitmap& glyph, int penX, int baseline
     const int left = penX + glyph.left;
     const int top = baseline + glyph.top;
     for (int y = std::max(0, -top); y < glyph.height && top + y < image.height; ++y) {
-        const std::uint8_t* coverage = glyph.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
+        const std::uint8_t* coverage =
+            glyph.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
         for (int x = std::max(0, -left); x < glyph.width && left + x < image.width; ++x) {
             const std::uint8_t c = coverage[x];
             if (c == 0 || !(sourceAlphas[c] > 0.0f)) continue;

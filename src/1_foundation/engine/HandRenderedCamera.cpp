@@ -21,7 +21,7 @@ namespace {
 struct HandRenderBuffers {
     RenderFrame frame;
     RenderGeometry geometry{frame};
-    Image covered;                    // the renderers drawn alone, on clear pixels
+    Image covered;                        // the renderers drawn alone, on clear pixels
     std::vector<std::uint16_t> distance;  // glow: pixels to the nearest covered pixel
 };
 
@@ -67,7 +67,9 @@ void LayGlow(const Image& covered, std::uint8_t cutoff, Color color, int width, 
     const int h = covered.height;
     constexpr std::uint16_t far = std::numeric_limits<std::uint16_t>::max() / 2;
     d.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), far);
-    const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    const auto at = [w](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (covered.rgba[at(x, y) * 4 + 3] > cutoff) d[at(x, y)] = 0;

@@ -16,10 +16,9 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr std::array<std::string_view, 14> kKinds{"key",         "action",       "mouse",          "pointer",
-                                                  "click",       "scroll",       "touch",          "gamepad",
-                                                  "gamepadAxis", "gamepadAdded", "gamepadRemoved", "text",
-                                                  "hover",       "focus"};
+constexpr std::array<std::string_view, 14> kKinds{
+    "key",     "action",      "mouse",        "pointer",        "click", "scroll", "touch",
+    "gamepad", "gamepadAxis", "gamepadAdded", "gamepadRemoved", "text",  "hover",  "focus"};
 
 struct EntryReader {
     const Json& json;
@@ -336,7 +335,8 @@ struct ScriptReader {
 void ScriptReader::ReadInclude(EntryReader& r, const std::string& file, const std::string& where, int depth) {
     r.Only({"include"});
     // Its entries keep their own frames.
-    if (r.json.contains("frame")) return r.Fail("frame", "unknown key for an include: its entries have their frames");
+    if (r.json.contains("frame"))
+        return r.Fail("frame", "unknown key for an include: its entries have their frames");
     std::string name;
     if (!r.String("include", name)) return;
     if (name.empty()) return r.Fail("include", "needs the path of a script file");
@@ -346,7 +346,8 @@ void ScriptReader::ReadInclude(EntryReader& r, const std::string& file, const st
     if (std::find(reading.begin(), reading.end(), ec ? path : canonical) != reading.end())
         return r.Fail("include", "\"" + name + "\" includes itself, through the files it includes");
     if (depth >= kIncludeDepth)
-        return r.Fail("include", "\"" + name + "\" is included " + std::to_string(kIncludeDepth) + " files deep");
+        return r.Fail("include",
+                      "\"" + name + "\" is included " + std::to_string(kIncludeDepth) + " files deep");
     std::string error;
     const auto text = Files::ReadAllText(path, &error);
     if (!text) return r.Fail("include", "\"" + path.string() + "\" cannot be read: " + error);
@@ -363,7 +364,8 @@ void ScriptReader::ReadInclude(EntryReader& r, const std::string& file, const st
     }
     for (const auto& [key, value] : json->items()) {
         if (key == "clock")
-            errors.push_back(path.string() + ": clock: an included script takes the clock of the one it is played in");
+            errors.push_back(path.string() +
+                             ": clock: an included script takes the clock of the one it is played in");
         else if (key != "events")
             errors.push_back(path.string() + ": " + key + ": unknown key");
     }
@@ -378,7 +380,8 @@ void ScriptReader::ReadWait(EntryReader& r, const std::string& file) {
     if (!r.String("step", name)) return;
     if (name.empty()) return r.Fail("step", "needs a few words saying what the player waits for");
     const auto expect = r.json.find("wait");
-    if (!expect->is_object() || expect->empty()) return r.Fail("wait", "should be an object of at least one check");
+    if (!expect->is_object() || expect->empty())
+        return r.Fail("wait", "should be an object of at least one check");
     const auto timeout = r.json.find("timeout");
     if (timeout == r.json.end() || !timeout->is_number_integer() || timeout->get<std::int64_t>() < 1 ||
         timeout->get<std::int64_t>() > kLongestTimeout)
@@ -398,7 +401,8 @@ void ScriptReader::ReadWait(EntryReader& r, const std::string& file) {
     lastFrame = 0;
 }
 
-void ScriptReader::ReadEvents(const Json& events, const std::string& file, const std::string& includedBy, int depth) {
+void ScriptReader::ReadEvents(const Json& events, const std::string& file, const std::string& includedBy,
+                              int depth) {
     std::vector<InputEvent> now;
     std::vector<InputEvent> next;
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -432,7 +436,8 @@ void ScriptReader::ReadEvents(const Json& events, const std::string& file, const
             }
             const auto expect = entry.find("expect");
             if (expect == entry.end() || !expect->is_object() || expect->empty()) {
-                r.Fail(expect == entry.end() ? "" : "expect", "needs \"expect\", an object of at least one check");
+                r.Fail(expect == entry.end() ? "" : "expect",
+                       "needs \"expect\", an object of at least one check");
                 continue;
             }
             if (!r.ok) continue;
@@ -449,10 +454,12 @@ void ScriptReader::ReadEvents(const Json& events, const std::string& file, const
             }
         }
         if (kinds != 1) {
-            r.Fail("",
-                   kinds == 0 ? "says nothing to do (key, action, mouse, pointer, click, hover, focus, scroll, touch, "
-                                "gamepad, ..., or a step, a wait or an include)"
-                              : "has more than one kind of input; one per entry");
+            r.Fail(
+                "",
+                kinds == 0
+                    ? "says nothing to do (key, action, mouse, pointer, click, hover, focus, scroll, touch, "
+                      "gamepad, ..., or a step, a wait or an include)"
+                    : "has more than one kind of input; one per entry");
             continue;
         }
         now.clear();
@@ -466,14 +473,17 @@ void ScriptReader::ReadEvents(const Json& events, const std::string& file, const
         }
         if (!r.ok) continue;
         const std::size_t source = script.sources.size();
-        script.sources.push_back({file + ": " + r.where + (includedBy.empty() ? "" : " (included at " + includedBy + ")"),
-                                  entry.dump()});
+        script.sources.push_back(
+            {file + ": " + r.where + (includedBy.empty() ? "" : " (included at " + includedBy + ")"),
+             entry.dump()});
         for (std::size_t k = 0; k < now.size(); ++k) {
             // An aimed entry's first event stands for what the object's place makes of it.
             const bool aimed = k == 0 && aim != InputScriptAim::None;
-            script.entries.push_back({f, std::move(now[k]), aimed ? aim : InputScriptAim::None, aimed ? target : "", stretch, source});
+            script.entries.push_back({f, std::move(now[k]), aimed ? aim : InputScriptAim::None,
+                                      aimed ? target : "", stretch, source});
         }
-        for (InputEvent& e : next) script.entries.push_back({f + 1, std::move(e), InputScriptAim::None, "", stretch, source});
+        for (InputEvent& e : next)
+            script.entries.push_back({f + 1, std::move(e), InputScriptAim::None, "", stretch, source});
         lastFrame = std::max(lastFrame, next.empty() ? f : f + 1);
     }
 }
@@ -498,7 +508,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     for (const auto& [key, value] : json->items()) {
         if (key == "clock") {
             if (value.is_string()) script.clock = DateTime::ParseIso(value.get<std::string>());
-            if (!script.clock) errors.push_back(file + ": clock: a date and time such as \"2027-01-01T09:00:00Z\"");
+            if (!script.clock)
+                errors.push_back(file + ": clock: a date and time such as \"2027-01-01T09:00:00Z\"");
         } else if (key != "events") {
             errors.push_back(file + ": " + key + ": unknown key");
         }
@@ -508,12 +519,14 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     reader.reading.push_back(std::filesystem::weakly_canonical(std::filesystem::path(file), ec));
     reader.ReadEvents((*json)["events"], file, "", 0);
     if (errors.size() != before) return std::nullopt;
-    std::stable_sort(script.entries.begin(), script.entries.end(), [](const InputScriptEntry& a, const InputScriptEntry& b) {
-        return a.stretch != b.stretch ? a.stretch < b.stretch : a.frame < b.frame;
-    });
-    std::stable_sort(script.steps.begin(), script.steps.end(), [](const InputScriptStep& a, const InputScriptStep& b) {
-        return a.stretch != b.stretch ? a.stretch < b.stretch : a.frame < b.frame;
-    });
+    std::stable_sort(script.entries.begin(), script.entries.end(),
+                     [](const InputScriptEntry& a, const InputScriptEntry& b) {
+                         return a.stretch != b.stretch ? a.stretch < b.stretch : a.frame < b.frame;
+                     });
+    std::stable_sort(script.steps.begin(), script.steps.end(),
+                     [](const InputScriptStep& a, const InputScriptStep& b) {
+                         return a.stretch != b.stretch ? a.stretch < b.stretch : a.frame < b.frame;
+                     });
     return script;
 }
 
@@ -541,7 +554,8 @@ std::string InputScript::ToText() const {
         first = false;
     };
     const auto stepsUpTo = [&](int _stretch, std::int64_t _frame) {
-        for (; step < steps.size() && steps[step].stretch == _stretch && steps[step].frame <= _frame; ++step) {
+        for (; step < steps.size() && steps[step].stretch == _stretch && steps[step].frame <= _frame;
+             ++step) {
             Json j = Json::object();
             j["frame"] = steps[step].frame;
             j["step"] = steps[step].name;
@@ -557,13 +571,16 @@ std::string InputScript::ToText() const {
             stepsUpTo(stretch, e.frame);
             if (e.aim == InputScriptAim::None) {
                 // A click by name lets its button go by itself.
-                if (clickSource == e.source && e.event.kind == Kind::MouseButton && !e.event.pressed) continue;
+                if (clickSource == e.source && e.event.kind == Kind::MouseButton && !e.event.pressed)
+                    continue;
                 line(ToJson(e));
                 continue;
             }
             Json j = Json::object();
             j["frame"] = e.frame;
-            const char* key = e.aim == InputScriptAim::Click ? "click" : e.aim == InputScriptAim::Hover ? "hover" : "focus";
+            const char* key = e.aim == InputScriptAim::Click   ? "click"
+                              : e.aim == InputScriptAim::Hover ? "hover"
+                                                               : "focus";
             j[key] = e.target;
             if (e.aim == InputScriptAim::Click) {
                 clickSource = e.source;

@@ -30,8 +30,8 @@ struct InputScriptEntry {
     std::size_t source = 0;  // its line of the file, in InputScript::sources (not compared)
 
     bool operator==(const InputScriptEntry& _other) const {
-        return frame == _other.frame && event == _other.event && aim == _other.aim && target == _other.target &&
-               stretch == _other.stretch;
+        return frame == _other.frame && event == _other.event && aim == _other.aim &&
+               target == _other.target && stretch == _other.stretch;
     }
 };
 
@@ -47,10 +47,10 @@ struct InputScriptSource {
 // business.
 struct InputScriptStep {
     std::int64_t frame = 0;
-    std::string name;    // what the player is doing, for the message when it no longer matches
-    Json expect;         // an object of checks, at least one
-    std::string where;   // the entry's place in the file, "events[12]", for errors about a check
-    std::string file;    // the file it was written in (an included one, or the script's own)
+    std::string name;   // what the player is doing, for the message when it no longer matches
+    Json expect;        // an object of checks, at least one
+    std::string where;  // the entry's place in the file, "events[12]", for errors about a check
+    std::string file;   // the file it was written in (an included one, or the script's own)
     int stretch = 0;
 
     bool operator==(const InputScriptStep&) const = default;
@@ -103,8 +103,8 @@ struct InputScriptWait {
 class InputScript {
 public:
     std::vector<InputScriptEntry> entries;
-    std::vector<InputScriptStep> steps;  // in stretch and frame order
-    std::vector<InputScriptWait> waits;  // the wait that ends each stretch, in order
+    std::vector<InputScriptStep> steps;      // in stretch and frame order
+    std::vector<InputScriptWait> waits;      // the wait that ends each stretch, in order
     std::vector<InputScriptSource> sources;  // where each entry was written
     // The calendar moment the replay starts at (top-level "clock", ISO 8601 as the saves write
     // dates); nothing when the script names none.

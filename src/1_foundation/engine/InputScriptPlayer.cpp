@@ -5,15 +5,18 @@ namespace Velmora::Engine {
 void InputScriptPlayer::Pump(std::vector<InputEvent>& events) {
     while (!failure_ && next_ < script_.entries.size()) {
         const InputScriptEntry& entry = script_.entries[next_];
-        if (static_cast<std::size_t>(entry.stretch) != stretch_ || starts_[stretch_] + entry.frame > frame_) break;
+        if (static_cast<std::size_t>(entry.stretch) != stretch_ || starts_[stretch_] + entry.frame > frame_)
+            break;
         if (entry.aim == InputScriptAim::None) {
             events.push_back(entry.event);
         } else {
             aimed_.clear();
             std::string reason = "nothing finds objects by name in this replay";
             if (!aimer_ || !aimer_(entry, aimed_, reason)) {
-                const InputScriptSource* source = entry.source < script_.sources.size() ? &script_.sources[entry.source] : nullptr;
-                failure_ = "Replay input " + (source != nullptr ? source->where + " " + source->what : entry.target) +
+                const InputScriptSource* source =
+                    entry.source < script_.sources.size() ? &script_.sources[entry.source] : nullptr;
+                failure_ = "Replay input " +
+                           (source != nullptr ? source->where + " " + source->what : entry.target) +
                            " (frame " + std::to_string(frame_) + ") did not play: " + reason;
                 break;
             }

@@ -30,7 +30,9 @@ public:
     // The frame the next pump plays.
     std::int64_t Frame() const { return frame_; }
     // Every entry played and every wait held (or the replay failed).
-    bool Finished() const { return failure_.has_value() || (next_ >= script_.entries.size() && stretch_ >= script_.waits.size()); }
+    bool Finished() const {
+        return failure_.has_value() || (next_ >= script_.entries.size() && stretch_ >= script_.waits.size());
+    }
 
     // The frame the stretch starts at (0 for the first), once the wait before it has held.
     std::optional<std::int64_t> StretchStart(int stretch) const;

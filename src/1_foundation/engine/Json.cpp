@@ -49,32 +49,34 @@ bool CheckStructure(std::string_view text, std::string_view fileName, const Json
             continue;
         }
         switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > limits.maxDepth) {
-                SetError(error, text, fileName, i,
-                         "nested deeper than " + std::to_string(limits.maxDepth) + " levels");
-                return false;
-            }
-            break;
-        case ']':
-        case '}':
-            if (depth > 0) --depth;
-            break;
-        default:
-            if (c == '-' || (c >= '0' && c <= '9')) {
-                std::size_t end = i;
-                while (end < text.size() && IsNumberChar(text[end])) ++end;
-                if (NumberOverflows(text.substr(i, end - i))) {
-                    SetError(error, text, fileName, i, "number out of range: " + std::string(text.substr(i, end - i).substr(0, 40)));
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > limits.maxDepth) {
+                    SetError(error, text, fileName, i,
+                             "nested deeper than " + std::to_string(limits.maxDepth) + " levels");
                     return false;
                 }
-                i = end - 1;
-            }
-            break;
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default:
+                if (c == '-' || (c >= '0' && c <= '9')) {
+                    std::size_t end = i;
+                    while (end < text.size() && IsNumberChar(text[end])) ++end;
+                    if (NumberOverflows(text.substr(i, end - i))) {
+                        SetError(
+                            error, text, fileName, i,
+                            "number out of range: " + std::string(text.substr(i, end - i).substr(0, 40)));
+                        return false;
+                    }
+                    i = end - 1;
+                }
+                break;
         }
     }
     return true;
@@ -97,8 +99,8 @@ std::pair<int, int> LineAndColumn(std::string_view text, std::size_t offset) {
     return {line, column};
 }
 
-std::optional<Json> ParseJsonWithin(std::string_view text, std::string_view fileName, const JsonLimits& limits,
-                                    std::string* error) {
+std::optional<Json> ParseJsonWithin(std::string_view text, std::string_view fileName,
+                                    const JsonLimits& limits, std::string* error) {
     if (limits.maxBytes > 0 && text.size() > limits.maxBytes) {
         if (error != nullptr) {
             *error = std::string(fileName) + ": " + std::to_string(text.size()) + " bytes, more than the " +

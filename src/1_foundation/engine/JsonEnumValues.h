@@ -33,7 +33,9 @@ constexpr std::array<bool, sizeof...(I)> EnumeratorTable(std::integer_sequence<l
 // The range of values looked at for an enumeration; an enumeration with values outside it
 // declares its own next to it, found by argument-dependent lookup:
 //   constexpr std::pair<long long, long long> JsonEnumProbeRange(MyEnum) { return {0, 1023}; }
-constexpr std::pair<long long, long long> JsonEnumProbeRange(...) { return {-128, 255}; }
+constexpr std::pair<long long, long long> JsonEnumProbeRange(...) {
+    return {-128, 255};
+}
 
 // Which values of an enumeration's underlying type are enumerators, worked out at compile time,
 // so a reader can tell a value the content or a save names from a number that names nothing.

@@ -27,8 +27,8 @@ struct JsonLimits {
 // a double cannot hold) before it is built, and any failure of the JSON library becomes the
 // reader's error. On failure returns nothing and sets `error` to "<fileName>:<line>:<column>:
 // <what>" ("<fileName>: <what>" for the size). Never throws.
-std::optional<Json> ParseJsonWithin(std::string_view text, std::string_view fileName, const JsonLimits& limits,
-                                    std::string* error = nullptr);
+std::optional<Json> ParseJsonWithin(std::string_view text, std::string_view fileName,
+                                    const JsonLimits& limits, std::string* error = nullptr);
 
 // ParseJsonWithin, throwing std::runtime_error with the error text: for readers whose callers
 // catch a failed document.

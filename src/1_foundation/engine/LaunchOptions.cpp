@@ -14,8 +14,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
     LaunchOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--content-dir" || arg == "--screenshot" ||
-                               arg == "--text-report" || arg == "--replay" || arg == "--record" || arg == "--shot";
+        const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--content-dir" ||
+                                arg == "--screenshot" || arg == "--text-report" || arg == "--replay" ||
+                                arg == "--record" || arg == "--shot";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             error = std::string(arg) + " needs a value";
             return std::nullopt;
@@ -66,7 +67,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), frame);
             if (colon == std::string_view::npos || colon + 1 == value.size() || ec != std::errc() ||
                 end != number.data() + number.size() || frame < 1) {
-                error = "--shot needs a frame from 1 and a file, as 120:shot.png, not \"" + std::string(value) + "\"";
+                error = "--shot needs a frame from 1 and a file, as 120:shot.png, not \"" +
+                        std::string(value) + "\"";
                 return std::nullopt;
             }
             options.shots.push_back({frame, std::filesystem::path(std::string(value.substr(colon + 1)))});
@@ -86,10 +88,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
     if (options.checkContent) {
         // The check plays nothing, so nothing of a session goes with it.
         const std::pair<bool, const char*> played[] = {
-            {options.headless, "--headless"},          {options.frames >= 0, "--frames"},
-            {!options.screenshot.empty(), "--screenshot"}, {!options.textReport.empty(), "--text-report"},
-            {!options.shots.empty(), "--shot"},        {!options.replay.empty(), "--replay"},
-            {!options.record.empty(), "--record"},     {!options.dataDir.empty(), "--data-dir"},
+            {options.headless, "--headless"},
+            {options.frames >= 0, "--frames"},
+            {!options.screenshot.empty(), "--screenshot"},
+            {!options.textReport.empty(), "--text-report"},
+            {!options.shots.empty(), "--shot"},
+            {!options.replay.empty(), "--replay"},
+            {!options.record.empty(), "--record"},
+            {!options.dataDir.empty(), "--data-dir"},
         };
         for (const auto& [given, name] : played) {
             if (given) {
@@ -98,7 +104,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             }
         }
         if (!options.checkContentDir.empty() && !options.contentDir.empty()) {
-            error = "--check-content names its folder once: give it as --check-content DIR or --content-dir DIR";
+            error =
+                "--check-content names its folder once: give it as --check-content DIR or --content-dir DIR";
             return std::nullopt;
         }
     }
@@ -186,7 +193,8 @@ bool LaunchOptions::CheckPaths(std::string& error) const {
 
 std::string LaunchOptions::Usage() {
     return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json]\n"
-           "               [--data-dir DIR] [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json]\n"
+           "               [--data-dir DIR] [--content-dir DIR] [--replay SCRIPT.json] [--record "
+           "SCRIPT.json]\n"
            "               [--shot N:FILE.png]... [--version] [--help]\n"
            "       velmora --check-content [DIR]\n"
            "  --headless         run without a window on a fixed time step\n"

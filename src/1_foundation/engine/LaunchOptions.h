@@ -56,9 +56,9 @@ struct LaunchOptions {
     static std::filesystem::path TextReportOf(const std::filesystem::path& shot);
 
     // Checks the paths before the game starts, so that nothing fails after the frames have run:
-    // the screenshot, the text report and the recording can be written (their folder exists and is writable, they
-    // are not folders), the content folder (and the folder to check) is a folder, and the data
-    // folder is a folder, made when missing. False with the reason otherwise.
+    // the screenshot, the text report and the recording can be written (their folder exists and is writable,
+    // they are not folders), the content folder (and the folder to check) is a folder, and the data folder is
+    // a folder, made when missing. False with the reason otherwise.
     bool CheckPaths(std::string& error) const;
 };
 

@@ -45,10 +45,14 @@ void LineRenderer::Read(FieldReader& fields) {
             const Json& p = (*raw)[i];
             ok = p.is_array() && (p.size() == 2 || p.size() == 3) && p[0].is_number() && p[1].is_number() &&
                  (p.size() == 2 || p[2].is_number());
-            if (ok) points.push_back({p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.0f});
+            if (ok)
+                points.push_back(
+                    {p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.0f});
         }
-        if (ok) points_ = std::move(points);
-        else fields.Report("field \"positions\" should be a list of points [x, y] or [x, y, z]");
+        if (ok)
+            points_ = std::move(points);
+        else
+            fields.Report("field \"positions\" should be a list of points [x, y] or [x, y, z]");
     }
 }
 

@@ -26,7 +26,9 @@ public:
     // Grows with copies of the origin, or drops points from the end.
     void SetPositionCount(std::size_t count) { points_.resize(count); }
     // Out-of-range indices are ignored (read as the origin).
-    Vector3 GetPosition(std::size_t index) const { return index < points_.size() ? points_[index] : Vector3{}; }
+    Vector3 GetPosition(std::size_t index) const {
+        return index < points_.size() ? points_[index] : Vector3{};
+    }
     void SetPosition(std::size_t index, Vector3 point);
     void SetPositions(std::span<const Vector3> points) { points_.assign(points.begin(), points.end()); }
     std::span<const Vector3> Positions() const { return points_; }

@@ -15,7 +15,8 @@ namespace Velmora::Engine {
 namespace {
 
 // An array property, from the block before the material; empty when neither holds it.
-std::span<const Vector4> VectorArrayOf(const MaterialPropertySet* block, const Material* material, std::string_view name) {
+std::span<const Vector4> VectorArrayOf(const MaterialPropertySet* block, const Material* material,
+                                       std::string_view name) {
     if (block != nullptr) {
         if (const auto values = block->GetVectorArray(name); !values.empty()) return values;
     }
@@ -23,7 +24,8 @@ std::span<const Vector4> VectorArrayOf(const MaterialPropertySet* block, const M
     return {};
 }
 
-std::span<const float> FloatArrayOf(const MaterialPropertySet* block, const Material* material, std::string_view name) {
+std::span<const float> FloatArrayOf(const MaterialPropertySet* block, const Material* material,
+                                    std::string_view name) {
     if (block != nullptr) {
         if (const auto values = block->GetFloatArray(name); !values.empty()) return values;
     }
@@ -31,7 +33,8 @@ std::span<const float> FloatArrayOf(const MaterialPropertySet* block, const Mate
     return {};
 }
 
-std::optional<float> FloatOf(const MaterialPropertySet* block, const Material* material, std::string_view name) {
+std::optional<float> FloatOf(const MaterialPropertySet* block, const Material* material,
+                             std::string_view name) {
     if (block != nullptr) {
         if (auto f = block->GetFloat(name)) return f;
     }
@@ -121,7 +124,8 @@ void FillRimOverlay(const Image& map, Image& out) {
     }
     for (std::size_t i = 0; i + 4 <= map.rgba.size(); i += 4) {
         out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
-        out.rgba[i + 3] = static_cast<std::uint8_t>((static_cast<unsigned>(map.rgba[i + 2]) * map.rgba[i + 3] + 127) / 255);
+        out.rgba[i + 3] =
+            static_cast<std::uint8_t>((static_cast<unsigned>(map.rgba[i + 2]) * map.rgba[i + 3] + 127) / 255);
     }
     ++out.revision;
 }
@@ -225,8 +229,8 @@ std::shared_ptr<const Image> MaterialEffects::RimOverlay(const std::shared_ptr<c
     return e.image;
 }
 
-void MaterialEffects::ApplyToCommand(const MaterialPropertySet* block, const Material* material, RenderFrame& frame,
-                                     RenderCommand& command) {
+void MaterialEffects::ApplyToCommand(const MaterialPropertySet* block, const Material* material,
+                                     RenderFrame& frame, RenderCommand& command) {
     ColorReplacements replacements;
     if (!ReadColorReplacements(block, material, replacements)) return;
     const std::uint32_t end = std::min<std::uint32_t>(command.firstVertex + command.vertexCount,
@@ -249,7 +253,8 @@ void MaterialEffects::ApplyToRenderers(RenderFrame& frame, std::uint32_t firstCo
         if (!map || !*map) continue;
         const std::shared_ptr<const Image> overlay = RimOverlay(*map);
         if (!overlay) continue;
-        const float intensity = std::clamp(FloatOf(&block, material, RIM_INTENSITY).value_or(1.0f), 0.0f, 1.0f);
+        const float intensity =
+            std::clamp(FloatOf(&block, material, RIM_INTENSITY).value_or(1.0f), 0.0f, 1.0f);
         const float alpha = std::clamp(FloatOf(&block, material, RIM_ALPHA).value_or(1.0f), 0.0f, 1.0f);
         if (intensity <= 0.0f || alpha <= 0.0f) continue;
         AddRimTint(frame, i, overlay, {intensity, intensity, intensity, alpha});

@@ -96,7 +96,8 @@ std::span<const float> MaterialPropertySet::GetFloatArray(std::string_view name)
 }
 
 bool MaterialPropertySet::Remove(std::string_view name) {
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
     if (it == entries_.end()) return false;
     entries_.erase(it);
     return true;

@@ -69,7 +69,8 @@ std::unique_ptr<MixerSoundEngine> MixerSoundEngine::Open(const MixerOptions& opt
             return nullptr;
         }
     } else if (!StartAudio(nullptr, options.frequency, reason)) {
-        PlatformLog::Write(LogType::Warning, "no audio device (" + reason + "); the game plays without sound");
+        PlatformLog::Write(LogType::Warning,
+                           "no audio device (" + reason + "); the game plays without sound");
         if (!StartAudio("dummy", options.frequency, reason)) {
             error = "cannot open the dummy audio device: " + reason;
             return nullptr;
@@ -119,10 +120,12 @@ void MixerSoundEngine::LoadClips(const std::filesystem::path& folder) {
         if (found != loaded.end()) return found->second;
         int clip = -1;
         const std::filesystem::path relative(name);
-        const bool inside = !relative.is_absolute() && !relative.has_root_name() &&
-                            std::none_of(relative.begin(), relative.end(), [](const auto& p) { return p == ".."; });
+        const bool inside =
+            !relative.is_absolute() && !relative.has_root_name() &&
+            std::none_of(relative.begin(), relative.end(), [](const auto& p) { return p == ".."; });
         if (!inside) {
-            PlatformLog::Write(LogType::Error, "the sound file \"" + name + "\" lies outside the audio folder");
+            PlatformLog::Write(LogType::Error,
+                               "the sound file \"" + name + "\" lies outside the audio folder");
         } else {
             clip = LoadClip(folder / relative);
             if (clip >= 0) clips_[static_cast<std::size_t>(clip)].name = name;
@@ -147,7 +150,8 @@ void MixerSoundEngine::LoadClips(const std::filesystem::path& folder) {
         const int steps = canPitch_ && entry.pitchMax > entry.pitchMin ? pitchSteps : 1;
         for (int step = 0; step < steps; ++step) {
             sc.pitches.push_back(steps == 1 ? entry.pitchMin
-                                            : entry.pitchMin + (entry.pitchMax - entry.pitchMin) * static_cast<float>(step) /
+                                            : entry.pitchMin + (entry.pitchMax - entry.pitchMin) *
+                                                                   static_cast<float>(step) /
                                                                    static_cast<float>(steps - 1));
         }
         for (const std::string& stopped : entry.stops) {
@@ -156,7 +160,8 @@ void MixerSoundEngine::LoadClips(const std::filesystem::path& folder) {
         }
     }
     trackClips_.clear();
-    for (const MusicState& state : table_.Music()) trackClips_.push_back(state.track.empty() ? -1 : load(state.track));
+    for (const MusicState& state : table_.Music())
+        trackClips_.push_back(state.track.empty() ? -1 : load(state.track));
 }
 
 int MixerSoundEngine::LoadClip(const std::filesystem::path& file) {
@@ -178,7 +183,8 @@ bool MixerSoundEngine::Decode(int index) {
     clip.chunk = Mix_LoadWAV(clip.file.string().c_str());
     if (clip.chunk == nullptr) {
         clip.broken = true;
-        PlatformLog::Write(LogType::Error, "cannot read the sound file " + clip.file.string() + ": " + Mix_GetError());
+        PlatformLog::Write(LogType::Error,
+                           "cannot read the sound file " + clip.file.string() + ": " + Mix_GetError());
         return false;
     }
     clip.seconds = static_cast<double>(clip.chunk->alen) / (static_cast<double>(frameBytes_) * frequency_);
@@ -198,7 +204,8 @@ void MixerSoundEngine::ReleaseTrack(int track) {
 
 int MixerSoundEngine::Pitched(int base, float pitch) {
     if (!canPitch_ || std::abs(pitch - 1.0f) < 1e-3f) return base;
-    const std::uint64_t key = (static_cast<std::uint64_t>(base) << 32) | static_cast<std::uint32_t>(std::lround(pitch * 1000.0f));
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(base) << 32) | static_cast<std::uint32_t>(std::lround(pitch * 1000.0f));
     const auto found = pitched_.find(key);
     if (found != pitched_.end()) return found->second;
     pitched_[key] = base;  // until the copy is made, or when it cannot be
@@ -206,7 +213,8 @@ int MixerSoundEngine::Pitched(int base, float pitch) {
     const int channels = frameBytes_ / static_cast<int>(sizeof(Sint16));
     const std::size_t frames = source.chunk->alen / static_cast<std::size_t>(frameBytes_);
     if (frames < 2 || channels < 1) return base;
-    const std::size_t outFrames = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(frames) / pitch));
+    const std::size_t outFrames =
+        std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(frames) / pitch));
     Clip clip;
     clip.name = source.name;
     clip.samples.resize(outFrames * static_cast<std::size_t>(frameBytes_));
@@ -247,7 +255,8 @@ void MixerSoundEngine::RegisterObject(SoundObjectId) {}
 
 void MixerSoundEngine::UnregisterObject(SoundObjectId object) {
     for (std::size_t channel = 0; channel < voices_.size(); ++channel) {
-        if (voices_[channel].active && voices_[channel].object == object) StopVoice(static_cast<int>(channel));
+        if (voices_[channel].active && voices_[channel].object == object)
+            StopVoice(static_cast<int>(channel));
     }
 }
 
@@ -259,7 +268,8 @@ SoundPlayingId MixerSoundEngine::PostEvent(std::string_view eventName, SoundObje
     return Post(SoundEngine::IdFromName(eventName), eventName, object);
 }
 
-SoundPlayingId MixerSoundEngine::Post(std::uint32_t eventId, std::string_view eventName, SoundObjectId object) {
+SoundPlayingId MixerSoundEngine::Post(std::uint32_t eventId, std::string_view eventName,
+                                      SoundObjectId object) {
     if (eventId == 0) return invalidPlayingId;
     const int sound = table_.SoundIndex(eventId);
     if (sound >= 0) return PlaySound(sound, object);
@@ -281,7 +291,8 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
     const SoundEntry& entry = table_.Sounds()[static_cast<std::size_t>(sound)];
     for (int stopped : stops_[static_cast<std::size_t>(sound)]) {
         for (std::size_t channel = 0; channel < voices_.size(); ++channel) {
-            if (voices_[channel].active && voices_[channel].sound == stopped) StopVoice(static_cast<int>(channel));
+            if (voices_[channel].active && voices_[channel].sound == stopped)
+                StopVoice(static_cast<int>(channel));
         }
     }
     SoundClips& sc = soundClips_[static_cast<std::size_t>(sound)];
@@ -307,7 +318,8 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
     }
     const int steps = static_cast<int>(sc.pitches.size());
     const float pitch = sc.pitches[static_cast<std::size_t>(steps > 1 ? UnseededRandom::Range(0, steps) : 0)];
-    const Clip& clip = clips_[static_cast<std::size_t>(Pitched(sc.clips[static_cast<std::size_t>(file)], pitch))];
+    const Clip& clip =
+        clips_[static_cast<std::size_t>(Pitched(sc.clips[static_cast<std::size_t>(file)], pitch))];
 
     const int group = table_.GroupIndexOf(static_cast<std::size_t>(sound));
     const int channel = FreeChannel(group);
@@ -333,7 +345,8 @@ int MixerSoundEngine::FreeChannel(int group) {
         for (std::size_t c = 0; c < voices_.size(); ++c) {
             const Voice& v = voices_[c];
             if (!v.active || !include(v)) continue;
-            if (found < 0 || v.start < voices_[static_cast<std::size_t>(found)].start) found = static_cast<int>(c);
+            if (found < 0 || v.start < voices_[static_cast<std::size_t>(found)].start)
+                found = static_cast<int>(c);
         }
         return found;
     };
@@ -383,11 +396,13 @@ void MixerSoundEngine::PlayMusic(int state) {
 
     int target = -1;
     for (int l = 0; l < musicLayers; ++l) {
-        if (layers_[static_cast<std::size_t>(l)].active && track >= 0 && layers_[static_cast<std::size_t>(l)].track == track)
+        if (layers_[static_cast<std::size_t>(l)].active && track >= 0 &&
+            layers_[static_cast<std::size_t>(l)].track == track)
             target = l;
     }
     for (int l = 0; l < musicLayers; ++l) {
-        if (l != target && layers_[static_cast<std::size_t>(l)].active) fade(layers_[static_cast<std::size_t>(l)], 0.0f);
+        if (l != target && layers_[static_cast<std::size_t>(l)].active)
+            fade(layers_[static_cast<std::size_t>(l)], 0.0f);
     }
     if (track >= 0 && target < 0) {
         // A free layer, else the quietest one gives way.
@@ -397,7 +412,8 @@ void MixerSoundEngine::PlayMusic(int state) {
         if (target < 0) {
             target = 0;
             for (int l = 1; l < musicLayers; ++l) {
-                if (LayerGain(layers_[static_cast<std::size_t>(l)]) < LayerGain(layers_[static_cast<std::size_t>(target)]))
+                if (LayerGain(layers_[static_cast<std::size_t>(l)]) <
+                    LayerGain(layers_[static_cast<std::size_t>(target)]))
                     target = l;
             }
             Mix_HaltChannel(target);
@@ -437,7 +453,8 @@ void MixerSoundEngine::Update(double now) {
         const bool ended = now_ >= layer.end;
         if (fadedOut || ended) {
             Mix_HaltChannel(l);
-            if (ended && musicState_ >= 0 && trackClips_[static_cast<std::size_t>(musicState_)] == layer.track)
+            if (ended && musicState_ >= 0 &&
+                trackClips_[static_cast<std::size_t>(musicState_)] == layer.track)
                 musicState_ = -1;  // a track that played out may be asked for again
             const int released = layer.track;
             layer = MusicLayer{};
@@ -468,7 +485,8 @@ void MixerSoundEngine::SetRtpc(std::string_view name, float value, SoundObjectId
         for (int l = 0; l < musicLayers; ++l) ApplyMusicVolume(l);
     } else if (name == sfxVolumeParameter) {
         sfxVolume_ = VolumeOf(value);
-        for (std::size_t channel = 0; channel < voices_.size(); ++channel) ApplyVoiceVolume(static_cast<int>(channel));
+        for (std::size_t channel = 0; channel < voices_.size(); ++channel)
+            ApplyVoiceVolume(static_cast<int>(channel));
     }
 }
 
@@ -492,9 +510,8 @@ SoundPlayingId MixerSoundEngine::NextId() {
 }
 
 int MixerSoundEngine::PlayingVoices() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) {
-        return v.active && now_ < v.end;
-    }));
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                          [this](const Voice& v) { return v.active && now_ < v.end; }));
 }
 
 int MixerSoundEngine::PlayingVoicesOf(std::string_view eventName) const {
@@ -518,7 +535,8 @@ std::optional<float> MixerSoundEngine::VoiceMixVolume(SoundPlayingId id) const {
     for (std::size_t channel = 0; channel < voices_.size(); ++channel) {
         const Voice& v = voices_[channel];
         if (v.active && now_ < v.end && v.id == id) {
-            return static_cast<float>(Mix_Volume(musicLayers + static_cast<int>(channel), -1)) / MIX_MAX_VOLUME;
+            return static_cast<float>(Mix_Volume(musicLayers + static_cast<int>(channel), -1)) /
+                   MIX_MAX_VOLUME;
         }
     }
     return std::nullopt;

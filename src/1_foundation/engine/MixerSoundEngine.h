@@ -97,7 +97,7 @@ public:
 
 private:
     struct Clip {
-        Mix_Chunk* chunk = nullptr;         // null until first played, and for a music track let go
+        Mix_Chunk* chunk = nullptr;  // null until first played, and for a music track let go
         std::filesystem::path file;
         bool broken = false;                // it failed to decode (reported once)
         bool effect = false;                // a sound effect plays it: it stays decoded
@@ -160,8 +160,8 @@ private:
     std::vector<Clip> clips_;
     std::vector<SoundClips> soundClips_;
     std::unordered_map<std::uint64_t, int> pitched_;  // (clip, pitch in thousandths) → copy
-    std::vector<int> trackClips_;  // per music state
-    std::vector<std::vector<int>> stops_;  // per sound: the sounds it stops
+    std::vector<int> trackClips_;                     // per music state
+    std::vector<std::vector<int>> stops_;             // per sound: the sounds it stops
     std::vector<double> lastStart_;
     std::vector<Voice> voices_;  // by effect channel
     std::array<MusicLayer, musicLayers> layers_{};

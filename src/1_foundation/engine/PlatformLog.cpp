@@ -44,11 +44,16 @@ std::string CaptureStackTrace() {
 
 const char* PlatformLog::TypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -100,9 +105,13 @@ void PlatformLog::Assert(std::string_view message, std::string_view context) {
     Write(LogType::Assert, message, context);
 }
 
-Event<const LogMessage&>& PlatformLog::OnMessage() { return State().onMessage; }
+Event<const LogMessage&>& PlatformLog::OnMessage() {
+    return State().onMessage;
+}
 
-void PlatformLog::SetEcho(bool echo) { State().echo = echo; }
+void PlatformLog::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 void PlatformLog::Reset() {
     State().onMessage.Clear();

@@ -38,9 +38,9 @@ bool PngFile::Write(const Image& image, const std::filesystem::path& file, std::
         return false;
     }
     // SDL only reads the pixels here; the surface does not own them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = "cannot write \"" + file.string() + "\": " + SDL_GetError();
         return false;

@@ -26,7 +26,8 @@ void RecordShaderInputs(const RenderCommand& c, RecordingRenderBackend::Draw& d)
     }
     d.properties.Merge(d.block);
     for (const std::string& keyword : ShaderGlobals::Keywords()) {
-        if (std::find(d.keywords.begin(), d.keywords.end(), keyword) == d.keywords.end()) d.keywords.push_back(keyword);
+        if (std::find(d.keywords.begin(), d.keywords.end(), keyword) == d.keywords.end())
+            d.keywords.push_back(keyword);
     }
 }
 
@@ -36,7 +37,8 @@ bool RecordingRenderBackend::Draw::HasKeyword(std::string_view keyword) const {
     return std::find(keywords.begin(), keywords.end(), keyword) != keywords.end();
 }
 
-std::vector<const RecordingRenderBackend::Draw*> RecordingRenderBackend::DrawsOf(std::string_view objectName) const {
+std::vector<const RecordingRenderBackend::Draw*> RecordingRenderBackend::DrawsOf(
+    std::string_view objectName) const {
     std::vector<const Draw*> found;
     for (const Draw& d : draws_) {
         if (d.objectName == objectName) found.push_back(&d);

@@ -8,8 +8,9 @@ Rect RectTransform::ParentRect() const {
     // Rect transforms have no subclasses: comparing the dynamic type is enough, and much cheaper
     // than a cast on a walk up the tree made for every rectangle every frame.
     const Transform* above = Parent();
-    const auto* parent =
-        above != nullptr && typeid(*above) == typeid(RectTransform) ? static_cast<const RectTransform*>(above) : nullptr;
+    const auto* parent = above != nullptr && typeid(*above) == typeid(RectTransform)
+                             ? static_cast<const RectTransform*>(above)
+                             : nullptr;
     return parent != nullptr ? parent->GetRect() : Rect{};
 }
 

@@ -18,8 +18,10 @@ bool ReadNumbers(FieldReader& fields, std::string_view name, std::size_t min, st
     if (raw == nullptr) return false;
     bool ok = raw->is_array() && raw->size() >= min && raw->size() <= 4;
     for (std::size_t i = 0; ok && i < raw->size(); ++i) {
-        if (!(*raw)[i].is_number()) ok = false;
-        else out[i] = (*raw)[i].get<float>();
+        if (!(*raw)[i].is_number())
+            ok = false;
+        else
+            out[i] = (*raw)[i].get<float>();
     }
     if (!ok) {
         fields.Report("field \"" + std::string(name) + "\" should be " + std::string(shape));

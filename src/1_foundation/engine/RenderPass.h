@@ -44,7 +44,8 @@ public:
     // a camera without a texture. Returns whether it drew.
     static bool RenderNow(Camera& camera, bool withCanvases);
     // Lays out one camera's share of `frame` (its view and sorted commands) over the frame's size.
-    static void DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry, bool withCanvases = true);
+    static void DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry,
+                           bool withCanvases = true);
 
 private:
     void DrawIntoTexture(Camera& camera);

@@ -37,7 +37,9 @@ Renderer::~Renderer() {
 }
 
 Material& Renderer::GetMaterial() {
-    if (!ownMaterial_) ownMaterial_ = sharedMaterial ? std::make_unique<Material>(*sharedMaterial) : std::make_unique<Material>();
+    if (!ownMaterial_)
+        ownMaterial_ =
+            sharedMaterial ? std::make_unique<Material>(*sharedMaterial) : std::make_unique<Material>();
     return *ownMaterial_;
 }
 
@@ -58,8 +60,10 @@ Color Renderer::ResolvedColor() const {
         return std::nullopt;
     };
     Color c = color;
-    if (const auto forced = colorOf("_ForcedColor")) c = *forced;
-    else if (const auto tint = colorOf("_Color")) c = Modulate(c, *tint);
+    if (const auto forced = colorOf("_ForcedColor"))
+        c = *forced;
+    else if (const auto tint = colorOf("_Color"))
+        c = Modulate(c, *tint);
     if (const auto alpha = floatOf("_Alpha")) c.a *= *alpha;
     if (const auto alpha = floatOf("_AlphaMultiplier")) c.a *= *alpha;
     // A world renderer placed under canvas groups (a HUD drawn on the battlefield) fades with

@@ -155,9 +155,13 @@ void SceneGraph::RunStart() {
     Compact();
 }
 
-void SceneGraph::RunUpdate() { RunStartedPass(&Component::Update); }
+void SceneGraph::RunUpdate() {
+    RunStartedPass(&Component::Update);
+}
 
-void SceneGraph::RunLateUpdate() { RunStartedPass(&Component::LateUpdate); }
+void SceneGraph::RunLateUpdate() {
+    RunStartedPass(&Component::LateUpdate);
+}
 
 void SceneGraph::RunStartedPass(void (Component::*hook)()) {
     GraphState& s = State();

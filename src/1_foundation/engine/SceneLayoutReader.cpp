@@ -207,7 +207,8 @@ const Json* FindPart(const Json& layout, std::string_view path) {
             auto it = entry.find("name");
             // An object without a name is named GameObject, as Build names it.
             const bool named = it != entry.end() && it->is_string();
-            if ((named ? std::string_view(it->get_ref<const std::string&>()) : std::string_view("GameObject")) == name) {
+            if ((named ? std::string_view(it->get_ref<const std::string&>())
+                       : std::string_view("GameObject")) == name) {
                 found = &entry;
                 break;
             }
@@ -226,7 +227,8 @@ bool HasComponent(const Json& object, std::string_view type) {
     for (const Json& component : *components) {
         if (!component.is_object()) continue;
         auto it = component.find("type");
-        if (it != component.end() && it->is_string() && it->get_ref<const std::string&>() == type) return true;
+        if (it != component.end() && it->is_string() && it->get_ref<const std::string&>() == type)
+            return true;
     }
     return false;
 }
@@ -247,7 +249,8 @@ std::vector<std::string> SceneLayoutReader::MissingParts(const Json& layout, std
         const std::string at = file + ": requires[" + std::to_string(i) + "]: ";
         const Json& entry = (*list)[i];
         if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
-            missing.push_back(at + "a required part should be a non-empty string (\"Path/To/Part\" or \"Path:Component\")");
+            missing.push_back(
+                at + "a required part should be a non-empty string (\"Path/To/Part\" or \"Path:Component\")");
             continue;
         }
         const std::string& text = entry.get_ref<const std::string&>();
@@ -258,8 +261,9 @@ std::vector<std::string> SceneLayoutReader::MissingParts(const Json& layout, std
         if (part == nullptr) {
             missing.push_back(at + "the required part '" + path + "' is not in the layout");
         } else if (colon != std::string::npos && !HasComponent(*part, component)) {
-            missing.push_back(at + "the required part '" + path + "' has no " +
-                              (component.empty() ? std::string("component named") : component + " component"));
+            missing.push_back(
+                at + "the required part '" + path + "' has no " +
+                (component.empty() ? std::string("component named") : component + " component"));
         }
     }
     return missing;
@@ -282,7 +286,8 @@ std::vector<std::string> SceneLayoutReader::HostNames(const Json& layout, std::s
             names.push_back(entry.get<std::string>());
         } else {
             names.emplace_back();
-            problems.push_back(file + ": hosts[" + std::to_string(i) + "]: a host should be a non-empty name");
+            problems.push_back(file + ": hosts[" + std::to_string(i) +
+                               "]: a host should be a non-empty name");
         }
     }
     return names;

@@ -60,7 +60,8 @@ public:
         result.missing = SceneLayoutReader::MissingParts(layout, fileName);
         Wake(scene);
         // The hosts are filled while the scene wakes (its hub registers itself) or before.
-        for (std::string& host : SceneLayoutReader::MissingHosts(layout, fileName)) result.missing.push_back(std::move(host));
+        for (std::string& host : SceneLayoutReader::MissingHosts(layout, fileName))
+            result.missing.push_back(std::move(host));
         result.scene = &scene;  // still valid if a handler unloaded it: it is freed at the end of the frame
         return result;
     }

@@ -17,9 +17,10 @@ void SceneManagerFsmService::LoadSceneAsync(std::string_view sceneName, bool add
         const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
         for (Scene* scene : scenes) SceneManager::UnloadScene(*scene);
     }
-    SceneManager::LoadSceneAsync(LayoutPath(sceneName), [loaded = std::move(loaded)](const SceneLoadResult& result) {
-        if (loaded) loaded(result.Ok());
-    });
+    SceneManager::LoadSceneAsync(LayoutPath(sceneName),
+                                 [loaded = std::move(loaded)](const SceneLoadResult& result) {
+                                     if (loaded) loaded(result.Ok());
+                                 });
 }
 
 bool SceneManagerFsmService::UnloadScene(std::string_view sceneName) {

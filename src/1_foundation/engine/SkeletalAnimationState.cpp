@@ -15,22 +15,25 @@ namespace {
 constexpr std::string_view kLogContext = "Animation";
 }
 
-SkeletalAnimationState::SkeletalAnimationState(std::shared_ptr<const SkeletalData> data) : data_(std::move(data)) {}
+SkeletalAnimationState::SkeletalAnimationState(std::shared_ptr<const SkeletalData> data)
+    : data_(std::move(data)) {}
 
 void SkeletalAnimationState::SetData(std::shared_ptr<const SkeletalData> data) {
     data_ = std::move(data);
     tracks_.clear();
 }
 
-std::shared_ptr<SkeletalTrackEntry> SkeletalAnimationState::MakeEntry(int track, std::string_view name, bool loop) {
+std::shared_ptr<SkeletalTrackEntry> SkeletalAnimationState::MakeEntry(int track, std::string_view name,
+                                                                      bool loop) {
     if (track < 0) {
-        PlatformLog::Write(LogType::Error, "Skeletal animation: track " + std::to_string(track) + " is invalid",
-                           kLogContext);
+        PlatformLog::Write(LogType::Error,
+                           "Skeletal animation: track " + std::to_string(track) + " is invalid", kLogContext);
         return nullptr;
     }
     const SkeletalAnimationData* animation = data_ ? data_->FindAnimation(name) : nullptr;
     if (animation == nullptr) {
-        PlatformLog::Write(LogType::Error, "Skeletal animation: no animation named \"" + std::string(name) + "\"",
+        PlatformLog::Write(LogType::Error,
+                           "Skeletal animation: no animation named \"" + std::string(name) + "\"",
                            kLogContext);
         return nullptr;
     }
@@ -69,8 +72,8 @@ std::shared_ptr<SkeletalTrackEntry> SkeletalAnimationState::SetAnimation(int tra
     return entry;
 }
 
-std::shared_ptr<SkeletalTrackEntry> SkeletalAnimationState::AddAnimation(int track, std::string_view name, bool loop,
-                                                                         float delay) {
+std::shared_ptr<SkeletalTrackEntry> SkeletalAnimationState::AddAnimation(int track, std::string_view name,
+                                                                         bool loop, float delay) {
     auto entry = MakeEntry(track, name, loop);
     if (!entry) return nullptr;
     Track* t = EnsureTrack(track);

@@ -30,7 +30,8 @@ public:
     // Queues `name` after the track's last entry, `delay` seconds after that entry starts; a delay
     // of 0 or less counts from the end of that entry's animation (so 0 follows it exactly). On an
     // empty track the animation starts after `delay` seconds.
-    std::shared_ptr<SkeletalTrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay);
+    std::shared_ptr<SkeletalTrackEntry> AddAnimation(int track, std::string_view name, bool loop,
+                                                     float delay);
     // The entry playing on a track, or nothing.
     SkeletalTrackEntry* GetCurrent(int track) const;
     void ClearTrack(int track);

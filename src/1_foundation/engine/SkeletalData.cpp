@@ -54,7 +54,8 @@ const SkeletalAnimationData* SkeletalData::FindAnimation(std::string_view name) 
     return nullptr;
 }
 
-std::optional<SkeletalData> SkeletalData::FromJson(const Json& json, std::string_view fileName, std::string* error) {
+std::optional<SkeletalData> SkeletalData::FromJson(const Json& json, std::string_view fileName,
+                                                   std::string* error) {
     AnimatorJsonReader reader{std::string(fileName)};
     SkeletalData data;
     reader.Object(json, "skeleton", {"animations"});
@@ -68,7 +69,8 @@ std::optional<SkeletalData> SkeletalData::FromJson(const Json& json, std::string
         reader.Number(aj, "duration", aw, animation.duration, true);
         if (reader.Failed()) break;
         if (animation.duration < 0.0f) reader.Fail(aw, "\"duration\" must not be negative");
-        if (data.FindAnimation(animation.name)) reader.Fail(aw, "duplicate animation \"" + animation.name + "\"");
+        if (data.FindAnimation(animation.name))
+            reader.Fail(aw, "duplicate animation \"" + animation.name + "\"");
         const Json* parts = reader.Array(aj, "parts", aw, false);
         for (std::size_t p = 0; parts != nullptr && p < parts->size() && !reader.Failed(); ++p) {
             const Json& pj = (*parts)[p];

@@ -10,8 +10,8 @@ SkeletalTrackEntry::SkeletalTrackEntry(std::shared_ptr<const SkeletalData> data,
                                        const SkeletalAnimationData& animation, int trackIndex, bool loop)
     : data_(std::move(data)), animation_(&animation), trackIndex_(trackIndex), loop_(loop) {}
 
-void SkeletalTrackEntry::Restart(std::shared_ptr<const SkeletalData> data, const SkeletalAnimationData& animation,
-                                 int trackIndex, bool loop) {
+void SkeletalTrackEntry::Restart(std::shared_ptr<const SkeletalData> data,
+                                 const SkeletalAnimationData& animation, int trackIndex, bool loop) {
     data_ = std::move(data);
     animation_ = &animation;
     trackIndex_ = trackIndex;

@@ -41,8 +41,8 @@ public:
 private:
     friend class SkeletalAnimationState;
     // Makes a retired entry a fresh one of `animation`; its completion handlers are dropped.
-    void Restart(std::shared_ptr<const SkeletalData> data, const SkeletalAnimationData& animation, int trackIndex,
-                 bool loop);
+    void Restart(std::shared_ptr<const SkeletalData> data, const SkeletalAnimationData& animation,
+                 int trackIndex, bool loop);
 
     std::shared_ptr<const SkeletalData> data_;  // keeps `animation_` alive
     const SkeletalAnimationData* animation_;

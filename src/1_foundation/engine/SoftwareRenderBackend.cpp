@@ -30,7 +30,8 @@ void Fill(Image& target, const ClipRect& clip, Color c) {
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     // The first row pixel by pixel, the others copied from it.
     std::uint8_t* first = target.Pixel(clip.x0, clip.y0);
-    for (int x = clip.x0; x < clip.x1; ++x) std::copy(px, px + 4, first + static_cast<std::ptrdiff_t>(x - clip.x0) * 4);
+    for (int x = clip.x0; x < clip.x1; ++x)
+        std::copy(px, px + 4, first + static_cast<std::ptrdiff_t>(x - clip.x0) * 4);
     const auto bytes = static_cast<std::size_t>(clip.x1 - clip.x0) * 4;
     for (int y = clip.y0 + 1; y < clip.y1; ++y) std::memcpy(target.Pixel(clip.x0, y), first, bytes);
 }
@@ -78,7 +79,9 @@ void SampleBilinear(const Image& texture, float u, float v, float out[4]) {
     const float fy = place(v * static_cast<float>(th) - 0.5f, th);
     // Placed between -1 and the size, so truncation floors whatever is not negative, and the rest
     // floors to -1.
-    const auto floorPlaced = [](float f) { return f >= 0.0f ? static_cast<float>(static_cast<int>(f)) : -1.0f; };
+    const auto floorPlaced = [](float f) {
+        return f >= 0.0f ? static_cast<float>(static_cast<int>(f)) : -1.0f;
+    };
     const float flx = floorPlaced(fx);
     const float fly = floorPlaced(fy);
     const float ax = fx - flx;
@@ -309,7 +312,8 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     // read directly instead of filtered.
     int texelShiftX = 0;
     int texelShiftY = 0;
-    const bool texelForPixel = textured && flat && TexelForPixel(*texture, h, *v0, *v1, *v2, texelShiftX, texelShiftY);
+    const bool texelForPixel =
+        textured && flat && TexelForPixel(*texture, h, *v0, *v1, *v2, texelShiftX, texelShiftY);
     // One colour and no texture: an opaque one is copied, and a translucent one laid over opaque
     // pixels (the common case) is looked up from tables of Blend's results, made for triangles
     // big enough to pay for them.
@@ -334,7 +338,8 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     EdgeTest tests[3];
     for (int e = 0; e < 3; ++e) {
         const Point a = ends[e][0];
-        tests[e] = {a.x, a.y, ends[e][1].x - a.x, ends[e][1].y - a.y, e == 0 ? own0 : e == 1 ? own1 : own2, 0.0f};
+        tests[e] = {a.x, a.y, ends[e][1].x - a.x, ends[e][1].y - a.y, e == 0 ? own0 : e == 1 ? own1 : own2,
+                    0.0f};
     }
     // Draws the pixels x0 to x1 (excluded) of row y, all inside the triangle.
     const auto shade = [&](int y, int x0, int x1) {
@@ -364,7 +369,8 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
             const std::uint8_t* texels = texture->Pixel(0, ty);
             const int lastTexel = texture->width - 1;
             for (int x = x0; x < x1; ++x) {
-                const std::uint8_t* t = texels + static_cast<std::ptrdiff_t>(std::clamp(x + texelShiftX, 0, lastTexel)) * 4;
+                const std::uint8_t* t =
+                    texels + static_cast<std::ptrdiff_t>(std::clamp(x + texelShiftX, 0, lastTexel)) * 4;
                 if (t[3] == 0) continue;
                 Blend(row + static_cast<std::ptrdiff_t>(x) * 4, c0.r * (static_cast<float>(t[0]) * k),
                       c0.g * (static_cast<float>(t[1]) * k), c0.b * (static_cast<float>(t[2]) * k),
@@ -447,10 +453,10 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
             if (dy == 0.0f) continue;
             const float perRow = dx / dy;
             const float rows = std::max(std::fabs(firstRow - a.y), std::fabs(lastRow - a.y));
-            const float margin = kSpanMargin +
-                                 1e-5f * (std::fabs(dx) * rows + std::fabs(dy) * (std::fabs(a.x) + rightEnd)) /
-                                     std::fabs(dy) +
-                                 1e-5f * std::fabs(perRow) * rows;
+            const float margin =
+                kSpanMargin +
+                1e-5f * (std::fabs(dx) * rows + std::fabs(dy) * (std::fabs(a.x) + rightEnd)) / std::fabs(dy) +
+                1e-5f * std::fabs(perRow) * rows;
             const float x0 = a.x + (firstRow - a.y) * perRow - 0.5f;
             if (!std::isfinite(x0) || !std::isfinite(perRow) || !std::isfinite(margin)) continue;
             crossings[e] = {true, dy < 0.0f, x0, perRow, margin};
@@ -464,8 +470,10 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
         for (const Crossing& c : crossings) {
             if (!c.bounds) continue;
             const float cross = c.x0 + rowsDown * c.perRow;  // the column whose centre the edge crosses
-            if (c.left) spanLeft = std::max(spanLeft, cross - c.margin);
-            else spanRight = std::min(spanRight, cross + 1.0f + c.margin);
+            if (c.left)
+                spanLeft = std::max(spanLeft, cross - c.margin);
+            else
+                spanRight = std::min(spanRight, cross + 1.0f + c.margin);
         }
         if (!(spanLeft < spanRight)) continue;
         const int first = std::max(minX, static_cast<int>(std::floor(spanLeft)));
@@ -508,15 +516,17 @@ bool MeetsClip(const SoftwareRenderBackendBox& box, const ClipRect& clip) {
 // passes run only when the region is the whole target.
 template <class Skip, class Parts>
 void DrawRegion(Image& target, const RenderFrame& frame, const ClipRect& region, Skip&& skip, Parts&& parts) {
-    const bool whole = region.x0 <= 0 && region.y0 <= 0 && region.x1 >= target.width && region.y1 >= target.height;
+    const bool whole =
+        region.x0 <= 0 && region.y0 <= 0 && region.x1 >= target.width && region.y1 >= target.height;
     // Where the first camera clears the whole screen, the screen's own clear would be painted over.
-    const bool firstClearsAll = !frame.views.empty() && frame.views.front().clear && frame.views.front().x <= 0 &&
-                                frame.views.front().y <= 0 &&
+    const bool firstClearsAll = !frame.views.empty() && frame.views.front().clear &&
+                                frame.views.front().x <= 0 && frame.views.front().y <= 0 &&
                                 frame.views.front().x + frame.views.front().width >= target.width &&
                                 frame.views.front().y + frame.views.front().height >= target.height;
     if (!firstClearsAll) Fill(target, region, frame.screenClear);
     for (const RenderView& view : frame.views) {
-        const ClipRect clip{std::clamp(view.x, region.x0, region.x1), std::clamp(view.y, region.y0, region.y1),
+        const ClipRect clip{std::clamp(view.x, region.x0, region.x1),
+                            std::clamp(view.y, region.y0, region.y1),
                             std::clamp(view.x + view.width, region.x0, region.x1),
                             std::clamp(view.y + view.height, region.y0, region.y1)};
         if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
@@ -535,13 +545,14 @@ void DrawRegion(Image& target, const RenderFrame& frame, const ClipRect& region,
                     continue;
                 }
                 for (; v + 3 <= partEnd; v += 3) {
-                    DrawTriangle(target, clip, &frame.vertices[v], &frame.vertices[v + 1], &frame.vertices[v + 2],
-                                 texture);
+                    DrawTriangle(target, clip, &frame.vertices[v], &frame.vertices[v + 1],
+                                 &frame.vertices[v + 2], texture);
                 }
             }
         }
         if (whole) {
-            CameraPostPasses::Run(view.camera, target, RectInt{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0});
+            CameraPostPasses::Run(view.camera, target,
+                                  RectInt{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0});
         }
     }
 }
@@ -590,7 +601,9 @@ SoftwareRenderBackendBox VertexBox(const RenderVertex* vertices, std::size_t cou
     }
     if (!(x0 <= x1 && y0 <= y1)) return {};
     // Placed just around the target before the conversion, so no number is too big for an int.
-    const auto place = [](float f, int size) { return std::clamp(f, -2.0f, static_cast<float>(size) + 2.0f); };
+    const auto place = [](float f, int size) {
+        return std::clamp(f, -2.0f, static_cast<float>(size) + 2.0f);
+    };
     SoftwareRenderBackendBox box{static_cast<int>(std::floor(place(x0, width))) - 1,
                                  static_cast<int>(std::floor(place(y0, height))) - 1,
                                  static_cast<int>(std::ceil(place(x1, width))) + 1,
@@ -602,7 +615,9 @@ SoftwareRenderBackendBox VertexBox(const RenderVertex* vertices, std::size_t cou
     return box;
 }
 
-bool IsEmpty(const SoftwareRenderBackendBox& b) { return b.x0 >= b.x1 || b.y0 >= b.y1; }
+bool IsEmpty(const SoftwareRenderBackendBox& b) {
+    return b.x0 >= b.x1 || b.y0 >= b.y1;
+}
 
 bool Meets(const SoftwareRenderBackendBox& a, const SoftwareRenderBackendBox& b, int gap) {
     return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
@@ -688,12 +703,12 @@ void SoftwareRenderBackend::KeepTexture(KeptCommand& kept, const std::shared_ptr
 bool SoftwareRenderBackend::SameTexture(const Image* texture, const KeptCommand& kept) {
     const Image* was = kept.texture.get();
     if (texture == was) {
-        return texture == nullptr ||
-               (texture->revision == kept.revision && texture->width == kept.width && texture->height == kept.height);
+        return texture == nullptr || (texture->revision == kept.revision && texture->width == kept.width &&
+                                      texture->height == kept.height);
     }
     // Another picture (text laid out again, say) draws the same where its texels are the same.
-    return texture != nullptr && was != nullptr && texture->width == was->width && texture->height == was->height &&
-           texture->rgba == was->rgba;
+    return texture != nullptr && was != nullptr && texture->width == was->width &&
+           texture->height == was->height && texture->rgba == was->rgba;
 }
 
 bool SoftwareRenderBackend::DrawChanges(const RenderFrame& frame) {
@@ -707,8 +722,8 @@ bool SoftwareRenderBackend::DrawChanges(const RenderFrame& frame) {
         const RenderView& view = frame.views[i];
         const RenderView& was = keptViews_[i];
         if (view.x != was.x || view.y != was.y || view.width != was.width || view.height != was.height ||
-            view.clear != was.clear || !(view.background == was.background) || view.firstCommand != was.firstCommand ||
-            view.commandCount != was.commandCount) {
+            view.clear != was.clear || !(view.background == was.background) ||
+            view.firstCommand != was.firstCommand || view.commandCount != was.commandCount) {
             return false;
         }
         if (view.camera != nullptr && CameraPostPasses::Count(*view.camera) > 0) return false;
@@ -721,7 +736,8 @@ bool SoftwareRenderBackend::DrawChanges(const RenderFrame& frame) {
     for (std::size_t i = 0; i < count; ++i) {
         const RenderCommand& command = frame.commands[i];
         KeptCommand& kept = keptCommands_[i];
-        if (command.firstVertex != kept.firstVertex || command.vertexCount != kept.vertexCount) sameLayout_ = false;
+        if (command.firstVertex != kept.firstVertex || command.vertexCount != kept.vertexCount)
+            sameLayout_ = false;
         const std::size_t first = std::min<std::size_t>(command.firstVertex, frame.vertices.size());
         const std::size_t end = VertexEnd(frame.vertices, command.firstVertex, command.vertexCount);
         const std::size_t keptFirst = std::min<std::size_t>(kept.firstVertex, keptVertices_.size());
@@ -793,7 +809,8 @@ void SoftwareRenderBackend::Keep(const RenderFrame& frame, bool changesKnown) {
             kept.firstPart = parts;
             kept.boxKnown = false;
             const std::size_t first = std::min<std::size_t>(command.firstVertex, frame.vertices.size());
-            const std::size_t triangles = (VertexEnd(frame.vertices, command.firstVertex, command.vertexCount) - first) / 3;
+            const std::size_t triangles =
+                (VertexEnd(frame.vertices, command.firstVertex, command.vertexCount) - first) / 3;
             parts += (triangles + kTrianglesAPart - 1) / kTrianglesAPart;
         }
         keptParts_.resize(parts);

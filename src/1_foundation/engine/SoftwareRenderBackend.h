@@ -51,7 +51,7 @@ private:
     // needed): all of them, and each run of a few.
     struct KeptCommand {
         std::shared_ptr<const Image> texture;  // held, so that no other picture takes its address
-        std::uint64_t revision = 0;  // the picture's revision and size when drawn
+        std::uint64_t revision = 0;            // the picture's revision and size when drawn
         int width = 0;
         int height = 0;
         std::uint32_t firstVertex = 0;

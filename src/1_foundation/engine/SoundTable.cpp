@@ -11,7 +11,8 @@ namespace Velmora::Engine {
 
 namespace {
 
-std::string Place(std::string_view fileName, std::string_view list, std::size_t index, std::string_view event) {
+std::string Place(std::string_view fileName, std::string_view list, std::size_t index,
+                  std::string_view event) {
     std::string place = std::string(fileName) + ": " + std::string(list) + "[" + std::to_string(index) + "]";
     if (!event.empty()) place += " \"" + std::string(event) + "\"";
     return place;
@@ -23,7 +24,8 @@ void Clamp(float& value, float low, float high, const std::string& place, std::s
     if (value >= low && value <= high) return;
     const float mended = std::clamp(value, low, high);
     errors.push_back(place + ": " + std::string(field) + " " + std::to_string(value) + " is outside [" +
-                     std::to_string(low) + ", " + std::to_string(high) + "]; read as " + std::to_string(mended));
+                     std::to_string(low) + ", " + std::to_string(high) + "]; read as " +
+                     std::to_string(mended));
     value = mended;
 }
 
@@ -44,7 +46,8 @@ SoundTable SoundTable::Load(const std::filesystem::path& file, std::vector<std::
     return FromJson(*json, file.string(), errors);
 }
 
-SoundTable SoundTable::FromJson(const Json& json, std::string_view fileName, std::vector<std::string>& errors) {
+SoundTable SoundTable::FromJson(const Json& json, std::string_view fileName,
+                                std::vector<std::string>& errors) {
     SoundTable table;
     std::vector<std::string> readErrors;
     JsonRecord::FromJson(json, table, &readErrors);
@@ -69,7 +72,8 @@ void SoundTable::Check(std::string_view fileName, std::vector<std::string>& erro
             return false;
         }
         if (!seen.insert(SoundEngine::IdFromName(event)).second) {
-            errors.push_back(Place(fileName, list, index, event) + ": the event has an entry already; left out");
+            errors.push_back(Place(fileName, list, index, event) +
+                             ": the event has an entry already; left out");
             return false;
         }
         return true;
@@ -91,9 +95,10 @@ void SoundTable::Check(std::string_view fileName, std::vector<std::string>& erro
             errors.push_back(place + ": cooldown is negative; read as 0");
             s.cooldown = 0.0f;
         }
-        if (s.files.empty() && s.stops.empty()) errors.push_back(place + ": no files and nothing to stop; plays nothing");
-        if (!s.group.empty() &&
-            std::none_of(groups.begin(), groups.end(), [&](const SoundGroup& g) { return g.name == s.group; })) {
+        if (s.files.empty() && s.stops.empty())
+            errors.push_back(place + ": no files and nothing to stop; plays nothing");
+        if (!s.group.empty() && std::none_of(groups.begin(), groups.end(),
+                                             [&](const SoundGroup& g) { return g.name == s.group; })) {
             errors.push_back(place + ": no group \"" + s.group + "\"; plays without one");
             s.group.clear();
         }
@@ -126,7 +131,8 @@ void SoundTable::Check(std::string_view fileName, std::vector<std::string>& erro
         }
         soundGroups_.push_back(group);
     }
-    for (std::size_t i = 0; i < music.size(); ++i) musicById_[SoundEngine::IdFromName(music[i].event)] = static_cast<int>(i);
+    for (std::size_t i = 0; i < music.size(); ++i)
+        musicById_[SoundEngine::IdFromName(music[i].event)] = static_cast<int>(i);
 
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         for (const std::string& stopped : sounds[i].stops) {

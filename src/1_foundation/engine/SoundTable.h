@@ -96,7 +96,9 @@ public:
     // The index of the sound or music state of an event id (SoundEngine::IdFromName), or -1.
     int SoundIndex(std::uint32_t eventId) const;
     int MusicIndex(std::uint32_t eventId) const;
-    bool Resolves(std::uint32_t eventId) const { return SoundIndex(eventId) >= 0 || MusicIndex(eventId) >= 0; }
+    bool Resolves(std::uint32_t eventId) const {
+        return SoundIndex(eventId) >= 0 || MusicIndex(eventId) >= 0;
+    }
     // The index of a sound's group, or -1 when it has none.
     int GroupIndexOf(std::size_t soundIndex) const { return soundGroups_[soundIndex]; }
 

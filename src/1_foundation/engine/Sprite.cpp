@@ -27,12 +27,24 @@ void HueColor(std::uint32_t hash, std::uint8_t out[3]) {
     const std::uint8_t hi = 255;
     const std::uint8_t lo = 55;
     switch (static_cast<int>(hue) % 6) {
-        case 0: out[0] = hi, out[1] = up, out[2] = lo; break;
-        case 1: out[0] = down, out[1] = hi, out[2] = lo; break;
-        case 2: out[0] = lo, out[1] = hi, out[2] = up; break;
-        case 3: out[0] = lo, out[1] = down, out[2] = hi; break;
-        case 4: out[0] = up, out[1] = lo, out[2] = hi; break;
-        default: out[0] = hi, out[1] = lo, out[2] = down; break;
+        case 0:
+            out[0] = hi, out[1] = up, out[2] = lo;
+            break;
+        case 1:
+            out[0] = down, out[1] = hi, out[2] = lo;
+            break;
+        case 2:
+            out[0] = lo, out[1] = hi, out[2] = up;
+            break;
+        case 3:
+            out[0] = lo, out[1] = down, out[2] = hi;
+            break;
+        case 4:
+            out[0] = up, out[1] = lo, out[2] = hi;
+            break;
+        default:
+            out[0] = hi, out[1] = lo, out[2] = down;
+            break;
     }
 }
 
@@ -59,7 +71,8 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string_view spriteName, i
     Image image(w, h);
     std::uint8_t light[3];
     HueColor(Fnv1a::Of(spriteName), light);
-    const std::uint8_t dark[3] = {static_cast<std::uint8_t>(light[0] / 3), static_cast<std::uint8_t>(light[1] / 3),
+    const std::uint8_t dark[3] = {static_cast<std::uint8_t>(light[0] / 3),
+                                  static_cast<std::uint8_t>(light[1] / 3),
                                   static_cast<std::uint8_t>(light[2] / 3)};
     const std::uint8_t line[3] = {255, 255, 255};
     const int cell = std::max(4, std::min(w, h) / 8);
@@ -93,7 +106,8 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string_view spriteName, i
 
 std::shared_ptr<const Sprite> Sprite::Load(std::string_view resourcePath, Vector2 placeholderSize) {
     auto stand = [&] {
-        const Vector2 size = placeholderSize.x > 0.0f && placeholderSize.y > 0.0f ? placeholderSize : Vector2{1.0f, 1.0f};
+        const Vector2 size =
+            placeholderSize.x > 0.0f && placeholderSize.y > 0.0f ? placeholderSize : Vector2{1.0f, 1.0f};
         return Placeholder(resourcePath, static_cast<int>(std::lround(size.x * 100.0f)),
                            static_cast<int>(std::lround(size.y * 100.0f)));
     };
@@ -101,7 +115,8 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view resourcePath, Vector
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
         if (file.empty()) {
-            PlatformLog::Write(LogType::Error, "Invalid sprite path \"" + std::string(resourcePath) + "\"", kLogContext);
+            PlatformLog::Write(LogType::Error, "Invalid sprite path \"" + std::string(resourcePath) + "\"",
+                               kLogContext);
         }
         return stand();
     }
@@ -110,15 +125,16 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view resourcePath, Vector
 }
 
 void Sprite::RegisterLoader() {
-    Assets::RegisterLoader<Sprite>(".png", [](const std::filesystem::path& file) -> std::shared_ptr<const Sprite> {
-        std::string error;
-        auto image = PngFile::Read(file, error);
-        if (!image) {
-            PlatformLog::Write(LogType::Error, error, kLogContext);
-            return nullptr;
-        }
-        return FromImage(file.stem().string(), std::move(*image));
-    });
+    Assets::RegisterLoader<Sprite>(".png",
+                                   [](const std::filesystem::path& file) -> std::shared_ptr<const Sprite> {
+                                       std::string error;
+                                       auto image = PngFile::Read(file, error);
+                                       if (!image) {
+                                           PlatformLog::Write(LogType::Error, error, kLogContext);
+                                           return nullptr;
+                                       }
+                                       return FromImage(file.stem().string(), std::move(*image));
+                                   });
 }
 
 }  // namespace Velmora::Engine

@@ -31,7 +31,8 @@ public:
     Vector2 WorldSize() const;
 
     // A sprite of a whole image.
-    static std::shared_ptr<const Sprite> FromImage(std::string name, Image image, float pixelsPerUnit = 100.0f);
+    static std::shared_ptr<const Sprite> FromImage(std::string name, Image image,
+                                                   float pixelsPerUnit = 100.0f);
     // The generated stand-in, `width` × `height` pixels (each kept within 1..1024).
     static std::shared_ptr<const Sprite> Placeholder(std::string_view name, int width, int height);
     // The sprite at the resource path, or its placeholder of `placeholderSize` world units (1 × 1

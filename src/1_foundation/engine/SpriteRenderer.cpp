@@ -25,9 +25,9 @@ void SpriteRenderer::BuildGeometry(RenderGeometry& out) {
     const float left = -s.pivot.x * drawn.x;
     const float bottom = -s.pivot.y * drawn.y;
     const Placement place = WorldPlacement();
-    const Vector3 corners[4] = {place.Apply({left, bottom, 0.0f}), place.Apply({left + drawn.x, bottom, 0.0f}),
-                                place.Apply({left + drawn.x, bottom + drawn.y, 0.0f}),
-                                place.Apply({left, bottom + drawn.y, 0.0f})};
+    const Vector3 corners[4] = {
+        place.Apply({left, bottom, 0.0f}), place.Apply({left + drawn.x, bottom, 0.0f}),
+        place.Apply({left + drawn.x, bottom + drawn.y, 0.0f}), place.Apply({left, bottom + drawn.y, 0.0f})};
     const auto texW = static_cast<float>(s.texture->width);
     const auto texH = static_cast<float>(s.texture->height);
     float u0 = static_cast<float>(s.x) / texW;

@@ -45,7 +45,9 @@ void LoadFromDisk(SettingsState& s) {
     std::string error;
     auto text = Files::ReadAllText(s.file, &error);
     std::optional<Json> json;
-    if (text) json = ParseJsonWithin(*text, s.file.string(), JsonLimits{kMaxJsonDepth, kMaxSaveDocumentBytes}, &error);
+    if (text)
+        json =
+            ParseJsonWithin(*text, s.file.string(), JsonLimits{kMaxJsonDepth, kMaxSaveDocumentBytes}, &error);
     if (json && !json->is_object()) error = s.file.string() + ": expected an object of settings";
     if (!json || !json->is_object()) {
         PlatformLog::Write(LogType::Error, "Stored settings are damaged, starting without them: " + error,

@@ -26,8 +26,9 @@ std::string TextLegibilityReport::Describe() const {
     std::ostringstream out;
     for (const TextLegibilityFinding& f : findings) {
         char colours[64];
-        std::snprintf(colours, sizeof colours, "#%02X%02X%02X on #%02X%02X%02X", f.textColor[0], f.textColor[1],
-                      f.textColor[2], f.backgroundColor[0], f.backgroundColor[1], f.backgroundColor[2]);
+        std::snprintf(colours, sizeof colours, "#%02X%02X%02X on #%02X%02X%02X", f.textColor[0],
+                      f.textColor[1], f.textColor[2], f.backgroundColor[0], f.backgroundColor[1],
+                      f.backgroundColor[2]);
         out << "  \"" << f.text << "\" at (" << f.x << ", " << f.y << "): " << f.height << " px (at least "
             << f.minimum << "), contrast " << std::round(f.contrast * 100.0) / 100.0 << ":1 (at least 4.5), "
             << colours << "\n";
@@ -68,11 +69,13 @@ TextLegibilityReport TextLegibilityReport::FromJson(const Json& json) {
         f.height = entry.value("height", 0.0f);
         f.minimum = entry.value("minimum", 0.0f);
         f.contrast = entry.value("contrast", 0.0);
-        const auto colour = [&entry](const char* key, std::uint8_t (&into)[3]) {
+        const auto colour = [&entry](const char* key, std::uint8_t(&into)[3]) {
             const auto it = entry.find(key);
             if (it == entry.end() || !it->is_array() || it->size() != 3) return;
             for (std::size_t c = 0; c < 3; ++c)
-                into[c] = (*it)[c].is_number_integer() ? static_cast<std::uint8_t>(std::clamp((*it)[c].get<int>(), 0, 255)) : 0;
+                into[c] = (*it)[c].is_number_integer()
+                              ? static_cast<std::uint8_t>(std::clamp((*it)[c].get<int>(), 0, 255))
+                              : 0;
         };
         colour("textColor", f.textColor);
         colour("backgroundColor", f.backgroundColor);
@@ -154,8 +157,8 @@ TextLegibilityReport CheckTextLegibility(const RenderFrame& frame, const Image& 
     Image background(image.width, image.height);
     SoftwareRenderBackend::Draw(background, bare);
 
-    const float windowScale =
-        std::min(static_cast<float>(image.width) / kReferenceWidth, static_cast<float>(image.height) / kReferenceHeight);
+    const float windowScale = std::min(static_cast<float>(image.width) / kReferenceWidth,
+                                       static_cast<float>(image.height) / kReferenceHeight);
     const float minimum = kSmallTextSize * windowScale;
     const float height = static_cast<float>(image.height);
 
@@ -245,11 +248,13 @@ TextLegibilityReport CheckTextLegibility(const RenderFrame& frame, const Image& 
                 for (const TextGlyph& glyph : run.glyphs) runWidth += glyph.advance;
             }
             const int x0 = std::max(left, static_cast<int>(std::floor(originX + run.x * pxPerUnitX)));
-            const int x1 = std::min(right, static_cast<int>(std::ceil(originX + (run.x + runWidth) * pxPerUnitX)));
-            const int y0 =
-                std::max(top, static_cast<int>(std::floor(originTop + (run.baseline - run.size) * pxPerUnitY)));
+            const int x1 =
+                std::min(right, static_cast<int>(std::ceil(originX + (run.x + runWidth) * pxPerUnitX)));
+            const int y0 = std::max(
+                top, static_cast<int>(std::floor(originTop + (run.baseline - run.size) * pxPerUnitY)));
             const int y1 = std::min(
-                bottom, static_cast<int>(std::ceil(originTop + (run.baseline + run.size * 0.3f) * pxPerUnitY)));
+                bottom,
+                static_cast<int>(std::ceil(originTop + (run.baseline + run.size * 0.3f) * pxPerUnitY)));
             // The glyphs' solid cores give the text's own colour (as the contrast rule means it, not
             // the soft edges' blends); thin strokes with no solid pixel fall back to their firmest ones.
             int solid = 0;
@@ -274,7 +279,8 @@ TextLegibilityReport CheckTextLegibility(const RenderFrame& frame, const Image& 
                     for (int c = 0; c < 3; ++c) {
                         under[c] = static_cast<float>(b[c]) / 255.0f;
                         seen[c] = static_cast<float>(t[c]) / 255.0f * a + under[c] * (1.0f - a);
-                        apart += std::abs(static_cast<int>(std::lround(seen[c] * 255.0f)) - static_cast<int>(f[c]));
+                        apart += std::abs(static_cast<int>(std::lround(seen[c] * 255.0f)) -
+                                          static_cast<int>(f[c]));
                     }
                     // Something drawn after the text lies over this pixel.
                     if (apart > 60 || over.Pixel(x, y)[3] >= 51) {
@@ -290,7 +296,8 @@ TextLegibilityReport CheckTextLegibility(const RenderFrame& frame, const Image& 
             }
             if (contrasts.empty() || covered > static_cast<int>(contrasts.size())) continue;
             ++report.runsChecked;
-            std::nth_element(contrasts.begin(), contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() / 2),
+            std::nth_element(contrasts.begin(),
+                             contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() / 2),
                              contrasts.end());
             const double contrast = contrasts[contrasts.size() / 2];
             const float drawnSize = run.size * pxPerUnitY;

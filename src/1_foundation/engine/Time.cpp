@@ -24,14 +24,30 @@ TimeState& State() {
 
 }  // namespace
 
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::RealDeltaTime() { return State().realDeltaTime; }
-double Time::TimeSinceStart() { return State().time; }
-double Time::UnscaledTime() { return State().unscaledTime; }
-double Time::RealtimeSinceStartup() { return State().realtime; }
-std::int64_t Time::FrameCount() { return State().frameCount; }
-float Time::TimeScale() { return State().timeScale; }
+float Time::DeltaTime() {
+    return State().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+double Time::RealDeltaTime() {
+    return State().realDeltaTime;
+}
+double Time::TimeSinceStart() {
+    return State().time;
+}
+double Time::UnscaledTime() {
+    return State().unscaledTime;
+}
+double Time::RealtimeSinceStartup() {
+    return State().realtime;
+}
+std::int64_t Time::FrameCount() {
+    return State().frameCount;
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) return;
@@ -51,6 +67,8 @@ void Time::BeginFrame(float unscaledDelta, double realDelta) {
     ++s.frameCount;
 }
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+    State() = TimeState{};
+}
 
 }  // namespace Velmora::Engine

@@ -108,7 +108,8 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Load(std::string_view resour
         ".json", [](const std::filesystem::path& file) -> std::shared_ptr<const TimelineAsset> {
             std::string error;
             const std::optional<Json> json = AnimatorJsonReader::ReadFile(file, &error);
-            std::optional<TimelineAsset> timeline = json ? FromJson(*json, file.string(), &error) : std::nullopt;
+            std::optional<TimelineAsset> timeline =
+                json ? FromJson(*json, file.string(), &error) : std::nullopt;
             if (!timeline) {
                 PlatformLog::Write(LogType::Error, error, kLogContext);
                 return nullptr;

@@ -27,16 +27,24 @@ void TimelinePlayer::Read(FieldReader& fields) {
     fields.Read("playOnAwake", playOnAwake_);
     std::string text;
     if (fields.Read("wrapMode", text)) {
-        if (text == "none") wrapMode_ = TimelineWrapMode::None;
-        else if (text == "hold") wrapMode_ = TimelineWrapMode::Hold;
-        else if (text == "loop") wrapMode_ = TimelineWrapMode::Loop;
-        else fields.Report("unknown wrap mode \"" + text + "\"");
+        if (text == "none")
+            wrapMode_ = TimelineWrapMode::None;
+        else if (text == "hold")
+            wrapMode_ = TimelineWrapMode::Hold;
+        else if (text == "loop")
+            wrapMode_ = TimelineWrapMode::Loop;
+        else
+            fields.Report("unknown wrap mode \"" + text + "\"");
     }
     if (fields.Read("timeUpdateMode", text)) {
-        if (text == "gameTime") updateMode_ = TimelineUpdateMode::GameTime;
-        else if (text == "unscaledGameTime") updateMode_ = TimelineUpdateMode::UnscaledGameTime;
-        else if (text == "manual") updateMode_ = TimelineUpdateMode::Manual;
-        else fields.Report("unknown time update mode \"" + text + "\"");
+        if (text == "gameTime")
+            updateMode_ = TimelineUpdateMode::GameTime;
+        else if (text == "unscaledGameTime")
+            updateMode_ = TimelineUpdateMode::UnscaledGameTime;
+        else if (text == "manual")
+            updateMode_ = TimelineUpdateMode::Manual;
+        else
+            fields.Report("unknown time update mode \"" + text + "\"");
     }
 }
 
@@ -94,9 +102,9 @@ void TimelinePlayer::Evaluate() {
     for (const TimelineActivationTrack& track : timeline_->ActivationTracks()) {
         GameObject* target = AnimatorBindings::FindTarget(gameObject(), track.target);
         if (target == nullptr || target == &gameObject()) continue;
-        const bool active = std::any_of(track.clips.begin(), track.clips.end(), [this](const TimelineActivationClip& c) {
-            return time_ >= c.start && time_ < c.end;
-        });
+        const bool active = std::any_of(
+            track.clips.begin(), track.clips.end(),
+            [this](const TimelineActivationClip& c) { return time_ >= c.start && time_ < c.end; });
         if (target->ActiveSelf() != active) target->SetActive(active);
     }
     if (state_ != TimelinePlayState::Stopped) PrepareClips();
@@ -106,12 +114,15 @@ void TimelinePlayer::BuildClips() {
     clipsBuilt_ = true;
     clips_.clear();
     for (const TimelineClipTrack& track : timeline_->ClipTracks()) {
-        GameObject* target = track.target.empty() ? &gameObject() : AnimatorBindings::FindTarget(gameObject(), track.target);
+        GameObject* target =
+            track.target.empty() ? &gameObject() : AnimatorBindings::FindTarget(gameObject(), track.target);
         const TimelineClipKinds::Factory* factory = TimelineClipKinds::Find(track.kind);
         if (factory == nullptr)
-            PlatformLog::Write(LogType::Error, "no clip kind \"" + track.kind + "\" for the clips of " + gameObject().Name(),
+            PlatformLog::Write(LogType::Error,
+                               "no clip kind \"" + track.kind + "\" for the clips of " + gameObject().Name(),
                                "Timeline");
-        for (const TimelineClip& clip : track.clips) clips_.push_back(factory != nullptr ? (*factory)(clip.fields, target) : nullptr);
+        for (const TimelineClip& clip : track.clips)
+            clips_.push_back(factory != nullptr ? (*factory)(clip.fields, target) : nullptr);
     }
 }
 
@@ -197,9 +208,14 @@ void TimelinePlayer::Awake() {
 void TimelinePlayer::Update() {
     if (state_ != TimelinePlayState::Playing) return;
     switch (updateMode_) {
-        case TimelineUpdateMode::GameTime: Advance(Time::DeltaTime()); break;
-        case TimelineUpdateMode::UnscaledGameTime: Advance(Time::UnscaledDeltaTime()); break;
-        case TimelineUpdateMode::Manual: break;
+        case TimelineUpdateMode::GameTime:
+            Advance(Time::DeltaTime());
+            break;
+        case TimelineUpdateMode::UnscaledGameTime:
+            Advance(Time::UnscaledDeltaTime());
+            break;
+        case TimelineUpdateMode::Manual:
+            break;
     }
 }
 

@@ -19,8 +19,8 @@ enum class TimelineUpdateMode { GameTime, UnscaledGameTime, Manual };
 
 // Plays a cutscene timeline on its object: activation tracks switch objects under it on and off,
 // signal tracks raise OnSignal when play crosses their time, and the clips of clip tracks, made
-// each time play starts from stopped, are given every frame prepared within them. Stepped in Update. Jumps (SetTime)
-// raise no signals; Evaluate shows the current time's activations without moving.
+// each time play starts from stopped, are given every frame prepared within them. Stepped in Update. Jumps
+// (SetTime) raise no signals; Evaluate shows the current time's activations without moving.
 //
 // Scene layout fields: "timeline" (resource path), "playOnAwake" (false), "wrapMode" ("none",
 // "hold", "loop"), "timeUpdateMode" ("gameTime", "unscaledGameTime", "manual").

@@ -11,7 +11,8 @@ namespace Velmora::Engine {
 void Toggle::Awake() {
     Selectable::Awake();
     if (graphic.Get() == nullptr && !graphicPath_.empty()) {
-        if (GameObject* object = FindByChildPath(gameObject(), graphicPath_)) graphic = object->GetComponent<Graphic>();
+        if (GameObject* object = FindByChildPath(gameObject(), graphicPath_))
+            graphic = object->GetComponent<Graphic>();
     }
 }
 

@@ -18,7 +18,8 @@ void TrailRenderer::OnEnable() {
 
 void TrailRenderer::Age(double now) {
     const double oldest = now - static_cast<double>(std::max(time, 0.0f));
-    const auto firstKept = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return p.time > oldest; });
+    const auto firstKept =
+        std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return p.time > oldest; });
     points_.erase(points_.begin(), firstKept);
 }
 

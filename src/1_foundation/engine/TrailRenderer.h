@@ -25,7 +25,9 @@ public:
 
     // Points recorded and not yet faded, oldest first.
     std::size_t PositionCount() const { return points_.size(); }
-    Vector3 GetPosition(std::size_t index) const { return index < points_.size() ? points_[index].position : Vector3{}; }
+    Vector3 GetPosition(std::size_t index) const {
+        return index < points_.size() ? points_[index].position : Vector3{};
+    }
     void Clear() { points_.clear(); }
 
     RenderKind Kind() const override { return RenderKind::Trail; }

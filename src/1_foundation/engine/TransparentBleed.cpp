@@ -73,7 +73,8 @@ void TransparentBleed::Apply(Image& image) {
     sumsOf(0, here);
     for (int y = 0; y < h; ++y) {
         sumsOf(y + 1, below);
-        const bool near = ink[static_cast<std::size_t>(y)] || (y > 0 && ink[static_cast<std::size_t>(y - 1)]) ||
+        const bool near = ink[static_cast<std::size_t>(y)] ||
+                          (y > 0 && ink[static_cast<std::size_t>(y - 1)]) ||
                           (y + 1 < h && ink[static_cast<std::size_t>(y + 1)]);
         if (near) {
             std::uint8_t* row = image.Pixel(0, y);

@@ -82,7 +82,8 @@ void AppendClipped(const RenderVertex* tri, const Rect& clip, std::vector<Render
 // A graphic's local point in world space: what Transform::TransformPoint gives, the same steps
 // in the same order, over the chain of transforms gathered once for all the graphic's vertices.
 Vector3 ThroughChain(const std::vector<const Transform*>& chain, Vector3 point) {
-    for (const Transform* t : chain) point = t->LocalRotation() * Vector3::Scale(t->LocalScale(), point) + t->LocalPosition();
+    for (const Transform* t : chain)
+        point = t->LocalRotation() * Vector3::Scale(t->LocalScale(), point) + t->LocalPosition();
     return point;
 }
 
@@ -95,7 +96,8 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
         s.chain.clear();
         for (const Transform* t = entry.rect; t != nullptr; t = t->Parent()) s.chain.push_back(t);
         const Rect rect = entry.rect->GetRect();
-        const Vector2 origin = CanvasGraphics::ToScreen(ThroughChain(s.chain, {0.0f, 0.0f, 0.0f}), projection);
+        const Vector2 origin =
+            CanvasGraphics::ToScreen(ThroughChain(s.chain, {0.0f, 0.0f, 0.0f}), projection);
         const Vector2 right = CanvasGraphics::ToScreen(ThroughChain(s.chain, {1.0f, 0.0f, 0.0f}), projection);
         const Vector2 up = CanvasGraphics::ToScreen(ThroughChain(s.chain, {0.0f, 1.0f, 0.0f}), projection);
         entry.graphic->SetPixelScale(std::max(std::hypot(right.x - origin.x, right.y - origin.y),
@@ -103,12 +105,13 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
         entry.graphic->PopulateMesh(s.mesh, rect, entry.tint);
         if (s.mesh.empty()) continue;
         // The fake lights the graphic's block carries tint it at the centre of its rectangle.
-        DiffuseLighting::ApplyTo(entry.graphic->PropertyBlock(), nullptr,
-                                 ThroughChain(s.chain, {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0.0f}),
-                                 s.mesh);
+        DiffuseLighting::ApplyTo(
+            entry.graphic->PropertyBlock(), nullptr,
+            ThroughChain(s.chain, {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0.0f}), s.mesh);
         const auto first = static_cast<std::uint32_t>(frame.vertices.size());
         for (RenderVertex& v : s.mesh) {
-            v.position = CanvasGraphics::ToScreen(ThroughChain(s.chain, {v.position.x, v.position.y, 0.0f}), projection);
+            v.position = CanvasGraphics::ToScreen(ThroughChain(s.chain, {v.position.x, v.position.y, 0.0f}),
+                                                  projection);
         }
         if (entry.graphic->SnapsToPixels()) {
             const Vector2 corner = s.mesh.front().position;

@@ -17,13 +17,16 @@ constexpr std::size_t RECENT_RENDER_BYTES = 128 * 1024;
 
 bool SameSettings(const TextSettings& _a, const TextSettings& _b) {
     return _a.font == _b.font && _a.size == _b.size && _a.color == _b.color && _a.alignment == _b.alignment &&
-           _a.width == _b.width && _a.height == _b.height && _a.wrap == _b.wrap && _a.overflow == _b.overflow &&
-           _a.lineSpacing == _b.lineSpacing && _a.autoSize == _b.autoSize && _a.autoSizeMin == _b.autoSizeMin &&
-           _a.autoSizeMax == _b.autoSizeMax && _a.bold == _b.bold && _a.italic == _b.italic &&
-           _a.upperCase == _b.upperCase && _a.iconFolder == _b.iconFolder && _a.pixelScale == _b.pixelScale;
+           _a.width == _b.width && _a.height == _b.height && _a.wrap == _b.wrap &&
+           _a.overflow == _b.overflow && _a.lineSpacing == _b.lineSpacing && _a.autoSize == _b.autoSize &&
+           _a.autoSizeMin == _b.autoSizeMin && _a.autoSizeMax == _b.autoSizeMax && _a.bold == _b.bold &&
+           _a.italic == _b.italic && _a.upperCase == _b.upperCase && _a.iconFolder == _b.iconFolder &&
+           _a.pixelScale == _b.pixelScale;
 }
 
-std::size_t Bytes(const std::shared_ptr<const Image>& _image) { return _image != nullptr ? _image->rgba.size() : 0; }
+std::size_t Bytes(const std::shared_ptr<const Image>& _image) {
+    return _image != nullptr ? _image->rgba.size() : 0;
+}
 
 }  // namespace
 
@@ -73,9 +76,9 @@ std::shared_ptr<const Image> UIText::RenderOrReuse() {
     std::size_t kept = 0;
     for (const RecentRender& recent : recent_) kept += Bytes(recent.image);
     while (!recent_.empty() && kept + Bytes(image) > RECENT_RENDER_BYTES) {
-        auto oldest = std::min_element(recent_.begin(), recent_.end(), [](const RecentRender& _a, const RecentRender& _b) {
-            return _a.lastUse < _b.lastUse;
-        });
+        auto oldest = std::min_element(
+            recent_.begin(), recent_.end(),
+            [](const RecentRender& _a, const RecentRender& _b) { return _a.lastUse < _b.lastUse; });
         kept -= Bytes(oldest->image);
         if (kept + Bytes(image) <= RECENT_RENDER_BYTES || recent_.size() == 1) {
             oldest->text.assign(text_);
@@ -86,7 +89,8 @@ std::shared_ptr<const Image> UIText::RenderOrReuse() {
         }
         recent_.erase(oldest);
     }
-    if (Bytes(image) <= RECENT_RENDER_BYTES) recent_.push_back(RecentRender{text_, renderSettings_, image, useClock_});
+    if (Bytes(image) <= RECENT_RENDER_BYTES)
+        recent_.push_back(RecentRender{text_, renderSettings_, image, useClock_});
     return image;
 }
 

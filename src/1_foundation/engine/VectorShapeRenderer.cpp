@@ -22,7 +22,8 @@ constexpr float kCircleTolerancePixels = 0.01f;
 int CircleSegments(float radiusPixels) {
     if (!(radiusPixels > 0.0f) || !std::isfinite(radiusPixels)) return kCircleSegments;
     // A chord over an angle of 2π/n strays r (1 − cos(π/n)) ≈ r π² / (2 n²) from the circle.
-    const float needed = std::numbers::pi_v<float> * std::sqrt(radiusPixels / (2.0f * kCircleTolerancePixels));
+    const float needed =
+        std::numbers::pi_v<float> * std::sqrt(radiusPixels / (2.0f * kCircleTolerancePixels));
     if (needed >= static_cast<float>(kCircleSegments)) return kCircleSegments;
     return std::max(kFewestCircleSegments, static_cast<int>(std::ceil(needed)));
 }
@@ -49,7 +50,8 @@ bool SameCamera(const CameraProjection& a, const CameraProjection& b) {
 
 }  // namespace
 
-bool VectorShapeRenderer::Unchanged(const Placement& place, const CameraProjection& camera, Color tint) const {
+bool VectorShapeRenderer::Unchanged(const Placement& place, const CameraProjection& camera,
+                                    Color tint) const {
     return built_ && place.position == builtPlace_.position && place.rotation == builtPlace_.rotation &&
            place.scale == builtPlace_.scale && tint == builtTint_ && SameCamera(camera, builtCamera_) &&
            shapes_ == builtShapes_;
@@ -78,19 +80,22 @@ bool VectorShapeRenderer::Outline(const VectorShape& shape, const Placement& pla
         case VectorShapeKind::Arc: {
             const bool full = shape.kind == VectorShapeKind::Disc;
             const float start = full ? 0.0f : shape.startAngle;
-            const float sweep = full ? 360.0f : std::clamp(shape.endAngle - shape.startAngle, -360.0f, 360.0f);
-            const float radiusPixels =
-                std::fabs(shape.radius) * std::max(std::fabs(place.scale.x), std::fabs(place.scale.y)) * pixelsPerUnit;
+            const float sweep =
+                full ? 360.0f : std::clamp(shape.endAngle - shape.startAngle, -360.0f, 360.0f);
+            const float radiusPixels = std::fabs(shape.radius) *
+                                       std::max(std::fabs(place.scale.x), std::fabs(place.scale.y)) *
+                                       pixelsPerUnit;
             const int segments = CircleSegments(radiusPixels);
-            const int steps =
-                std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 360.0f * static_cast<float>(segments))));
+            const int steps = std::max(
+                2, static_cast<int>(std::ceil(std::fabs(sweep) / 360.0f * static_cast<float>(segments))));
             // A pie slice's fill starts at the centre.
             if (!full && forFill) outline.push_back(place.Apply(shape.center));
             const int last = full ? steps - 1 : steps;
             for (int i = 0; i <= last; ++i) {
                 const float a = (start + sweep * static_cast<float>(i) / static_cast<float>(steps)) *
                                 std::numbers::pi_v<float> / 180.0f;
-                outline.push_back(place.Apply(shape.center + Vector3{std::cos(a), std::sin(a), 0.0f} * shape.radius));
+                outline.push_back(
+                    place.Apply(shape.center + Vector3{std::cos(a), std::sin(a), 0.0f} * shape.radius));
             }
             break;
         }
@@ -115,14 +120,16 @@ void VectorShapeRenderer::BuildGeometry(RenderGeometry& out) {
     const float pixelsPerUnit = camera.PixelsPerUnit(camera.ToCameraSpace(place.position).z);
     OutlineScratch& scratch = Scratch();
     for (const VectorShape& shape : shapes_) {
-        const bool fillable = shape.kind != VectorShapeKind::Line && (shape.kind != VectorShapeKind::Polyline || shape.closed);
+        const bool fillable =
+            shape.kind != VectorShapeKind::Line && (shape.kind != VectorShapeKind::Polyline || shape.closed);
         const Color fill = Modulate(shape.style.fillColor, tint);
         if (shape.style.filled && fillable && fill.a > 0.0f && Outline(shape, place, pixelsPerUnit, true)) {
             out.AddWorldPolygon(scratch.outline, fill);
         }
         if (shape.style.stroked && shape.style.strokeWidth > 0.0f && shape.style.strokeColor.a > 0.0f &&
             Outline(shape, place, pixelsPerUnit, false)) {
-            const bool closed = shape.kind == VectorShapeKind::Disc || shape.kind == VectorShapeKind::Rectangle ||
+            const bool closed = shape.kind == VectorShapeKind::Disc ||
+                                shape.kind == VectorShapeKind::Rectangle ||
                                 (shape.kind == VectorShapeKind::Polyline && shape.closed);
             scratch.widths.assign(1, shape.style.strokeWidth * widthScale);
             scratch.colors.assign(1, Modulate(shape.style.strokeColor, tint));

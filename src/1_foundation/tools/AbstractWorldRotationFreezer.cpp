@@ -4,6 +4,8 @@
 
 namespace Velmora::Tools {
 
-void AbstractWorldRotationFreezer::Freeze() { transform().SetRotation(WorldRotation()); }
+void AbstractWorldRotationFreezer::Freeze() {
+    transform().SetRotation(WorldRotation());
+}
 
 }  // namespace Velmora::Tools

@@ -20,7 +20,8 @@ void AudioSource::Awake() {
 
 void AudioSource::Play() {
     if (clip.empty()) {
-        Engine::PlatformLog::Assert("The audio source on \"" + gameObject().Name() + "\" has no clip to play");
+        Engine::PlatformLog::Assert("The audio source on \"" + gameObject().Name() +
+                                    "\" has no clip to play");
         return;
     }
     Engine::SoundEngine::Instance().PostEvent(clip, WwiseEventLinks::SoundObjectOf(gameObject()));

@@ -12,9 +12,7 @@ namespace Velmora::Tools::CSV {
 
 using Engine::PlatformLog;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 CSVWriter::CSVWriter(std::filesystem::path _filePath, std::optional<std::vector<std::string>> _headers,
                      std::optional<CSVDataLineBuffer> _lineBuffer, std::string _separator, bool _append)

@@ -37,7 +37,8 @@ public:
             return std::nullopt;
         }
         bool contains(Engine::GameObject* _object) const {
-            return std::any_of(entries.begin(), entries.end(), [_object](const Entry& e) { return e.first == _object; });
+            return std::any_of(entries.begin(), entries.end(),
+                               [_object](const Entry& e) { return e.first == _object; });
         }
         std::size_t size() const { return entries.size(); }
         bool empty() const { return entries.empty(); }

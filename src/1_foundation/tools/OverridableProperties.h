@@ -83,8 +83,10 @@ using OverridableRichTextProperty = OverridableComponentProperty<Engine::UIText>
 using OverridableMaterialProperty = OverridableObjectReferenceProperty<std::shared_ptr<Engine::Material>>;
 using OverridableSpriteProperty = OverridableObjectReferenceProperty<std::shared_ptr<const Engine::Sprite>>;
 using OverridableTexture2DProperty = OverridableObjectReferenceProperty<std::shared_ptr<const Engine::Image>>;
-using OverridableRenderTextureProperty = OverridableObjectReferenceProperty<std::shared_ptr<Engine::RenderTexture>>;
+using OverridableRenderTextureProperty =
+    OverridableObjectReferenceProperty<std::shared_ptr<Engine::RenderTexture>>;
 // The inline icons of rich text.
-using OverridableTMPSpriteAssetProperty = OverridableObjectReferenceProperty<std::shared_ptr<const Engine::TextIcons>>;
+using OverridableTMPSpriteAssetProperty =
+    OverridableObjectReferenceProperty<std::shared_ptr<const Engine::TextIcons>>;
 
 }  // namespace Velmora::Tools

@@ -88,8 +88,8 @@ PlatformOverrideFallbacks PlatformOverrideFallbacks::FromJson(const Engine::Json
         const std::string path = "fallbackMatches[" + std::to_string(i) + "].";
         // A value the reader could not take (a number naming no platform) was replaced by its
         // default, which would match other platforms than the one meant: the entry is left out.
-        const bool unreadable = std::any_of(errors.begin() + static_cast<std::ptrdiff_t>(firstError), errors.end(),
-                                            [&path](const std::string& _error) {
+        const bool unreadable = std::any_of(errors.begin() + static_cast<std::ptrdiff_t>(firstError),
+                                            errors.end(), [&path](const std::string& _error) {
                                                 return _error.starts_with(path + "source.") ||
                                                        _error.starts_with(path + "fallback.");
                                             });

@@ -354,6 +354,8 @@ std::string WwiseEventLinkNameText(WwiseEventLinkNames _name);
 // The value of a number, when the list has it.
 std::optional<WwiseEventLinkNames> WwiseEventLinkNameFromValue(std::int32_t _value);
 // The values reach 1002: readers of records look that far for them.
-constexpr std::pair<long long, long long> JsonEnumProbeRange(WwiseEventLinkNames) { return {0, 1023}; }
+constexpr std::pair<long long, long long> JsonEnumProbeRange(WwiseEventLinkNames) {
+    return {0, 1023};
+}
 
 }  // namespace Velmora::Tools::Audio

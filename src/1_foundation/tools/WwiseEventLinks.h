@@ -69,7 +69,8 @@ public:
     static std::optional<std::string> GetContextualKey(const IWwiseEventHolder& _holder,
                                                        std::string_view _context);
     // The same key written into `_key`, reusing its room; false where there is none.
-    static bool ContextualKeyInto(const IWwiseEventHolder& _holder, std::string_view _context, std::string& _key);
+    static bool ContextualKeyInto(const IWwiseEventHolder& _holder, std::string_view _context,
+                                  std::string& _key);
     // The link "DialogTriggeredSound" + id (ignoring case), which dialog data names by its id.
     static std::optional<WwiseEventLinkNames> GetDialogTriggeredSoundKeyFromString(std::string_view _id);
 

@@ -54,7 +54,7 @@ protected:
         Refresh(false);
     }
     void Update() override {
-        if constexpr (requires(T& t) { t.Update(0.0f); }) {
+        if constexpr (requires(T & t) { t.Update(0.0f); }) {
             if (isStubbed && attachedObject != nullptr) attachedObject->Update(Engine::Time::DeltaTime());
         }
     }

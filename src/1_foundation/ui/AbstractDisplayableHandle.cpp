@@ -4,11 +4,16 @@ namespace Velmora::UI {
 
 const char* DisplayableStateName(DisplayableState state) {
     switch (state) {
-        case DisplayableState::unknown: return "unknown";
-        case DisplayableState::hidden: return "hidden";
-        case DisplayableState::hidding: return "hidding";
-        case DisplayableState::shown: return "shown";
-        case DisplayableState::showing: return "showing";
+        case DisplayableState::unknown:
+            return "unknown";
+        case DisplayableState::hidden:
+            return "hidden";
+        case DisplayableState::hidding:
+            return "hidding";
+        case DisplayableState::shown:
+            return "shown";
+        case DisplayableState::showing:
+            return "showing";
     }
     return "unknown";
 }
@@ -18,11 +23,20 @@ void AbstractDisplayableHandle::SetState(DisplayableState newState) {
     previousState = state;
     state = newState;
     switch (newState) {
-        case DisplayableState::hidden: OnHidden.Raise(*this); break;
-        case DisplayableState::hidding: OnHidding.Raise(*this); break;
-        case DisplayableState::shown: OnShown.Raise(*this); break;
-        case DisplayableState::showing: OnShowing.Raise(*this); break;
-        case DisplayableState::unknown: break;
+        case DisplayableState::hidden:
+            OnHidden.Raise(*this);
+            break;
+        case DisplayableState::hidding:
+            OnHidding.Raise(*this);
+            break;
+        case DisplayableState::shown:
+            OnShown.Raise(*this);
+            break;
+        case DisplayableState::showing:
+            OnShowing.Raise(*this);
+            break;
+        case DisplayableState::unknown:
+            break;
     }
     OnStateChanged.Raise(*this);
 }

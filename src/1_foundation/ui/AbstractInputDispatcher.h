@@ -38,7 +38,8 @@ public:
 
         explicit operator bool() const { return static_cast<bool>(call); }
         bool operator==(const Callback& other) const {
-            return target == other.target && method == other.method && static_cast<bool>(call) == static_cast<bool>(other.call);
+            return target == other.target && method == other.method &&
+                   static_cast<bool>(call) == static_cast<bool>(other.call);
         }
     };
 
@@ -60,16 +61,16 @@ public:
     // The action of a name; -1 as T when there is none.
     virtual T ToInputAction(std::string_view name) const = 0;
 
-    void RegisterAsync(T inputType, ClickMapping clickMapping, InputActionEvent& receiverEvent, const void* source,
-                       int optionalData) {
+    void RegisterAsync(T inputType, ClickMapping clickMapping, InputActionEvent& receiverEvent,
+                       const void* source, int optionalData) {
         Add(Make(inputType, clickMapping, &receiverEvent, {}, source, optionalData));
     }
     void RegisterAsync(T inputType, ClickMapping clickMapping, Callback receiverCb, const void* source,
                        int optionalData) {
         Add(Make(inputType, clickMapping, nullptr, std::move(receiverCb), source, optionalData));
     }
-    void Unregister(T inputType, ClickMapping clickMapping, InputActionEvent& receiverEvent, const void* source,
-                    int optionalData) {
+    void Unregister(T inputType, ClickMapping clickMapping, InputActionEvent& receiverEvent,
+                    const void* source, int optionalData) {
         Remove(Make(inputType, clickMapping, &receiverEvent, {}, source, optionalData));
     }
     void Unregister(T inputType, ClickMapping clickMapping, Callback receiverCb, const void* source,
@@ -88,12 +89,19 @@ public:
             const ClickMapping mapping = list.entries[i].data.clickMapping;
             bool matches = false;
             switch (mapping) {
-                case ClickMapping::Down: matches = state == InputButtonState::DownAtThisFrame; break;
-                case ClickMapping::Up: matches = state == InputButtonState::UpAtThisFrame; break;
-                case ClickMapping::MirrorClick:
-                    matches = state == InputButtonState::DownAtThisFrame || state == InputButtonState::UpAtThisFrame;
+                case ClickMapping::Down:
+                    matches = state == InputButtonState::DownAtThisFrame;
                     break;
-                case ClickMapping::Hold: matches = state == InputButtonState::Down; break;
+                case ClickMapping::Up:
+                    matches = state == InputButtonState::UpAtThisFrame;
+                    break;
+                case ClickMapping::MirrorClick:
+                    matches = state == InputButtonState::DownAtThisFrame ||
+                              state == InputButtonState::UpAtThisFrame;
+                    break;
+                case ClickMapping::Hold:
+                    matches = state == InputButtonState::Down;
+                    break;
                 default:
                     Engine::PlatformLog::Assert("clickMapping not implemented in SendInputEvent: " +
                                                 std::to_string(static_cast<int>(mapping)));
@@ -118,7 +126,9 @@ public:
     }
 
     // The library player named "Player0".
-    static Engine::InputPlayer* PlayerInput() { return Engine::InputMapper::GetPlayer(std::string_view("Player0")); }
+    static Engine::InputPlayer* PlayerInput() {
+        return Engine::InputMapper::GetPlayer(std::string_view("Player0"));
+    }
 
 protected:
     // Polls every action but the first ("None") and delivers what it did this frame.
@@ -181,9 +191,8 @@ private:
         Engine::PlatformLog::Assert(
             "Unable to find the receiver while trying to unregister it _inputType: " +
             std::to_string(static_cast<int>(data.inputActionType)) +
-            " + _clickMapping:" + std::to_string(static_cast<int>(data.clickMapping)) +
-            " + _receiverCb:" + (data.simpleCallback ? "set" : "none") +
-            " _source:" + (data.source != nullptr ? "set" : "none"));
+            " + _clickMapping:" + std::to_string(static_cast<int>(data.clickMapping)) + " + _receiverCb:" +
+            (data.simpleCallback ? "set" : "none") + " _source:" + (data.source != nullptr ? "set" : "none"));
     }
 
     std::map<T, Entries> receiversByInputType_;

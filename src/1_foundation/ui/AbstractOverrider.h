@@ -53,8 +53,10 @@ public:
         if (T* alternative = alternativeTargetComponent.Get()) return alternative;
         if (T* cached = overridedComponent.Get()) return cached;
         T* found = nullptr;
-        if constexpr (std::is_base_of_v<Engine::EngineObject, T>) found = gameObject().template GetComponent<T>();
-        else found = dynamic_cast<T*>(&transform());
+        if constexpr (std::is_base_of_v<Engine::EngineObject, T>)
+            found = gameObject().template GetComponent<T>();
+        else
+            found = dynamic_cast<T*>(&transform());
         overridedComponent.Set(found);
         return found;
     }
@@ -65,7 +67,8 @@ public:
     }
 
     // The names of the languages ("RU", "ZH", ...), in order.
-    static std::vector<std::string> DeserializeLanguageKeys(const std::vector<Tools::SupportedLanguages>& languages);
+    static std::vector<std::string> DeserializeLanguageKeys(
+        const std::vector<Tools::SupportedLanguages>& languages);
     // Whether the current language key ("EN" when none is set) is one of the keys.
     static bool ContainsCurrentLanguage(const std::vector<std::string>& keys);
 

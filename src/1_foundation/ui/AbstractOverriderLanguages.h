@@ -12,7 +12,8 @@ namespace Velmora::UI {
 template <typename T>
 std::vector<std::string> AbstractOverrider<T>::DeserializeLanguageKeys(
     const std::vector<Tools::SupportedLanguages>& languages) {
-    static constexpr std::array<std::string_view, 8> names = {"UNKNOWN", "EN", "FR", "DE", "RU", "ZH", "ES", "JA"};
+    static constexpr std::array<std::string_view, 8> names = {"UNKNOWN", "EN", "FR", "DE",
+                                                              "RU",      "ZH", "ES", "JA"};
     std::vector<std::string> keys;
     keys.reserve(languages.size());
     for (Tools::SupportedLanguages language : languages) {

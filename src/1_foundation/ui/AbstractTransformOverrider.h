@@ -21,7 +21,8 @@ public:
 
     // Builds the language keys from the lists (after the component's data is loaded).
     virtual void OnAfterDeserialize() {
-        deserializedPositionLanguageKeys = AbstractOverrider<T>::DeserializeLanguageKeys(positionApplicableLanguages);
+        deserializedPositionLanguageKeys =
+            AbstractOverrider<T>::DeserializeLanguageKeys(positionApplicableLanguages);
     }
 
 protected:

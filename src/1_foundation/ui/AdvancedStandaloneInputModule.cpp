@@ -58,7 +58,8 @@ void RemoveItem(std::vector<T*>& list, T* item) {
 }
 
 // A switch given as a plain bool (every platform) or as the per-platform record.
-void ReadSwitch(Engine::FieldReader& fields, std::string_view name, Tools::OverridableBoolProperty& property) {
+void ReadSwitch(Engine::FieldReader& fields, std::string_view name,
+                Tools::OverridableBoolProperty& property) {
     const Engine::Json* raw = fields.Raw(name);
     if (raw == nullptr) return;
     if (raw->is_boolean()) {
@@ -67,8 +68,10 @@ void ReadSwitch(Engine::FieldReader& fields, std::string_view name, Tools::Overr
     }
     Tools::OverridableBoolProperty read;
     std::vector<std::string> errors;
-    if (!raw->is_object()) errors.push_back("a bool or a per-platform record is expected");
-    else Engine::JsonRecord::FromJson(*raw, read, &errors);
+    if (!raw->is_object())
+        errors.push_back("a bool or a per-platform record is expected");
+    else
+        Engine::JsonRecord::FromJson(*raw, read, &errors);
     if (errors.empty()) {
         property = std::move(read);
         return;
@@ -114,10 +117,12 @@ void AdvancedStandaloneInputModule::RegisterSwipeHandler(ISwipeHandler& handler)
 void AdvancedStandaloneInputModule::UnregisterSwipeHandler(ISwipeHandler& handler) {
     RemoveItem(S().swipeHandlers, &handler);
 }
-void AdvancedStandaloneInputModule::RegisterLongPressIndicator(AbstractLongPressProgressIndicator& indicator) {
+void AdvancedStandaloneInputModule::RegisterLongPressIndicator(
+    AbstractLongPressProgressIndicator& indicator) {
     AddOnce(S().longPressIndicators, &indicator);
 }
-void AdvancedStandaloneInputModule::UnregisterLongPressIndicator(AbstractLongPressProgressIndicator& indicator) {
+void AdvancedStandaloneInputModule::UnregisterLongPressIndicator(
+    AbstractLongPressProgressIndicator& indicator) {
     RemoveItem(S().longPressIndicators, &indicator);
 }
 
@@ -146,7 +151,8 @@ bool AdvancedStandaloneInputModule::IsValidLongPressStart(GameObject* holder, Po
     holder->GetComponents(handlers);
     for (IPointerLongPressStartHandler* handler : handlers) {
         auto* component = dynamic_cast<Engine::Component*>(handler);
-        if (component != nullptr && component->IsActiveAndEnabled() && handler->ValidateLongPressStart(pointer)) {
+        if (component != nullptr && component->IsActiveAndEnabled() &&
+            handler->ValidateLongPressStart(pointer)) {
             handlers.clear();
             return true;
         }
@@ -167,7 +173,8 @@ void AdvancedStandaloneInputModule::HideAllIndicators(PointerEventData& pointer,
     // A copy: an indicator may disable itself (and so unregister) when told.
     std::vector<AbstractLongPressProgressIndicator*>& list = S().indicatorScratch;
     list = S().longPressIndicators;
-    for (AbstractLongPressProgressIndicator* indicator : list) indicator->HideLongPressProgress(pointer, completed);
+    for (AbstractLongPressProgressIndicator* indicator : list)
+        indicator->HideLongPressProgress(pointer, completed);
 }
 
 // --- Module life
@@ -207,14 +214,15 @@ bool AdvancedStandaloneInputModule::ShouldActivateModule() {
     if (!BaseInputModule::ShouldActivateModule()) return false;
     if (useVirtualCursor) {
         return InputManager::GetVirtualCursorCancelationButtonDown() ||
-               InputManager::GetVirtualCursorValidationButtonDown() || InputManager::GetVirtualCursorButtonDown();
+               InputManager::GetVirtualCursorValidationButtonDown() ||
+               InputManager::GetVirtualCursorButtonDown();
     }
     const Vector2 moved = mousePosition_ - lastMousePosition_;
     return InputManager::HasValidationKeyDown() || InputManager::HasCancelKeyDown() ||
            Engine::InputMapper::GetAxisRaw(horizontalAxis) != 0.0f ||
-           Engine::InputMapper::GetAxisRaw(verticalAxis) != 0.0f || moved.x * moved.x + moved.y * moved.y > 0.0f ||
-           Engine::Input::GetMouseButtonDown(0) || Engine::Input::TouchCount() > 0 ||
-           (handleSwipe && !S().swipeHandlers.empty()) || handleLongPress;
+           Engine::InputMapper::GetAxisRaw(verticalAxis) != 0.0f ||
+           moved.x * moved.x + moved.y * moved.y > 0.0f || Engine::Input::GetMouseButtonDown(0) ||
+           Engine::Input::TouchCount() > 0 || (handleSwipe && !S().swipeHandlers.empty()) || handleLongPress;
 }
 
 void AdvancedStandaloneInputModule::ActivateModule() {
@@ -228,7 +236,8 @@ void AdvancedStandaloneInputModule::ActivateModule() {
 }
 
 void AdvancedStandaloneInputModule::DeactivateModule() {
-    if (Engine::EventSystem* system = GetEventSystem()) system->SetSelectedGameObject(nullptr, GetBaseEventData());
+    if (Engine::EventSystem* system = GetEventSystem())
+        system->SetSelectedGameObject(nullptr, GetBaseEventData());
 }
 
 void AdvancedStandaloneInputModule::LateUpdate() {
@@ -277,15 +286,19 @@ bool AdvancedStandaloneInputModule::SendUpdateEventToSelectedObject() {
     if (selected == nullptr) return false;
     Engine::BaseEventData& data = GetBaseEventData();
     ExecuteEvents::Execute<Engine::IUpdateSelectedHandler>(
-        selected, data, [](Engine::IUpdateSelectedHandler& h, Engine::BaseEventData& d) { h.OnUpdateSelected(d); });
+        selected, data,
+        [](Engine::IUpdateSelectedHandler& h, Engine::BaseEventData& d) { h.OnUpdateSelected(d); });
     return data.Used();
 }
 
 Vector2 AdvancedStandaloneInputModule::GetRawMoveVector() const {
     if (useVirtualCursor) return InputManager::GetVirtualCursorPositionDelta();
-    Vector2 move{Engine::InputMapper::GetAxisRaw(horizontalAxis), Engine::InputMapper::GetAxisRaw(verticalAxis)};
-    if (Engine::InputMapper::GetAxisButtonDown(horizontalAxis) && move.x != 0.0f) move.x = move.x < 0.0f ? -1.0f : 1.0f;
-    if (Engine::InputMapper::GetAxisButtonDown(verticalAxis) && move.y != 0.0f) move.y = move.y < 0.0f ? -1.0f : 1.0f;
+    Vector2 move{Engine::InputMapper::GetAxisRaw(horizontalAxis),
+                 Engine::InputMapper::GetAxisRaw(verticalAxis)};
+    if (Engine::InputMapper::GetAxisButtonDown(horizontalAxis) && move.x != 0.0f)
+        move.x = move.x < 0.0f ? -1.0f : 1.0f;
+    if (Engine::InputMapper::GetAxisButtonDown(verticalAxis) && move.y != 0.0f)
+        move.y = move.y < 0.0f ? -1.0f : 1.0f;
     return move;
 }
 
@@ -312,8 +325,9 @@ bool AdvancedStandaloneInputModule::SendMoveEventToSelectedObject() {
         return axis.Used();
     }
     Engine::EventSystem* system = GetEventSystem();
-    ExecuteEvents::Execute<Engine::IMoveHandler>(system != nullptr ? system->CurrentSelectedGameObject() : nullptr,
-                                                 axis, [](Engine::IMoveHandler& h, Engine::AxisEventData& d) { h.OnMove(d); });
+    ExecuteEvents::Execute<Engine::IMoveHandler>(
+        system != nullptr ? system->CurrentSelectedGameObject() : nullptr, axis,
+        [](Engine::IMoveHandler& h, Engine::AxisEventData& d) { h.OnMove(d); });
     consecutiveMoveCount_ = similar ? consecutiveMoveCount_ + 1 : 1;
     prevActionTime_ = now;
     lastMoveVector_ = move;
@@ -334,8 +348,10 @@ bool AdvancedStandaloneInputModule::SendSubmitEventToSelectedObject() {
             ExecuteEvents::Execute<Engine::ICancelHandler>(selected, data, cancel);
         return data.Used();
     }
-    if (InputManager::HasValidationKeyDown()) ExecuteEvents::ExecuteHierarchy<Engine::ISubmitHandler>(selected, data, submit);
-    if (InputManager::HasCancelKeyDown()) ExecuteEvents::ExecuteHierarchy<Engine::ICancelHandler>(selected, data, cancel);
+    if (InputManager::HasValidationKeyDown())
+        ExecuteEvents::ExecuteHierarchy<Engine::ISubmitHandler>(selected, data, submit);
+    if (InputManager::HasCancelKeyDown())
+        ExecuteEvents::ExecuteHierarchy<Engine::ICancelHandler>(selected, data, cancel);
     if (InputManager::HasInfoKeyDown()) {
         ExecuteEvents::ExecuteHierarchy<IMoreInfoHandler>(
             selected, data, [](IMoreInfoHandler& h, Engine::BaseEventData& d) { h.OnMoreInfo(d); });
@@ -365,7 +381,8 @@ bool AdvancedStandaloneInputModule::ProcessTouchEvents() {
     return count > 0;
 }
 
-void AdvancedStandaloneInputModule::ProcessTouchPress(PointerEventData& pointer, bool pressed, bool released) {
+void AdvancedStandaloneInputModule::ProcessTouchPress(PointerEventData& pointer, bool pressed,
+                                                      bool released) {
     ProcessPressStep(pointer, pressed, released, true, !pressed || released, !pressed && !released);
 }
 
@@ -432,8 +449,8 @@ void AdvancedStandaloneInputModule::ProcessMouseEvent() {
     ProcessDrag(*mouse.middle.data);
     PointerEventData& left = *mouse.left.data;
     if (left.IsScrolling()) {
-        GameObject* scrollHandler =
-            ExecuteEvents::GetEventHandler<Engine::IScrollHandler>(left.pointerCurrentRaycast.gameObject.Get());
+        GameObject* scrollHandler = ExecuteEvents::GetEventHandler<Engine::IScrollHandler>(
+            left.pointerCurrentRaycast.gameObject.Get());
         ExecuteEvents::ExecuteHierarchy<Engine::IScrollHandler>(
             scrollHandler, left, [](Engine::IScrollHandler& h, PointerEventData& d) { h.OnScroll(d); });
     }
@@ -444,7 +461,8 @@ void AdvancedStandaloneInputModule::ProcessMousePress(ButtonState& button) {
     const int index = static_cast<int>(button.data->button);
     const bool deviceHeld = useVirtualCursor ? false : Engine::Input::GetMouseButton(index);
     const bool trackSwipe = button.ReleasedThisFrame() || (notChanged && deviceHeld);
-    ProcessPressStep(*button.data, button.PressedThisFrame(), button.ReleasedThisFrame(), false, trackSwipe, notChanged);
+    ProcessPressStep(*button.data, button.PressedThisFrame(), button.ReleasedThisFrame(), false, trackSwipe,
+                     notChanged);
 }
 
 void AdvancedStandaloneInputModule::ProcessPressStep(PointerEventData& pointer, bool pressed, bool released,
@@ -472,7 +490,8 @@ void AdvancedStandaloneInputModule::ProcessPressStep(PointerEventData& pointer, 
         }
         GameObject* pressedTarget = ExecuteEvents::ExecuteHierarchy<Engine::IPointerDownHandler>(
             over, pointer, [](Engine::IPointerDownHandler& h, PointerEventData& d) { h.OnPointerDown(d); });
-        if (pressedTarget == nullptr) pressedTarget = ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(over);
+        if (pressedTarget == nullptr)
+            pressedTarget = ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(over);
         const float now = Now();
         if (pressedTarget != nullptr && pressedTarget == pointer.lastPress.Get()) {
             pointer.clickCount = now - pointer.clickTime < 0.3f ? pointer.clickCount + 1 : 1;
@@ -495,20 +514,23 @@ void AdvancedStandaloneInputModule::ProcessPressStep(PointerEventData& pointer, 
             GameObject* holder = ExecuteEvents::GetEventHandler<IPointerLongPressStartHandler>(over);
             if (holder != nullptr && IsValidLongPressStart(holder, pointer)) {
                 RemoveLongPress(pointer.pointerId);
-                runningLongPresses_.emplace_back(pointer.pointerId,
-                                                 LongPressData{Engine::ObjectHandle<GameObject>(over), LongPressPhase::Pressed});
+                runningLongPresses_.emplace_back(
+                    pointer.pointerId,
+                    LongPressData{Engine::ObjectHandle<GameObject>(over), LongPressPhase::Pressed});
             }
         }
     }
 
     if (released) {
         ExecuteEvents::Execute<Engine::IPointerUpHandler>(
-            pointer.PointerPress(), pointer, [](Engine::IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+            pointer.PointerPress(), pointer,
+            [](Engine::IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
         if (!consumed) {
             if (const LongPressData* running = FindLongPress(pointer.pointerId))
                 pointer.eligibleForClick = running->phase != LongPressPhase::Triggered;
             GameObject* clickHandler = ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(over);
-            if (pointer.PointerPress() != nullptr && pointer.PointerPress() == clickHandler && pointer.eligibleForClick) {
+            if (pointer.PointerPress() != nullptr && pointer.PointerPress() == clickHandler &&
+                pointer.eligibleForClick) {
                 ExecuteEvents::Execute<Engine::IPointerClickHandler>(
                     pointer.PointerPress(), pointer,
                     [](Engine::IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
@@ -542,8 +564,9 @@ void AdvancedStandaloneInputModule::ProcessPressStep(PointerEventData& pointer, 
             if (const LongPressData* running = FindLongPress(pointer.pointerId)) {
                 if (running->phase == LongPressPhase::DelayPassed) {
                     ExecuteEvents::ExecuteHierarchy<IPointerLongPressCancelHandler>(
-                        over, pointer,
-                        [](IPointerLongPressCancelHandler& h, PointerEventData& d) { h.OnPointerLongPressCancel(d); });
+                        over, pointer, [](IPointerLongPressCancelHandler& h, PointerEventData& d) {
+                            h.OnPointerLongPressCancel(d);
+                        });
                 }
                 RemoveLongPress(pointer.pointerId);
                 HideAllIndicators(pointer, false);
@@ -562,7 +585,9 @@ void AdvancedStandaloneInputModule::UpdateLongPress(PointerEventData& pointer) {
         if (entry->phase == LongPressPhase::DelayPassed) {
             ExecuteEvents::ExecuteHierarchy<IPointerLongPressCancelHandler>(
                 entry->startObject.Get(), pointer,
-                [](IPointerLongPressCancelHandler& h, PointerEventData& d) { h.OnPointerLongPressCancel(d); });
+                [](IPointerLongPressCancelHandler& h, PointerEventData& d) {
+                    h.OnPointerLongPressCancel(d);
+                });
             RemoveLongPress(pointer.pointerId);
             HideAllIndicators(pointer, false);
         } else {
@@ -575,7 +600,8 @@ void AdvancedStandaloneInputModule::UpdateLongPress(PointerEventData& pointer) {
         GameObject* holder = ExecuteEvents::GetEventHandler<IPointerLongPressStartHandler>(over);
         if (holder != nullptr && IsValidLongPressStart(holder, pointer)) {
             ExecuteEvents::Execute<IPointerLongPressStartHandler>(
-                holder, pointer, [](IPointerLongPressStartHandler& h, PointerEventData& d) { h.OnPointerLongPressStart(d); });
+                holder, pointer,
+                [](IPointerLongPressStartHandler& h, PointerEventData& d) { h.OnPointerLongPressStart(d); });
             entry = FindLongPress(pointer.pointerId);
             if (entry == nullptr) return;
             entry->phase = LongPressPhase::DelayPassed;
@@ -594,24 +620,26 @@ void AdvancedStandaloneInputModule::UpdateLongPress(PointerEventData& pointer) {
     if (progress < 1.0f) {
         PointerLongPressProgressEventData data(GetEventSystem(), pointer, progress);
         ExecuteEvents::ExecuteHierarchy<IPointerLongPressProgressHandler>(
-            over, data,
-            [](IPointerLongPressProgressHandler& h, PointerLongPressProgressEventData& d) { h.OnPointerLongPressProgress(d); });
+            over, data, [](IPointerLongPressProgressHandler& h, PointerLongPressProgressEventData& d) {
+                h.OnPointerLongPressProgress(d);
+            });
         std::vector<AbstractLongPressProgressIndicator*>& list = S().indicatorScratch;
         list = S().longPressIndicators;
         for (AbstractLongPressProgressIndicator* indicator : list) indicator->ShowLongPressProgress(data);
         return;
     }
     ExecuteEvents::ExecuteHierarchy<IPointerLongPressEndHandler>(
-        over, pointer, [](IPointerLongPressEndHandler& h, PointerEventData& d) { h.OnPointerLongPressEnd(d); });
+        over, pointer,
+        [](IPointerLongPressEndHandler& h, PointerEventData& d) { h.OnPointerLongPressEnd(d); });
     if (LongPressData* again = FindLongPress(pointer.pointerId)) again->phase = LongPressPhase::Triggered;
     HideAllIndicators(pointer, true);
 }
 
 bool AdvancedStandaloneInputModule::TryHandleSwipeGesture(PointerEventData& pointer, bool released) {
     SwipeData* stored = FindSwipe(pointer.pointerId);
-    SwipeData data = stored != nullptr
-                         ? *stored
-                         : SwipeData{pointer.pressPosition, pointer.clickTime, pointer.pressPosition, 0.0f, false};
+    SwipeData data = stored != nullptr ? *stored
+                                       : SwipeData{pointer.pressPosition, pointer.clickTime,
+                                                   pointer.pressPosition, 0.0f, false};
     if (data.triggered) return true;
     const Vector2 offset = pointer.position - data.startPosition;
     const float distance = Length(offset);
@@ -628,11 +656,14 @@ bool AdvancedStandaloneInputModule::TryHandleSwipeGesture(PointerEventData& poin
         data.previousPosition = pointer.position;
     }
     // Both sides in pixels: the dots per inch cancel out (and may be unknown).
-    if (distance >= minSwipeScreenDiagonalRatio * diagonal && data.previousSpeed > minSwipeSpeed && released) {
+    if (distance >= minSwipeScreenDiagonalRatio * diagonal && data.previousSpeed > minSwipeSpeed &&
+        released) {
         std::vector<ISwipeHandler*>& handlers = S().swipeScratch;
         handlers = S().swipeHandlers;
         for (ISwipeHandler* handler : handlers) {
-            if (std::find(S().swipeHandlers.begin(), S().swipeHandlers.end(), handler) == S().swipeHandlers.end()) continue;
+            if (std::find(S().swipeHandlers.begin(), S().swipeHandlers.end(), handler) ==
+                S().swipeHandlers.end())
+                continue;
             if (!handler->IsSwipeHandlerActive()) continue;
             const float ax = std::fabs(offset.x);
             const float ay = std::fabs(offset.y);
@@ -653,7 +684,8 @@ bool AdvancedStandaloneInputModule::TryHandleSwipeGesture(PointerEventData& poin
                     break;
                 case SwipeDetection::All:
                     has = true;
-                    direction = ax > ay ? GetHorizontalSwipeDirection(offset) : GetVerticalSwipeDirection(offset);
+                    direction =
+                        ax > ay ? GetHorizontalSwipeDirection(offset) : GetVerticalSwipeDirection(offset);
                     break;
             }
             if (!has) continue;

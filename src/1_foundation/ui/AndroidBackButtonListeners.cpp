@@ -54,7 +54,8 @@ void AndroidBackButtonListeners::Register(IAndroidBackButtonListener& listener) 
 
 void AndroidBackButtonListeners::Unregister(IAndroidBackButtonListener& listener) {
     for (Entry& e : Stack()) {
-        if (e.listener == &listener && e.leavesAfterFrame < 0) e.leavesAfterFrame = Engine::Time::FrameCount();
+        if (e.listener == &listener && e.leavesAfterFrame < 0)
+            e.leavesAfterFrame = Engine::Time::FrameCount();
     }
 }
 

@@ -112,7 +112,8 @@ public:
 
     void AddBlinkObject(T& object) {
         if (blinkerhandle == nullptr) return;
-        auto child = blinkerhandle->addObjectToBlink(object, startColor, endColor, blinkFrequency, blinkDuration);
+        auto child =
+            blinkerhandle->addObjectToBlink(object, startColor, endColor, blinkFrequency, blinkDuration);
         child->useUnscaledTime = useUnscaledTime;
         child->SetElapsed(blinkerhandle->Elapsed());
     }

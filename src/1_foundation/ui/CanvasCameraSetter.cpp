@@ -18,7 +18,8 @@ Engine::Camera* CanvasCameraSetter::CanvasCamera() {
     Engine::Camera* found = cameraTag.empty() ? nullptr : Engine::Camera::FindWithTag(cameraTag);
     if (found == nullptr) {
         if (!cameraTag.empty())
-            Engine::PlatformLog::Assert("Unable to find camera " + cameraTag + " this=" + gameObject().Name());
+            Engine::PlatformLog::Assert("Unable to find camera " + cameraTag +
+                                        " this=" + gameObject().Name());
         found = Engine::Camera::Main();
     }
     canvasCamera = found;

@@ -8,7 +8,8 @@
 namespace Velmora::UI {
 
 // Per-platform raycast blocking of a canvas group.
-class CanvasGroupOverrider : public Engine::ComponentOf<CanvasGroupOverrider, AbstractOverrider<Engine::CanvasGroup>> {
+class CanvasGroupOverrider
+    : public Engine::ComponentOf<CanvasGroupOverrider, AbstractOverrider<Engine::CanvasGroup>> {
 public:
     bool controlBlocksRaycast = false;
     Tools::OverridableBoolProperty blocksRaycasts{true};

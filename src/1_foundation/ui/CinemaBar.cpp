@@ -25,13 +25,17 @@ void CinemaBar::Read(Engine::FieldReader& fields) {
 
 void CinemaBar::RegisterAnimatedFields() {
     if (Engine::AnimatorBindings::HasFloat("CinemaBar", "slide")) return;
-    Engine::AnimatorBindings::RegisterFloat<CinemaBar>("CinemaBar", "slide",
-                                                       [](CinemaBar& _bar, float _value) { _bar.SetSlide(_value); });
+    Engine::AnimatorBindings::RegisterFloat<CinemaBar>(
+        "CinemaBar", "slide", [](CinemaBar& _bar, float _value) { _bar.SetSlide(_value); });
 }
 
-void CinemaBar::Awake() { RegisterAnimatedFields(); }
+void CinemaBar::Awake() {
+    RegisterAnimatedFields();
+}
 
-void CinemaBar::Start() { Place(); }
+void CinemaBar::Start() {
+    Place();
+}
 
 void CinemaBar::SetSlide(float _slide) {
     slide = std::clamp(_slide, 0.0f, 1.0f);

@@ -101,17 +101,20 @@ void CinemaMode::Update() {
     if (!IsTransitingBetweenState()) return;
     currentTimer += Engine::Time::DeltaTime();
     // The pose runs over the whole transition, whatever its length.
-    const float t = activationDuration > 0.0f ? std::clamp(currentTimer / activationDuration, 0.0f, 1.0f) : 1.0f;
+    const float t =
+        activationDuration > 0.0f ? std::clamp(currentTimer / activationDuration, 0.0f, 1.0f) : 1.0f;
     ShowPose(cinemaModeState == CinemaModeState::activating ? t : 1.0f - t);
     if (currentTimer < activationDuration) return;
     if (cinemaModeState == CinemaModeState::activating) {
         cinemaModeState = CinemaModeState::activated;
         ShowPose(1.0f);
-        if (OnCinemaModeActivated.HandlerCount() > 0 && launchEventsAfterTransition) OnCinemaModeActivated.Raise();
+        if (OnCinemaModeActivated.HandlerCount() > 0 && launchEventsAfterTransition)
+            OnCinemaModeActivated.Raise();
     } else {
         cinemaModeState = CinemaModeState::deactivated;
         ShowPose(0.0f);
-        if (OnCinemaModeDeactivated.HandlerCount() > 0 && launchEventsAfterTransition) OnCinemaModeDeactivated.Raise();
+        if (OnCinemaModeDeactivated.HandlerCount() > 0 && launchEventsAfterTransition)
+            OnCinemaModeDeactivated.Raise();
     }
     currentTimer = 0.0f;
 }

@@ -8,11 +8,14 @@ namespace Velmora::UI {
 
 bool ClickMappingExtensions::CanReact(ClickMapping mapping, InputButtonState state) {
     switch (mapping) {
-        case ClickMapping::Down: return state == InputButtonState::DownAtThisFrame;
-        case ClickMapping::Up: return state == InputButtonState::UpAtThisFrame;
+        case ClickMapping::Down:
+            return state == InputButtonState::DownAtThisFrame;
+        case ClickMapping::Up:
+            return state == InputButtonState::UpAtThisFrame;
         case ClickMapping::MirrorClick:
             return state == InputButtonState::DownAtThisFrame || state == InputButtonState::UpAtThisFrame;
-        case ClickMapping::Hold: return state == InputButtonState::Down;
+        case ClickMapping::Hold:
+            return state == InputButtonState::Down;
     }
     Engine::PlatformLog::Assert("clickMapping not implemented in CanReact: " +
                                 std::to_string(static_cast<int>(mapping)));

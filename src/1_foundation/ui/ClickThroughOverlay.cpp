@@ -44,7 +44,8 @@ void ClickThroughOverlay::OnPointerClick(Engine::PointerEventData& eventData) {
         Engine::GameObject* object = hit.gameObject.Get();
         if (object == nullptr || object == own) continue;
         const bool handled = Engine::ExecuteEvents::Execute<Engine::IPointerClickHandler>(
-            object, eventData, [](Engine::IPointerClickHandler& h, Engine::PointerEventData& d) { h.OnPointerClick(d); });
+            object, eventData,
+            [](Engine::IPointerClickHandler& h, Engine::PointerEventData& d) { h.OnPointerClick(d); });
         if (handled) break;
     }
     hits.clear();

@@ -13,10 +13,12 @@ namespace Velmora::UI {
 // A full-screen catcher of clicks: it reports each click and, with `clickThrough`, passes it on
 // to the nearest object below it that takes clicks. The screen that owns the game's shared
 // overlay registers it (SetShared) so widgets elsewhere can borrow it.
-class ClickThroughOverlay : public Engine::ComponentOf<ClickThroughOverlay>, public Engine::IPointerClickHandler {
+class ClickThroughOverlay : public Engine::ComponentOf<ClickThroughOverlay>,
+                            public Engine::IPointerClickHandler {
 public:
     ClickThroughOverlay() = default;
-    ClickThroughOverlay(const ClickThroughOverlay& other) : ComponentOf(other), clickThrough(other.clickThrough) {}
+    ClickThroughOverlay(const ClickThroughOverlay& other)
+        : ComponentOf(other), clickThrough(other.clickThrough) {}
 
     Engine::Event<> OnClick;
     bool clickThrough = true;

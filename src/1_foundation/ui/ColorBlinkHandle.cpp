@@ -8,7 +8,8 @@
 
 namespace Velmora::UI {
 
-ColorBlinkHandle::ColorBlinkHandle(Engine::Color start, Engine::Color end, float period, float _duration, float _elapsed)
+ColorBlinkHandle::ColorBlinkHandle(Engine::Color start, Engine::Color end, float period, float _duration,
+                                   float _elapsed)
     : colorStart(start), colorEnd(end), duration(_duration), blinkDuration(period), elapsed(_elapsed) {}
 
 ColorBlinkHandle::~ColorBlinkHandle() = default;

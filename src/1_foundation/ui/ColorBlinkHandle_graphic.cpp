@@ -6,7 +6,8 @@ namespace Velmora::UI {
 
 std::string ColorBlinkHandle_graphic::Describe() const {
     const Engine::Graphic* target = m_renderer.Get();
-    return std::string("ColorBlinkGraphic(") + (target != nullptr ? target->gameObject().Name() : std::string("null")) + ")";
+    return std::string("ColorBlinkGraphic(") +
+           (target != nullptr ? target->gameObject().Name() : std::string("null")) + ")";
 }
 
 void ColorBlinkHandle_graphic::Set(Engine::Color color) {

@@ -10,8 +10,8 @@ namespace Velmora::UI {
 // A blink written into the colour of a UI graphic.
 class ColorBlinkHandle_graphic : public ColorBlinkHandle {
 public:
-    ColorBlinkHandle_graphic(Engine::Graphic& target, Engine::Color start, Engine::Color end, float period, float _duration,
-                            float _elapsed)
+    ColorBlinkHandle_graphic(Engine::Graphic& target, Engine::Color start, Engine::Color end, float period,
+                             float _duration, float _elapsed)
         : ColorBlinkHandle(start, end, period, _duration, _elapsed), m_renderer(&target) {}
     ~ColorBlinkHandle_graphic() override { ReleaseRunning(); }
 

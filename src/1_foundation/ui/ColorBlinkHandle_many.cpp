@@ -34,16 +34,18 @@ void ColorBlinkHandle_many::removeHandle(const std::shared_ptr<ColorBlinkHandle>
 }
 
 std::shared_ptr<ColorBlinkHandle> ColorBlinkHandle_many::addObjectToBlink(Engine::Graphic& graphic,
-                                                                         Engine::Color start, Engine::Color end,
-                                                                         float period, float _duration) {
+                                                                          Engine::Color start,
+                                                                          Engine::Color end, float period,
+                                                                          float _duration) {
     auto handle = std::make_shared<ColorBlinkHandle_graphic>(graphic, start, end, period, _duration, 0.0f);
     addHandle(handle);
     return handle;
 }
 
 std::shared_ptr<ColorBlinkHandle> ColorBlinkHandle_many::addObjectToBlink(Engine::SpriteRenderer& renderer,
-                                                                         Engine::Color start, Engine::Color end,
-                                                                         float period, float _duration) {
+                                                                          Engine::Color start,
+                                                                          Engine::Color end, float period,
+                                                                          float _duration) {
     auto handle = std::make_shared<ColorBlinkHandle_sprite>(renderer, start, end, period, _duration, 0.0f);
     addHandle(handle);
     return handle;

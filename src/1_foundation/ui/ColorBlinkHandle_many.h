@@ -8,7 +8,7 @@
 namespace Velmora::Engine {
 class Graphic;
 class SpriteRenderer;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::UI {
 

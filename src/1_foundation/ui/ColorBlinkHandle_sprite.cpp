@@ -6,7 +6,8 @@ namespace Velmora::UI {
 
 std::string ColorBlinkHandle_sprite::Describe() const {
     const Engine::SpriteRenderer* target = m_renderer.Get();
-    return std::string("ColorBlinkSptrite(") + (target != nullptr ? target->gameObject().Name() : std::string("null")) + ")";
+    return std::string("ColorBlinkSptrite(") +
+           (target != nullptr ? target->gameObject().Name() : std::string("null")) + ")";
 }
 
 void ColorBlinkHandle_sprite::Set(Engine::Color color) {

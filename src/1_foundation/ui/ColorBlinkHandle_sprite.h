@@ -10,8 +10,8 @@ namespace Velmora::UI {
 // A blink written into the colour of a sprite renderer.
 class ColorBlinkHandle_sprite : public ColorBlinkHandle {
 public:
-    ColorBlinkHandle_sprite(Engine::SpriteRenderer& target, Engine::Color start, Engine::Color end, float period, float _duration,
-                            float _elapsed)
+    ColorBlinkHandle_sprite(Engine::SpriteRenderer& target, Engine::Color start, Engine::Color end,
+                            float period, float _duration, float _elapsed)
         : ColorBlinkHandle(start, end, period, _duration, _elapsed), m_renderer(&target) {}
     ~ColorBlinkHandle_sprite() override { ReleaseRunning(); }
 

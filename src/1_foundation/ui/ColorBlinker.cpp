@@ -49,7 +49,10 @@ ColorBlinker* ColorBlinker::Get(bool find) {
         if (Engine::Camera* camera = Engine::SceneManager::FindFirstActive<Engine::Camera>()) {
             found = &camera->gameObject().AddComponent<ColorBlinker>();
         } else if (!Engine::SceneManager::LoadedScenes().empty()) {
-            found = &Engine::SceneManager::LoadedScenes().front()->CreateGameObject("ColorBlinker").AddComponent<ColorBlinker>();
+            found = &Engine::SceneManager::LoadedScenes()
+                         .front()
+                         ->CreateGameObject("ColorBlinker")
+                         .AddComponent<ColorBlinker>();
         }
     }
     shared.singleton = found;

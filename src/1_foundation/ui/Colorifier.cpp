@@ -63,7 +63,8 @@ void Colorifier::FindAllComponents() {
         std::vector<Engine::SpriteRenderer*> allSprites;
         gameObject().GetComponentsInChildren(allSprites, true);
         for (Engine::Graphic* g : allGraphics) {
-            if (applyToChildrenColorifiers || NearestColorifier(g->gameObject()) == this) graphics.emplace_back(g);
+            if (applyToChildrenColorifiers || NearestColorifier(g->gameObject()) == this)
+                graphics.emplace_back(g);
         }
         for (Engine::SpriteRenderer* s : allSprites) {
             if (applyToChildrenColorifiers || NearestColorifier(s->gameObject()) == this)

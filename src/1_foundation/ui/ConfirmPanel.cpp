@@ -39,13 +39,14 @@ void ConfirmPanel::Display(std::string_view _title, std::string_view _message, s
     Show(_title, _message, _confirmText, _dismissText, std::move(_onClosed), std::move(_icon), false);
 }
 
-void ConfirmPanel::DisplayConsent(std::string_view _title, std::string_view _message, std::string_view _confirmText,
-                                  std::string_view _dismissText, std::function<void(bool)> _onClosed) {
+void ConfirmPanel::DisplayConsent(std::string_view _title, std::string_view _message,
+                                  std::string_view _confirmText, std::string_view _dismissText,
+                                  std::function<void(bool)> _onClosed) {
     Show(_title, _message, _confirmText, _dismissText, std::move(_onClosed), nullptr, true);
 }
 
-void ConfirmPanel::DisplayWithoutControl(std::string_view _title, std::string_view _message, float _minimumSeconds,
-                                         std::shared_ptr<const Engine::Sprite> _icon,
+void ConfirmPanel::DisplayWithoutControl(std::string_view _title, std::string_view _message,
+                                         float _minimumSeconds, std::shared_ptr<const Engine::Sprite> _icon,
                                          std::function<void(bool)> _onClosed) {
     if (IConfirmPanel* panel = State().panel) panel->SetMinimumDuration(_minimumSeconds);
     Show(_title, _message, {}, {}, std::move(_onClosed), std::move(_icon), false);
@@ -56,14 +57,16 @@ void ConfirmPanel::Show(std::string_view _title, std::string_view _message, std:
                         std::shared_ptr<const Engine::Sprite> _icon, bool _consent) {
     PanelState& state = State();
     if (!_confirmText.empty() && !_consent && AnswersByItself()) {
-        Engine::PlatformLog::Write(Engine::LogType::Warning,
-                                   "CONFINED MODE - Popups with a confirm button are automatically validated");
+        Engine::PlatformLog::Write(
+            Engine::LogType::Warning,
+            "CONFINED MODE - Popups with a confirm button are automatically validated");
         state.onPanelClosed.Raise(true);
         if (_onClosed) _onClosed(true);
         return;
     }
     if (state.panel != nullptr) {
-        state.panel->Display(_title, _message, _confirmText, _dismissText, std::move(_onClosed), std::move(_icon));
+        state.panel->Display(_title, _message, _confirmText, _dismissText, std::move(_onClosed),
+                             std::move(_icon));
         return;
     }
     state.message = std::string(_message);

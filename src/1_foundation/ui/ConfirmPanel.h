@@ -26,10 +26,12 @@ public:
                         std::string_view _dismissText, std::function<void(bool)> _onClosed,
                         std::shared_ptr<const Engine::Sprite> _icon = nullptr);
     // A question only the player may answer (data-processing consent): never answered by itself.
-    static void DisplayConsent(std::string_view _title, std::string_view _message, std::string_view _confirmText,
-                               std::string_view _dismissText, std::function<void(bool)> _onClosed);
+    static void DisplayConsent(std::string_view _title, std::string_view _message,
+                               std::string_view _confirmText, std::string_view _dismissText,
+                               std::function<void(bool)> _onClosed);
     // A panel without buttons that code closes with Dismiss, up for at least `_minimumSeconds`.
-    static void DisplayWithoutControl(std::string_view _title, std::string_view _message, float _minimumSeconds,
+    static void DisplayWithoutControl(std::string_view _title, std::string_view _message,
+                                      float _minimumSeconds,
                                       std::shared_ptr<const Engine::Sprite> _icon = nullptr,
                                       std::function<void(bool)> _onClosed = {});
     // Closes a panel that has no confirm button, with the answer true.

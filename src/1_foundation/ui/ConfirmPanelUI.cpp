@@ -56,13 +56,14 @@ void ConfirmPanelUI::WireButtons() {
     }
 }
 
-void ConfirmPanelUI::Display(std::string_view _title, std::string_view _message, std::string_view _confirmText,
-                             std::string_view _dismissText, std::function<void(bool)> _onClosed,
+void ConfirmPanelUI::Display(std::string_view _title, std::string_view _message,
+                             std::string_view _confirmText, std::string_view _dismissText,
+                             std::function<void(bool)> _onClosed,
                              std::shared_ptr<const Engine::Sprite> _icon) {
     if (!answerCallbacks.empty()) {
         Engine::PlatformLog::Write(Engine::LogType::Log, "The confirm panel replaces the question \"" +
-                                                             currentMessage + "\" with \"" + std::string(_message) +
-                                                             "\"");
+                                                             currentMessage + "\" with \"" +
+                                                             std::string(_message) + "\"");
     }
     currentMessage = std::string(_message);
     WireButtons();
@@ -189,7 +190,8 @@ void ConfirmPanelUI::SwitchOtherRaycasters(bool _on) {
     }
     std::vector<Engine::GraphicRaycaster*> found;
     for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) scene->GetRoot(i)->GetComponentsInChildren(found, false);
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            scene->GetRoot(i)->GetComponentsInChildren(found, false);
     }
     for (Engine::GraphicRaycaster* raycaster : found) {
         if (raycaster == own || !raycaster->Enabled()) continue;

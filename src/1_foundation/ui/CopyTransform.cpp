@@ -33,12 +33,16 @@ void CopyTransform::Update() {
     const Engine::Transform& from = copied->transform();
     Engine::Transform& to = transform();
     if (copyPosition) {
-        if (localPosition) to.SetLocalPosition(from.LocalPosition());
-        else to.SetPosition(from.Position());
+        if (localPosition)
+            to.SetLocalPosition(from.LocalPosition());
+        else
+            to.SetPosition(from.Position());
     }
     if (copyRotation) {
-        if (localRotation) to.SetLocalRotation(from.LocalRotation());
-        else to.SetRotation(from.Rotation());
+        if (localRotation)
+            to.SetLocalRotation(from.LocalRotation());
+        else
+            to.SetRotation(from.Rotation());
     }
     if (copyLocalScale) to.SetLocalScale(from.LocalScale());
     const auto* fromRect = dynamic_cast<const Engine::RectTransform*>(&from);

@@ -30,8 +30,10 @@ void DisplayOnClick::OnPointerClick(Engine::PointerEventData&) {
 
 void DisplayOnClick::ForceShow(bool instant) {
     EachShown([instant](UIGroupManager& g) {
-        if (instant) g.InstantShow();
-        else g.Show(-1.0f);
+        if (instant)
+            g.InstantShow();
+        else
+            g.Show(-1.0f);
     });
 }
 

@@ -69,8 +69,10 @@ void DisplayOnHover::OnPointerClick(Engine::PointerEventData&) {
 
 void DisplayOnHover::ForceShow(bool instant) {
     EachShown([instant](UIGroupManager& g) {
-        if (instant) g.InstantShow();
-        else g.Show(-1.0f);
+        if (instant)
+            g.InstantShow();
+        else
+            g.Show(-1.0f);
     });
 }
 

@@ -12,7 +12,8 @@ void DisplayableHandleMany::AddHandle(std::initializer_list<Member> handles) {
         if (handle == nullptr) continue;
         Entry entry;
         entry.handle = handle;
-        entry.subscription = handle->OnStateChanged.Subscribe([this](AbstractDisplayableHandle& h) { Follow(h); });
+        entry.subscription =
+            handle->OnStateChanged.Subscribe([this](AbstractDisplayableHandle& h) { Follow(h); });
         members.push_back(std::move(entry));
         Follow(*handle);
         OnHandleAdded.Raise(*handle);
@@ -21,7 +22,8 @@ void DisplayableHandleMany::AddHandle(std::initializer_list<Member> handles) {
 
 void DisplayableHandleMany::RemoveHandle(std::initializer_list<Member> handles) {
     for (const Member& handle : handles) {
-        auto it = std::find_if(members.begin(), members.end(), [&](const Entry& e) { return e.handle == handle; });
+        auto it =
+            std::find_if(members.begin(), members.end(), [&](const Entry& e) { return e.handle == handle; });
         if (it != members.end()) members.erase(it);
     }
     if (!members.empty() && Consistent()) SetState(members.front().handle->State());
@@ -68,9 +70,9 @@ std::string DisplayableHandleMany::ToString() const {
     for (const Entry& e : members) ++counts[static_cast<std::size_t>(e.handle->State())];
     using S = DisplayableState;
     auto n = [&](S s) { return std::to_string(counts[static_cast<std::size_t>(s)]); };
-    return AbstractDisplayableHandle::ToString() + " (showing: " + n(S::showing) + " - shown: " + n(S::shown) +
-           " - hidding: " + n(S::hidding) + " - hidden " + n(S::hidden) + " - unknown: " + n(S::unknown) +
-           " - TOTAL: " + std::to_string(members.size()) + ")";
+    return AbstractDisplayableHandle::ToString() + " (showing: " + n(S::showing) +
+           " - shown: " + n(S::shown) + " - hidding: " + n(S::hidding) + " - hidden " + n(S::hidden) +
+           " - unknown: " + n(S::unknown) + " - TOTAL: " + std::to_string(members.size()) + ")";
 }
 
 std::string DisplayableHandleMany::ToDetailedString(int depth) const {

@@ -38,8 +38,10 @@ Engine::Color FeedbackColorTypeExtensions::LegibleOn(Engine::Color color, Engine
     float high = 1.0f;
     for (int i = 0; i < 20; ++i) {
         const float mid = (low + high) * 0.5f;
-        if (ReadsOn(Engine::Color::Lerp(color, white, mid), backing)) high = mid;
-        else low = mid;
+        if (ReadsOn(Engine::Color::Lerp(color, white, mid), backing))
+            high = mid;
+        else
+            low = mid;
     }
     Engine::Color legible = Engine::Color::Lerp(color, white, high);
     legible.a = color.a;
@@ -49,11 +51,16 @@ Engine::Color FeedbackColorTypeExtensions::LegibleOn(Engine::Color color, Engine
 Engine::Color FeedbackColorTypeExtensions::ToColor(FeedbackColorType type) {
     switch (type) {
         case FeedbackColorType::Auto:
-        case FeedbackColorType::Neutral: return ColorPalette::GetByName(ColorPalette::DEFAULT_NEUTRAL);
-        case FeedbackColorType::Positive: return ColorPalette::GetByName(ColorPalette::DEFAULT_POSITIVE);
-        case FeedbackColorType::Negative: return ColorPalette::GetByName(ColorPalette::DEFAULT_DANGER);
-        case FeedbackColorType::Enemy: return ColorPalette::GetByName(ColorPalette::ENEMY_DEFAULT);
-        case FeedbackColorType::Player: return ColorPalette::GetByName(ColorPalette::PLAYER_DEFAULT);
+        case FeedbackColorType::Neutral:
+            return ColorPalette::GetByName(ColorPalette::DEFAULT_NEUTRAL);
+        case FeedbackColorType::Positive:
+            return ColorPalette::GetByName(ColorPalette::DEFAULT_POSITIVE);
+        case FeedbackColorType::Negative:
+            return ColorPalette::GetByName(ColorPalette::DEFAULT_DANGER);
+        case FeedbackColorType::Enemy:
+            return ColorPalette::GetByName(ColorPalette::ENEMY_DEFAULT);
+        case FeedbackColorType::Player:
+            return ColorPalette::GetByName(ColorPalette::PLAYER_DEFAULT);
     }
     Engine::PlatformLog::Write(Engine::LogType::Warning,
                                "Unknaown feedback type : " + std::to_string(static_cast<int>(type)));

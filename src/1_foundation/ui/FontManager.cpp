@@ -35,9 +35,14 @@ Engine::ObjectHandle<FontManager>& Cached() {
 
 std::optional<SupportedLanguages> ParseLanguage(std::string_view key) {
     static constexpr std::array<std::pair<std::string_view, SupportedLanguages>, 8> names = {{
-        {"UNKNOWN", SupportedLanguages::UNKNOWN}, {"EN", SupportedLanguages::EN}, {"FR", SupportedLanguages::FR},
-        {"DE", SupportedLanguages::DE}, {"RU", SupportedLanguages::RU}, {"ZH", SupportedLanguages::ZH},
-        {"ES", SupportedLanguages::ES}, {"JA", SupportedLanguages::JA},
+        {"UNKNOWN", SupportedLanguages::UNKNOWN},
+        {"EN", SupportedLanguages::EN},
+        {"FR", SupportedLanguages::FR},
+        {"DE", SupportedLanguages::DE},
+        {"RU", SupportedLanguages::RU},
+        {"ZH", SupportedLanguages::ZH},
+        {"ES", SupportedLanguages::ES},
+        {"JA", SupportedLanguages::JA},
     }};
     for (const auto& [name, value] : names) {
         if (name == key) return value;
@@ -68,11 +73,18 @@ FontManager::~FontManager() {
 
 void FontManager::Read(Engine::FieldReader& fields) {
     Component::Read(fields);
-    for (auto [name, field] : std::array<std::pair<const char*, std::string*>, 11>{{
-             {"mainFontAsset", &mainFontAsset}, {"mainBoldFontAsset", &mainBoldFontAsset},
-             {"dialogFontAsset", &dialogFontAsset}, {"dialogBoldFontAsset", &dialogBoldFontAsset},
-             {"mainJA", &mainJA}, {"dialogJA", &dialogJA}, {"mainRU", &mainRU}, {"mainBoldRU", &mainBoldRU},
-             {"dialogRU", &dialogRU}, {"mainZH", &mainZH}, {"dialogZH", &dialogZH}}}) {
+    for (auto [name, field] :
+         std::array<std::pair<const char*, std::string*>, 11>{{{"mainFontAsset", &mainFontAsset},
+                                                               {"mainBoldFontAsset", &mainBoldFontAsset},
+                                                               {"dialogFontAsset", &dialogFontAsset},
+                                                               {"dialogBoldFontAsset", &dialogBoldFontAsset},
+                                                               {"mainJA", &mainJA},
+                                                               {"dialogJA", &dialogJA},
+                                                               {"mainRU", &mainRU},
+                                                               {"mainBoldRU", &mainBoldRU},
+                                                               {"dialogRU", &dialogRU},
+                                                               {"mainZH", &mainZH},
+                                                               {"dialogZH", &dialogZH}}}) {
         fields.Read(name, *field);
     }
     fields.Read("useWorstLocalization", useWorstLocalization);
@@ -143,7 +155,8 @@ void FontManager::ApplyFontFallbacks(SupportedLanguages language, std::function<
             atOnce = a && b;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     if (atOnce) {
         ApplyLoaded(language);
@@ -158,7 +171,8 @@ void FontManager::ApplyAllFontFallbacks(std::function<void()> callback) {
         ReleaseLoadedFontAssets();
     }
     pendingCallbacks.push_back(std::move(callback));
-    for (const std::string* reference : {&mainJA, &dialogJA, &mainZH, &dialogZH, &mainRU, &mainBoldRU, &dialogRU})
+    for (const std::string* reference :
+         {&mainJA, &dialogJA, &mainZH, &dialogZH, &mainRU, &mainBoldRU, &dialogRU})
         LoadFallbackFontAsset(*reference);
 }
 
@@ -170,8 +184,10 @@ bool FontManager::LoadFallbackFontAsset(const std::string& reference) {
     auto handle = Loader().Load(reference, [this, weakAlive](FontLoadHandle& done) {
         if (auto isAlive = weakAlive.lock(); isAlive && *isAlive) OnAsynHandleCompletedCb(done);
     });
-    if (existing != asyncHandles.end()) existing->handle = handle;
-    else asyncHandles.push_back({&reference, handle});
+    if (existing != asyncHandles.end())
+        existing->handle = handle;
+    else
+        asyncHandles.push_back({&reference, handle});
     return false;
 }
 
@@ -181,10 +197,12 @@ void FontManager::OnAsynHandleCompletedCb(const FontLoadHandle& handle) {
                                       [&](const Load& l) { return l.handle.get() == &handle; });
     if (!recorded) return;
     if (!handle.result.has_value()) {
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "A fallback font could not be loaded; its language's "
-                                                             "text may miss glyphs");
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "A fallback font could not be loaded; its language's "
+                                   "text may miss glyphs");
     }
-    if (std::any_of(asyncHandles.begin(), asyncHandles.end(), [](const Load& l) { return !l.handle->done; })) return;
+    if (std::any_of(asyncHandles.begin(), asyncHandles.end(), [](const Load& l) { return !l.handle->done; }))
+        return;
     ApplyLoadedAssets();
     NotifyCompletion();
 }
@@ -222,7 +240,8 @@ void FontManager::ApplyLoaded(SupportedLanguages language) {
             Insert(mainBoldFontAsset, 0, mainJA);
             Insert(dialogFontAsset, 0, dialogJA);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -139,7 +139,8 @@ void GaugeFeedback::Read(Engine::FieldReader& fields) {
 }
 
 void GaugeFeedback::Start() {
-    if (Engine::UIText* text = feedbackText.Get(); text != nullptr && textToDisplay.empty()) text->SetText("");
+    if (Engine::UIText* text = feedbackText.Get(); text != nullptr && textToDisplay.empty())
+        text->SetText("");
 }
 
 Engine::CanvasGroup& GaugeFeedback::Group() {
@@ -147,7 +148,8 @@ Engine::CanvasGroup& GaugeFeedback::Group() {
     return gameObject().AddComponent<Engine::CanvasGroup>();
 }
 
-void GaugeFeedback::SetTemplates(Engine::GameObject* gaugeFeedback, Engine::GameObject* notificationFeedback) {
+void GaugeFeedback::SetTemplates(Engine::GameObject* gaugeFeedback,
+                                 Engine::GameObject* notificationFeedback) {
     State().gaugeTemplate = gaugeFeedback;
     State().notificationTemplate = notificationFeedback;
 }
@@ -212,9 +214,9 @@ GaugeFeedback* GaugeFeedback::CreateGaugeFeedback(std::string_view text, Engine:
     return feedback;
 }
 
-GaugeFeedback* GaugeFeedback::CreateFeedback(std::string_view text, Engine::Vector2 spawn, FeedbackColorType type,
-                                             Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> icon,
-                                             const void* source) {
+GaugeFeedback* GaugeFeedback::CreateFeedback(std::string_view text, Engine::Vector2 spawn,
+                                             FeedbackColorType type, Engine::GameObject& parent,
+                                             std::shared_ptr<const Engine::Sprite> icon, const void* source) {
     GaugeFeedback* feedback = Spawn(TemplateOf(State().gaugeTemplate, GAUGE_TEMPLATE_ID), parent);
     if (feedback == nullptr) return nullptr;
     if (auto* rect = RectOf(*feedback)) rect->SetAnchoredPosition(spawn);
@@ -247,8 +249,10 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
     feedback->direction = {0.0f, -1.0f};
     auto* rect = RectOf(*feedback);
     const float h = rect != nullptr ? rect->SizeDelta().y : 0.0f;
-    if (shared.lastNotif.Get() != nullptr) shared.lastNotifY -= h + 4.0f;
-    else shared.lastNotifY = spawn.y;
+    if (shared.lastNotif.Get() != nullptr)
+        shared.lastNotifY -= h + 4.0f;
+    else
+        shared.lastNotifY = spawn.y;
     shared.lastNotif = feedback;
     if (rect != nullptr) rect->SetAnchoredPosition({spawn.x, shared.lastNotifY});
     if (Colorifier* c = feedback->colorifier.Get()) c->SetColor(NotificaitonTypeExtensions::ToColor(type));
@@ -264,8 +268,10 @@ void GaugeFeedback::CleanAll() {
     for (const auto& handle : shown) {
         GaugeFeedback* feedback = handle.Get();
         if (feedback == nullptr) continue;
-        if (feedback->mySequence.IsActive()) feedback->mySequence.Complete();
-        else feedback->OnFeedbackEnded.Raise();
+        if (feedback->mySequence.IsActive())
+            feedback->mySequence.Complete();
+        else
+            feedback->OnFeedbackEnded.Raise();
         feedback->RemoveFromNotifications();
     }
     shared.shownNotifications.clear();
@@ -289,7 +295,8 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
         shared.currentFrame = Engine::Time::FrameCount();
     }
     // Old stagger times no longer delay anything.
-    std::erase_if(shared.lastFeedbackTimes, [now](const auto& entry) { return now - entry.second > MAX_SECONDS_DELAY; });
+    std::erase_if(shared.lastFeedbackTimes,
+                  [now](const auto& entry) { return now - entry.second > MAX_SECONDS_DELAY; });
     startingPosition = transform().Position();
     const Key key = KeyOf(startingPosition);
     const auto last = shared.lastFeedbackTimes.find(key);
@@ -315,8 +322,9 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
         }
     }
     if (!grouped) {
-        const double sinceLast = last != shared.lastFeedbackTimes.end() ? now - last->second
-                                                                        : std::numeric_limits<double>::infinity();
+        const double sinceLast = last != shared.lastFeedbackTimes.end()
+                                     ? now - last->second
+                                     : std::numeric_limits<double>::infinity();
         delay = static_cast<float>(std::min<double>(
             MAX_SECONDS_DELAY, std::max<double>(0.0, MIN_SECONDS_BETWEEN_FEEDBACKS - sinceLast)));
     }
@@ -406,7 +414,8 @@ void GaugeFeedback::FitBacking(float textSize) {
 void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
     shownText = text;
     Group().alpha = 1.0f;
-    if (Engine::UIImage* backing = feedbackBacking.Get()) color = FeedbackColorTypeExtensions::LegibleOn(color, backing->color);
+    if (Engine::UIImage* backing = feedbackBacking.Get())
+        color = FeedbackColorTypeExtensions::LegibleOn(color, backing->color);
     if (Engine::UIText* label = feedbackText.Get()) {
         label->SetText(text);
         label->color = color;
@@ -421,7 +430,8 @@ void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
         fadeDelay = std::min(fadeDelay, movingDuration);
         fadeDuration = movingDuration - fadeDelay;
     }
-    if (feedbackSound.has_value()) Tools::Audio::WwiseEventLinks::TriggerNamedLink(*feedbackSound, &gameObject());
+    if (feedbackSound.has_value())
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(*feedbackSound, &gameObject());
     if (mySequence.IsActive()) mySequence.Kill(false);
     Engine::ObjectHandle<GaugeFeedback> self(this);
     auto* rect = RectOf(*this);
@@ -446,7 +456,8 @@ void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
                                          // What SetFade was last given: the text's own opacity.
                                          const Engine::UIText* label = f->feedbackText.Get();
                                          const Engine::UIImage* backing = f->feedbackBacking.Get();
-                                         const bool plated = backing != nullptr && backing->gameObject().ActiveSelf();
+                                         const bool plated =
+                                             backing != nullptr && backing->gameObject().ActiveSelf();
                                          return plated && label != nullptr ? f->Group().alpha * label->color.a
                                                                            : f->Group().alpha;
                                      },
@@ -465,7 +476,8 @@ void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
 
 void GaugeFeedback::RemoveFromNotifications() {
     Shared& shared = State();
-    std::erase_if(shared.shownNotifications, [this](const auto& h) { return h.Get() == this || h.Get() == nullptr; });
+    std::erase_if(shared.shownNotifications,
+                  [this](const auto& h) { return h.Get() == this || h.Get() == nullptr; });
     if (shared.lastNotif.Get() == this) {
         shared.lastNotif.Reset();
         shared.lastNotifY = 0.0f;

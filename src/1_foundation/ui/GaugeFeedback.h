@@ -77,11 +77,11 @@ public:
     // asked at each spawn.
     static void SetTemplateSource(TemplateSource source);
     static void SetPooled(bool pooled);
-    static GaugeFeedback* CreateGaugeFeedback(std::string_view text, Engine::GameObject& spawn, FeedbackColorType type,
-                                              Engine::GameObject* parent = nullptr);
+    static GaugeFeedback* CreateGaugeFeedback(std::string_view text, Engine::GameObject& spawn,
+                                              FeedbackColorType type, Engine::GameObject* parent = nullptr);
     static GaugeFeedback* CreateFeedback(std::string_view text, Engine::Vector2 spawn, FeedbackColorType type,
-                                         Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> icon,
-                                         const void* source);
+                                         Engine::GameObject& parent,
+                                         std::shared_ptr<const Engine::Sprite> icon, const void* source);
     static GaugeFeedback* CreateFeedbackNotification(NotificationType type, Engine::Vector2 spawn,
                                                      Engine::GameObject& parent,
                                                      std::shared_ptr<const Engine::Sprite> icon = nullptr);

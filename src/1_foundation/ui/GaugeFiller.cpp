@@ -47,8 +47,9 @@ void GaugeFiller::RefreshPercent(float minimum, float maximum) {
             image->fillAmount = b;
         } else if (auto* rect = dynamic_cast<Engine::RectTransform*>(&image->transform())) {
             const auto* parent = image->gameObject().Parent();
-            const auto* parentRect = parent != nullptr ? dynamic_cast<const Engine::RectTransform*>(&parent->transform())
-                                                       : nullptr;
+            const auto* parentRect = parent != nullptr
+                                         ? dynamic_cast<const Engine::RectTransform*>(&parent->transform())
+                                         : nullptr;
             const float w = parentRect != nullptr ? parentRect->GetRect().width : 0.0f;
             rect->SetPivot({0.0f, rect->Pivot().y});
             rect->SetAnchorMin({0.0f, rect->AnchorMin().y});

@@ -40,8 +40,10 @@ void GenericButton::Read(Engine::FieldReader& fields) {
     std::string action;
     if (fields.Read("inputActionName", action)) {
         const int index = InputActionNameExtensions::IndexOf(action);
-        if (index >= 0) inputActionName = static_cast<InputActionName>(index);
-        else fields.Report("unknown input action \"" + action + "\"");
+        if (index >= 0)
+            inputActionName = static_cast<InputActionName>(index);
+        else
+            fields.Report("unknown input action \"" + action + "\"");
     }
     int mapping = static_cast<int>(clickMapping);
     if (fields.Read("clickMapping", mapping)) clickMapping = static_cast<ClickMapping>(mapping);
@@ -73,8 +75,10 @@ void GenericButton::SetGlowActive(bool active) {
     }
     UIGraphicColorBlink* glow = glowingImage.Get();
     if (glow == nullptr) return;
-    if (active) glow->StartBlinking();
-    else glow->StopBlinking();
+    if (active)
+        glow->StartBlinking();
+    else
+        glow->StopBlinking();
 }
 
 bool GenericButton::Usable() const {
@@ -101,16 +105,20 @@ void GenericButton::OnPointerExit(Engine::PointerEventData& eventData) {
 void GenericButton::OnPointerDown(Engine::PointerEventData& eventData) {
     Button::OnPointerDown(eventData);
     onPointerDown.Raise(true);
-    if (IsInteractable()) CursorFeedback::SetCursor(CursorKind::Clicked);
-    else if (handleInactiveState) CursorFeedback::SetCursor(CursorKind::Unclickable);
+    if (IsInteractable())
+        CursorFeedback::SetCursor(CursorKind::Clicked);
+    else if (handleInactiveState)
+        CursorFeedback::SetCursor(CursorKind::Unclickable);
     wasInteractable = IsInteractable();
 }
 
 void GenericButton::OnPointerUp(Engine::PointerEventData& eventData) {
     Button::OnPointerUp(eventData);
     onPointerDown.Raise(false);
-    if (IsInteractable()) CursorFeedback::SetCursor(CursorKind::Clickable);
-    else if (handleInactiveState) CursorFeedback::SetCursor(CursorKind::Unclickable);
+    if (IsInteractable())
+        CursorFeedback::SetCursor(CursorKind::Clickable);
+    else if (handleInactiveState)
+        CursorFeedback::SetCursor(CursorKind::Unclickable);
 }
 
 void GenericButton::OnPointerClick(Engine::PointerEventData& eventData) {
@@ -162,7 +170,8 @@ void GenericButton::UpdateVisuals() {
     Engine::Button::UpdateVisuals();
     const bool off = CurrentSelectionState() == SelectionState::Disabled;
     for (const auto& handle : dimmedWhenDisabled) {
-        if (Engine::Graphic* graphic = handle.Get()) graphic->SetStateTint(off ? colors.disabledColor : Engine::Color{1, 1, 1, 1});
+        if (Engine::Graphic* graphic = handle.Get())
+            graphic->SetStateTint(off ? colors.disabledColor : Engine::Color{1, 1, 1, 1});
     }
 }
 
@@ -181,7 +190,8 @@ void GenericButton::SubmitFromDefinedMapping(InputButtonState state) {
                 ClickFromCode();
             }
             break;
-        case ClickMapping::Hold: break;
+        case ClickMapping::Hold:
+            break;
     }
 }
 

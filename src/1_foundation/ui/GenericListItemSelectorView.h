@@ -50,9 +50,8 @@ public:
         if (button == nullptr) return;
         Entry entry;
         entry.button = button;
-        entry.subscriptions.push_back(button->OnItemAdded.Subscribe([this](ListItemButtonUI& b) {
-            OnItemAdded.Raise(ItemOf(b));
-        }));
+        entry.subscriptions.push_back(
+            button->OnItemAdded.Subscribe([this](ListItemButtonUI& b) { OnItemAdded.Raise(ItemOf(b)); }));
         button->AttachTo(item, false);
         auto relay = [this](Engine::Event<const std::shared_ptr<T>&, ListItemButtonUI&>& event) {
             return [this, &event](ListItemButtonUI& b) { event.Raise(ItemOf(b), b); };
@@ -85,7 +84,9 @@ public:
         }
     }
 
-    ListItemButtonUI* FirstItem() const { return itemsList.empty() ? nullptr : itemsList.front().button.Get(); }
+    ListItemButtonUI* FirstItem() const {
+        return itemsList.empty() ? nullptr : itemsList.front().button.Get();
+    }
     std::size_t Count() const { return itemsList.size(); }
 
 private:

@@ -3,7 +3,7 @@
 namespace Velmora::Engine {
 class Camera;
 class Component;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::UI {
 

@@ -38,8 +38,10 @@ void IconWidget::SetDeactivatedState() {
 }
 
 void IconWidget::SetState(IconState state) {
-    if (state == IconState::Danger) SetDangerState();
-    else if (state == IconState::Normal) SetNormalState();
+    if (state == IconState::Danger)
+        SetDangerState();
+    else if (state == IconState::Normal)
+        SetNormalState();
 }
 
 void IconWidget::SetExpanded(int p) {

@@ -56,7 +56,8 @@ bool NearlyZero(float v) {
 
 }  // namespace
 
-const Engine::Camera* IdentifiableElementExtensions::ExGetCameraFromCanvas(const IIdentifiableElement& element) {
+const Engine::Camera* IdentifiableElementExtensions::ExGetCameraFromCanvas(
+    const IIdentifiableElement& element) {
     const Engine::Component* component = element.AssociatedObject();
     if (component == nullptr) return nullptr;
     Engine::Canvas* canvas = CanvasAbove(component->gameObject());
@@ -64,14 +65,16 @@ const Engine::Camera* IdentifiableElementExtensions::ExGetCameraFromCanvas(const
 }
 
 Engine::Rect IdentifiableElementExtensions::GetRectTransformViewportRect(const Engine::RectTransform& rect,
-                                                                         const Engine::Camera* camera, float scale) {
+                                                                         const Engine::Camera* camera,
+                                                                         float scale) {
     rect.GetWorldCorners(corners4);
     for (auto& c : corners4) c = ToViewport(camera, c);
     return Enclose(corners4, scale);
 }
 
 Engine::Rect IdentifiableElementExtensions::GetRendererViewportRect(const Engine::Renderer& renderer,
-                                                                    const Engine::Camera& camera, float scale) {
+                                                                    const Engine::Camera& camera,
+                                                                    float scale) {
     const Engine::Bounds bounds = renderer.GetBounds();
     const Engine::Vector3 lo{bounds.center.x - bounds.extents.x, bounds.center.y - bounds.extents.y,
                              bounds.center.z - bounds.extents.z};
@@ -84,9 +87,8 @@ Engine::Rect IdentifiableElementExtensions::GetRendererViewportRect(const Engine
     return Enclose(corners8, scale);
 }
 
-std::optional<Engine::Rect> IdentifiableElementExtensions::ExGetViewportRect(const IIdentifiableElement& element,
-                                                                             const Engine::Camera* defaultCamera,
-                                                                             float scale) {
+std::optional<Engine::Rect> IdentifiableElementExtensions::ExGetViewportRect(
+    const IIdentifiableElement& element, const Engine::Camera* defaultCamera, float scale) {
     const Engine::Component* component = element.AssociatedObject();
     if (component == nullptr) return std::nullopt;
     const Engine::Camera* camera = element.ProjectionCamera();
@@ -121,9 +123,11 @@ bool IdentifiableElementExtensions::ShouldBeDisplayed(const IIdentifiableElement
     if (component == nullptr || !element.HasIdentifiableElement()) return false;
     const Engine::GameObject& object = component->gameObject();
     if (!object.ActiveInHierarchy()) return false;
-    if (const auto* group = object.GetComponent<Engine::CanvasGroup>(); group != nullptr && NearlyZero(group->alpha))
+    if (const auto* group = object.GetComponent<Engine::CanvasGroup>();
+        group != nullptr && NearlyZero(group->alpha))
         return false;
-    if (const auto* graphic = object.GetComponent<Engine::Graphic>(); graphic != nullptr && NearlyZero(graphic->color.a))
+    if (const auto* graphic = object.GetComponent<Engine::Graphic>();
+        graphic != nullptr && NearlyZero(graphic->color.a))
         return false;
     return true;
 }

@@ -10,7 +10,7 @@ namespace Velmora::Engine {
 class Camera;
 class RectTransform;
 class Renderer;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::UI {
 
@@ -26,10 +26,10 @@ public:
                                                          const Engine::Camera* defaultCamera, float scale);
     static bool ShouldBeDisplayed(const IIdentifiableElement& element);
     // `camera` none: the rectangle is an overlay's, in screen pixels.
-    static Engine::Rect GetRectTransformViewportRect(const Engine::RectTransform& rect, const Engine::Camera* camera,
-                                                     float scale);
-    static Engine::Rect GetRendererViewportRect(const Engine::Renderer& renderer, const Engine::Camera& camera,
-                                                float scale);
+    static Engine::Rect GetRectTransformViewportRect(const Engine::RectTransform& rect,
+                                                     const Engine::Camera* camera, float scale);
+    static Engine::Rect GetRendererViewportRect(const Engine::Renderer& renderer,
+                                                const Engine::Camera& camera, float scale);
 };
 
 }  // namespace Velmora::UI

@@ -57,7 +57,8 @@ void IdentifierOverlay::RegisterElement(IIdentifiableElement* element) {
 void IdentifierOverlay::UnregisterElement(IIdentifiableElement* element) {
     Registry& registry = State();
     if (element == nullptr || !registry.beta) return;
-    std::erase_if(registry.elements, [element](const IdentifiableData& d) { return d.identifiableElement == element; });
+    std::erase_if(registry.elements,
+                  [element](const IdentifiableData& d) { return d.identifiableElement == element; });
 }
 
 bool IdentifierOverlay::HasRegisteredElement(const IIdentifiableElement* element) {
@@ -100,8 +101,8 @@ void IdentifierOverlay::LateUpdate() {
             RemoveElement(element);
             continue;
         }
-        const auto rect = IdentifiableElementExtensions::ExGetViewportRect(*element, nullptr,
-                                                                          element->ViewportRectScale());
+        const auto rect =
+            IdentifiableElementExtensions::ExGetViewportRect(*element, nullptr, element->ViewportRectScale());
         if (!rect.has_value() || rect->XMax() <= 0.0f || rect->XMin() >= 1.0f || rect->YMax() <= 0.0f ||
             rect->YMin() >= 1.0f) {
             RemoveElement(element);

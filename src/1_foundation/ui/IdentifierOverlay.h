@@ -17,7 +17,8 @@ namespace Velmora::UI {
 class IdentifierOverlay : public Engine::ComponentOf<IdentifierOverlay> {
 public:
     IdentifierOverlay() = default;
-    IdentifierOverlay(const IdentifierOverlay& other) : ComponentOf(other), identifierTemplate(other.identifierTemplate) {}
+    IdentifierOverlay(const IdentifierOverlay& other)
+        : ComponentOf(other), identifierTemplate(other.identifierTemplate) {}
 
     static constexpr const char* HIDE_SETTING = "velmora.options.hideBetaMarkers";
 

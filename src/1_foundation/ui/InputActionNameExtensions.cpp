@@ -5,18 +5,43 @@ namespace Velmora::UI {
 namespace {
 
 constexpr std::array<std::string_view, InputActionNameExtensions::kCount> kNames = {
-    "None",          "Validate",       "Back",         "Action1",     "Action2",
-    "LeftShoulder1", "LeftShoulder2",  "RightShoulder1", "RightShoulder2", "Menu",
-    "CenterLeft",    "DPadRight",      "DPadLeft",     "DPadUp",      "DPadDown",
-    "LStickRight",   "LStickLeft",     "LStickUp",     "LStickDown",  "FightSpeedup",
-    "FightTogglePause", "MainAxisH",   "MainAxisV",    "LStickButton", "RStickButton",
-    "RStickRight",   "RStickLeft",     "RStickUp",     "RStickDown",  "DebugSpeedup",
+    "None",
+    "Validate",
+    "Back",
+    "Action1",
+    "Action2",
+    "LeftShoulder1",
+    "LeftShoulder2",
+    "RightShoulder1",
+    "RightShoulder2",
+    "Menu",
+    "CenterLeft",
+    "DPadRight",
+    "DPadLeft",
+    "DPadUp",
+    "DPadDown",
+    "LStickRight",
+    "LStickLeft",
+    "LStickUp",
+    "LStickDown",
+    "FightSpeedup",
+    "FightTogglePause",
+    "MainAxisH",
+    "MainAxisV",
+    "LStickButton",
+    "RStickButton",
+    "RStickRight",
+    "RStickLeft",
+    "RStickUp",
+    "RStickDown",
+    "DebugSpeedup",
     "DisplayDebugCommands",
 };
 
 }  // namespace
 
-const std::array<std::string_view, InputActionNameExtensions::kCount>& InputActionNameExtensions::InputActionNames() {
+const std::array<std::string_view, InputActionNameExtensions::kCount>&
+InputActionNameExtensions::InputActionNames() {
     return kNames;
 }
 

@@ -58,7 +58,8 @@ void InputContext::Read(Engine::FieldReader& fields) {
     fields.Read("activateOnEnable", activateOnEnable);
     fields.Read("priority", priority);
     int channels = 0;
-    if (fields.Read("inheritedInputChannel", channels)) inheritedInputChannel = static_cast<InputChannel>(channels);
+    if (fields.Read("inheritedInputChannel", channels))
+        inheritedInputChannel = static_cast<InputChannel>(channels);
 }
 
 void InputContext::OnEnable() {
@@ -115,7 +116,8 @@ void InputContext::AddInheritedInputReactions(std::vector<InputReaction>& list) 
         for (const InputReaction& reaction : below->computedInputReactionsToListen_) {
             if (!SharesChannel(reaction.inputChannel, inheritedInputChannel)) continue;
             InputReaction copy = reaction;
-            if (!copy.IsInherited()) copy.inheritedFrom = Engine::ObjectHandle<InputContext>(const_cast<InputContext*>(below));
+            if (!copy.IsInherited())
+                copy.inheritedFrom = Engine::ObjectHandle<InputContext>(const_cast<InputContext*>(below));
             if (std::find(list.begin(), list.end(), copy) == list.end()) list.push_back(std::move(copy));
         }
         return;
@@ -161,9 +163,11 @@ void InputContext::Poll() {
     for (std::size_t i = 0; i < computedInputReactionsToListen_.size(); ++i) {
         const InputReaction reaction = computedInputReactionsToListen_[i];
         const Engine::InputActionState& action = InputManager::ActionState(reaction.actionName);
-        if (action.Down() && ClickMappingExtensions::CanReact(reaction.clickMapping, InputButtonState::DownAtThisFrame))
+        if (action.Down() &&
+            ClickMappingExtensions::CanReact(reaction.clickMapping, InputButtonState::DownAtThisFrame))
             reaction.SendReaction(InputButtonState::DownAtThisFrame);
-        if (action.Up() && ClickMappingExtensions::CanReact(reaction.clickMapping, InputButtonState::UpAtThisFrame))
+        if (action.Up() &&
+            ClickMappingExtensions::CanReact(reaction.clickMapping, InputButtonState::UpAtThisFrame))
             reaction.SendReaction(InputButtonState::UpAtThisFrame);
         if (action.Held() && ClickMappingExtensions::CanReact(reaction.clickMapping, InputButtonState::Down))
             reaction.SendReaction(InputButtonState::Down);
@@ -182,7 +186,8 @@ void InputContext::PushInputContext(InputContext& context) {
         if (under == nullptr || context.priority >= under->priority) break;
         --index;
     }
-    stack.insert(stack.begin() + static_cast<std::ptrdiff_t>(index), Engine::ObjectHandle<InputContext>(&context));
+    stack.insert(stack.begin() + static_cast<std::ptrdiff_t>(index),
+                 Engine::ObjectHandle<InputContext>(&context));
     s.needRefreshStack = true;
     s.hasStackChangedSinceLastRefresh = true;
 }

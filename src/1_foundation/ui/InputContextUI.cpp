@@ -59,7 +59,8 @@ void InputContextUI::AddLinkedInputContexts(InputContext* context) {
 void InputContextUI::Start() {
     if (Engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = alwaysActive ? 1.0f : 0.0f;
     if (!alwaysActive) {
-        listening_ = InputContext::OnListeningInputContextChanged().Subscribe([this] { OnListeningInputContextChangedCb(); });
+        listening_ = InputContext::OnListeningInputContextChanged().Subscribe(
+            [this] { OnListeningInputContextChangedCb(); });
         RefreshActiveState();
     }
     for (std::size_t i = linkedInputContexts.size(); i-- > 0;) {
@@ -109,11 +110,13 @@ void InputContextUI::Show() {
     if (group != nullptr && apparitionDuration > 0.0f) {
         const Engine::ObjectHandle<Engine::CanvasGroup> target(group);
         toggleSequence_ = Engine::Tweens::Sequence();
-        toggleSequence_.Insert(0.0f, Engine::Tweens::To([target] { return target.Get() != nullptr ? target.Get()->alpha : 1.0f; },
-                                                        [target](float a) {
-                                                            if (Engine::CanvasGroup* g = target.Get()) g->alpha = a;
-                                                        },
-                                                        1.0f, apparitionDuration));
+        toggleSequence_.Insert(
+            0.0f,
+            Engine::Tweens::To([target] { return target.Get() != nullptr ? target.Get()->alpha : 1.0f; },
+                               [target](float a) {
+                                   if (Engine::CanvasGroup* g = target.Get()) g->alpha = a;
+                               },
+                               1.0f, apparitionDuration));
         toggleSequence_.SetUpdate(true);
     } else if (group != nullptr) {
         group->alpha = 1.0f;
@@ -127,14 +130,17 @@ void InputContextUI::Hide() {
     if (group != nullptr && apparitionDuration > 0.0f) {
         const Engine::ObjectHandle<Engine::CanvasGroup> target(group);
         toggleSequence_ = Engine::Tweens::Sequence();
-        toggleSequence_.Insert(0.0f, Engine::Tweens::To([target] { return target.Get() != nullptr ? target.Get()->alpha : 0.0f; },
-                                                        [target](float a) {
-                                                            if (Engine::CanvasGroup* g = target.Get()) g->alpha = a;
-                                                        },
-                                                        0.0f, apparitionDuration));
+        toggleSequence_.Insert(
+            0.0f,
+            Engine::Tweens::To([target] { return target.Get() != nullptr ? target.Get()->alpha : 0.0f; },
+                               [target](float a) {
+                                   if (Engine::CanvasGroup* g = target.Get()) g->alpha = a;
+                               },
+                               0.0f, apparitionDuration));
         const Engine::ObjectHandle<InputContextUI> self(this);
         toggleSequence_.SetUpdate(true).OnComplete([self] {
-            if (InputContextUI* ui = self.Get(); ui != nullptr && ui->gameObject().ActiveSelf()) ui->gameObject().SetActive(false);
+            if (InputContextUI* ui = self.Get(); ui != nullptr && ui->gameObject().ActiveSelf())
+                ui->gameObject().SetActive(false);
         });
         return;
     }

@@ -8,7 +8,8 @@ namespace Velmora::UI {
 // The game's dispatcher over InputActionName: one per process, found in the loaded scenes or made
 // on first use on an object "InputDispatcher" of the scene kept across loads. A second one that
 // wakes while the first is known destroys its own object.
-class InputDispatcher : public Engine::ComponentOf<InputDispatcher, AbstractInputDispatcher<InputActionName>> {
+class InputDispatcher
+    : public Engine::ComponentOf<InputDispatcher, AbstractInputDispatcher<InputActionName>> {
 public:
     InputDispatcher() = default;
     InputDispatcher(const InputDispatcher& other) : ComponentOf(other) {}

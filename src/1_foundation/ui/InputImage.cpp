@@ -23,8 +23,10 @@ void InputImage::SetIconsSource(std::function<const InputIconsConfiguration*()> 
 void InputImage::Read(Engine::FieldReader& fields) {
     int type = 0;
     if (fields.Read("controlType", type)) {
-        if (type >= 0 && type <= static_cast<int>(ControlType::DPad)) controlType = static_cast<ControlType>(type);
-        else fields.Report("controlType " + std::to_string(type) + " is not a controller element");
+        if (type >= 0 && type <= static_cast<int>(ControlType::DPad))
+            controlType = static_cast<ControlType>(type);
+        else
+            fields.Report("controlType " + std::to_string(type) + " is not a controller element");
     }
 }
 

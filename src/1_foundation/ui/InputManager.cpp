@@ -50,13 +50,12 @@ void RefreshIndices(const Engine::InputPlayer& player) {
     for (std::size_t i = 0; i < names.size(); ++i) s.indices[i] = player.ActionIndex(names[i]);
 }
 
-constexpr std::array<KeyCode, 10> kKeypad = {KeyCode::Keypad0, KeyCode::Keypad1, KeyCode::Keypad2,
-                                             KeyCode::Keypad3, KeyCode::Keypad4, KeyCode::Keypad5,
-                                             KeyCode::Keypad6, KeyCode::Keypad7, KeyCode::Keypad8,
-                                             KeyCode::Keypad9};
-constexpr std::array<KeyCode, 10> kAlpha = {KeyCode::Alpha0, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
-                                            KeyCode::Alpha4, KeyCode::Alpha5, KeyCode::Alpha6, KeyCode::Alpha7,
-                                            KeyCode::Alpha8, KeyCode::Alpha9};
+constexpr std::array<KeyCode, 10> kKeypad = {
+    KeyCode::Keypad0, KeyCode::Keypad1, KeyCode::Keypad2, KeyCode::Keypad3, KeyCode::Keypad4,
+    KeyCode::Keypad5, KeyCode::Keypad6, KeyCode::Keypad7, KeyCode::Keypad8, KeyCode::Keypad9};
+constexpr std::array<KeyCode, 10> kAlpha = {
+    KeyCode::Alpha0, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4,
+    KeyCode::Alpha5, KeyCode::Alpha6, KeyCode::Alpha7, KeyCode::Alpha8, KeyCode::Alpha9};
 
 }  // namespace
 
@@ -112,11 +111,21 @@ const Engine::InputActionState& InputManager::ActionState(std::string_view actio
     return index >= 0 ? player->Action(index) : NothingPressed();
 }
 
-bool InputManager::HasValidationKeyDown() { return InputsAreEnabled() && Pressed(ACTION_VALIDATE); }
-bool InputManager::HasCancelKeyDown() { return InputsAreEnabled() && Pressed(ACTION_CANCEL); }
-bool InputManager::HasInfoKeyDown() { return InputsAreEnabled() && Pressed(ACTION_MORE_INFO); }
-bool InputManager::IsOptionsKeyDown() { return InputsAreEnabled() && Pressed(ACTION_DISPLAY_MENU); }
-bool InputManager::IsOptionsExitKeyDown() { return IsOptionsKeyDown(); }
+bool InputManager::HasValidationKeyDown() {
+    return InputsAreEnabled() && Pressed(ACTION_VALIDATE);
+}
+bool InputManager::HasCancelKeyDown() {
+    return InputsAreEnabled() && Pressed(ACTION_CANCEL);
+}
+bool InputManager::HasInfoKeyDown() {
+    return InputsAreEnabled() && Pressed(ACTION_MORE_INFO);
+}
+bool InputManager::IsOptionsKeyDown() {
+    return InputsAreEnabled() && Pressed(ACTION_DISPLAY_MENU);
+}
+bool InputManager::IsOptionsExitKeyDown() {
+    return IsOptionsKeyDown();
+}
 
 bool InputManager::IsOptionsBackKeyDown() {
     return InputsAreEnabled() && (Pressed(ACTION_CANCEL) || Input::GetKeyDown(KeyCode::B));
@@ -127,22 +136,37 @@ bool InputManager::IsMenuBackToGameKeyDown() {
            (Pressed(ACTION_CANCEL) || Pressed(ACTION_DISPLAY_MENU) || Input::GetKeyDown(KeyCode::G));
 }
 
-bool InputManager::IsMenuOptionKeyDown() { return InputsAreEnabled() && Input::GetKeyDown(KeyCode::O); }
-bool InputManager::IsMenuRestartKeyDown() { return InputsAreEnabled() && Input::GetKeyDown(KeyCode::R); }
-bool InputManager::IsMenuMainMenuKeyDown() { return InputsAreEnabled() && Input::GetKeyDown(KeyCode::M); }
-bool InputManager::IsMenuQuitKeyDown() { return InputsAreEnabled() && Input::GetKeyDown(KeyCode::Q); }
-bool InputManager::IsDialogSkipButtonUp() { return InputsAreEnabled() && Input::GetKeyUp(KeyCode::Space); }
+bool InputManager::IsMenuOptionKeyDown() {
+    return InputsAreEnabled() && Input::GetKeyDown(KeyCode::O);
+}
+bool InputManager::IsMenuRestartKeyDown() {
+    return InputsAreEnabled() && Input::GetKeyDown(KeyCode::R);
+}
+bool InputManager::IsMenuMainMenuKeyDown() {
+    return InputsAreEnabled() && Input::GetKeyDown(KeyCode::M);
+}
+bool InputManager::IsMenuQuitKeyDown() {
+    return InputsAreEnabled() && Input::GetKeyDown(KeyCode::Q);
+}
+bool InputManager::IsDialogSkipButtonUp() {
+    return InputsAreEnabled() && Input::GetKeyUp(KeyCode::Space);
+}
 
 bool InputManager::IsDialogSpeedUpActive() {
     if (!InputsAreEnabled()) return false;
     if (Held(ACTION_SKIP_DIALOG)) return true;
-    if (Tools::PlatformOverride::IsMobile() && (Input::TouchCount() > 0 || Input::GetMouseButton(0))) return true;
+    if (Tools::PlatformOverride::IsMobile() && (Input::TouchCount() > 0 || Input::GetMouseButton(0)))
+        return true;
     // The configuration's debug speed-up switch is always off in this game.
     return Input::GetMouseButton(0) || Input::GetKey(KeyCode::Space);
 }
 
-bool InputManager::IsUndeployKeyDown() { return InputsAreEnabled() && Input::GetKeyDown(undeployKey); }
-bool InputManager::IsDebugSpeedUp() { return InputsAreEnabled() && Held(ACTION_DEBUG_SPEEDUP); }
+bool InputManager::IsUndeployKeyDown() {
+    return InputsAreEnabled() && Input::GetKeyDown(undeployKey);
+}
+bool InputManager::IsDebugSpeedUp() {
+    return InputsAreEnabled() && Held(ACTION_DEBUG_SPEEDUP);
+}
 bool InputManager::ShouldToggleDebugCommands() {
     return InputsAreEnabled() && Pressed(ACTION_DISPLAY_DEBUG_COMMANDS);
 }
@@ -216,9 +240,12 @@ int InputManager::GetVirtualDockIndexFromInput() {
 
 int InputManager::GetDockHotKeyIndexFromDock(DockKind kind, int positionInList) {
     switch (kind) {
-        case DockKind::Squadron: return positionInList + 1;
-        case DockKind::Weapon: return positionInList + FIRST_WEAPON_KEY;
-        case DockKind::Other: break;
+        case DockKind::Squadron:
+            return positionInList + 1;
+        case DockKind::Weapon:
+            return positionInList + FIRST_WEAPON_KEY;
+        case DockKind::Other:
+            break;
     }
     return -1;
 }

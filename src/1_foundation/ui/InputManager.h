@@ -126,7 +126,8 @@ public:
     template <typename View>
     static View* GetDockUIByInputFor(std::span<View* const> squadronDockViews,
                                      std::span<View* const> weaponDockViews) {
-        return GetDockUIByVirtualDockIndex(squadronDockViews, weaponDockViews, GetVirtualDockIndexFromInput());
+        return GetDockUIByVirtualDockIndex(squadronDockViews, weaponDockViews,
+                                           GetVirtualDockIndexFromInput());
     }
 
     // The kind of dock a hotkey is shown for.

@@ -15,7 +15,8 @@ enum class SwipeDetection : std::int32_t { All = 0, Vertical = 1, Horizontal = 2
 // A long press building up: its pointer and how far it got (0 to below 1).
 class PointerLongPressProgressEventData : public Engine::BaseEventData {
 public:
-    PointerLongPressProgressEventData(Engine::EventSystem* system, Engine::PointerEventData& pointer, float _progress)
+    PointerLongPressProgressEventData(Engine::EventSystem* system, Engine::PointerEventData& pointer,
+                                      float _progress)
         : BaseEventData(system), pointerEvent(&pointer), progress(_progress) {}
     Engine::PointerEventData* pointerEvent;
     float progress;

@@ -63,20 +63,21 @@ void InputReaction::SendClick() const {
 
 std::string InputReaction::GetEditorLabel() const {
     const std::string inherited = IsInherited() ? "i" : "";
-    const std::string channels =
-        inputChannel == InputChannel::None ? "" : " " + std::to_string(static_cast<std::uint32_t>(inputChannel));
+    const std::string channels = inputChannel == InputChannel::None
+                                     ? ""
+                                     : " " + std::to_string(static_cast<std::uint32_t>(inputChannel));
     if (isDummy) return inherited + "[x0] Dummy" + channels;
     std::size_t effects = reactionButton.Get() != nullptr ? 1 : 0;
     if (inputContext.Get() != nullptr && actionOnContext != ActionOnInputContext::None) ++effects;
     if (reactionEvent) effects += reactionEvent->HandlerCount();
     static constexpr const char* kMappings[] = {"Down", "Up", "MirrorClick", "Hold"};
     const auto mapping = static_cast<int>(clickMapping);
-    const std::string mappingText =
-        clickMapping == ClickMapping::Down || mapping < 0 || mapping > 3
-            ? ""
-            : " (" + std::string(kMappings[mapping]) + ")";
+    const std::string mappingText = clickMapping == ClickMapping::Down || mapping < 0 || mapping > 3
+                                        ? ""
+                                        : " (" + std::string(kMappings[mapping]) + ")";
     std::string label = inherited + "[x" + std::to_string(effects) + "] " +
-                        std::string(InputActionNameExtensions::Name(actionName)) + mappingText + channels + " -> ";
+                        std::string(InputActionNameExtensions::Name(actionName)) + mappingText + channels +
+                        " -> ";
     bool any = false;
     if (Engine::Button* button = reactionButton.Get()) {
         label += button->gameObject().Name();

@@ -3,9 +3,9 @@
 namespace Velmora::UI {
 
 InputDispatcher::Callback InputReceiver::MakeCallback() const {
-    return InputDispatcher::Callback{this, 0, [this](const InputDispatcher::RegisteredInputCallbackData& data) {
-                                         OnRegisteredInputSent(data);
-                                     }};
+    return InputDispatcher::Callback{
+        this, 0,
+        [this](const InputDispatcher::RegisteredInputCallbackData& data) { OnRegisteredInputSent(data); }};
 }
 
 void InputReceiver::OnEnable() {

@@ -51,7 +51,8 @@ void InvisibleUI::Activate() {
             if (Engine::Graphic* cell = handle.Get()) cell->color.a = alpha;
         };
         const float appear = 0.5f * a;
-        apparitionSequence.Insert(appear, Engine::Tweens::To(getter, setter, cellMaxAlpha, cellApparitionDuration));
+        apparitionSequence.Insert(appear,
+                                  Engine::Tweens::To(getter, setter, cellMaxAlpha, cellApparitionDuration));
         apparitionSequence.Insert(appear + (cellStayDuration + 0.5f * b) + cellApparitionDuration,
                                   Engine::Tweens::To(getter, setter, 0.0f, cellDisparitionDuration));
     }

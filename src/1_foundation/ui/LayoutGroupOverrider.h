@@ -9,14 +9,17 @@ namespace Velmora::UI {
 
 // Per-platform spacing of a row or column layout, with an offset for the listed languages.
 class LayoutGroupOverrider
-    : public Engine::ComponentOf<LayoutGroupOverrider, AbstractOverrider<Engine::HorizontalOrVerticalLayoutGroup>> {
+    : public Engine::ComponentOf<LayoutGroupOverrider,
+                                 AbstractOverrider<Engine::HorizontalOrVerticalLayoutGroup>> {
 public:
     bool controlSpacing = false;
     Tools::OverridableFloatProperty spacing;
     std::vector<Tools::SupportedLanguages> spacingApplicableLanguages;
     Tools::OverridableFloatProperty l10nSpacingOffset;
 
-    void OnAfterDeserialize() { deserializedSpacingLanguageKeys = DeserializeLanguageKeys(spacingApplicableLanguages); }
+    void OnAfterDeserialize() {
+        deserializedSpacingLanguageKeys = DeserializeLanguageKeys(spacingApplicableLanguages);
+    }
 
 protected:
     void ApplySpecifics() override {

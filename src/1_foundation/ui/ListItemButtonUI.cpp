@@ -148,13 +148,15 @@ float ListItemButtonUI::ScrollPositionFor(int index, int count, int visible, boo
     // Nothing to scroll when every entry fits (and no division by zero).
     if (count <= visible || visible <= 0) return -1.0f;
     const int offset = aboveViewport ? 0 : visible - 1;
-    const float p = std::clamp(static_cast<float>(index - offset) / static_cast<float>(count - visible), 0.0f, 1.0f);
+    const float p =
+        std::clamp(static_cast<float>(index - offset) / static_cast<float>(count - visible), 0.0f, 1.0f);
     return 1.0f - p;
 }
 
 void ListItemButtonUI::ScrollIntoView() {
     Engine::ScrollRect* scroll = nullptr;
-    for (Engine::GameObject* at = gameObject().Parent(); at != nullptr && scroll == nullptr; at = at->Parent())
+    for (Engine::GameObject* at = gameObject().Parent(); at != nullptr && scroll == nullptr;
+         at = at->Parent())
         scroll = at->GetComponent<Engine::ScrollRect>();
     if (scroll == nullptr) return;
     Engine::GameObject* viewportObject = scroll->viewport.Get();
@@ -167,11 +169,13 @@ void ListItemButtonUI::ScrollIntoView() {
     const Box b = WorldBox(*own);
     if (b.minX >= v.minX && b.minY >= v.minY && b.maxX <= v.maxX && b.maxY <= v.maxY) return;
     float rowHeight = own->GetRect().height;
-    if (auto* layout = parent->GetComponent<Engine::HorizontalOrVerticalLayoutGroup>()) rowHeight += layout->spacing;
+    if (auto* layout = parent->GetComponent<Engine::HorizontalOrVerticalLayoutGroup>())
+        rowHeight += layout->spacing;
     if (rowHeight <= 0.0f) return;
     const int visible = static_cast<int>(std::floor(viewport->GetRect().height / rowHeight));
-    const float position = ScrollPositionFor(static_cast<int>(gameObject().SiblingIndex()),
-                                             static_cast<int>(parent->ChildCount()), visible, b.maxY > v.maxY);
+    const float position =
+        ScrollPositionFor(static_cast<int>(gameObject().SiblingIndex()),
+                          static_cast<int>(parent->ChildCount()), visible, b.maxY > v.maxY);
     if (position < 0.0f) return;
     scroll->SetNormalizedPosition({0.0f, position});
 }

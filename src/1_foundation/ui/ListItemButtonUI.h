@@ -32,7 +32,9 @@ class ListItemButtonUI : public AbstractAttachable<IListItem>,
 public:
     ListItemButtonUI() = default;
     ListItemButtonUI(const ListItemButtonUI& other);
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ListItemButtonUI>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ListItemButtonUI>(*this);
+    }
 
     Engine::Event<ListItemButtonUI&> OnPointerEntered;
     Engine::Event<ListItemButtonUI&> OnPointerExited;

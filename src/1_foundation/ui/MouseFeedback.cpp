@@ -46,11 +46,12 @@ void TriggerToggleSound() {
 
 template <typename G>
 Engine::TweenHandle ColorTo(ObjectHandle<G> graphic, Engine::Color end, float duration) {
-    return Engine::Tweens::To([graphic] { return graphic.Get() != nullptr ? graphic.Get()->color : Engine::Color{}; },
-                              [graphic](Engine::Color c) {
-                                  if (G* g = graphic.Get()) g->color = c;
-                              },
-                              end, duration);
+    return Engine::Tweens::To(
+        [graphic] { return graphic.Get() != nullptr ? graphic.Get()->color : Engine::Color{}; },
+        [graphic](Engine::Color c) {
+            if (G* g = graphic.Get()) g->color = c;
+        },
+        end, duration);
 }
 
 }  // namespace
@@ -67,7 +68,9 @@ MouseFeedback::MouseFeedback(const MouseFeedback& other)
 
 MouseFeedback::~MouseFeedback() {
     Shared& s = S();
-    std::erase_if(s.registered, [this](const ObjectHandle<MouseFeedback>& h) { return h.Get() == this || h.Get() == nullptr; });
+    std::erase_if(s.registered, [this](const ObjectHandle<MouseFeedback>& h) {
+        return h.Get() == this || h.Get() == nullptr;
+    });
     if (s.instance.Get() == this) s.instance.Reset();
 }
 
@@ -112,7 +115,8 @@ void MouseFeedback::Start() {
     if (device == Tools::RuntimePlatformSubCategory::Android_Phone ||
         device == Tools::RuntimePlatformSubCategory::iOS_iPhone) {
         if (Engine::GameObject* container = ContainerObject()) {
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&container->transform())) rect->SetSizeDelta({200.0f, 200.0f});
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&container->transform()))
+                rect->SetSizeDelta({200.0f, 200.0f});
         }
     }
     if (Engine::GameObject* container = ContainerObject()) container->SetActive(false);
@@ -143,7 +147,9 @@ void MouseFeedback::ResetAll() {
 }
 
 void MouseFeedback::SetCursor(std::shared_ptr<const Engine::Image> texture, Engine::Vector2 hotSpot) {
-    if (cursorApplied_ && texture == currentCursor_ && hotSpot.x == currentHotSpot_.x && hotSpot.y == currentHotSpot_.y) return;
+    if (cursorApplied_ && texture == currentCursor_ && hotSpot.x == currentHotSpot_.x &&
+        hotSpot.y == currentHotSpot_.y)
+        return;
     Engine::HardwareCursor::Set(texture, hotSpot);
     currentCursor_ = std::move(texture);
     currentHotSpot_ = hotSpot;
@@ -197,12 +203,18 @@ void MouseFeedback::UpdateAdditionalTextOffsetPosition(Positionning p) {
         ay = above ? 1.0f : 0.0f;
         py = above ? 0.0f : 1.0f;
     } else {
-        if (HasPositionningBit(p, Positionning::Left)) ax = 0.0f, px = 1.0f;
-        else if (HasPositionningBit(p, Positionning::Center)) ax = 0.5f, px = 0.5f;
-        else ax = 1.0f, px = 0.0f;
-        if (HasPositionningBit(p, Positionning::Top)) ay = 1.0f, py = 0.0f;
-        else if (HasPositionningBit(p, Positionning::Middle)) ay = 0.5f, py = 0.5f;
-        else ay = 0.0f, py = 1.0f;
+        if (HasPositionningBit(p, Positionning::Left))
+            ax = 0.0f, px = 1.0f;
+        else if (HasPositionningBit(p, Positionning::Center))
+            ax = 0.5f, px = 0.5f;
+        else
+            ax = 1.0f, px = 0.0f;
+        if (HasPositionningBit(p, Positionning::Top))
+            ay = 1.0f, py = 0.0f;
+        else if (HasPositionningBit(p, Positionning::Middle))
+            ay = 0.5f, py = 0.5f;
+        else
+            ay = 0.0f, py = 1.0f;
     }
     placement->SetAnchorMin({ax, ay});
     placement->SetAnchorMax({ax, ay});
@@ -221,8 +233,8 @@ void MouseFeedback::UpdatePosition(Engine::Vector2 screen) {
         if (at->GetComponent<Engine::Canvas>() == nullptr) continue;
         auto* canvasRect = dynamic_cast<Engine::RectTransform*>(&at->transform());
         Engine::Vector2 local;
-        if (canvasRect != nullptr &&
-            Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvasRect, screen, nullptr, local)) {
+        if (canvasRect != nullptr && Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                                         *canvasRect, screen, nullptr, local)) {
             own->SetAnchoredPosition(local);
         }
         return;
@@ -241,7 +253,8 @@ void MouseFeedback::ShowLongPressProgress(PointerLongPressProgressEventData& pro
         playSound_ = false;
     }
     const float scale = progress.progress * 0.35f + 0.65f;
-    if (Engine::UIImage* disc = longPressIndicator.Get()) disc->transform().SetLocalScale({scale, scale, scale});
+    if (Engine::UIImage* disc = longPressIndicator.Get())
+        disc->transform().SetLocalScale({scale, scale, scale});
     Engine::CanvasGroup* container = longPressIndicatorContainer.Get();
     if (container != nullptr) {
         container->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -277,20 +290,22 @@ void MouseFeedback::HideLongPressProgress(Engine::PointerEventData& pointer, boo
         .Insert(0.0f, ColorTo(longPressIndicatorOutterRing, positive, 0.15f))
         .Insert(0.0f, ColorTo(longPressIndicatorInnerrRing, positive, 0.15f));
     const ObjectHandle<Engine::CanvasGroup> container = longPressIndicatorContainer;
+    flash.Insert(
+        0.0f, Engine::Tweens::To(
+                  [container] {
+                      Engine::CanvasGroup* c = container.Get();
+                      return c != nullptr ? c->transform().LocalScale() : Engine::Vector3{1.0f, 1.0f, 1.0f};
+                  },
+                  [container](Engine::Vector3 v) {
+                      if (Engine::CanvasGroup* c = container.Get()) c->transform().SetLocalScale(v);
+                  },
+                  Engine::Vector3{1.5f, 1.5f, 1.5f}, 0.25f));
     flash.Insert(0.0f, Engine::Tweens::To(
-                           [container] {
-                               Engine::CanvasGroup* c = container.Get();
-                               return c != nullptr ? c->transform().LocalScale() : Engine::Vector3{1.0f, 1.0f, 1.0f};
+                           [container] { return container.Get() != nullptr ? container.Get()->alpha : 0.0f; },
+                           [container](float a) {
+                               if (Engine::CanvasGroup* c = container.Get()) c->alpha = a;
                            },
-                           [container](Engine::Vector3 v) {
-                               if (Engine::CanvasGroup* c = container.Get()) c->transform().SetLocalScale(v);
-                           },
-                           Engine::Vector3{1.5f, 1.5f, 1.5f}, 0.25f));
-    flash.Insert(0.0f, Engine::Tweens::To([container] { return container.Get() != nullptr ? container.Get()->alpha : 0.0f; },
-                                          [container](float a) {
-                                              if (Engine::CanvasGroup* c = container.Get()) c->alpha = a;
-                                          },
-                                          0.0f, 0.25f));
+                           0.0f, 0.25f));
     flash.SetUpdate(true).OnComplete([container] {
         if (Engine::CanvasGroup* c = container.Get()) c->gameObject().SetActive(false);
     });

@@ -13,9 +13,18 @@ namespace {
 constexpr Engine::Color white{1, 1, 1, 1};
 
 constexpr std::array<std::string_view, 13> notificationNames = {
-    "BattleshipUnderAttack", "BossSuperPower",    "FirePropagation",   "HullbarLost",
-    "HullStateCritical",     "IncomingDanger",    "StealthDetected",   "UnitDestroyed",
-    "UnitUnderAttack",       "WeaponLoaded",      "WeaponLoadedEnemy", "ZavozadShieldRegenStartPlayer",
+    "BattleshipUnderAttack",
+    "BossSuperPower",
+    "FirePropagation",
+    "HullbarLost",
+    "HullStateCritical",
+    "IncomingDanger",
+    "StealthDetected",
+    "UnitDestroyed",
+    "UnitUnderAttack",
+    "WeaponLoaded",
+    "WeaponLoadedEnemy",
+    "ZavozadShieldRegenStartPlayer",
     "ZavozadShieldRegenStartEnemy",
 };
 
@@ -32,14 +41,17 @@ Engine::Color NotificaitonTypeExtensions::ToColor(NotificationType type) {
         case N::HullbarLost:
         case N::HullStateCritical:
         case N::UnitDestroyed:
-        case N::UnitUnderAttack: return ColorPalette::GetByName(ColorPalette::DEFAULT_DANGER);
+        case N::UnitUnderAttack:
+            return ColorPalette::GetByName(ColorPalette::DEFAULT_DANGER);
         case N::BossSuperPower:
         case N::IncomingDanger:
         case N::StealthDetected:
         case N::WeaponLoadedEnemy:
-        case N::ZavozadShieldRegenStartEnemy: return ColorPalette::GetByName(ColorPalette::ENEMY_DEFAULT);
+        case N::ZavozadShieldRegenStartEnemy:
+            return ColorPalette::GetByName(ColorPalette::ENEMY_DEFAULT);
         case N::WeaponLoaded:
-        case N::ZavozadShieldRegenStartPlayer: return ColorPalette::GetByName(ColorPalette::PRIMARY);
+        case N::ZavozadShieldRegenStartPlayer:
+            return ColorPalette::GetByName(ColorPalette::PRIMARY);
     }
     ReportUnknown(static_cast<int>(type));
     return white;
@@ -57,7 +69,8 @@ std::optional<Tools::Audio::WwiseEventLinkNames> NotificaitonTypeExtensions::ToS
 
 std::string_view NotificaitonTypeExtensions::Name(NotificationType type) {
     const int value = static_cast<int>(type);
-    return value >= 0 && value < 13 ? notificationNames[static_cast<std::size_t>(value)] : std::string_view("Unknown");
+    return value >= 0 && value < 13 ? notificationNames[static_cast<std::size_t>(value)]
+                                    : std::string_view("Unknown");
 }
 
 std::string NotificaitonTypeExtensions::TextKey(NotificationType type) {

@@ -71,8 +71,10 @@ void PopupUI::InstantShow(Engine::GameObject* newSource) {
 
 void PopupUI::Hide(float duration) {
     UIGroupManager* group = UiGroupManager();
-    if (duration < 0.0f) group->Hide(0.0f);
-    else group->Hide(0.0f, duration);
+    if (duration < 0.0f)
+        group->Hide(0.0f);
+    else
+        group->Hide(0.0f, duration);
     source.Reset();
     UnregisterFromChannel();
 }
@@ -147,8 +149,8 @@ void PopupUI::RefreshPositionFromWorldSource() {
     Engine::RectTransform* canvas = CanvasRectOf(gameObject());
     if (canvas == nullptr) return;
     Engine::Vector3 world;
-    if (!Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*canvas, {screen.x, screen.y}, UICamera(),
-                                                                          world))
+    if (!Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*canvas, {screen.x, screen.y},
+                                                                          UICamera(), world))
         return;
     rect->SetPosition(world);
     Engine::Vector2 anchored = rect->AnchoredPosition();

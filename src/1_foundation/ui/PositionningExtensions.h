@@ -23,7 +23,8 @@ public:
     static PositionningFrame Towards(Engine::Vector2 pointer, int screenWidth, int screenHeight);
     // The shift that keeps a box (min, max) inside the area centred on the origin, `margin` in
     // from the edges of a `width` x `height` canvas; a box larger than the area shares its overflow.
-    static Engine::Vector2 KeepInside(Engine::Vector2 min, Engine::Vector2 max, float width, float height, float margin);
+    static Engine::Vector2 KeepInside(Engine::Vector2 min, Engine::Vector2 max, float width, float height,
+                                      float margin);
 };
 
 }  // namespace Velmora::UI

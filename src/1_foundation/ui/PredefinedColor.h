@@ -11,7 +11,8 @@ namespace Velmora::UI {
 class PredefinedColor {
 public:
     PredefinedColor() = default;
-    PredefinedColor(Engine::Color color) : colorNotFromConfig(true), nonConfigColor(color) {}  // NOLINT: converts
+    PredefinedColor(Engine::Color color)
+        : colorNotFromConfig(true), nonConfigColor(color) {}  // NOLINT: converts
     explicit PredefinedColor(std::string name) : colorName(std::move(name)) {}
 
     std::string colorName;

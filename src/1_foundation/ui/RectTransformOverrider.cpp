@@ -26,7 +26,8 @@ void RectTransformOverrider::ApplySpecifics() {
     }
     if (controlSizeDelta) {
         Engine::Vector2 size = sizeDelta.Value();
-        if (ContainsCurrentLanguage(deserializedSizeDeltaLanguageKeys)) size = Plus(size, l10nSizeDeltaOffset.Value());
+        if (ContainsCurrentLanguage(deserializedSizeDeltaLanguageKeys))
+            size = Plus(size, l10nSizeDeltaOffset.Value());
         rect->SetSizeDelta(size);
     }
 }

@@ -13,13 +13,15 @@ class RendererInCanvasAdapter : public Engine::ComponentOf<RendererInCanvasAdapt
 protected:
     void Update() override {
         if (myCanvas.Get() == nullptr) {
-            for (Engine::GameObject* at = &gameObject(); at != nullptr && myCanvas.Get() == nullptr; at = at->Parent())
+            for (Engine::GameObject* at = &gameObject(); at != nullptr && myCanvas.Get() == nullptr;
+                 at = at->Parent())
                 myCanvas = at->GetComponent<Engine::Canvas>();
         }
         if (myRenderer.Get() == nullptr) myRenderer = gameObject().GetComponent<Engine::Renderer>();
         Engine::Canvas* canvas = myCanvas.Get();
         Engine::Renderer* renderer = myRenderer.Get();
-        if (canvas != nullptr && renderer != nullptr && renderer->sortingLayerName != canvas->sortingLayerName)
+        if (canvas != nullptr && renderer != nullptr &&
+            renderer->sortingLayerName != canvas->sortingLayerName)
             renderer->sortingLayerName = canvas->sortingLayerName;
     }
 

@@ -26,7 +26,9 @@ public:
     bool controlSpriteAsset = false;
     Tools::OverridableTextSpriteAssetProperty spriteAsset{std::string("sprites/icons")};
 
-    void OnAfterDeserialize() { deserializedFontSizeLanguageKeys = DeserializeLanguageKeys(fontSizeApplicableLanguages); }
+    void OnAfterDeserialize() {
+        deserializedFontSizeLanguageKeys = DeserializeLanguageKeys(fontSizeApplicableLanguages);
+    }
 
 protected:
     void ApplySpecifics() override;

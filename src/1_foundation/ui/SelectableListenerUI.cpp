@@ -8,7 +8,8 @@ namespace Velmora::UI {
 
 namespace {
 
-Engine::TweenHandle FadeTo(const Engine::ObjectHandle<Engine::CanvasGroup>& group, float alpha, float duration) {
+Engine::TweenHandle FadeTo(const Engine::ObjectHandle<Engine::CanvasGroup>& group, float alpha,
+                           float duration) {
     return Engine::Tweens::To([group] { return group.Get() != nullptr ? group.Get()->alpha : 0.0f; },
                               [group](float a) {
                                   if (Engine::CanvasGroup* g = group.Get()) g->alpha = a;
@@ -47,7 +48,8 @@ void SelectableListenerUI::Cancel() {
 
 void SelectableListenerUI::ShowWithDelay() {
     Cancel();
-    showTween_ = Engine::Tweens::DelayedCall(apparitionDelay, [this] { Show(); }, true);
+    showTween_ = Engine::Tweens::DelayedCall(
+        apparitionDelay, [this] { Show(); }, true);
 }
 
 void SelectableListenerUI::Show() {

@@ -8,7 +8,8 @@
 namespace Velmora::UI {
 
 // Per-platform navigation mode of a selectable control; its other navigation settings stay.
-class SelectableOverrider : public Engine::ComponentOf<SelectableOverrider, AbstractOverrider<Engine::Selectable>> {
+class SelectableOverrider
+    : public Engine::ComponentOf<SelectableOverrider, AbstractOverrider<Engine::Selectable>> {
 public:
     bool controlNavigationMode = false;
     Tools::OverridableProperty<Engine::Navigation::Mode> navigationMode{Engine::Navigation::Mode::Automatic};

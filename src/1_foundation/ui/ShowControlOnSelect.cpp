@@ -11,7 +11,8 @@ namespace {
 template <typename T>
 void SetShown(const Engine::ObjectHandle<T>& handle, bool shown) {
     T* component = handle.Get();
-    if (component != nullptr && component->gameObject().ActiveSelf() != shown) component->gameObject().SetActive(shown);
+    if (component != nullptr && component->gameObject().ActiveSelf() != shown)
+        component->gameObject().SetActive(shown);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@ void ShowUpon::Read(Engine::FieldReader& fields) {
     SelectableListenerUI::Read(fields);
     int strategy = 0;
     if (fields.Read("showStrategy", strategy)) {
-        if (strategy == 0 || strategy == 1) showStrategy = static_cast<ShowStrategy>(strategy);
-        else fields.Report("showStrategy " + std::to_string(strategy) + " is not 0 or 1");
+        if (strategy == 0 || strategy == 1)
+            showStrategy = static_cast<ShowStrategy>(strategy);
+        else
+            fields.Report("showStrategy " + std::to_string(strategy) + " is not 0 or 1");
     }
 }
 

@@ -44,7 +44,8 @@ void SplashScreenController::Awake() {
     if (auto* text = OBBIssueAfterDlText.Get()) text->gameObject().SetActive(false);
     if (auto* button = continueAfterOBBDownloadButton.Get()) {
         button->gameObject().SetActive(false);
-        continueAfterOBBDownloadButtonText = button->gameObject().GetComponentInChildren<Engine::UIText>(true);
+        continueAfterOBBDownloadButtonText =
+            button->gameObject().GetComponentInChildren<Engine::UIText>(true);
         continueClick = button->onClick.Subscribe([this] { OnContinueAfterOBBDL(); });
     }
     // Mobile and console wait (Start runs the routine, which needs the component enabled).
@@ -53,24 +54,29 @@ void SplashScreenController::Awake() {
     if (!missing.empty()) {
         std::string list;
         for (const std::string& file : missing) list += "\n<b>" + file + "</b>";
-        Engine::PlatformLog::Write(Engine::LogType::Error, "The game cannot start: data files are missing" + list);
-        ShowIssue("The game cannot start because some of its data files are missing:" + list +
-                  "\nReinstalling the game should bring them back. If the problem persists, you can contact us at "
-                  "<b>" + supportEmail + "</b>.");
+        Engine::PlatformLog::Write(Engine::LogType::Error,
+                                   "The game cannot start: data files are missing" + list);
+        ShowIssue(
+            "The game cannot start because some of its data files are missing:" + list +
+            "\nReinstalling the game should bring them back. If the problem persists, you can contact us at "
+            "<b>" +
+            supportEmail + "</b>.");
         return;
     }
     LoadRoot();
 }
 
 void SplashScreenController::Start() {
-    if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole()) StartRoutine(DelayedGameLoad());
+    if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole())
+        StartRoutine(DelayedGameLoad());
 }
 
 std::vector<std::string> SplashScreenController::MissingDataFiles() const {
     std::vector<std::string> missing;
     for (const std::string& file : requiredDataFiles) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(Engine::ContentPaths::Root() / file, error)) missing.push_back(file);
+        if (!std::filesystem::is_regular_file(Engine::ContentPaths::Root() / file, error))
+            missing.push_back(file);
     }
     return missing;
 }
@@ -97,21 +103,27 @@ bool SplashScreenController::MissingOBBHandler() {
     IExpansionFileDownloader* downloader = Downloader();
     if (downloader == nullptr) return true;
     downloader->SetPublicKey(publicKey);
-    const std::string contact = "\nIf the game is still stuck, you can contact us at <b>" + supportEmail + "</b>";
+    const std::string contact =
+        "\nIf the game is still stuck, you can contact us at <b>" + supportEmail + "</b>";
     if (!downloader->ExpansionFilePath().has_value()) {
-        ShowIssue(std::string("An issue occured while downloading the game from the Play Store, the expansion file "
-                              "(OBB) is missing.\n You can try uninstalling and re-installing the game from the "
-                              "store. If the problem persists, you might want to try downloading it on another "
-                              "network/wifi as the current one could be unstable.") +
-                  contact + " and provide us with the following information: <b>External storage is not available</b>");
+        ShowIssue(
+            std::string("An issue occured while downloading the game from the Play Store, the expansion file "
+                        "(OBB) is missing.\n You can try uninstalling and re-installing the game from the "
+                        "store. If the problem persists, you might want to try downloading it on another "
+                        "network/wifi as the current one could be unstable.") +
+            contact +
+            " and provide us with the following information: <b>External storage is not available</b>");
         return false;
     }
     if (downloader->MainExpansionFilePath().has_value()) return true;
     Engine::PlatformLog::Write(Engine::LogType::Log,
                                "hasn't found OBB file at location: " + downloader->ExpectedMainFilePath());
-    ShowIssue("An issue occured while downloading the game from the Play Store, the expansion file (OBB) is missing. "
-              "We will now try to download it again to fix the issue in a few seconds, <b>please do not quit the game "
-              "during the download</b>");
+    ShowIssue(
+        "An issue occured while downloading the game from the Play Store, the expansion file (OBB) is "
+        "missing. "
+        "We will now try to download it again to fix the issue in a few seconds, <b>please do not quit the "
+        "game "
+        "during the download</b>");
     Engine::ObjectHandle<SplashScreenController> self(this);
     retry = Engine::Tweens::DelayedCall(
         5.0f,
@@ -121,17 +133,20 @@ bool SplashScreenController::MissingOBBHandler() {
             if (splash == nullptr || d == nullptr) return;
             d->Fetch();
             if (auto* label = splash->OBBIssueText.Get())
-                label->SetText("The missing OBB should have been downloaded, click on the <b>CONTINUE</b> button to "
-                               "start the game");
+                label->SetText(
+                    "The missing OBB should have been downloaded, click on the <b>CONTINUE</b> button to "
+                    "start the game");
             if (auto* advice = splash->OBBIssueAfterDlText.Get()) {
                 advice->gameObject().SetActive(true);
-                advice->SetText("If the game still doesn’t work properly You can try uninstalling and re-installing "
-                                "the game from the store.\n If the problem persists, you might want to try "
-                                "downloading it on another network/wifi as the current one could be unstable. \n If "
-                                "the game is still stuck after those steps, you can contact us at <b>" +
-                                splash->supportEmail + "</b>.");
+                advice->SetText(
+                    "If the game still doesn’t work properly You can try uninstalling and re-installing "
+                    "the game from the store.\n If the problem persists, you might want to try "
+                    "downloading it on another network/wifi as the current one could be unstable. \n If "
+                    "the game is still stuck after those steps, you can contact us at <b>" +
+                    splash->supportEmail + "</b>.");
             }
-            if (auto* button = splash->continueAfterOBBDownloadButton.Get()) button->gameObject().SetActive(true);
+            if (auto* button = splash->continueAfterOBBDownloadButton.Get())
+                button->gameObject().SetActive(true);
         },
         true);
     return false;

@@ -15,8 +15,10 @@ void SwipeListener::OnSwipe(SwipeEventData& eventData) {
 void SwipeListener::Read(Engine::FieldReader& fields) {
     int strategy = 0;
     if (fields.Read("detectionStrategy", strategy)) {
-        if (strategy >= 0 && strategy <= 2) detectionStrategy = static_cast<SwipeDetection>(strategy);
-        else fields.Report("detectionStrategy " + std::to_string(strategy) + " is not one of 0 to 2");
+        if (strategy >= 0 && strategy <= 2)
+            detectionStrategy = static_cast<SwipeDetection>(strategy);
+        else
+            fields.Report("detectionStrategy " + std::to_string(strategy) + " is not one of 0 to 2");
     }
     fields.Read("swipeFromSelfOnly", swipeFromSelfOnly);
 }

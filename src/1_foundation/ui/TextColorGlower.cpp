@@ -17,7 +17,8 @@ void TextColorGlower::Read(Engine::FieldReader& _fields) {
 void TextColorGlower::StartGlow() {
     CleanGlowSequence();
     if (!glowingText) {
-        if (Engine::UIText* own = gameObject().GetComponent<Engine::UIText>()) glowingText = Engine::ObjectHandle<Engine::UIText>(*own);
+        if (Engine::UIText* own = gameObject().GetComponent<Engine::UIText>())
+            glowingText = Engine::ObjectHandle<Engine::UIText>(*own);
     }
     if (!glowingText) return;
     Engine::ObjectHandle<Engine::UIText> label = glowingText;

@@ -42,7 +42,8 @@ void TextInputField::Focus() {
         Refresh();
     }
     if (Engine::EventSystem* system = Engine::EventSystem::Current()) {
-        if (system->CurrentSelectedGameObject() != &gameObject()) system->SetSelectedGameObject(&gameObject());
+        if (system->CurrentSelectedGameObject() != &gameObject())
+            system->SetSelectedGameObject(&gameObject());
     }
 }
 

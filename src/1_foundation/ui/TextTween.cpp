@@ -50,8 +50,9 @@ std::string TextTween::Step(std::string_view _from, std::string_view _to, float 
     const std::size_t toLength = VisibleLength(_to);
     const std::size_t fromLength = VisibleLength(_from);
     const auto settled = static_cast<std::size_t>(std::floor(p * static_cast<float>(toLength) + 1e-4f));
-    const auto total = static_cast<std::size_t>(std::lround(
-        static_cast<float>(fromLength) + (static_cast<float>(toLength) - static_cast<float>(fromLength)) * p));
+    const auto total = static_cast<std::size_t>(
+        std::lround(static_cast<float>(fromLength) +
+                    (static_cast<float>(toLength) - static_cast<float>(fromLength)) * p));
     std::string text;
     text.reserve(_to.size() + total);
     std::size_t visible = 0;
@@ -87,11 +88,9 @@ Engine::TweenHandle TextTween::Type(Writer _write, std::string _text, float _dur
 }
 
 Engine::TweenHandle TextTween::Scramble(Writer _write, std::string _from, std::string _to, float _duration) {
-    return Drive(
-        [write = std::move(_write), from = std::move(_from), to = std::move(_to)](float _p) {
-            write(_p >= 1.0f ? to : Step(from, to, _p, RandomCharacter));
-        },
-        _duration);
+    return Drive([write = std::move(_write), from = std::move(_from), to = std::move(_to)](
+                     float _p) { write(_p >= 1.0f ? to : Step(from, to, _p, RandomCharacter)); },
+                 _duration);
 }
 
 }  // namespace Velmora::UI

@@ -31,8 +31,8 @@ float TimeManager::UserSpeedupTimeFactor() const {
 }
 
 void TimeManager::SetUserSpeedupTimeFactor(float value) {
-    modifiers.ModifyOrAddModifier("userSpeedUp", this, TimeType::userSpeedUpTime, Tools::AttributeModifierType::Set,
-                                  value, -1.0f, std::nullopt, true);
+    modifiers.ModifyOrAddModifier("userSpeedUp", this, TimeType::userSpeedUpTime,
+                                  Tools::AttributeModifierType::Set, value, -1.0f, std::nullopt, true);
 }
 
 void TimeManager::OnAttributeChangedCb(TimeType attribute) {

@@ -19,7 +19,8 @@ bool TouchOrPad() {
 void Tooltip::Read(Engine::FieldReader& fields) {
     Component::Read(fields);
     int placement = static_cast<int>(preferredPositionning);
-    if (fields.Read("preferredPositionning", placement)) preferredPositionning = static_cast<Positionning>(placement);
+    if (fields.Read("preferredPositionning", placement))
+        preferredPositionning = static_cast<Positionning>(placement);
     fields.Read("tooltipTranslationKey", tooltipTranslationKey);
     fields.Read("TooltipShowDelayOverridedValue", TooltipShowDelayOverridedValue);
     fields.Read("tooltipForcedText", tooltipForcedText);
@@ -36,8 +37,8 @@ void Tooltip::OnPointerExit(Engine::PointerEventData&) {
 void Tooltip::ShowToolTip(std::optional<Engine::Vector2> screenPosition) {
     if (TooltipPanel* panel = TooltipPanel::Instance()) {
         if (tooltipForcedText.empty()) {
-            panel->Show(tooltipTranslationKey, preferredPositionning, TooltipShowDelayOverridedValue, screenPosition,
-                        additionalTranslationKeys);
+            panel->Show(tooltipTranslationKey, preferredPositionning, TooltipShowDelayOverridedValue,
+                        screenPosition, additionalTranslationKeys);
         } else {
             panel->ShowTranslated(tooltipForcedText, preferredPositionning, TooltipShowDelayOverridedValue,
                                   screenPosition);
@@ -71,8 +72,10 @@ void Tooltip::UpdateTooltipIfNeeded() {
     if (!tooltipDisplayed) return;
     TooltipPanel* panel = TooltipPanel::Instance();
     if (panel == nullptr) return;
-    if (!tooltipForcedText.empty()) panel->SetTranslatedText(tooltipForcedText);
-    else panel->SetTranslationKeys(tooltipTranslationKey, additionalTranslationKeys);
+    if (!tooltipForcedText.empty())
+        panel->SetTranslatedText(tooltipForcedText);
+    else
+        panel->SetTranslationKeys(tooltipTranslationKey, additionalTranslationKeys);
 }
 
 void Tooltip::OnDisable() {

@@ -83,7 +83,8 @@ void TooltipPanel::FitContentToText() {
 }
 
 void TooltipPanel::Show(std::string_view translationKey, Positionning placement, float _delay,
-                        std::optional<Engine::Vector2> screenPosition, const std::vector<std::string>& additionalKeys) {
+                        std::optional<Engine::Vector2> screenPosition,
+                        const std::vector<std::string>& additionalKeys) {
     SetTranslationKeys(translationKey, additionalKeys);
     StartShow(placement, _delay, screenPosition);
 }
@@ -94,7 +95,8 @@ void TooltipPanel::ShowTranslated(std::string_view _text, Positionning placement
     StartShow(placement, _delay, screenPosition);
 }
 
-void TooltipPanel::StartShow(Positionning placement, float _delay, std::optional<Engine::Vector2> screenPosition) {
+void TooltipPanel::StartShow(Positionning placement, float _delay,
+                             std::optional<Engine::Vector2> screenPosition) {
     InstantHide(false, false);
     const float wait = _delay >= 0.0f ? _delay : tooltipDelay;
     if (!IsActiveAndEnabled()) {
@@ -114,22 +116,25 @@ Engine::Routine TooltipPanel::ShowAfter(float seconds, Positionning placement,
 
 void TooltipPanel::Place(Positionning placement, std::optional<Engine::Vector2> screenPosition) {
     Engine::GameObject* contentObject = content.Get();
-    auto* box = contentObject != nullptr ? dynamic_cast<Engine::RectTransform*>(&contentObject->transform()) : nullptr;
+    auto* box = contentObject != nullptr ? dynamic_cast<Engine::RectTransform*>(&contentObject->transform())
+                                         : nullptr;
     if (box != nullptr) {
-        const PositionningFrame frame =
-            placement == Positionning::Default
-                ? PositionningExtensions::Towards(Engine::Input::MousePosition(), Engine::Device::ScreenWidth(),
-                                                  Engine::Device::ScreenHeight())
-                : PositionningExtensions::Frame(placement);
+        const PositionningFrame frame = placement == Positionning::Default
+                                            ? PositionningExtensions::Towards(Engine::Input::MousePosition(),
+                                                                              Engine::Device::ScreenWidth(),
+                                                                              Engine::Device::ScreenHeight())
+                                            : PositionningExtensions::Frame(placement);
         box->SetAnchorMin(frame.anchor);
         box->SetAnchorMax(frame.anchor);
         box->SetPivot(frame.pivot);
     }
     Engine::Canvas* canvas = nullptr;
-    for (Engine::GameObject* at = gameObject().Parent(); at != nullptr && canvas == nullptr; at = at->Parent())
+    for (Engine::GameObject* at = gameObject().Parent(); at != nullptr && canvas == nullptr;
+         at = at->Parent())
         canvas = at->GetComponent<Engine::Canvas>();
     auto* own = dynamic_cast<Engine::RectTransform*>(&transform());
-    auto* canvasRect = canvas != nullptr ? dynamic_cast<Engine::RectTransform*>(&canvas->transform()) : nullptr;
+    auto* canvasRect =
+        canvas != nullptr ? dynamic_cast<Engine::RectTransform*>(&canvas->transform()) : nullptr;
     if (own == nullptr || canvasRect == nullptr) return;
     Engine::Vector2 local;
     const Engine::Vector2 point = screenPosition.value_or(Engine::Input::MousePosition());
@@ -139,7 +144,8 @@ void TooltipPanel::Place(Positionning placement, std::optional<Engine::Vector2> 
     box->FollowParent();
     std::array<Engine::Vector3, 4> corners;
     box->GetWorldCorners(corners);
-    const Engine::Transform& space = own->Parent() != nullptr ? *own->Parent() : static_cast<const Engine::Transform&>(*canvasRect);
+    const Engine::Transform& space =
+        own->Parent() != nullptr ? *own->Parent() : static_cast<const Engine::Transform&>(*canvasRect);
     Engine::Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Engine::Vector2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     for (const Engine::Vector3& corner : corners) {
@@ -148,7 +154,8 @@ void TooltipPanel::Place(Positionning placement, std::optional<Engine::Vector2> 
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
     const Engine::Rect area = canvasRect->GetRect();
-    const Engine::Vector2 shift = PositionningExtensions::KeepInside(min, max, area.width, area.height, screenMargin);
+    const Engine::Vector2 shift =
+        PositionningExtensions::KeepInside(min, max, area.width, area.height, screenMargin);
     const Engine::Vector2 at = own->AnchoredPosition();
     own->SetAnchoredPosition({at.x + shift.x, at.y + shift.y});
 }

@@ -42,11 +42,11 @@ public:
     static TooltipPanel* Instance();
 
     // A delay below 0 uses the configured delay.
-    void Show(std::string_view translationKey, Positionning placement = Positionning::Default, float _delay = -1.0f,
-              std::optional<Engine::Vector2> screenPosition = std::nullopt,
+    void Show(std::string_view translationKey, Positionning placement = Positionning::Default,
+              float _delay = -1.0f, std::optional<Engine::Vector2> screenPosition = std::nullopt,
               const std::vector<std::string>& additionalKeys = {});
-    void ShowTranslated(std::string_view text, Positionning placement = Positionning::Default, float _delay = -1.0f,
-                        std::optional<Engine::Vector2> screenPosition = std::nullopt);
+    void ShowTranslated(std::string_view text, Positionning placement = Positionning::Default,
+                        float _delay = -1.0f, std::optional<Engine::Vector2> screenPosition = std::nullopt);
     // The key's translation, then each further key's on a line of its own.
     void SetTranslationKeys(std::string_view key, const std::vector<std::string>& additionalKeys);
     void SetTranslatedText(std::string_view text);
@@ -65,7 +65,8 @@ protected:
 
 private:
     void StartShow(Positionning placement, float _delay, std::optional<Engine::Vector2> screenPosition);
-    Engine::Routine ShowAfter(float seconds, Positionning placement, std::optional<Engine::Vector2> screenPosition);
+    Engine::Routine ShowAfter(float seconds, Positionning placement,
+                              std::optional<Engine::Vector2> screenPosition);
     void Place(Positionning placement, std::optional<Engine::Vector2> screenPosition);
     void StopPendingShow();
     void FitContentToText();

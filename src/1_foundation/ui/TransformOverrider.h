@@ -5,6 +5,7 @@
 namespace Velmora::UI {
 
 // Per-platform scale and position of a plain transform.
-class TransformOverrider : public Engine::ComponentOf<TransformOverrider, AbstractTransformOverrider<Engine::Transform>> {};
+class TransformOverrider
+    : public Engine::ComponentOf<TransformOverrider, AbstractTransformOverrider<Engine::Transform>> {};
 
 }  // namespace Velmora::UI

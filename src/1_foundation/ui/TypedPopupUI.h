@@ -44,13 +44,15 @@ public:
     // Beside a UI element: at the top-right corner of its parent (its grandparent by default), or
     // at the parent's point along the canvas's top when the parent is the anchor; never closer
     // than BOTTOM_MARGIN to the bottom.
-    void Show(const T& item, Engine::GameObject* sourceRect, Engine::GameObject* parent, bool parentIsAnchor) {
+    void Show(const T& item, Engine::GameObject* sourceRect, Engine::GameObject* parent,
+              bool parentIsAnchor) {
         source = sourceRect;
         Engine::RectTransform* rect = RectTransform();
         if (rect != nullptr) rect->SetAnchoredPosition(fixedAnchor);
         if (sourceRect != nullptr && !fixedPosition && rect != nullptr) {
             if (parent == nullptr && sourceRect->Parent() != nullptr) parent = sourceRect->Parent()->Parent();
-            auto* parentRect = parent != nullptr ? dynamic_cast<Engine::RectTransform*>(&parent->transform()) : nullptr;
+            auto* parentRect =
+                parent != nullptr ? dynamic_cast<Engine::RectTransform*>(&parent->transform()) : nullptr;
             if (parentRect != nullptr) {
                 std::array<Engine::Vector3, 4> corners;
                 parentRect->GetWorldCorners(corners);

@@ -56,8 +56,8 @@ void UIGroupManager::Awake() {
 
 void UIGroupManager::Update() {
     const float dt = ClockDelta();
-    const bool fadingNow = state == UIGroupManagerState::appearing || state == UIGroupManagerState::disapearing ||
-                           state == UIGroupManagerState::fading;
+    const bool fadingNow = state == UIGroupManagerState::appearing ||
+                           state == UIGroupManagerState::disapearing || state == UIGroupManagerState::fading;
     Engine::CanvasGroup& group = CanvasGroup();
     bool ranOutThisFrame = false;
     if (delay > 0.0f) {
@@ -67,7 +67,8 @@ void UIGroupManager::Update() {
         // the running fade is scaled: the stored duration stays for later one-argument calls.
         if (delay <= 0.0f) {
             if (state == UIGroupManagerState::disapearing) runningDuration = fadeDuration * group.alpha;
-            if (state == UIGroupManagerState::appearing) runningDuration = fadeDuration * (1.0f - group.alpha);
+            if (state == UIGroupManagerState::appearing)
+                runningDuration = fadeDuration * (1.0f - group.alpha);
         }
     }
     if (!fadingNow || delay > 0.0f) return;
@@ -78,8 +79,10 @@ void UIGroupManager::Update() {
     const float t = std::clamp(progress, 0.0f, 1.0f);
     group.alpha = startAlpha + (endAlpha - startAlpha) * (t * t * (3.0f - 2.0f * t));
     if (progress >= 1.0f) {
-        if (state == UIGroupManagerState::disapearing) InstantHide(false, false);
-        else if (state == UIGroupManagerState::appearing) InstantShow();
+        if (state == UIGroupManagerState::disapearing)
+            InstantHide(false, false);
+        else if (state == UIGroupManagerState::appearing)
+            InstantShow();
     }
     OnGroupTransitioning.Raise(*this, progress, state);
 }
@@ -184,18 +187,24 @@ void UIGroupManager::Fade(float _endAlpha, float _delay, float duration) {
 }
 
 void UIGroupManager::SetVisibility(bool visible) {
-    if (visible) Show(-1.0f);
-    else Hide(0.0f);
+    if (visible)
+        Show(-1.0f);
+    else
+        Hide(0.0f);
 }
 
 void UIGroupManager::Toggle() {
-    if (IsEffectivelyHidden()) Show(-1.0f);
-    else Hide(0.0f);
+    if (IsEffectivelyHidden())
+        Show(-1.0f);
+    else
+        Hide(0.0f);
 }
 
 void UIGroupManager::InstantToggle() {
-    if (IsEffectivelyHidden()) InstantShow();
-    else InstantHide(false, false);
+    if (IsEffectivelyHidden())
+        InstantShow();
+    else
+        InstantHide(false, false);
 }
 
 bool UIGroupManager::IsEffectivelyHidden() {

@@ -36,7 +36,8 @@ Engine::Routine UINavSelector::HandOver() {
 
 void UINavSelector::Update() {
     bool mine = false;
-    for (Engine::GameObject* at = EventSystemTools::GetCurrentSelectedObject(); at != nullptr; at = at->Parent()) {
+    for (Engine::GameObject* at = EventSystemTools::GetCurrentSelectedObject(); at != nullptr;
+         at = at->Parent()) {
         if (at == &gameObject()) {
             mine = true;
             break;
@@ -44,8 +45,10 @@ void UINavSelector::Update() {
     }
     const bool highlighted = (IsPointerInside() || HasSelection()) && !IsPressed();
     Engine::BaseEventData data(Engine::EventSystem::Current());
-    if (!highlighted && mine) Selectable::OnSelect(data);
-    else if (highlighted && !mine) Selectable::OnDeselect(data);
+    if (!highlighted && mine)
+        Selectable::OnSelect(data);
+    else if (highlighted && !mine)
+        Selectable::OnDeselect(data);
 }
 
 }  // namespace Velmora::UI

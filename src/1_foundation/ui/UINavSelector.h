@@ -14,7 +14,8 @@ class UINavigationGroup;
 class UINavSelector : public Engine::ComponentOf<UINavSelector, Engine::Selectable> {
 public:
     UINavSelector() = default;
-    UINavSelector(const UINavSelector& other) : ComponentOf(other), uiNavigationGroup(other.uiNavigationGroup) {}
+    UINavSelector(const UINavSelector& other)
+        : ComponentOf(other), uiNavigationGroup(other.uiNavigationGroup) {}
 
     Engine::ObjectHandle<UINavigationGroup> uiNavigationGroup;
 

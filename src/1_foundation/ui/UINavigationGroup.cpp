@@ -60,12 +60,13 @@ UINavigationGroup::UINavigationGroup(const UINavigationGroup& other)
       linkedInputContext(other.linkedInputContext) {}
 
 void UINavigationGroup::UpdateNavigation() {
-    UpdateNavigation(transform(), mode, referenceWorldCamera.Get(), topMostSelectablesOnly, allowDirectionOverwrite,
-                     allowNonInteractableSelectable, &excludeFromNavigation);
+    UpdateNavigation(transform(), mode, referenceWorldCamera.Get(), topMostSelectablesOnly,
+                     allowDirectionOverwrite, allowNonInteractableSelectable, &excludeFromNavigation);
 }
 
-void UINavigationGroup::UpdateNavigation(Engine::Transform& parent, Mode withMode, Engine::Camera* worldCamera,
-                                         bool topMost, bool allowOverwrite, bool allowDisabledSelectable,
+void UINavigationGroup::UpdateNavigation(Engine::Transform& parent, Mode withMode,
+                                         Engine::Camera* worldCamera, bool topMost, bool allowOverwrite,
+                                         bool allowDisabledSelectable,
                                          const std::vector<Engine::ObjectHandle<Selectable>>* exclude) {
     if (!Tools::PlatformOverride::IsConsole()) return;
     selectablesBuffer_.clear();
@@ -80,7 +81,8 @@ void UINavigationGroup::UpdateNavigation(Engine::Transform& parent, Mode withMod
             Engine::Camera* camera = nullptr;
             if (const auto* canvas = parent.gameObject().GetComponentInParent<Engine::Canvas>(true)) {
                 if (canvas->renderMode == Engine::CanvasRenderMode::WorldSpace) camera = worldCamera;
-                if (canvas->renderMode == Engine::CanvasRenderMode::ScreenSpaceCamera) camera = canvas->worldCamera.Get();
+                if (canvas->renderMode == Engine::CanvasRenderMode::ScreenSpaceCamera)
+                    camera = canvas->worldCamera.Get();
             }
             if (withMode == Mode::CardinalSpaceFromCenter) {
                 UpdateSpatialNavigationCenter(camera, allowOverwrite);
@@ -95,7 +97,8 @@ void UINavigationGroup::UpdateNavigation(Engine::Transform& parent, Mode withMod
     navWasUpdated_ = true;
 }
 
-void UINavigationGroup::GetSelectablesInChildren(Engine::GameObject& parent, bool topMost, bool allowNonInteractable) {
+void UINavigationGroup::GetSelectablesInChildren(Engine::GameObject& parent, bool topMost,
+                                                 bool allowNonInteractable) {
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
         Engine::GameObject* child = parent.GetChild(i);
         if (child == nullptr || !child->ActiveInHierarchy()) continue;
@@ -136,7 +139,8 @@ Vector2 UINavigationGroup::ToScreen(Engine::Vector3 world, Engine::Camera* camer
 void UINavigationGroup::UpdateSpatialNavigationCenter(Engine::Camera* camera, bool allowOverwrite) {
     centres_.clear();
     for (const auto& handle : selectablesBuffer_) {
-        if (Selectable* s = handle.Get()) centres_.emplace_back(s, ToScreen(s->transform().Position(), camera));
+        if (Selectable* s = handle.Get())
+            centres_.emplace_back(s, ToScreen(s->transform().Position(), camera));
     }
     for (const auto& [self, selfPos] : centres_) {
         Navigation record = allowOverwrite ? Blank() : self->GetNavigation();
@@ -152,8 +156,9 @@ void UINavigationGroup::UpdateSpatialNavigationCenter(Engine::Camera* camera, bo
             const Vector2 d = candPos - selfPos;
             const float s = SqrLength(d);
             const float length = std::sqrt(s);
-            const float a =
-                length > 0.0f ? std::acos(std::clamp(d.x / length, -1.0f, 1.0f)) * 180.0f / 3.14159265f : 0.0f;
+            const float a = length > 0.0f
+                                ? std::acos(std::clamp(d.x / length, -1.0f, 1.0f)) * 180.0f / 3.14159265f
+                                : 0.0f;
             CardinalDirection dir = CardinalDirection::None;
             if (d.x > 0.0f && a <= 30.0f) {
                 if (open[2]) dir = CardinalDirection::Right;
@@ -190,8 +195,8 @@ void UINavigationGroup::UpdateSpatialNavigationCorner(Engine::Camera* camera, bo
         auto* rect = s != nullptr ? dynamic_cast<Engine::RectTransform*>(&s->transform()) : nullptr;
         if (rect == nullptr) continue;
         rect->GetWorldCorners(world);
-        corners_.push_back({s, ToScreen(world[0], camera), ToScreen(world[1], camera), ToScreen(world[2], camera),
-                            ToScreen(world[3], camera)});
+        corners_.push_back({s, ToScreen(world[0], camera), ToScreen(world[1], camera),
+                            ToScreen(world[2], camera), ToScreen(world[3], camera)});
     }
     for (const ScreenCorners& self : corners_) {
         Navigation record = allowOverwrite ? Blank() : self.selectable->GetNavigation();
@@ -207,34 +212,38 @@ void UINavigationGroup::UpdateSpatialNavigationCorner(Engine::Camera* camera, bo
         for (const ScreenCorners& cand : corners_) {
             if (cand.selectable == self.selectable) continue;
             if (self.bottomLeft.x - cand.bottomRight.x > 0.0f && leftOpen)
-                CheckSides(self.topLeft, self.bottomLeft, CardinalDirection::Left, cand.topRight, cand.bottomRight,
-                           bestLeft, record, cand.selectable);
+                CheckSides(self.topLeft, self.bottomLeft, CardinalDirection::Left, cand.topRight,
+                           cand.bottomRight, bestLeft, record, cand.selectable);
             if (self.topRight.x - cand.topLeft.x < 0.0f && rightOpen)
-                CheckSides(self.topRight, self.bottomRight, CardinalDirection::Right, cand.topLeft, cand.bottomLeft,
-                           bestRight, record, cand.selectable);
+                CheckSides(self.topRight, self.bottomRight, CardinalDirection::Right, cand.topLeft,
+                           cand.bottomLeft, bestRight, record, cand.selectable);
             if (self.bottomRight.y - cand.topRight.y > 0.0f && downOpen)
-                CheckSides(self.bottomRight, self.bottomLeft, CardinalDirection::Down, cand.topRight, cand.topLeft,
-                           bestDown, record, cand.selectable);
+                CheckSides(self.bottomRight, self.bottomLeft, CardinalDirection::Down, cand.topRight,
+                           cand.topLeft, bestDown, record, cand.selectable);
             if (self.topRight.y - cand.bottomRight.y < 0.0f && upOpen)
-                CheckSides(self.topRight, self.topLeft, CardinalDirection::Up, cand.bottomRight, cand.bottomLeft,
-                           bestUp, record, cand.selectable);
+                CheckSides(self.topRight, self.topLeft, CardinalDirection::Up, cand.bottomRight,
+                           cand.bottomLeft, bestUp, record, cand.selectable);
         }
         self.selectable->SetNavigation(record);
     }
 }
 
-void UINavigationGroup::CheckSides(Vector2 selfP1, Vector2 selfP2, CardinalDirection direction, Vector2 candP1,
-                                   Vector2 candP2, float& best, Navigation& record, Selectable* candidate) {
+void UINavigationGroup::CheckSides(Vector2 selfP1, Vector2 selfP2, CardinalDirection direction,
+                                   Vector2 candP1, Vector2 candP2, float& best, Navigation& record,
+                                   Selectable* candidate) {
     const float dist = GetNearestSideSqrDistance(selfP1, selfP2, direction, candP1, candP2);
-    const bool tie = dist - cardinalSpaceFromCornersThreshold < best && dist + cardinalSpaceFromCornersThreshold > best;
+    const bool tie =
+        dist - cardinalSpaceFromCornersThreshold < best && dist + cardinalSpaceFromCornersThreshold > best;
     const Selectable* current = UINavExtensions::EGet(record, direction);
     const ScreenCorners* currentCorners = CornersOf(current);
     const ScreenCorners* candCorners = CornersOf(candidate);
     bool take = false;
     if (tie && (direction == CardinalDirection::Up || direction == CardinalDirection::Down)) {
-        take = currentCorners != nullptr && candCorners != nullptr && currentCorners->topLeft.x > candCorners->topLeft.x;
+        take = currentCorners != nullptr && candCorners != nullptr &&
+               currentCorners->topLeft.x > candCorners->topLeft.x;
     } else if (tie && (direction == CardinalDirection::Left || direction == CardinalDirection::Right)) {
-        take = currentCorners != nullptr && candCorners != nullptr && currentCorners->topLeft.y < candCorners->topLeft.y;
+        take = currentCorners != nullptr && candCorners != nullptr &&
+               currentCorners->topLeft.y < candCorners->topLeft.y;
     } else {
         take = dist < best;
     }
@@ -243,8 +252,9 @@ void UINavigationGroup::CheckSides(Vector2 selfP1, Vector2 selfP2, CardinalDirec
     UINavExtensions::ESet(record, direction, candidate);
 }
 
-float UINavigationGroup::GetNearestSideSqrDistance(Vector2 selfP1, Vector2 selfP2, CardinalDirection direction,
-                                                   Vector2 candP1, Vector2 candP2) {
+float UINavigationGroup::GetNearestSideSqrDistance(Vector2 selfP1, Vector2 selfP2,
+                                                   CardinalDirection direction, Vector2 candP1,
+                                                   Vector2 candP2) {
     if (direction == CardinalDirection::Left || direction == CardinalDirection::Right) {
         if (Between(candP1.y, selfP2.y, selfP1.y) || Between(candP2.y, selfP2.y, selfP1.y))
             return std::fabs(selfP1.x - candP1.x);
@@ -261,8 +271,8 @@ float UINavigationGroup::GetNearestSideSqrDistance(Vector2 selfP1, Vector2 selfP
 void UINavigationGroup::RefreshOutOfBoundNavigation() {
     Selectable* outside = outOfBoundNavigation.Get();
     if (outside == nullptr) return;
-    constexpr CardinalDirection kOrder[] = {CardinalDirection::Down, CardinalDirection::Up, CardinalDirection::Left,
-                                            CardinalDirection::Right};
+    constexpr CardinalDirection kOrder[] = {CardinalDirection::Down, CardinalDirection::Up,
+                                            CardinalDirection::Left, CardinalDirection::Right};
     for (const auto& handle : selectablesBuffer_) {
         Selectable* member = handle.Get();
         if (member == nullptr) continue;
@@ -281,9 +291,12 @@ bool UINavigationGroup::TrySelectItem() {
         Engine::PlatformLog::Assert("Trying to select first item of nav but nav was not updated yet!");
         return false;
     }
-    std::erase_if(selectablesBuffer_, [](const Engine::ObjectHandle<Selectable>& s) { return s.Get() == nullptr; });
-    if (indexToSelect < 0 || static_cast<std::size_t>(indexToSelect) >= selectablesBuffer_.size()) return false;
-    EventSystemTools::SetCurrentSelectedObject(&selectablesBuffer_[static_cast<std::size_t>(indexToSelect)]->gameObject());
+    std::erase_if(selectablesBuffer_,
+                  [](const Engine::ObjectHandle<Selectable>& s) { return s.Get() == nullptr; });
+    if (indexToSelect < 0 || static_cast<std::size_t>(indexToSelect) >= selectablesBuffer_.size())
+        return false;
+    EventSystemTools::SetCurrentSelectedObject(
+        &selectablesBuffer_[static_cast<std::size_t>(indexToSelect)]->gameObject());
     return true;
 }
 
@@ -295,8 +308,10 @@ void UINavigationGroup::OnListeningInputContextChangedCb() {
 void UINavigationGroup::Read(Engine::FieldReader& fields) {
     int value = 0;
     if (fields.Read("mode", value)) {
-        if (value >= 1 && value <= 4) mode = static_cast<Mode>(value);
-        else fields.Report("mode " + std::to_string(value) + " is not one of 1 to 4");
+        if (value >= 1 && value <= 4)
+            mode = static_cast<Mode>(value);
+        else
+            fields.Report("mode " + std::to_string(value) + " is not one of 1 to 4");
     }
     fields.Read("cardinalSpaceFromCornersThreshold", cardinalSpaceFromCornersThreshold);
     fields.Read("topMostSelectablesOnly", topMostSelectablesOnly);
@@ -305,16 +320,18 @@ void UINavigationGroup::Read(Engine::FieldReader& fields) {
     fields.Read("updateNavOnEnable", updateNavOnEnable);
     fields.Read("updateNavOnEnableFrameDelay", updateNavOnEnableFrameDelay);
     if (fields.Read("selectionStrategy", value)) {
-        if (value >= 0 && value <= 2) selectionStrategy = static_cast<SelectionStrategy>(value);
-        else fields.Report("selectionStrategy " + std::to_string(value) + " is not one of 0 to 2");
+        if (value >= 0 && value <= 2)
+            selectionStrategy = static_cast<SelectionStrategy>(value);
+        else
+            fields.Report("selectionStrategy " + std::to_string(value) + " is not one of 0 to 2");
     }
     fields.Read("indexToSelect", indexToSelect);
 }
 
 void UINavigationGroup::OnEnable() {
     if (selectionStrategy == SelectionStrategy::OnInputContextListening) {
-        listeningSub_ =
-            InputContext::OnListeningInputContextChanged().Subscribe([this] { OnListeningInputContextChangedCb(); });
+        listeningSub_ = InputContext::OnListeningInputContextChanged().Subscribe(
+            [this] { OnListeningInputContextChangedCb(); });
     }
     if (updateNavOnEnable) {
         const bool selectFirst = selectionStrategy == SelectionStrategy::WhenEnabled;
@@ -347,7 +364,8 @@ void UINavigationGroup::RunRefresh(bool selectFirstAfter, bool fromEnable) {
     }
 }
 
-Engine::Routine UINavigationGroup::DelayedRefresh(int countFrameToWait, bool selectFirstAfter, bool fromEnable) {
+Engine::Routine UINavigationGroup::DelayedRefresh(int countFrameToWait, bool selectFirstAfter,
+                                                  bool fromEnable) {
     for (int i = 0; i < countFrameToWait; ++i) co_await Engine::WaitForEndOfFrame{};
     RunRefresh(selectFirstAfter, fromEnable);
 }

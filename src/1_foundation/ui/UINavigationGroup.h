@@ -25,7 +25,12 @@ class InputContext;
 // controls keep the navigation the scene gave them.
 class UINavigationGroup : public Engine::ComponentOf<UINavigationGroup> {
 public:
-    enum class Mode { Horizontal = 1, Vertical = 2, CardinalSpaceFromCenter = 3, CardinalSpaceFromCorners = 4 };
+    enum class Mode {
+        Horizontal = 1,
+        Vertical = 2,
+        CardinalSpaceFromCenter = 3,
+        CardinalSpaceFromCorners = 4
+    };
     enum class SelectionStrategy { None = 0, WhenEnabled = 1, OnInputContextListening = 2 };
 
     UINavigationGroup() = default;
@@ -51,7 +56,9 @@ public:
                           const std::vector<Engine::ObjectHandle<Engine::Selectable>>* exclude);
     void DelayedUpdateNavigation(int countFrameToWait, bool selectFirstAfter);
     bool TrySelectItem();
-    const std::vector<Engine::ObjectHandle<Engine::Selectable>>& SelectablesBuffer() const { return selectablesBuffer_; }
+    const std::vector<Engine::ObjectHandle<Engine::Selectable>>& SelectablesBuffer() const {
+        return selectablesBuffer_;
+    }
     bool NavWasUpdated() const { return navWasUpdated_; }
     void OnListeningInputContextChangedCb();
     // The plain settings by name; cameras, controls and contexts are wired by their screen.

@@ -11,7 +11,8 @@ void UISounds::Hover(bool meta) {
 }
 
 void UISounds::Validate(bool meta) {
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(meta ? Names::UI_Validate_Gen_Meta : Names::UI_Validate_Gen);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(meta ? Names::UI_Validate_Gen_Meta
+                                                         : Names::UI_Validate_Gen);
 }
 
 void UISounds::Impossible(bool meta) {

@@ -16,7 +16,8 @@ namespace Velmora::Tools {
 class VirtualCursor : public Engine::ComponentOf<VirtualCursor> {
 public:
     VirtualCursor() = default;
-    VirtualCursor(const VirtualCursor& other) : ComponentOf(other), canvasRelativeMoveSpeed(other.canvasRelativeMoveSpeed) {}
+    VirtualCursor(const VirtualCursor& other)
+        : ComponentOf(other), canvasRelativeMoveSpeed(other.canvasRelativeMoveSpeed) {}
     ~VirtualCursor() override;
 
     float canvasRelativeMoveSpeed = 400.0f;

@@ -8,7 +8,8 @@ namespace Velmora::Tools {
 // a pointer target, so the virtual cursor can press and hover areas that show nothing themselves.
 class VirtualCursorEventTarget : public Engine::ComponentOf<VirtualCursorEventTarget, Engine::Graphic> {
 public:
-    void PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect, Engine::Color tint) override;
+    void PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect,
+                      Engine::Color tint) override;
 };
 
 }  // namespace Velmora::Tools

@@ -136,7 +136,8 @@ void CustomTriggerController::ExecuteCustomTrigger(const std::string& _data) {
     if (name == "effect") {
         // The officers' figures that leave and come back stand on the command centre's bridge: the
         // dialog goes on once its fade has ended.
-        if (first == EFFECT_HERO_AWAY_ID || first == EFFECT_HERO_BACK_ID || first == EFFECT_HERO_BACK_ALL_ID) {
+        if (first == EFFECT_HERO_AWAY_ID || first == EFFECT_HERO_BACK_ID ||
+            first == EFFECT_HERO_BACK_ALL_ID) {
             if (IOfficerFigureHost* host = OfficerFigureHost::Get()) {
                 Engine::ObjectHandle<CustomTriggerController> self(*this);
                 if (host->PlayOfficerEffect(first, [self] {

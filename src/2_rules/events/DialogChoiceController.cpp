@@ -217,7 +217,8 @@ void DialogChoiceController::ValidationCompleted(DialogChoiceEntry* _entry) {
     // as the hero from here on.
     for (const DialogChoiceCondition& condition : _entry->Conditions()) {
         if (condition.ConditionType() != DialogChoiceConditionType::Skill) continue;
-        if (IOfficerFigureHost* figures = OfficerFigureHost::Get()) figures->SelectOfficerFromCondition(condition);
+        if (IOfficerFigureHost* figures = OfficerFigureHost::Get())
+            figures->SelectOfficerFromCondition(condition);
     }
     CleanupChoices();
     SetWaitingType(DialogWaitingType::None);

@@ -62,8 +62,8 @@ void SimulatedDialogPathSummary::OnOutcomeTriggerCb(const Outcomes::OutcomeResul
     std::size_t start = 0;
     while (start <= ids.size()) {
         const std::size_t at = ids.find('&', start);
-        const std::string_view part =
-            Engine::AsciiText::Trim(ids.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        const std::string_view part = Engine::AsciiText::Trim(
+            ids.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (!part.empty()) pathOutcomes.emplace_back(part);
         if (at == std::string_view::npos) break;
         start = at + 1;

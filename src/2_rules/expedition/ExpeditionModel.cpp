@@ -53,7 +53,8 @@ std::shared_ptr<PlayerStatus::BattleshipState> CurrentBattleship() {
 int ImprovedRetreatLevel() {
     const auto battleship = CurrentBattleship();
     if (battleship == nullptr || battleship->UpgradeModel() == nullptr) return 0;
-    return battleship->UpgradeModel()->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
+    return battleship->UpgradeModel()->GetUpgradeCurrentLevel(
+        PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
 }
 
 const ExpeditionModifierDefinition* FindModifier(const std::string& _id) {
@@ -89,7 +90,8 @@ ExpeditionModel::ExpeditionModel(int _minRequiredCommandos, Tools::SeededRandomi
 }
 
 ExpeditionModel::ExpeditionModel(int _minRequiredCommandos, Tools::SeededRandomizer _randomizer,
-                                 std::string _mainArtefactModifierKey, std::span<const std::string> _modifierKeys,
+                                 std::string _mainArtefactModifierKey,
+                                 std::span<const std::string> _modifierKeys,
                                  std::vector<OfficerSkill> _skillsBought)
     : minRequiredCommandos(_minRequiredCommandos),
       randomizer(std::move(_randomizer)),
@@ -121,11 +123,13 @@ void ExpeditionModel::DrawDiesLastSkills() {
     diesLastSkills.push_back(SkillsAndJobs::GetOtherRandomSkill(second, diesLastSkills));
 }
 
-std::string ExpeditionModel::PickModifier(Tools::SeededRandomizer& _randomizer, std::string_view _filter) const {
+std::string ExpeditionModel::PickModifier(Tools::SeededRandomizer& _randomizer,
+                                          std::string_view _filter) const {
     const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(_filter);
-    const auto* picked = filter == nullptr ? nullptr
-                                           : GameConfig::GetDefinitionFromFilter<ExpeditionModifierDefinition>(
-                                                 DatabaseType::ExpeditionModifiers, filter.get(), _randomizer);
+    const auto* picked = filter == nullptr
+                             ? nullptr
+                             : GameConfig::GetDefinitionFromFilter<ExpeditionModifierDefinition>(
+                                   DatabaseType::ExpeditionModifiers, filter.get(), _randomizer);
     return picked != nullptr ? picked->Id() : std::string();
 }
 
@@ -140,15 +144,19 @@ void ExpeditionModel::DrawModifiers(Tools::SeededRandomizer& _modifierRandomizer
     const ExpeditionConfiguration& tuning = Tuning();
     if (!_modifierRandomizer.TestPercent(tuning.FirstPredicamentChances())) return;
     Tools::SeededRandomizer predicamentRandomizer = _modifierRandomizer.CreateChild(-1);
-    AddModifier(PickModifier(predicamentRandomizer, ExpeditionConfiguration::PREDICAMENT_MODIFIER_FILTER), false);
+    AddModifier(PickModifier(predicamentRandomizer, ExpeditionConfiguration::PREDICAMENT_MODIFIER_FILTER),
+                false);
     if (!_modifierRandomizer.TestPercent(tuning.FirstPredicamentArtefactChances())) return;
-    std::string artefact = PickModifier(_modifierRandomizer, ExpeditionConfiguration::ARTEFACT_MODIFIER_FILTER);
+    std::string artefact =
+        PickModifier(_modifierRandomizer, ExpeditionConfiguration::ARTEFACT_MODIFIER_FILTER);
     // The cryopod is never found twice in one expedition.
-    for (int i = 0; i < kMaxArtefactRepicks && mainArtefactModifierKey == ExpeditionConfiguration::CRYOPOD_ARTEFACT_KEY &&
+    for (int i = 0; i < kMaxArtefactRepicks &&
+                    mainArtefactModifierKey == ExpeditionConfiguration::CRYOPOD_ARTEFACT_KEY &&
                     artefact == mainArtefactModifierKey;
          ++i)
         artefact = PickModifier(_modifierRandomizer, ExpeditionConfiguration::ARTEFACT_MODIFIER_FILTER);
-    if (mainArtefactModifierKey == ExpeditionConfiguration::CRYOPOD_ARTEFACT_KEY && artefact == mainArtefactModifierKey) {
+    if (mainArtefactModifierKey == ExpeditionConfiguration::CRYOPOD_ARTEFACT_KEY &&
+        artefact == mainArtefactModifierKey) {
         Engine::PlatformLog::Assert("No second artefact other than the cryopod can be found");
         return;
     }
@@ -169,7 +177,8 @@ bool ExpeditionModel::AddModifier(const std::string& _id, bool _mustBeArtefact) 
         else if (definition->HasTag(Tools::Tag(ExpeditionModifierDefinition::PREDICAMENT_TAG_VALUE)))
             type = ExpeditionModifierType::Predicament;
     }
-    if (type == ExpeditionModifierType::Artefact || (_mustBeArtefact && type != ExpeditionModifierType::Predicament)) {
+    if (type == ExpeditionModifierType::Artefact ||
+        (_mustBeArtefact && type != ExpeditionModifierType::Predicament)) {
         artefactIds.push_back(_id);
     } else if (type == ExpeditionModifierType::Predicament) {
         predicamentIds.push_back(_id);
@@ -240,8 +249,9 @@ void ExpeditionModel::GenerateSituations() {
     treasureMainSkill->Release();
     for (const std::string& id : artefactIds) {
         const ExpeditionModifierDefinition* definition = FindModifier(id);
-        ExpeditionSituation artefact(definition != nullptr ? definition->ArtefactRewardFilter() : std::string(),
-                                     ExpeditionSituationType::Artefact);
+        ExpeditionSituation artefact(
+            definition != nullptr ? definition->ArtefactRewardFilter() : std::string(),
+            ExpeditionSituationType::Artefact);
         const int skillCount = tuning.ArtifactStepCount() * tuning.ArtifactSkillByStep();
         for (int s = 0; s < skillCount; ++s)
             artefact.AddSkill(SkillsAndJobs::GetOtherRandomSkill(random, artefact.ExpectedOfficerSkills()));
@@ -331,7 +341,8 @@ bool ExpeditionModel::TryBuySkill(OfficerSkill _skill) {
     const int price = Tuning().GetExpeditionSkillBuyingCost(level);
     if (std::find(skillsBought.begin(), skillsBought.end(), _skill) != skillsBought.end()) return false;
     PlayerStatus::IPlayerResources* player = CurrentPlayer();
-    if (player == nullptr || !player->TryPayScrap(price, Outcomes::OutcomeContext::ExpeditionSkillBuy)) return false;
+    if (player == nullptr || !player->TryPayScrap(price, Outcomes::OutcomeContext::ExpeditionSkillBuy))
+        return false;
     skillsBought.push_back(_skill);
     OnSkillBoughtChanged.Raise();
     RefreshOfficersAdditionalSkills(false);
@@ -360,7 +371,8 @@ void ExpeditionModel::RefreshOfficersAdditionalSkills(bool _clean) {
     }
 }
 
-bool ExpeditionModel::WillDieLast(const PlayerStatus::OfficerState& _officer, bool /*_withAdditionalSkills*/) const {
+bool ExpeditionModel::WillDieLast(const PlayerStatus::OfficerState& _officer,
+                                  bool /*_withAdditionalSkills*/) const {
     if (isSimplified) return true;
     return std::any_of(diesLastSkills.begin(), diesLastSkills.end(),
                        [&_officer](OfficerSkill _skill) { return _officer.HasSkill(_skill, true); });
@@ -368,7 +380,8 @@ bool ExpeditionModel::WillDieLast(const PlayerStatus::OfficerState& _officer, bo
 
 // --- Prediction
 
-RiskAndReward ExpeditionModel::FindRiskAndRewardFor(int _commandoCount, const PlayerStatus::OfficerState* _officer,
+RiskAndReward ExpeditionModel::FindRiskAndRewardFor(int _commandoCount,
+                                                    const PlayerStatus::OfficerState* _officer,
                                                     bool _withAdditionalSkills) {
     RiskAndReward prediction;
     if (_officer != nullptr && _officer->HasAllSkills(_withAdditionalSkills)) return prediction;
@@ -405,7 +418,8 @@ RiskAndReward ExpeditionModel::FindRiskAndRewardFor(int _commandoCount, const Pl
         const float rewards = static_cast<float>(possibleRewards);
         const float ratio = static_cast<float>(collectedRewards) / rewards;
         prediction.rewardRateWorst = RoundHalfEven(std::clamp(ratio - start, 0.0f, 1.0f) * rewards) / rewards;
-        prediction.rewardRateBest = RoundHalfEven(std::clamp(ratio - start + size, 0.0f, 1.0f) * rewards) / rewards;
+        prediction.rewardRateBest =
+            RoundHalfEven(std::clamp(ratio - start + size, 0.0f, 1.0f) * rewards) / rewards;
     }
 
     const int count = std::max(0, _commandoCount);
@@ -420,11 +434,14 @@ RiskAndReward ExpeditionModel::FindRiskAndRewardFor(int _commandoCount, const Pl
         prediction.minCommandosKilled = 0;
     }
     if (count > 0) {
-        prediction.survivalRateBest = 1.0f - static_cast<float>(prediction.minCommandosKilled) / static_cast<float>(count);
-        prediction.survivalRateWorst = 1.0f - static_cast<float>(prediction.maxCommandosKilled) / static_cast<float>(count);
+        prediction.survivalRateBest =
+            1.0f - static_cast<float>(prediction.minCommandosKilled) / static_cast<float>(count);
+        prediction.survivalRateWorst =
+            1.0f - static_cast<float>(prediction.maxCommandosKilled) / static_cast<float>(count);
     }
     if (prediction.survivalRateWorst > prediction.survivalRateBest)
-        Engine::PlatformLog::Assert("min(" + std::to_string(prediction.survivalRateWorst) + ") must be inferior to max(" +
+        Engine::PlatformLog::Assert("min(" + std::to_string(prediction.survivalRateWorst) +
+                                    ") must be inferior to max(" +
                                     std::to_string(prediction.survivalRateBest) + ")");
     return prediction;
 }
@@ -452,15 +469,17 @@ ExpeditionModel ExpeditionModel::CreateFromData(const SerializableExpeditionMode
     std::vector<OfficerSkill> skills;
     for (int skill : _record.skillsBought) {
         if (!SkillsAndJobs::IsSkill(skill)) {
-            Engine::PlatformLog::Write(Engine::LogType::Error, "A saved expedition bought the unknown skill " +
-                                                                   std::to_string(skill) + "; it is dropped");
+            Engine::PlatformLog::Write(
+                Engine::LogType::Error,
+                "A saved expedition bought the unknown skill " + std::to_string(skill) + "; it is dropped");
             continue;
         }
         if (std::find(skills.begin(), skills.end(), static_cast<OfficerSkill>(skill)) == skills.end())
             skills.push_back(static_cast<OfficerSkill>(skill));
     }
-    return ExpeditionModel(_minRequiredCommandos, fresh.ToSeededRandomizer(), _record.expeditionType.value_or(""),
-                           _record.expeditionModifiers, std::move(skills));
+    return ExpeditionModel(_minRequiredCommandos, fresh.ToSeededRandomizer(),
+                           _record.expeditionType.value_or(""), _record.expeditionModifiers,
+                           std::move(skills));
 }
 
 }  // namespace Velmora::Expedition

@@ -119,7 +119,8 @@ public:
     SerializableExpeditionModel ToSerializableData() const;
     // Saved skill numbers that are no skill are dropped with a report; `_minRequiredCommandos`
     // comes from the tuning (the saved model does not keep it).
-    static ExpeditionModel CreateFromData(const SerializableExpeditionModel& _record, int _minRequiredCommandos);
+    static ExpeditionModel CreateFromData(const SerializableExpeditionModel& _record,
+                                          int _minRequiredCommandos);
 
 private:
     void DrawMainSkills();

@@ -35,12 +35,18 @@ std::shared_ptr<PlayerStatus::BattleshipState> CurrentBattleship() {
 
 std::string StatusName(ExpeditionProgressStatus _status) {
     switch (_status) {
-        case ExpeditionProgressStatus::InProgress: return "InProgress";
-        case ExpeditionProgressStatus::Defeat: return "Defeat";
-        case ExpeditionProgressStatus::RetreatWithoutScrap: return "RetreatWithoutScrap";
-        case ExpeditionProgressStatus::RetreatWithoutInjured: return "RetreatWithoutInjured";
-        case ExpeditionProgressStatus::Retreat: return "Retreat";
-        case ExpeditionProgressStatus::Victory: return "Victory";
+        case ExpeditionProgressStatus::InProgress:
+            return "InProgress";
+        case ExpeditionProgressStatus::Defeat:
+            return "Defeat";
+        case ExpeditionProgressStatus::RetreatWithoutScrap:
+            return "RetreatWithoutScrap";
+        case ExpeditionProgressStatus::RetreatWithoutInjured:
+            return "RetreatWithoutInjured";
+        case ExpeditionProgressStatus::Retreat:
+            return "Retreat";
+        case ExpeditionProgressStatus::Victory:
+            return "Victory";
     }
     return std::to_string(static_cast<int>(_status));
 }
@@ -58,16 +64,18 @@ ExpeditionProgress::ExpeditionProgress(std::shared_ptr<PlayerStatus::OfficerStat
 void ExpeditionProgress::SetLeadingOfficer(std::shared_ptr<PlayerStatus::OfficerState> _officer) {
     leadingOfficer = std::move(_officer);
     const auto battleship = CurrentBattleship();
-    const bool pirate =
-        battleship != nullptr && battleship->HasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::MutatorPirate);
-    BuildCommandoTeam(expedition.GetCommandoCountToEmbark(pirate ? Tuning().PirateExpeditionTeamDifference() : 0));
+    const bool pirate = battleship != nullptr &&
+                        battleship->HasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::MutatorPirate);
+    BuildCommandoTeam(
+        expedition.GetCommandoCountToEmbark(pirate ? Tuning().PirateExpeditionTeamDifference() : 0));
 }
 
 void ExpeditionProgress::BuildCommandoTeam(int _count) {
     if (!commandos.empty() && static_cast<int>(commandos.size()) == _count) return;
     commandos.clear();
     for (int i = 0; i < _count; ++i)
-        commandos.push_back(std::make_unique<CommandoMember>(Tools::NameGenerator::PickRandomCommandoName(randomizer)));
+        commandos.push_back(
+            std::make_unique<CommandoMember>(Tools::NameGenerator::PickRandomCommandoName(randomizer)));
     RecountLiving();
 }
 
@@ -86,7 +94,8 @@ std::vector<ExpeditionSituation>& ExpeditionProgress::Situations() const {
 
 int ExpeditionProgress::SuccessfulSituationCount() const {
     const auto& list = Situations();
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& _s) { return _s.WasOvercome(); }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const auto& _s) { return _s.WasOvercome(); }));
 }
 
 int ExpeditionProgress::FailedSituationCount() const {
@@ -96,7 +105,8 @@ int ExpeditionProgress::FailedSituationCount() const {
 int ExpeditionProgress::DangerousSituationCount() const {
     const auto& list = Situations();
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](const ExpeditionSituation& _s) {
-        return _s.Type() == ExpeditionSituationType::Danger || _s.Type() == ExpeditionSituationType::Predicament;
+        return _s.Type() == ExpeditionSituationType::Danger ||
+               _s.Type() == ExpeditionSituationType::Predicament;
     }));
 }
 
@@ -136,8 +146,9 @@ bool ExpeditionProgress::AllowFuelDrop() const {
 
 bool ExpeditionProgress::AdvanceExpedition() {
     if (progressStatus != ExpeditionProgressStatus::InProgress)
-        Engine::PlatformLog::Assert("Before reaching the last situation, the expedition should remain in progress but was " +
-                                    StatusName(progressStatus));
+        Engine::PlatformLog::Assert(
+            "Before reaching the last situation, the expedition should remain in progress but was " +
+            StatusName(progressStatus));
     ExpeditionSituation* situation = NextSituation();
     if (situation == nullptr) return false;
     ExpeditionSituationStepResult result =
@@ -163,7 +174,8 @@ bool ExpeditionProgress::AdvanceExpedition() {
     if (resolved) UpdateTallies(*situation);
     outcomeToApply.Add(Outcomes::OutcomeItemType::Commando, -died);
     if (outOfCombat && !outcomeAlreadyApplied.Contains(Outcomes::OutcomeItemType::HurtOfficer) &&
-        !outcomeAlreadyApplied.Contains(Outcomes::OutcomeItemType::KillOfficer) && leadingOfficer != nullptr) {
+        !outcomeAlreadyApplied.Contains(Outcomes::OutcomeItemType::KillOfficer) &&
+        leadingOfficer != nullptr) {
         const Fight::OfficerDefinition* definition = leadingOfficer->GetDefinition();
         outcomeAlreadyApplied.Add(leadingOfficer->HasDied() ? Outcomes::OutcomeItemType::KillOfficer
                                                             : Outcomes::OutcomeItemType::HurtOfficer,
@@ -204,14 +216,16 @@ CommandoMember* ExpeditionProgress::PickInjuryTarget(bool _leaderAllowed) {
     for (;;) {
         float total = 0.0f;
         for (const CommandoMember* commando : liveCommandos)
-            total += commando->Status() == HurtableStatus::Injured ? 1.0f : tuning.InjuriesHealthyCommandoWeight();
+            total +=
+                commando->Status() == HurtableStatus::Injured ? 1.0f : tuning.InjuriesHealthyCommandoWeight();
         // The leader has a share of its own only when it may be hit or nobody else can be.
         const bool leaderShare = total == 0.0f || _leaderAllowed;
         if (leaderShare) total += tuning.InjuriesOnHeroWeight();
         float draw = randomizer.Range(0.0f, total);
         // A draw on a boundary between two shares hits the next one.
         for (CommandoMember* commando : liveCommandos) {
-            draw -= commando->Status() == HurtableStatus::Injured ? 1.0f : tuning.InjuriesHealthyCommandoWeight();
+            draw -=
+                commando->Status() == HurtableStatus::Injured ? 1.0f : tuning.InjuriesHealthyCommandoWeight();
             if (draw < 0.0f) return commando;
         }
         if (!leaderShare) {
@@ -246,7 +260,8 @@ void ExpeditionProgress::UpdateTallies(ExpeditionSituation& _situation) const {
 int ExpeditionProgress::ImprovedRetreatLevel() {
     const auto battleship = CurrentBattleship();
     if (battleship == nullptr || battleship->UpgradeModel() == nullptr) return 0;
-    return battleship->UpgradeModel()->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
+    return battleship->UpgradeModel()->GetUpgradeCurrentLevel(
+        PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
 }
 
 float ExpeditionProgress::RetreatLossPercent(int _level) const {
@@ -256,19 +271,21 @@ float ExpeditionProgress::RetreatLossPercent(int _level) const {
 }
 
 int ExpeditionProgress::GetInjuredCommandosCount() const {
-    return static_cast<int>(std::count_if(liveCommandos.begin(), liveCommandos.end(), [](const CommandoMember* _c) {
-        return _c->Status() == HurtableStatus::Injured;
-    }));
+    return static_cast<int>(
+        std::count_if(liveCommandos.begin(), liveCommandos.end(),
+                      [](const CommandoMember* _c) { return _c->Status() == HurtableStatus::Injured; }));
 }
 
 int ExpeditionProgress::GetInjuredCommandosToKillOnRetreatCount(int _level) const {
-    return static_cast<int>(std::floor(RetreatLossPercent(_level) * static_cast<float>(GetInjuredCommandosCount())));
+    return static_cast<int>(
+        std::floor(RetreatLossPercent(_level) * static_cast<float>(GetInjuredCommandosCount())));
 }
 
 int ExpeditionProgress::GetScrapToSaveOnRetreat(int _level) const {
     const float loss = RetreatLossPercent(_level);
     if (loss >= 1.0f) return 0;
-    return static_cast<int>(std::nearbyint((1.0f - loss) * static_cast<float>(outcomeToApply.PositiveOnlyEquivalentScrapValue())));
+    return static_cast<int>(std::nearbyint(
+        (1.0f - loss) * static_cast<float>(outcomeToApply.PositiveOnlyEquivalentScrapValue())));
 }
 
 int ExpeditionProgress::GetCurrentTotalLootValue() const {
@@ -306,7 +323,8 @@ void ExpeditionProgress::RetreatFromExpedition(RetreatChoiceType _choice) {
             return;
         }
     }
-    Engine::PlatformLog::Assert("RetreatChoiceType not recognized " + std::to_string(static_cast<int>(_choice)));
+    Engine::PlatformLog::Assert("RetreatChoiceType not recognized " +
+                                std::to_string(static_cast<int>(_choice)));
     progressStatus = ExpeditionProgressStatus::RetreatWithoutInjured;
 }
 

@@ -28,7 +28,9 @@ bool Has(const PlayerStatus::OfficerState* _officer, OfficerSkill _skill, bool _
 
 ExpeditionSituation::ExpeditionSituation(std::string _rewardFilter, ExpeditionSituationType _type,
                                          std::span<const OfficerSkill> _skills)
-    : type(_type), expectedOfficerSkills(_skills.begin(), _skills.end()), rewardFilter(std::move(_rewardFilter)) {}
+    : type(_type),
+      expectedOfficerSkills(_skills.begin(), _skills.end()),
+      rewardFilter(std::move(_rewardFilter)) {}
 
 void ExpeditionSituation::AddSkills(std::span<const OfficerSkill> _skills) {
     expectedOfficerSkills.insert(expectedOfficerSkills.end(), _skills.begin(), _skills.end());
@@ -47,8 +49,8 @@ void ExpeditionSituation::SetModifierId(std::string _id) {
 const ExpeditionModifierDefinition* ExpeditionSituation::AssociatedModifier() const {
     if (associatedModifierId.empty()) return nullptr;
     if (associatedModifier == nullptr)
-        associatedModifier = GameConfig::GetDefinition<ExpeditionModifierDefinition>(DatabaseType::ExpeditionModifiers,
-                                                                                     associatedModifierId);
+        associatedModifier = GameConfig::GetDefinition<ExpeditionModifierDefinition>(
+            DatabaseType::ExpeditionModifiers, associatedModifierId);
     return associatedModifier;
 }
 
@@ -74,11 +76,16 @@ std::optional<Outcomes::OutcomeItem> ExpeditionSituation::MainOutcome() const {
 
 std::string ExpeditionSituation::TypeName(ExpeditionSituationType _type) {
     switch (_type) {
-        case ExpeditionSituationType::Treasure: return "Treasure";
-        case ExpeditionSituationType::Danger: return "Danger";
-        case ExpeditionSituationType::Artefact: return "Artefact";
-        case ExpeditionSituationType::Predicament: return "Predicament";
-        case ExpeditionSituationType::Final: return "Final";
+        case ExpeditionSituationType::Treasure:
+            return "Treasure";
+        case ExpeditionSituationType::Danger:
+            return "Danger";
+        case ExpeditionSituationType::Artefact:
+            return "Artefact";
+        case ExpeditionSituationType::Predicament:
+            return "Predicament";
+        case ExpeditionSituationType::Final:
+            return "Final";
     }
     return std::to_string(static_cast<int>(_type));
 }
@@ -94,8 +101,8 @@ std::string ExpeditionSituation::ToString() const {
 
 // --- Skill tests
 
-bool ExpeditionSituation::HasAtLeastOneSkill(const PlayerStatus::OfficerState* _officer, bool _withAdditionalSkills,
-                                             OfficerSkill& _tested) const {
+bool ExpeditionSituation::HasAtLeastOneSkill(const PlayerStatus::OfficerState* _officer,
+                                             bool _withAdditionalSkills, OfficerSkill& _tested) const {
     if (expectedOfficerSkills.empty()) {
         _tested = OfficerSkill::Piloting;
         return false;
@@ -117,11 +124,12 @@ bool ExpeditionSituation::HasAtLeastOneSkill(const PlayerStatus::OfficerState* _
     return false;
 }
 
-bool ExpeditionSituation::HasSkillAtStep(const PlayerStatus::OfficerState* _officer, bool _withAdditionalSkills,
-                                         int _step, OfficerSkill& _tested) const {
+bool ExpeditionSituation::HasSkillAtStep(const PlayerStatus::OfficerState* _officer,
+                                         bool _withAdditionalSkills, int _step, OfficerSkill& _tested) const {
     if (_step < 0 || _step >= static_cast<int>(expectedOfficerSkills.size())) {
-        Engine::PlatformLog::Assert("Called HasSkill with an index too high: " + std::to_string(_step) + ", only " +
-                                    std::to_string(expectedOfficerSkills.size()) + " skills present in situation");
+        Engine::PlatformLog::Assert("Called HasSkill with an index too high: " + std::to_string(_step) +
+                                    ", only " + std::to_string(expectedOfficerSkills.size()) +
+                                    " skills present in situation");
         _tested = OfficerSkill::Piloting;
         return false;
     }
@@ -129,8 +137,9 @@ bool ExpeditionSituation::HasSkillAtStep(const PlayerStatus::OfficerState* _offi
     return Has(_officer, _tested, _withAdditionalSkills);
 }
 
-bool ExpeditionSituation::HasSkillOfStepGroup(const PlayerStatus::OfficerState* _officer, bool _withAdditionalSkills,
-                                              int _step, OfficerSkill& _tested) const {
+bool ExpeditionSituation::HasSkillOfStepGroup(const PlayerStatus::OfficerState* _officer,
+                                              bool _withAdditionalSkills, int _step,
+                                              OfficerSkill& _tested) const {
     _tested = OfficerSkill::Piloting;
     const int perStep = Tuning().ArtifactSkillByStep();
     const int first = _step * perStep;
@@ -141,19 +150,22 @@ bool ExpeditionSituation::HasSkillOfStepGroup(const PlayerStatus::OfficerState* 
     return false;
 }
 
-Outcomes::OutcomeResult ExpeditionSituation::DrawReward(std::string _filter, Tools::SeededRandomizer& _randomizer,
+Outcomes::OutcomeResult ExpeditionSituation::DrawReward(std::string _filter,
+                                                        Tools::SeededRandomizer& _randomizer,
                                                         bool _simulation) const {
     IExpeditionRun* run = IExpeditionRun::Get();
     if (run == nullptr) return Outcomes::OutcomeResult(Outcomes::OutcomeContext::ExpeditionSuccess);
-    return run->GetExpeditionOutcome(_filter, _randomizer, Outcomes::OutcomeContext::ExpeditionSuccess, _simulation);
+    return run->GetExpeditionOutcome(_filter, _randomizer, Outcomes::OutcomeContext::ExpeditionSuccess,
+                                     _simulation);
 }
 
 // --- Resolution
 
 ExpeditionSituationStepResult ExpeditionSituation::ResolveStep(const PlayerStatus::OfficerState* _officer,
                                                                bool _withAdditionalSkills,
-                                                               Tools::SeededRandomizer& _randomizer, int _stepIndex,
-                                                               bool _allowFuelDrop, bool _simulation) {
+                                                               Tools::SeededRandomizer& _randomizer,
+                                                               int _stepIndex, bool _allowFuelDrop,
+                                                               bool _simulation) {
     ExpeditionSituationStepResult result;
     result.situation = this;
     result.outcomeResult = Outcomes::OutcomeResult(Outcomes::OutcomeContext::ExpeditionSuccess);
@@ -168,8 +180,8 @@ ExpeditionSituationStepResult ExpeditionSituation::ResolveStep(const PlayerStatu
         case ExpeditionSituationType::Treasure:
             passed = HasAtLeastOneSkill(_officer, _withAdditionalSkills, tested);
             if (passed) {
-                result.outcomeResult =
-                    DrawReward(rewardFilter + (_allowFuelDrop ? "" : " && !type=fuel"), _randomizer, _simulation);
+                result.outcomeResult = DrawReward(rewardFilter + (_allowFuelDrop ? "" : " && !type=fuel"),
+                                                  _randomizer, _simulation);
                 result.situationResultType = SituationResultType::Success;
             }
             result.wasOvercome = passed;

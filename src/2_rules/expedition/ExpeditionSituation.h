@@ -57,7 +57,9 @@ public:
     void SetPotentialInjuries(std::span<const int> _injuries);
     void SetModifierId(std::string _id);
     const std::vector<OfficerSkill>& ExpectedOfficerSkills() const { return expectedOfficerSkills; }
-    const std::vector<int>& PotentialInjuriesInSituationByStep() const { return potentialInjuriesInSituationByStep; }
+    const std::vector<int>& PotentialInjuriesInSituationByStep() const {
+        return potentialInjuriesInSituationByStep;
+    }
     const std::string& RewarFilter() const { return rewardFilter; }
     const std::string& AssociatedModifierId() const { return associatedModifierId; }
     // The modifier's definition in the ExpeditionModifiers database, or none.
@@ -68,7 +70,9 @@ public:
     void SetSafeStop(bool _safeStop) { isSafeStop = _safeStop; }
 
     const std::vector<ExpeditionSituationStepResult>& SituationResults() const { return situationResults; }
-    void AddStepResult(ExpeditionSituationStepResult _result) { situationResults.push_back(std::move(_result)); }
+    void AddStepResult(ExpeditionSituationStepResult _result) {
+        situationResults.push_back(std::move(_result));
+    }
     SituationResultType GetSituationResultType() const { return situationResultType; }
     // Puts back the result type a prediction's simulated steps overwrote.
     void RestoreResultType(SituationResultType _type) { situationResultType = _type; }
@@ -82,7 +86,8 @@ public:
 
     // Tests one step against the officer (lent skills counted when asked) and draws its reward
     // with the randomizer. A `_simulation` draw leaves the run as it was.
-    ExpeditionSituationStepResult ResolveStep(const PlayerStatus::OfficerState* _officer, bool _withAdditionalSkills,
+    ExpeditionSituationStepResult ResolveStep(const PlayerStatus::OfficerState* _officer,
+                                              bool _withAdditionalSkills,
                                               Tools::SeededRandomizer& _randomizer, int _stepIndex,
                                               bool _allowFuelDrop, bool _simulation = false);
 
@@ -101,8 +106,8 @@ private:
                             OfficerSkill& _tested) const;
     bool HasSkillAtStep(const PlayerStatus::OfficerState* _officer, bool _withAdditionalSkills, int _step,
                         OfficerSkill& _tested) const;
-    bool HasSkillOfStepGroup(const PlayerStatus::OfficerState* _officer, bool _withAdditionalSkills, int _step,
-                             OfficerSkill& _tested) const;
+    bool HasSkillOfStepGroup(const PlayerStatus::OfficerState* _officer, bool _withAdditionalSkills,
+                             int _step, OfficerSkill& _tested) const;
     Outcomes::OutcomeResult DrawReward(std::string _filter, Tools::SeededRandomizer& _randomizer,
                                        bool _simulation) const;
 

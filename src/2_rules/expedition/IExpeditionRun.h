@@ -23,7 +23,8 @@ public:
     // run as it was: no officer it draws is kept out of later offers and no counter moves.
     virtual Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter,
                                                          Tools::SeededRandomizer& _randomizer,
-                                                         Outcomes::OutcomeContext _context, bool _simulation) = 0;
+                                                         Outcomes::OutcomeContext _context,
+                                                         bool _simulation) = 0;
 
     static IExpeditionRun* Get() { return Slot(); }
     static void Set(IExpeditionRun* _run) { Slot() = _run; }

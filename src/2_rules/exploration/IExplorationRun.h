@@ -34,12 +34,10 @@ public:
     virtual const Fight::SquadronDefinition* PickSquadronDefinition(std::string_view _filterId,
                                                                     Tools::SeededRandomizer& _randomizer,
                                                                     bool _betterDrop) = 0;
-    virtual const Fight::BattleshipWeaponDefinition* PickWeaponDefinition(std::string_view _filterId,
-                                                                          Tools::SeededRandomizer& _randomizer,
-                                                                          bool _betterDrop) = 0;
-    virtual const AuxiliarySystemDefinition* PickAuxiliarySystemDefinition(std::string_view _filterId,
-                                                                           Tools::SeededRandomizer& _randomizer,
-                                                                           bool _betterDrop) = 0;
+    virtual const Fight::BattleshipWeaponDefinition* PickWeaponDefinition(
+        std::string_view _filterId, Tools::SeededRandomizer& _randomizer, bool _betterDrop) = 0;
+    virtual const AuxiliarySystemDefinition* PickAuxiliarySystemDefinition(
+        std::string_view _filterId, Tools::SeededRandomizer& _randomizer, bool _betterDrop) = 0;
     // Applies the outcome through the run's outcome application.
     virtual void ApplyOutcome(const Outcomes::OutcomeResult& _outcomeResult) = 0;
     // Saves the game at once; false when the save failed.

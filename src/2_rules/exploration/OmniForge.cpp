@@ -97,8 +97,8 @@ const Fight::SquadronDefinition* OmniForge::GetForgedSquadronDefinition(
 
     // A squadron of no model (a beacon, a battleground unit) has no next tier.
     const std::optional<std::string> model = current->GetTagValue(Tools::Tag("model"));
-    const std::string filterText = "model=" + model.value_or(std::string()) + " && tier=" +
-                                   std::to_string(_squadron.Tier() + 1);
+    const std::string filterText =
+        "model=" + model.value_or(std::string()) + " && tier=" + std::to_string(_squadron.Tier() + 1);
     const std::unique_ptr<Tools::TagFilter> filter =
         model.has_value() && !model->empty() ? Tools::TagFilter::FromString(filterText) : nullptr;
     Tools::SeededRandomizer randomizer(PickSeed(seed, *current));
@@ -127,8 +127,9 @@ bool OmniForge::TryForgeSquadron(OmniForgeItem& _entry) {
     const Fight::SquadronDefinition* next = GetForgedSquadronDefinition(*squadron);
     if (next == nullptr) return false;
     const std::string guid = squadron->Guid().ToString();
-    auto found = std::find_if(previews.begin(), previews.end(),
-                              [&guid](const ForgedPreview& _preview) { return _preview.squadronGuid == guid; });
+    auto found = std::find_if(previews.begin(), previews.end(), [&guid](const ForgedPreview& _preview) {
+        return _preview.squadronGuid == guid;
+    });
     std::shared_ptr<Fight::SquadronDefinition> forged = found->definition;
     previews.erase(found);
     forged->SetSourceDefinition(nullptr);
@@ -140,8 +141,8 @@ bool OmniForge::TryForgeSquadron(OmniForgeItem& _entry) {
     forgedSquadrons.push_back(guid);
     --stock;
     if (PlayerStatus::IPlayerRun* run = PlayerStatus::IPlayerRun::Get())
-        run->CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext::MoveBetweenPoi, Outcomes::OutcomeItemType::Fuel,
-                                         -cost);
+        run->CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext::MoveBetweenPoi,
+                                         Outcomes::OutcomeItemType::Fuel, -cost);
     if (IExplorationRun* run = IExplorationRun::Get()) run->ImmediateSave();
     OnSquadronForged.Raise(_entry);
     return true;
@@ -153,8 +154,7 @@ int OmniForge::ForgeCostForTier(int _tier) {
 
 const PrefabDefinition* OmniForge::PickMiddleObjectPrefab() {
     const Velmora::Configuration* configuration = GameConfig::Configuration();
-    if (configuration == nullptr || configuration->ShopConfiguration().ForgeId().empty())
-        return nullptr;
+    if (configuration == nullptr || configuration->ShopConfiguration().ForgeId().empty()) return nullptr;
     return GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs,
                                                        configuration->ShopConfiguration().ForgeId());
 }

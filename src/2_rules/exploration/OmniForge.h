@@ -59,7 +59,8 @@ public:
     // What the squadron would become: a definition of its model one tier up (a procedural one
     // rolled from the squadron's seed, keeping its first two abilities), or none when the
     // database has no such tier. Picked once per squadron and current definition.
-    const Fight::SquadronDefinition* GetForgedSquadronDefinition(const PlayerStatus::SquadronState& _squadron);
+    const Fight::SquadronDefinition* GetForgedSquadronDefinition(
+        const PlayerStatus::SquadronState& _squadron);
     // Forges the entry's squadron: refused without a change when it cannot be forged or its model
     // has no next tier.
     bool TryForgeSquadron(OmniForgeItem& _entry);

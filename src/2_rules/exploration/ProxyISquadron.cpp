@@ -24,22 +24,48 @@ Fight::SquadronType ProxyISquadron::Type() const {
 float ProxyISquadron::WreckedLife() const {
     return WreckedLifeFactor() * (definition != nullptr ? definition->WreckedLife() : 1.0f);
 }
-float ProxyISquadron::LifeMax() const { return definition != nullptr ? definition->LifeMax() : 2.0f; }
-float ProxyISquadron::Speed() const { return definition != nullptr ? definition->Speed() : 1.0f; }
-float ProxyISquadron::SkirmishDamage() const { return definition != nullptr ? definition->SkirmishDamage() : 1.0f; }
-float ProxyISquadron::BaseSpeed() const { return definition != nullptr ? definition->BaseSpeed() : 1.0f; }
-float ProxyISquadron::SkirmishDps() const { return definition != nullptr ? definition->SkirmishDps() : 1.0f; }
+float ProxyISquadron::LifeMax() const {
+    return definition != nullptr ? definition->LifeMax() : 2.0f;
+}
+float ProxyISquadron::Speed() const {
+    return definition != nullptr ? definition->Speed() : 1.0f;
+}
+float ProxyISquadron::SkirmishDamage() const {
+    return definition != nullptr ? definition->SkirmishDamage() : 1.0f;
+}
+float ProxyISquadron::BaseSpeed() const {
+    return definition != nullptr ? definition->BaseSpeed() : 1.0f;
+}
+float ProxyISquadron::SkirmishDps() const {
+    return definition != nullptr ? definition->SkirmishDps() : 1.0f;
+}
 float ProxyISquadron::BaseSkirmishDps() const {
     return definition != nullptr ? definition->BaseSkirmishDps() : 1.0f;
 }
-float ProxyISquadron::RangedDps() const { return definition != nullptr ? definition->RangedDps() : 1.0f; }
-float ProxyISquadron::BaseRangedDps() const { return definition != nullptr ? definition->BaseRangedDps() : 1.0f; }
-float ProxyISquadron::RangedDamage() const { return definition != nullptr ? definition->RangedDamage() : 1.0f; }
-bool ProxyISquadron::Healing() const { return definition != nullptr && definition->Healing(); }
-bool ProxyISquadron::IsBoosted() const { return definition != nullptr && definition->IsBoosted(); }
-bool ProxyISquadron::IsDown() const { return definition != nullptr && definition->IsDown(); }
-bool ProxyISquadron::IsDeactivated() const { return definition != nullptr && definition->IsDeactivated(); }
-int ProxyISquadron::Tier() const { return definition != nullptr ? definition->Tier() : 1; }
+float ProxyISquadron::RangedDps() const {
+    return definition != nullptr ? definition->RangedDps() : 1.0f;
+}
+float ProxyISquadron::BaseRangedDps() const {
+    return definition != nullptr ? definition->BaseRangedDps() : 1.0f;
+}
+float ProxyISquadron::RangedDamage() const {
+    return definition != nullptr ? definition->RangedDamage() : 1.0f;
+}
+bool ProxyISquadron::Healing() const {
+    return definition != nullptr && definition->Healing();
+}
+bool ProxyISquadron::IsBoosted() const {
+    return definition != nullptr && definition->IsBoosted();
+}
+bool ProxyISquadron::IsDown() const {
+    return definition != nullptr && definition->IsDown();
+}
+bool ProxyISquadron::IsDeactivated() const {
+    return definition != nullptr && definition->IsDeactivated();
+}
+int ProxyISquadron::Tier() const {
+    return definition != nullptr ? definition->Tier() : 1;
+}
 Fight::HcoSquadron* ProxyISquadron::GetHcoSquadron() const {
     return definition != nullptr ? definition->GetHcoSquadron() : nullptr;
 }
@@ -48,7 +74,9 @@ const std::string& ProxyISquadron::Id() const {
     static const std::string none;
     return definition != nullptr ? definition->Id() : none;
 }
-const GenericDefinition* ProxyISquadron::GetGenericDefinition() const { return definition; }
+const GenericDefinition* ProxyISquadron::GetGenericDefinition() const {
+    return definition;
+}
 PlayerStatus::Team ProxyISquadron::Team() const {
     return definition != nullptr ? definition->Team() : PlayerStatus::Team::none;
 }

@@ -50,7 +50,8 @@ Shop::Shop(const Shop& _other)
 }
 
 bool Shop::KindListsItemType(std::string_view _kind, ShopItemType _type) {
-    const bool known = _kind == "ArmyDepot" || _kind == "SlavePost" || _kind == "Mecano" || _kind == "SectorEntranceShop";
+    const bool known =
+        _kind == "ArmyDepot" || _kind == "SlavePost" || _kind == "Mecano" || _kind == "SectorEntranceShop";
     if (!known) return false;
     switch (_type) {
         case ShopItemType::Fuel:
@@ -189,12 +190,13 @@ bool Shop::AreShopConstraintMet() const {
         if (item->Type() == ShopItemType::Squadron) {
             ++squadronCount;
             if (const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(item->Definition());
-                squadron != nullptr &&
-                std::find(squadronTypes.begin(), squadronTypes.end(), squadron->Type()) == squadronTypes.end())
+                squadron != nullptr && std::find(squadronTypes.begin(), squadronTypes.end(),
+                                                 squadron->Type()) == squadronTypes.end())
                 squadronTypes.push_back(squadron->Type());
         } else if (item->Type() == ShopItemType::BattleshipWeapon) {
             ++weaponCount;
-            if (const auto* weapon = dynamic_cast<const Fight::BattleshipWeaponDefinition*>(item->Definition())) {
+            if (const auto* weapon =
+                    dynamic_cast<const Fight::BattleshipWeaponDefinition*>(item->Definition())) {
                 multipleTargets = multipleTargets || weapon->IsMultipleTargetDamageWeapon();
                 specialEffect = specialEffect || weapon->IsNoDamageSpecialEffectWeapon();
                 battleshipDamage = battleshipDamage || weapon->IsAbleToDamageBattleship();
@@ -221,7 +223,8 @@ Exploration::SerializableShop Shop::ToSerializableData() const {
     record.name = shopName;
     record.isContentGenerated = isContentGenerated;
     record.shopItems.reserve(shopItems.size());
-    for (const std::shared_ptr<ShopItem>& item : shopItems) record.shopItems.push_back(item->ToSerializeData());
+    for (const std::shared_ptr<ShopItem>& item : shopItems)
+        record.shopItems.push_back(item->ToSerializeData());
     return record;
 }
 

@@ -78,7 +78,8 @@ const GenericDefinitionWithIcon* LookUpUnit(ShopItemType _type, std::string_view
         case ShopItemType::Squadron:
             return GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, _id);
         case ShopItemType::BattleshipWeapon:
-            return GameConfig::GetDefinition<Fight::BattleshipWeaponDefinition>(DatabaseType::BattleshipWeapons, _id);
+            return GameConfig::GetDefinition<Fight::BattleshipWeaponDefinition>(
+                DatabaseType::BattleshipWeapons, _id);
         case ShopItemType::AuxiliarySystem:
             return GameConfig::GetDefinition<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems, _id);
         default:
@@ -160,7 +161,8 @@ bool ShopItem::IsWantedOfficer() const {
 void ShopItem::GenerateContent(Tools::SeededRandomizer& _randomizer) {
     if (!ShopItemTypes::GetDatabaseTypeForUnit(type).has_value()) return;
     if (filterId.empty())
-        Engine::PlatformLog::Assert("FilterId must be set for shop Item of type " + ShopItemTypes::Name(type));
+        Engine::PlatformLog::Assert("FilterId must be set for shop Item of type " +
+                                    ShopItemTypes::Name(type));
     Exploration::IExplorationRun* run = Exploration::IExplorationRun::Get();
     if (run == nullptr) {
         Engine::PlatformLog::Assert("A shop item was drawn without a run in progress");
@@ -178,7 +180,8 @@ void ShopItem::GenerateContent(Tools::SeededRandomizer& _randomizer) {
             break;
         }
         case ShopItemType::Squadron: {
-            const Fight::SquadronDefinition* squadron = run->PickSquadronDefinition(filterId, _randomizer, true);
+            const Fight::SquadronDefinition* squadron =
+                run->PickSquadronDefinition(filterId, _randomizer, true);
             if (squadron != nullptr && squadron->IsProcedural()) {
                 const std::shared_ptr<PlayerStatus::BattleshipState> battleship = CurrentBattleship();
                 SetDefinition(std::shared_ptr<const GenericDefinitionWithIcon>(
@@ -286,23 +289,38 @@ bool ShopItem::TryBuy(IBattleshipProp* _context) {
     Outcomes::OutcomeResult outcome(Outcomes::OutcomeContext::ShopBuy);
     const std::string id = definition != nullptr ? definition->Id() : std::string();
     switch (type) {
-        case ShopItemType::Fuel: outcome.Add(Outcomes::OutcomeItemType::Fuel, 1); break;
-        case ShopItemType::Commandos: outcome.Add(Outcomes::OutcomeItemType::Commando, 1); break;
+        case ShopItemType::Fuel:
+            outcome.Add(Outcomes::OutcomeItemType::Fuel, 1);
+            break;
+        case ShopItemType::Commandos:
+            outcome.Add(Outcomes::OutcomeItemType::Commando, 1);
+            break;
         case ShopItemType::BattleshipRepair:
             if (const auto battleship = player->Battleship(); battleship && battleship->BattleshipLife())
                 battleship->BattleshipLife()->RepairHullPart();
             break;
-        case ShopItemType::SquadronRepair: squadron->UnWreck(); break;
-        case ShopItemType::OfficerHeal: officer->Heal(); break;
+        case ShopItemType::SquadronRepair:
+            squadron->UnWreck();
+            break;
+        case ShopItemType::OfficerHeal:
+            officer->Heal();
+            break;
         case ShopItemType::Officer:
             outcome.Add(Outcomes::OutcomeItemType::Officer, 1, id, std::to_string(GenericSeedOf(definition)));
             break;
         case ShopItemType::Squadron:
-            outcome.Add(Outcomes::OutcomeItemType::Squadron, 1, id, std::to_string(GenericSeedOf(definition)));
+            outcome.Add(Outcomes::OutcomeItemType::Squadron, 1, id,
+                        std::to_string(GenericSeedOf(definition)));
             break;
-        case ShopItemType::BattleshipWeapon: outcome.Add(Outcomes::OutcomeItemType::BattleshipWeapon, 1, id); break;
-        case ShopItemType::AuxiliarySystem: outcome.Add(Outcomes::OutcomeItemType::AuxiliarySystem, 1, id); break;
-        default: Engine::PlatformLog::Assert("Not implemented Yet"); break;
+        case ShopItemType::BattleshipWeapon:
+            outcome.Add(Outcomes::OutcomeItemType::BattleshipWeapon, 1, id);
+            break;
+        case ShopItemType::AuxiliarySystem:
+            outcome.Add(Outcomes::OutcomeItemType::AuxiliarySystem, 1, id);
+            break;
+        default:
+            Engine::PlatformLog::Assert("Not implemented Yet");
+            break;
     }
     if (Exploration::IExplorationRun* run = Exploration::IExplorationRun::Get()) run->ApplyOutcome(outcome);
     if (owningShop != nullptr) owningShop->RefreshResellingList();
@@ -322,7 +340,8 @@ bool ShopItem::TrySell() {
                 removed = battleship->TryRemoveSquadron(*unit);
             break;
         case ShopItemType::BattleshipWeapon:
-            if (auto* unit = dynamic_cast<PlayerStatus::BattleshipWeaponState*>(item.get()); unit && battleship)
+            if (auto* unit = dynamic_cast<PlayerStatus::BattleshipWeaponState*>(item.get());
+                unit && battleship)
                 removed = battleship->TryRemoveWeapon(*unit);
             break;
         case ShopItemType::AuxiliarySystem:
@@ -358,7 +377,8 @@ std::string ShopItem::IconId() const {
         case ShopItemType::AuxiliarySystem:
             return definition != nullptr ? definition->Icon() : std::string();
     }
-    Engine::PlatformLog::Assert("WTF are you doing here, ShotItemType doesn't exist " + ShopItemTypes::Name(type));
+    Engine::PlatformLog::Assert("WTF are you doing here, ShotItemType doesn't exist " +
+                                ShopItemTypes::Name(type));
     return {};
 }
 
@@ -399,7 +419,8 @@ std::string ShopItem::PriceLabel() const {
 }
 
 std::string ShopItem::ShopButtonStocks() const {
-    return "(" + std::to_string(stock) + " " + Tools::Internationalization::i18n::t("velx.shop.remaining") + ")";
+    return "(" + std::to_string(stock) + " " + Tools::Internationalization::i18n::t("velx.shop.remaining") +
+           ")";
 }
 
 std::string ShopItem::ToString() const {
@@ -424,9 +445,9 @@ Exploration::SerializableShopItem ShopItem::ToSerializeData() const {
 std::shared_ptr<ShopItem> ShopItem::CreateFromData(const Exploration::SerializableShopItem& _record,
                                                    bool _battleshipHasVanguard) {
     if (!ShopItemTypes::IsValid(_record.type)) {
-        Engine::PlatformLog::Write(Engine::LogType::Error,
-                                   "A saved shop item has the unknown type " + std::to_string(_record.type) +
-                                       "; it is dropped");
+        Engine::PlatformLog::Write(
+            Engine::LogType::Error,
+            "A saved shop item has the unknown type " + std::to_string(_record.type) + "; it is dropped");
         return nullptr;
     }
     const auto type = static_cast<ShopItemType>(_record.type);
@@ -436,11 +457,13 @@ std::shared_ptr<ShopItem> ShopItem::CreateFromData(const Exploration::Serializab
         return loaded;
     const GenericDefinitionWithIcon* found = LookUpUnit(type, *_record.definitionId);
     if (found == nullptr) {
-        Engine::PlatformLog::Write(Engine::LogType::Error, "A saved shop item names the unknown definition '" +
-                                                               *_record.definitionId + "'");
+        Engine::PlatformLog::Write(
+            Engine::LogType::Error,
+            "A saved shop item names the unknown definition '" + *_record.definitionId + "'");
         return loaded;
     }
-    if (const auto* officer = dynamic_cast<const Fight::OfficerDefinition*>(found); officer && officer->IsProcedural()) {
+    if (const auto* officer = dynamic_cast<const Fight::OfficerDefinition*>(found);
+        officer && officer->IsProcedural()) {
         loaded->SetDefinition(std::shared_ptr<const GenericDefinitionWithIcon>(
             officer->CreateRandomOfficerDefinition(_record.proceduralSeed, std::nullopt, nullptr)));
     } else if (const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(found);

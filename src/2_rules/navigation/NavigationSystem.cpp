@@ -559,9 +559,9 @@ std::unique_ptr<NavigationSystem> NavigationSystem::CreateFromData(
     system->SetStateSilently(static_cast<NavigationAlertLevel>(record.alertLevel));
     system->pointsOfInterest.reserve(record.pointsOfInterest.size());
     for (std::size_t i = 0; i < record.pointsOfInterest.size(); ++i) {
-        std::shared_ptr<POI> poi = POI::CreateFromData(record.pointsOfInterest[i], system.get(),
-                                                       static_cast<int>(i), _battleshipHasVanguard, _error,
-                                                       ambianceSubstituted);
+        std::shared_ptr<POI> poi =
+            POI::CreateFromData(record.pointsOfInterest[i], system.get(), static_cast<int>(i),
+                                _battleshipHasVanguard, _error, ambianceSubstituted);
         if (poi == nullptr) {
             _error = "system '" + record.name + "', point of interest " + std::to_string(i) + ": " + _error;
             return nullptr;

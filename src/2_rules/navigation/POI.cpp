@@ -162,13 +162,11 @@ namespace {
 
 // Whether the expedition modifiers hold an artefact of that id.
 bool KnownArtefact(const std::string& _id) {
-    return !_id.empty() &&
-           GameConfig::GetDefinition<Expedition::ExpeditionModifierDefinition>(DatabaseType::ExpeditionModifiers, _id) !=
-               nullptr;
+    return !_id.empty() && GameConfig::GetDefinition<Expedition::ExpeditionModifierDefinition>(
+                               DatabaseType::ExpeditionModifiers, _id) != nullptr;
 }
 
 }  // namespace
-
 
 void POI::GeneratePOIContent() {
     if (generationStatus != GenerationStatus::PartiallyGenerated) return;
@@ -550,8 +548,8 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
         // Any index was fine for the lost ambiance; the substitute's lists may be shorter.
         const int clamped = ambianceCount - 1;
         Engine::PlatformLog::Write(Engine::LogType::Warning,
-                                   "Saved ambiance index " + std::to_string(ambianceIndex) + " of " + record.name +
-                                       " is past the " + std::to_string(ambianceCount) +
+                                   "Saved ambiance index " + std::to_string(ambianceIndex) + " of " +
+                                       record.name + " is past the " + std::to_string(ambianceCount) +
                                        " entries of its substitute system ambiance, using " +
                                        std::to_string(clamped));
         ambianceIndex = clamped;

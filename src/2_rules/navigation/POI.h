@@ -171,7 +171,8 @@ public:
     // clamped to its last entry with a report instead of failing the point.
     static std::shared_ptr<POI> CreateFromData(
         const Serialization::Navigation::SerializablePOI& _serializedPOI, NavigationSystem* _parentSystem,
-        int _indexInSystem, bool _battleshipHasVanguard, std::string& _error, bool _ambianceSubstituted = false);
+        int _indexInSystem, bool _battleshipHasVanguard, std::string& _error,
+        bool _ambianceSubstituted = false);
 
     std::string ToString() const;
 

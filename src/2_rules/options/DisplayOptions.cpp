@@ -40,7 +40,8 @@ bool SameSize(const ScreenResolution& a, const ScreenResolution& b) {
 }
 
 bool TooSmall(const ScreenResolution& size) {
-    return size.width < DisplayOptions::TARGET_MIN_SCREEN_WIDTH || size.height < DisplayOptions::TARGET_MIN_SCREEN_HEIGHT;
+    return size.width < DisplayOptions::TARGET_MIN_SCREEN_WIDTH ||
+           size.height < DisplayOptions::TARGET_MIN_SCREEN_HEIGHT;
 }
 
 // A whole number of decimal digits, all of the text; nothing otherwise.
@@ -60,9 +61,10 @@ void ApplyFrameRate(int value) {
 void ApplyResolution(int width, int height, bool fullScreen) {
     std::string error;
     if (!Screen::SetResolution(width, height, fullScreen, error))
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "The window could not take " + std::to_string(width) + " x " +
-                                         std::to_string(height) + ": " + error,
-                                     "DisplayOptions");
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "The window could not take " + std::to_string(width) + " x " +
+                                       std::to_string(height) + ": " + error,
+                                   "DisplayOptions");
 }
 
 ScreenResolution StoredOptionSize() {
@@ -105,7 +107,8 @@ int DisplayOptions::FixFrameLimiterIfNeeded_Standalone() {
         value = StoredSettings::GetInt(P::FPS_LIMITER_PREFNAME, P::FPS_LIMITER_PROD_VALUE);
     } else {
         const std::string device = Engine::AsciiText::ToLower(Engine::Device::GraphicsDeviceName());
-        value = device.find("intel") != std::string::npos ? P::FPS_LIMITER_INTEL_VALUE : P::FPS_LIMITER_PROD_VALUE;
+        value = device.find("intel") != std::string::npos ? P::FPS_LIMITER_INTEL_VALUE
+                                                          : P::FPS_LIMITER_PROD_VALUE;
     }
     const auto& values = P::fpsLimiterAcceptableValues;
     auto found = std::find(values.begin(), values.end(), value);
@@ -147,11 +150,11 @@ void DisplayOptions::FixResolutionIfNeeded_Standalone() {
         ScreenResolution fit = GetFixedResolution_Standalone(size.width, size.height, target);
         if (TooSmall(fit)) {
             fit = target < 1.7777778f
-                      ? GetFixedResolution_Standalone(TARGET_MIN_SCREEN_WIDTH,
-                                                      FloorToInt(static_cast<float>(TARGET_MIN_SCREEN_WIDTH) / target),
-                                                      target)
-                      : GetFixedResolution_Standalone(FloorToInt(target * TARGET_HEIGHT), TARGET_MIN_SCREEN_HEIGHT,
-                                                      target);
+                      ? GetFixedResolution_Standalone(
+                            TARGET_MIN_SCREEN_WIDTH,
+                            FloorToInt(static_cast<float>(TARGET_MIN_SCREEN_WIDTH) / target), target)
+                      : GetFixedResolution_Standalone(FloorToInt(target * TARGET_HEIGHT),
+                                                      TARGET_MIN_SCREEN_HEIGHT, target);
             fullScreen = false;
         }
         if (!SameSize(fit, size)) {
@@ -168,7 +171,8 @@ float DisplayOptions::TargetAspect() {
         const ScreenResolution current = Screen::CurrentResolution();
         return current.height > 0 ? Ratio(current.width, current.height) : 1.0f;
     }
-    const AspectRatio ratio = P::supportedAspectRatios[static_cast<std::size_t>(GetCurrentSupportedAspectRatioIndex())];
+    const AspectRatio ratio =
+        P::supportedAspectRatios[static_cast<std::size_t>(GetCurrentSupportedAspectRatioIndex())];
     return Ratio(ratio.width, ratio.height);
 }
 
@@ -180,7 +184,8 @@ int DisplayOptions::GetCurrentSupportedAspectRatioIndex() {
         const std::optional<int> height = ParseDigits(std::string_view(text).substr(colon + 1));
         if (width && height) {
             for (std::size_t i = 0; i < P::supportedAspectRatios.size(); ++i) {
-                if (P::supportedAspectRatios[i].width == *width && P::supportedAspectRatios[i].height == *height)
+                if (P::supportedAspectRatios[i].width == *width &&
+                    P::supportedAspectRatios[i].height == *height)
                     return static_cast<int>(i);
             }
         }
@@ -211,7 +216,8 @@ ScreenResolution DisplayOptions::GetFixedResolution_Standalone(int width, int he
 
 bool DisplayOptions::IsSetToFullScreen() {
     if (StoredSettings::HasKey(P::SCREEN_FULLSCREEN_PREFNAME))
-        return StoredSettings::GetInt(P::SCREEN_FULLSCREEN_PREFNAME, FULL_SCREEN_WINDOW_MODE) != WINDOWED_MODE;
+        return StoredSettings::GetInt(P::SCREEN_FULLSCREEN_PREFNAME, FULL_SCREEN_WINDOW_MODE) !=
+               WINDOWED_MODE;
     return !StoredSettings::HasKey(P::SCREEN_FULLSCREEN_2017_PREFNAME) ||
            StoredSettings::GetInt(P::SCREEN_FULLSCREEN_2017_PREFNAME, 1) == 1;
 }
@@ -220,8 +226,9 @@ std::vector<std::string> DisplayOptions::FrameLimiterLabels() {
     std::vector<std::string> labels;
     for (const int value : P::fpsLimiterAcceptableValues) {
         const std::string count = std::to_string(value);
-        labels.push_back(value < 1 ? Tools::Internationalization::i18n::t("velx.ui.limitfps.unlimited")
-                                   : Tools::Internationalization::i18n::t("velx.ui.limitfps.option", {"COUNT", count}));
+        labels.push_back(
+            value < 1 ? Tools::Internationalization::i18n::t("velx.ui.limitfps.unlimited")
+                      : Tools::Internationalization::i18n::t("velx.ui.limitfps.option", {"COUNT", count}));
     }
     return labels;
 }
@@ -248,7 +255,8 @@ DisplayOptions::ResolutionList DisplayOptions::BuildResolutionList() {
         if (!allowAllResolution && TooSmall(fit)) continue;
         std::string label = std::to_string(option.width) + " x " + std::to_string(option.height);
         if (!SameSize(fit, option))
-            label += " <color=#888>(" + std::to_string(fit.width) + "x" + std::to_string(fit.height) + ")</color>";
+            label +=
+                " <color=#888>(" + std::to_string(fit.width) + "x" + std::to_string(fit.height) + ")</color>";
         if (std::find(list.labels.begin(), list.labels.end(), label) != list.labels.end()) continue;
         list.labels.push_back(std::move(label));
         list.resolutions.push_back(option);
@@ -279,7 +287,8 @@ void DisplayOptions::ChooseResolution(const ScreenResolution& option) {
 }
 
 void DisplayOptions::ChooseFullScreen(bool fullScreen) {
-    StoredSettings::SetInt(P::SCREEN_FULLSCREEN_PREFNAME, fullScreen ? FULL_SCREEN_WINDOW_MODE : WINDOWED_MODE);
+    StoredSettings::SetInt(P::SCREEN_FULLSCREEN_PREFNAME,
+                           fullScreen ? FULL_SCREEN_WINDOW_MODE : WINDOWED_MODE);
     StoredSettings::SetInt(P::SCREEN_RESOLUTION_SET_PREFNAME, 1);
 }
 

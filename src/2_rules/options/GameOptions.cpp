@@ -26,8 +26,8 @@ Cache& Data() {
         cache.loaded = true;
         cache.rimEnabled = StoredSettings::GetInt(PlayerPrefsTools::FX_RIM_PREFNAME, 1) == 1;
         cache.typewritingEnabled = StoredSettings::GetInt(PlayerPrefsTools::TYPEWRITING_PREFNAME, 1) == 1;
-        cache.vadarSkin =
-            StoredSettings::GetString(PlayerPrefsTools::VADAR_SKIN_PREFNAME, PlayerPrefsTools::VADAR_SKIN_CLASSIC);
+        cache.vadarSkin = StoredSettings::GetString(PlayerPrefsTools::VADAR_SKIN_PREFNAME,
+                                                    PlayerPrefsTools::VADAR_SKIN_CLASSIC);
     }
     return cache;
 }
@@ -64,8 +64,8 @@ bool GameOptions::ComputeShadersSupported() {
 }
 
 bool GameOptions::RimEnabled() {
-    return computeShadersSupported() && !Tools::PlatformOverride::IsMobile() && !Tools::PlatformOverride::IsConsole() &&
-           Data().rimEnabled;
+    return computeShadersSupported() && !Tools::PlatformOverride::IsMobile() &&
+           !Tools::PlatformOverride::IsConsole() && Data().rimEnabled;
 }
 
 bool GameOptions::TypewritingEnabled() {

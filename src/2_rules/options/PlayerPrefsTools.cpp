@@ -6,7 +6,10 @@ namespace Velmora::PlayerStatus {
 
 namespace {
 
-#define VELMORA_SETTING_KEY(name) StoredSettingKey{#name, PlayerPrefsTools::name}
+#define VELMORA_SETTING_KEY(name)     \
+    StoredSettingKey {                \
+#name, PlayerPrefsTools::name \
+    }
 
 constexpr std::array keyTable{
     VELMORA_SETTING_KEY(FX_RIM_PREFNAME),

@@ -30,7 +30,8 @@ public:
     static constexpr std::string_view SCREEN_FULLSCREEN_2017_PREFNAME = "Screenmanager Is Fullscreen mode";
     static constexpr std::string_view SCREEN_FULLSCREEN_PREFNAME = "Screenmanager Fullscreen mode";
     static constexpr std::string_view SCREEN_RESOLUTION_SET_PREFNAME = "screenResolutionSet";
-    static constexpr std::string_view SCREEN_RESOLUTION_SELECTED_OPTION_WIDTH_PREFNAME = "screenResolutionOptionWidth";
+    static constexpr std::string_view SCREEN_RESOLUTION_SELECTED_OPTION_WIDTH_PREFNAME =
+        "screenResolutionOptionWidth";
     static constexpr std::string_view SCREEN_RESOLUTION_SELECTED_OPTION_HEIGHT_PREFNAME =
         "screenResolutionOptionHeight";
     static constexpr std::string_view SCREEN_ASPECT_RATIO_PREFNAME = "screenAspectRatio";
@@ -48,13 +49,15 @@ public:
     static constexpr std::string_view VADAR_SKIN_PREFNAME = "vadarSkinKey";
     static constexpr std::string_view GAMECENTER_REQUESTED_BY_USER_PREFNAME = "gameCenterRequestedByUser";
     static constexpr std::string_view GAMECENTER_ENABLED_PREFNAME = "gameCenterEnabled";
-    static constexpr std::string_view GOOGLEPLAYGAMES_REQUESTED_BY_USER_PREFNAME = "googlePlayGamesRequestedByUser";
+    static constexpr std::string_view GOOGLEPLAYGAMES_REQUESTED_BY_USER_PREFNAME =
+        "googlePlayGamesRequestedByUser";
     static constexpr std::string_view GOOGLEPLAYGAMES_ENABLED_PREFNAME = "googlePlayGamesEnabled";
     static constexpr std::string_view GOOGLEPLAYGAMES_NON_SUCCESSFUL_AUTH_ATTEMPTS =
         "googlePlayGamesNonSuccessfulAuthAttempts";
     static constexpr std::string_view HAS_ALREADY_RATED_OR_SAID_THEY_DIDNT_ENJOY_THE_GAME =
         "hasAlreadyRatedOrSaidTheyDidntEnjoyTheGame";
-    static constexpr std::string_view NUMBER_OF_TIME_PROPOSED_RATING_TO_PLAYER = "numberOfTimeProposedRatingToPlayer";
+    static constexpr std::string_view NUMBER_OF_TIME_PROPOSED_RATING_TO_PLAYER =
+        "numberOfTimeProposedRatingToPlayer";
     static constexpr std::string_view CHAPTER_WON_DURING_LAST_SESSION = "chapterWonDuringLastSession";
     static constexpr std::string_view LAST_CLOUD_SAVE_TIMESTAMP_PREFNAME = "lastCloudSaveTimestamp";
     static constexpr std::string_view LAST_LOCAL_SAVE_TIMESTAMP_PREFNAME = "lastLocalSaveTimestamp";

@@ -450,8 +450,8 @@ void RestoreAuxiliarySystems(BattleshipState& _battleship,
         const auto* definition = GameConfig::GetDefinition<AuxiliarySystemDefinition>(
             DatabaseType::AuxiliarySystems, entry.auxSysKey);
         if (definition == nullptr) {
-            Engine::PlatformLog::Assert("Unable to find auxiliary system definition " + Quoted(entry.auxSysKey) +
-                                        " when loading save");
+            Engine::PlatformLog::Assert("Unable to find auxiliary system definition " +
+                                        Quoted(entry.auxSysKey) + " when loading save");
             continue;
         }
         if (std::shared_ptr<AuxiliarySystem> added = _battleship.AddAuxiliarySystem(definition->Type()))

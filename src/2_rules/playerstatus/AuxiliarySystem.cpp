@@ -14,7 +14,9 @@ AuxiliarySystem::AuxiliarySystem(AuxiliarySystemType _type, PlayerStatus::Battle
     : isMutator(_isMutator), battleshipState(_battleshipState), type(_type) {}
 
 // A system dropped during a fight (sold, replaced, or its battleship gone) takes its marks back.
-AuxiliarySystem::~AuxiliarySystem() { StopFightRules(); }
+AuxiliarySystem::~AuxiliarySystem() {
+    StopFightRules();
+}
 
 std::string AuxiliarySystem::I18nName() const {
     return AuxiliarySystemTypeExtension::GetI18nName(type);
@@ -48,7 +50,8 @@ void AuxiliarySystem::InitForFight(const std::shared_ptr<IBattleshipStateForFigh
 
 void AuxiliarySystem::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {}
 
-void AuxiliarySystem::StartFightRules(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
+void AuxiliarySystem::StartFightRules(
+    const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     StopFightRules();
     if (_battleshipStateForFight == nullptr) return;
     fightRules = _battleshipStateForFight->CreateFightRules(*this);

@@ -545,4 +545,3 @@ void BattleshipState::AddAuxiliarySystems(Tools::SeededRandomizer& _randomizer,
 }
 
 }  // namespace Velmora::PlayerStatus
-

@@ -123,7 +123,8 @@ void BattleshipState::AddSquadronState(const Fight::SquadronDefinition& _squadro
     if (_isWrecked) squadron->Wreck();
     squadrons.push_back(squadron);
     if (bulkLoading) {
-        pendingDockings.push_back({_dockIndex, static_cast<int>(squadrons.size()) - 1, Fight::DockType::squadron});
+        pendingDockings.push_back(
+            {_dockIndex, static_cast<int>(squadrons.size()) - 1, Fight::DockType::squadron});
     } else {
         RebuildDeployableListSquadrons();
         TryDeployToDock(_dockIndex, static_cast<int>(squadrons.size()) - 1, Fight::DockType::squadron, true);
@@ -141,7 +142,8 @@ void BattleshipState::AddBattleshipWeaponState(std::string_view _battleshipWeapo
     weapons.push_back(
         std::make_shared<BattleshipWeaponState>(std::string(_battleshipWeaponKey), weak_from_this().lock()));
     if (bulkLoading) {
-        pendingDockings.push_back({_dockIndex, static_cast<int>(weapons.size()) - 1, Fight::DockType::weapon});
+        pendingDockings.push_back(
+            {_dockIndex, static_cast<int>(weapons.size()) - 1, Fight::DockType::weapon});
     } else {
         RebuildDeployableListBattleshipWeapons();
         TryDeployToDock(_dockIndex, static_cast<int>(weapons.size()) - 1, Fight::DockType::weapon, true);
@@ -181,9 +183,8 @@ bool BattleshipState::TryRemoveItem(IBattleshipProp& _item) {
 
 bool BattleshipState::TryRemoveOfficerState(OfficerState& _officerState) {
     officerDeathSubscriptions.erase(&_officerState);
-    ForEachSupportDock(
-        [&](Fight::IDock& _dock) { UndeployIfHolding(_dock, _officerState); },
-        BattleshipRoom::None);
+    ForEachSupportDock([&](Fight::IDock& _dock) { UndeployIfHolding(_dock, _officerState); },
+                       BattleshipRoom::None);
     const auto it = std::find_if(officers.begin(), officers.end(),
                                  [&](const auto& _officer) { return _officer.get() == &_officerState; });
     if (it == officers.end()) return false;

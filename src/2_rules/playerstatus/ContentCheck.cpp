@@ -95,11 +95,12 @@ private:
 class NamedFiltersOf {
 public:
     explicit NamedFiltersOf(const Definitions& _definitions) {
-        Tools::TagFilterLeaf::SetNamedFilterLookup([&_definitions](std::string_view _id) -> Tools::TagFilter* {
-            const Tools::TagFilterDatabase* filters = _definitions.TagFilters();
-            if (filters == nullptr || _id.empty() || !filters->IdExists(_id)) return nullptr;
-            return filters->Item(_id)->Filter();
-        });
+        Tools::TagFilterLeaf::SetNamedFilterLookup(
+            [&_definitions](std::string_view _id) -> Tools::TagFilter* {
+                const Tools::TagFilterDatabase* filters = _definitions.TagFilters();
+                if (filters == nullptr || _id.empty() || !filters->IdExists(_id)) return nullptr;
+                return filters->Item(_id)->Filter();
+            });
     }
     ~NamedFiltersOf() {
         Tools::TagFilterLeaf::SetNamedFilterLookup(
@@ -120,7 +121,9 @@ public:
         std::shared_ptr<Configuration> borrowed(std::shared_ptr<Configuration>(),
                                                 const_cast<Configuration*>(&_configuration));
         scene = &Engine::SceneManager::CreateScene("ContentCheckConfiguration");
-        scene->CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(std::move(borrowed));
+        scene->CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(std::move(borrowed));
         GameConfig::Reset();
     }
     ~ConfigurationInUse() {
@@ -136,7 +139,8 @@ private:
 };
 
 // Every leaf of a filter tree.
-void ForEachLeaf(const Tools::TagFilter& _filter, const std::function<void(const Tools::TagFilterLeaf&)>& _visit) {
+void ForEachLeaf(const Tools::TagFilter& _filter,
+                 const std::function<void(const Tools::TagFilterLeaf&)>& _visit) {
     if (const auto* leaf = dynamic_cast<const Tools::TagFilterLeaf*>(&_filter)) {
         _visit(*leaf);
         return;
@@ -150,7 +154,9 @@ void ForEachLeaf(const Tools::TagFilter& _filter, const std::function<void(const
 class Checker {
 public:
     explicit Checker(const Configuration& _configuration)
-        : configuration(_configuration), definitions(_configuration.GameDefinitions()), namedFilters(definitions) {}
+        : configuration(_configuration),
+          definitions(_configuration.GameDefinitions()),
+          namedFilters(definitions) {}
 
     std::vector<std::string> Run() {
         const std::string& file = configuration.AssetName();
@@ -231,7 +237,8 @@ private:
     // it also keeps at least one definition of that kind. Returns the filter ids it names, or
     // nothing when it does not parse.
     std::optional<std::vector<std::string>> FilterText(const std::string& _file, const std::string& _path,
-                                                       const std::string& _text, std::optional<DatabaseType> _keeps) {
+                                                       const std::string& _text,
+                                                       std::optional<DatabaseType> _keeps) {
         const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(_text);
         for (const std::string& message : log.Take()) Problem(_file, _path, message);
         if (filter == nullptr) return std::nullopt;
@@ -248,21 +255,24 @@ private:
             }
         });
         if (!resolved || !_keeps || !definitions.HasDatabase(*_keeps)) return named;
-        const std::vector<const GenericDefinition*> items = definitions.GetDatabase(*_keeps)->GenericEntries();
+        const std::vector<const GenericDefinition*> items =
+            definitions.GetDatabase(*_keeps)->GenericEntries();
         std::vector<float> weights;
         filter->Filter(items, &weights);
         for (const std::string& message : log.Take()) Problem(_file, _path, message);
         if (std::none_of(weights.begin(), weights.end(), [](float _weight) { return _weight > 0.0f; })) {
-            Problem(_file, _path, "'" + _text + "' keeps no " + std::string(DatabaseTypeName(*_keeps)) + " definition");
+            Problem(_file, _path,
+                    "'" + _text + "' keeps no " + std::string(DatabaseTypeName(*_keeps)) + " definition");
         }
         return named;
     }
 
     // An id that must name a definition of that kind; empty ids pass when allowed.
-    void Reference(const std::string& _file, const std::string& _path, DatabaseType _type, const std::string& _id,
-                   bool _allowEmpty = true) {
+    void Reference(const std::string& _file, const std::string& _path, DatabaseType _type,
+                   const std::string& _id, bool _allowEmpty = true) {
         if (_id.empty() && _allowEmpty) return;
-        const GenericDatabase<>* database = definitions.HasDatabase(_type) ? definitions.GetDatabase(_type) : nullptr;
+        const GenericDatabase<>* database =
+            definitions.HasDatabase(_type) ? definitions.GetDatabase(_type) : nullptr;
         if (database == nullptr || !database->IdExists(_id)) {
             Problem(_file, _path, "no " + std::string(DatabaseTypeName(_type)) + " definition '" + _id + "'");
         }
@@ -272,24 +282,30 @@ private:
                    std::span<const Fight::SquadronConfiguration> _slots) {
         for (std::size_t i = 0; i < _slots.size(); ++i) {
             const auto& datas = _slots[i].squadronDatas;
-            if (datas.empty()) Problem(_file, _path + "[" + std::to_string(i) + "]", "a slot needs a squadron");
+            if (datas.empty())
+                Problem(_file, _path + "[" + std::to_string(i) + "]", "a slot needs a squadron");
             for (std::size_t j = 0; j < datas.size(); ++j) {
-                Reference(_file, _path + "[" + std::to_string(i) + "].squadronDatas[" + std::to_string(j) + "].squadronKey",
+                Reference(_file,
+                          _path + "[" + std::to_string(i) + "].squadronDatas[" + std::to_string(j) +
+                              "].squadronKey",
                           DatabaseType::Squadrons, datas[j].squadronKey, false);
             }
         }
     }
 
     template <class G>
-    void Generators(const std::string& _file, const std::string& _path, const std::optional<std::vector<G>>& _generators,
-                    DatabaseType _type) {
+    void Generators(const std::string& _file, const std::string& _path,
+                    const std::optional<std::vector<G>>& _generators, DatabaseType _type) {
         if (!_generators) return;
         for (std::size_t i = 0; i < _generators->size(); ++i) {
             const auto& items = (*_generators)[i].PossibileItems();
-            if (items.empty()) Problem(_file, _path + "[" + std::to_string(i) + "]", "a generator needs an item");
+            if (items.empty())
+                Problem(_file, _path + "[" + std::to_string(i) + "]", "a generator needs an item");
             for (std::size_t j = 0; j < items.size(); ++j) {
-                Reference(_file, _path + "[" + std::to_string(i) + "].possibileItems[" + std::to_string(j) + "].itemKey",
-                          _type, items[j].ItemKey(), false);
+                Reference(
+                    _file,
+                    _path + "[" + std::to_string(i) + "].possibileItems[" + std::to_string(j) + "].itemKey",
+                    _type, items[j].ItemKey(), false);
             }
         }
     }
@@ -316,39 +332,47 @@ private:
             database->ForceDictionaryUpdate();
             for (const std::string& report : log.Take()) {
                 // Null entries are reported above, with their positions.
-                if (!report.starts_with("Definition dictionary building: null found")) problems.push_back(report);
+                if (!report.starts_with("Definition dictionary building: null found"))
+                    problems.push_back(report);
             }
         }
-        if (definitions.PriceList() == nullptr) problems.push_back(configuration.AssetName() + ": no price list");
+        if (definitions.PriceList() == nullptr)
+            problems.push_back(configuration.AssetName() + ": no price list");
     }
 
     void CheckBattleships() {
         Each(definitions.Battleships(), [this](std::size_t i, const auto& ship) {
             const std::string& file = ship.AssetName();
-            Generators(file, Entry(i, "startingWeapons"), ship.StartingWeapons(), DatabaseType::BattleshipWeapons);
+            Generators(file, Entry(i, "startingWeapons"), ship.StartingWeapons(),
+                       DatabaseType::BattleshipWeapons);
             Generators(file, Entry(i, "startingOfficers"), ship.StartingOfficers(), DatabaseType::Officers);
             Generators(file, Entry(i, "startingAuxiliarySystems"), ship.StartingAuxiliarySystems(),
                        DatabaseType::AuxiliarySystems);
             Reference(file, Entry(i, "mutator"), DatabaseType::AuxiliarySystems, ship.Mutator());
-            Reference(file, Entry(i, "bossSuperPowerId"), DatabaseType::BossSuperPower, ship.BossSuperPowerId());
+            Reference(file, Entry(i, "bossSuperPowerId"), DatabaseType::BossSuperPower,
+                      ship.BossSuperPowerId());
             const auto cosmetics = ship.BattleshipCosmeticsCandidateIds();
-            if (cosmetics.empty()) Problem(file, Entry(i, "battleshipCosmeticsCandidates"), "a battleship needs a look");
+            if (cosmetics.empty())
+                Problem(file, Entry(i, "battleshipCosmeticsCandidates"), "a battleship needs a look");
             for (std::size_t j = 0; j < cosmetics.size(); ++j) {
                 Reference(file, Entry(i, "battleshipCosmeticsCandidates") + "[" + std::to_string(j) + "]",
                           DatabaseType::BattleshipCosmetics, cosmetics[j], false);
             }
             Squadrons(file, Entry(i, "initialSquadronsConfig"), ship.InitialSquadronsConfig());
-            if (!ship.HasTag(Tools::Tag("faction"))) Problem(file, Entry(i, "tags"), "a battleship needs a faction tag");
+            if (!ship.HasTag(Tools::Tag("faction")))
+                Problem(file, Entry(i, "tags"), "a battleship needs a faction tag");
             Unexpected(file, Entry(i, ""));
             ship.Faction();
             Unexpected(file, Entry(i, "tags"));
         });
         Each(definitions.BattleshipCosmetics(), [this](std::size_t i, const auto& look) {
-            Reference(look.AssetName(), Entry(i, "shipPrefabId"), DatabaseType::Prefabs, look.ShipPrefabId(), false);
+            Reference(look.AssetName(), Entry(i, "shipPrefabId"), DatabaseType::Prefabs, look.ShipPrefabId(),
+                      false);
             // Looks are chosen by the exact value of their faction tag.
             const std::optional<std::string> faction = look.GetTagValue(Tools::Tag("faction"));
             if (!faction || !FactionNameExtensions::IsValid(*faction)) {
-                Problem(look.AssetName(), Entry(i, "tags"), "a look needs a \"faction=\" tag naming a faction");
+                Problem(look.AssetName(), Entry(i, "tags"),
+                        "a look needs a \"faction=\" tag naming a faction");
             }
         });
         const auto starting = configuration.StartingBattleshipIds();
@@ -368,10 +392,13 @@ private:
             }
             Reference(file, Entry(i, "figurePrefab"), DatabaseType::Prefabs, officer.FigurePrefab(), false);
             const PrefabDatabase* prefabs = definitions.Prefabs();
-            const PrefabDefinition* prefab =
-                prefabs != nullptr && prefabs->IdExists(officer.FigurePrefab()) ? prefabs->Item(officer.FigurePrefab()) : nullptr;
-            if (prefab != nullptr && !std::filesystem::exists(Engine::ContentPaths::Resolve(prefab->PrefabBase())))
-                Problem(file, Entry(i, "figurePrefab"), "the figure's layout '" + prefab->PrefabBase() + "' is missing");
+            const PrefabDefinition* prefab = prefabs != nullptr && prefabs->IdExists(officer.FigurePrefab())
+                                                 ? prefabs->Item(officer.FigurePrefab())
+                                                 : nullptr;
+            if (prefab != nullptr &&
+                !std::filesystem::exists(Engine::ContentPaths::Resolve(prefab->PrefabBase())))
+                Problem(file, Entry(i, "figurePrefab"),
+                        "the figure's layout '" + prefab->PrefabBase() + "' is missing");
         });
     }
 
@@ -410,10 +437,12 @@ private:
             for (std::size_t i = 0; i < weapons->Entries().size(); ++i) {
                 if (weapons->Entries()[i] == nullptr) continue;
                 const auto& weapon = *weapons->Entries()[i];
-                Reference(weapon.AssetName(), Entry(i, "weaponVizId"), DatabaseType::Prefabs, weapon.WeaponVizId());
+                Reference(weapon.AssetName(), Entry(i, "weaponVizId"), DatabaseType::Prefabs,
+                          weapon.WeaponVizId());
                 const auto& spawned = weapon.WeaponData().projectileData.weaponHcoData;
                 if (spawned.enabled) {
-                    Reference(weapon.AssetName(), Entry(i, "weaponData.projectileData.weaponHcoData.spawnedHcoKey"),
+                    Reference(weapon.AssetName(),
+                              Entry(i, "weaponData.projectileData.weaponHcoData.spawnedHcoKey"),
                               DatabaseType::Squadrons, spawned.spawnedHcoKey);
                 }
                 if (weapon.Tier() < 1) Problem(weapon.AssetName(), Entry(i, "tags"), "a weapon needs a tier");
@@ -428,20 +457,24 @@ private:
             if (fights->Entries()[i] == nullptr) continue;
             const auto& fight = *fights->Entries()[i];
             const std::string& file = fight.AssetName();
-            Reference(file, Entry(i, "aiConfigurationId"), DatabaseType::AiConfigs, fight.AiConfigurationId(), false);
+            Reference(file, Entry(i, "aiConfigurationId"), DatabaseType::AiConfigs, fight.AiConfigurationId(),
+                      false);
             Reference(file, Entry(i, "battlegroundDefinitionId"), DatabaseType::Battlegrounds,
                       fight.BattlegroundDefinitionId());
             Reference(file, Entry(i, "forcedRewardId"), DatabaseType::Outcomes, fight.ForcedRewardId());
-            Reference(file, Entry(i, "forcedRewardFilterId"), DatabaseType::TagFilters, fight.ForcedRewardFilterId());
+            Reference(file, Entry(i, "forcedRewardFilterId"), DatabaseType::TagFilters,
+                      fight.ForcedRewardFilterId());
             Squadrons(file, Entry(i, "enemySquadronsAtStart"), fight.EnemySquadronsAtStart());
             Squadrons(file, Entry(i, "playerSquadronsAtStart"), fight.PlayerSquadronsAtStart());
             const auto waves = fight.EnemySquadronReinforcements();
             for (std::size_t j = 0; j < waves.size(); ++j) {
-                Squadrons(file, Entry(i, "enemySquadronReinforcements") + "[" + std::to_string(j) + "].reinforcements",
-                          waves[j].reinforcements);
+                Squadrons(
+                    file,
+                    Entry(i, "enemySquadronReinforcements") + "[" + std::to_string(j) + "].reinforcements",
+                    waves[j].reinforcements);
             }
-            FilterText(file, Entry(i, "enemyBattleshipDefinitionFilter"), fight.EnemyBattleshipDefinitionFilter(),
-                       DatabaseType::Battleships);
+            FilterText(file, Entry(i, "enemyBattleshipDefinitionFilter"),
+                       fight.EnemyBattleshipDefinitionFilter(), DatabaseType::Battleships);
         }
     }
 
@@ -451,11 +484,14 @@ private:
                 if (environments->Entries()[i] == nullptr) continue;
                 const auto& environment = *environments->Entries()[i];
                 const std::string& file = environment.AssetName();
-                if (!environment.HasTag(Tools::Tag("type"))) Problem(file, Entry(i, "tags"), "no \"type=\" tag");
-                Reference(file, Entry(i, "incomingDangerPrefab"), DatabaseType::Prefabs, environment.IncomingDangerPrefab());
+                if (!environment.HasTag(Tools::Tag("type")))
+                    Problem(file, Entry(i, "tags"), "no \"type=\" tag");
+                Reference(file, Entry(i, "incomingDangerPrefab"), DatabaseType::Prefabs,
+                          environment.IncomingDangerPrefab());
                 Reference(file, Entry(i, "environmentRepresentationPrefab"), DatabaseType::Prefabs,
                           environment.EnvironmentRepresentationPrefab());
-                Reference(file, Entry(i, "impactDangerPrefab"), DatabaseType::Prefabs, environment.ImpactDangerPrefab());
+                Reference(file, Entry(i, "impactDangerPrefab"), DatabaseType::Prefabs,
+                          environment.ImpactDangerPrefab());
             }
         }
         if (const auto* auxiliarySystems = definitions.AuxiliarySystems()) {
@@ -480,12 +516,13 @@ private:
                       difficulties[i].ZavozadBeaconSquadronKey());
             const auto& forbidden = difficulties[i].ForbiddenEnemyWeapons();
             for (std::size_t j = 0; j < forbidden.size(); ++j) {
-                Reference(file, path + "forbiddenEnemyWeapons[" + std::to_string(j) + "]", DatabaseType::BattleshipWeapons,
-                          forbidden[j]);
+                Reference(file, path + "forbiddenEnemyWeapons[" + std::to_string(j) + "]",
+                          DatabaseType::BattleshipWeapons, forbidden[j]);
             }
         }
         const OfficerConfiguration& officers = configuration.OfficerConfiguration();
-        Reference(file, "officerConfiguration.officerDropFilterId", DatabaseType::TagFilters, officers.OfficerDropFilterId());
+        Reference(file, "officerConfiguration.officerDropFilterId", DatabaseType::TagFilters,
+                  officers.OfficerDropFilterId());
         Reference(file, "officerConfiguration.officerSpecialDropFilterId", DatabaseType::TagFilters,
                   officers.OfficerSpecialDropFilterId());
         Reference(file, "officerConfiguration.proximityDefenseImpactPrefab", DatabaseType::Prefabs,
@@ -499,7 +536,8 @@ private:
                   configuration.AuxiliarySystemsConfig().DamagesOnShieldDownFxId());
         // The mutators' hangar lines compare the hangars of these battleships.
         const AuxiliarySystemConfiguration& aux = configuration.AuxiliarySystemsConfig();
-        Reference(file, "auxiliarySystemsConfig.baseHangarSizeDef", DatabaseType::Battleships, aux.BaseHangarSizeDef());
+        Reference(file, "auxiliarySystemsConfig.baseHangarSizeDef", DatabaseType::Battleships,
+                  aux.BaseHangarSizeDef());
         Reference(file, "auxiliarySystemsConfig.scrapperHangarSizeDef", DatabaseType::Battleships,
                   aux.ScrapperHangarSizeDef());
         Reference(file, "auxiliarySystemsConfig.empireVidizaHangarSizeDef", DatabaseType::Battleships,
@@ -509,13 +547,14 @@ private:
                   fight.HcoAbilities().ReplicantSquadronId());
         Reference(file, "fightConfiguration.hcoAbilities.statisFXPrefabId", DatabaseType::Prefabs,
                   fight.HcoAbilities().StatisFXPrefabId());
-        for (const auto& [field, id] : {std::pair{"squadronVizPrefabId", fight.SquadronVizPrefabId()},
-                                        std::pair{"freezeFXPrefabId", fight.FreezeFXPrefabId()},
-                                        std::pair{"stunFXPrefabId", fight.StunFXPrefabId()},
-                                        std::pair{"invincibleFXPrefabId", fight.InvincibleFXPrefabId()},
-                                        std::pair{"regenFXPrefabId", fight.RegenFXPrefabId()},
-                                        std::pair{"poisonFXPrefabId", fight.PoisonFXPrefabId()},
-                                        std::pair{"hullShieldExplosionPrefabId", fight.HullShieldExplosionPrefabId()}}) {
+        for (const auto& [field, id] :
+             {std::pair{"squadronVizPrefabId", fight.SquadronVizPrefabId()},
+              std::pair{"freezeFXPrefabId", fight.FreezeFXPrefabId()},
+              std::pair{"stunFXPrefabId", fight.StunFXPrefabId()},
+              std::pair{"invincibleFXPrefabId", fight.InvincibleFXPrefabId()},
+              std::pair{"regenFXPrefabId", fight.RegenFXPrefabId()},
+              std::pair{"poisonFXPrefabId", fight.PoisonFXPrefabId()},
+              std::pair{"hullShieldExplosionPrefabId", fight.HullShieldExplosionPrefabId()}}) {
             Reference(file, std::string("fightConfiguration.") + field, DatabaseType::Prefabs, id);
         }
         Reference(file, "expeditionConfiguration (treasure reward filter)", DatabaseType::TagFilters,
@@ -523,8 +562,10 @@ private:
         Reference(file, "expeditionConfiguration (cryopod artefact)", DatabaseType::ExpeditionModifiers,
                   std::string(ExpeditionConfiguration::CRYOPOD_ARTEFACT_KEY), false);
         const StoryConfiguration& story = configuration.StoryConfiguration();
-        Reference(file, "normalStoryConfiguration.zavozadStartEventId", DatabaseType::Events, story.ZavozadStartEventId());
-        Reference(file, "normalStoryConfiguration.phalanxStartEventId", DatabaseType::Events, story.PhalanxStartEventId());
+        Reference(file, "normalStoryConfiguration.zavozadStartEventId", DatabaseType::Events,
+                  story.ZavozadStartEventId());
+        Reference(file, "normalStoryConfiguration.phalanxStartEventId", DatabaseType::Events,
+                  story.PhalanxStartEventId());
         Reference(file, "normalStoryConfiguration.lastStoryPremiseEventId", DatabaseType::Events,
                   story.LastStoryPremiseEventId());
         const auto& items = story.StoryEvents();
@@ -542,14 +583,16 @@ private:
             const std::string path = Entry(i, "tagFilterToParse");
             std::optional<std::vector<std::string>> names =
                 FilterText(filter.AssetName(), path, filter.TagFilterToParse(),
-                           filter.CheckConsistencyForNonEmptyness() ? std::optional(filter.DatabaseType()) : std::nullopt);
+                           filter.CheckConsistencyForNonEmptyness() ? std::optional(filter.DatabaseType())
+                                                                    : std::nullopt);
             if (names) named.push_back({filter.Id(), filter.AssetName(), path, std::move(*names)});
         });
         CheckFilterCycles(named);
         Each(definitions.Outcomes(), [this](std::size_t i, const auto& outcome) {
             const auto generators = outcome.OutcomeItems();
             for (std::size_t j = 0; j < generators.size(); ++j) {
-                Reference(outcome.AssetName(), Entry(i, "outcomeItems") + "[" + std::to_string(j) + "].tagFilterId",
+                Reference(outcome.AssetName(),
+                          Entry(i, "outcomeItems") + "[" + std::to_string(j) + "].tagFilterId",
                           DatabaseType::TagFilters, generators[j].TagFilterId());
             }
         });
@@ -598,9 +641,11 @@ private:
             }
             if (!cycle) continue;
             std::vector<std::string> through;
-            for (std::string at = cameFrom[id]; at != id; at = cameFrom[at]) through.insert(through.begin(), at);
+            for (std::string at = cameFrom[id]; at != id; at = cameFrom[at])
+                through.insert(through.begin(), at);
             std::string what = "'" + id + "' names itself";
-            for (std::size_t i = 0; i < through.size(); ++i) what += (i == 0 ? " through '" : ", '") + through[i] + "'";
+            for (std::size_t i = 0; i < through.size(); ++i)
+                what += (i == 0 ? " through '" : ", '") + through[i] + "'";
             Problem(places[id].first, places[id].second, what);
         }
     }
@@ -608,14 +653,16 @@ private:
     // Every dialog can reach its end from its first entry: a dialog whose entries only lead back
     // to one another, with no choice out, holds the player for ever.
     void CheckDialogs() {
-        Each(definitions.Dialogs(), [this](std::size_t i, const Dialogs::DialogLocalizerDefinition& _localizer) {
-            Each(&_localizer, [&](std::size_t j, const Dialogs::DialogDefinition& _dialog) {
-                if (_dialog.EntryCount() > 0 && !CanEnd(_dialog))
-                    Problem(definitions.Dialogs()->AssetName(), Entry(i, "entries") + "[" + std::to_string(j) + "]",
-                            "dialog '" + _dialog.Id() + "' has no way from its first entry to its end");
-                CheckQuestsGiven(i, j, _dialog);
-            });
-        });
+        Each(definitions.Dialogs(),
+             [this](std::size_t i, const Dialogs::DialogLocalizerDefinition& _localizer) {
+                 Each(&_localizer, [&](std::size_t j, const Dialogs::DialogDefinition& _dialog) {
+                     if (_dialog.EntryCount() > 0 && !CanEnd(_dialog))
+                         Problem(definitions.Dialogs()->AssetName(),
+                                 Entry(i, "entries") + "[" + std::to_string(j) + "]",
+                                 "dialog '" + _dialog.Id() + "' has no way from its first entry to its end");
+                     CheckQuestsGiven(i, j, _dialog);
+                 });
+             });
     }
 
     // "addQuest:<Name>" gives the quest whose event is "<name>_event": that event must be a quest.
@@ -627,12 +674,15 @@ private:
             const std::string& data = _trigger.TriggerData();
             if (data.rfind(kAddQuest, 0) != 0) return;
             std::string id = data.substr(kAddQuest.size());
-            std::transform(id.begin(), id.end(), id.begin(), [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+            std::transform(id.begin(), id.end(), id.begin(),
+                           [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
             id += "_event";
-            const Events::EventDefinition* event = events != nullptr && events->IdExists(id) ? events->Item(id) : nullptr;
+            const Events::EventDefinition* event =
+                events != nullptr && events->IdExists(id) ? events->Item(id) : nullptr;
             if (event == nullptr || !event->IsQuest())
-                Problem(definitions.Dialogs()->AssetName(), Entry(_i, "entries") + "[" + std::to_string(_j) + "]",
-                        "dialog '" + _dialog.Id() + "' gives the quest '" + id + "', which is no quest event");
+                Problem(
+                    definitions.Dialogs()->AssetName(), Entry(_i, "entries") + "[" + std::to_string(_j) + "]",
+                    "dialog '" + _dialog.Id() + "' gives the quest '" + id + "', which is no quest event");
         };
         for (const Dialogs::DialogEntry& entry : _dialog.Entries()) {
             for (const Dialogs::DialogTrigger& trigger : entry.EndTriggers()) check(trigger);
@@ -649,7 +699,8 @@ private:
         const NamedFiltersOf named(definitions);
         const ConfigurationInUse inUse(configuration);
         log.Take();
-        const auto parse = [this](const std::string& _file, const std::string& _path, const std::string& _data) {
+        const auto parse = [this](const std::string& _file, const std::string& _path,
+                                  const std::string& _data) {
             PlayerStatus::FightDescriptor::StringToTagList(_data);
             for (std::string message : log.Take()) {
                 std::replace(message.begin(), message.end(), '\n', ' ');
@@ -660,10 +711,12 @@ private:
         Each(dialogs, [&](std::size_t i, const Dialogs::DialogLocalizerDefinition& _localizer) {
             Each(&_localizer, [&](std::size_t j, const Dialogs::DialogDefinition& _dialog) {
                 const std::string dialogPath = Entry(i, "entries") + "[" + std::to_string(j) + "].entries";
-                const auto triggers = [&](const std::vector<Dialogs::DialogTrigger>& _triggers, const std::string& _at) {
+                const auto triggers = [&](const std::vector<Dialogs::DialogTrigger>& _triggers,
+                                          const std::string& _at) {
                     for (std::size_t t = 0; t < _triggers.size(); ++t) {
                         if (_triggers[t].TriggerType() != Dialogs::DialogTriggerType::Fight) continue;
-                        parse(dialogs->AssetName(), _at + ".endTriggers[" + std::to_string(t) + "].triggerData",
+                        parse(dialogs->AssetName(),
+                              _at + ".endTriggers[" + std::to_string(t) + "].triggerData",
                               _triggers[t].TriggerData());
                     }
                 };
@@ -673,7 +726,8 @@ private:
                     triggers(entries[k].EndTriggers(), entryPath);
                     const auto& choices = entries[k].ChoiceEntries();
                     for (std::size_t c = 0; c < choices.size(); ++c)
-                        triggers(choices[c].EndTriggers(), entryPath + ".choiceEntries[" + std::to_string(c) + "]");
+                        triggers(choices[c].EndTriggers(),
+                                 entryPath + ".choiceEntries[" + std::to_string(c) + "]");
                 }
             });
         });
@@ -681,7 +735,8 @@ private:
             const auto items = _outcome.OutcomeItems();
             for (std::size_t n = 0; n < items.size(); ++n) {
                 if (items[n].Type() != Outcomes::OutcomeItemType::Fight) continue;
-                parse(_outcome.AssetName(), Entry(i, "outcomeItems") + "[" + std::to_string(n) + "].additionalInformation",
+                parse(_outcome.AssetName(),
+                      Entry(i, "outcomeItems") + "[" + std::to_string(n) + "].additionalInformation",
                       items[n].AdditionalInformation());
             }
         });
@@ -735,8 +790,10 @@ private:
             if (entry.HasChoiceEntries()) {
                 goesOn = false;
                 for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries()) {
-                    const Dialogs::DialogTrigger* goTo = choice.GetFirstTriggerOfType(DialogTriggerType::GoToBookmark);
-                    const Dialogs::DialogTrigger* winFail = choice.GetFirstTriggerOfType(DialogTriggerType::WinFail);
+                    const Dialogs::DialogTrigger* goTo =
+                        choice.GetFirstTriggerOfType(DialogTriggerType::GoToBookmark);
+                    const Dialogs::DialogTrigger* winFail =
+                        choice.GetFirstTriggerOfType(DialogTriggerType::WinFail);
                     if (choice.EndsDialog()) {
                         ends = true;
                     } else if (goTo != nullptr) {
@@ -766,7 +823,9 @@ private:
 
     void CheckTexts() {
         std::vector<std::string> keys;
-        const auto name = [&keys](std::size_t, const auto& _definition) { keys.push_back(_definition.I18nNameKey()); };
+        const auto name = [&keys](std::size_t, const auto& _definition) {
+            keys.push_back(_definition.I18nNameKey());
+        };
         Each(definitions.Squadrons(), name);
         Each(definitions.BattleshipWeapons(), name);
         Each(definitions.Officers(), name);
@@ -792,7 +851,8 @@ private:
             const auto json = Engine::Assets::LoadJson(path);
             std::set<std::string> ids;
             if (json != nullptr && json->contains("serializedTranslations")) {
-                for (const auto& entry : (*json)["serializedTranslations"]) ids.insert(entry.value("translationId", ""));
+                for (const auto& entry : (*json)["serializedTranslations"])
+                    ids.insert(entry.value("translationId", ""));
             }
             for (const std::string& key : keys) {
                 if (!ids.contains(key)) problems.push_back(path + ".json: no text for " + key);
@@ -809,7 +869,9 @@ private:
 
 }  // namespace
 
-std::vector<std::string> ContentCheck::Run(const Configuration& _configuration) { return Checker(_configuration).Run(); }
+std::vector<std::string> ContentCheck::Run(const Configuration& _configuration) {
+    return Checker(_configuration).Run();
+}
 
 std::vector<std::string> ContentCheck::CheckLayouts(const std::filesystem::path& _root) {
     std::vector<std::string> problems;
@@ -839,7 +901,8 @@ std::vector<std::string> ContentCheck::CheckLayouts(const std::filesystem::path&
             problems.push_back(error);
             continue;
         }
-        for (std::string& missing : Engine::SceneLayoutReader::MissingParts(*layout, name)) problems.push_back(std::move(missing));
+        for (std::string& missing : Engine::SceneLayoutReader::MissingParts(*layout, name))
+            problems.push_back(std::move(missing));
         Engine::SceneLayoutReader::HostNames(*layout, name, problems);
     }
     return problems;
@@ -857,8 +920,9 @@ std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& 
         // missing asset is told as the file that could not be read.
         for (std::string& logged : log.TakeFaults()) {
             if (logged.starts_with("Missing asset ")) continue;
-            if (std::none_of(problems.begin(), problems.end(),
-                             [&logged](const std::string& _problem) { return _problem.find(logged) != std::string::npos; }))
+            if (std::none_of(problems.begin(), problems.end(), [&logged](const std::string& _problem) {
+                    return _problem.find(logged) != std::string::npos;
+                }))
                 problems.push_back(std::move(logged));
         }
     }

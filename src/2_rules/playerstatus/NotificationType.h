@@ -20,9 +20,14 @@ enum class NotificationType {
 
 // Every kind a fight raises, each with its text in the language packs.
 inline constexpr std::array<NotificationType, 9> FIGHT_NOTIFICATION_TYPES = {
-    NotificationType::BattleshipUnderAttack, NotificationType::BossSuperPower,   NotificationType::FirePropagation,
-    NotificationType::HullStateCritical,     NotificationType::IncomingDanger,   NotificationType::StealthDetected,
-    NotificationType::UnitUnderAttack,       NotificationType::ZavozadShieldRegenStartPlayer,
+    NotificationType::BattleshipUnderAttack,
+    NotificationType::BossSuperPower,
+    NotificationType::FirePropagation,
+    NotificationType::HullStateCritical,
+    NotificationType::IncomingDanger,
+    NotificationType::StealthDetected,
+    NotificationType::UnitUnderAttack,
+    NotificationType::ZavozadShieldRegenStartPlayer,
     NotificationType::ZavozadShieldRegenStartEnemy,
 };
 

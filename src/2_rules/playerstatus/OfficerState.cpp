@@ -18,8 +18,9 @@ bool Contains(std::span<const OfficerSkill> _skills, OfficerSkill _skill) {
 }
 
 std::string SkillName(OfficerSkill _skill) {
-    return Expedition::SkillsAndJobs::IsSkill(static_cast<int>(_skill)) ? Expedition::SkillsAndJobs::SkillName(_skill)
-                                                                         : std::string();
+    return Expedition::SkillsAndJobs::IsSkill(static_cast<int>(_skill))
+               ? Expedition::SkillsAndJobs::SkillName(_skill)
+               : std::string();
 }
 
 }  // namespace

@@ -123,12 +123,11 @@ void UpgradeModel::LoadFromData(const std::vector<SerializableUpgradeItemState>&
         // replayed one failure at a time.
         const int room = std::max(item->MaxLevel() - item->CurrentLevel(), 0);
         if (record.upgradeLevel > room) {
-            Engine::PlatformLog::Assert("Could not Upgrade " +
-                                        std::string(UpgradeTypeExtensions::Name(record.upgradeKey)) +
-                                        " to level " +
-                                        std::to_string(static_cast<long long>(item->CurrentLevel()) +
-                                                       record.upgradeLevel) +
-                                        ", max was " + std::to_string(item->MaxLevel()));
+            Engine::PlatformLog::Assert(
+                "Could not Upgrade " + std::string(UpgradeTypeExtensions::Name(record.upgradeKey)) +
+                " to level " +
+                std::to_string(static_cast<long long>(item->CurrentLevel()) + record.upgradeLevel) +
+                ", max was " + std::to_string(item->MaxLevel()));
         }
         ApplyMultipleUpgradesOfType(record.upgradeKey, std::min(record.upgradeLevel, room));
     }

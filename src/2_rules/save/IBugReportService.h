@@ -38,7 +38,8 @@ public:
     virtual void CreateReport(std::function<void(std::shared_ptr<BugReport>)> _onCreated) = 0;
     // A picture of the screen at most `_maxWidth` × `_maxHeight` pixels; an empty one when the
     // service has no picture to give.
-    virtual void TakeScreenshot(int _maxWidth, int _maxHeight, std::function<void(Engine::Image)> _onTaken) = 0;
+    virtual void TakeScreenshot(int _maxWidth, int _maxHeight,
+                                std::function<void(Engine::Image)> _onTaken) = 0;
     // Sends the report; `_onSent` (may be empty) learns whether it went.
     virtual void Send(const BugReport& _report, std::function<void(bool)> _onSent) = 0;
     // Adds the game's extras (player data, log, save files and backups).

@@ -35,7 +35,9 @@ public:
     virtual void UseRunState(Core::AbstractSerializableSaveData& _document) = 0;
     // True when a complete run document holds the run the loaded profile records as ended: the
     // end of that run was saved in the profile, but the game stopped before the run file went.
-    virtual bool IsClosedRun(const Core::AbstractSerializableSaveData& /*_runDocument*/) const { return false; }
+    virtual bool IsClosedRun(const Core::AbstractSerializableSaveData& /*_runDocument*/) const {
+        return false;
+    }
     // A fresh profile becomes the profile.
     virtual void NewSaveState() = 0;
     // Drops the profile and the run (the run's graph is unhooked first).

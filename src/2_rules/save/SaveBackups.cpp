@@ -136,7 +136,8 @@ std::vector<std::filesystem::path> SaveBackups::GetBackupedStates(int _max) {
         if (folder.filename().string().starts_with(SavePaths::BACKUP_PREFIX)) folders.push_back(folder);
     }
     std::stable_sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) {
-        return Engine::AsciiText::ToLower(a.filename().string()) < Engine::AsciiText::ToLower(b.filename().string());
+        return Engine::AsciiText::ToLower(a.filename().string()) <
+               Engine::AsciiText::ToLower(b.filename().string());
     });
     const std::size_t keep = static_cast<std::size_t>(std::max(_max, 0));
     if (folders.size() > keep)

@@ -44,8 +44,8 @@ void SaveFileContainer::SaveOnDisk(const std::filesystem::path& _path, std::stri
 std::string SaveFileContainer::LoadFromDisk(const std::filesystem::path& _path) {
     // A save file far bigger than any the game writes is refused before it is read; the Base64
     // form of the largest document is a third longer than the document.
-    const std::size_t maxFileBytes = UsesDevelopmentForm() ? Engine::kMaxSaveDocumentBytes
-                                                           : Engine::kMaxSaveDocumentBytes / 3 * 4 + 4;
+    const std::size_t maxFileBytes =
+        UsesDevelopmentForm() ? Engine::kMaxSaveDocumentBytes : Engine::kMaxSaveDocumentBytes / 3 * 4 + 4;
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(_path, sizeError);
     if (!sizeError && size > maxFileBytes) {

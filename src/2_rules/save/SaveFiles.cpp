@@ -195,7 +195,8 @@ bool SaveFiles::LoadRunStateFromFiles(DocumentPtr& _document) {
     if (_document == nullptr || _document->Condition() != Core::SerializableStateCondition::Complete)
         return true;
     if (model.IsClosedRun(*_document)) {
-        Log(Engine::LogType::Warning, "The run file holds a run the profile has already ended; it is deleted.");
+        Log(Engine::LogType::Warning,
+            "The run file holds a run the profile has already ended; it is deleted.");
         _document.reset();
         // LoadFromFiles waited for the writer before reading: nothing writes the file meanwhile.
         std::string error;
@@ -317,12 +318,13 @@ bool SaveFiles::Save(SerializableStateData* _overrideStateData) {
         else
             job.profile.built = model->BuildSaveState();
     } catch (const std::exception&) {
-        ReportSaveError(std::current_exception(), SerializationErrorKind::SaveSaveStateError, _overrideStateData);
+        ReportSaveError(std::current_exception(), SerializationErrorKind::SaveSaveStateError,
+                        _overrideStateData);
         return false;
     }
     try {
-        const bool hasRun =
-            _overrideStateData != nullptr ? _overrideStateData->runStateJson.has_value() : model->HasRunState();
+        const bool hasRun = _overrideStateData != nullptr ? _overrideStateData->runStateJson.has_value()
+                                                          : model->HasRunState();
         if (hasRun) {
             SaveWriter::Document run;
             run.path = job.runPath;

@@ -80,8 +80,8 @@ void ThrowIfFailed(bool _ok, const std::string& _error) {
 // Writes one document through its "_tmp" file, checks the written file, keeps the old document
 // as "_previous" and puts the new one in place.
 void WriteDocument(SaveWriter::Document& _document, bool _obfuscate) {
-    const std::string json = _document.built != nullptr ? _document.built->ToJsonTree().dump(2)
-                                                        : std::move(_document.json);
+    const std::string json =
+        _document.built != nullptr ? _document.built->ToJsonTree().dump(2) : std::move(_document.json);
     const std::string bytes = _obfuscate ? Engine::Base64::EncodeText(json) : json;
     const std::filesystem::path tmp = SavePaths::WithSuffix(_document.path, SavePaths::TMP_SUFFIX);
     std::string error;
@@ -96,9 +96,10 @@ void WriteDocument(SaveWriter::Document& _document, bool _obfuscate) {
         throw std::runtime_error("The written save file does not read back as a whole document: " +
                                  tmp.string());
     if (Engine::Files::Exists(_document.path)) {
-        ThrowIfFailed(Engine::Files::LinkOrCopy(
-                          _document.path, SavePaths::WithSuffix(_document.path, SavePaths::PREVIOUS_SUFFIX), &error),
-                      error);
+        ThrowIfFailed(
+            Engine::Files::LinkOrCopy(
+                _document.path, SavePaths::WithSuffix(_document.path, SavePaths::PREVIOUS_SUFFIX), &error),
+            error);
     }
     ThrowIfFailed(Engine::Files::Rename(tmp, _document.path, &error, false), error);
 }

@@ -30,13 +30,13 @@ const Engine::Json& SerializableRunStateLoader::RequireArray(const Json* _value,
 }
 
 const Engine::Json& SerializableRunStateLoader::RequireArrayWithin(const Json* _value, const char* _what,
-                                                                  std::size_t _max, const char* _holder) {
+                                                                   std::size_t _max, const char* _holder) {
     const Json& array = RequireArray(_value, _what);
     // Checked before a single entry is read: an edited save with thousands of entries is refused
     // at once rather than rebuilt for seconds.
     if (array.size() > _max) {
-        throw Core::SaveReadError(std::string(_what) + ": " + std::to_string(array.size()) + " entries, more than " +
-                                  _holder + " holds (" + std::to_string(_max) + ")");
+        throw Core::SaveReadError(std::string(_what) + ": " + std::to_string(array.size()) +
+                                  " entries, more than " + _holder + " holds (" + std::to_string(_max) + ")");
     }
     return array;
 }
@@ -194,7 +194,8 @@ SerializableUpgradeItemState SerializableRunStateLoader::LoadSerializableUpgrade
 std::vector<PlayerStatus::SerializableAuxSysState> SerializableRunStateLoader::LoadAuxiliarySystems(
     const Json* _array) {
     Operation op(*this, "LoadAuxiliarySystems");
-    const Json& array = RequireArrayWithin(_array, ATTNAME_AUXILIARY_SYSTEMS, kMaxSavedUnitsOfAKind, "a battleship");
+    const Json& array =
+        RequireArrayWithin(_array, ATTNAME_AUXILIARY_SYSTEMS, kMaxSavedUnitsOfAKind, "a battleship");
     std::vector<PlayerStatus::SerializableAuxSysState> list;
     list.reserve(array.size());
     for (int i = 0; i < static_cast<int>(array.size()); ++i)

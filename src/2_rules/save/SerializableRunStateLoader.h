@@ -106,7 +106,8 @@ private:
     // The array itself; throws when `_value` is none or of another kind.
     const Json& RequireArray(const Json* _value, const char* _what);
     // The array, refused (throws) when it holds more than `_max` entries, more than `_holder` holds.
-    const Json& RequireArrayWithin(const Json* _value, const char* _what, std::size_t _max, const char* _holder);
+    const Json& RequireArrayWithin(const Json* _value, const char* _what, std::size_t _max,
+                                   const char* _holder);
     // A sub-record another part of the game owns, read through its own field visitor; every report
     // becomes an entry.
     template <class T>

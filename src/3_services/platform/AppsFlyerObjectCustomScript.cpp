@@ -20,13 +20,17 @@ IAttributionSdk*& SdkSlot() {
 // The payloads may carry identifiers: development builds only.
 void DebugLog(std::string_view what, std::string_view data) {
     if (Engine::Device::IsDevelopmentBuild())
-        Engine::PlatformLog::Write(Engine::LogType::Log, std::string(what) + " " + std::string(data), logContext);
+        Engine::PlatformLog::Write(Engine::LogType::Log, std::string(what) + " " + std::string(data),
+                                   logContext);
 }
 
 }  // namespace
 
 AppsFlyerObjectCustomScript::AppsFlyerObjectCustomScript(const AppsFlyerObjectCustomScript& other)
-    : ComponentOf(other), devKey(other.devKey), appID(other.appID), getConversionData(other.getConversionData) {}
+    : ComponentOf(other),
+      devKey(other.devKey),
+      appID(other.appID),
+      getConversionData(other.getConversionData) {}
 
 AppsFlyerObjectCustomScript::~AppsFlyerObjectCustomScript() {
     DataProcessingManager::UnregisterHandler(this);

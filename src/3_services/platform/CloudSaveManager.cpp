@@ -73,7 +73,8 @@ void CheckDocument(const std::string& text, const char* what) {
         text, what, Engine::JsonLimits{Engine::kMaxJsonDepth, Engine::kMaxSaveDocumentBytes});
     if (!tree.is_object()) throw std::runtime_error(std::string(what) + " is not a JSON object");
     const std::string version = Core::AbstractSerializableSaveData::LoadVersion(tree);
-    if (!Engine::Version::Parse(version)) throw std::runtime_error(std::string(what) + " has no valid saveVersion");
+    if (!Engine::Version::Parse(version))
+        throw std::runtime_error(std::string(what) + " has no valid saveVersion");
 }
 
 }  // namespace
@@ -114,9 +115,8 @@ std::string CloudSaveManager::NormalizeTimestamp(std::string_view timestamp) {
 }
 
 std::string CloudSaveManager::LastCloudSaveTimestamp() {
-    const std::string stored =
-        Engine::StoredSettings::GetString(PlayerStatus::PlayerPrefsTools::LAST_CLOUD_SAVE_TIMESTAMP_PREFNAME,
-                                          DateTime().ToRoundTripString());
+    const std::string stored = Engine::StoredSettings::GetString(
+        PlayerStatus::PlayerPrefsTools::LAST_CLOUD_SAVE_TIMESTAMP_PREFNAME, DateTime().ToRoundTripString());
     return NormalizeTimestamp(stored);
 }
 
@@ -146,8 +146,8 @@ void CloudSaveManager::Save(std::string_view saveData) {
     }
 }
 
-void CloudSaveManager::FetchMostRecentGame(ICloudSaveFetchGameCallbackHandler* callbackHandler, int remainingTries,
-                                           float delay) {
+void CloudSaveManager::FetchMostRecentGame(ICloudSaveFetchGameCallbackHandler* callbackHandler,
+                                           int remainingTries, float delay) {
     State& state = Data();
     state.fetchGameRemainingTries = remainingTries - 1;
     state.fetchGameCallbackHandler = callbackHandler;
@@ -173,11 +173,13 @@ void CloudSaveManager::FetchMostRecentGame(ICloudSaveFetchGameCallbackHandler* c
 }
 
 void CloudSaveManager::AnswerFetch(bool success, std::int64_t errorCode, std::optional<std::string> timestamp,
-                                   std::optional<std::string> data, std::optional<std::string> resolvedTimestamp) {
+                                   std::optional<std::string> data,
+                                   std::optional<std::string> resolvedTimestamp) {
     Panel().DismissWaiting([=] { Decide(success, errorCode, timestamp, data, resolvedTimestamp); });
 }
 
-void CloudSaveManager::Decide(bool success, std::int64_t errorCode, const std::optional<std::string>& timestamp,
+void CloudSaveManager::Decide(bool success, std::int64_t errorCode,
+                              const std::optional<std::string>& timestamp,
                               const std::optional<std::string>& data,
                               const std::optional<std::string>& resolvedTimestamp) {
     if (success && timestamp) {
@@ -217,7 +219,8 @@ void CloudSaveManager::Decide(bool success, std::int64_t errorCode, const std::o
     Dismiss();
 }
 
-void CloudSaveManager::Offer(const std::string& timestamp, const std::string& resolvedTimestamp, std::string data) {
+void CloudSaveManager::Offer(const std::string& timestamp, const std::string& resolvedTimestamp,
+                             std::string data) {
     const std::string key = HandlerKey();
     const std::optional<DateTime> date = DateTime::ParseIso(timestamp);
     const std::string when = date ? date->ToLocalTime().Format("yyyy-MM-dd HH:mm:ss") : timestamp;
@@ -236,7 +239,8 @@ void CloudSaveManager::LoadGame(const std::string& resolvedTimestamp, const std:
     try {
         // The bundle carries a profile and a run, each at most a save document's size, as texts.
         const Engine::Json tree = Engine::ParseJsonOrThrow(
-            data, "the cloud save", Engine::JsonLimits{Engine::kMaxJsonDepth, 3 * Engine::kMaxSaveDocumentBytes});
+            data, "the cloud save",
+            Engine::JsonLimits{Engine::kMaxJsonDepth, 3 * Engine::kMaxSaveDocumentBytes});
         if (!tree.is_object()) throw std::runtime_error("the bundle is not a JSON object");
         const auto save = tree.find("saveStateJson");
         if (save == tree.end() || !save->is_string()) throw std::runtime_error("the bundle has no profile");
@@ -262,10 +266,11 @@ void CloudSaveManager::LoadGame(const std::string& resolvedTimestamp, const std:
         [&failed](std::exception_ptr exception, SerializationErrorKind kind, const std::string& text,
                   const std::vector<Core::SerializationErrorEntry>* entries) {
             failed = true;
-            ICloudSaveFetchGameCallbackHandler* waiting = std::exchange(Data().fetchGameCallbackHandler, nullptr);
+            ICloudSaveFetchGameCallbackHandler* waiting =
+                std::exchange(Data().fetchGameCallbackHandler, nullptr);
             if (waiting != nullptr)
-                ISerializationErrorHandlerExtensions::HandleSerializationError(waiting->SerializationErrorHandler(),
-                                                                               exception, kind, text, entries);
+                ISerializationErrorHandlerExtensions::HandleSerializationError(
+                    waiting->SerializationErrorHandler(), exception, kind, text, entries);
         });
     const bool saved = SaveFiles::Save(&bundle);
     if (!saved || failed) return;
@@ -287,7 +292,8 @@ void CloudSaveManager::DeleteSaveGame() {
         [] {
             Log("DeleteSaveGame Delayed Call");
             auto deleted = [](bool success, std::int64_t errorCode) {
-                Log(success ? std::string("fileDelete OK") : "fileDelete Error: " + std::to_string(errorCode));
+                Log(success ? std::string("fileDelete OK")
+                            : "fileDelete Error: " + std::to_string(errorCode));
             };
             if (ICloudSaveHandler* current = Data().handler)
                 current->DeleteSaveGame(deleted);

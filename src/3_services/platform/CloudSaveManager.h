@@ -52,7 +52,8 @@ private:
     static void AnswerFetch(bool success, std::int64_t errorCode, std::optional<std::string> timestamp,
                             std::optional<std::string> data, std::optional<std::string> resolvedTimestamp);
     static void Decide(bool success, std::int64_t errorCode, const std::optional<std::string>& timestamp,
-                       const std::optional<std::string>& data, const std::optional<std::string>& resolvedTimestamp);
+                       const std::optional<std::string>& data,
+                       const std::optional<std::string>& resolvedTimestamp);
     static void Offer(const std::string& timestamp, const std::string& resolvedTimestamp, std::string data);
     static void LoadGame(const std::string& resolvedTimestamp, const std::string& data);
     static void Dismiss();

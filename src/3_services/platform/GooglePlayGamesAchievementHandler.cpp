@@ -9,7 +9,8 @@
 
 namespace Velmora::Platform {
 
-void GooglePlayGamesAchievementHandler::UnlockAchievement(const Achievements::AchievementDefinition& definition) {
+void GooglePlayGamesAchievementHandler::UnlockAchievement(
+    const Achievements::AchievementDefinition& definition) {
     if (definition.GPGID().empty() || !GooglePlayGamesConnector::Enabled()) return;
     if (GooglePlayGamesConnector::Authenticated()) {
         GooglePlayGamesConnector::Service()->ReportProgress(definition.GPGID(), 100.0);
@@ -39,7 +40,8 @@ void GooglePlayGamesAchievementHandler::UnlockAchievementsWhenReady(
 
 void GooglePlayGamesAchievementHandler::InitAchievementManager() {
     Achievements::AchievementManager::Init();
-    Achievements::AchievementManager::RegisterAchievementHandler(std::make_shared<GooglePlayGamesAchievementHandler>());
+    Achievements::AchievementManager::RegisterAchievementHandler(
+        std::make_shared<GooglePlayGamesAchievementHandler>());
 }
 
 }  // namespace Velmora::Platform

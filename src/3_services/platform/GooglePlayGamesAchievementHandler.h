@@ -17,7 +17,8 @@ public:
     static constexpr float RETRY_DELAY = 0.5f;
 
     void UnlockAchievement(const Achievements::AchievementDefinition& definition) override;
-    void UnlockAchievementsWhenReady(const std::vector<const Achievements::AchievementDefinition*>& definitions) override;
+    void UnlockAchievementsWhenReady(
+        const std::vector<const Achievements::AchievementDefinition*>& definitions) override;
     void LockAchievement(const Achievements::AchievementDefinition&) override {}
     bool SupportsSingleCallAllAchievementLocking() const override { return false; }
     void LockAllAchievements() override {}

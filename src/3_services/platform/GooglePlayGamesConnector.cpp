@@ -77,7 +77,8 @@ void GooglePlayGamesConnector::Awake() {
     if (Data().instance != nullptr)
         Engine::PlatformLog::Assert("GooglePlayGamesConnector instance should be null", logContext);
     Data().instance = this;
-    if (IPlayGamesService* service = Data().service) service->Initialize(Engine::Device::IsDevelopmentBuild());
+    if (IPlayGamesService* service = Data().service)
+        service->Initialize(Engine::Device::IsDevelopmentBuild());
     if (RequestedByUser() && Enabled()) Authenticate({}, SignInInteractivity::CanPromptOnce);
 }
 
@@ -99,8 +100,8 @@ void GooglePlayGamesConnector::Authenticate(AuthenticateCb callback, SignInInter
     try {
         service->Authenticate(interactivity, [callback](SignInStatus status) {
             if (status != SignInStatus::Success) {
-                Engine::PlatformLog::Assert("Android sign in went wrong: " + std::string(SignInStatusName(status)),
-                                            logContext);
+                Engine::PlatformLog::Assert(
+                    "Android sign in went wrong: " + std::string(SignInStatusName(status)), logContext);
                 SetNonSuccessfulAuthAttempts(NonSuccessfulAuthAttempts() + 1);
                 if (callback) callback(false);
                 return;

@@ -68,17 +68,18 @@ void GooglePlayGamesRatingHandler::RequestRating(std::function<void(RatingConclu
     auto conclude = [answer](RatingConclusion conclusion) {
         if (*answer) (*answer)(conclusion);
     };
-    Ask("velx.ui.popup.enjoying.question", "velx.ui.popup.action.yesexclamation", "velx.ui.popup.action.notreally",
-        [this, conclude](bool enjoying) {
+    Ask("velx.ui.popup.enjoying.question", "velx.ui.popup.action.yesexclamation",
+        "velx.ui.popup.action.notreally", [this, conclude](bool enjoying) {
             if (enjoying) {
                 Ask("velx.ui.popup.howaboutratingtheapp", "velx.ui.popup.action.oksure",
                     "velx.ui.popup.action.nothanks", [this, conclude](bool rate) {
                         if (rate) ExplicitRequestRating();
-                        conclude(rate ? RatingConclusion::LikedAndRated : RatingConclusion::LikedButDidNotRate);
+                        conclude(rate ? RatingConclusion::LikedAndRated
+                                      : RatingConclusion::LikedButDidNotRate);
                     });
             } else {
-                Ask("velx.ui.popup.askforfeedbacks", "velx.ui.popup.action.oksure", "velx.ui.popup.action.nothanks",
-                    [this, conclude](bool feedback) {
+                Ask("velx.ui.popup.askforfeedbacks", "velx.ui.popup.action.oksure",
+                    "velx.ui.popup.action.nothanks", [this, conclude](bool feedback) {
                         if (feedback) SendFeedbackMail();
                         conclude(feedback ? RatingConclusion::DislikedAndFeedback
                                           : RatingConclusion::DislikeAndNoFeedback);
@@ -112,7 +113,8 @@ const std::string& GooglePlayGamesRatingHandler::FeedbackAddress() {
     return Data().feedbackAddress;
 }
 
-void GooglePlayGamesRatingHandler::SetDeploymentAddresses(std::string storeAddress, std::string feedbackAddress) {
+void GooglePlayGamesRatingHandler::SetDeploymentAddresses(std::string storeAddress,
+                                                          std::string feedbackAddress) {
     Data().storeAddress = std::move(storeAddress);
     Data().feedbackAddress = std::move(feedbackAddress);
 }

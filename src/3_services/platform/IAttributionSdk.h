@@ -19,7 +19,8 @@ class IAttributionSdk {
 public:
     virtual ~IAttributionSdk() = default;
     virtual void SetIsDebug(bool debug) = 0;
-    virtual void InitSdk(std::string_view devKey, std::string_view appId, IConversionDataListener* listener) = 0;
+    virtual void InitSdk(std::string_view devKey, std::string_view appId,
+                         IConversionDataListener* listener) = 0;
     virtual void StartSdk() = 0;
     virtual void AnonymizeUser(bool anonymize) = 0;
 };

@@ -11,8 +11,8 @@ namespace Velmora::Platform {
 // (success, error code, timestamp)
 using CloudSaveSaveGameCallback = std::function<void(bool, std::int64_t, std::optional<std::string>)>;
 // (success, error code, timestamp, data, resolved timestamp)
-using CloudSaveFetchGameCallback = std::function<void(bool, std::int64_t, std::optional<std::string>,
-                                                      std::optional<std::string>, std::optional<std::string>)>;
+using CloudSaveFetchGameCallback = std::function<void(
+    bool, std::int64_t, std::optional<std::string>, std::optional<std::string>, std::optional<std::string>)>;
 // (success, error code)
 using CloudSaveDeleteGameCallback = std::function<void(bool, std::int64_t)>;
 
@@ -27,7 +27,8 @@ public:
     virtual bool Enabled() const = 0;
     virtual bool HasCloudSave() const = 0;
     virtual void SaveGame(std::string_view saveData, CloudSaveSaveGameCallback callback) = 0;
-    virtual void FetchMostRecentGame(std::string_view lastCloudSaveTimestamp, CloudSaveFetchGameCallback callback) = 0;
+    virtual void FetchMostRecentGame(std::string_view lastCloudSaveTimestamp,
+                                     CloudSaveFetchGameCallback callback) = 0;
     virtual void DeleteSaveGame(CloudSaveDeleteGameCallback callback) = 0;
 };
 

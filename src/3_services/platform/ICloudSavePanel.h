@@ -13,8 +13,8 @@ public:
     virtual void ShowWaiting(std::string_view title, std::string_view message, float minimumSeconds) = 0;
     // Closes the waiting message; `closed` runs once it is gone.
     virtual void DismissWaiting(std::function<void()> closed) = 0;
-    virtual void Offer(std::string_view title, std::string_view message, std::string_view yes, std::string_view no,
-                       std::function<void(bool)> closed) = 0;
+    virtual void Offer(std::string_view title, std::string_view message, std::string_view yes,
+                       std::string_view no, std::function<void(bool)> closed) = 0;
 };
 
 }  // namespace Velmora::Platform

@@ -18,7 +18,8 @@ struct HttpResponse {
 class IHttpRequester {
 public:
     virtual ~IHttpRequester() = default;
-    virtual void Get(std::string_view url, float timeoutSeconds, std::function<void(const HttpResponse&)> done) = 0;
+    virtual void Get(std::string_view url, float timeoutSeconds,
+                     std::function<void(const HttpResponse&)> done) = 0;
 };
 
 }  // namespace Velmora::Platform

@@ -13,11 +13,16 @@ enum class SignInStatus { Success, InternalError, Canceled, NetworkError, NotAut
 
 constexpr std::string_view SignInStatusName(SignInStatus status) {
     switch (status) {
-        case SignInStatus::Success: return "Success";
-        case SignInStatus::InternalError: return "InternalError";
-        case SignInStatus::Canceled: return "Canceled";
-        case SignInStatus::NetworkError: return "NetworkError";
-        case SignInStatus::NotAuthenticated: break;
+        case SignInStatus::Success:
+            return "Success";
+        case SignInStatus::InternalError:
+            return "InternalError";
+        case SignInStatus::Canceled:
+            return "Canceled";
+        case SignInStatus::NetworkError:
+            return "NetworkError";
+        case SignInStatus::NotAuthenticated:
+            break;
     }
     return "NotAuthenticated";
 }

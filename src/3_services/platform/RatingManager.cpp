@@ -61,7 +61,8 @@ void RatingManager::RequestRating(bool forceRequest, std::function<void()> callb
     StoredSettings::SetInt(PlayerPrefsTools::NUMBER_OF_TIME_PROPOSED_RATING_TO_PLAYER,
                            NumberOfTimeProposedRatingToPlayer() + 1);
     Handler().RequestRating([callback = std::move(callback)](RatingConclusion conclusion) {
-        if (conclusion == RatingConclusion::LikedAndRated || conclusion == RatingConclusion::DislikedAndFeedback ||
+        if (conclusion == RatingConclusion::LikedAndRated ||
+            conclusion == RatingConclusion::DislikedAndFeedback ||
             conclusion == RatingConclusion::DislikeAndNoFeedback) {
             StoredSettings::SetInt(PlayerPrefsTools::HAS_ALREADY_RATED_OR_SAID_THEY_DIDNT_ENJOY_THE_GAME, 1);
         }
@@ -77,8 +78,8 @@ bool RatingManager::ShouldRequestRating() {
     if (proposals >= MAXIMUM_PROPOSALS) return false;
     const ContiguousPlayTimeTracker* tracker = Tracker();
     if (tracker == nullptr) return false;
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(
-        tracker->GetTimeSpanSinceGameStartOrLastUnpause());
+    const auto minutes =
+        std::chrono::duration_cast<std::chrono::minutes>(tracker->GetTimeSpanSinceGameStartOrLastUnpause());
     if (minutes.count() < MINIMUM_MINUTES_OF_CONTINUOUS_PLAYING) return false;
     const int chapter = ChapterWonDuringLastSession();
     if (chapter == -1) return false;
@@ -91,7 +92,8 @@ void RatingManager::ExplicitRequestRating() {
 }
 
 bool RatingManager::HasAlreadyRatedOrSaidTheyDidntEnjoyTheGame() {
-    return StoredSettings::GetInt(PlayerPrefsTools::HAS_ALREADY_RATED_OR_SAID_THEY_DIDNT_ENJOY_THE_GAME, 0) == 1;
+    return StoredSettings::GetInt(PlayerPrefsTools::HAS_ALREADY_RATED_OR_SAID_THEY_DIDNT_ENJOY_THE_GAME, 0) ==
+           1;
 }
 
 int RatingManager::NumberOfTimeProposedRatingToPlayer() {

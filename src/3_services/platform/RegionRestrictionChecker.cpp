@@ -29,7 +29,8 @@ bool IsListed(std::string_view code) {
 }
 
 void DebugLog(std::string_view text) {
-    if (Engine::Device::IsDevelopmentBuild()) Engine::PlatformLog::Write(Engine::LogType::Log, text, logContext);
+    if (Engine::Device::IsDevelopmentBuild())
+        Engine::PlatformLog::Write(Engine::LogType::Log, text, logContext);
 }
 
 // An answer that could not be read ends the check with the system region.
@@ -143,9 +144,9 @@ void RegionRestrictionChecker::CheckWithIP(std::string geolocation) {
 
 void RegionRestrictionChecker::CheckFromSystemInfo() {
     std::optional<std::string> code = SystemRegion::Code();
-    if (code) std::transform(code->begin(), code->end(), code->begin(), [](unsigned char c) {
-        return static_cast<char>(std::toupper(c));
-    });
+    if (code)
+        std::transform(code->begin(), code->end(), code->begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     SetDetectedRegionRestriction(code && IsListed(*code) ? RegionRestriction::GDPR : RegionRestriction::NONE);
 }
 

@@ -20,15 +20,24 @@ enum class AnalyticsEventType {
 // The value's name ("outcome_result"); empty for a value that is no event.
 constexpr std::string_view ToString(AnalyticsEventType _type) {
     switch (_type) {
-        case AnalyticsEventType::run_start: return "run_start";
-        case AnalyticsEventType::run_game_over: return "run_game_over";
-        case AnalyticsEventType::outcome_result: return "outcome_result";
-        case AnalyticsEventType::expedition_ended: return "expedition_ended";
-        case AnalyticsEventType::event_shown: return "event_shown";
-        case AnalyticsEventType::poi_visited: return "poi_visited";
-        case AnalyticsEventType::sector_started: return "sector_started";
-        case AnalyticsEventType::game_launched: return "game_launched";
-        case AnalyticsEventType::leave_system_summary: return "leave_system_summary";
+        case AnalyticsEventType::run_start:
+            return "run_start";
+        case AnalyticsEventType::run_game_over:
+            return "run_game_over";
+        case AnalyticsEventType::outcome_result:
+            return "outcome_result";
+        case AnalyticsEventType::expedition_ended:
+            return "expedition_ended";
+        case AnalyticsEventType::event_shown:
+            return "event_shown";
+        case AnalyticsEventType::poi_visited:
+            return "poi_visited";
+        case AnalyticsEventType::sector_started:
+            return "sector_started";
+        case AnalyticsEventType::game_launched:
+            return "game_launched";
+        case AnalyticsEventType::leave_system_summary:
+            return "leave_system_summary";
     }
     return {};
 }

@@ -49,18 +49,24 @@ std::string Upper(std::string_view _text) {
 
 std::string_view PlayModeName(PlayMode _mode) {
     switch (_mode) {
-        case PlayMode::Normal: return "Normal";
-        case PlayMode::Demo: return "Demo";
-        case PlayMode::Beta: return "Beta";
+        case PlayMode::Normal:
+            return "Normal";
+        case PlayMode::Demo:
+            return "Demo";
+        case PlayMode::Beta:
+            return "Beta";
     }
     return "Normal";
 }
 
 std::string_view SystemTypeName(Navigation::SystemType _type) {
     switch (_type) {
-        case Navigation::SystemType::Normal: return "Normal";
-        case Navigation::SystemType::Enter: return "Enter";
-        case Navigation::SystemType::Exit: return "Exit";
+        case Navigation::SystemType::Normal:
+            return "Normal";
+        case Navigation::SystemType::Enter:
+            return "Enter";
+        case Navigation::SystemType::Exit:
+            return "Exit";
     }
     return {};
 }
@@ -68,10 +74,14 @@ std::string_view SystemTypeName(Navigation::SystemType _type) {
 std::string_view CategoryName(Navigation::POICategory _category) {
     using Navigation::POICategory;
     switch (_category) {
-        case POICategory::Sun: return "Sun";
-        case POICategory::Planet: return "Planet";
-        case POICategory::Station: return "Station";
-        case POICategory::Beacon: return "Beacon";
+        case POICategory::Sun:
+            return "Sun";
+        case POICategory::Planet:
+            return "Planet";
+        case POICategory::Station:
+            return "Station";
+        case POICategory::Beacon:
+            return "Beacon";
     }
     return {};
 }
@@ -79,24 +89,42 @@ std::string_view CategoryName(Navigation::POICategory _category) {
 std::string_view ContextName(Outcomes::OutcomeContext _context) {
     using C = Outcomes::OutcomeContext;
     switch (_context) {
-        case C::Unknown: return "Unknown";
-        case C::ExpeditionSuccess: return "ExpeditionSuccess";
-        case C::ExpeditionFailure: return "ExpeditionFailure";
-        case C::EventOutcome: return "EventOutcome";
-        case C::FightDefeat: return "FightDefeat";
-        case C::FightVictory: return "FightVictory";
-        case C::FightVictoryInHostilePOI: return "FightVictoryInHostilePOI";
-        case C::PrepareToFight: return "PrepareToFight";
-        case C::ExpeditionRetreatWithoutScrap: return "ExpeditionRetreatWithoutScrap";
-        case C::ExpeditionRetreatWithoutInjured: return "ExpeditionRetreatWithoutInjured";
-        case C::ShopBuy: return "ShopBuy";
-        case C::Upgrade: return "Upgrade";
-        case C::MoveBetweenPoi: return "MoveBetweenPoi";
-        case C::MoveBetweenSystem: return "MoveBetweenSystem";
-        case C::WaitAndRefuel: return "WaitAndRefuel";
-        case C::SunRefuel: return "SunRefuel";
-        case C::ShopSell: return "ShopSell";
-        case C::ExpeditionSkillBuy: return "ExpeditionSkillBuy";
+        case C::Unknown:
+            return "Unknown";
+        case C::ExpeditionSuccess:
+            return "ExpeditionSuccess";
+        case C::ExpeditionFailure:
+            return "ExpeditionFailure";
+        case C::EventOutcome:
+            return "EventOutcome";
+        case C::FightDefeat:
+            return "FightDefeat";
+        case C::FightVictory:
+            return "FightVictory";
+        case C::FightVictoryInHostilePOI:
+            return "FightVictoryInHostilePOI";
+        case C::PrepareToFight:
+            return "PrepareToFight";
+        case C::ExpeditionRetreatWithoutScrap:
+            return "ExpeditionRetreatWithoutScrap";
+        case C::ExpeditionRetreatWithoutInjured:
+            return "ExpeditionRetreatWithoutInjured";
+        case C::ShopBuy:
+            return "ShopBuy";
+        case C::Upgrade:
+            return "Upgrade";
+        case C::MoveBetweenPoi:
+            return "MoveBetweenPoi";
+        case C::MoveBetweenSystem:
+            return "MoveBetweenSystem";
+        case C::WaitAndRefuel:
+            return "WaitAndRefuel";
+        case C::SunRefuel:
+            return "SunRefuel";
+        case C::ShopSell:
+            return "ShopSell";
+        case C::ExpeditionSkillBuy:
+            return "ExpeditionSkillBuy";
     }
     return {};
 }
@@ -120,7 +148,9 @@ PlayMode CurrentPlayMode() {
     return configuration != nullptr ? configuration->PlayMode() : PlayMode::Normal;
 }
 
-std::int64_t Number(int _value) { return static_cast<std::int64_t>(_value); }
+std::int64_t Number(int _value) {
+    return static_cast<std::int64_t>(_value);
+}
 
 // The player's position, none while it is not set (asking the player state for an unset one is
 // a reported fault there, and a report is made at any moment).
@@ -168,11 +198,20 @@ void AnalyticsHelper::AddUnitsData(AnalyticsPayload& _data) {
     for (const auto& squadron : battleship->Squadrons()) {
         if (squadron == nullptr) continue;
         switch (squadron->Type()) {
-            case Fight::SquadronType::fighter: ++fighters; break;
-            case Fight::SquadronType::drone: ++drones; break;
-            case Fight::SquadronType::cruiser: ++cruisers; break;
-            case Fight::SquadronType::frigate: ++frigates; break;
-            default: break;
+            case Fight::SquadronType::fighter:
+                ++fighters;
+                break;
+            case Fight::SquadronType::drone:
+                ++drones;
+                break;
+            case Fight::SquadronType::cruiser:
+                ++cruisers;
+                break;
+            case Fight::SquadronType::frigate:
+                ++frigates;
+                break;
+            default:
+                break;
         }
     }
     _data.Set("units_fighter_count", Number(fighters));
@@ -206,11 +245,13 @@ void AnalyticsHelper::AddCurrentPositionData(AnalyticsPayload& _data) {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
     if (player == nullptr) return;
     if (const Navigation::NavigationSystem* system = CurrentSystemOf(*player))
-        _data.Set("generic_current_system_type", AnalyticsEnumValue{std::string(SystemTypeName(system->Type()))});
+        _data.Set("generic_current_system_type",
+                  AnalyticsEnumValue{std::string(SystemTypeName(system->Type()))});
     const Navigation::POI* poi = CurrentPOIOf(*player);
     if (poi == nullptr) return;
     _data.Set("generic_current_poi_category", AnalyticsEnumValue{std::string(CategoryName(poi->Category()))});
-    _data.Set("generic_current_poi_threat_level", AnalyticsEnumValue{std::string(ToString(poi->AlertLevel()))});
+    _data.Set("generic_current_poi_threat_level",
+              AnalyticsEnumValue{std::string(ToString(poi->AlertLevel()))});
     if (poi->EventId()) _data.Set("Last Event Id", *poi->EventId() + (poi->EventWasDone() ? " (done)" : ""));
 }
 
@@ -253,7 +294,8 @@ void AnalyticsHelper::RunGameOver(std::string_view _gameOverType) {
     Data().Clear();
     AddGameProgressionData(Data());
     AddCurrentResourcesData(Data());
-    Data().Set(Key(AnalyticsEventType::run_game_over, "_type"), AnalyticsEnumValue{std::string(_gameOverType)});
+    Data().Set(Key(AnalyticsEventType::run_game_over, "_type"),
+               AnalyticsEnumValue{std::string(_gameOverType)});
 }
 
 void AnalyticsHelper::OutcomeResult(const Outcomes::OutcomeResult& _result) {
@@ -272,8 +314,9 @@ void AnalyticsHelper::OutcomeResult(const Outcomes::OutcomeResult& _result) {
         const std::string key = Key(AnalyticsEventType::outcome_result, "_delta_") +
                                 std::string(Outcomes::OutcomeItemTypeExtensions::Name(item.type));
         const AnalyticsValue* present = data.Find(key);
-        const std::int64_t before =
-            present != nullptr && std::holds_alternative<std::int64_t>(*present) ? std::get<std::int64_t>(*present) : 0;
+        const std::int64_t before = present != nullptr && std::holds_alternative<std::int64_t>(*present)
+                                        ? std::get<std::int64_t>(*present)
+                                        : 0;
         data.Set(key, before + item.amount);
     }
     if (!counted) data.Clear();
@@ -281,7 +324,8 @@ void AnalyticsHelper::OutcomeResult(const Outcomes::OutcomeResult& _result) {
 
 void AnalyticsHelper::EventShown(const Events::EventDefinition* _event) {
     if (_event == nullptr) {
-        Engine::PlatformLog::Write(Engine::LogType::Assert, "AnalyticsHelper.EventShown with null event", kLogContext);
+        Engine::PlatformLog::Write(Engine::LogType::Assert, "AnalyticsHelper.EventShown with null event",
+                                   kLogContext);
         return;
     }
     AnalyticsPayload& data = Data();

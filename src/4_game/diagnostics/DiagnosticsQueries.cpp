@@ -23,15 +23,21 @@ std::function<void(bool)>& FastForwardSwitch() {
 
 }  // namespace
 
-bool DiagnosticsQueries::DebugShortcutsActive() { return Query() ? Query()() : false; }
+bool DiagnosticsQueries::DebugShortcutsActive() {
+    return Query() ? Query()() : false;
+}
 
-void DiagnosticsQueries::SetDebugShortcutsActiveQuery(std::function<bool()> _query) { Query() = std::move(_query); }
+void DiagnosticsQueries::SetDebugShortcutsActiveQuery(std::function<bool()> _query) {
+    Query() = std::move(_query);
+}
 
 void DiagnosticsQueries::ShowDebugShortcutsPanel() {
     if (Opener()) Opener()();
 }
 
-void DiagnosticsQueries::SetDebugShortcutsPanelOpener(std::function<void()> _opener) { Opener() = std::move(_opener); }
+void DiagnosticsQueries::SetDebugShortcutsPanelOpener(std::function<void()> _opener) {
+    Opener() = std::move(_opener);
+}
 
 void DiagnosticsQueries::AllowDebugFastForward(bool _allow) {
     if (FastForwardSwitch()) FastForwardSwitch()(_allow);

@@ -32,7 +32,8 @@ std::optional<std::filesystem::path> AttachmentPath(const BugReportAttachment& _
         if (_path.empty() || _path.is_absolute() || _path.has_root_name()) return false;
         for (const std::filesystem::path& part : _path) {
             const std::string text = part.string();
-            if (text.empty() || text == "." || text == ".." || text == std::string(LocalBugReportService::REPORT_FILE))
+            if (text.empty() || text == "." || text == ".." ||
+                text == std::string(LocalBugReportService::REPORT_FILE))
                 return false;
         }
         return true;
@@ -118,9 +119,9 @@ std::optional<std::filesystem::path> LocalBugReportService::WriteReport(const Bu
     for (const BugReportAttachment& attachment : _report.attachments) {
         const std::optional<std::filesystem::path> relative = AttachmentPath(attachment);
         if (!relative) {
-            Engine::PlatformLog::Write(Engine::LogType::Warning,
-                                       "Bug report attachment with no usable name left out: " + attachment.name,
-                                       kLogContext);
+            Engine::PlatformLog::Write(
+                Engine::LogType::Warning,
+                "Bug report attachment with no usable name left out: " + attachment.name, kLogContext);
             continue;
         }
         const std::filesystem::path file = folder / *relative;

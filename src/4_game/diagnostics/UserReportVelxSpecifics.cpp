@@ -38,11 +38,14 @@ ReportState& State() {
     return state;
 }
 
-std::vector<std::uint8_t> Utf8(std::string_view _text) { return {_text.begin(), _text.end()}; }
+std::vector<std::uint8_t> Utf8(std::string_view _text) {
+    return {_text.begin(), _text.end()};
+}
 
 void Attach(BugReport& _report, std::string _name, std::string _fileName, std::string _contentType,
             std::vector<std::uint8_t> _data) {
-    _report.attachments.push_back({std::move(_name), std::move(_fileName), std::move(_contentType), std::move(_data)});
+    _report.attachments.push_back(
+        {std::move(_name), std::move(_fileName), std::move(_contentType), std::move(_data)});
 }
 
 std::string LanguageName() {
@@ -55,9 +58,12 @@ std::string LanguageName() {
 std::string PlayModeName() {
     const Configuration* configuration = GameConfig::Configuration();
     switch (configuration != nullptr ? configuration->PlayMode() : PlayMode::Normal) {
-        case PlayMode::Demo: return "Demo";
-        case PlayMode::Beta: return "Beta";
-        case PlayMode::Normal: break;
+        case PlayMode::Demo:
+            return "Demo";
+        case PlayMode::Beta:
+            return "Beta";
+        case PlayMode::Normal:
+            break;
     }
     return "Normal";
 }
@@ -75,7 +81,8 @@ bool UserReportVelxSpecifics::AdaptUserReport(const std::shared_ptr<BugReport>& 
     Attach(report, "PlayerData.txt", "PlayerData.txt", "text/plain", Utf8(playerData.ToReadableString()));
     Attach(report, "Console.txt", "Console.txt", "text/plain", Utf8(Log::LogSpy::LogHistoryToString()));
     if (GameState::SaveStateFileExists())
-        Attach(report, "saved_data", "saved_data", "application/json", Utf8(GameState::GetUnobfuscatedSaveState()));
+        Attach(report, "saved_data", "saved_data", "application/json",
+               Utf8(GameState::GetUnobfuscatedSaveState()));
     if (GameState::RunStateFileExists())
         Attach(report, "runstate_data", "runstate_data", "application/json",
                Utf8(GameState::GetUnobfuscatedRunState()));
@@ -89,14 +96,16 @@ bool UserReportVelxSpecifics::AdaptUserReport(const std::shared_ptr<BugReport>& 
     } else if (!AddBackupedFilesToReport(report, GameState::GetBackupedStates(BACKUP_FOLDERS))) {
         return false;
     }
-    if (!errors.Empty()) Attach(report, "Error.txt", "Error.txt", "text/plain", Utf8(errors.ToReadableString()));
+    if (!errors.Empty())
+        Attach(report, "Error.txt", "Error.txt", "text/plain", Utf8(errors.ToReadableString()));
 
     report.dimensions.emplace_back("Game.version", std::string(Engine::Device::AppVersion()));
     report.dimensions.emplace_back("Game.lang", LanguageName());
     report.fields.emplace_back("Game.Mode", PlayModeName());
     report.fields.emplace_back("Game.lang", LanguageName());
     report.fields.emplace_back("Game.FullVersionId", Core::GlobalGameSettings::VersionId());
-    report.fields.emplace_back("Game.IsDebugShortcutActive", DiagnosticsQueries::DebugShortcutsActive() ? "True" : "False");
+    report.fields.emplace_back("Game.IsDebugShortcutActive",
+                               DiagnosticsQueries::DebugShortcutsActive() ? "True" : "False");
 
     State().reportInProgress = true;
     RemoveInvalidScreenshots(report);
@@ -119,12 +128,14 @@ bool UserReportVelxSpecifics::AdaptUserReport(const std::shared_ptr<BugReport>& 
     return true;
 }
 
-bool UserReportVelxSpecifics::AddBackupedFilesToReport(BugReport& _report, const std::vector<std::string>& _paths) {
+bool UserReportVelxSpecifics::AddBackupedFilesToReport(BugReport& _report,
+                                                       const std::vector<std::string>& _paths) {
     for (const std::string& path : _paths) {
         std::string error;
         std::optional<std::vector<std::uint8_t>> bytes = Engine::Files::ReadAllBytes(path, &error);
         if (!bytes) {
-            Engine::PlatformLog::Write(Engine::LogType::Error, "Bug report not prepared: " + error, kLogContext);
+            Engine::PlatformLog::Write(Engine::LogType::Error, "Bug report not prepared: " + error,
+                                       kLogContext);
             return false;
         }
         const std::filesystem::path file(path);
@@ -154,7 +165,8 @@ void UserReportVelxSpecifics::SendSilentReport() {
     service->CreateReport([](const std::shared_ptr<BugReport>& _report) {
         if (_report == nullptr) return;
         _report->summary = "[direct][debug no user message]";
-        _report->fields.emplace_back("Description", "Bug report sent with force command, no message attached");
+        _report->fields.emplace_back("Description",
+                                     "Bug report sent with force command, no message attached");
         std::weak_ptr<BugReport> weak = _report;
         AdaptUserReport(_report, [weak] {
             const std::shared_ptr<BugReport> held = weak.lock();
@@ -165,14 +177,28 @@ void UserReportVelxSpecifics::SendSilentReport() {
     });
 }
 
-bool UserReportVelxSpecifics::ReportInProgress() { return State().reportInProgress; }
-Engine::Event<>& UserReportVelxSpecifics::OnBugReportOpened() { return State().onOpened; }
-Engine::Event<>& UserReportVelxSpecifics::OnBugReportClosed() { return State().onClosed; }
+bool UserReportVelxSpecifics::ReportInProgress() {
+    return State().reportInProgress;
+}
+Engine::Event<>& UserReportVelxSpecifics::OnBugReportOpened() {
+    return State().onOpened;
+}
+Engine::Event<>& UserReportVelxSpecifics::OnBugReportClosed() {
+    return State().onClosed;
+}
 
-void UserReportVelxSpecifics::SetService(IBugReportService* _service) { State().service = _service; }
-IBugReportService* UserReportVelxSpecifics::Service() { return State().service; }
-void UserReportVelxSpecifics::SetForm(IUserReportForm* _form) { State().form = _form; }
-IUserReportForm* UserReportVelxSpecifics::Form() { return State().form; }
+void UserReportVelxSpecifics::SetService(IBugReportService* _service) {
+    State().service = _service;
+}
+IBugReportService* UserReportVelxSpecifics::Service() {
+    return State().service;
+}
+void UserReportVelxSpecifics::SetForm(IUserReportForm* _form) {
+    State().form = _form;
+}
+IUserReportForm* UserReportVelxSpecifics::Form() {
+    return State().form;
+}
 
 void UserReportVelxSpecifics::RemoveInvalidScreenshots(BugReport& _report) {
     auto outside = [](int _side) { return _side < MIN_SCREENSHOT_SIZE || _side > SCREENSHOTS_SIZE; };

@@ -35,7 +35,8 @@ public:
     // Prepares a report the service has just made. `_continuation` (may be empty) runs once the
     // new screenshot has come and the screenshots are trimmed to two. Returns false when a
     // backup could not be read: the report is then neither marked in progress nor announced.
-    static bool AdaptUserReport(const std::shared_ptr<BugReport>& _report, std::function<void()> _continuation);
+    static bool AdaptUserReport(const std::shared_ptr<BugReport>& _report,
+                                std::function<void()> _continuation);
     // Attaches each backup file, named "<backup folder>/<file>". False (logged) when one cannot be
     // read; the files attached before it stay.
     static bool AddBackupedFilesToReport(BugReport& _report, const std::vector<std::string>& _paths);

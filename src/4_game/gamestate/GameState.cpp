@@ -331,7 +331,8 @@ void GameState::EndRun(GameOverType _gameOverType) {
     }
     // The profile names the run it closes, in the same document as the victory it counts: if the
     // game stops before the run file is deleted, the next load drops that file.
-    if (profile != nullptr && CurrentRunState() != nullptr) profile->lastClosedRunNumber = CurrentRunState()->runNumber;
+    if (profile != nullptr && CurrentRunState() != nullptr)
+        profile->lastClosedRunNumber = CurrentRunState()->runNumber;
     SetCurrentRunState(nullptr);
     ImmediateSave();
 }

@@ -27,7 +27,8 @@ using Serialization::SerializableSaveState;
 
 // A rebuild that failed without naming its cause in the document's entries logs it there, so the
 // error dump and the error report hold it.
-void KeepCause(Core::AbstractSerializableSaveData& _document, std::string_view _part, const std::string& _error) {
+void KeepCause(Core::AbstractSerializableSaveData& _document, std::string_view _part,
+               const std::string& _error) {
     if (_document.HasErrors() || _document.Loader() == nullptr) return;
     _document.Loader()->LogError(_part, _error);
 }
@@ -43,7 +44,8 @@ public:
     }
     bool HasRunState() const override { return GameState::HasCurrentRunState(); }
     std::unique_ptr<Core::AbstractSerializableSaveData> BuildRunState() override {
-        auto document = std::make_unique<SerializableRunState>(GameState::CurrentRunState()->ToSerializableData());
+        auto document =
+            std::make_unique<SerializableRunState>(GameState::CurrentRunState()->ToSerializableData());
         document->UpdateHistorics();
         return document;
     }

@@ -374,8 +374,10 @@ public:
     bool ImmediateSave() override;
 
     // Expedition::IExpeditionRun
-    Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter, Tools::SeededRandomizer& _randomizer,
-                                                 Outcomes::OutcomeContext _context, bool _simulation) override;
+    Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter,
+                                                 Tools::SeededRandomizer& _randomizer,
+                                                 Outcomes::OutcomeContext _context,
+                                                 bool _simulation) override;
 
     // Registers this run with every run seam, and clears them again (the game state calls these).
     void RegisterSeams();

@@ -34,7 +34,8 @@ bool RunState::ImmediateSave() {
     return GameState::ImmediateSave();
 }
 
-Outcomes::OutcomeResult RunState::GetExpeditionOutcome(std::string_view _filter, Tools::SeededRandomizer& _randomizer,
+Outcomes::OutcomeResult RunState::GetExpeditionOutcome(std::string_view _filter,
+                                                       Tools::SeededRandomizer& _randomizer,
                                                        Outcomes::OutcomeContext _context, bool _simulation) {
     const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(_filter);
     if (!_simulation) return picks.GetOutcomeResultFromFilter(filter.get(), _randomizer, _context);

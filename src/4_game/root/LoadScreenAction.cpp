@@ -18,8 +18,10 @@ namespace Velmora::Root {
 bool LoadScreenAction::Read(const Engine::Json& _fields, std::string& _error) {
     std::string loading = "none";
     std::string finishName = "hide";
-    if (!ReadText(_fields, "scene", scene, true, _error) || !ReadText(_fields, "loading", loading, false, _error) ||
-        !ReadText(_fields, "finish", finishName, false, _error) || !ReadText(_fields, "event", event, false, _error))
+    if (!ReadText(_fields, "scene", scene, true, _error) ||
+        !ReadText(_fields, "loading", loading, false, _error) ||
+        !ReadText(_fields, "finish", finishName, false, _error) ||
+        !ReadText(_fields, "event", event, false, _error))
         return false;
     if (loading != "none" && loading != "show") {
         _error = "loading must be \"none\" or \"show\", not \"" + loading + "\"";
@@ -73,7 +75,8 @@ void LoadScreenAction::Load() {
     std::weak_ptr<LoadScreenAction*> weak = pending;
     Engine::SceneManager::LoadSceneAsync(Engine::SceneManagerFsmService::LayoutPath(scene),
                                          [weak](const Engine::SceneLoadResult& _result) {
-                                             if (const auto self = weak.lock()) (*self)->LoadedCb(_result.Ok());
+                                             if (const auto self = weak.lock())
+                                                 (*self)->LoadedCb(_result.Ok());
                                          });
 }
 
@@ -92,7 +95,8 @@ void LoadScreenAction::LoadedCb(bool _loaded) {
             overlays->HideLoading({});
         } else if (ending == Ending::Sector) {
             const RunState* run = GameState::CurrentRunState();
-            RootScene::FinishLoading(run != nullptr ? run->SectorNumber() : 1, GameState::CurrentChapterNumber(), {});
+            RootScene::FinishLoading(run != nullptr ? run->SectorNumber() : 1,
+                                     GameState::CurrentChapterNumber(), {});
         }
     }
     if (!event.empty()) Machine().SendEvent(event);

@@ -32,10 +32,12 @@ void ReloadingScreenController::Start() {
 
 void ReloadingScreenController::StartNewRun() {
     RootScene* root = RootScene::Instance();
-    const RunSeedConfig* config = root != nullptr ? root->gameObject().GetComponent<RunSeedConfig>() : nullptr;
+    const RunSeedConfig* config =
+        root != nullptr ? root->gameObject().GetComponent<RunSeedConfig>() : nullptr;
     const int seed = config != nullptr ? config->SpecificSeed() : RunSeedConfig::SPECIFIC_SEED_PROD_VALUE;
     if (seed != RunSeedConfig::SPECIFIC_SEED_PROD_VALUE)
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "Using fixed seed for current run generation", "RootScene");
+        Engine::PlatformLog::Write(Engine::LogType::Warning, "Using fixed seed for current run generation",
+                                   "RootScene");
     GameState::StartNewRun(seed, true);
 }
 

@@ -96,7 +96,8 @@ RootScene* RootScene::Instance() {
 bool RootScene::GameInConfinedMode() {
     const bool confined = Instance() == nullptr;
     if (confined && !Engine::Device::IsDevelopmentBuild())
-        Engine::PlatformLog::Assert("Confined mode detected outside the development environment", kLogContext);
+        Engine::PlatformLog::Assert("Confined mode detected outside the development environment",
+                                    kLogContext);
     return confined;
 }
 
@@ -143,9 +144,11 @@ void RootScene::ShowLoading(Callback _callback) {
     }
 }
 
-void RootScene::ShowSector(int _sectorNumber, int _chapterNumber, Callback _callback, Callback _afterCallback) {
+void RootScene::ShowSector(int _sectorNumber, int _chapterNumber, Callback _callback,
+                           Callback _afterCallback) {
     if (ILoadingOverlays* overlays = Overlays()) {
-        overlays->ShowSector(_sectorNumber, _chapterNumber, std::move(_callback), false, std::move(_afterCallback));
+        overlays->ShowSector(_sectorNumber, _chapterNumber, std::move(_callback), false,
+                             std::move(_afterCallback));
         return;
     }
     if (_callback) _callback();
@@ -260,15 +263,15 @@ void RootScene::TryShowDataDisclaimer() {
 
 namespace {
 void OpenHelp(const char* _scene) {
-    Engine::SceneManager::LoadSceneAsync(Engine::SceneManagerFsmService::LayoutPath(_scene),
-                                         [scene = std::string(_scene)](const Engine::SceneLoadResult& _result) {
-                                             if (_result.Ok()) return;
-                                             Engine::PlatformLog::Write(Engine::LogType::Error,
-                                                                        "The help \"" + scene + "\" could not be loaded",
-                                                                        kLogContext);
-                                             // Back to the game the player left for the help.
-                                             RootScene::ActivateGameMenu(true);
-                                         });
+    Engine::SceneManager::LoadSceneAsync(
+        Engine::SceneManagerFsmService::LayoutPath(_scene),
+        [scene = std::string(_scene)](const Engine::SceneLoadResult& _result) {
+            if (_result.Ok()) return;
+            Engine::PlatformLog::Write(Engine::LogType::Error,
+                                       "The help \"" + scene + "\" could not be loaded", kLogContext);
+            // Back to the game the player left for the help.
+            RootScene::ActivateGameMenu(true);
+        });
 }
 }  // namespace
 
@@ -311,8 +314,9 @@ void RootScene::Update() {
 namespace {
 
 // Shows the transition, then runs `_onShown`, then hides it after 2 s when a callback was run, else 1 s.
-void RunBehindTransition(ISceneTransition* _transition, std::string_view _key, std::optional<std::string> _forceText,
-                         RootScene::Callback _callback, std::function<void()> _onShown) {
+void RunBehindTransition(ISceneTransition* _transition, std::string_view _key,
+                         std::optional<std::string> _forceText, RootScene::Callback _callback,
+                         std::function<void()> _onShown) {
     if (_transition == nullptr) {
         if (_callback) _callback();
         _onShown();
@@ -350,8 +354,9 @@ bool RootScene::LaunchCutscene(SceneName _sceneName, Callback _callback) {
     RootScene* root = Instance();
     std::optional<std::string> forced;
     if (_sceneName == SceneName::Credits) forced = std::string();
-    RunBehindTransition(root != nullptr ? root->sceneTransition : nullptr, "cutscene." + name, std::move(forced),
-                        std::move(_callback), [name] { TriggerEvent("start-cutscene-" + name); });
+    RunBehindTransition(root != nullptr ? root->sceneTransition : nullptr, "cutscene." + name,
+                        std::move(forced), std::move(_callback),
+                        [name] { TriggerEvent("start-cutscene-" + name); });
     return true;
 }
 
@@ -369,10 +374,12 @@ void RootScene::ChangeGameLanguage(const std::string& _newLanguage, Callback _ca
     i18n::SetLang(_newLanguage);
     if (Configuration* configuration = GameConfig::Configuration())
         configuration->EventsI18n().ChangeLanguage(_newLanguage, true);
-    if (const std::optional<Tools::SupportedLanguages> language = Tools::SupportedLanguagesExtensions::TryFromKey(_newLanguage)) {
+    if (const std::optional<Tools::SupportedLanguages> language =
+            Tools::SupportedLanguagesExtensions::TryFromKey(_newLanguage)) {
         Tools::Culture::SetCurrent(*language);
     } else {
-        Engine::PlatformLog::Write(Engine::LogType::Exception, "Unknown culture \"" + _newLanguage + "\"", kLogContext);
+        Engine::PlatformLog::Write(Engine::LogType::Exception, "Unknown culture \"" + _newLanguage + "\"",
+                                   kLogContext);
     }
     // No font manager swaps fonts yet: the fallbacks of the font table already cover every language.
     if (_callback) _callback();
@@ -495,7 +502,8 @@ void RootScene::ContinueRunAndLoadScenes() {
 }
 
 void RootScene::ReturnToMainMenu() {
-    ShowBlackScreen(0.25f, [] { EndRunAndRestart(GameOverType::returnToMenu, false); }, false, false);
+    ShowBlackScreen(
+        0.25f, [] { EndRunAndRestart(GameOverType::returnToMenu, false); }, false, false);
 }
 
 // --- Prompts
@@ -503,31 +511,35 @@ void RootScene::ReturnToMainMenu() {
 void RootScene::PromptUpdateInfo(Core::BetaInformationLevel _betaInfo) {
     // The store pages the "learn more" answer opens have no counterpart on this platform: both
     // answers close the panel.
-    UI::ConfirmPanel::Display(i18n::t(Core::BetaInformationLevelExtensions::ExGetSaveUpdateInfoTitleI18nKey(_betaInfo)),
-                              i18n::t(Core::BetaInformationLevelExtensions::ExGetSaveUpdateInfoMessageI18nKey(_betaInfo)),
-                              i18n::t("global.labels.learnMore"), i18n::t("global.buttons.close.label"),
-                              [](bool) {});
+    UI::ConfirmPanel::Display(
+        i18n::t(Core::BetaInformationLevelExtensions::ExGetSaveUpdateInfoTitleI18nKey(_betaInfo)),
+        i18n::t(Core::BetaInformationLevelExtensions::ExGetSaveUpdateInfoMessageI18nKey(_betaInfo)),
+        i18n::t("global.labels.learnMore"), i18n::t("global.buttons.close.label"), [](bool) {});
 }
 
-void RootScene::PromptRunUpgradeWarning(Core::BetaInformationLevel _betaInfo, std::function<void(bool)> _callback) {
-    UI::ConfirmPanel::Display(i18n::t(Core::BetaInformationLevelExtensions::ExGetRunUpdateInfoTitleI18nKey(_betaInfo)),
-                              i18n::t(Core::BetaInformationLevelExtensions::ExGetRunUpdateInfoMessageI18nKey(_betaInfo)),
-                              i18n::t("global.labels.continue"), i18n::t("global.buttons.cancel.label"),
-                              [callback = std::move(_callback)](bool _confirmed) {
-                                  if (callback) callback(_confirmed);
-                              });
+void RootScene::PromptRunUpgradeWarning(Core::BetaInformationLevel _betaInfo,
+                                        std::function<void(bool)> _callback) {
+    UI::ConfirmPanel::Display(
+        i18n::t(Core::BetaInformationLevelExtensions::ExGetRunUpdateInfoTitleI18nKey(_betaInfo)),
+        i18n::t(Core::BetaInformationLevelExtensions::ExGetRunUpdateInfoMessageI18nKey(_betaInfo)),
+        i18n::t("global.labels.continue"), i18n::t("global.buttons.cancel.label"),
+        [callback = std::move(_callback)](bool _confirmed) {
+            if (callback) callback(_confirmed);
+        });
 }
 
 void RootScene::PromptRunUpgradeGift(Callback _callback) {
     UI::ConfirmPanel::Display(i18n::t("serialization.runUpgrade.gift.title"),
                               i18n::t("serialization.runUpgrade.gift.message", {"SCRAP_AMOUNT", "300"}),
-                              i18n::t("global.buttons.ok.label"), "", [callback = std::move(_callback)](bool) {
+                              i18n::t("global.buttons.ok.label"), "",
+                              [callback = std::move(_callback)](bool) {
                                   if (callback) callback();
                               });
 }
 
 void RootScene::PromptBetaSaveWarning(Callback _callback) {
-    UI::ConfirmPanel::Display(i18n::t("serialization.betaSaveWarn.title"), i18n::t("serialization.betaSaveWarn.message"),
+    UI::ConfirmPanel::Display(i18n::t("serialization.betaSaveWarn.title"),
+                              i18n::t("serialization.betaSaveWarn.message"),
                               i18n::t("serialization.buttons.betaSaveWarn.useBeta"),
                               i18n::t("serialization.buttons.betaSaveWarn.useClassic"),
                               [callback = std::move(_callback)](bool _confirmed) {
@@ -570,7 +582,8 @@ SceneHolder* RootScene::LastLoadedScene() const {
 void RootScene::ReportScreenLoadFailure(std::string_view _screen) {
     RootStatics& statics = Statics();
     const std::string message = "the screen \"" + std::string(_screen) + "\" could not be loaded";
-    Engine::PlatformLog::Write(Engine::LogType::Error, "The screen \"" + std::string(_screen) + "\" could not be loaded",
+    Engine::PlatformLog::Write(Engine::LogType::Error,
+                               "The screen \"" + std::string(_screen) + "\" could not be loaded",
                                kLogContext);
     if (!statics.screenShown || _screen == SceneNameExtensions::ToString(SceneName::Menu)) {
         // Nothing playable is on screen, and going back to the menu cannot help.
@@ -622,7 +635,8 @@ void RootScene::Awake() {
         Engine::Time::SetTimeScale(configuration->BaseTimeScale());
     Platform::AnalyticsHelper::GameLaunched();
     Statics().instanceAlreadyInitialize = false;
-    if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole()) Engine::Device::SetKeepAwake(true);
+    if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole())
+        Engine::Device::SetKeepAwake(true);
     ISerializationErrorHandlerExtensions::SetDialogPresenter(&errorPresenter);
     serializationErrorSubscription = GameState::OnSerializationError().Subscribe(
         [this](std::exception_ptr _exception, SerializationErrorKind _kind, const std::string& _error,
@@ -632,13 +646,14 @@ void RootScene::Awake() {
                                        std::string(ToString(_kind)) + ": " + _error +
                                            (exception ? " (" + exception->FullText() + ")" : ""),
                                        "Save");
-            ISerializationErrorHandlerExtensions::HandleSerializationError(*this, _exception, _kind, _error, _errors);
+            ISerializationErrorHandlerExtensions::HandleSerializationError(*this, _exception, _kind, _error,
+                                                                           _errors);
         });
 }
 
 void RootScene::OnEnable() {
-    sceneLoadedSubscription =
-        Engine::SceneManager::OnSceneLoaded().Subscribe([this](Engine::Scene& _scene) { OnSceneLoadedCb(_scene); });
+    sceneLoadedSubscription = Engine::SceneManager::OnSceneLoaded().Subscribe(
+        [this](Engine::Scene& _scene) { OnSceneLoadedCb(_scene); });
 }
 
 void RootScene::OnDisable() {

@@ -26,7 +26,7 @@
 namespace Velmora::Engine {
 class Scene;
 class StateMachine;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::UI {
 class IAndroidBackButtonListener;
@@ -74,7 +74,8 @@ public:
 
     // --- Overlays (relayed to the loading controller)
     static void ShowLoading(Callback _callback);
-    static void ShowSector(int _sectorNumber, int _chapterNumber, Callback _callback, Callback _afterCallback);
+    static void ShowSector(int _sectorNumber, int _chapterNumber, Callback _callback,
+                           Callback _afterCallback);
     static void ShowEndChapter(int _chapterNumber, Callback _callback);
     static void FinishLoading(int _sectorNumber, int _chapterNumber, Callback _callback);
     static void ShowBlackScreen(float _duration, Callback _callback, bool _instant, bool _hide);
@@ -155,7 +156,8 @@ public:
 
     // --- Prompts, through the confirm panel
     static void PromptUpdateInfo(Core::BetaInformationLevel _betaInfo);
-    static void PromptRunUpgradeWarning(Core::BetaInformationLevel _betaInfo, std::function<void(bool)> _callback);
+    static void PromptRunUpgradeWarning(Core::BetaInformationLevel _betaInfo,
+                                        std::function<void(bool)> _callback);
     static void PromptRunUpgradeGift(Callback _callback);
     static void PromptBetaSaveWarning(Callback _callback);
 

@@ -37,7 +37,8 @@ void RootSceneFsmListener::DeclareFsmListenerMethods(MethodList& _methods) {
                  {{"EarthEndingCutscene", entered}});
     _methods.Add("OnEnterVidizaEndingCutscene", &RootSceneFsmListener::OnEnterCutscene,
                  {{"VidizaEndingCutscene", entered}});
-    _methods.Add("OnEnterDedirirCutscene", &RootSceneFsmListener::OnEnterCutscene, {{"DedirirCutscene", entered}});
+    _methods.Add("OnEnterDedirirCutscene", &RootSceneFsmListener::OnEnterCutscene,
+                 {{"DedirirCutscene", entered}});
     _methods.Add("OnExplorationEnter", &RootSceneFsmListener::OnExplorationEnter, {{"Exploration", entered}});
     _methods.Add("OnEnterFightToNavigation", &RootSceneFsmListener::OnEnterFightToNavigation,
                  {{"FightToNavigation", entered}});
@@ -88,8 +89,9 @@ void RootSceneFsmListener::AskForDataProcessing() {
     if (Tools::PlatformOverride::IsMobile() && i18n::Instance().LanguageKey() == "JA")
         message = "<size=83%>" + message + "</size>";
     Engine::ObjectHandle<RootSceneFsmListener> self(this);
-    UI::ConfirmPanel::Display(i18n::t("velx.dataProcessing.title"), message, i18n::t("velx.dataProcessing.agree"),
-                              i18n::t("velx.dataProcessing.decline"), [self](bool _confirmed) {
+    UI::ConfirmPanel::Display(i18n::t("velx.dataProcessing.title"), message,
+                              i18n::t("velx.dataProcessing.agree"), i18n::t("velx.dataProcessing.decline"),
+                              [self](bool _confirmed) {
                                   Engine::StoredSettings::SetInt(DATA_PROCESSING_SETTING, _confirmed ? 1 : 0);
                                   Engine::StoredSettings::Save();
                                   if (RootSceneFsmListener* listener = self.Get()) listener->CheckBetaSaves();

@@ -11,7 +11,8 @@ void RunSeedConfig::Read(Engine::FieldReader& _fields) {
 }
 
 int RunSeedConfig::SpecificSeed() const {
-    if (Engine::StoredSettings::HasKey(TEST_SEED_SETTING)) return Engine::StoredSettings::GetInt(TEST_SEED_SETTING, specificSeed);
+    if (Engine::StoredSettings::HasKey(TEST_SEED_SETTING))
+        return Engine::StoredSettings::GetInt(TEST_SEED_SETTING, specificSeed);
     return specificSeed;
 }
 

@@ -13,7 +13,8 @@ namespace Velmora::Root {
 
 Engine::Camera* SceneHolder::Camera() {
     Engine::Camera* camera = gameObject().GetComponentInChildren<Engine::Camera>(true);
-    if (camera == nullptr) Engine::PlatformLog::Assert("Missing camera for scene " + gameObject().Name(), "Scene");
+    if (camera == nullptr)
+        Engine::PlatformLog::Assert("Missing camera for scene " + gameObject().Name(), "Scene");
     return camera;
 }
 
@@ -21,8 +22,8 @@ Engine::StateMachine* SceneHolder::SceneStateMachine() {
     auto* component = gameObject().GetComponent<Engine::StateMachineComponent>();
     Engine::StateMachine* machine = component != nullptr ? component->Machine() : nullptr;
     if (machine == nullptr)
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "Scene Animator is missing for scene " + gameObject().Name(),
-                                   "Scene");
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "Scene Animator is missing for scene " + gameObject().Name(), "Scene");
     return machine;
 }
 
@@ -42,8 +43,8 @@ void SceneHolder::TriggerEvent(const Engine::GameObject& _source, std::string_vi
     for (const Engine::GameObject* o = &_source; holder == nullptr && o != nullptr; o = o->Parent())
         holder = o->GetComponent<SceneHolder>();
     if (holder == nullptr) {
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "Unable to find scene for event source " + _source.Name(),
-                                   "Scene");
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "Unable to find scene for event source " + _source.Name(), "Scene");
         return;
     }
     holder->TriggerEvent(_event);

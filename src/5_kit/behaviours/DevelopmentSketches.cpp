@@ -19,8 +19,8 @@ namespace {
 
 std::string SketchScreenPoint(Engine::Vector3 _point) {
     char text[96];
-    std::snprintf(text, sizeof text, "(%.4f, %.4f, %.4f)", static_cast<double>(_point.x), static_cast<double>(_point.y),
-                  static_cast<double>(_point.z));
+    std::snprintf(text, sizeof text, "(%.4f, %.4f, %.4f)", static_cast<double>(_point.x),
+                  static_cast<double>(_point.y), static_cast<double>(_point.z));
     return text;
 }
 
@@ -39,7 +39,9 @@ void lineConstruct::Read(Engine::FieldReader& _fields) {
     }
 }
 
-void lineConstruct::Start() { Update(); }
+void lineConstruct::Start() {
+    Update();
+}
 
 void lineConstruct::Update() {
     auto* line = gameObject().GetComponent<Engine::LineRenderer>();
@@ -63,11 +65,14 @@ void TestScreenRadius::TestScreenRadiusAction() {
     Engine::GameObject* cubeObject = Engine::FindByChildPath(gameObject(), cube);
     if (camera == nullptr || sphereObject == nullptr || cubeObject == nullptr) return;
     const Engine::Vector3 sphereOnScreen = camera->WorldToScreenPoint(sphereObject->transform().Position());
-    Engine::PlatformLog::Write(Engine::LogType::Log, "Sphere center on screen: " + SketchScreenPoint(sphereOnScreen));
+    Engine::PlatformLog::Write(Engine::LogType::Log,
+                               "Sphere center on screen: " + SketchScreenPoint(sphereOnScreen));
     cubeObject->transform().SetPosition(sphereObject->transform().Position() +
-                                        camera->transform().Right() * (sphereObject->transform().LocalScale().x * 0.5f));
+                                        camera->transform().Right() *
+                                            (sphereObject->transform().LocalScale().x * 0.5f));
     const Engine::Vector3 cubeOnScreen = camera->WorldToScreenPoint(cubeObject->transform().Position());
-    Engine::PlatformLog::Write(Engine::LogType::Log, "Cube center on screen: " + SketchScreenPoint(cubeOnScreen));
+    Engine::PlatformLog::Write(Engine::LogType::Log,
+                               "Cube center on screen: " + SketchScreenPoint(cubeOnScreen));
     const float dx = cubeOnScreen.x - sphereOnScreen.x;
     const float dy = cubeOnScreen.y - sphereOnScreen.y;
     char radius[48];

@@ -117,7 +117,8 @@ public:
         _fields.Read("useSpecifiedPercent", useSpecifiedPercent);
         _fields.Read("startingPercent", startingPercent);
     }
-    void OnStateEnter(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state, int _layer) override {
+    void OnStateEnter(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state,
+                      int _layer) override {
         if (randomized) return;
         randomized = true;
         if (!useSpecifiedPercent) startingPercent = Engine::UnseededRandom::Value();
@@ -165,10 +166,14 @@ void AutoDestroy::OnEnable() {
     }
     float delay = destructionDelay;
     if (method == DestructionMethod::BasedOnParticleSystemDuration) {
-        const Engine::GameObject* holder = referenceParticleSystem.empty() ? &gameObject() : Descendant(gameObject(), referenceParticleSystem);
-        const auto* particles = holder != nullptr ? holder->GetComponentInChildren<Engine::ParticleEmitter>(true) : nullptr;
+        const Engine::GameObject* holder = referenceParticleSystem.empty()
+                                               ? &gameObject()
+                                               : Descendant(gameObject(), referenceParticleSystem);
+        const auto* particles =
+            holder != nullptr ? holder->GetComponentInChildren<Engine::ParticleEmitter>(true) : nullptr;
         if (particles == nullptr) {
-            Engine::PlatformLog::Assert("Reference particle system should not be null for object " + gameObject().Name());
+            Engine::PlatformLog::Assert("Reference particle system should not be null for object " +
+                                        gameObject().Name());
             delay = 0.0f;
         } else {
             // Our emitters have no emission length of their own: a burst lasts one particle's life.
@@ -195,9 +200,10 @@ void AutoDestroy::DestroyNow() {
 
 void AutoDestroy::OnDestroy() {
     if (prefabDef == nullptr) return;
-    Engine::PlatformLog::Assert("Autodestroy on \"" + gameObject().Name() +
-                                "\" was called but prefabDef is still defined and instance could not be released: \"" +
-                                prefabDef->Id() + "\"");
+    Engine::PlatformLog::Assert(
+        "Autodestroy on \"" + gameObject().Name() +
+        "\" was called but prefabDef is still defined and instance could not be released: \"" +
+        prefabDef->Id() + "\"");
 }
 
 // --- Turning and swaying
@@ -212,7 +218,8 @@ void AutoRotate::Read(Engine::FieldReader& _fields) {
 
 void AutoRotate::Update() {
     time += Engine::Time::DeltaTime() * rotationFactor;
-    const Engine::Quaternion rotation = Engine::Quaternion::Euler(xAngleFactor * time, yAngleFactor * time, zAngleFactor * time);
+    const Engine::Quaternion rotation =
+        Engine::Quaternion::Euler(xAngleFactor * time, yAngleFactor * time, zAngleFactor * time);
     if (local) {
         transform().SetLocalRotation(rotation);
     } else {
@@ -227,7 +234,8 @@ void BattleShipIdleState::Read(Engine::FieldReader& _fields) {
 
 void BattleShipIdleState::Update() {
     angle += Engine::Time::DeltaTime() * rotationFactor;
-    transform().SetRotation(Engine::Quaternion::Euler(-std::sin(angle) * angleQuantity.x, std::cos(angle) * angleQuantity.y,
+    transform().SetRotation(Engine::Quaternion::Euler(-std::sin(angle) * angleQuantity.x,
+                                                      std::cos(angle) * angleQuantity.y,
                                                       std::cos(angle) * angleQuantity.z));
 }
 
@@ -242,8 +250,9 @@ void MouseRotator::Update() {
     if (rotationFactor > 0.0f) rotationFactor = std::clamp(rotationFactor * deceleration, 0.0f, 1.0f);
     Engine::GameObject* parent = gameObject().Parent();
     if (parent == nullptr) return;
-    parent->transform().SetRotation(Engine::Quaternion::Euler(0.5f * angleQuantity.x - std::sin(angle) * angleQuantity.x,
-                                                              std::cos(angle) * angleQuantity.y + 0.5f * angleQuantity.y, 0.0f));
+    parent->transform().SetRotation(
+        Engine::Quaternion::Euler(0.5f * angleQuantity.x - std::sin(angle) * angleQuantity.x,
+                                  std::cos(angle) * angleQuantity.y + 0.5f * angleQuantity.y, 0.0f));
 }
 
 void MouseRotator::Freeze(Engine::Vector3 /*_poiPosition*/) {
@@ -320,11 +329,13 @@ void MouseParallax::Update() {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (camera == nullptr) return;
     const Engine::Vector2 pointer = Engine::Input::MousePosition();
-    const Engine::Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, -camera->transform().Position().z});
-    const float aspect = Engine::Screen::Height() > 0
-                             ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height())
-                             : 1.0f;
-    transform().SetLocalPosition({world.x * amount * direction, world.y * amount * aspect * direction, transform().Position().z});
+    const Engine::Vector3 world =
+        camera->ScreenToWorldPoint({pointer.x, pointer.y, -camera->transform().Position().z});
+    const float aspect = Engine::Screen::Height() > 0 ? static_cast<float>(Engine::Screen::Width()) /
+                                                            static_cast<float>(Engine::Screen::Height())
+                                                      : 1.0f;
+    transform().SetLocalPosition(
+        {world.x * amount * direction, world.y * amount * aspect * direction, transform().Position().z});
 }
 
 void Parallax::Read(Engine::FieldReader& _fields) {
@@ -338,7 +349,8 @@ void Parallax::Start() {
     v3_cameraLastPosition = transform().Position();
     Engine::GameObject* parent = gameObject().Parent();
     Engine::GameObject& root = parent != nullptr ? *parent : gameObject();
-    const auto find = [&root](const std::vector<std::string>& _names, std::vector<Engine::ObjectHandle<Engine::GameObject>>& _out) {
+    const auto find = [&root](const std::vector<std::string>& _names,
+                              std::vector<Engine::ObjectHandle<Engine::GameObject>>& _out) {
         _out.clear();
         for (const std::string& name : _names)
             if (Engine::GameObject* object = Descendant(root, name)) _out.emplace_back(*object);
@@ -351,9 +363,11 @@ void Parallax::Update() {
     const Engine::Vector3 position = transform().Position();
     const Engine::Vector3 delta = position - v3_cameraLastPosition;
     v3_cameraLastPosition = position;
-    const auto move = [&delta](std::vector<Engine::ObjectHandle<Engine::GameObject>>& _objects, float _distance) {
+    const auto move = [&delta](std::vector<Engine::ObjectHandle<Engine::GameObject>>& _objects,
+                               float _distance) {
         for (auto& handle : _objects)
-            if (Engine::GameObject* object = handle.Get()) MoveAlongOwnAxes(object->transform(), delta * _distance);
+            if (Engine::GameObject* object = handle.Get())
+                MoveAlongOwnAxes(object->transform(), delta * _distance);
     };
     move(foreground, f_foregroundDistance);
     move(deep, f_deepDistance);
@@ -392,13 +406,16 @@ void SelfPositioner::Start() {
 }
 
 void SelfPositioner::OnPointerEnter(Engine::PointerEventData&) {
-    if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>()) animator->SetBool("hover", true);
-    if (MouseRotator* rotator = gameObject().GetComponentInParent<MouseRotator>()) rotator->Freeze(transform().LocalPosition());
+    if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>())
+        animator->SetBool("hover", true);
+    if (MouseRotator* rotator = gameObject().GetComponentInParent<MouseRotator>())
+        rotator->Freeze(transform().LocalPosition());
     Engine::PlatformLog::Write(Engine::LogType::Log, "in");
 }
 
 void SelfPositioner::OnPointerExit(Engine::PointerEventData&) {
-    if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>()) animator->SetBool("hover", false);
+    if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>())
+        animator->SetBool("hover", false);
     if (MouseRotator* rotator = gameObject().GetComponentInParent<MouseRotator>()) rotator->Restart();
     Engine::PlatformLog::Write(Engine::LogType::Log, "out");
 }
@@ -438,8 +455,10 @@ void SquadronDestructionColor::Read(Engine::FieldReader& _fields) {
     ReadCurve(_fields, "alphaEvolution", alphaEvolution);
 }
 
-void SquadronDestructionColor::InitAnimation(Engine::Color _targetColor, float _animationDuration, float _animationScale) {
-    if (Engine::Animator* found = gameObject().GetComponent<Engine::Animator>()) animator = Engine::ObjectHandle<Engine::Animator>(*found);
+void SquadronDestructionColor::InitAnimation(Engine::Color _targetColor, float _animationDuration,
+                                             float _animationScale) {
+    if (Engine::Animator* found = gameObject().GetComponent<Engine::Animator>())
+        animator = Engine::ObjectHandle<Engine::Animator>(*found);
     if (Engine::SpriteRenderer* found = gameObject().GetComponent<Engine::SpriteRenderer>())
         spriteRenderer = Engine::ObjectHandle<Engine::SpriteRenderer>(*found);
     transform().SetLocalScale({_animationScale, _animationScale, _animationScale});
@@ -454,7 +473,8 @@ void SquadronDestructionColor::Update() {
     animationCompletion += animationDuration > 0.0f ? Engine::Time::DeltaTime() / animationDuration : 1.0f;
     if (Engine::Animator* playing = animator.Get()) playing->Play("Destruction", 0, animationCompletion);
     if (Engine::SpriteRenderer* sprite = spriteRenderer.Get()) {
-        Engine::Color color = Engine::Color::LerpUnclamped(initialColor, targetColor, colorEvolution.Evaluate(animationCompletion));
+        Engine::Color color = Engine::Color::LerpUnclamped(initialColor, targetColor,
+                                                           colorEvolution.Evaluate(animationCompletion));
         color.a = 1.0f - alphaEvolution.Evaluate(animationCompletion);
         sprite->color = color;
     }

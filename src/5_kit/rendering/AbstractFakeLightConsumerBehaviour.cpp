@@ -28,17 +28,20 @@ bool Usable(const FakeLight* _light) {
 
 }  // namespace
 
-AbstractFakeLightConsumerBehaviour::AbstractFakeLightConsumerBehaviour(const AbstractFakeLightConsumerBehaviour& _other)
+AbstractFakeLightConsumerBehaviour::AbstractFakeLightConsumerBehaviour(
+    const AbstractFakeLightConsumerBehaviour& _other)
     : MaterialPropertyBlockConsumer(_other),
-      serializedConsumerProxy(_other.consumerProxyPath.empty() ? _other.serializedConsumerProxy
-                                                               : Engine::ObjectHandle<FakeLightConsumerProxy>()),
+      serializedConsumerProxy(_other.consumerProxyPath.empty()
+                                  ? _other.serializedConsumerProxy
+                                  : Engine::ObjectHandle<FakeLightConsumerProxy>()),
       boundingBoxProxy(_other.boundingBoxProxyPath.empty() ? _other.boundingBoxProxy : PropertyBlockTarget()),
       disableBoundingBoxProxy(_other.disableBoundingBoxProxy),
       boundingBoxIncludesChildren(_other.boundingBoxIncludesChildren),
       detectionStrategy(_other.detectionStrategy),
       excludeOwnLights(_other.excludeOwnLights),
       detectionStrategyLayerMask(_other.detectionStrategyLayerMask),
-      lightSources(_other.lightSourcePaths.empty() ? _other.lightSources : std::vector<Engine::ObjectHandle<FakeLight>>()),
+      lightSources(_other.lightSourcePaths.empty() ? _other.lightSources
+                                                   : std::vector<Engine::ObjectHandle<FakeLight>>()),
       consumerProxyPath(_other.consumerProxyPath),
       boundingBoxProxyPath(_other.boundingBoxProxyPath),
       lightSourcePaths(_other.lightSourcePaths) {}
@@ -59,7 +62,8 @@ void AbstractFakeLightConsumerBehaviour::Read(Engine::FieldReader& _fields) {
     }
     _fields.Read("excludeOwnLights", excludeOwnLights);
     int mask = static_cast<int>(detectionStrategyLayerMask);
-    if (_fields.Read("detectionStrategyLayerMask", mask)) detectionStrategyLayerMask = static_cast<std::uint32_t>(mask);
+    if (_fields.Read("detectionStrategyLayerMask", mask))
+        detectionStrategyLayerMask = static_cast<std::uint32_t>(mask);
     if (const Engine::Json* paths = _fields.Raw("lightSources")) {
         if (!paths->is_array()) {
             _fields.Report("lightSources must be a list of object paths");
@@ -81,7 +85,9 @@ void AbstractFakeLightConsumerBehaviour::ResolvePaths() {
     Engine::GameObject& root = RootOf(gameObject());
     auto find = [&](const std::string& _path) -> Engine::GameObject* {
         Engine::GameObject* found = Engine::FindByChildPath(root, _path);
-        if (found == nullptr) Engine::PlatformLog::Assert("No object at \"" + _path + "\" for the lights of " + gameObject().Name());
+        if (found == nullptr)
+            Engine::PlatformLog::Assert("No object at \"" + _path + "\" for the lights of " +
+                                        gameObject().Name());
         return found;
     };
     if (!consumerProxyPath.empty()) {
@@ -90,11 +96,13 @@ void AbstractFakeLightConsumerBehaviour::ResolvePaths() {
             object != nullptr ? object->GetComponent<FakeLightConsumerProxy>() : nullptr);
     }
     if (!boundingBoxProxyPath.empty()) {
-        if (Engine::GameObject* object = find(boundingBoxProxyPath)) boundingBoxProxy = PropertyBlockTarget::On(*object);
+        if (Engine::GameObject* object = find(boundingBoxProxyPath))
+            boundingBoxProxy = PropertyBlockTarget::On(*object);
     }
     for (const std::string& path : lightSourcePaths) {
         Engine::GameObject* object = find(path);
-        if (FakeLight* light = object != nullptr ? object->GetComponent<FakeLight>() : nullptr) AddListedLight(*light);
+        if (FakeLight* light = object != nullptr ? object->GetComponent<FakeLight>() : nullptr)
+            AddListedLight(*light);
     }
 }
 
@@ -120,7 +128,8 @@ void AbstractFakeLightConsumerBehaviour::LateUpdate() {
 }
 
 void AbstractFakeLightConsumerBehaviour::ConfigureDetectionStrategy(LightSourcesDetectionStrategy _strategy,
-                                                                    bool _excludeOwnLights, std::uint32_t _layerMask) {
+                                                                    bool _excludeOwnLights,
+                                                                    std::uint32_t _layerMask) {
     detectionStrategy = _strategy;
     excludeOwnLights = _excludeOwnLights;
     detectionStrategyLayerMask = _layerMask;
@@ -133,7 +142,8 @@ void AbstractFakeLightConsumerBehaviour::AddListedLight(FakeLight& _light) {
 }
 
 void AbstractFakeLightConsumerBehaviour::RemoveListedLight(const FakeLight& _light) {
-    std::erase_if(lightSources, [&](const Engine::ObjectHandle<FakeLight>& _h) { return _h.Get() == &_light; });
+    std::erase_if(lightSources,
+                  [&](const Engine::ObjectHandle<FakeLight>& _h) { return _h.Get() == &_light; });
 }
 
 FakeLightConsumerProxy* AbstractFakeLightConsumerBehaviour::ConsumerProxy() {
@@ -185,7 +195,8 @@ bool AbstractFakeLightConsumerBehaviour::IsOwnLight(const FakeLight& _light) con
 bool AbstractFakeLightConsumerBehaviour::TryAddLight(FakeLight& _light, int _firstAutoIndex,
                                                      std::span<Engine::Vector4> _positions,
                                                      std::span<Engine::Vector4> _second,
-                                                     std::span<Engine::Vector4> _colors, bool _includeDirectional) {
+                                                     std::span<Engine::Vector4> _colors,
+                                                     bool _includeDirectional) {
     const bool directional = _light.LightType() == FakeLightType::Directional;
     if (directional && !_includeDirectional) return false;
     int slot = detectedLightCount;
@@ -231,7 +242,8 @@ int AbstractFakeLightConsumerBehaviour::FillBuffers(std::span<Engine::Vector4> _
     if (FakeLightConsumerProxy* proxy = ConsumerProxy(); proxy != nullptr && proxy != this) {
         proxy->UpdateLights();
         std::copy_n(proxy->lightPositionsAndTypes.begin(), kMax, _positionAndTypeBuffer.begin());
-        std::copy_n(proxy->lightAttenuationsOrDirections.begin(), kMax, _attenuationOrDirectionBuffer.begin());
+        std::copy_n(proxy->lightAttenuationsOrDirections.begin(), kMax,
+                    _attenuationOrDirectionBuffer.begin());
         std::copy_n(proxy->lightColorsAndIntensities.begin(), kMax, _colorAndIntensityBuffer.begin());
         return proxy->LightCount();
     }
@@ -246,8 +258,8 @@ int AbstractFakeLightConsumerBehaviour::FillBuffers(std::span<Engine::Vector4> _
         for (const Engine::ObjectHandle<FakeLight>& handle : lightSources) {
             FakeLight* light = handle.Get();
             if (!Usable(light)) continue;
-            if (TryAddLight(*light, -1, _positionAndTypeBuffer, _attenuationOrDirectionBuffer, _colorAndIntensityBuffer,
-                            _includeDirectionalLights))
+            if (TryAddLight(*light, -1, _positionAndTypeBuffer, _attenuationOrDirectionBuffer,
+                            _colorAndIntensityBuffer, _includeDirectionalLights))
                 ++detectedLightCount;
             if (detectedLightCount > MAX_LIGHT_SOURCES - 1) break;
         }
@@ -268,8 +280,8 @@ int AbstractFakeLightConsumerBehaviour::FillBuffers(std::span<Engine::Vector4> _
             if (layer < 0 || layer > 31 || ((detectionStrategyLayerMask >> layer) & 1u) == 0) continue;
             if (excludeOwnLights && IsOwnLight(*light)) continue;
             if (!(light->SqrDistanceTo(*this) < light->SqrMaxLightDistance())) continue;
-            if (TryAddLight(*light, first, _positionAndTypeBuffer, _attenuationOrDirectionBuffer, _colorAndIntensityBuffer,
-                            _includeDirectionalLights))
+            if (TryAddLight(*light, first, _positionAndTypeBuffer, _attenuationOrDirectionBuffer,
+                            _colorAndIntensityBuffer, _includeDirectionalLights))
                 detectedLightCount = std::min(MAX_LIGHT_SOURCES, detectedLightCount + 1);
         }
     }

@@ -62,7 +62,8 @@ public:
     // Selects up to 10 lights and writes them to the three arrays (each of at least 10 entries):
     // positions and types, attenuations (point) or directions (directional), colours and
     // intensities. Returns how many were written.
-    int FillBuffers(std::span<Engine::Vector4> _positionAndTypeBuffer, std::span<Engine::Vector4> _attenuationOrDirectionBuffer,
+    int FillBuffers(std::span<Engine::Vector4> _positionAndTypeBuffer,
+                    std::span<Engine::Vector4> _attenuationOrDirectionBuffer,
                     std::span<Engine::Vector4> _colorAndIntensityBuffer, bool _includeDirectionalLights);
 
     // The consumer's volume this frame.
@@ -78,7 +79,8 @@ protected:
 private:
     void ResolvePaths();
     bool TryAddLight(FakeLight& _light, int _firstAutoIndex, std::span<Engine::Vector4> _positions,
-                     std::span<Engine::Vector4> _second, std::span<Engine::Vector4> _colors, bool _includeDirectional);
+                     std::span<Engine::Vector4> _second, std::span<Engine::Vector4> _colors,
+                     bool _includeDirectional);
     bool IsOwnLight(const FakeLight& _light) const;
 
     LightSourcesDetectionStrategy detectionStrategy = LightSourcesDetectionStrategy::ListedOnly;

@@ -60,7 +60,8 @@ float CameraMaths::FieldOfViewFor(float _aspect, float _minWidth, float _minHeig
     return 2.0f * std::atan((height / _pixelsPerUnit) * 0.5f / _targetDistance) * RAD_TO_DEG;
 }
 
-float CameraMaths::OrthographicHalfHeight(float _aspect, float _referenceSize, float _minWidth, float _minHeight) {
+float CameraMaths::OrthographicHalfHeight(float _aspect, float _referenceSize, float _minWidth,
+                                          float _minHeight) {
     const float width = std::max(_referenceSize * 2.0f * _aspect, _minWidth);
     return std::max(width / _aspect, _minHeight) * 0.5f;
 }
@@ -99,15 +100,17 @@ void PerspectiveCameraFieldMaintainer::SetFieldOfView(float _degrees) {
 void PerspectiveCameraFieldMaintainer::Recompute() {
     Engine::Camera* camera = ReferenceCamera();
     if (camera == nullptr) return;
-    camera->fieldOfView = CameraMaths::FieldOfViewFor(camera->Aspect(), static_cast<float>(minWidth),
-                                                      static_cast<float>(minHeight), pixelsPerUnit, targetDistance);
+    camera->fieldOfView =
+        CameraMaths::FieldOfViewFor(camera->Aspect(), static_cast<float>(minWidth),
+                                    static_cast<float>(minHeight), pixelsPerUnit, targetDistance);
 }
 
 void PerspectiveCameraFieldMaintainer::LateUpdate() {
     Engine::Camera* camera = ReferenceCamera();
     if (camera == nullptr) return;
     if (useAnimatedCameraFOV)
-        targetDistance = CameraMaths::TargetDistanceFor(camera->fieldOfView, static_cast<float>(minHeight), pixelsPerUnit);
+        targetDistance =
+            CameraMaths::TargetDistanceFor(camera->fieldOfView, static_cast<float>(minHeight), pixelsPerUnit);
     Recompute();
 }
 
@@ -137,7 +140,8 @@ Engine::Camera* OrthographicCameraFieldMaintainer::ReferenceCamera() {
 void OrthographicCameraFieldMaintainer::LateUpdate() {
     Engine::Camera* camera = ReferenceCamera();
     if (camera == nullptr || !camera->orthographic) return;
-    camera->orthographicSize = CameraMaths::OrthographicHalfHeight(camera->Aspect(), referenceSize, minWidth, minHeight);
+    camera->orthographicSize =
+        CameraMaths::OrthographicHalfHeight(camera->Aspect(), referenceSize, minWidth, minHeight);
 }
 
 void OrthographicCameraFieldMaintainer::Read(Engine::FieldReader& _fields) {
@@ -205,16 +209,19 @@ void Billboard::Face() {
                 return;
             }
             const Engine::Transform& target = facing->transform();
-            Engine::Vector3 up = Engine::Quaternion::AngleAxis(rotationZAngle, target.Forward()) * Engine::Vector3::Up();
+            Engine::Vector3 up =
+                Engine::Quaternion::AngleAxis(rotationZAngle, target.Forward()) * Engine::Vector3::Up();
             if (invertUp) up = -up;
             Engine::Quaternion rotation = Engine::Quaternion::LookRotation(target.Position(), up);
             rotation = rotation * Engine::Quaternion::AngleAxis(rotationXAngle, target.Up()) *
                        Engine::Quaternion::AngleAxis(rotationYAngle, target.Right());
             own.SetRotation(rotation);
         } else {
-            const Engine::Vector3 targetPosition = facing != nullptr ? facing->transform().Position() : Engine::Vector3{};
-            own.SetRotation(Engine::Quaternion::LookRotation(targetPosition - own.Position(), Engine::Vector3::Up()) *
-                            Engine::Quaternion::Euler(rotationXAngle, rotationYAngle, rotationZAngle));
+            const Engine::Vector3 targetPosition =
+                facing != nullptr ? facing->transform().Position() : Engine::Vector3{};
+            own.SetRotation(
+                Engine::Quaternion::LookRotation(targetPosition - own.Position(), Engine::Vector3::Up()) *
+                Engine::Quaternion::Euler(rotationXAngle, rotationYAngle, rotationZAngle));
         }
         return;
     }
@@ -291,7 +298,8 @@ void WideScreenPillarBars::Read(Engine::FieldReader& _fields) {
 
 void RegisterCameraHelpers() {
     Engine::ComponentRegistry::Register<PerspectiveCameraFieldMaintainer>("PerspectiveCameraFieldMaintainer");
-    Engine::ComponentRegistry::Register<OrthographicCameraFieldMaintainer>("OrthographicCameraFieldMaintainer");
+    Engine::ComponentRegistry::Register<OrthographicCameraFieldMaintainer>(
+        "OrthographicCameraFieldMaintainer");
     Engine::ComponentRegistry::Register<CameraShaker>("CameraShaker");
     Engine::ComponentRegistry::Register<Billboard>("Billboard");
     Engine::ComponentRegistry::Register<WorldRotationFreezer>("WorldRotationFreezer");

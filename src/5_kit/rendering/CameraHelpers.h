@@ -26,7 +26,8 @@ struct CameraMaths {
     static float FieldOfViewFor(float _aspect, float _minWidth, float _minHeight, float _pixelsPerUnit,
                                 float _targetDistance);
     // The orthographic half height that keeps the reference area and the minimum size in view.
-    static float OrthographicHalfHeight(float _aspect, float _referenceSize, float _minWidth, float _minHeight);
+    static float OrthographicHalfHeight(float _aspect, float _referenceSize, float _minWidth,
+                                        float _minHeight);
     // floor(value × 100) / 100.
     static float FloorToHundredths(float _value);
     // The centred viewport of a `_targetAspect` picture on a wider screen; the whole screen else.
@@ -139,7 +140,8 @@ private:
 };
 
 // Keeps its object's world rotation on fixed Euler angles.
-class WorldRotationFreezer : public Engine::ComponentOf<WorldRotationFreezer, Tools::AbstractWorldRotationFreezer> {
+class WorldRotationFreezer
+    : public Engine::ComponentOf<WorldRotationFreezer, Tools::AbstractWorldRotationFreezer> {
 public:
     Engine::Vector3 rotation;
     Engine::Quaternion WorldRotation() const override { return Engine::Quaternion::Euler(rotation); }

@@ -25,7 +25,8 @@ SharedDiffuseArrays& Shared() {
 IFadable* DiffuseLights::FadableParent() {
     if (!fadableParentSearched) {
         fadableParentSearched = true;
-        for (const Engine::GameObject* o = &gameObject(); o != nullptr && fadableParent == nullptr; o = o->Parent()) {
+        for (const Engine::GameObject* o = &gameObject(); o != nullptr && fadableParent == nullptr;
+             o = o->Parent()) {
             for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
                 if (auto* fadable = dynamic_cast<IFadable*>(o->GetComponentAt(i))) {
                     fadableParent = fadable;

@@ -34,9 +34,10 @@ void FadingImageEffects::Awake() {
     Engine::GameObject* object = Engine::FindDescendant(gameObject(), overlayName);
     Engine::Graphic* graphic = object != nullptr ? object->GetComponent<Engine::Graphic>() : nullptr;
     if (graphic == nullptr) {
-        Engine::PlatformLog::Write(Engine::LogType::Error,
-                                   "The fade of \"" + gameObject().Name() + "\" has no graphic \"" + overlayName + "\" to draw with",
-                                   "FadingImageEffects");
+        Engine::PlatformLog::Write(
+            Engine::LogType::Error,
+            "The fade of \"" + gameObject().Name() + "\" has no graphic \"" + overlayName + "\" to draw with",
+            "FadingImageEffects");
         return;
     }
     overlay = Engine::ObjectHandle<Engine::Graphic>(*graphic);
@@ -53,11 +54,9 @@ Engine::TweenHandle FadingImageEffects::Fade(float _from, float _to, float _dura
                                              Callback _onComplete) {
     // The tween runs a progress from 0 to 1 that the setter maps onto the two ends, so a fade
     // placed in a sequence starts from its own end whatever the ratio was when it was built.
-    Engine::TweenHandle tween = Engine::Tweens::To([] { return 0.0f; },
-                                                   [this, _from, _to](float _p) {
-                                                       fadingRatio = _from + (_to - _from) * _p;
-                                                   },
-                                                   1.0f, _duration);
+    Engine::TweenHandle tween = Engine::Tweens::To(
+        [] { return 0.0f; }, [this, _from, _to](float _p) { fadingRatio = _from + (_to - _from) * _p; }, 1.0f,
+        _duration);
     tween.SetEase(_ease);
     tween.OnStart([this, _from] { fadingRatio = _from; });
     tween.OnComplete([this, _to, onComplete = std::move(_onComplete)] {
@@ -72,7 +71,8 @@ Engine::TweenHandle FadingImageEffects::Fade(float _from, float _to, float _dura
     return tween;
 }
 
-void FadingImageEffects::FadeToBlack(float _fadeDuration, Callback _onComplete, Engine::Ease _ease, bool _force) {
+void FadingImageEffects::FadeToBlack(float _fadeDuration, Callback _onComplete, Engine::Ease _ease,
+                                     bool _force) {
     if (fadingRatio >= 1.0f && !_force) {
         if (_onComplete) _onComplete();
         return;
@@ -81,7 +81,8 @@ void FadingImageEffects::FadeToBlack(float _fadeDuration, Callback _onComplete, 
     currentTween = Fade(0.0f, 1.0f, _fadeDuration, _ease, std::move(_onComplete));
 }
 
-void FadingImageEffects::FadeFromBlack(float _fadeDuration, Callback _onComplete, Engine::Ease _ease, bool _force) {
+void FadingImageEffects::FadeFromBlack(float _fadeDuration, Callback _onComplete, Engine::Ease _ease,
+                                       bool _force) {
     if (fadingRatio <= 0.0f && !_force) {
         if (_onComplete) _onComplete();
         return;
@@ -90,8 +91,9 @@ void FadingImageEffects::FadeFromBlack(float _fadeDuration, Callback _onComplete
     currentTween = Fade(1.0f, 0.0f, _fadeDuration, _ease, std::move(_onComplete));
 }
 
-void FadingImageEffects::Ellipsis(float _fadeToBlackDuration, float _waitDuration, float _fadeFromBlackDuration,
-                                  Callback _onComplete, Callback _onFadeToFinished, Engine::Ease _easeForFadeToBlack,
+void FadingImageEffects::Ellipsis(float _fadeToBlackDuration, float _waitDuration,
+                                  float _fadeFromBlackDuration, Callback _onComplete,
+                                  Callback _onFadeToFinished, Engine::Ease _easeForFadeToBlack,
                                   Engine::Ease _easeForFadeFromBlack) {
     ellipsisSequence.Kill();
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();

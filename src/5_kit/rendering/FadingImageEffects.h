@@ -51,11 +51,11 @@ public:
     ~FadingImageEffects() override;
 
     // Skipped (the callback at once, no event) when already black, unless forced.
-    void FadeToBlack(float _fadeDuration, Callback _onComplete = {}, Engine::Ease _ease = Engine::Ease::OutQuad,
-                     bool _force = false);
+    void FadeToBlack(float _fadeDuration, Callback _onComplete = {},
+                     Engine::Ease _ease = Engine::Ease::OutQuad, bool _force = false);
     // Skipped (the callback at once, no event) when already clear, unless forced.
-    void FadeFromBlack(float _fadeDuration, Callback _onComplete = {}, Engine::Ease _ease = Engine::Ease::InQuad,
-                       bool _force = false);
+    void FadeFromBlack(float _fadeDuration, Callback _onComplete = {},
+                       Engine::Ease _ease = Engine::Ease::InQuad, bool _force = false);
     // To black, `_onFadeToFinished`, a wait, back to clear, `_onComplete`. Each fade raises its
     // event twice: once as a fade, once as a step of the ellipsis.
     void Ellipsis(float _fadeToBlackDuration, float _waitDuration, float _fadeFromBlackDuration,
@@ -77,7 +77,8 @@ protected:
 private:
     // A tween of the ratio from `_from` to `_to`: it sets the ratio to `_from` when it starts, and
     // when it ends runs `_onComplete` then raises the event of the end it reached.
-    Engine::TweenHandle Fade(float _from, float _to, float _duration, Engine::Ease _ease, Callback _onComplete);
+    Engine::TweenHandle Fade(float _from, float _to, float _duration, Engine::Ease _ease,
+                             Callback _onComplete);
     void Paint();
 
     std::string overlayName;

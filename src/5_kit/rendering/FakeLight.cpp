@@ -107,8 +107,8 @@ Engine::Vector4 FakeLight::ShaderAttenuation() const {
     if (shaderAttenuationFrame != Frame()) {
         shaderAttenuationFrame = Frame();
         const float range = MaxLightDistance();
-        shaderAttenuation = {nearAttenuationStart * range, nearAttenuationEnd * range, farAttenuationStart * range,
-                             farAttenuationEnd * range};
+        shaderAttenuation = {nearAttenuationStart * range, nearAttenuationEnd * range,
+                             farAttenuationStart * range, farAttenuationEnd * range};
     }
     return shaderAttenuation;
 }
@@ -153,7 +153,8 @@ std::span<FakeLight* const> FakeLight::Registry() {
 void FakeLight::OnEnable() {
     std::vector<FakeLight*>& lights = Lights();
     if (std::find(lights.begin(), lights.end(), this) != lights.end()) return;
-    const auto before = std::find_if(lights.begin(), lights.end(), [this](const FakeLight* l) { return l->priority < priority; });
+    const auto before = std::find_if(lights.begin(), lights.end(),
+                                     [this](const FakeLight* l) { return l->priority < priority; });
     lights.insert(before, this);
 }
 

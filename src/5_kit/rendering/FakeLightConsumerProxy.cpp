@@ -8,7 +8,8 @@ void FakeLightConsumerProxy::UpdateLights() {
     const std::int64_t frame = Engine::Time::FrameCount();
     if (lastUpdateFrame == frame) return;
     lastUpdateFrame = frame;
-    lightCount = FillBuffers(lightPositionsAndTypes, lightAttenuationsOrDirections, lightColorsAndIntensities, true);
+    lightCount =
+        FillBuffers(lightPositionsAndTypes, lightAttenuationsOrDirections, lightColorsAndIntensities, true);
 }
 
 }  // namespace Velmora::Rendering

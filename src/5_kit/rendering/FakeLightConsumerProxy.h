@@ -10,7 +10,8 @@ namespace Velmora::Rendering {
 
 // One light selection shared by the consumers that name it (the parts of one ship): it selects
 // once per frame, directional lights included, and keeps the three arrays for them to copy.
-class FakeLightConsumerProxy : public Engine::ComponentOf<FakeLightConsumerProxy, AbstractFakeLightConsumerBehaviour> {
+class FakeLightConsumerProxy
+    : public Engine::ComponentOf<FakeLightConsumerProxy, AbstractFakeLightConsumerBehaviour> {
 public:
     std::array<Engine::Vector4, MAX_LIGHT_SOURCES> lightPositionsAndTypes{};
     std::array<Engine::Vector4, MAX_LIGHT_SOURCES> lightAttenuationsOrDirections{};

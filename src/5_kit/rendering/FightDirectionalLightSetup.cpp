@@ -11,7 +11,8 @@ namespace Velmora::Rendering {
 
 FightDirectionalLightSetup::FightDirectionalLightSetup(const FightDirectionalLightSetup& _other)
     : ComponentOf(_other),
-      directionalLight(_other.hasDirectionalLightPath ? Engine::ObjectHandle<FakeLight>() : _other.directionalLight),
+      directionalLight(_other.hasDirectionalLightPath ? Engine::ObjectHandle<FakeLight>()
+                                                      : _other.directionalLight),
       blendWithAlternativeColor(_other.blendWithAlternativeColor),
       alternativeColor(_other.alternativeColor),
       directionalLightPath(_other.directionalLightPath),
@@ -26,7 +27,8 @@ void FightDirectionalLightSetup::Read(Engine::FieldReader& _fields) {
 void FightDirectionalLightSetup::Awake() {
     if (!hasDirectionalLightPath) return;
     Engine::GameObject* object = Engine::FindByChildPath(gameObject(), directionalLightPath);
-    directionalLight = Engine::ObjectHandle<FakeLight>(object != nullptr ? object->GetComponent<FakeLight>() : nullptr);
+    directionalLight =
+        Engine::ObjectHandle<FakeLight>(object != nullptr ? object->GetComponent<FakeLight>() : nullptr);
 }
 
 void FightDirectionalLightSetup::OnDestroy() {
@@ -44,11 +46,13 @@ void FightDirectionalLightSetup::SetIntensity(float _intensity) {
 }
 
 void FightDirectionalLightSetup::ApplyStellarLightAmbiance(const Space::SystemAmbianceDefinition*,
-                                                           const Space::SunAmbianceDefinition* _sun, bool _immediate) {
+                                                           const Space::SunAmbianceDefinition* _sun,
+                                                           bool _immediate) {
     if (_sun == nullptr) return;
     FakeLight* light = directionalLight.Get();
     if (light == nullptr) return;
-    const Engine::Color target = Engine::Color::Lerp(_sun->SunHaloColor(), alternativeColor, blendWithAlternativeColor);
+    const Engine::Color target =
+        Engine::Color::Lerp(_sun->SunHaloColor(), alternativeColor, blendWithAlternativeColor);
     ClearAmbianceTransitionSequence();
     if (_immediate) {
         light->color = target;
@@ -61,7 +65,8 @@ void FightDirectionalLightSetup::ApplyStellarLightAmbiance(const Space::SystemAm
     sequence.Insert(0.0f, Engine::Tweens::To([phase] { return *phase; },
                                              [phase, handle, start, target](float _p) {
                                                  *phase = _p;
-                                                 if (FakeLight* l = handle.Get()) l->color = Engine::Color::Lerp(start, target, _p);
+                                                 if (FakeLight* l = handle.Get())
+                                                     l->color = Engine::Color::Lerp(start, target, _p);
                                              },
                                              1.0f, TRANSITION_DURATION)
                               .SetEase(Engine::Ease::Linear));

@@ -17,7 +17,8 @@ namespace Velmora::Rendering {
 //
 // Layout fields: "directionalLight" (path below this object, "" for this object),
 // "blendWithAlternativeColor", "alternativeColor".
-class FightDirectionalLightSetup : public Engine::ComponentOf<FightDirectionalLightSetup, AbstractStellarAmbianceConsumer> {
+class FightDirectionalLightSetup
+    : public Engine::ComponentOf<FightDirectionalLightSetup, AbstractStellarAmbianceConsumer> {
 public:
     static constexpr float TRANSITION_DURATION = 2.0f;
 

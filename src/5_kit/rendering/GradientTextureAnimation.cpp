@@ -51,7 +51,9 @@ void GradientTextureAnimation::Start() {
     if (auto* rect = gameObject().GetComponent<Engine::RectTransform>()) initialSize = rect->SizeDelta();
 }
 
-void GradientTextureAnimation::Update() { Step(Engine::Time::DeltaTime()); }
+void GradientTextureAnimation::Update() {
+    Step(Engine::Time::DeltaTime());
+}
 
 void GradientTextureAnimation::AdjustLengths() {
     if (opaquePartLength > 1.0f) {

@@ -7,7 +7,9 @@
 
 namespace Velmora::Rendering {
 
-void LayerOrder::Register() { Engine::ComponentRegistry::Register<LayerOrder>("LayerOrder"); }
+void LayerOrder::Register() {
+    Engine::ComponentRegistry::Register<LayerOrder>("LayerOrder");
+}
 
 void LayerOrder::Read(Engine::FieldReader& _fields) {
     Component::Read(_fields);

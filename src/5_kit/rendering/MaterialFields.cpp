@@ -6,7 +6,8 @@
 
 namespace Velmora::Rendering {
 
-bool ReadMaterialField(Engine::FieldReader& _fields, std::string_view _name, std::shared_ptr<Engine::Material>& _material) {
+bool ReadMaterialField(Engine::FieldReader& _fields, std::string_view _name,
+                       std::shared_ptr<Engine::Material>& _material) {
     std::string shader;
     if (!_fields.Read(_name, shader) || shader.empty()) return false;
     auto material = std::make_shared<Engine::Material>(shader);

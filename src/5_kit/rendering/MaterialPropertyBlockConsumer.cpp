@@ -13,8 +13,9 @@ namespace Velmora::Rendering {
 
 MaterialPropertyBlockConsumer::MaterialPropertyBlockConsumer(const MaterialPropertyBlockConsumer& _other)
     : ComponentOf(_other),
-      materialPropertyBlockGroup(_other.hasGroupPath || _other.groupInParent ? Engine::ObjectHandle<MaterialPropertyBlockGroup>()
-                                                     : _other.materialPropertyBlockGroup),
+      materialPropertyBlockGroup(_other.hasGroupPath || _other.groupInParent
+                                     ? Engine::ObjectHandle<MaterialPropertyBlockGroup>()
+                                     : _other.materialPropertyBlockGroup),
       mergeWithExistingBlock(_other.mergeWithExistingBlock),
       groupPath(_other.groupPath),
       hasGroupPath(_other.hasGroupPath),
@@ -32,15 +33,16 @@ void MaterialPropertyBlockConsumer::ResolveGroupPath() {
     if (groupResolved) return;
     groupResolved = true;
     if (groupInParent) {
-        materialPropertyBlockGroup =
-            Engine::ObjectHandle<MaterialPropertyBlockGroup>(gameObject().GetComponentInParent<MaterialPropertyBlockGroup>(true));
+        materialPropertyBlockGroup = Engine::ObjectHandle<MaterialPropertyBlockGroup>(
+            gameObject().GetComponentInParent<MaterialPropertyBlockGroup>(true));
         return;
     }
     if (!hasGroupPath) return;
     Engine::GameObject* root = &gameObject();
     while (root->Parent() != nullptr) root = root->Parent();
     Engine::GameObject* holder = Engine::FindByChildPath(*root, groupPath);
-    MaterialPropertyBlockGroup* group = holder != nullptr ? holder->GetComponent<MaterialPropertyBlockGroup>() : nullptr;
+    MaterialPropertyBlockGroup* group =
+        holder != nullptr ? holder->GetComponent<MaterialPropertyBlockGroup>() : nullptr;
     if (group == nullptr) {
         Engine::PlatformLog::Assert("No MaterialPropertyBlockGroup at \"" + groupPath + "\" for " +
                                     std::string(ConsumerTypeName()) + " " + gameObject().Name());
@@ -58,8 +60,8 @@ const PropertyBlockTarget& MaterialPropertyBlockConsumer::Renderer() {
         cachedRenderer = PropertyBlockTarget::On(gameObject());
         hasRenderer = cachedRenderer.Exists();
         // Only a provider on a group's own object goes without one.
-        if (!hasRenderer &&
-            (ShouldConsumeGroupBlock() || gameObject().GetComponent<MaterialPropertyBlockGroup>() == nullptr)) {
+        if (!hasRenderer && (ShouldConsumeGroupBlock() ||
+                             gameObject().GetComponent<MaterialPropertyBlockGroup>() == nullptr)) {
             Engine::PlatformLog::Assert("Renderer is null for " + std::string(ConsumerTypeName()) + " " +
                                         gameObject().Name());
         }

@@ -17,7 +17,9 @@ MaterialSwitcher::MaterialSwitcher(const MaterialSwitcher& _other)
       holoPodBossColor(_other.holoPodBossColor),
       holoPodDefaultColor(_other.holoPodDefaultColor) {}
 
-void MaterialSwitcher::Register() { Engine::ComponentRegistry::Register<MaterialSwitcher>("MaterialSwitcher"); }
+void MaterialSwitcher::Register() {
+    Engine::ComponentRegistry::Register<MaterialSwitcher>("MaterialSwitcher");
+}
 
 void MaterialSwitcher::Read(Engine::FieldReader& _fields) {
     Component::Read(_fields);

@@ -69,8 +69,10 @@ void MultilayeredSpriteRenderer::PlaceLayers() {
     if (count == 0) return;
     if (!skipAutoRotation) {
         const Engine::GameObject* reference = referenceForRotation.Get();
-        const Engine::Quaternion rotation = reference != nullptr ? reference->transform().Rotation() : transform().Rotation();
-        for (int i = 0; i < count; ++i) container.GetChild(static_cast<std::size_t>(i))->transform().SetRotation(rotation);
+        const Engine::Quaternion rotation =
+            reference != nullptr ? reference->transform().Rotation() : transform().Rotation();
+        for (int i = 0; i < count; ++i)
+            container.GetChild(static_cast<std::size_t>(i))->transform().SetRotation(rotation);
     }
     const int middle = std::clamp(middleLayerIndex, 0, count - 1);
     for (int i = 0; i < count; ++i) {

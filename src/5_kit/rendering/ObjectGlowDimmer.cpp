@@ -9,7 +9,9 @@
 
 namespace Velmora::Rendering {
 
-void ObjectGlowDimmer::Register() { Engine::ComponentRegistry::Register<ObjectGlowDimmer>("ObjectGlowDimmer"); }
+void ObjectGlowDimmer::Register() {
+    Engine::ComponentRegistry::Register<ObjectGlowDimmer>("ObjectGlowDimmer");
+}
 
 void ObjectGlowDimmer::Read(Engine::FieldReader& _fields) {
     _fields.Read("dimGlow", dimGlow);
@@ -18,7 +20,9 @@ void ObjectGlowDimmer::Read(Engine::FieldReader& _fields) {
     dimGlow = std::clamp(dimGlow, 0.0f, 1.0f);
 }
 
-void ObjectGlowDimmer::Dim(float _dim) { dimGlow = std::clamp(_dim, 0.0f, 1.0f); }
+void ObjectGlowDimmer::Dim(float _dim) {
+    dimGlow = std::clamp(_dim, 0.0f, 1.0f);
+}
 
 void ObjectGlowDimmer::ApplyToRenderer() {
     if (dimmedRenderer == nullptr) dimmedRenderer = gameObject().GetComponent<Engine::Renderer>();

@@ -19,7 +19,9 @@ void OnDeviceDisplayCamera::Register() {
     Engine::ComponentRegistry::Register<OnDeviceDisplayCamera>("OnDeviceDisplayCamera");
 }
 
-void OnDeviceDisplayCamera::Awake() { hostCamera = gameObject().GetComponent<Engine::Camera>(); }
+void OnDeviceDisplayCamera::Awake() {
+    hostCamera = gameObject().GetComponent<Engine::Camera>();
+}
 
 void OnDeviceDisplayCamera::OnEnable() {
     if (hostCamera != nullptr) Engine::CameraPostPasses::Add(*hostCamera, *this);
@@ -38,7 +40,8 @@ void OnDeviceDisplayCamera::Process(Engine::Image& _target, const Engine::RectIn
     for (int y = 0; y < _area.height; ++y) {
         const int from = std::min(source.height - 1, static_cast<int>((static_cast<float>(y) + 0.5f) * sy));
         const std::uint8_t* in = &source.rgba[static_cast<std::size_t>(from) * source.width * 4];
-        std::uint8_t* out = &_target.rgba[(static_cast<std::size_t>(_area.y + y) * _target.width + _area.x) * 4];
+        std::uint8_t* out =
+            &_target.rgba[(static_cast<std::size_t>(_area.y + y) * _target.width + _area.x) * 4];
         for (int x = 0; x < _area.width; ++x) {
             const int at = std::min(source.width - 1, static_cast<int>((static_cast<float>(x) + 0.5f) * sx));
             std::copy_n(in + static_cast<std::size_t>(at) * 4, 4, out + static_cast<std::size_t>(x) * 4);

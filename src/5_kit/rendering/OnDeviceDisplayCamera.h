@@ -12,7 +12,8 @@ namespace Velmora::Rendering {
 // Shows the picture OnDeviceRenderCamera's cameras drew into the shared render texture on its own
 // camera's part of the screen, scaled to it: with the two, a scene drawn at a fraction of the
 // screen's resolution fills the screen. What its own camera drew is replaced.
-class OnDeviceDisplayCamera : public Engine::ComponentOf<OnDeviceDisplayCamera>, public Engine::ICameraPostPass {
+class OnDeviceDisplayCamera : public Engine::ComponentOf<OnDeviceDisplayCamera>,
+                              public Engine::ICameraPostPass {
 public:
     OnDeviceDisplayCamera() = default;
     OnDeviceDisplayCamera(const OnDeviceDisplayCamera& _other) : ComponentOf<OnDeviceDisplayCamera>(_other) {}

@@ -31,8 +31,9 @@ int ScaledSide(int _side, float _ratio) {
 std::shared_ptr<Engine::RenderTexture> OnDeviceRenderCamera::RenderTexture() {
     SharedTarget& shared = Shared();
     if (!shared.texture)
-        shared.texture = std::make_shared<Engine::RenderTexture>(ScaledSide(Engine::Screen::Width(), shared.ratio),
-                                                                 ScaledSide(Engine::Screen::Height(), shared.ratio));
+        shared.texture =
+            std::make_shared<Engine::RenderTexture>(ScaledSide(Engine::Screen::Width(), shared.ratio),
+                                                    ScaledSide(Engine::Screen::Height(), shared.ratio));
     return shared.texture;
 }
 
@@ -45,7 +46,8 @@ void OnDeviceRenderCamera::SetRenderRatio(float _ratio) {
     if (_ratio == shared.ratio) return;
     shared.ratio = _ratio;
     if (shared.texture)
-        shared.texture->Resize(ScaledSide(Engine::Screen::Width(), _ratio), ScaledSide(Engine::Screen::Height(), _ratio));
+        shared.texture->Resize(ScaledSide(Engine::Screen::Width(), _ratio),
+                               ScaledSide(Engine::Screen::Height(), _ratio));
 }
 
 void OnDeviceRenderCamera::Reset() {
@@ -53,7 +55,8 @@ void OnDeviceRenderCamera::Reset() {
 }
 
 void OnDeviceRenderCamera::Start() {
-    if (Engine::Camera* camera = gameObject().GetComponent<Engine::Camera>()) camera->targetTexture = RenderTexture();
+    if (Engine::Camera* camera = gameObject().GetComponent<Engine::Camera>())
+        camera->targetTexture = RenderTexture();
 }
 
 }  // namespace Velmora::Rendering

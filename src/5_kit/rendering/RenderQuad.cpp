@@ -8,8 +8,11 @@
 namespace Velmora::Rendering {
 
 RenderQuad::RenderQuad(const RenderQuad& _other)
-    : ComponentOf(_other), renderCamera(_other.renderCamera), targetCamera(_other.targetCamera),
-      sortingLayerName(_other.sortingLayerName), sortingOrder(_other.sortingOrder) {}
+    : ComponentOf(_other),
+      renderCamera(_other.renderCamera),
+      targetCamera(_other.targetCamera),
+      sortingLayerName(_other.sortingLayerName),
+      sortingOrder(_other.sortingOrder) {}
 
 void RenderQuad::Apply() {
     if (Engine::Renderer* renderer = gameObject().GetComponent<Engine::Renderer>()) {

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kDirections[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 
-void RunGroup(const Engine::ComputeKernelArguments& _arguments, std::uint32_t _gx, std::uint32_t _gy, std::uint32_t,
-              Engine::ComputeThreadGroupSize _size) {
+void RunGroup(const Engine::ComputeKernelArguments& _arguments, std::uint32_t _gx, std::uint32_t _gy,
+              std::uint32_t, Engine::ComputeThreadGroupSize _size) {
     Engine::Image* result = _arguments.Texture("Result");
     const Engine::Image* input = _arguments.Texture("InputTexture");
     if (result == nullptr || input == nullptr) return;
@@ -51,7 +51,8 @@ void RunGroup(const Engine::ComputeKernelArguments& _arguments, std::uint32_t _g
                 dx /= length;
                 dy /= length;
             }
-            const float strength = found == 0 ? 0.0f : 1.0f - static_cast<float>(found - 1) / static_cast<float>(iterations);
+            const float strength =
+                found == 0 ? 0.0f : 1.0f - static_cast<float>(found - 1) / static_cast<float>(iterations);
             out[0] = static_cast<std::uint8_t>(std::lround((0.5f + 0.5f * dx) * 255.0f));
             out[1] = static_cast<std::uint8_t>(std::lround((0.5f + 0.5f * dy) * 255.0f));
             out[2] = static_cast<std::uint8_t>(std::lround(strength * 255.0f));
@@ -64,7 +65,8 @@ void RunGroup(const Engine::ComputeKernelArguments& _arguments, std::uint32_t _g
 
 void RimDirectionMapKernel::Register() {
     Engine::ComputeShader& shader = Engine::ComputeShaders::Register(SHADER_NAME);
-    if (!shader.HasKernel(KERNEL_NAME)) shader.AddKernel(std::string(KERNEL_NAME), {GROUP_SIZE, GROUP_SIZE, 1}, &RunGroup);
+    if (!shader.HasKernel(KERNEL_NAME))
+        shader.AddKernel(std::string(KERNEL_NAME), {GROUP_SIZE, GROUP_SIZE, 1}, &RunGroup);
 }
 
 int RimDirectionMapKernel::StepLength(int _textureWidth) {

@@ -61,9 +61,13 @@ void RimGenerator::Read(Engine::FieldReader& _fields) {
     _fields.Read("directionMapShader", directionMapShader);
 }
 
-Engine::Camera* RimGenerator::SilhouetteCamera() { return Shared().silhouetteCamera.Get(); }
+Engine::Camera* RimGenerator::SilhouetteCamera() {
+    return Shared().silhouetteCamera.Get();
+}
 
-void RimGenerator::ResetShared() { Shared() = SharedRimState{}; }
+void RimGenerator::ResetShared() {
+    Shared() = SharedRimState{};
+}
 
 IRimLightsTarget* RimGenerator::Alive(const Entry& _entry) const {
     return _entry.component.Get() != nullptr ? _entry.target : nullptr;
@@ -78,7 +82,8 @@ void RimGenerator::AddLightsObject(IRimLightsTarget& _rimLights) {
 }
 
 void RimGenerator::RemoveLightsObject(IRimLightsTarget& _rimLights) {
-    std::erase_if(rimLightsObjects, [&](const Entry& e) { return e.target == &_rimLights || Alive(e) == nullptr; });
+    std::erase_if(rimLightsObjects,
+                  [&](const Entry& e) { return e.target == &_rimLights || Alive(e) == nullptr; });
 }
 
 bool RimGenerator::IsDrawn(IRimLightsTarget& _target) {
@@ -113,7 +118,9 @@ void RimGenerator::OnEnable() {
     beforeFrame = Engine::RenderPass::BeforeFrame().Subscribe([this] { Generate(); });
 }
 
-void RimGenerator::OnDisable() { beforeFrame.Reset(); }
+void RimGenerator::OnDisable() {
+    beforeFrame.Reset();
+}
 
 void RimGenerator::PrepareSilhouetteCamera() {
     SharedRimState& shared = Shared();
@@ -197,12 +204,14 @@ void RimGenerator::Generate() {
             shader->SetInt("textureHeight", silhouette.height);
             shader->SetInt("maxIteration", generationIterations);
             const Engine::ComputeThreadGroupSize size = shader->GetKernelThreadGroupSizes(kernel);
-            shader->Dispatch(kernel, Groups(silhouette.width, size.x), Groups(silhouette.height, size.y), size.z);
+            shader->Dispatch(kernel, Groups(silhouette.width, size.x), Groups(silhouette.height, size.y),
+                             size.z);
             silhouetteTexture->MarkDrawn();
         }
     } else if (!reportedMissingShader) {
         reportedMissingShader = true;
-        Engine::PlatformLog::Assert("Rim generator " + gameObject().Name() + " finds no compute shader " + directionMapShader);
+        Engine::PlatformLog::Assert("Rim generator " + gameObject().Name() + " finds no compute shader " +
+                                    directionMapShader);
     }
     const std::shared_ptr<const Engine::Image> map = silhouetteTexture->Texture();
     for (const auto& [index, layer] : previousLayerMap) {

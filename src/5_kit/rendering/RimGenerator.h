@@ -41,8 +41,8 @@ public:
 
     int generationIterations = 3;
     // The silhouette replacement: white where the objects' alpha passes the cutoff.
-    Engine::CameraReplacement silhouetteShader{Engine::CameraReplacementMode::Silhouette, {1, 1, 1, 1},
-                                               SILHOUETTE_ALPHA_CUTOFF, 0};
+    Engine::CameraReplacement silhouetteShader{
+        Engine::CameraReplacementMode::Silhouette, {1, 1, 1, 1}, SILHOUETTE_ALPHA_CUTOFF, 0};
     // The compute shader holding "CSMain", by name.
     std::string directionMapShader;
     Engine::ObjectHandle<Engine::Camera> referenceCamera;

@@ -17,7 +17,8 @@ void RimLights::UpdateLights() {
     if (!HasRenderer()) return;
     Engine::MaterialPropertySet& own = OwnBlock();
     Renderer().GetPropertyBlock(own);
-    const int count = FillBuffers(rimLightPositions, rimLightAttenuations, rimLightColorsAndIntensities, false);
+    const int count =
+        FillBuffers(rimLightPositions, rimLightAttenuations, rimLightColorsAndIntensities, false);
     if (count > 0) {
         own.SetVectorArray(POSITIONS, rimLightPositions);
         own.SetVectorArray(ATTENUATIONS, rimLightAttenuations);

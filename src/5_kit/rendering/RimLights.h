@@ -18,7 +18,8 @@ namespace Velmora::Rendering {
 //
 // Layout fields (besides those of the consumers): "rimIntensity", "rimIntensityMultiplier",
 // "rimGlobalAlpha".
-class RimLights : public Engine::ComponentOf<RimLights, AbstractFakeLightConsumerBehaviour>, public IRimLightsTarget {
+class RimLights : public Engine::ComponentOf<RimLights, AbstractFakeLightConsumerBehaviour>,
+                  public IRimLightsTarget {
 public:
     static constexpr std::string_view POSITIONS = "_RimLightPositions";
     static constexpr std::string_view ATTENUATIONS = "_RimLightAttenuations";

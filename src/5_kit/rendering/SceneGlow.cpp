@@ -47,7 +47,9 @@ SceneGlow::~SceneGlow() {
     if (hostCamera != nullptr) Engine::CameraPostPasses::Remove(*hostCamera, *this);
 }
 
-void SceneGlow::Register() { Engine::ComponentRegistry::Register<SceneGlow>("SceneGlow"); }
+void SceneGlow::Register() {
+    Engine::ComponentRegistry::Register<SceneGlow>("SceneGlow");
+}
 
 void SceneGlow::Read(Engine::FieldReader& _fields) {
     _fields.Read("onDemandOnly", onDemandOnly);
@@ -69,9 +71,13 @@ void SceneGlow::UnregisterOnDemandGameObject(Engine::GameObject& _object) {
     objects.erase(std::remove(objects.begin(), objects.end(), &_object), objects.end());
 }
 
-std::size_t SceneGlow::OnDemandCount() { return OnDemandObjects().size(); }
+std::size_t SceneGlow::OnDemandCount() {
+    return OnDemandObjects().size();
+}
 
-void SceneGlow::ResetOnDemand() { OnDemandObjects().clear(); }
+void SceneGlow::ResetOnDemand() {
+    OnDemandObjects().clear();
+}
 
 int SceneGlow::AdjustedDownScale(int _downScale, int _width) {
     int factor = std::max(1, _downScale);
@@ -102,7 +108,9 @@ void SceneGlow::OnDestroy() {
     glowBaseRenderTexture.reset();
 }
 
-bool SceneGlow::HasNothingToGlow() const { return onDemandOnly && OnDemandObjects().empty(); }
+bool SceneGlow::HasNothingToGlow() const {
+    return onDemandOnly && OnDemandObjects().empty();
+}
 
 void SceneGlow::Process(Engine::Image& _target, const Engine::RectInt& _area) {
     if (renderCamera == nullptr || hostCamera == nullptr || HasNothingToGlow()) return;
@@ -162,7 +170,8 @@ void SceneGlow::Shrink() {
                 const int py = std::min(source.height - 1, y * factor + sy);
                 const std::uint8_t* row = &source.rgba[(static_cast<std::size_t>(py) * source.width) * 4];
                 for (int sx = 0; sx < factor; ++sx) {
-                    const std::uint8_t* p = row + static_cast<std::size_t>(std::min(source.width - 1, x * factor + sx)) * 4;
+                    const std::uint8_t* p =
+                        row + static_cast<std::size_t>(std::min(source.width - 1, x * factor + sx)) * 4;
                     sum[0] += p[0];
                     sum[1] += p[1];
                     sum[2] += p[2];
@@ -201,7 +210,8 @@ void SceneGlow::Blur(float _radius, bool _horizontal) {
             }
             const int x = _horizontal ? i : o, y = _horizontal ? o : i;
             std::uint8_t* out = &blurScratch.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::lround(static_cast<float>(sum[c]) * scale));
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint8_t>(std::lround(static_cast<float>(sum[c]) * scale));
             out[3] = 255;
         }
     }
@@ -213,13 +223,16 @@ void SceneGlow::AddOnto(Engine::Image& _target, const Engine::RectInt& _area) co
     const float sx = static_cast<float>(shrunk.width) / static_cast<float>(std::max(1, _area.width));
     const float sy = static_cast<float>(shrunk.height) / static_cast<float>(std::max(1, _area.height));
     for (int y = 0; y < _area.height; ++y) {
-        const float fy = std::clamp((static_cast<float>(y) + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(shrunk.height - 1));
+        const float fy = std::clamp((static_cast<float>(y) + 0.5f) * sy - 0.5f, 0.0f,
+                                    static_cast<float>(shrunk.height - 1));
         const int y0 = static_cast<int>(fy);
         const int y1 = std::min(shrunk.height - 1, y0 + 1);
         const float ty = fy - static_cast<float>(y0);
-        std::uint8_t* row = &_target.rgba[(static_cast<std::size_t>(_area.y + y) * _target.width + _area.x) * 4];
+        std::uint8_t* row =
+            &_target.rgba[(static_cast<std::size_t>(_area.y + y) * _target.width + _area.x) * 4];
         for (int x = 0; x < _area.width; ++x) {
-            const float fx = std::clamp((static_cast<float>(x) + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(shrunk.width - 1));
+            const float fx = std::clamp((static_cast<float>(x) + 0.5f) * sx - 0.5f, 0.0f,
+                                        static_cast<float>(shrunk.width - 1));
             const int x0 = static_cast<int>(fx);
             const int x1 = std::min(shrunk.width - 1, x0 + 1);
             const float tx = fx - static_cast<float>(x0);
@@ -229,8 +242,10 @@ void SceneGlow::AddOnto(Engine::Image& _target, const Engine::RectInt& _area) co
             const std::uint8_t* d = &shrunk.rgba[(static_cast<std::size_t>(y1) * shrunk.width + x1) * 4];
             std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
             for (int k = 0; k < 3; ++k) {
-                const float top = static_cast<float>(a[k]) + (static_cast<float>(b[k]) - static_cast<float>(a[k])) * tx;
-                const float bottom = static_cast<float>(c[k]) + (static_cast<float>(d[k]) - static_cast<float>(c[k])) * tx;
+                const float top =
+                    static_cast<float>(a[k]) + (static_cast<float>(b[k]) - static_cast<float>(a[k])) * tx;
+                const float bottom =
+                    static_cast<float>(c[k]) + (static_cast<float>(d[k]) - static_cast<float>(c[k])) * tx;
                 const float add = top + (bottom - top) * ty;
                 p[k] = static_cast<std::uint8_t>(std::min(255.0f, static_cast<float>(p[k]) + add));
             }

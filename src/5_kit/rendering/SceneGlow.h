@@ -56,7 +56,9 @@ public:
     void Process(Engine::Image& _target, const Engine::RectInt& _area) override;
 
     Engine::Camera* GlowCamera() const { return renderCamera; }
-    const std::shared_ptr<Engine::RenderTexture>& GlowBaseRenderTexture() const { return glowBaseRenderTexture; }
+    const std::shared_ptr<Engine::RenderTexture>& GlowBaseRenderTexture() const {
+        return glowBaseRenderTexture;
+    }
     // The shrunk, blurred glow of the last frame.
     const Engine::Image& ShrunkGlow() const { return shrunk; }
 

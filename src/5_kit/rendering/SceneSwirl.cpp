@@ -25,7 +25,9 @@ SceneSwirl::~SceneSwirl() {
     if (hostCamera != nullptr) Engine::CameraPostPasses::Remove(*hostCamera, *this);
 }
 
-void SceneSwirl::Register() { Engine::ComponentRegistry::Register<SceneSwirl>("SceneSwirl"); }
+void SceneSwirl::Register() {
+    Engine::ComponentRegistry::Register<SceneSwirl>("SceneSwirl");
+}
 
 void SceneSwirl::Read(Engine::FieldReader& _fields) {
     _fields.Read("swirlAmount", swirlAmount);
@@ -36,7 +38,9 @@ void SceneSwirl::Read(Engine::FieldReader& _fields) {
     Engine::RenderFields::ReadColor(_fields, "swirlColor", swirlColor);
 }
 
-void SceneSwirl::Awake() { hostCamera = gameObject().GetComponent<Engine::Camera>(); }
+void SceneSwirl::Awake() {
+    hostCamera = gameObject().GetComponent<Engine::Camera>();
+}
 
 void SceneSwirl::OnEnable() {
     if (hostCamera != nullptr) Engine::CameraPostPasses::Add(*hostCamera, *this);
@@ -73,7 +77,8 @@ void SceneSwirl::Process(Engine::Image& _target, const Engine::RectInt& _area) {
     const float clearRim = std::min(CLEAR_RIM, clearRadius);
     const float tint[3] = {swirlColor.r * 255.0f, swirlColor.g * 255.0f, swirlColor.b * 255.0f};
     for (int y = 0; y < _area.height; ++y) {
-        std::uint8_t* row = &_target.rgba[(static_cast<std::size_t>(_area.y + y) * _target.width + _area.x) * 4];
+        std::uint8_t* row =
+            &_target.rgba[(static_cast<std::size_t>(_area.y + y) * _target.width + _area.x) * 4];
         const float dy = (static_cast<float>(y) + 0.5f - cy) / unit;
         for (int x = 0; x < _area.width; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f - cx) / unit;
@@ -85,7 +90,8 @@ void SceneSwirl::Process(Engine::Image& _target, const Engine::RectInt& _area) {
             if (w <= 0.0f) continue;
             std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
             for (int k = 0; k < 3; ++k)
-                p[k] = static_cast<std::uint8_t>(std::lround(static_cast<float>(p[k]) + (tint[k] - static_cast<float>(p[k])) * w));
+                p[k] = static_cast<std::uint8_t>(
+                    std::lround(static_cast<float>(p[k]) + (tint[k] - static_cast<float>(p[k])) * w));
         }
     }
     ++_target.revision;

@@ -46,9 +46,11 @@ void SkinMaterialSelector::Read(Engine::FieldReader& _fields) {
         skin.id = entry.value("id", std::string());
         const std::string material = entry.value("material", std::string());
         // The default's shader names the default material itself.
-        skin.material = defaultMaterial && material == defaultMaterial->shader ? defaultMaterial : MaterialNamed(material);
+        skin.material = defaultMaterial && material == defaultMaterial->shader ? defaultMaterial
+                                                                               : MaterialNamed(material);
         if (const auto it = entry.find("replacementColor"); it != entry.end() && it->is_array()) {
-            skin.replacementColor = {Channel(*it, 0, 1.0f), Channel(*it, 1, 1.0f), Channel(*it, 2, 1.0f), Channel(*it, 3, 1.0f)};
+            skin.replacementColor = {Channel(*it, 0, 1.0f), Channel(*it, 1, 1.0f), Channel(*it, 2, 1.0f),
+                                     Channel(*it, 3, 1.0f)};
         }
         skins.push_back(std::move(skin));
     }
@@ -88,7 +90,8 @@ void SkinMaterialSelector::SetSkin(std::string_view _id) {
         }
     }
     if (skin == nullptr) {
-        Engine::PlatformLog::Assert("Skin " + std::string(_id) + " doesn't exist for character " + gameObject().Name());
+        Engine::PlatformLog::Assert("Skin " + std::string(_id) + " doesn't exist for character " +
+                                    gameObject().Name());
         return;
     }
     if (Skeleton() != nullptr) {
@@ -100,7 +103,8 @@ void SkinMaterialSelector::SetSkin(std::string_view _id) {
         }
         ApplyOverride(shown, materialOverride ? materialOverride : defaultMaterial);
     }
-    if (SpriteColorReplacement* replacement = SkinColorReplacement()) replacement->SetMaxColor(skin->replacementColor);
+    if (SpriteColorReplacement* replacement = SkinColorReplacement())
+        replacement->SetMaxColor(skin->replacementColor);
 }
 
 }  // namespace Velmora::Rendering

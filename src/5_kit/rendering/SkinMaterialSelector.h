@@ -35,7 +35,9 @@ public:
 
     SkinMaterialSelector() = default;
     SkinMaterialSelector(const SkinMaterialSelector& _other)
-        : ComponentOf<SkinMaterialSelector>(_other), skins(_other.skins), defaultMaterial(_other.defaultMaterial) {}
+        : ComponentOf<SkinMaterialSelector>(_other),
+          skins(_other.skins),
+          defaultMaterial(_other.defaultMaterial) {}
 
     static void Register();
     void Read(Engine::FieldReader& _fields) override;
@@ -48,7 +50,8 @@ public:
 private:
     Engine::SkeletalAnimation* Skeleton();
     SpriteColorReplacement* SkinColorReplacement();
-    void ApplyOverride(const std::shared_ptr<Engine::Material>& _from, const std::shared_ptr<Engine::Material>& _to);
+    void ApplyOverride(const std::shared_ptr<Engine::Material>& _from,
+                       const std::shared_ptr<Engine::Material>& _to);
 
     bool lookedUp = false;
     Engine::ObjectHandle<Engine::SkeletalAnimation> skeleton;

@@ -47,7 +47,8 @@ Engine::Color SpriteColorReplacement::ReplacementColor() const {
 
 bool SpriteColorReplacement::NeedsProcessing() const {
     return ReferenceColor() != previousReferenceColor || ReferenceThreshold() != previousReferenceThreshold ||
-           MinColor() != previousMinColor || MaxColor() != previousMaxColor || Intensity() != previousIntensity;
+           MinColor() != previousMinColor || MaxColor() != previousMaxColor ||
+           Intensity() != previousIntensity;
 }
 
 void SpriteColorReplacement::MarkAsProcessed() {

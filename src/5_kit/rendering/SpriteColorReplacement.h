@@ -61,7 +61,8 @@ private:
 // A replacement that stands for another one: every value reads and writes `proxyElement`'s, so
 // one replacement (a door's colour) can drive the replacers of many objects (its leaves). With no
 // element it behaves as a plain replacement.
-class SpriteColorReplacementProxy : public Engine::ComponentOf<SpriteColorReplacementProxy, SpriteColorReplacement> {
+class SpriteColorReplacementProxy
+    : public Engine::ComponentOf<SpriteColorReplacementProxy, SpriteColorReplacement> {
 public:
     Engine::ObjectHandle<SpriteColorReplacement> proxyElement;
 

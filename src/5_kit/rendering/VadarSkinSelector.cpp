@@ -9,7 +9,9 @@
 
 namespace Velmora::Rendering {
 
-void VadarSkinSelector::Register() { Engine::ComponentRegistry::Register<VadarSkinSelector>("VadarSkinSelector"); }
+void VadarSkinSelector::Register() {
+    Engine::ComponentRegistry::Register<VadarSkinSelector>("VadarSkinSelector");
+}
 
 void VadarSkinSelector::Read(Engine::FieldReader& _fields) {
     Component::Read(_fields);

@@ -30,8 +30,8 @@ void ConfirmPanelView::Awake() {
     Engine::GameObject& dim = B::FillWith(gameObject(), "ConfirmPanel", {0, 0, 0, 0.6f});
     Engine::GameObject& box = B::Panel(dim, "Box", {720, 320});
     Engine::UIText& title = B::CentredText(box, "Title", {680, 40}, {0, 116}, B::TITLE_SIZE, Palette::TEXT);
-    Engine::UIText& message =
-        B::CentredText(box, "Message", {672, 160}, {0, 8}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
+    Engine::UIText& message = B::CentredText(box, "Message", {672, 160}, {0, 8}, B::BODY_SIZE,
+                                             Palette::SECONDARY, Engine::TextAlignment::Top);
     UI::GenericButton& confirm = B::TextButton(box, "Confirm", {300, 48}, {-164, -116}, "");
     UI::GenericButton& dismiss = B::TextButton(box, "Dismiss", {300, 48}, {164, -116}, "");
 

@@ -71,9 +71,8 @@ void FadingOverlay::FadeTo(float _alpha, float _delay, float _duration) {
         Completed(toShown);
         return;
     }
-    fade = Engine::Tweens::To(
-               [this] { return Alpha(); }, [this](float _value) { SetAlpha(_value); }, _alpha,
-               _duration > 0.0f ? _duration : 0.0001f)
+    fade = Engine::Tweens::To([this] { return Alpha(); }, [this](float _value) { SetAlpha(_value); }, _alpha,
+                              _duration > 0.0f ? _duration : 0.0001f)
                .SetDelay(_delay)
                .SetUpdate(true)
                .OnComplete([this, target, toShown] {

@@ -33,7 +33,8 @@ namespace {
 
 using Tools::Internationalization::i18n;
 
-constexpr std::string_view kShownAssertion = "There should be no callback registered on nextSectorOverlay OnGroupShown";
+constexpr std::string_view kShownAssertion =
+    "There should be no callback registered on nextSectorOverlay OnGroupShown";
 constexpr std::string_view kHiddenAssertion =
     "There should be no callback registered on nextSectorOverlay OnGroupHidden";
 constexpr std::string_view kEndChapterAssertion =
@@ -54,7 +55,8 @@ std::string Upper(std::string _text) {
 
 }  // namespace
 
-LoadingController::LoadingController(const LoadingController& _other) : ComponentOf<LoadingController>(_other) {}
+LoadingController::LoadingController(const LoadingController& _other)
+    : ComponentOf<LoadingController>(_other) {}
 
 LoadingController::~LoadingController() {
     CleanApparitionSequence();
@@ -70,11 +72,12 @@ std::string LoadingController::ArtworkName(int _chapterNumber, int _maxTextureSi
 }
 
 std::string LoadingController::ChapterKey(int _chapterNumber) {
-    static constexpr std::array<std::string_view, 6> kKeys{"velx.chapter.one",  "velx.chapter.two",
+    static constexpr std::array<std::string_view, 6> kKeys{"velx.chapter.one",   "velx.chapter.two",
                                                            "velx.chapter.three", "velx.chapter.four",
                                                            "velx.chapter.five",  "velx.chapter.six"};
     if (_chapterNumber < 1 || _chapterNumber > 6) {
-        Engine::PlatformLog::Assert("This chapter doesn't exist " + std::to_string(_chapterNumber), "Loading");
+        Engine::PlatformLog::Assert("This chapter doesn't exist " + std::to_string(_chapterNumber),
+                                    "Loading");
         return {};
     }
     return std::string(kKeys[static_cast<std::size_t>(_chapterNumber - 1)]);
@@ -90,7 +93,8 @@ void LoadingController::Awake() {
 void LoadingController::OnDestroy() {
     CleanApparitionSequence();
     CleanLoadingTexture();
-    if (Root::RootScene* root = Root::RootScene::Instance(); root != nullptr && root->LoadingController() == this)
+    if (Root::RootScene* root = Root::RootScene::Instance();
+        root != nullptr && root->LoadingController() == this)
         root->SetLoadingController(nullptr);
 }
 
@@ -104,9 +108,12 @@ void LoadingController::Build() {
     // The sector titles, also the black screen.
     Engine::GameObject& sector = B::FillWith(self, "NextSectorOverlay", Palette::BLACK);
     Engine::GameObject& sectorTexts = B::Fill(sector, "Texts");
-    chapterText = &B::CentredText(sectorTexts, "Chapter", {800, 32}, {0, 70}, B::BODY_SIZE, Palette::SECONDARY);
-    chapterTitle = &B::CentredText(sectorTexts, "ChapterTitle", {1000, 48}, {0, 24}, B::TITLE_SIZE, Palette::TEXT);
-    B::Centred(sectorTexts, "Rule", {320, 1}, {0, -8}).AddComponent<Engine::UIImage>().color = Palette::ACCENT;
+    chapterText =
+        &B::CentredText(sectorTexts, "Chapter", {800, 32}, {0, 70}, B::BODY_SIZE, Palette::SECONDARY);
+    chapterTitle =
+        &B::CentredText(sectorTexts, "ChapterTitle", {1000, 48}, {0, 24}, B::TITLE_SIZE, Palette::TEXT);
+    B::Centred(sectorTexts, "Rule", {320, 1}, {0, -8}).AddComponent<Engine::UIImage>().color =
+        Palette::ACCENT;
     nextSectorText = &B::CentredText(sectorTexts, "Sector", {800, 32}, {0, -40}, B::BODY_SIZE, Palette::TEXT);
     nextSectorOverlay.Attach(sector);
     nextSectorTexts.Attach(sectorTexts);
@@ -123,24 +130,28 @@ void LoadingController::Build() {
     B::Disc(other, "Core", 120, {0, 40}, {0.16f, 0.25f, 0.42f, 1});
     otherChapterArt = &other;
     loadingTitle = &B::CentredText(loading, "Title", {1000, 48}, {0, -150}, B::TITLE_SIZE, Palette::TEXT);
-    Engine::UIText& message = B::CentredText(loading, "Message", {600, 28}, kMessagePlace, B::BODY_SIZE, Palette::SECONDARY);
+    Engine::UIText& message =
+        B::CentredText(loading, "Message", {600, 28}, kMessagePlace, B::BODY_SIZE, Palette::SECONDARY);
     loadingMessage = &message.gameObject();
     loadingGroupManager.Attach(loading);
 
     // The end of a chapter, with its two answers.
     Engine::GameObject& end = B::FillWith(self, "EndChapterOverlay", Palette::SPACE);
     Engine::GameObject& endTexts = B::Fill(end, "Texts");
-    B::CentredText(endTexts, "Heading", {800, 32}, {0, 80}, B::BODY_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.endChapter.title"));
+    B::CentredText(endTexts, "Heading", {800, 32}, {0, 80}, B::BODY_SIZE, Palette::SECONDARY)
+        .SetText(i18n::t("velx.endChapter.title"));
     endChapterText = &B::CentredText(endTexts, "Chapter", {1000, 48}, {0, 30}, B::TITLE_SIZE, Palette::TEXT);
     // The two answers take the mouse, and the keys and a pad through the buttons' own context
     // (which listens while they are shown): Continue is selected first.
     Engine::GameObject& buttons = B::Fill(end, "Buttons");
-    UI::GenericButton& next = B::TextButton(buttons, "Continue", {280, 48}, {-160, -120}, i18n::t("velx.endChapter.continue"));
-    UI::GenericButton& menu =
-        B::TextButton(buttons, "ReturnToMenu", {280, 48}, {160, -120}, i18n::t("velx.endChapter.returnToMenu"));
+    UI::GenericButton& next =
+        B::TextButton(buttons, "Continue", {280, 48}, {-160, -120}, i18n::t("velx.endChapter.continue"));
+    UI::GenericButton& menu = B::TextButton(buttons, "ReturnToMenu", {280, 48}, {160, -120},
+                                            i18n::t("velx.endChapter.returnToMenu"));
     endChapterClicks.push_back(next.onClick.Subscribe([this] { OnContinueButtonClicked(); }));
     endChapterClicks.push_back(menu.onClick.Subscribe([this] { OnReturnToMainMenuButtonClicked(); }));
-    buttons.AddComponent<UI::InputContext>().firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
+    buttons.AddComponent<UI::InputContext>().firstSelectable =
+        Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
     endChapterOverlay.Attach(end);
     endChapterTexts.Attach(endTexts);
     buttonsPanel.Attach(buttons);
@@ -230,7 +241,8 @@ void LoadingController::SceneIsLoaded(int _sectorNumber, int _chapterNumber, Cal
 }
 
 void LoadingController::SetLoadingTexture(int _chapterNumber) {
-    loadingArtwork = ArtworkName(_chapterNumber, Engine::Device::MaxTextureSize(), Engine::Device::ScreenWidth());
+    loadingArtwork =
+        ArtworkName(_chapterNumber, Engine::Device::MaxTextureSize(), Engine::Device::ScreenWidth());
     if (Engine::GameObject* one = chapterOneArt.Get()) one->SetActive(_chapterNumber == 1);
     if (Engine::GameObject* other = otherChapterArt.Get()) other->SetActive(_chapterNumber != 1);
 }

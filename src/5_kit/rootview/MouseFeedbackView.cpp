@@ -110,8 +110,10 @@ void MouseFeedbackView::Awake() {
     auto& group = ring.AddComponent<Engine::CanvasGroup>();
     group.interactable = false;
     group.blocksRaycasts = false;
-    static const std::shared_ptr<const Engine::Sprite> outerSprite = RingSprite("long-press-outer-ring", 144, 4.0f);
-    static const std::shared_ptr<const Engine::Sprite> innerSprite = RingSprite("long-press-inner-ring", 104, 3.0f);
+    static const std::shared_ptr<const Engine::Sprite> outerSprite =
+        RingSprite("long-press-outer-ring", 144, 4.0f);
+    static const std::shared_ptr<const Engine::Sprite> innerSprite =
+        RingSprite("long-press-inner-ring", 104, 3.0f);
     Engine::UIImage& outer = Ring(ring, "OuterRing", 72.0f, outerSprite);
     Engine::UIImage& inner = Ring(ring, "InnerRing", 52.0f, innerSprite);
     Engine::UIImage& disc = B::Disc(ring, "Disc", 28.0f, {0, 0}, Palette::TEXT);
@@ -143,7 +145,8 @@ void MouseFeedbackView::FitTextPanel() {
     Engine::GameObject* placement = textPlacement.Get();
     if (label == nullptr || placement == nullptr) return;
     fittedText = label->Text();
-    const Engine::Vector2 size = Engine::TextEngine::MeasureFitted(fittedText, label->Settings(), TEXT_MAX_WIDTH);
+    const Engine::Vector2 size =
+        Engine::TextEngine::MeasureFitted(fittedText, label->Settings(), TEXT_MAX_WIDTH);
     const float margin = 2.0f * (kGap + kPadding);
     Rect(*placement).SetSizeDelta({size.x + margin, size.y + margin});
 }

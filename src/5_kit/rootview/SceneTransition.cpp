@@ -63,7 +63,8 @@ void SceneTransition::Build() {
     built = true;
     using B = Widgets::WidgetKit;
     Engine::GameObject& panel = B::FillWith(gameObject(), "Transition", Palette::BLACK);
-    titleTransparent = &B::CentredText(panel, "TitleTransparent", {1100, 60}, {0, 0}, B::TITLE_SIZE, {1, 1, 1, 0});
+    titleTransparent =
+        &B::CentredText(panel, "TitleTransparent", {1100, 60}, {0, 0}, B::TITLE_SIZE, {1, 1, 1, 0});
     title = &B::CentredText(panel, "Title", {1100, 60}, {0, 0}, B::TITLE_SIZE, {1, 1, 1, 0});
     groupManager.Attach(panel);
 }
@@ -99,28 +100,30 @@ void SceneTransition::Show(float _delay, float _duration) {
         const float start = _delay + _duration / 2.0f;
         const float length = static_cast<float>(CharacterCount(titleText));
         typed = 0.0f;
-        apparitionSequence = Engine::Tweens::To([this] { return TitleAlpha(); },
-                                                [this](float _alpha) { SetTitleAlpha(_alpha); }, 1.0f, _duration / 4.0f)
-                                 .SetDelay(start)
-                                 .SetUpdate(true);
-        typing = Engine::Tweens::To(
-                     [this] { return typed; },
-                     [this](float _value) {
-                         typed = _value;
-                         if (Engine::UIText* t = title.Get())
-                             t->SetText(Prefix(titleText, static_cast<std::size_t>(std::floor(_value + 0.0001f))));
-                     },
-                     length, _duration / 2.0f)
-                     .SetDelay(start)
-                     .SetEase(Engine::Ease::Linear)
-                     .SetUpdate(true)
-                     .OnComplete([this] {
-                         typing = Engine::TweenHandle();
-                         if (showCallback) {
-                             std::function<void()> callback = showCallback;
-                             callback();
-                         }
-                     });
+        apparitionSequence =
+            Engine::Tweens::To([this] { return TitleAlpha(); },
+                               [this](float _alpha) { SetTitleAlpha(_alpha); }, 1.0f, _duration / 4.0f)
+                .SetDelay(start)
+                .SetUpdate(true);
+        typing =
+            Engine::Tweens::To(
+                [this] { return typed; },
+                [this](float _value) {
+                    typed = _value;
+                    if (Engine::UIText* t = title.Get())
+                        t->SetText(Prefix(titleText, static_cast<std::size_t>(std::floor(_value + 0.0001f))));
+                },
+                length, _duration / 2.0f)
+                .SetDelay(start)
+                .SetEase(Engine::Ease::Linear)
+                .SetUpdate(true)
+                .OnComplete([this] {
+                    typing = Engine::TweenHandle();
+                    if (showCallback) {
+                        std::function<void()> callback = showCallback;
+                        callback();
+                    }
+                });
     } else if (showCallback) {
         groupManager.OnceShown(
             [this] {

@@ -25,7 +25,8 @@ void TooltipPanelView::Awake() {
     auto& fill = inside.AddComponent<Engine::UIImage>();
     fill.color = {Palette::PANEL.r, Palette::PANEL.g, Palette::PANEL.b, 1.0f};
     fill.raycastTarget = false;
-    Engine::UIText& text = B::CentredText(box, "Text", {0, 0}, {0, 0}, B::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
+    Engine::UIText& text = B::CentredText(box, "Text", {0, 0}, {0, 0}, B::SMALL_SIZE, Palette::TEXT,
+                                          Engine::TextAlignment::Left);
     text.raycastTarget = false;
 
     auto& panel = gameObject().AddComponent<UI::TooltipPanel>();

@@ -45,11 +45,14 @@ UI::TextInputField& Field(Engine::GameObject& _parent, const std::string& _name,
     fill.color = Palette::SPACE;
     fill.raycastTarget = false;
     const Engine::Vector2 textSize{_size.x - 24.0f, _size.y - 16.0f};
-    const Engine::TextAlignment alignment = _multiLine ? Engine::TextAlignment::TopLeft : Engine::TextAlignment::Left;
-    Engine::UIText& text = B::CentredText(box, "Text", textSize, {0, 0}, B::BODY_SIZE, Palette::TEXT, alignment);
+    const Engine::TextAlignment alignment =
+        _multiLine ? Engine::TextAlignment::TopLeft : Engine::TextAlignment::Left;
+    Engine::UIText& text =
+        B::CentredText(box, "Text", textSize, {0, 0}, B::BODY_SIZE, Palette::TEXT, alignment);
     text.EditSettings().wrap = _multiLine;
     text.EditSettings().overflow = Engine::TextOverflow::Truncate;
-    Engine::UIText& hint = B::CentredText(box, "Placeholder", textSize, {0, 0}, B::BODY_SIZE, Palette::SECONDARY, alignment);
+    Engine::UIText& hint =
+        B::CentredText(box, "Placeholder", textSize, {0, 0}, B::BODY_SIZE, Palette::SECONDARY, alignment);
     hint.SetText(_placeholder);
 
     auto& field = box.AddComponent<UI::TextInputField>();
@@ -69,7 +72,8 @@ UI::TextInputField& Field(Engine::GameObject& _parent, const std::string& _name,
 }  // namespace
 
 UserReportForm::~UserReportForm() {
-    if (Platform::UserReportVelxSpecifics::Form() == this) Platform::UserReportVelxSpecifics::SetForm(nullptr);
+    if (Platform::UserReportVelxSpecifics::Form() == this)
+        Platform::UserReportVelxSpecifics::SetForm(nullptr);
 }
 
 void UserReportForm::Awake() {
@@ -78,19 +82,25 @@ void UserReportForm::Awake() {
     Engine::GameObject& dim = B::FillWith(gameObject(), "Report", {0, 0, 0, 0.7f});
     panel = &dim;
     Engine::GameObject& box = B::Panel(dim, "Box", {760, 500});
-    B::CentredText(box, "Title", {700, 40}, {0, 206}, B::TITLE_SIZE, Palette::TEXT).SetText(i18n::t("velx.ui.bugReport.title"));
-    B::CentredText(box, "SummaryLabel", {700, 24}, {0, 160}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left)
+    B::CentredText(box, "Title", {700, 40}, {0, 206}, B::TITLE_SIZE, Palette::TEXT)
+        .SetText(i18n::t("velx.ui.bugReport.title"));
+    B::CentredText(box, "SummaryLabel", {700, 24}, {0, 160}, B::BODY_SIZE, Palette::SECONDARY,
+                   Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.ui.bugReport.summary"));
     summary = &Field(box, "Summary", {700, 44}, {0, 124}, i18n::t("velx.ui.bugReport.summaryHint"), false);
     summary->characterLimit = SUMMARY_LIMIT;
-    B::CentredText(box, "DescriptionLabel", {700, 24}, {0, 80}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left)
+    B::CentredText(box, "DescriptionLabel", {700, 24}, {0, 80}, B::BODY_SIZE, Palette::SECONDARY,
+                   Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.ui.bugReport.description"));
     description =
         &Field(box, "Description", {700, 160}, {0, -16}, i18n::t("velx.ui.bugReport.descriptionHint"), true);
     description->characterLimit = DESCRIPTION_LIMIT;
-    B::CentredText(box, "Keys", {700, 24}, {0, -124}, B::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.ui.bugReport.keys"));
-    UI::GenericButton& send = B::TextButton(box, "Send", {300, 48}, {-164, -196}, i18n::t("velx.ui.bugReport.send"));
-    UI::GenericButton& cancel = B::TextButton(box, "Cancel", {300, 48}, {164, -196}, i18n::t("velx.ui.cancel"));
+    B::CentredText(box, "Keys", {700, 24}, {0, -124}, B::SMALL_SIZE, Palette::SECONDARY)
+        .SetText(i18n::t("velx.ui.bugReport.keys"));
+    UI::GenericButton& send =
+        B::TextButton(box, "Send", {300, 48}, {-164, -196}, i18n::t("velx.ui.bugReport.send"));
+    UI::GenericButton& cancel =
+        B::TextButton(box, "Cancel", {300, 48}, {164, -196}, i18n::t("velx.ui.cancel"));
 
     subscriptions[0] = summary->onSubmit.Subscribe([this](const std::string&) { description->Focus(); });
     subscriptions[1] = description->onSubmit.Subscribe([this](const std::string&) { Send(); });
@@ -106,12 +116,14 @@ void UserReportForm::OnEnable() {
 }
 
 void UserReportForm::OnDisable() {
-    if (Platform::UserReportVelxSpecifics::Form() == this) Platform::UserReportVelxSpecifics::SetForm(nullptr);
+    if (Platform::UserReportVelxSpecifics::Form() == this)
+        Platform::UserReportVelxSpecifics::SetForm(nullptr);
 }
 
 void UserReportForm::CreateUserReport() {
     // One report at a time: the form already up, or a report on its way, keeps it.
-    if (report != nullptr || waitingForReport || Platform::UserReportVelxSpecifics::ReportInProgress()) return;
+    if (report != nullptr || waitingForReport || Platform::UserReportVelxSpecifics::ReportInProgress())
+        return;
     IBugReportService* service = Platform::UserReportVelxSpecifics::Service();
     if (service == nullptr) {
         Engine::PlatformLog::Write(Engine::LogType::Warning, "No bug report service: the form is not shown",

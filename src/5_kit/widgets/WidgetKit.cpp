@@ -22,8 +22,9 @@
 
 namespace Velmora::Widgets {
 
-Engine::GameObject& WidgetKit::Rect(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _anchorMin,
-                                    Engine::Vector2 _anchorMax, Engine::Vector2 _size, Engine::Vector2 _position,
+Engine::GameObject& WidgetKit::Rect(Engine::GameObject& _parent, std::string _name,
+                                    Engine::Vector2 _anchorMin, Engine::Vector2 _anchorMax,
+                                    Engine::Vector2 _size, Engine::Vector2 _position,
                                     Engine::Vector2 _pivot) {
     Engine::GameObject& object = _parent.CreateChild(std::move(_name));
     auto& rect = object.UseTransform<Engine::RectTransform>();
@@ -40,7 +41,8 @@ Engine::GameObject& WidgetKit::Fill(Engine::GameObject& _parent, std::string _na
 }
 
 Engine::GameObject& WidgetKit::Placed(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _anchor,
-                                      Engine::Vector2 _pivot, Engine::Vector2 _size, Engine::Vector2 _position) {
+                                      Engine::Vector2 _pivot, Engine::Vector2 _size,
+                                      Engine::Vector2 _position) {
     return Rect(_parent, std::move(_name), _anchor, _anchor, _size, _position, _pivot);
 }
 
@@ -60,13 +62,15 @@ Engine::UIImage& WidgetKit::Image(Engine::GameObject& _object, Engine::Color _co
     return image;
 }
 
-Engine::GameObject& WidgetKit::FillWith(Engine::GameObject& _parent, std::string _name, Engine::Color _color) {
+Engine::GameObject& WidgetKit::FillWith(Engine::GameObject& _parent, std::string _name,
+                                        Engine::Color _color) {
     Engine::GameObject& object = Fill(_parent, std::move(_name));
     Image(object, _color, true);
     return object;
 }
 
-Engine::GameObject& WidgetKit::PanelOn(Engine::GameObject& _object, Engine::Color _border, Engine::Color _inside) {
+Engine::GameObject& WidgetKit::PanelOn(Engine::GameObject& _object, Engine::Color _border,
+                                       Engine::Color _inside) {
     Image(_object, _border, true);
     Engine::GameObject& inside = Fill(_object, "Inside", 1.0f);
     Image(inside, _inside, true);
@@ -80,8 +84,8 @@ Engine::GameObject& WidgetKit::Panel(Engine::GameObject& _parent, std::string _n
     return border;
 }
 
-Engine::UIText& WidgetKit::Text(Engine::GameObject& _object, std::string_view _text, float _size, Engine::Color _color,
-                                Engine::TextAlignment _alignment) {
+Engine::UIText& WidgetKit::Text(Engine::GameObject& _object, std::string_view _text, float _size,
+                                Engine::Color _color, Engine::TextAlignment _alignment) {
     auto& text = _object.AddComponent<Engine::UIText>();
     text.SetText(_text);
     text.EditSettings().size = _size;
@@ -108,8 +112,9 @@ Engine::UIText& WidgetKit::CentredText(Engine::GameObject& _parent, std::string 
     return TextOn(Centred(_parent, std::move(_name), _size, _position), _fontSize, _color, _alignment);
 }
 
-UI::GenericButton& WidgetKit::TextButton(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _size,
-                                         Engine::Vector2 _position, std::string_view _label, float _fontSize) {
+UI::GenericButton& WidgetKit::TextButton(Engine::GameObject& _parent, std::string _name,
+                                         Engine::Vector2 _size, Engine::Vector2 _position,
+                                         std::string_view _label, float _fontSize) {
     Engine::GameObject& object = Centred(_parent, std::move(_name), _size, _position);
     Engine::UIImage& frame = Image(object, Palette::ACCENT, true);
     Engine::UIImage& fill = Image(Fill(object, "Inside", 1.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
@@ -122,7 +127,8 @@ UI::GenericButton& WidgetKit::TextButton(Engine::GameObject& _parent, std::strin
     colors.pressedColor = {2.0f, 3.0f, 4.5f, 1.0f};
     colors.disabledColor = {0.55f, 0.55f, 0.55f, 1.0f};
     button.colors = colors;
-    Engine::UIText& text = CentredText(object, "Label", {_size.x - 16.0f, _size.y}, {0, 0}, _fontSize, Palette::TEXT);
+    Engine::UIText& text =
+        CentredText(object, "Label", {_size.x - 16.0f, _size.y}, {0, 0}, _fontSize, Palette::TEXT);
     text.raycastTarget = false;
     text.SetText(_label);
     // A button that cannot be used dims whole: its frame and label with its fill.
@@ -171,13 +177,15 @@ Engine::Vector2 StarPlace(StarSpread _spread, int _i, int _count) {
 
 Engine::UIImage& WidgetKit::Disc(Engine::GameObject& _parent, std::string _name, float _size,
                                  Engine::Vector2 _position, Engine::Color _color) {
-    auto& image = Centred(_parent, std::move(_name), {_size, _size}, _position).AddComponent<Engine::UIImage>();
+    auto& image =
+        Centred(_parent, std::move(_name), {_size, _size}, _position).AddComponent<Engine::UIImage>();
     image.SetSprite(DiscSprite());
     image.color = _color;
     return image;
 }
 
-void WidgetKit::StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count, StarSpread _spread) {
+void WidgetKit::StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count,
+                          StarSpread _spread) {
     // Fixed patterns (no random draw), so screenshots compare.
     for (int i = 0; i < _count; ++i) {
         const Engine::Vector2 place = StarPlace(_spread, i, _count);

@@ -42,14 +42,16 @@ public:
     static constexpr float SMALL_SIZE = 14.0f;
 
     // A child rectangle: anchors, size and anchored position; pivot at `_pivot`.
-    static Engine::GameObject& Rect(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _anchorMin,
-                                    Engine::Vector2 _anchorMax, Engine::Vector2 _size, Engine::Vector2 _position = {},
+    static Engine::GameObject& Rect(Engine::GameObject& _parent, std::string _name,
+                                    Engine::Vector2 _anchorMin, Engine::Vector2 _anchorMax,
+                                    Engine::Vector2 _size, Engine::Vector2 _position = {},
                                     Engine::Vector2 _pivot = {0.5f, 0.5f});
     // A child stretched over its parent, inset by `_inset` on every side.
     static Engine::GameObject& Fill(Engine::GameObject& _parent, std::string _name, float _inset = 0.0f);
     // A child of `_size` hung at `_anchor` of its parent (0..1 both ways), its pivot at `_pivot`.
     static Engine::GameObject& Placed(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _anchor,
-                                      Engine::Vector2 _pivot, Engine::Vector2 _size, Engine::Vector2 _position = {});
+                                      Engine::Vector2 _pivot, Engine::Vector2 _size,
+                                      Engine::Vector2 _position = {});
     // A child of `_size` whose centre is at `_position` from the parent's centre.
     static Engine::GameObject& Centred(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _size,
                                        Engine::Vector2 _position = {});
@@ -68,7 +70,8 @@ public:
                                      Engine::Vector2 _position = {});
 
     // A text run on the object in `_color` (the graphic's colour), which takes no pointer.
-    static Engine::UIText& Text(Engine::GameObject& _object, std::string_view _text, float _size, Engine::Color _color,
+    static Engine::UIText& Text(Engine::GameObject& _object, std::string_view _text, float _size,
+                                Engine::Color _color,
                                 Engine::TextAlignment _alignment = Engine::TextAlignment::Center);
     // A wrapped text on the object whose settings carry `_color`.
     static Engine::UIText& TextOn(Engine::GameObject& _object, float _fontSize, Engine::Color _color,
@@ -79,12 +82,12 @@ public:
                                        Engine::TextAlignment _alignment = Engine::TextAlignment::Center);
     // The game's button: an accent-bordered box with its label centred, tinted when hovered or
     // selected, dimmed whole when it cannot be used.
-    static UI::GenericButton& TextButton(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _size,
-                                         Engine::Vector2 _position, std::string_view _label,
-                                         float _fontSize = BODY_SIZE);
+    static UI::GenericButton& TextButton(Engine::GameObject& _parent, std::string _name,
+                                         Engine::Vector2 _size, Engine::Vector2 _position,
+                                         std::string_view _label, float _fontSize = BODY_SIZE);
     // A round shape of that colour, `_size` across, centred at `_position` (a planet, a ring).
-    static Engine::UIImage& Disc(Engine::GameObject& _parent, std::string _name, float _size, Engine::Vector2 _position,
-                                 Engine::Color _color);
+    static Engine::UIImage& Disc(Engine::GameObject& _parent, std::string _name, float _size,
+                                 Engine::Vector2 _position, Engine::Color _color);
 
     // A faint field of `_count` small stars (1-2 px, 40-80 % alpha) over `_area` of the parent,
     // centred on it, the same on every run.

@@ -24,7 +24,7 @@ void BattleshipDoorController::Build() {
     for (int side = 0; side < 2; ++side) {
         Engine::GameObject& leafObject =
             WidgetKit::Rect(gameObject(), side == 0 ? "TopLeaf" : "BottomLeaf", {0, side == 0 ? 0.5f : 0.0f},
-                          {1, side == 0 ? 1.0f : 0.5f}, {0, 0}, {0, 0});
+                            {1, side == 0 ? 1.0f : 0.5f}, {0, 0}, {0, 0});
         WidgetKit::Image(leafObject, Palette::Hex(0x39435C));
         auto& leaf = leafObject.AddComponent<DoorLeaf>();
         leaf.Build(side == 0 ? -18.0f : 18.0f);

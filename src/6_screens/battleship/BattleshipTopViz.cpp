@@ -49,14 +49,14 @@ void BattleshipTopViz::Build(const Layout& _layout) {
     const Engine::Vector2 size = WidgetKit::RectOf(root).SizeDelta();
     // The hull: a long rounded body with a bow, the modules along its spine.
     WidgetKit::Image(WidgetKit::Rect(root, "Hull", {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x - 40, size.y - 20}),
-                   Palette::Hex(0x1C2540));
+                     Palette::Hex(0x1C2540));
     WidgetKit::Image(WidgetKit::Rect(root, "Bow", {1, 0.5f}, {1, 0.5f}, {40, size.y * 0.5f}, {-20, 0}),
-                   Palette::Hex(0x1C2540));
+                     Palette::Hex(0x1C2540));
     const float moduleWidth = (size.x - 80.0f) / static_cast<float>(std::max(1, _layout.modules));
     for (int i = 0; i < _layout.modules; ++i) {
         Engine::GameObject& object =
             WidgetKit::Rect(root, "Module" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {moduleWidth - 6, 28},
-                          {40 + moduleWidth * (static_cast<float>(i) + 0.5f), 0});
+                            {40 + moduleWidth * (static_cast<float>(i) + 0.5f), 0});
         auto& module = object.AddComponent<BattleshipModuleViz>();
         module.Build(Palette::Hex(0x39435C));
         modules.push_back(&module);
@@ -65,7 +65,7 @@ void BattleshipTopViz::Build(const Layout& _layout) {
     for (int i = 0; i < holders; ++i) {
         Engine::GameObject& holder =
             WidgetKit::Rect(root, "ExtraWeaponModule" + std::to_string(i), {0, 0}, {0, 0}, {44, 30},
-                          {size.x - 150 + 52.0f * static_cast<float>(i), 12});
+                            {size.x - 150 + 52.0f * static_cast<float>(i), 12});
         WidgetKit::Image(holder, Palette::Hex(0x2A3550));
         extraWeaponModuleHolders.push_back(&holder);
     }
@@ -87,13 +87,14 @@ void BattleshipTopViz::Build(const Layout& _layout) {
         }
         weaponsDoors.push_back(&door);
     }
-    squadronDoors = &WidgetKit::Rect(root, "SquadronDoors", {0, 0.5f}, {0, 0.5f}, {26, size.y * 0.5f}, {18, 0})
-                         .AddComponent<BattleshipDoorController>();
+    squadronDoors =
+        &WidgetKit::Rect(root, "SquadronDoors", {0, 0.5f}, {0, 0.5f}, {26, size.y * 0.5f}, {18, 0})
+             .AddComponent<BattleshipDoorController>();
     squadronDoors->Build();
     finalDeathExplosionPrefabId = _layout.finalDeathExplosionPrefabId;
     if (!finalDeathExplosionPrefabId.empty()) {
-        finalDeathExplosionAnchor = &WidgetKit::Rect(root, "FinalDeathExplosionAnchor", {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                   {0, 0}, _layout.finalDeathExplosionAnchor);
+        finalDeathExplosionAnchor = &WidgetKit::Rect(root, "FinalDeathExplosionAnchor", {0.5f, 0.5f},
+                                                     {0.5f, 0.5f}, {0, 0}, _layout.finalDeathExplosionAnchor);
         finalDeathExplosionAnchor->transform().SetLocalScale(
             {_layout.finalDeathExplosionScale, _layout.finalDeathExplosionScale, 1.0f});
     }
@@ -165,8 +166,8 @@ void BattleshipTopViz::InitWeaponDoorsAndModules() {
 }
 
 int BattleshipTopViz::IntactModulesCount() const {
-    return static_cast<int>(
-        std::count_if(modules.begin(), modules.end(), [](const BattleshipModuleViz* _m) { return _m->IsIntact(); }));
+    return static_cast<int>(std::count_if(modules.begin(), modules.end(),
+                                          [](const BattleshipModuleViz* _m) { return _m->IsIntact(); }));
 }
 
 void BattleshipTopViz::DisplayAsDamaged() {
@@ -191,7 +192,8 @@ void BattleshipTopViz::PlayShieldExplosion() {
     const std::string& id = FightTuning::Fight().HullShieldExplosionPrefabId();
     const PrefabDefinition* prefab =
         id.empty() ? nullptr : GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, id);
-    Engine::GameObject* explosion = prefab != nullptr ? prefab->InstantiateInSync(&gameObject(), false) : nullptr;
+    Engine::GameObject* explosion =
+        prefab != nullptr ? prefab->InstantiateInSync(&gameObject(), false) : nullptr;
     if (explosion == nullptr) return;
     std::vector<Engine::GameObject*> pending{explosion};
     while (!pending.empty()) {
@@ -253,7 +255,9 @@ Engine::Routine BattleshipTopViz::DestroyAllModules() {
     dying = false;
 }
 
-FinalDeathExplosion* BattleshipTopViz::CurrentFinalDeathExplosion() const { return finalDeathExplosion.Get(); }
+FinalDeathExplosion* BattleshipTopViz::CurrentFinalDeathExplosion() const {
+    return finalDeathExplosion.Get();
+}
 
 void BattleshipTopViz::FinalDestruction() {
     const PrefabDefinition* prefab =
@@ -293,7 +297,8 @@ void BattleshipTopViz::FinalDestruction() {
         explosionSubscriptions[1].Reset();
         FinalDeathExplosionMainBlowCompleted.Raise();
     });
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::BossFinalExplosionStart);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        Tools::Audio::WwiseEventLinkNames::BossFinalExplosionStart);
 }
 
 void BattleshipTopViz::SetVariantTo(std::string_view _variant) {

@@ -64,7 +64,8 @@ public:
     Engine::Event<> FinalDeathExplosionMainBlowCompleted;
 
     BattleshipTopViz() = default;
-    BattleshipTopViz(const BattleshipTopViz& _other) : ComponentOf<BattleshipTopViz>(_other), alpha(_other.alpha) {}
+    BattleshipTopViz(const BattleshipTopViz& _other)
+        : ComponentOf<BattleshipTopViz>(_other), alpha(_other.alpha) {}
     BattleshipTopViz& operator=(const BattleshipTopViz&) = delete;
     ~BattleshipTopViz() override;
 

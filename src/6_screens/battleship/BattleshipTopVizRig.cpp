@@ -78,6 +78,8 @@ void BattleshipTopVizRig::Die() {
     viz.Die();
 }
 
-void BattleshipTopVizRig::DisplayAsDamaged() { EnsureBuilt().DisplayAsDamaged(); }
+void BattleshipTopVizRig::DisplayAsDamaged() {
+    EnsureBuilt().DisplayAsDamaged();
+}
 
 }  // namespace Velmora::Fight

@@ -25,7 +25,8 @@ public:
 
     void Read(Engine::FieldReader& _fields) override;
 
-    void Init(PlayerStatus::BattleshipState& _state, const BattleshipCosmeticsDefinition& _cosmetics) override;
+    void Init(PlayerStatus::BattleshipState& _state,
+              const BattleshipCosmeticsDefinition& _cosmetics) override;
     void Die() override;
     void DisplayAsDamaged() override;
 
@@ -37,7 +38,6 @@ public:
     BattleshipTopViz& EnsureBuilt();
 
 private:
-
     BattleshipTopViz::Layout layout;
     BattleshipTopViz* topViz = nullptr;
 };

@@ -71,7 +71,7 @@ BattleshipWeaponsDoorController& BattleshipWeaponsDoorController::Create(Engine:
         const float half = DOOR_WIDTH / 2.0f;
         Engine::GameObject& leafObject =
             WidgetKit::Rect(object, side == 0 ? "LeftLeaf" : "RightLeaf", {0.5f, 0.5f}, {0.5f, 0.5f},
-                          {half, DOOR_HEIGHT}, {side == 0 ? -half / 2 : half / 2, 0});
+                            {half, DOOR_HEIGHT}, {side == 0 ? -half / 2 : half / 2, 0});
         // The leaves are drawn in the reference colour; the door's colour replaces it.
         WidgetKit::Image(leafObject, Rendering::SpriteColorReplacement::DEFAULT_REFERENCE_COLOR);
         leafObject.AddComponent<Rendering::SpriteColorReplacementProxy>();

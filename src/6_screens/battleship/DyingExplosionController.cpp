@@ -10,13 +10,14 @@ void DyingExplosionController::Register() {
     if (!Engine::ComponentRegistry::Contains("DyingExplosionController"))
         Engine::ComponentRegistry::Register<DyingExplosionController>("DyingExplosionController");
     Engine::AnimatorBindings::RegisterEvent<DyingExplosionController>(
-        std::string(EVENT_METHOD),
-        [](DyingExplosionController& _controller, const Engine::AnimationEventArgs&) { _controller.DyingExplosion(); });
+        std::string(EVENT_METHOD), [](DyingExplosionController& _controller,
+                                      const Engine::AnimationEventArgs&) { _controller.DyingExplosion(); });
 }
 
 void DyingExplosionController::DyingExplosion() {
     ++explosions;
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Battleship_Dying_Explosion);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        Tools::Audio::WwiseEventLinkNames::Battleship_Dying_Explosion);
 }
 
 }  // namespace Velmora::Fight

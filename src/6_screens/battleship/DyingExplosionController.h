@@ -12,7 +12,8 @@ public:
     static constexpr std::string_view EVENT_METHOD = "DyingExplosion";
 
     DyingExplosionController() = default;
-    DyingExplosionController(const DyingExplosionController& _other) : ComponentOf<DyingExplosionController>(_other) {}
+    DyingExplosionController(const DyingExplosionController& _other)
+        : ComponentOf<DyingExplosionController>(_other) {}
 
     // Makes "DyingExplosionController" known to scene layouts and DyingExplosion to animations.
     static void Register();

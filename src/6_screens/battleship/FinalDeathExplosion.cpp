@@ -11,13 +11,19 @@ void FinalDeathExplosion::Register() {
         Engine::ComponentRegistry::Register<FinalDeathExplosion>("FinalDeathExplosion");
     Engine::AnimatorBindings::RegisterEvent<FinalDeathExplosion>(
         std::string(DISAPPEAR_EVENT_METHOD),
-        [](FinalDeathExplosion& _explosion, const Engine::AnimationEventArgs&) { _explosion.MakeBattleshipDisappear(); });
+        [](FinalDeathExplosion& _explosion, const Engine::AnimationEventArgs&) {
+            _explosion.MakeBattleshipDisappear();
+        });
     Engine::AnimatorBindings::RegisterEvent<FinalDeathExplosion>(
         std::string(MAIN_BLOW_EVENT_METHOD),
-        [](FinalDeathExplosion& _explosion, const Engine::AnimationEventArgs&) { _explosion.CompleteMainBlow(); });
+        [](FinalDeathExplosion& _explosion, const Engine::AnimationEventArgs&) {
+            _explosion.CompleteMainBlow();
+        });
     Engine::AnimatorBindings::RegisterEvent<FinalDeathExplosion>(
         std::string(ANIMATION_EVENT_METHOD),
-        [](FinalDeathExplosion& _explosion, const Engine::AnimationEventArgs&) { _explosion.CompleteAnimation(); });
+        [](FinalDeathExplosion& _explosion, const Engine::AnimationEventArgs&) {
+            _explosion.CompleteAnimation();
+        });
 }
 
 void FinalDeathExplosion::CompleteAnimation() {

@@ -14,7 +14,8 @@ void OnClosingDoors::Register() {
 }
 
 void OnClosingDoors::OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo&, int) {
-    if (auto* doors = _animator.gameObject().GetComponentInParent<BattleshipDoorController>(true)) doors->SetDoorsAsClosed();
+    if (auto* doors = _animator.gameObject().GetComponentInParent<BattleshipDoorController>(true))
+        doors->SetDoorsAsClosed();
 }
 
 }  // namespace Velmora::Fight

@@ -14,7 +14,8 @@ void OnOpeningDoors::Register() {
 }
 
 void OnOpeningDoors::OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo&, int) {
-    if (auto* doors = _animator.gameObject().GetComponentInParent<BattleshipDoorController>(true)) doors->SetDoorsAsOpen();
+    if (auto* doors = _animator.gameObject().GetComponentInParent<BattleshipDoorController>(true))
+        doors->SetDoorsAsOpen();
 }
 
 }  // namespace Velmora::Fight

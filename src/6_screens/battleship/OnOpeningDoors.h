@@ -15,7 +15,8 @@ public:
     // Makes the behaviour known to animator graphs.
     static void Register();
 
-    void OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state, int _layer) override;
+    void OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state,
+                     int _layer) override;
 };
 
 }  // namespace Velmora::Fight

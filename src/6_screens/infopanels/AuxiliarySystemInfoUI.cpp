@@ -32,7 +32,8 @@ void AuxiliarySystemInfoUI::Build(float _width) {
     auxSysName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, Palette::TEXT);
     auxSysName->EditSettings().bold = true;
     auxSysType = &InfoPanelDraw::Label(root, "Type", {56, 32}, {_width - 64, 18}, 14.0f, Palette::SECONDARY);
-    auxSysDescription = &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
+    auxSysDescription =
+        &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
     auxSysDescription->EditSettings().overflow = Engine::TextOverflow::Overflow;
 }
 
@@ -44,7 +45,8 @@ void AuxiliarySystemInfoUI::AttachTo(const PlayerStatus::IAuxiliarySystem& _syst
     const AuxiliarySystemDefinition* definition = _system.GetDefinition();
     auxSysIcon->SetSprite(definition != nullptr ? ModifierIconSprites::Get(definition->Icon()) : nullptr);
     const bool mutator = _system.IsMutator();
-    auxSysType->SetText(Tools::Internationalization::i18n::t(mutator ? "velx.unit.mutator.label" : "velx.unit.auxiliary.label"));
+    auxSysType->SetText(Tools::Internationalization::i18n::t(mutator ? "velx.unit.mutator.label"
+                                                                     : "velx.unit.auxiliary.label"));
     mutatorBackground->SetActive(mutator);
 }
 

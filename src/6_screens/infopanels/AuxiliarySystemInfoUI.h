@@ -19,7 +19,8 @@ class AuxiliarySystemInfoUI : public Engine::ComponentOf<AuxiliarySystemInfoUI, 
 public:
     AuxiliarySystemInfoUI() = default;
     AuxiliarySystemInfoUI(const AuxiliarySystemInfoUI& _other)
-        : ComponentOf(_other), maxDescriptionLineForSmallContainer(_other.maxDescriptionLineForSmallContainer) {}
+        : ComponentOf(_other),
+          maxDescriptionLineForSmallContainer(_other.maxDescriptionLineForSmallContainer) {}
 
     int maxDescriptionLineForSmallContainer = 10;
 

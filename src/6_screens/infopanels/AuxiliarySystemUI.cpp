@@ -29,32 +29,37 @@
 
 namespace Velmora::InfoPanels {
 
+using Tools::PlatformOverride;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using Tools::PlatformOverride;
 
 namespace {
 
-bool InRunCustomization() { return GameState::MainScene() == SceneName::RunCustomization; }
+bool InRunCustomization() {
+    return GameState::MainScene() == SceneName::RunCustomization;
+}
 
 }  // namespace
 
 AuxiliarySystemUI::~AuxiliarySystemUI() = default;
 
 AuxiliarySystemUI& AuxiliarySystemUI::Create(Engine::GameObject& _parent, int _index, float _size) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Slot" + std::to_string(_index + 1), {0, 0}, {_size, _size});
+    Engine::GameObject& root =
+        InfoPanelDraw::TopLeft(_parent, "Slot" + std::to_string(_index + 1), {0, 0}, {_size, _size});
     AuxiliarySystemUI& slot = root.AddComponent<AuxiliarySystemUI>();
     slot.background = &WidgetKit::Image(root, {0, 0, 0, DEFAULT_ALPHA});
     slot.icon = &WidgetKit::Image(WidgetKit::Fill(root, "Icon", 4.0f), {1, 1, 1, 1});
     slot.number = &WidgetKit::Fill(root, "Number");
-    WidgetKit::Text(*slot.number, std::to_string(_index + 1), 14.0f, Palette::SECONDARY, Engine::TextAlignment::Center);
+    WidgetKit::Text(*slot.number, std::to_string(_index + 1), 14.0f, Palette::SECONDARY,
+                    Engine::TextAlignment::Center);
     root.AddComponent<Engine::LayoutElement>();
     slot.UpdateLayoutSize(_size);
     slot.Reset();
     return slot;
 }
 
-void AuxiliarySystemUI::Init(const std::shared_ptr<PlayerStatus::AuxiliarySystem>& _system, UnitInfoPopupUI* _popup) {
+void AuxiliarySystemUI::Init(const std::shared_ptr<PlayerStatus::AuxiliarySystem>& _system,
+                             UnitInfoPopupUI* _popup) {
     const AuxiliarySystemDefinition* definition = _system != nullptr ? _system->GetDefinition() : nullptr;
     if (icon != nullptr) {
         icon->SetSprite(definition != nullptr ? ModifierIconSprites::Get(definition->Icon()) : nullptr);
@@ -101,16 +106,17 @@ bool AuxiliarySystemUI::ShopIsShown() {
 
 void AuxiliarySystemUI::SetHovered(bool _hovered) {
     if (auxiliarySystem == nullptr) {
-        if ((PlatformOverride::IsMobile() || PlatformOverride::IsConsole()) && popup != nullptr) popup->Hide(-1.0f);
+        if ((PlatformOverride::IsMobile() || PlatformOverride::IsConsole()) && popup != nullptr)
+            popup->Hide(-1.0f);
         return;
     }
     hoverSequence.Kill(false);
     hoverSequence = Engine::Tweens::Sequence();
     if (background != nullptr) {
         Engine::UIImage* image = background;
-        hoverSequence.Append(Engine::Tweens::ToAlpha([image] { return image->color; },
-                                                     [image](Engine::Color _c) { image->color = _c; },
-                                                     _hovered ? HOVERED_ALPHA : DEFAULT_ALPHA, APPARITION_DURATION));
+        hoverSequence.Append(Engine::Tweens::ToAlpha(
+            [image] { return image->color; }, [image](Engine::Color _c) { image->color = _c; },
+            _hovered ? HOVERED_ALPHA : DEFAULT_ALPHA, APPARITION_DURATION));
     }
     hoverSequence.SetUpdate(true);
     IInfoPanelsHost* host = InfoPanelsHost::Get();
@@ -136,14 +142,16 @@ void AuxiliarySystemUI::SetSelected() {
 }
 
 void AuxiliarySystemUI::OnPointerEnter(Engine::PointerEventData&) {
-    if (auxiliarySystem == nullptr || PlatformOverride::IsMobile() || PlatformOverride::IsConsole() || ShopIsShown())
+    if (auxiliarySystem == nullptr || PlatformOverride::IsMobile() || PlatformOverride::IsConsole() ||
+        ShopIsShown())
         return;
     OnHovered.Raise(*this, true);
     SetHovered(true);
 }
 
 void AuxiliarySystemUI::OnPointerExit(Engine::PointerEventData&) {
-    if (auxiliarySystem == nullptr || PlatformOverride::IsMobile() || PlatformOverride::IsConsole() || ShopIsShown())
+    if (auxiliarySystem == nullptr || PlatformOverride::IsMobile() || PlatformOverride::IsConsole() ||
+        ShopIsShown())
         return;
     OnHovered.Raise(*this, false);
     SetHovered(false);
@@ -168,7 +176,8 @@ void AuxiliarySystemUI::OnDeselect(Engine::BaseEventData&) {
 }
 
 bool AuxiliarySystemUI::HasIdentifiableElement() const {
-    const AuxiliarySystemDefinition* definition = auxiliarySystem != nullptr ? auxiliarySystem->GetDefinition() : nullptr;
+    const AuxiliarySystemDefinition* definition =
+        auxiliarySystem != nullptr ? auxiliarySystem->GetDefinition() : nullptr;
     return definition != nullptr && definition->HasTag(Tools::Tag("content=brenvale_addon"));
 }
 
@@ -176,10 +185,16 @@ const Engine::Camera* AuxiliarySystemUI::ProjectionCamera() const {
     return UI::IdentifiableElementExtensions::ExGetCameraFromCanvas(*this);
 }
 
-void AuxiliarySystemUI::OnEnable() { UI::IdentifierOverlay::RegisterElement(this); }
+void AuxiliarySystemUI::OnEnable() {
+    UI::IdentifierOverlay::RegisterElement(this);
+}
 
-void AuxiliarySystemUI::OnDisable() { UI::IdentifierOverlay::UnregisterElement(this); }
+void AuxiliarySystemUI::OnDisable() {
+    UI::IdentifierOverlay::UnregisterElement(this);
+}
 
-void AuxiliarySystemUI::OnDestroy() { hoverSequence.Kill(false); }
+void AuxiliarySystemUI::OnDestroy() {
+    hoverSequence.Kill(false);
+}
 
 }  // namespace Velmora::InfoPanels

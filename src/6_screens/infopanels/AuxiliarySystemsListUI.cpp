@@ -25,18 +25,18 @@
 
 namespace Velmora::InfoPanels {
 
+using Tools::PlatformOverride;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using Tools::PlatformOverride;
 
 AuxiliarySystemsListUI::~AuxiliarySystemsListUI() = default;
 
-AuxiliarySystemsListUI& AuxiliarySystemsListUI::Create(Engine::GameObject& _parent, std::string _name, int _slots,
-                                                       float _slotSize) {
+AuxiliarySystemsListUI& AuxiliarySystemsListUI::Create(Engine::GameObject& _parent, std::string _name,
+                                                       int _slots, float _slotSize) {
     const float gap = 6.0f;
     const float width = static_cast<float>(_slots) * (_slotSize + gap) + gap;
-    Engine::GameObject& root =
-        WidgetKit::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {width, _slotSize + 2 * gap}, DOCKED_POSITION, {1, 1});
+    Engine::GameObject& root = WidgetKit::Rect(_parent, std::move(_name), {1, 1}, {1, 1},
+                                               {width, _slotSize + 2 * gap}, DOCKED_POSITION, {1, 1});
     auto& group = root.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;
     WidgetKit::Image(root, Palette::BORDER, true);
@@ -48,7 +48,8 @@ AuxiliarySystemsListUI& AuxiliarySystemsListUI::Create(Engine::GameObject& _pare
     list.selectedfeedback->alpha = 0.0f;
     for (int i = 0; i < _slots; ++i) {
         AuxiliarySystemUI& slot = AuxiliarySystemUI::Create(root, i, _slotSize);
-        WidgetKit::RectOf(slot.gameObject()).SetAnchoredPosition({gap + static_cast<float>(i) * (_slotSize + gap), -gap});
+        WidgetKit::RectOf(slot.gameObject())
+            .SetAnchoredPosition({gap + static_cast<float>(i) * (_slotSize + gap), -gap});
         list.auxiliarySystemUIs.push_back(&slot);
     }
     group.InstantHide(true, false);
@@ -60,8 +61,8 @@ void AuxiliarySystemsListUI::Init(const std::shared_ptr<PlayerStatus::Battleship
     listChangedSubscription = {};
     battleshipState = _battleship;
     if (_battleship != nullptr) {
-        listChangedSubscription =
-            _battleship->OnAuxilliarySystemListChanged.Subscribe([this](PlayerStatus::BattleshipState&) { RefreshAuxiliaryList(); });
+        listChangedSubscription = _battleship->OnAuxilliarySystemListChanged.Subscribe(
+            [this](PlayerStatus::BattleshipState&) { RefreshAuxiliaryList(); });
     }
     if (IInfoPanelsHost* host = InfoPanelsHost::Get()) {
         if (UnitInfoPopupUI* hostPopup = host->UnitInfoPopup()) popupUI = hostPopup;
@@ -76,7 +77,8 @@ bool AuxiliarySystemsListUI::ResetPanel() {
     for (AuxiliarySystemUI* slot : auxiliarySystemUIs)
         if (slot != nullptr && slot->gameObject().ActiveSelf()) slot->gameObject().SetActive(false);
     const std::shared_ptr<PlayerStatus::BattleshipState> battleship = battleshipState.lock();
-    const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
+    const Fight::BattleshipDefinition* definition =
+        battleship != nullptr ? battleship->BattleshipDef() : nullptr;
     const int wanted = definition != nullptr ? definition->MaxAuxiliarySystemCount() : 0;
     // A maximum above the slots there are fills the slots there are.
     const int shown = std::min(wanted, static_cast<int>(auxiliarySystemUIs.size()));
@@ -109,8 +111,10 @@ void AuxiliarySystemsListUI::SubscribeSlots() {
     slotSubscriptions.clear();
     for (AuxiliarySystemUI* slot : auxiliarySystemUIs) {
         if (slot == nullptr) continue;
-        slotSubscriptions.push_back(slot->OnHovered.Subscribe(
-            [this](AuxiliarySystemUI& _slot, bool _hovered) { OnAuxiliarySystemUIHoveredCb(_slot, _hovered); }));
+        slotSubscriptions.push_back(
+            slot->OnHovered.Subscribe([this](AuxiliarySystemUI& _slot, bool _hovered) {
+                OnAuxiliarySystemUIHoveredCb(_slot, _hovered);
+            }));
     }
 }
 
@@ -139,14 +143,16 @@ void AuxiliarySystemsListUI::OnAuxiliarySystemUIHoveredCb(AuxiliarySystemUI& _sl
 
 void AuxiliarySystemsListUI::SetInFightMode() {
     if (fightPosition != nullptr) gameObject().SetParent(fightPosition, false);
-    if (Engine::RectTransform* rect = gameObject().GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition(DOCKED_POSITION);
+    if (Engine::RectTransform* rect = gameObject().GetComponent<Engine::RectTransform>())
+        rect->SetAnchoredPosition(DOCKED_POSITION);
     previousPosition = DOCKED_POSITION;
     Show();
 }
 
 void AuxiliarySystemsListUI::SetInCCmode() {
     if (ccPosition != nullptr) gameObject().SetParent(ccPosition, false);
-    if (Engine::RectTransform* rect = gameObject().GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition(DOCKED_POSITION);
+    if (Engine::RectTransform* rect = gameObject().GetComponent<Engine::RectTransform>())
+        rect->SetAnchoredPosition(DOCKED_POSITION);
     previousPosition = DOCKED_POSITION;
 }
 
@@ -158,21 +164,25 @@ void AuxiliarySystemsListUI::Hide() {
     if (auto* group = gameObject().GetComponent<UI::UIGroupManager>()) group->Hide(0.0f);
 }
 
-bool AuxiliarySystemsListUI::ShopIsShown() { return AuxiliarySystemUI::ShopIsShown(); }
+bool AuxiliarySystemsListUI::ShopIsShown() {
+    return AuxiliarySystemUI::ShopIsShown();
+}
 
 void AuxiliarySystemsListUI::OpenMobileMode() {
     openSequence.Kill(false);
     openSequence = Engine::Tweens::Sequence();
     Engine::Transform& transform = gameObject().transform();
     Engine::Transform* ownTransform = &transform;
-    openSequence.Insert(0.0f, Engine::Tweens::To([ownTransform] { return ownTransform->LocalScale(); },
-                                                 [ownTransform](Engine::Vector3 _s) { ownTransform->SetLocalScale(_s); },
-                                                 Engine::Vector3{OPEN_SCALE, OPEN_SCALE, 1.0f}, OPEN_DURATION));
+    openSequence.Insert(
+        0.0f, Engine::Tweens::To([ownTransform] { return ownTransform->LocalScale(); },
+                                 [ownTransform](Engine::Vector3 _s) { ownTransform->SetLocalScale(_s); },
+                                 Engine::Vector3{OPEN_SCALE, OPEN_SCALE, 1.0f}, OPEN_DURATION));
     if (ccOpenMobilePosition != nullptr) {
         const Engine::Vector3 target = ccOpenMobilePosition->transform().Position();
-        openSequence.Insert(0.0f, Engine::Tweens::To([ownTransform] { return ownTransform->Position(); },
-                                                     [ownTransform](Engine::Vector3 _p) { ownTransform->SetPosition(_p); },
-                                                     target, OPEN_DURATION));
+        openSequence.Insert(
+            0.0f, Engine::Tweens::To([ownTransform] { return ownTransform->Position(); },
+                                     [ownTransform](Engine::Vector3 _p) { ownTransform->SetPosition(_p); },
+                                     target, OPEN_DURATION));
     }
     openSequence.SetUpdate(true);
     isOpen = true;
@@ -193,13 +203,14 @@ void AuxiliarySystemsListUI::CloseMobileMode() {
     openSequence.Kill(false);
     openSequence = Engine::Tweens::Sequence();
     Engine::Transform* ownTransform = &gameObject().transform();
-    openSequence.Append(Engine::Tweens::To([ownTransform] { return ownTransform->LocalScale(); },
-                                           [ownTransform](Engine::Vector3 _s) { ownTransform->SetLocalScale(_s); },
-                                           Engine::Vector3{1.0f, 1.0f, 1.0f}, OPEN_DURATION));
+    openSequence.Append(
+        Engine::Tweens::To([ownTransform] { return ownTransform->LocalScale(); },
+                           [ownTransform](Engine::Vector3 _s) { ownTransform->SetLocalScale(_s); },
+                           Engine::Vector3{1.0f, 1.0f, 1.0f}, OPEN_DURATION));
     if (Engine::RectTransform* rect = gameObject().GetComponent<Engine::RectTransform>()) {
         openSequence.Join(Engine::Tweens::To([rect] { return rect->AnchoredPosition(); },
-                                             [rect](Engine::Vector2 _p) { rect->SetAnchoredPosition(_p); }, previousPosition,
-                                             OPEN_DURATION));
+                                             [rect](Engine::Vector2 _p) { rect->SetAnchoredPosition(_p); },
+                                             previousPosition, OPEN_DURATION));
     }
     openSequence.SetUpdate(true);
     isOpen = false;

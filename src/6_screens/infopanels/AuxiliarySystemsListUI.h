@@ -55,7 +55,8 @@ public:
     UI::ClickThroughOverlay* overlay = nullptr;
 
     // A panel of `_slots` slots in a row on `_parent`, anchored to its top right, hidden.
-    static AuxiliarySystemsListUI& Create(Engine::GameObject& _parent, std::string _name, int _slots, float _slotSize = 34.0f);
+    static AuxiliarySystemsListUI& Create(Engine::GameObject& _parent, std::string _name, int _slots,
+                                          float _slotSize = 34.0f);
 
     void Init(const std::shared_ptr<PlayerStatus::BattleshipState>& _battleship);
     void RefreshAuxiliaryList();

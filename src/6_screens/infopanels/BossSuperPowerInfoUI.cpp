@@ -27,7 +27,8 @@ void BossSuperPowerInfoUI::Build(float _width) {
     Engine::GameObject& icon = InfoPanelDraw::TopLeft(root, "Icon", {8, 8}, {40, 40});
     WidgetKit::Image(icon, Palette::BORDER);
     bossSuperPowerIcon = &WidgetKit::Image(WidgetKit::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
-    bossSuperPowerName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
+    bossSuperPowerName =
+        &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
     bossSuperPowerName->EditSettings().bold = true;
     bossSuperPowerDescription =
         &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
@@ -42,11 +43,13 @@ void BossSuperPowerInfoUI::AttachTo(const Fight::BossSuperPower& _power) {
     // preview) the default difficulty speaks for it.
     static const DifficultyConfiguration defaultDifficulty;
     const ICurrentRun* run = CurrentRun::Get();
-    const DifficultyConfiguration* difficulty = run != nullptr ? run->CurrentDifficultyConfiguration() : nullptr;
+    const DifficultyConfiguration* difficulty =
+        run != nullptr ? run->CurrentDifficultyConfiguration() : nullptr;
     const Configuration* configuration = GameConfig::Configuration();
     static const BossSuperPowerConfiguration defaultPowers;
     bossSuperPowerDescription->SetText(definition.I18nDescription(
-        configuration != nullptr ? configuration->FightConfiguration().BossSuperPowerConfiguration() : defaultPowers,
+        configuration != nullptr ? configuration->FightConfiguration().BossSuperPowerConfiguration()
+                                 : defaultPowers,
         difficulty != nullptr ? *difficulty : defaultDifficulty));
     bossSuperPowerIcon->SetSprite(ModifierIconSprites::Get(definition.Icon()));
 }

@@ -27,7 +27,8 @@ void CriticalInfoPanelUI::Build(float _width) {
     criticalImageHolder = &InfoPanelDraw::TopLeft(root, "CriticalImageHolder", {8, 8}, {40, 40});
     nameLabel = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
     nameLabel->EditSettings().bold = true;
-    descriptionLabel = &InfoPanelDraw::Label(root, "Description", {8, 56}, {_width - 16, 190}, 14.0f, Palette::TEXT);
+    descriptionLabel =
+        &InfoPanelDraw::Label(root, "Description", {8, 56}, {_width - 16, 190}, 14.0f, Palette::TEXT);
     descriptionLabel->EditSettings().overflow = Engine::TextOverflow::Overflow;
 }
 
@@ -44,7 +45,8 @@ void CriticalInfoPanelUI::AttachTo(const Fight::CriticalEffect& _effect) {
 
 void CriticalInfoPanelUI::RefreshIcon() {
     if (criticalImageHolder == nullptr) return;
-    while (criticalImageHolder->ChildCount() > 0) Engine::EngineObject::DestroyImmediate(*criticalImageHolder->GetChild(0));
+    while (criticalImageHolder->ChildCount() > 0)
+        Engine::EngineObject::DestroyImmediate(*criticalImageHolder->GetChild(0));
     if (criticalEffect == nullptr) return;
     // The effect's mark: a critical-coloured badge with the initial of its name, in the text
     // colour (the critical colour on its dark tint reads too faintly).
@@ -54,8 +56,8 @@ void CriticalInfoPanelUI::RefreshIcon() {
     const std::string name = criticalEffect->TranslatedName();
     std::size_t initial = name.empty() ? 0 : 1;
     while (initial < name.size() && (static_cast<unsigned char>(name[initial]) & 0xC0) == 0x80) ++initial;
-    WidgetKit::Text(WidgetKit::Fill(icon, "Initial"), name.empty() ? std::string("!") : name.substr(0, initial), 22.0f,
-                  Palette::TEXT);
+    WidgetKit::Text(WidgetKit::Fill(icon, "Initial"),
+                    name.empty() ? std::string("!") : name.substr(0, initial), 22.0f, Palette::TEXT);
 }
 
 }  // namespace Velmora::InfoPanels

@@ -24,19 +24,22 @@
 
 namespace Velmora::InfoPanels {
 
+using Tools::FloatExtensions;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using Tools::FloatExtensions;
 
 void InfoHullGauge::Build(Engine::GameObject& _parent, float _y, float _width) {
     container = &InfoPanelDraw::TopLeft(_parent, "Health", {8, _y}, {_width - 16, 34});
     InfoPanelDraw::Label(*container, "HullLabel", {0, 0}, {96, 20}, 14.0f, Palette::SECONDARY)
         .SetText(Tools::Internationalization::i18n::t("velx.unit.info.hull"));
-    hull = &InfoPanelDraw::Label(*container, "Hull", {96, 0}, {40, 20}, 14.0f, Palette::TEXT, Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(*container, "Slash", {136, 0}, {12, 20}, 14.0f, Palette::SECONDARY, Engine::TextAlignment::Top)
+    hull = &InfoPanelDraw::Label(*container, "Hull", {96, 0}, {40, 20}, 14.0f, Palette::TEXT,
+                                 Engine::TextAlignment::TopRight);
+    InfoPanelDraw::Label(*container, "Slash", {136, 0}, {12, 20}, 14.0f, Palette::SECONDARY,
+                         Engine::TextAlignment::Top)
         .SetText("/");
     hullMax = &InfoPanelDraw::Label(*container, "HullMax", {148, 0}, {40, 20}, 14.0f, Palette::TEXT);
-    Engine::GameObject& barObject = InfoPanelDraw::TopLeft(*container, "HullBar", {96, 22}, {_width - 16 - 96, 6});
+    Engine::GameObject& barObject =
+        InfoPanelDraw::TopLeft(*container, "HullBar", {96, 22}, {_width - 16 - 96, 6});
     WidgetKit::Image(barObject, Palette::BORDER);
     bar = &WidgetKit::Image(WidgetKit::Fill(barObject, "Fill"), Palette::Colors().DefaultPositive());
     bar->type = Engine::UIImage::Type::Filled;
@@ -61,7 +64,8 @@ void DefaultInfoUI::Build(float _width) {
     roomHeatUI = &heat.AddComponent<Fight::RoomHeatUI>();
     roomHeatUI->Build();
     heat.SetActive(false);
-    descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 96}, {_width - 16, 156}, 14.0f, Palette::TEXT);
+    descriptionText =
+        &InfoPanelDraw::Label(root, "Description", {8, 96}, {_width - 16, 156}, 14.0f, Palette::TEXT);
     descriptionText->EditSettings().overflow = Engine::TextOverflow::Overflow;
     const std::string shield = Tools::Internationalization::i18n::t("velx.unit.info.shield");
     shieldAbsorbUIContainer = &InfoPanelDraw::FittedBadge(
@@ -70,7 +74,8 @@ void DefaultInfoUI::Build(float _width) {
     shieldAbsorbUIContainer->SetActive(false);
 }
 
-void DefaultInfoUI::AttachTo(const Tools::IWithInfo& _info, const std::shared_ptr<Fight::HexCellObject>& _unit) {
+void DefaultInfoUI::AttachTo(const Tools::IWithInfo& _info,
+                             const std::shared_ptr<Fight::HexCellObject>& _unit) {
     Build();
     RemoveListener();
     nameText->SetText(_info.Name());
@@ -87,7 +92,8 @@ void DefaultInfoUI::AttachTo(const Tools::IWithInfo& _info, const std::shared_pt
         attachedHco = _unit;
         gauge.container->SetActive(true);
         gauge.Refresh(*unit);
-        lifeSubscription = unit->OnLifeChanged.Subscribe([this](Fight::HexCellObject& _changed, float) { gauge.Refresh(_changed); });
+        lifeSubscription = unit->OnLifeChanged.Subscribe(
+            [this](Fight::HexCellObject& _changed, float) { gauge.Refresh(_changed); });
     }
     if (holder) {
         shieldAbsorbUIContainer->SetActive(unit->CurrentShield() > 0.0f);
@@ -123,11 +129,13 @@ void AdditionnalInfoUI::Build(float _width) {
     Engine::GameObject& root = gameObject();
     WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Separator", {8, 0}, {_width - 16, 1}), Palette::BORDER);
     nameText = &InfoPanelDraw::Label(root, "Name", {8, 6}, {_width - 16, 20}, 16.0f, Palette::TEXT);
-    descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 28}, {_width - 16, 20}, 14.0f, Palette::SECONDARY);
+    descriptionText =
+        &InfoPanelDraw::Label(root, "Description", {8, 28}, {_width - 16, 20}, 14.0f, Palette::SECONDARY);
     gauge.Build(root, 50, _width);
 }
 
-void AdditionnalInfoUI::AttachTo(const Tools::IWithInfo& _info, const std::shared_ptr<Fight::HexCellObject>& _unit) {
+void AdditionnalInfoUI::AttachTo(const Tools::IWithInfo& _info,
+                                 const std::shared_ptr<Fight::HexCellObject>& _unit) {
     Build();
     RemoveListener();
     nameText->SetText(_info.Name());
@@ -137,7 +145,8 @@ void AdditionnalInfoUI::AttachTo(const Tools::IWithInfo& _info, const std::share
         attachedHco = _unit;
         gauge.container->SetActive(true);
         gauge.Refresh(*_unit);
-        lifeSubscription = _unit->OnLifeChanged.Subscribe([this](Fight::HexCellObject& _changed, float) { gauge.Refresh(_changed); });
+        lifeSubscription = _unit->OnLifeChanged.Subscribe(
+            [this](Fight::HexCellObject& _changed, float) { gauge.Refresh(_changed); });
     }
 }
 

@@ -15,15 +15,17 @@ namespace Velmora::InfoPanels {
 using Widgets::Palette;
 using Widgets::WidgetKit;
 
-Engine::GameObject& InfoPanelDraw::TopLeft(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
-                                           Engine::Vector2 _size) {
-    return WidgetKit::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, _size, {_position.x, -_position.y}, {0, 1});
+Engine::GameObject& InfoPanelDraw::TopLeft(Engine::GameObject& _parent, std::string _name,
+                                           Engine::Vector2 _position, Engine::Vector2 _size) {
+    return WidgetKit::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, _size, {_position.x, -_position.y},
+                           {0, 1});
 }
 
-Engine::UIText& InfoPanelDraw::Label(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
-                                     Engine::Vector2 _size, float _textSize, Engine::Color _color,
-                                     Engine::TextAlignment _alignment) {
-    Engine::UIText& text = WidgetKit::Text(TopLeft(_parent, std::move(_name), _position, _size), "", _textSize, _color, _alignment);
+Engine::UIText& InfoPanelDraw::Label(Engine::GameObject& _parent, std::string _name,
+                                     Engine::Vector2 _position, Engine::Vector2 _size, float _textSize,
+                                     Engine::Color _color, Engine::TextAlignment _alignment) {
+    Engine::UIText& text = WidgetKit::Text(TopLeft(_parent, std::move(_name), _position, _size), "",
+                                           _textSize, _color, _alignment);
     text.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     return text;
 }
@@ -37,14 +39,15 @@ constexpr float BADGE_FRAME = 1.0f;
 Engine::UIText& BuildBadge(Engine::GameObject& _badge, std::string_view _text, Engine::Color _color) {
     WidgetKit::Image(_badge, _color);
     WidgetKit::Image(WidgetKit::Fill(_badge, "Inner", BADGE_FRAME), Palette::PANEL);
-    return WidgetKit::Text(WidgetKit::Fill(_badge, "Text", BADGE_FRAME), _text, InfoPanelDraw::BADGE_TEXT_SIZE, _color,
-                         Engine::TextAlignment::Center);
+    return WidgetKit::Text(WidgetKit::Fill(_badge, "Text", BADGE_FRAME), _text,
+                           InfoPanelDraw::BADGE_TEXT_SIZE, _color, Engine::TextAlignment::Center);
 }
 
 }  // namespace
 
-Engine::GameObject& InfoPanelDraw::Badge(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
-                                         Engine::Vector2 _size, std::string_view _text, Engine::Color _color) {
+Engine::GameObject& InfoPanelDraw::Badge(Engine::GameObject& _parent, std::string _name,
+                                         Engine::Vector2 _position, Engine::Vector2 _size,
+                                         std::string_view _text, Engine::Color _color) {
     Engine::GameObject& badge = TopLeft(_parent, std::move(_name), _position, _size);
     BuildBadge(badge, _text, _color);
     return badge;
@@ -69,7 +72,8 @@ Engine::GameObject& InfoPanelDraw::FittedBadge(Engine::GameObject& _parent, std:
     return badge;
 }
 
-void InfoPanelDraw::Frame(Engine::GameObject& _object, Engine::UIImage*& _background, Engine::UIImage*& _border) {
+void InfoPanelDraw::Frame(Engine::GameObject& _object, Engine::UIImage*& _background,
+                          Engine::UIImage*& _border) {
     _border = &WidgetKit::Image(WidgetKit::Fill(_object, "Border"), Palette::BORDER, true);
     _background = &WidgetKit::Image(WidgetKit::Fill(_object, "Background", 1.0f), Palette::PANEL);
 }

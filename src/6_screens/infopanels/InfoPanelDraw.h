@@ -19,14 +19,15 @@ namespace Velmora::InfoPanels {
 // units, as the panels are laid out.
 class InfoPanelDraw {
 public:
-    static Engine::GameObject& TopLeft(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
-                                       Engine::Vector2 _size);
+    static Engine::GameObject& TopLeft(Engine::GameObject& _parent, std::string _name,
+                                       Engine::Vector2 _position, Engine::Vector2 _size);
     static Engine::UIText& Label(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                  Engine::Vector2 _size, float _textSize, Engine::Color _color,
                                  Engine::TextAlignment _alignment = Engine::TextAlignment::TopLeft);
     // A small framed word in `_color` (a marker).
-    static Engine::GameObject& Badge(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
-                                     Engine::Vector2 _size, std::string_view _text, Engine::Color _color);
+    static Engine::GameObject& Badge(Engine::GameObject& _parent, std::string _name,
+                                     Engine::Vector2 _position, Engine::Vector2 _size, std::string_view _text,
+                                     Engine::Color _color);
     // The small text size of a badge's word, and the room a fitted badge keeps on each side of it.
     static constexpr float BADGE_TEXT_SIZE = 14.0f;
     static constexpr float BADGE_PADDING = 6.0f;

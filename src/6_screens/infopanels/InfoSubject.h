@@ -26,7 +26,7 @@ class ISquadron;
 namespace PlayerStatus {
 class IAuxiliarySystem;
 class ITeamed;
-}
+}  // namespace PlayerStatus
 namespace Tools {
 class IWithInfo;
 }

@@ -31,8 +31,10 @@ bool IsPhoneOrConsole() {
 
 FactionName PlayerFaction() {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const std::shared_ptr<PlayerStatus::BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
-    const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
+    const std::shared_ptr<PlayerStatus::BattleshipState> battleship =
+        player != nullptr ? player->Battleship() : nullptr;
+    const Fight::BattleshipDefinition* definition =
+        battleship != nullptr ? battleship->BattleshipDef() : nullptr;
     return definition != nullptr ? definition->Faction() : FactionName::empire;
 }
 
@@ -45,7 +47,8 @@ InitialUpgradeItemUI::~InitialUpgradeItemUI() {
 InitialUpgradeItemUI& InitialUpgradeItemUI::Create(Engine::GameObject& _parent, float _width) {
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Upgrade", {0, 0}, {_width, 40});
     InitialUpgradeItemUI& item = root.AddComponent<InitialUpgradeItemUI>();
-    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(root, "Background"), {0.0f, 0.0f, 0.0f, 0.25f}, true);
+    Engine::UIImage& back =
+        WidgetKit::Image(WidgetKit::Fill(root, "Background"), {0.0f, 0.0f, 0.0f, 0.25f}, true);
     item.background = &back;
     item.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
     item.transition = Engine::Selectable::Transition::None;
@@ -56,19 +59,24 @@ InitialUpgradeItemUI& InitialUpgradeItemUI::Create(Engine::GameObject& _parent, 
 
 void InitialUpgradeItemUI::LoadData(const PlayerStatus::UpgradeItem& _item) {
     if (Engine::GameObject* holder = upgradeUnitHolder.Get()) {
-        for (std::size_t i = 0; i < holder->ChildCount(); ++i) Engine::EngineObject::Destroy(*holder->GetChild(i));
+        for (std::size_t i = 0; i < holder->ChildCount(); ++i)
+            Engine::EngineObject::Destroy(*holder->GetChild(i));
     }
     if (Engine::UIText* label = title.Get()) label->SetText(_item.Title());
     item = &_item;
     const Configuration* configuration = GameConfig::Configuration();
-    const int levels = configuration != nullptr ? configuration->UpgradeConfiguration().GetMaxLevel(_item.Type()) : 0;
+    const int levels =
+        configuration != nullptr ? configuration->UpgradeConfiguration().GetMaxLevel(_item.Type()) : 0;
     Engine::GameObject* holder = upgradeUnitHolder.Get();
     if (holder == nullptr) return;
     for (int i = 0; i < levels; ++i) {
         UpgradeUnitUI& marker = UpgradeUnitUI::Create(*holder, i, 10.0f);
-        if (i < _item.CurrentLevel()) marker.Activate();
-        else if (i < _item.MaxLevel()) marker.Deactivate(i == 0);
-        else marker.Lock();
+        if (i < _item.CurrentLevel())
+            marker.Activate();
+        else if (i < _item.MaxLevel())
+            marker.Deactivate(i == 0);
+        else
+            marker.Lock();
     }
 }
 
@@ -89,11 +97,12 @@ void InitialUpgradeItemUI::SetHovered(bool _hovered) {
                                                     : configuration->TimingsConfiguration().FadeOutDefault();
     Engine::ObjectHandle<Engine::UIImage> image(background.Get());
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    sequence.Append(Engine::Tweens::To([image] { return image.Get() != nullptr ? image.Get()->color : Engine::Color{}; },
-                                       [image](Engine::Color _c) {
-                                           if (Engine::UIImage* shown = image.Get()) shown->color = _c;
-                                       },
-                                       target, duration));
+    sequence.Append(
+        Engine::Tweens::To([image] { return image.Get() != nullptr ? image.Get()->color : Engine::Color{}; },
+                           [image](Engine::Color _c) {
+                               if (Engine::UIImage* shown = image.Get()) shown->color = _c;
+                           },
+                           target, duration));
     sequence.SetUpdate(true);
     backgroundSequence = sequence;
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Light);
@@ -102,8 +111,8 @@ void InitialUpgradeItemUI::SetHovered(bool _hovered) {
             if (Engine::UIText* text = description.Get())
                 text->SetText(PlayerStatus::UpgradeItem::GetDescription(item->Type(), item->CurrentLevel()));
             if (Engine::UIText* text = descriptionLevel.Get())
-                text->SetText(PlayerStatus::UpgradeItem::GetLevelDescription(item->Type(), item->CurrentLevel(),
-                                                                             PlayerFaction()));
+                text->SetText(PlayerStatus::UpgradeItem::GetLevelDescription(
+                    item->Type(), item->CurrentLevel(), PlayerFaction()));
         }
         if (UI::UIGroupManager* group = descriptionContainer.Get()) group->Show(-1.0f);
     } else if (UI::UIGroupManager* group = descriptionContainer.Get()) {

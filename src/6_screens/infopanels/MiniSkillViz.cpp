@@ -18,11 +18,12 @@ using Expedition::OfficerSkill;
 
 MiniSkillViz& MiniSkillViz::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                    float _dot) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {(_dot + 2.0f) * 9.0f, _dot});
+    Engine::GameObject& root =
+        InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {(_dot + 2.0f) * 9.0f, _dot});
     MiniSkillViz& row = root.AddComponent<MiniSkillViz>();
     for (int i = 0; i < 9; ++i) {
-        Engine::GameObject& indicator =
-            InfoPanelDraw::TopLeft(root, "Skill" + std::to_string(i), {static_cast<float>(i) * (_dot + 2.0f), 0}, {_dot, _dot});
+        Engine::GameObject& indicator = InfoPanelDraw::TopLeft(
+            root, "Skill" + std::to_string(i), {static_cast<float>(i) * (_dot + 2.0f), 0}, {_dot, _dot});
         Widgets::WidgetKit::Image(indicator, {1, 1, 1, 0});
         row.allSkillIndicators.push_back(&indicator);
     }
@@ -31,15 +32,24 @@ MiniSkillViz& MiniSkillViz::Create(Engine::GameObject& _parent, std::string _nam
 
 int MiniSkillViz::GetIndicatorIndex(OfficerSkill _skill) {
     switch (_skill) {
-        case OfficerSkill::Piloting: return 0;
-        case OfficerSkill::Fight: return 1;
-        case OfficerSkill::Demolition: return 2;
-        case OfficerSkill::Persuasion: return 3;
-        case OfficerSkill::SharpSenses: return 4;
-        case OfficerSkill::Discretion: return 5;
-        case OfficerSkill::Erudition: return 6;
-        case OfficerSkill::Hack: return 7;
-        case OfficerSkill::Engineering: return 8;
+        case OfficerSkill::Piloting:
+            return 0;
+        case OfficerSkill::Fight:
+            return 1;
+        case OfficerSkill::Demolition:
+            return 2;
+        case OfficerSkill::Persuasion:
+            return 3;
+        case OfficerSkill::SharpSenses:
+            return 4;
+        case OfficerSkill::Discretion:
+            return 5;
+        case OfficerSkill::Erudition:
+            return 6;
+        case OfficerSkill::Hack:
+            return 7;
+        case OfficerSkill::Engineering:
+            return 8;
     }
     Engine::PlatformLog::Assert("GetVisualOrder: unknown skill " + std::to_string(static_cast<int>(_skill)));
     return 1;
@@ -53,8 +63,8 @@ void MiniSkillViz::Update() {
 void MiniSkillViz::RefreshDots() {
     if (mainSkillIndicImage.empty()) {
         for (Engine::GameObject* indicator : allSkillIndicators) {
-            mainSkillIndicImage.push_back(indicator != nullptr ? indicator->GetComponentInChildren<Engine::UIImage>(true)
-                                                               : nullptr);
+            mainSkillIndicImage.push_back(
+                indicator != nullptr ? indicator->GetComponentInChildren<Engine::UIImage>(true) : nullptr);
         }
     }
     auto image = [this](OfficerSkill _skill) -> Engine::UIImage* {
@@ -70,7 +80,8 @@ void MiniSkillViz::RefreshDots() {
             const int count = crew->SelectedOfficersWithSkill(skill);
             Engine::UIImage* dot = image(skill);
             if (dot == nullptr || count == 0) continue;
-            dot->color = count == 1 ? Engine::Color{1, 1, 1, 0.3f} : Widgets::Palette::WithAlpha(warning, 0.3f);
+            dot->color =
+                count == 1 ? Engine::Color{1, 1, 1, 0.3f} : Widgets::Palette::WithAlpha(warning, 0.3f);
         }
     }
     if (const std::shared_ptr<IOfficer>& officer = AttachedObject()) {

@@ -23,7 +23,9 @@ class MiniSkillViz : public UI::AbstractAttachable<IOfficer> {
 public:
     MiniSkillViz() = default;
     MiniSkillViz(const MiniSkillViz& _other) : AbstractAttachable(_other) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MiniSkillViz>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<MiniSkillViz>(*this);
+    }
 
     // Nine dots of `_dot` units on `_parent`, from its top-left corner.
     static MiniSkillViz& Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,

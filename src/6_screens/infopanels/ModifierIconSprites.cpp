@@ -60,12 +60,14 @@ std::string PathOf(const Fight::ModifierIcon& _icon) {
             return {};
         case Fight::ModifierIconSource::OfficerAbility:
             for (const OfficerAbilityType type : OfficerAbilityExtension::officerAbilities) {
-                if (OfficerAbilityExtension::GetName(type) == _icon.name) return OfficerAbilityExtension::GetIcon(type);
+                if (OfficerAbilityExtension::GetName(type) == _icon.name)
+                    return OfficerAbilityExtension::GetIcon(type);
             }
             return {};
         case Fight::ModifierIconSource::AuxiliarySystem: {
             const Definitions* definitions = GameConfig::Definitions();
-            const AuxiliarySystemDatabase* systems = definitions != nullptr ? definitions->AuxiliarySystems() : nullptr;
+            const AuxiliarySystemDatabase* systems =
+                definitions != nullptr ? definitions->AuxiliarySystems() : nullptr;
             const AuxiliarySystemDefinition* definition =
                 systems != nullptr && systems->IdExists(_icon.name) ? systems->Item(_icon.name) : nullptr;
             return definition != nullptr ? definition->Icon() : std::string();
@@ -73,7 +75,8 @@ std::string PathOf(const Fight::ModifierIcon& _icon) {
         case Fight::ModifierIconSource::AuxiliarySystemsConfig: {
             const Configuration* configuration = GameConfig::Configuration();
             if (configuration == nullptr) return {};
-            if (_icon.name == "MutatorPhalanxSnakeSprite") return configuration->AuxiliarySystemsConfig().MutatorPhalanxSnakeSprite();
+            if (_icon.name == "MutatorPhalanxSnakeSprite")
+                return configuration->AuxiliarySystemsConfig().MutatorPhalanxSnakeSprite();
             if (_icon.name == "MutatorPhalanxTortoiseSprite")
                 return configuration->AuxiliarySystemsConfig().MutatorPhalanxTortoiseSprite();
             return {};
@@ -85,7 +88,8 @@ std::string PathOf(const Fight::ModifierIcon& _icon) {
 }  // namespace
 
 const IconsConfiguration& ModifierIconSprites::Icons() {
-    if (const Configuration* configuration = GameConfig::Configuration()) return configuration->IconsConfiguration();
+    if (const Configuration* configuration = GameConfig::Configuration())
+        return configuration->IconsConfiguration();
     static const IconsConfiguration defaults;
     return defaults;
 }

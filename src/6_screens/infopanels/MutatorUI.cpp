@@ -34,9 +34,9 @@
 
 namespace Velmora::InfoPanels {
 
+using Tools::PlatformOverride;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using Tools::PlatformOverride;
 
 namespace {
 
@@ -45,7 +45,9 @@ Engine::Color WithAlpha(Engine::Color _color, float _alpha) {
     return _color;
 }
 
-bool PhoneOrConsole() { return PlatformOverride::IsMobile() || PlatformOverride::IsConsole(); }
+bool PhoneOrConsole() {
+    return PlatformOverride::IsMobile() || PlatformOverride::IsConsole();
+}
 
 // The selection's tint over the badge, light enough to read the badge through.
 constexpr float FEEDBACK_ALPHA = 0.25f;
@@ -54,8 +56,10 @@ constexpr float FEEDBACK_ALPHA = 0.25f;
 
 MutatorUI::~MutatorUI() = default;
 
-MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position, bool _inCC) {
-    Engine::GameObject& root = WidgetKit::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {220, 52}, _position, {1, 1});
+MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                             bool _inCC) {
+    Engine::GameObject& root =
+        WidgetKit::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {220, 52}, _position, {1, 1});
     auto& group = root.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;
     MutatorUI& badge = root.AddComponent<MutatorUI>();
@@ -65,17 +69,20 @@ MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Eng
     // The faction's colour fills the square behind the icon; the name and the class read on the
     // panel's dark ground.
     WidgetKit::Image(WidgetKit::Fill(root, "Panel", 1.0f), Palette::PANEL);
-    badge.background = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Background", {1, 1}, {50, 50}), Palette::PANEL);
+    badge.background =
+        &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Background", {1, 1}, {50, 50}), Palette::PANEL);
     Engine::GameObject& emitter = InfoPanelDraw::TopLeft(root, "Emiter", {6, 6}, {40, 40});
     badge.emiter = &WidgetKit::Image(emitter, {1, 1, 1, 0.5f});
     // Pivoted on its centre, so the icon spins in place.
-    Engine::GameObject& icon = WidgetKit::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {26, -26}, {0.5f, 0.5f});
+    Engine::GameObject& icon =
+        WidgetKit::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {26, -26}, {0.5f, 0.5f});
     badge.mutatorSystemIcon = &WidgetKit::Image(icon, {1, 1, 1, 1});
     Engine::GameObject& nameLine = InfoPanelDraw::TopLeft(root, "NameLine", {54, 6}, {160, 20});
     badge.mutatorNameText = &InfoPanelDraw::Label(nameLine, "Name", {0, 0}, {160, 20}, 14.0f, Palette::TEXT);
     badge.mutatorNameText->EditSettings().bold = true;
     badge.mutatorNameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    badge.battleshipKlassText = &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 14.0f, Palette::SECONDARY);
+    badge.battleshipKlassText =
+        &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 14.0f, Palette::SECONDARY);
     badge.battleshipKlassText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     // The pad's selection, lit over the badge on consoles only.
     Engine::GameObject& feedback = WidgetKit::Fill(root, "SelectedFeedback");
@@ -87,7 +94,8 @@ MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Eng
 }
 
 Engine::Color MutatorUI::FactionColor() const {
-    const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
+    const Fight::BattleshipDefinition* definition =
+        battleship != nullptr ? battleship->BattleshipDef() : nullptr;
     return definition != nullptr ? definition->GetFactionColor() : Palette::Colors().DefaultNeutral();
 }
 
@@ -110,23 +118,26 @@ void MutatorUI::Hide() {
 void MutatorUI::RefreshMutator() {
     if (mutator == nullptr) return;
     const Engine::Color faction = FactionColor();
-    const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
+    const Fight::BattleshipDefinition* definition =
+        battleship != nullptr ? battleship->BattleshipDef() : nullptr;
     if (mutatorNameText != nullptr) {
         Engine::GameObject* line = mutatorNameText->gameObject().Parent();
         if (line != nullptr && line->ActiveSelf() == isReduced) line->SetActive(!isReduced);
         mutatorNameText->SetText(mutator->I18nName());
     }
     if (battleshipKlassText != nullptr && definition != nullptr) {
-        battleshipKlassText->SetText(definition->IsStub()
-                                         ? std::string(STUB_PREFIX) + definition->Id()
-                                         : Tools::Internationalization::i18n::t("velx.battleship.class." + definition->Id()));
+        battleshipKlassText->SetText(definition->IsStub() ? std::string(STUB_PREFIX) + definition->Id()
+                                                          : Tools::Internationalization::i18n::t(
+                                                                "velx.battleship.class." + definition->Id()));
     }
     const bool empire = definition != nullptr && definition->Faction() == FactionName::empire;
     if (GameState::IsInFight()) {
         const PlayerStatus::Team team = battleship != nullptr ? battleship->Team() : PlayerStatus::Team::none;
-        if (background != nullptr) background->color = WithAlpha(PlayerStatus::TeamExtensions::GetTeamBgColor(team), 0.5f);
+        if (background != nullptr)
+            background->color = WithAlpha(PlayerStatus::TeamExtensions::GetTeamBgColor(team), 0.5f);
         if (selectedFeedback != nullptr)
-            selectedFeedback->SetColor(WithAlpha(PlayerStatus::TeamExtensions::GetTeamColor(team), FEEDBACK_ALPHA));
+            selectedFeedback->SetColor(
+                WithAlpha(PlayerStatus::TeamExtensions::GetTeamColor(team), FEEDBACK_ALPHA));
     } else {
         if (background != nullptr)
             background->color = WithAlpha(faction, empire && !PlatformOverride::IsConsole() ? 0.75f : 0.5f);
@@ -171,8 +182,9 @@ void MutatorUI::Start() {
 
 void MutatorUI::TweenColor(Engine::UIImage* _image, Engine::Color _target) {
     if (_image == nullptr) return;
-    hoverSequence.Join(Engine::Tweens::To([_image] { return _image->color; }, [_image](Engine::Color _c) { _image->color = _c; },
-                                          _target, APPARITION_DURATION));
+    hoverSequence.Join(Engine::Tweens::To([_image] { return _image->color; },
+                                          [_image](Engine::Color _c) { _image->color = _c; }, _target,
+                                          APPARITION_DURATION));
 }
 
 void MutatorUI::SetHovered(bool _hovered) {
@@ -204,9 +216,10 @@ void MutatorUI::SetHovered(bool _hovered) {
             if (mutatorSystemIcon != nullptr) {
                 Engine::Transform* icon = &mutatorSystemIcon->gameObject().transform();
                 rotationSequence = Engine::Tweens::Sequence();
-                rotationSequence.Append(Engine::Tweens::To([icon] { return icon->LocalEulerAngles(); },
-                                                           [icon](Engine::Vector3 _e) { icon->SetLocalEulerAngles(_e); },
-                                                           Engine::Vector3{0, 0, 0}, APPARITION_DURATION));
+                rotationSequence.Append(
+                    Engine::Tweens::To([icon] { return icon->LocalEulerAngles(); },
+                                       [icon](Engine::Vector3 _e) { icon->SetLocalEulerAngles(_e); },
+                                       Engine::Vector3{0, 0, 0}, APPARITION_DURATION));
             }
         } else {
             showPopup();
@@ -265,9 +278,13 @@ void MutatorUI::OnPointerExit(Engine::PointerEventData&) {
     SetHovered(false);
 }
 
-void MutatorUI::OnPointerClick(Engine::PointerEventData&) { SetSelected(); }
+void MutatorUI::OnPointerClick(Engine::PointerEventData&) {
+    SetSelected();
+}
 
-void MutatorUI::OnSelect(Engine::BaseEventData&) { SetSelected(); }
+void MutatorUI::OnSelect(Engine::BaseEventData&) {
+    SetSelected();
+}
 
 void MutatorUI::OnDeselect(Engine::BaseEventData&) {
     OnHovered.Raise(*this, false);
@@ -283,9 +300,13 @@ const Engine::Camera* MutatorUI::ProjectionCamera() const {
     return UI::IdentifiableElementExtensions::ExGetCameraFromCanvas(*this);
 }
 
-void MutatorUI::OnEnable() { UI::IdentifierOverlay::RegisterElement(this); }
+void MutatorUI::OnEnable() {
+    UI::IdentifierOverlay::RegisterElement(this);
+}
 
-void MutatorUI::OnDisable() { UI::IdentifierOverlay::UnregisterElement(this); }
+void MutatorUI::OnDisable() {
+    UI::IdentifierOverlay::UnregisterElement(this);
+}
 
 void MutatorUI::OnDestroy() {
     hoverSequence.Kill(false);

@@ -48,7 +48,10 @@ public:
 
     MutatorUI() = default;
     MutatorUI(const MutatorUI& _other)
-        : ComponentOf(_other), rotationDuration(_other.rotationDuration), isReduced(_other.isReduced), isInCC(_other.isInCC) {}
+        : ComponentOf(_other),
+          rotationDuration(_other.rotationDuration),
+          isReduced(_other.isReduced),
+          isInCC(_other.isInCC) {}
     ~MutatorUI() override;
 
     // (the badge, hovered)
@@ -66,7 +69,8 @@ public:
     UI::Colorifier* selectedFeedback = nullptr;
 
     // A badge drawn on `_parent` at its top-right corner, hidden.
-    static MutatorUI& Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position, bool _inCC);
+    static MutatorUI& Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                             bool _inCC);
 
     void Init(const std::shared_ptr<PlayerStatus::AuxiliarySystem>& _mutator,
               const std::shared_ptr<PlayerStatus::BattleshipState>& _battleship);

@@ -44,11 +44,11 @@
 
 namespace Velmora::InfoPanels {
 
-using Widgets::Palette;
-using Widgets::WidgetKit;
 using PlayerStatus::BattleshipRoom;
 using PlayerStatus::Team;
 using Tools::Internationalization::i18n;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
@@ -62,15 +62,19 @@ Team OfficerTeam(const IOfficer& _officer) {
 }
 
 const PlayerStatus::OfficerState* AsOfficerState(const IOfficer& _officer) {
-    if (const auto* deployed = dynamic_cast<const Fight::DeployableOfficer*>(&_officer)) return &deployed->OfficerState();
+    if (const auto* deployed = dynamic_cast<const Fight::DeployableOfficer*>(&_officer))
+        return &deployed->OfficerState();
     return dynamic_cast<const PlayerStatus::OfficerState*>(&_officer);
 }
 
 std::string_view JobName(Expedition::OfficerJob _job) {
     switch (_job) {
-        case Expedition::OfficerJob::Soldier: return "Soldier";
-        case Expedition::OfficerJob::Scientist: return "Scientist";
-        case Expedition::OfficerJob::Spy: return "Spy";
+        case Expedition::OfficerJob::Soldier:
+            return "Soldier";
+        case Expedition::OfficerJob::Scientist:
+            return "Scientist";
+        case Expedition::OfficerJob::Spy:
+            return "Spy";
     }
     return "Soldier";
 }
@@ -106,22 +110,28 @@ void OfficerInfoUI::Build(float _width) {
     tierIconHolder = &InfoPanelDraw::TopLeft(root, "TierIcon", {50, 78}, {30, 20});
 
     const float textX = 80.0f;
-    officerNameTMP = &InfoPanelDraw::Label(root, "Name", {textX, 8}, {_width - textX - 34, 22}, 18.0f, colors.DefaultNeutral());
+    officerNameTMP = &InfoPanelDraw::Label(root, "Name", {textX, 8}, {_width - textX - 34, 22}, 18.0f,
+                                           colors.DefaultNeutral());
     officerNameTMP->EditSettings().bold = true;
     officerNameTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    specialOfficerInfo = &InfoPanelDraw::Badge(root, "SpecialOfficer", {_width - 30, 8}, {22, 18}, "\u2605", colors.PrimaryColor());
-    officerJobTMP = &InfoPanelDraw::Label(root, "Job", {textX, 32}, {_width - textX - 8, 18}, 14.0f, Palette::SECONDARY);
+    specialOfficerInfo = &InfoPanelDraw::Badge(root, "SpecialOfficer", {_width - 30, 8}, {22, 18}, "\u2605",
+                                               colors.PrimaryColor());
+    officerJobTMP =
+        &InfoPanelDraw::Label(root, "Job", {textX, 32}, {_width - textX - 8, 18}, 14.0f, Palette::SECONDARY);
 
     officerHullTMP = &InfoPanelDraw::Label(root, "Hull", {textX, 54}, {36, 18}, 14.0f, Palette::TEXT,
                                            Engine::TextAlignment::TopRight);
     InfoPanelDraw::Label(root, "HullSlash", {textX + 36, 54}, {12, 18}, 14.0f, Palette::SECONDARY,
                          Engine::TextAlignment::Top)
         .SetText("/");
-    officerHullMaxTMP = &InfoPanelDraw::Label(root, "HullMax", {textX + 48, 54}, {36, 18}, 14.0f, Palette::TEXT);
-    officerHealth = &InfoPanelDraw::Badge(root, "Injured", {_width - 30, 54}, {22, 18}, "\u271A", colors.DefaultDanger());
-    incapacitatedIndicator =
-        &InfoPanelDraw::Badge(root, "Incapacitated", {_width - 56, 54}, {22, 18}, "\u2715", colors.DefaultDanger());
-    outOfCombatIcon = &InfoPanelDraw::Badge(root, "OutOfCombat", {_width - 82, 54}, {22, 18}, "\u25CC", colors.DefaultBroken());
+    officerHullMaxTMP =
+        &InfoPanelDraw::Label(root, "HullMax", {textX + 48, 54}, {36, 18}, 14.0f, Palette::TEXT);
+    officerHealth =
+        &InfoPanelDraw::Badge(root, "Injured", {_width - 30, 54}, {22, 18}, "\u271A", colors.DefaultDanger());
+    incapacitatedIndicator = &InfoPanelDraw::Badge(root, "Incapacitated", {_width - 56, 54}, {22, 18},
+                                                   "\u2715", colors.DefaultDanger());
+    outOfCombatIcon = &InfoPanelDraw::Badge(root, "OutOfCombat", {_width - 82, 54}, {22, 18}, "\u25CC",
+                                            colors.DefaultBroken());
     Engine::GameObject& bar = InfoPanelDraw::TopLeft(root, "HullBar", {textX, 76}, {_width - textX - 8, 6});
     WidgetKit::Image(bar, Palette::BORDER);
     officerHullBarImage = &WidgetKit::Image(WidgetKit::Fill(bar, "Fill"), colors.DefaultPositive());
@@ -135,29 +145,36 @@ void OfficerInfoUI::Build(float _width) {
     Engine::GameObject& iconFrame = InfoPanelDraw::TopLeft(root, "AbilityIcon", {8, 100}, {28, 28});
     WidgetKit::Image(iconFrame, Palette::BORDER);
     abilityIcon = &WidgetKit::Image(WidgetKit::Fill(iconFrame, "Sprite", 2.0f), {1, 1, 1, 1});
-    abilityName = &InfoPanelDraw::Label(root, "AbilityName", {44, 104}, {_width - 44 - 86, 20}, 15.0f, Palette::TEXT);
+    abilityName =
+        &InfoPanelDraw::Label(root, "AbilityName", {44, 104}, {_width - 44 - 86, 20}, 15.0f, Palette::TEXT);
     abilityName->EditSettings().bold = true;
     abilityName->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     // A room the ability works on is a filled badge with a dark letter; the others are outlined,
     // their letter in the secondary text colour.
     const char* roomLetters[] = {"H", "S", "W"};
     for (int i = 0; i < 3; ++i) {
-        Engine::GameObject& room = InfoPanelDraw::TopLeft(root, std::string("Room") + roomLetters[i],
-                                                          {_width - 82 + static_cast<float>(i) * 26, 102}, {22, 22});
+        Engine::GameObject& room =
+            InfoPanelDraw::TopLeft(root, std::string("Room") + roomLetters[i],
+                                   {_width - 82 + static_cast<float>(i) * 26, 102}, {22, 22});
         roomIcons[static_cast<std::size_t>(i)] = &WidgetKit::Image(room, colors.DefaultNeutral());
-        roomInsides[static_cast<std::size_t>(i)] = &WidgetKit::Image(WidgetKit::Fill(room, "Inside", 1.0f), Palette::PANEL);
+        roomInsides[static_cast<std::size_t>(i)] =
+            &WidgetKit::Image(WidgetKit::Fill(room, "Inside", 1.0f), Palette::PANEL);
         roomLettersText[static_cast<std::size_t>(i)] =
-            &WidgetKit::Text(WidgetKit::Fill(room, "Letter"), roomLetters[i], 14.0f, Palette::SPACE, Engine::TextAlignment::Center);
+            &WidgetKit::Text(WidgetKit::Fill(room, "Letter"), roomLetters[i], 14.0f, Palette::SPACE,
+                             Engine::TextAlignment::Center);
     }
     const float gridWidth = 3.0f * (OfficerSkillsGrid::CARD_CELL_SIZE + 8.0f);
-    officerAbilityDescriptionTMP =
-        &InfoPanelDraw::Label(root, "AbilityDescription", {8, 136}, {_width - 24 - gridWidth, 116}, 14.0f, Palette::TEXT);
+    officerAbilityDescriptionTMP = &InfoPanelDraw::Label(
+        root, "AbilityDescription", {8, 136}, {_width - 24 - gridWidth, 116}, 14.0f, Palette::TEXT);
     officerAbilityDescriptionTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    officerAbilityDescriptionTooltip = &officerAbilityDescriptionTMP->gameObject().AddComponent<UI::Tooltip>();
+    officerAbilityDescriptionTooltip =
+        &officerAbilityDescriptionTMP->gameObject().AddComponent<UI::Tooltip>();
     officerAbilityDescriptionTooltip->SetEnabled(false);
-    officerSkillGrid = &OfficerSkillsGrid::Create(root, "Skills", {_width - 8 - gridWidth, 136}, OfficerSkillsGrid::CARD_CELL_SIZE);
+    officerSkillGrid = &OfficerSkillsGrid::Create(root, "Skills", {_width - 8 - gridWidth, 136},
+                                                  OfficerSkillsGrid::CARD_CELL_SIZE);
 
-    Engine::GameObject& panel = WidgetKit::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
+    Engine::GameObject& panel =
+        WidgetKit::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
     abilityDescriptionPanel = &panel.AddComponent<Fight::AbilityDescriptionPanel>();
     abilityDescriptionPanel->Build();
     abilityDescriptionPanel->Hide(true);
@@ -176,7 +193,8 @@ void OfficerInfoUI::AttachTo(const IOfficer& _officer, Team _teamOverwrite) {
     teamOverwrite = _teamOverwrite;
     Detach();
     unit = &_officer;
-    lifeSubscription = const_cast<IOfficer&>(_officer).OnLifeChanged().Subscribe([this](IOfficer&, float) { RefreshLife(); });
+    lifeSubscription = const_cast<IOfficer&>(_officer).OnLifeChanged().Subscribe(
+        [this](IOfficer&, float) { RefreshLife(); });
     UpdateOfficerStatus();
 
     const Fight::OfficerDefinition* definition = _officer.GetDefinition();
@@ -186,7 +204,8 @@ void OfficerInfoUI::AttachTo(const IOfficer& _officer, Team _teamOverwrite) {
     const bool special = definition != nullptr && definition->HasTag(Tools::Tag("unlockable"));
     SetActiveIfNeeded(specialOfficerInfo, special);
     officerNameTMP->color = secondTier ? colors.PrimaryColor() : colors.DefaultNeutral();
-    officerJobTMP->SetText(i18n::t("velx.officer.job." + i18n::SanitizeKeyPart(JobName(_officer.Job())) + ".name"));
+    officerJobTMP->SetText(
+        i18n::t("velx.officer.job." + i18n::SanitizeKeyPart(JobName(_officer.Job())) + ".name"));
 
     const InfoPanels::OfficerAbilityType ability =
         definition != nullptr ? definition->OfficerAbillity() : InfoPanels::OfficerAbilityType::none;
@@ -205,8 +224,10 @@ void OfficerInfoUI::AttachTo(const IOfficer& _officer, Team _teamOverwrite) {
 
     if (const PlayerStatus::OfficerState* state = AsOfficerState(_officer)) {
         auto& mutableState = const_cast<PlayerStatus::OfficerState&>(*state);
-        healedSubscription = mutableState.OnHealed.Subscribe([this](PlayerStatus::OfficerState&) { UpdateOfficerStatus(); });
-        damagedSubscription = mutableState.OnDamaged.Subscribe([this](PlayerStatus::OfficerState&) { UpdateOfficerStatus(); });
+        healedSubscription =
+            mutableState.OnHealed.Subscribe([this](PlayerStatus::OfficerState&) { UpdateOfficerStatus(); });
+        damagedSubscription =
+            mutableState.OnDamaged.Subscribe([this](PlayerStatus::OfficerState&) { UpdateOfficerStatus(); });
     }
 
     if (AreSkillsVisible()) {
@@ -221,9 +242,12 @@ void OfficerInfoUI::AttachTo(const IOfficer& _officer, Team _teamOverwrite) {
 
     // The tier marker: the definition's own template, never on an automaton.
     if (tierIconHolder != nullptr) {
-        while (tierIconHolder->ChildCount() > 0) Engine::EngineObject::DestroyImmediate(*tierIconHolder->GetChild(0));
-        const PrefabDefinition* tierTemplate = definition != nullptr ? definition->GetTierIconPrefab() : nullptr;
-        if (tierTemplate != nullptr && !IsAutomatedOfficer()) tierTemplate->InstantiateInSync(tierIconHolder, false);
+        while (tierIconHolder->ChildCount() > 0)
+            Engine::EngineObject::DestroyImmediate(*tierIconHolder->GetChild(0));
+        const PrefabDefinition* tierTemplate =
+            definition != nullptr ? definition->GetTierIconPrefab() : nullptr;
+        if (tierTemplate != nullptr && !IsAutomatedOfficer())
+            tierTemplate->InstantiateInSync(tierIconHolder, false);
     }
 
     TryInitOnceActive();
@@ -242,9 +266,10 @@ void OfficerInfoUI::SetOfficerViz() {
     if (OfficerTeam(*unit) == Team::enemy && IsAutomatedOfficer()) {
         automateIcon->SetEnabled(true);
         const Configuration* configuration = GameConfig::Configuration();
-        automateIcon->SetSprite(configuration != nullptr
-                                    ? ModifierIconSprites::Get(configuration->IconsConfiguration().AutomatedOfficerIcon())
-                                    : nullptr);
+        automateIcon->SetSprite(
+            configuration != nullptr
+                ? ModifierIconSprites::Get(configuration->IconsConfiguration().AutomatedOfficerIcon())
+                : nullptr);
         SetActiveIfNeeded(&officerNameTMP->gameObject(), false);
         SetActiveIfNeeded(&officerJobTMP->gameObject(), false);
         return;
@@ -254,7 +279,8 @@ void OfficerInfoUI::SetOfficerViz() {
     SetActiveIfNeeded(&officerNameTMP->gameObject(), true);
     SetActiveIfNeeded(&officerJobTMP->gameObject(), true);
     while (officerVizHolder->ChildCount() > 1)
-        Engine::EngineObject::DestroyImmediate(*officerVizHolder->GetChild(officerVizHolder->ChildCount() - 1));
+        Engine::EngineObject::DestroyImmediate(
+            *officerVizHolder->GetChild(officerVizHolder->ChildCount() - 1));
     officerViz = nullptr;
     // Officers get their figures with the bridge crew; until a definition carries one the card
     // shows its empty frame instead of asking for a template that is not there.
@@ -297,7 +323,8 @@ void OfficerInfoUI::RefreshLife() {
 
 void OfficerInfoUI::UpdateAvailability() {
     bool out = false;
-    if (const auto* deployed = dynamic_cast<const Fight::DeployableOfficer*>(unit)) out = deployed->OfficerState().IsOutOfCombat();
+    if (const auto* deployed = dynamic_cast<const Fight::DeployableOfficer*>(unit))
+        out = deployed->OfficerState().IsOutOfCombat();
     SetActiveIfNeeded(outOfCombatIcon, out);
 }
 
@@ -391,7 +418,8 @@ void OfficerInfoUI::RunTooltipCheck() {
     const Engine::Rect box = WidgetKit::RectOf(officerAbilityDescriptionTMP->gameObject()).GetRect();
     settings.width = box.width;
     settings.height = box.height;
-    const bool truncated = Engine::TextEngine::Layout(officerAbilityDescriptionTMP->Text(), settings).truncated;
+    const bool truncated =
+        Engine::TextEngine::Layout(officerAbilityDescriptionTMP->Text(), settings).truncated;
     if (truncated) {
         officerAbilityDescriptionTooltip->SetEnabled(true);
         officerAbilityDescriptionTooltip->tooltipTranslationKey.clear();
@@ -422,7 +450,9 @@ void OfficerInfoUI::OnEnable() {
     }
 }
 
-void OfficerInfoUI::OnDisable() { UI::IdentifierOverlay::UnregisterElement(this); }
+void OfficerInfoUI::OnDisable() {
+    UI::IdentifierOverlay::UnregisterElement(this);
+}
 
 void OfficerInfoUI::OnDestroy() {
     if (officerSkillGrid != nullptr) officerSkillGrid->HideToolTip();

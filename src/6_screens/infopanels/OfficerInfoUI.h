@@ -51,7 +51,8 @@ public:
 
     OfficerInfoUI() = default;
     OfficerInfoUI(const OfficerInfoUI& _other)
-        : ComponentOf(_other), maxDescriptionLineForSmallContainer(_other.maxDescriptionLineForSmallContainer) {}
+        : ComponentOf(_other),
+          maxDescriptionLineForSmallContainer(_other.maxDescriptionLineForSmallContainer) {}
     ~OfficerInfoUI() override;
 
     int maxDescriptionLineForSmallContainer = 9;

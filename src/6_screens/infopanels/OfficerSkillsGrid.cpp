@@ -21,18 +21,21 @@ namespace Velmora::InfoPanels {
 
 using Expedition::OfficerSkill;
 
-OfficerSkillsGrid& OfficerSkillsGrid::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
-                                             float _cellSize) {
+OfficerSkillsGrid& OfficerSkillsGrid::Create(Engine::GameObject& _parent, std::string _name,
+                                             Engine::Vector2 _position, float _cellSize) {
     const float step = _cellSize + 8.0f;
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {step * 3.0f, step * 3.0f});
+    Engine::GameObject& root =
+        InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {step * 3.0f, step * 3.0f});
     OfficerSkillsGrid& grid = root.AddComponent<OfficerSkillsGrid>();
     grid.background = &Widgets::WidgetKit::Image(root, {0, 0, 0, 0});
-    SkillViz** views[] = {&grid.piloting,   &grid.fight,     &grid.demolition, &grid.persuasion, &grid.sharpSenses,
-                          &grid.discretion, &grid.erudition, &grid.hack,       &grid.engineering};
+    SkillViz** views[] = {&grid.piloting,   &grid.fight,       &grid.demolition,
+                          &grid.persuasion, &grid.sharpSenses, &grid.discretion,
+                          &grid.erudition,  &grid.hack,        &grid.engineering};
     const char* names[] = {"Piloting",   "Fight",     "Demolition", "Persuasion", "SharpSenses",
                            "Discretion", "Erudition", "Hack",       "Engineering"};
     for (int i = 0; i < 9; ++i) {
-        const Engine::Vector2 cell{2.0f + static_cast<float>(i % 3) * step, 2.0f + static_cast<float>(i / 3) * step};
+        const Engine::Vector2 cell{2.0f + static_cast<float>(i % 3) * step,
+                                   2.0f + static_cast<float>(i / 3) * step};
         *views[i] = &SkillViz::Create(root, names[i], cell, _cellSize);
     }
     grid.EnsureSkillsInitialized();
@@ -42,9 +45,11 @@ OfficerSkillsGrid& OfficerSkillsGrid::Create(Engine::GameObject& _parent, std::s
 void OfficerSkillsGrid::EnsureSkillsInitialized() {
     if (skillsInitialized) return;
     // Not before the nine views are given (a grid made in code gets them after it wakes).
-    for (const SkillViz* view : {piloting, demolition, fight, hack, engineering, erudition, persuasion, sharpSenses, discretion})
+    for (const SkillViz* view :
+         {piloting, demolition, fight, hack, engineering, erudition, persuasion, sharpSenses, discretion})
         if (view == nullptr) return;
-    existingSkills = {piloting, demolition, fight, hack, engineering, erudition, persuasion, sharpSenses, discretion};
+    existingSkills = {piloting,  demolition, fight,       hack,      engineering,
+                      erudition, persuasion, sharpSenses, discretion};
     for (std::size_t i = 0; i < existingSkills.size(); ++i) {
         if (existingSkills[i] != nullptr) existingSkills[i]->SetSkill(nullptr, static_cast<OfficerSkill>(i));
     }
@@ -60,8 +65,10 @@ void OfficerSkillsGrid::LoadSkills(std::optional<std::span<const OfficerSkill>> 
     Engine::Color viewBackground = PlayerStatus::TeamExtensions::GetTeamColor(_team);
     viewBackground.a = HELD_SKILL_ALPHA;
     const Engine::Color offBackground = Widgets::Palette::Colors().PrecomputedSkillBackground();
-    auto holds = [](const std::optional<std::span<const OfficerSkill>>& _set, const std::optional<OfficerSkill>& _skill) {
-        return _set.has_value() && _skill.has_value() && std::find(_set->begin(), _set->end(), *_skill) != _set->end();
+    auto holds = [](const std::optional<std::span<const OfficerSkill>>& _set,
+                    const std::optional<OfficerSkill>& _skill) {
+        return _set.has_value() && _skill.has_value() &&
+               std::find(_set->begin(), _set->end(), *_skill) != _set->end();
     };
     for (SkillViz* view : existingSkills) {
         if (view == nullptr) continue;
@@ -83,14 +90,15 @@ void OfficerSkillsGrid::HideToolTip() {
 
 void OfficerSkillsGrid::_Init() {
     if (auto* officer = dynamic_cast<PlayerStatus::OfficerState*>(AttachedObject().get())) {
-        additionalSkillsSubscription =
-            officer->OnAdditionalSkillsChanged.Subscribe([this](PlayerStatus::OfficerState&) { Refresh(true); });
+        additionalSkillsSubscription = officer->OnAdditionalSkillsChanged.Subscribe(
+            [this](PlayerStatus::OfficerState&) { Refresh(true); });
     }
     EnsureSkillsInitialized();
     viewSubscriptions.clear();
     for (SkillViz* view : existingSkills) {
         if (view == nullptr) continue;
-        viewSubscriptions.push_back(view->OnSelected.Subscribe([this](SkillViz& _view) { OnSkillClicked.Raise(_view); }));
+        viewSubscriptions.push_back(
+            view->OnSelected.Subscribe([this](SkillViz& _view) { OnSkillClicked.Raise(_view); }));
     }
 }
 
@@ -100,7 +108,8 @@ void OfficerSkillsGrid::_Refresh() {
     std::optional<std::span<const OfficerSkill>> lent;
     PlayerStatus::Team team = PlayerStatus::Team::none;
     if (auto* state = dynamic_cast<PlayerStatus::OfficerState*>(officer.get())) {
-        if (state->AdditionalSkills().has_value()) lent = std::span<const OfficerSkill>(*state->AdditionalSkills());
+        if (state->AdditionalSkills().has_value())
+            lent = std::span<const OfficerSkill>(*state->AdditionalSkills());
         team = state->Team();
     } else if (auto* teamed = dynamic_cast<const PlayerStatus::ITeamed*>(officer.get())) {
         team = teamed->Team();

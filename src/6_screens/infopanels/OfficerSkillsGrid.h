@@ -32,11 +32,13 @@ class OfficerSkillsGrid : public UI::AbstractAttachable<IOfficer> {
 public:
     OfficerSkillsGrid() = default;
     OfficerSkillsGrid(const OfficerSkillsGrid& _other) : AbstractAttachable(_other) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OfficerSkillsGrid>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<OfficerSkillsGrid>(*this);
+    }
 
     // A grid of three rows of three on `_parent`, from its top-left corner.
-    static OfficerSkillsGrid& Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
-                                     float _cellSize = 22.0f);
+    static OfficerSkillsGrid& Create(Engine::GameObject& _parent, std::string _name,
+                                     Engine::Vector2 _position, float _cellSize = 22.0f);
     // The cells of the officer card's grid, wide enough for a legible letter.
     static constexpr float CARD_CELL_SIZE = 24.0f;
     // The alpha of the side's colour under a held skill: dark enough for its letter to read.

@@ -23,7 +23,8 @@ Engine::RectTransform* RectOf(Engine::GameObject* _object) {
 
 Engine::ObjectHandle<Engine::GameObject> ObjectOf(const Engine::ObjectHandle<Engine::UIImage>& _image) {
     Engine::UIImage* image = _image.Get();
-    return image != nullptr ? Engine::ObjectHandle<Engine::GameObject>(image->gameObject()) : Engine::ObjectHandle<Engine::GameObject>();
+    return image != nullptr ? Engine::ObjectHandle<Engine::GameObject>(image->gameObject())
+                            : Engine::ObjectHandle<Engine::GameObject>();
 }
 
 void SetPosition(const Engine::ObjectHandle<Engine::GameObject>& _object, Engine::Vector2 _position) {
@@ -31,7 +32,8 @@ void SetPosition(const Engine::ObjectHandle<Engine::GameObject>& _object, Engine
 }
 
 // Tweens one coordinate of a rectangle's anchored position (0 x, 1 y).
-Engine::TweenHandle MoveAxis(const Engine::ObjectHandle<Engine::GameObject>& _object, int _axis, float _end, float _duration) {
+Engine::TweenHandle MoveAxis(const Engine::ObjectHandle<Engine::GameObject>& _object, int _axis, float _end,
+                             float _duration) {
     return Engine::Tweens::To(
         [_object, _axis] {
             const Engine::RectTransform* rect = RectOf(_object.Get());
@@ -48,7 +50,8 @@ Engine::TweenHandle MoveAxis(const Engine::ObjectHandle<Engine::GameObject>& _ob
         _end, _duration);
 }
 
-Engine::TweenHandle FadePanel(const Engine::ObjectHandle<Engine::CanvasGroup>& _panel, float _end, float _duration) {
+Engine::TweenHandle FadePanel(const Engine::ObjectHandle<Engine::CanvasGroup>& _panel, float _end,
+                              float _duration) {
     return Engine::Tweens::To([_panel] { return _panel.Get() != nullptr ? _panel.Get()->alpha : 0.0f; },
                               [_panel](float _value) {
                                   if (Engine::CanvasGroup* group = _panel.Get()) group->alpha = _value;
@@ -105,35 +108,43 @@ void OmniForgeLoading::StartForging(std::function<void()> _callback, bool _insta
     Engine::ObjectHandle<OmniForgeLoading> self(*this);
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.InsertCallback(0.0f, [] {
-        if (Rendering::IOmniForgeModel* model = Rendering::IOmniForgeModel::Current()) model->PerformUpgradeAnimation();
+        if (Rendering::IOmniForgeModel* model = Rendering::IOmniForgeModel::Current())
+            model->PerformUpgradeAnimation();
     });
     sequence.Insert(0.0f, FadePanel(panel, 1.0f, FADE));
     const Engine::ObjectHandle<Engine::UIImage> bar = progressBar;
-    sequence.Insert(FADE, Engine::Tweens::To([bar] { return bar.Get() != nullptr ? bar.Get()->fillAmount : 0.0f; },
-                                             [bar](float _value) {
-                                                 if (Engine::UIImage* image = bar.Get()) image->fillAmount = _value;
-                                             },
-                                             1.0f, FILL_END - FADE));
-    sequence.Insert(FADE, MoveAxis(ObjectOf(squadronImageNext), 1, 0.0f, FILL_END - FADE).SetEase(Engine::Ease::Linear));
-    sequence.Insert(FADE, MoveAxis(ObjectOf(squadronImageMask), 1, 70.0f, FILL_END - FADE).SetEase(Engine::Ease::Linear));
+    sequence.Insert(FADE,
+                    Engine::Tweens::To([bar] { return bar.Get() != nullptr ? bar.Get()->fillAmount : 0.0f; },
+                                       [bar](float _value) {
+                                           if (Engine::UIImage* image = bar.Get()) image->fillAmount = _value;
+                                       },
+                                       1.0f, FILL_END - FADE));
+    sequence.Insert(
+        FADE, MoveAxis(ObjectOf(squadronImageNext), 1, 0.0f, FILL_END - FADE).SetEase(Engine::Ease::Linear));
+    sequence.Insert(
+        FADE, MoveAxis(ObjectOf(squadronImageMask), 1, 70.0f, FILL_END - FADE).SetEase(Engine::Ease::Linear));
     const Engine::ObjectHandle<Engine::UIText> text = message;
-    sequence.Insert(FADE, Engine::Tweens::ToAlpha([text] { return text.Get() != nullptr ? text.Get()->color : Engine::Color{}; },
-                                                  [text](Engine::Color _color) {
-                                                      if (Engine::UIText* label = text.Get()) label->color = _color;
-                                                  },
-                                                  1.0f, 1.0f)
+    sequence.Insert(FADE, Engine::Tweens::ToAlpha(
+                              [text] { return text.Get() != nullptr ? text.Get()->color : Engine::Color{}; },
+                              [text](Engine::Color _color) {
+                                  if (Engine::UIText* label = text.Get()) label->color = _color;
+                              },
+                              1.0f, 1.0f)
                               .SetEase(Engine::Ease::InOutCubic));
     sequence.InsertCallback(FILL_END, [self, callback = std::move(_callback)] {
         if (callback) callback();
         OmniForgeLoading* loading = self.Get();
-        WwiseEventLinks::TriggerNamedLink(Names::UI_Exp_Skill_Compute_Stop, loading != nullptr ? &loading->gameObject() : nullptr);
-        WwiseEventLinks::TriggerNamedLink(Names::ExpeditionSituationWin, loading != nullptr ? &loading->gameObject() : nullptr);
+        WwiseEventLinks::TriggerNamedLink(Names::UI_Exp_Skill_Compute_Stop,
+                                          loading != nullptr ? &loading->gameObject() : nullptr);
+        WwiseEventLinks::TriggerNamedLink(Names::ExpeditionSituationWin,
+                                          loading != nullptr ? &loading->gameObject() : nullptr);
     });
     sequence.Insert(FILL_END, MoveAxis(marks, 1, 25.0f, MARKS_END - FILL_END));
     sequence.Insert(FILL_END, MoveAxis(marksIcon, 0, -116.0f, MARKS_END - FILL_END));
     sequence.InsertCallback(MARKS_END, [self] {
         OmniForgeLoading* loading = self.Get();
-        WwiseEventLinks::TriggerNamedLink(Names::Omni_Forge_Upgrade_stop, loading != nullptr ? &loading->gameObject() : nullptr);
+        WwiseEventLinks::TriggerNamedLink(Names::Omni_Forge_Upgrade_stop,
+                                          loading != nullptr ? &loading->gameObject() : nullptr);
     });
     sequence.Insert(FADE_OUT_START, FadePanel(panel, 0.0f, DURATION - FADE_OUT_START));
     sequence.InsertCallback(DURATION, [self] {

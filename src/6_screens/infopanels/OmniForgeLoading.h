@@ -34,7 +34,9 @@ public:
     // A copy has no parts and no animation.
     OmniForgeLoading(const OmniForgeLoading& _other) : Component(_other) {}
     ~OmniForgeLoading() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OmniForgeLoading>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<OmniForgeLoading>(*this);
+    }
 
     Engine::Event<> Complete;
 
@@ -57,7 +59,8 @@ public:
     bool Forging() const { return forging; }
 
     void Init(const std::string& _currentMarkName, const std::string& _nextMarkName,
-              std::shared_ptr<const Engine::Sprite> _squadronIcon, std::shared_ptr<const Engine::Sprite> _currentMarkIcon,
+              std::shared_ptr<const Engine::Sprite> _squadronIcon,
+              std::shared_ptr<const Engine::Sprite> _currentMarkIcon,
               std::shared_ptr<const Engine::Sprite> _nextMarkIcon);
     // Runs the animation and `_callback` at 2.15 s; with `_instant` only the callback, at once.
     void StartForging(std::function<void()> _callback, bool _instant);

@@ -16,8 +16,10 @@ OmniForgeSquadronListItemView::OmniForgeSquadronListItemView(const OmniForgeSqua
       paySection(_other.paySection),
       selectedImage(_other.selectedImage) {
     const Engine::GameObject& root = _other.gameObject();
-    copiedParts = {UI::ChildPath::Of(root, _other.wreckedSection.Get()), UI::ChildPath::Of(root, _other.maxReachedSection.Get()),
-                   UI::ChildPath::Of(root, _other.paySection.Get()), UI::ChildPath::Of(root, _other.selectedImage.Get())};
+    copiedParts = {UI::ChildPath::Of(root, _other.wreckedSection.Get()),
+                   UI::ChildPath::Of(root, _other.maxReachedSection.Get()),
+                   UI::ChildPath::Of(root, _other.paySection.Get()),
+                   UI::ChildPath::Of(root, _other.selectedImage.Get())};
 }
 
 OmniForgeSquadronListItemView::~OmniForgeSquadronListItemView() = default;
@@ -25,8 +27,10 @@ OmniForgeSquadronListItemView::~OmniForgeSquadronListItemView() = default;
 void OmniForgeSquadronListItemView::Awake() {
     if (copiedParts.has_value()) {
         Engine::GameObject& root = gameObject();
-        Engine::ObjectHandle<Engine::GameObject>* parts[] = {&wreckedSection, &maxReachedSection, &paySection, &selectedImage};
-        for (std::size_t i = 0; i < copiedParts->size(); ++i) *parts[i] = Engine::ObjectHandle<Engine::GameObject>((*copiedParts)[i].Resolve(root));
+        Engine::ObjectHandle<Engine::GameObject>* parts[] = {&wreckedSection, &maxReachedSection, &paySection,
+                                                             &selectedImage};
+        for (std::size_t i = 0; i < copiedParts->size(); ++i)
+            *parts[i] = Engine::ObjectHandle<Engine::GameObject>((*copiedParts)[i].Resolve(root));
         copiedParts.reset();
     }
     ListItemButtonUI::Awake();
@@ -65,7 +69,8 @@ void OmniForgeSquadronListItemView::UpdateButtonAppearance() {
     const Exploration::OmniForgeItem* item = Item();
     if (item == nullptr) return;
     const PlayerStatus::SquadronState* squadron = item->SquadronState();
-    if (Engine::GameObject* wrecked = wreckedSection.Get()) wrecked->SetActive(squadron != nullptr && squadron->Wrecked());
+    if (Engine::GameObject* wrecked = wreckedSection.Get())
+        wrecked->SetActive(squadron != nullptr && squadron->Wrecked());
     const bool withinReach = item->SquadronCanBeForged();
     if (Engine::GameObject* pay = paySection.Get()) pay->SetActive(withinReach);
     if (Engine::GameObject* max = maxReachedSection.Get()) max->SetActive(!withinReach);

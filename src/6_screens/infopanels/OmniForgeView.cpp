@@ -54,7 +54,8 @@ std::shared_ptr<const Engine::Sprite> TierIcon(const Fight::SquadronDefinition* 
     const PrefabDefinition* prefab = _definition != nullptr ? _definition->GetTierIconPrefab() : nullptr;
     if (prefab == nullptr) return nullptr;
     Engine::GameObject* object = prefab->GetPrefabSync();
-    const Engine::UIImage* image = object != nullptr ? object->GetComponentInChildren<Engine::UIImage>() : nullptr;
+    const Engine::UIImage* image =
+        object != nullptr ? object->GetComponentInChildren<Engine::UIImage>() : nullptr;
     return image != nullptr ? image->GetSprite() : nullptr;
 }
 
@@ -73,11 +74,13 @@ void OmniForgeView::_Init() {
             [this](const std::shared_ptr<Exploration::OmniForgeItem>& _item, UI::ListItemButtonUI& _view) {
                 OnSquadronHoveredOnCb(_item, dynamic_cast<OmniForgeSquadronListItemView*>(&_view));
             }));
-        subscriptions.push_back(list->OnItemSelected.Subscribe(
-            [this](const std::shared_ptr<Exploration::OmniForgeItem>& _item, UI::ListItemButtonUI&) { OnItemSelectedCb(_item); }));
+        subscriptions.push_back(
+            list->OnItemSelected.Subscribe([this](const std::shared_ptr<Exploration::OmniForgeItem>& _item,
+                                                  UI::ListItemButtonUI&) { OnItemSelectedCb(_item); }));
     }
     if (Exploration::OmniForge* forge = Forge())
-        subscriptions.push_back(forge->OnSquadronForged.Subscribe([this](Exploration::OmniForgeItem&) { RefreshList(); }));
+        subscriptions.push_back(
+            forge->OnSquadronForged.Subscribe([this](Exploration::OmniForgeItem&) { RefreshList(); }));
     RefreshStock();
     SetInteractable(upgradeButton, false);
 }
@@ -100,8 +103,9 @@ void OmniForgeView::InitList() {
     // Each entry button holds a copy of its entry that keeps the forge (and the point that owns
     // it) alive: a button let go of later never reads an entry the forge has rebuilt since.
     for (const Exploration::OmniForgeItem& item : forge->OmniForgeItems()) {
-        auto held = std::make_shared<std::pair<std::shared_ptr<Exploration::OmniForge>, Exploration::OmniForgeItem>>(
-            AttachedObject(), item);
+        auto held =
+            std::make_shared<std::pair<std::shared_ptr<Exploration::OmniForge>, Exploration::OmniForgeItem>>(
+                AttachedObject(), item);
         items.push_back(std::shared_ptr<Exploration::OmniForgeItem>(held, &held->second));
     }
     selectedItem = {};
@@ -118,7 +122,8 @@ std::vector<OmniForgeSquadronListItemView*> OmniForgeView::Items() const {
     if (container == nullptr) return views;
     for (std::size_t i = 0; i < container->ChildCount(); ++i) {
         Engine::GameObject* child = container->GetChild(i);
-        if (auto* view = child != nullptr ? child->GetComponent<OmniForgeSquadronListItemView>() : nullptr) views.push_back(view);
+        if (auto* view = child != nullptr ? child->GetComponent<OmniForgeSquadronListItemView>() : nullptr)
+            views.push_back(view);
     }
     return views;
 }
@@ -147,7 +152,8 @@ void OmniForgeView::ShowForgePanel() {
     if (!Tools::PlatformOverride::IsConsole()) return;
     const std::vector<OmniForgeSquadronListItemView*> views = Items();
     if (views.empty()) return;
-    if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->SetSelectedGameObject(&views.front()->gameObject());
+    if (Engine::EventSystem* events = Engine::EventSystem::Current())
+        events->SetSelectedGameObject(&views.front()->gameObject());
     StartRoutine(SelectAtEndOfFrame(Engine::ObjectHandle<OmniForgeSquadronListItemView>(*views.front())));
 }
 
@@ -190,22 +196,26 @@ void OmniForgeView::HideCursor() {
     cursorSequence.Kill();
     const Engine::ObjectHandle<Engine::CanvasGroup> handle = hoverCursor;
     cursorSequence = Engine::Tweens::Sequence();
-    cursorSequence.Append(Engine::Tweens::To([handle] { return handle.Get() != nullptr ? handle.Get()->alpha : 0.0f; },
-                                             [handle](float _value) {
-                                                 if (Engine::CanvasGroup* group = handle.Get()) group->alpha = _value;
-                                             },
-                                             0.0f, CURSOR_FADE));
+    cursorSequence.Append(
+        Engine::Tweens::To([handle] { return handle.Get() != nullptr ? handle.Get()->alpha : 0.0f; },
+                           [handle](float _value) {
+                               if (Engine::CanvasGroup* group = handle.Get()) group->alpha = _value;
+                           },
+                           0.0f, CURSOR_FADE));
 }
 
 void OmniForgeView::HideWarnings() {
-    for (const auto* warning : {&warningUnitAlreadyAtMax, &warningUnitAlreadyForgedHere, &warningNoFuel, &warningNoStock}) HideNow(*warning);
+    for (const auto* warning :
+         {&warningUnitAlreadyAtMax, &warningUnitAlreadyForgedHere, &warningNoFuel, &warningNoStock})
+        HideNow(*warning);
 }
 
 void OmniForgeView::ShowAfter(const std::shared_ptr<ProxyISquadron>& _proxy) {
     // The popup's squadron block reads the stand-in while it shows or fades: the previous one is
     // let go only once the popup shows the new one.
     const std::shared_ptr<ProxyISquadron> previous = std::exchange(shownProxy, _proxy);
-    if (UnitInfoPopupUI* popup = unitInfoPopupUIAfter.Get()) popup->ShowAt(InfoSubject::Of(shownProxy), afterPopupPosition);
+    if (UnitInfoPopupUI* popup = unitInfoPopupUIAfter.Get())
+        popup->ShowAt(InfoSubject::Of(shownProxy), afterPopupPosition);
 }
 
 void OmniForgeView::HideAfter(float _duration) {
@@ -293,8 +303,9 @@ void OmniForgeView::RunForging(const std::shared_ptr<Exploration::OmniForgeItem>
         action();
         return;
     }
-    loading->Init(current != nullptr ? current->I18nName() : std::string(), next != nullptr ? next->I18nName() : std::string(),
-                  nullptr, TierIcon(current), TierIcon(next));
+    loading->Init(current != nullptr ? current->I18nName() : std::string(),
+                  next != nullptr ? next->I18nName() : std::string(), nullptr, TierIcon(current),
+                  TierIcon(next));
     loading->StartForging(action, false);
 }
 
@@ -302,7 +313,8 @@ void OmniForgeView::OnForgeLoadingCompleteCb() {
     const Exploration::OmniForge* forge = Forge();
     if (forge != nullptr && forge->HasStock()) {
         if (OmniForgeSquadronListItemView* view = selectedItem.Get())
-            if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->SetSelectedGameObject(&view->gameObject());
+            if (Engine::EventSystem* events = Engine::EventSystem::Current())
+                events->SetSelectedGameObject(&view->gameObject());
     } else if (Rendering::IOmniForgeModel* model = Rendering::IOmniForgeModel::Current()) {
         // The last stock is spent: the forge model in space turns empty.
         model->MakeEmpty();
@@ -330,9 +342,11 @@ void OmniForgeView::Update() {
     using Engine::Input;
     using Engine::KeyCode;
     using UI::InputManager;
-    if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") || InputManager::Pressed("LStickDown"))
+    if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") ||
+        InputManager::Pressed("LStickDown"))
         MoveSelection(1);
-    else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") || InputManager::Pressed("LStickUp"))
+    else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") ||
+             InputManager::Pressed("LStickUp"))
         MoveSelection(-1);
     else if (InputManager::Pressed("Validate"))
         OnUpgradeButtonClicked();

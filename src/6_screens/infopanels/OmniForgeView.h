@@ -48,7 +48,8 @@ using OmniForgeListView = UI::GenericListItemSelectorView<Exploration::OmniForge
 // One screen serves every forge: the system view attaches it to the point's forge, fills the list
 // and shows it, and hides it when the player leaves. The first opening of a stocked forge waits
 // 3 s for the forge to open; later ones show the panel at once.
-class OmniForgeView : public UI::AbstractAttachable<Exploration::OmniForge>, public UI::IAndroidBackButtonListener {
+class OmniForgeView : public UI::AbstractAttachable<Exploration::OmniForge>,
+                      public UI::IAndroidBackButtonListener {
 public:
     static constexpr float OPENING_DELAY = 3.0f;
     static constexpr float CURSOR_FADE = 0.15f;
@@ -57,7 +58,9 @@ public:
     // A copy has no layout and no forge.
     OmniForgeView(const OmniForgeView& _other) : AbstractAttachable(_other) {}
     ~OmniForgeView() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OmniForgeView>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<OmniForgeView>(*this);
+    }
 
     // The back (key, pad, close button): the system view closes the screen.
     Engine::Event<> OnCloseRequested;
@@ -93,7 +96,8 @@ public:
     void HideCursor();
 
     // The list's item events.
-    void OnSquadronHoveredOnCb(const std::shared_ptr<Exploration::OmniForgeItem>& _item, OmniForgeSquadronListItemView* _itemView);
+    void OnSquadronHoveredOnCb(const std::shared_ptr<Exploration::OmniForgeItem>& _item,
+                               OmniForgeSquadronListItemView* _itemView);
     void OnItemSelectedCb(const std::shared_ptr<Exploration::OmniForgeItem>& _item);
 
     // --- State

@@ -26,7 +26,8 @@ void RoomOverlay::OnPointerClick(Engine::PointerEventData& _eventData) {
         Engine::GameObject* object = hit.gameObject.Get();
         if (object == nullptr || object == own) continue;
         Engine::ExecuteEvents::Execute<Engine::IPointerClickHandler>(
-            object, _eventData, [](Engine::IPointerClickHandler& _h, Engine::PointerEventData& _d) { _h.OnPointerClick(_d); });
+            object, _eventData,
+            [](Engine::IPointerClickHandler& _h, Engine::PointerEventData& _d) { _h.OnPointerClick(_d); });
     }
     hits->clear();
     Tools::PoolList<Engine::RaycastResult>::Free(hits);

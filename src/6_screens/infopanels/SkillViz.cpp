@@ -26,9 +26,9 @@
 
 namespace Velmora::InfoPanels {
 
+using Tools::PlatformOverride;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using Tools::PlatformOverride;
 
 namespace {
 
@@ -45,8 +45,8 @@ std::string FirstLetter(const std::string& _name) {
 
 }  // namespace
 
-SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position, float _size,
-                           int _pips) {
+SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                           float _size, int _pips) {
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {_size, _size});
     SkillViz& view = root.AddComponent<SkillViz>();
     view.background = &WidgetKit::Image(root, Palette::Colors().PrecomputedSkillBackground(), true);
@@ -60,9 +60,9 @@ SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engin
     view.boughtMark->SetActive(false);
     const float pip = std::max(2.0f, (_size - 2.0f) / static_cast<float>(std::max(_pips, 1)) - 1.0f);
     for (int i = 0; i < _pips; ++i) {
-        Engine::GameObject& dot = InfoPanelDraw::TopLeft(root, "Pip" + std::to_string(i),
-                                                         {1.0f + static_cast<float>(i) * (pip + 1.0f), _size + 2.0f},
-                                                         {pip, 2.0f});
+        Engine::GameObject& dot =
+            InfoPanelDraw::TopLeft(root, "Pip" + std::to_string(i),
+                                   {1.0f + static_cast<float>(i) * (pip + 1.0f), _size + 2.0f}, {pip, 2.0f});
         view.counter.push_back(&WidgetKit::Image(dot, Palette::TEXT));
         dot.SetActive(false);
     }
@@ -79,7 +79,8 @@ void SkillViz::SetSkill(const std::string* _sprite, Expedition::OfficerSkill _sk
     officerSkill = _skill;
     if (tooltip != nullptr) tooltip->SetTranslationKeys(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
     if (letter != nullptr) {
-        const std::string name = Tools::Internationalization::i18n::t(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
+        const std::string name =
+            Tools::Internationalization::i18n::t(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
         letter->SetText(FirstLetter(name));
     }
 }
@@ -153,7 +154,9 @@ void SkillViz::OnEnable() {
     ApplyState("isBought", isBought);
 }
 
-void SkillViz::OnDisable() { HideToolTip(); }
+void SkillViz::OnDisable() {
+    HideToolTip();
+}
 
 void SkillViz::OnPointerClick(Engine::PointerEventData&) {
     if (PlatformOverride::IsSwitch()) return;

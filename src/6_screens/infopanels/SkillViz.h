@@ -51,8 +51,8 @@ public:
     std::vector<Engine::UIImage*> counter;
 
     // A skill view drawn on `_parent`: a square with the skill's letter and up to `_pips` pips.
-    static SkillViz& Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position, float _size,
-                            int _pips = 5);
+    static SkillViz& Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                            float _size, int _pips = 5);
 
     bool IsDisabled() const { return isBought; }
     bool IsActive() const { return isActive; }

@@ -42,16 +42,18 @@
 
 namespace Velmora::InfoPanels {
 
-using Widgets::Palette;
-using Widgets::WidgetKit;
 using PlayerStatus::TeamExtensions;
 using Tools::FloatExtensions;
 using Tools::StringExtension;
 using Tools::Internationalization::i18n;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
-const ColorsConfiguration& Colors() { return Palette::Colors(); }
+const ColorsConfiguration& Colors() {
+    return Palette::Colors();
+}
 
 std::string Colored(std::string_view _text, std::optional<Engine::Color> _color) {
     return _color ? StringExtension::EColorize(_text, *_color) : std::string(_text);
@@ -83,15 +85,17 @@ void SquadronInfoUI::Build(float _width) {
     Engine::GameObject& iconObject = InfoPanelDraw::TopLeft(root, "SquadronIcon", {8, 8}, {48, 48});
     WidgetKit::Image(iconObject, Palette::BORDER);
     squadronIcon = &WidgetKit::Image(WidgetKit::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
-    squadronNameTMP = &InfoPanelDraw::Label(root, "SquadronName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
+    squadronNameTMP =
+        &InfoPanelDraw::Label(root, "SquadronName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
     squadronNameTMP->EditSettings().bold = true;
     typeGroup = &InfoPanelDraw::TopLeft(root, "TypeGroup", {64, 32}, {_width - 72, 40});
-    squadronTypeIcon = &WidgetKit::Image(InfoPanelDraw::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});
+    squadronTypeIcon =
+        &WidgetKit::Image(InfoPanelDraw::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});
     squadronTypeTMP = &InfoPanelDraw::Label(*typeGroup, "Type", {20, 0}, {90, 20}, 14.0f, Palette::TEXT);
     Engine::GameObject& hint = InfoPanelDraw::TopLeft(*typeGroup, "Hint", {0, 22}, {_width - 72, 18});
     squadronHintBackground = &WidgetKit::Image(hint, Palette::BORDER);
     squadronHintTMP = &WidgetKit::Text(WidgetKit::Fill(hint, "Text", 2.0f), "", 14.0f, Palette::TEXT,
-                                     Engine::TextAlignment::Left);
+                                       Engine::TextAlignment::Left);
     squadronHintTMP->EditSettings().wrap = false;
     squadronHintTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
 
@@ -100,41 +104,50 @@ void SquadronInfoUI::Build(float _width) {
     const float valueWidth = _width - 16 - valueX;
     InfoPanelDraw::Label(*squadronStats, "SpeedLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.speed"));
-    squadronSpeedTMP = &InfoPanelDraw::Label(*squadronStats, "Speed", {valueX, 0}, {valueWidth, 20}, 14.0f, Palette::TEXT);
+    squadronSpeedTMP =
+        &InfoPanelDraw::Label(*squadronStats, "Speed", {valueX, 0}, {valueWidth, 20}, 14.0f, Palette::TEXT);
     InfoPanelDraw::Label(*squadronStats, "HullLabel", {0, 24}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.hull"));
-    squadronHullTMP = &InfoPanelDraw::Label(*squadronStats, "Hull", {valueX, 24}, {40, 20}, 14.0f, Palette::TEXT,
-                                            Engine::TextAlignment::TopRight);
+    squadronHullTMP = &InfoPanelDraw::Label(*squadronStats, "Hull", {valueX, 24}, {40, 20}, 14.0f,
+                                            Palette::TEXT, Engine::TextAlignment::TopRight);
     InfoPanelDraw::Label(*squadronStats, "HullSlash", {valueX + 40, 24}, {12, 20}, 14.0f, Palette::SECONDARY,
                          Engine::TextAlignment::Top)
         .SetText("/");
-    squadronHullMaxTMP = &InfoPanelDraw::Label(*squadronStats, "HullMax", {valueX + 52, 24}, {40, 20}, 14.0f, Palette::TEXT);
-    Engine::GameObject& bar = InfoPanelDraw::TopLeft(*squadronStats, "HullBar", {valueX, 46}, {valueWidth, 6});
+    squadronHullMaxTMP =
+        &InfoPanelDraw::Label(*squadronStats, "HullMax", {valueX + 52, 24}, {40, 20}, 14.0f, Palette::TEXT);
+    Engine::GameObject& bar =
+        InfoPanelDraw::TopLeft(*squadronStats, "HullBar", {valueX, 46}, {valueWidth, 6});
     WidgetKit::Image(bar, Palette::WithAlpha(Palette::BORDER, 1.0f));
     squadronHullBarImage = &WidgetKit::Image(WidgetKit::Fill(bar, "Fill"), Colors().DefaultPositive());
     squadronHullBarImage->type = Engine::UIImage::Type::Filled;
     wreckThreshold = &WidgetKit::Rect(bar, "WreckThreshold", {0.5f, 0}, {0.5f, 1}, {2, 4}, {}, {0, 0.5f});
     WidgetKit::Image(*wreckThreshold, Palette::TEXT);
-    patchedIndicator = &InfoPanelDraw::TopLeft(*squadronStats, "Patched", {valueX + 96, 24}, {valueWidth - 96, 20});
+    patchedIndicator =
+        &InfoPanelDraw::TopLeft(*squadronStats, "Patched", {valueX + 96, 24}, {valueWidth - 96, 20});
     // The word reads on the panel in the secondary text colour: the broken grey of the bars and badges
     // is too dark for a 14 px text there.
     WidgetKit::Text(*patchedIndicator, i18n::t("velx.squadron.patched"), 14.0f, Palette::SECONDARY,
-                  Engine::TextAlignment::TopRight);
+                    Engine::TextAlignment::TopRight);
     InfoPanelDraw::Label(*squadronStats, "DamageLabel", {0, 58}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.damage"));
-    squadronDamagesTMP = &InfoPanelDraw::Label(*squadronStats, "Damages", {valueX, 58}, {valueWidth, 20}, 14.0f, Palette::TEXT);
-    squadronRangedDamageHolder = &InfoPanelDraw::TopLeft(*squadronStats, "RangedDamageHolder", {0, 80}, {_width - 16, 20});
-    InfoPanelDraw::Label(*squadronRangedDamageHolder, "RangedLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
+    squadronDamagesTMP = &InfoPanelDraw::Label(*squadronStats, "Damages", {valueX, 58}, {valueWidth, 20},
+                                               14.0f, Palette::TEXT);
+    squadronRangedDamageHolder =
+        &InfoPanelDraw::TopLeft(*squadronStats, "RangedDamageHolder", {0, 80}, {_width - 16, 20});
+    InfoPanelDraw::Label(*squadronRangedDamageHolder, "RangedLabel", {0, 0}, {valueX, 20}, 14.0f,
+                         Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.ranged"));
     squadronRangedDamageTMP = &InfoPanelDraw::Label(*squadronRangedDamageHolder, "RangedDamage", {valueX, 0},
                                                     {valueWidth, 20}, 14.0f, Palette::TEXT);
     squadronRangeHolder = &InfoPanelDraw::TopLeft(*squadronStats, "RangeHolder", {0, 100}, {_width - 16, 20});
     InfoPanelDraw::Label(*squadronRangeHolder, "RangeLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.range"));
-    squadronRangeTMP = &InfoPanelDraw::Label(*squadronRangeHolder, "Range", {valueX, 0}, {valueWidth, 20}, 14.0f, Palette::TEXT);
+    squadronRangeTMP = &InfoPanelDraw::Label(*squadronRangeHolder, "Range", {valueX, 0}, {valueWidth, 20},
+                                             14.0f, Palette::TEXT);
 
     battleshipFlagInfo = &InfoPanelDraw::TopLeft(root, "CapturableInfo", {8, 78}, {_width - 16, 120});
-    battleshipFlagInfoTMP = &WidgetKit::Text(*battleshipFlagInfo, "", 14.0f, Palette::TEXT, Engine::TextAlignment::TopLeft);
+    battleshipFlagInfoTMP =
+        &WidgetKit::Text(*battleshipFlagInfo, "", 14.0f, Palette::TEXT, Engine::TextAlignment::TopLeft);
     battleshipFlagInfo->SetActive(false);
 
     // The markers' row, each badge as wide as its word: the shield on the left, the squadron's
@@ -149,22 +162,25 @@ void SquadronInfoUI::Build(float _width) {
     outOfCombatIcon = &InfoPanelDraw::FittedBadge(
         root, "OutOfCombat", {wreckedX - 8 - InfoPanelDraw::FittedBadgeWidth(outOfCombat), BADGES_Y},
         BADGE_HEIGHT, outOfCombat, Colors().DefaultBroken());
-    shieldAbsorbUIContainer =
-        &InfoPanelDraw::FittedBadge(root, "ShieldAbsorb", {8, BADGES_Y}, BADGE_HEIGHT,
-                                    i18n::t("velx.unit.info.shield"), Palette::ACCENT);
-    for (Engine::GameObject* marker : {wreckedIndicator, outOfCombatIcon, shieldAbsorbUIContainer, patchedIndicator})
+    shieldAbsorbUIContainer = &InfoPanelDraw::FittedBadge(root, "ShieldAbsorb", {8, BADGES_Y}, BADGE_HEIGHT,
+                                                          i18n::t("velx.unit.info.shield"), Palette::ACCENT);
+    for (Engine::GameObject* marker :
+         {wreckedIndicator, outOfCombatIcon, shieldAbsorbUIContainer, patchedIndicator})
         marker->SetActive(false);
 
-    Engine::GameObject& barObject = WidgetKit::Rect(root, "StatusBar", {0, 0}, {1, 0}, {-16, 32}, {0, 10}, {0.5f, 0});
+    Engine::GameObject& barObject =
+        WidgetKit::Rect(root, "StatusBar", {0, 0}, {1, 0}, {-16, 32}, {0, 10}, {0.5f, 0});
     statusBar = &barObject.AddComponent<UnitInfoStatusBar>();
     statusBar->Build();
 
     // The description panels open beside the block.
-    Engine::GameObject& abilityObject = WidgetKit::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
+    Engine::GameObject& abilityObject =
+        WidgetKit::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
     abilityDescriptionPanel = &abilityObject.AddComponent<Fight::AbilityDescriptionPanel>();
     abilityDescriptionPanel->Build();
     abilityDescriptionPanel->Hide(true);
-    Engine::GameObject& statusObject = WidgetKit::Rect(root, "StatusBarItemDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
+    Engine::GameObject& statusObject =
+        WidgetKit::Rect(root, "StatusBarItemDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
     statusBarItemDescriptionPanel = &statusObject.AddComponent<Fight::StatusBarItemDescriptionPanel>();
     statusBarItemDescriptionPanel->Build();
     statusBarItemDescriptionPanel->Hide(true);
@@ -174,7 +190,9 @@ const Fight::SquadronDefinition* SquadronInfoUI::Definition() const {
     return attachedSquadron != nullptr ? attachedSquadron->GetDefinition() : nullptr;
 }
 
-std::shared_ptr<Fight::HexCellObject> SquadronInfoUI::Unit() const { return attachedUnit.lock(); }
+std::shared_ptr<Fight::HexCellObject> SquadronInfoUI::Unit() const {
+    return attachedUnit.lock();
+}
 
 void SquadronInfoUI::AttachTo(ISquadron& _squadron) {
     Build();
@@ -200,10 +218,12 @@ void SquadronInfoUI::AttachTo(ISquadron& _squadron) {
         squadronIcon->SetSprite(ModifierIconSprites::Get(definition->Icon()));
         squadronNameTMP->SetText(definition->I18nName());
     }
-    const Fight::SquadronType type = definition != nullptr ? definition->Type() : Fight::SquadronType::unknown;
+    const Fight::SquadronType type =
+        definition != nullptr ? definition->Type() : Fight::SquadronType::unknown;
     if (type != Fight::SquadronType::unknown && type != Fight::SquadronType::turret) {
         typeGroup->SetActive(true);
-        const std::string key = "velx.squadron.type." + i18n::SanitizeKeyPart(Fight::SquadronTypeExtensions::ToString(type));
+        const std::string key =
+            "velx.squadron.type." + i18n::SanitizeKeyPart(Fight::SquadronTypeExtensions::ToString(type));
         squadronTypeTMP->SetText(i18n::t(key + ".name"));
         const bool ram = definition != nullptr && HasAbility(*definition, Fight::HcoAbilityName::Ram);
         squadronHintTMP->SetText(ram ? std::string() : i18n::t(key + ".hint"));
@@ -235,14 +255,17 @@ void SquadronInfoUI::AttachTo(ISquadron& _squadron) {
 
     shieldAbsorbUIContainer->SetActive(false);
     if (hco != nullptr) {
-        shieldSubscription = hco->OnShieldChanged.Subscribe([this](Fight::HexCellObject&) { RefreshShield(); });
+        shieldSubscription =
+            hco->OnShieldChanged.Subscribe([this](Fight::HexCellObject&) { RefreshShield(); });
         RefreshShield();
     }
     RefreshStatusBar();
     statusSubscription = statusBar->OnItemClicked.Subscribe(
         [this](const std::string& _id, const std::shared_ptr<const Engine::Sprite>& _icon,
                const std::vector<Fight::StatusBarItemSource>& _sources,
-               const std::shared_ptr<Fight::HexCellObject>& _unit) { OnStatusItemClickedCb(_id, _icon, _sources, _unit); });
+               const std::shared_ptr<Fight::HexCellObject>& _unit) {
+            OnStatusItemClickedCb(_id, _icon, _sources, _unit);
+        });
 }
 
 void SquadronInfoUI::RemoveListeners() {
@@ -275,9 +298,12 @@ void SquadronInfoUI::RefreshSpeedText() {
     if (attachedSquadron == nullptr) return;
     const ISquadron& squadron = *attachedSquadron;
     const Fight::SquadronDefinition* definition = Definition();
-    const float base = FloatExtensions::ERound(Fight::Battlefield::GetGridSpeedPerSec(squadron.BaseSpeed()), 1);
-    const float current = FloatExtensions::ERound(Fight::Battlefield::GetGridSpeedPerSec(squadron.Speed()), 1);
-    const Fight::SquadronDefinition* source = definition != nullptr ? definition->SourceDefinition() : nullptr;
+    const float base =
+        FloatExtensions::ERound(Fight::Battlefield::GetGridSpeedPerSec(squadron.BaseSpeed()), 1);
+    const float current =
+        FloatExtensions::ERound(Fight::Battlefield::GetGridSpeedPerSec(squadron.Speed()), 1);
+    const Fight::SquadronDefinition* source =
+        definition != nullptr ? definition->SourceDefinition() : nullptr;
     float defined = 0.0f;
     float sourceSpeed = 0.0f;
     if (source != nullptr) {
@@ -287,11 +313,13 @@ void SquadronInfoUI::RefreshSpeedText() {
     const Fight::HcoSquadron* hco = squadron.GetHcoSquadron();
     const bool pinned = hco != nullptr && hco->HasGuerillaEngaged() && !hco->IsFreeMove();
     Engine::Color color = Colors().DefaultNeutral();
-    if (base > current || pinned) color = Colors().DefaultNegative();
-    else if (base < current || (source != nullptr && defined > sourceSpeed)) color = Colors().DefaultPositive();
-    std::string text = current > 0.0f && !pinned
-                           ? FloatExtensions::ERoundStr(current, 1) + " " + i18n::t("global.units.speed.kmPerSec.short")
-                           : i18n::t("global.units.speed.cannotMove");
+    if (base > current || pinned)
+        color = Colors().DefaultNegative();
+    else if (base < current || (source != nullptr && defined > sourceSpeed))
+        color = Colors().DefaultPositive();
+    std::string text = current > 0.0f && !pinned ? FloatExtensions::ERoundStr(current, 1) + " " +
+                                                       i18n::t("global.units.speed.kmPerSec.short")
+                                                 : i18n::t("global.units.speed.cannotMove");
     text = StringExtension::EColorize(text, color);
     if (definition != nullptr && HasAbility(*definition, Fight::HcoAbilityName::Mago))
         text = i18n::t("global.units.speed.teleport");
@@ -302,11 +330,14 @@ void SquadronInfoUI::RefreshLife() {
     if (attachedSquadron == nullptr) return;
     const ISquadron& squadron = *attachedSquadron;
     const Fight::SquadronDefinition* definition = Definition();
-    const Fight::SquadronDefinition* source = definition != nullptr ? definition->SourceDefinition() : nullptr;
+    const Fight::SquadronDefinition* source =
+        definition != nullptr ? definition->SourceDefinition() : nullptr;
     std::string life = FloatExtensions::ERoundStr(std::ceil(squadron.Life()), 0);
     std::string max = FloatExtensions::ERoundStr(std::round(squadron.LifeMax()), 0);
-    if (source != nullptr && definition->Life() > source->Life()) life = Colored(life, DefaultPositiveColorWithAlpha());
-    if (source != nullptr && definition->LifeMax() > source->LifeMax()) max = Colored(max, DefaultPositiveColorWithAlpha());
+    if (source != nullptr && definition->Life() > source->Life())
+        life = Colored(life, DefaultPositiveColorWithAlpha());
+    if (source != nullptr && definition->LifeMax() > source->LifeMax())
+        max = Colored(max, DefaultPositiveColorWithAlpha());
     squadronHullTMP->SetText(life);
     squadronHullMaxTMP->SetText(max);
     const float ratio = squadron.LifeMax() > 0.0f ? squadron.Life() / squadron.LifeMax() : 0.0f;
@@ -326,7 +357,8 @@ void SquadronInfoUI::RefreshSkirmishAttackText() {
     if (attachedSquadron == nullptr) return;
     const ISquadron& squadron = *attachedSquadron;
     const Fight::SquadronDefinition* definition = Definition();
-    const Fight::SquadronDefinition* source = definition != nullptr ? definition->SourceDefinition() : nullptr;
+    const Fight::SquadronDefinition* source =
+        definition != nullptr ? definition->SourceDefinition() : nullptr;
     if (squadron.BaseSkirmishDps() == 0.0f) {
         squadronDamagesTMP->SetText(i18n::t("velx.squadrons.no.skirmish.weapon.damage.value"));
         return;
@@ -365,7 +397,8 @@ void SquadronInfoUI::RefreshRangedAttackText() {
     else if (squadron.RangedDps() < squadron.BaseRangedDps())
         dpsColor = DefaultNegativeColorWithAlpha();
     std::optional<Engine::Color> damageColor;
-    if (source != nullptr && source->RangedDamage() < definition->RangedDamage()) damageColor = DefaultPositiveColorWithAlpha();
+    if (source != nullptr && source->RangedDamage() < definition->RangedDamage())
+        damageColor = DefaultPositiveColorWithAlpha();
     const std::string dps = Colored(FloatExtensions::ERoundStr(squadron.RangedDps(), 1), dpsColor);
     const std::string damage = Colored(FloatExtensions::ERoundStr(squadron.RangedDamage(), 1), damageColor);
     squadronRangedDamageTMP->SetText(
@@ -400,21 +433,26 @@ void SquadronInfoUI::RefreshStatusBar() {
         const auto visit = [&](const auto& _modifier) {
             const std::optional<std::string_view> key = _modifier.KeyView();
             if (key) {
-                const float timeLeft = _modifier.modifierTimer.IsInitialized() ? _modifier.modifierTimer.TimeLeft() : -1.0f;
-                UpdateStatusBarItem(*key, _modifier.SubKeyView(), _modifier.Value(), timeLeft, _modifier.Source(), unit);
+                const float timeLeft =
+                    _modifier.modifierTimer.IsInitialized() ? _modifier.modifierTimer.TimeLeft() : -1.0f;
+                UpdateStatusBarItem(*key, _modifier.SubKeyView(), _modifier.Value(), timeLeft,
+                                    _modifier.Source(), unit);
             }
             return true;
         };
         unit->AttributeSet().ForEachModifier(visit);
-        if (const Fight::Weapon* weapon = unit->SkirmishWeapon()) weapon->AttributeSet().ForEachModifier(visit);
+        if (const Fight::Weapon* weapon = unit->SkirmishWeapon())
+            weapon->AttributeSet().ForEachModifier(visit);
         if (const Fight::Weapon* weapon = unit->RangedWeapon()) weapon->AttributeSet().ForEachModifier(visit);
     }
     if (squadron.Healing() && squadron.GetHcoSquadron() == nullptr && Fight::Battlefield::HasInstance()) {
         if (const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship()) {
-            const std::string seconds = FloatExtensions::ERoundStr(battleship->GetTimeBeforeSquadronDockHeal(squadron), 0);
+            const std::string seconds =
+                FloatExtensions::ERoundStr(battleship->GetTimeBeforeSquadronDockHeal(squadron), 0);
             UnitInfoStatusBarItem* existing = statusBar->GetItem("DockHealing");
             const std::string text = i18n::t("velx.global.units.seconds.short", {"DURATION", seconds});
-            if (existing == nullptr || existing->ItemText() == nullptr || existing->ItemText()->Text() != text)
+            if (existing == nullptr || existing->ItemText() == nullptr ||
+                existing->ItemText()->Text() != text)
                 statusBar->RefreshItem("DockHealing", ModifierIconSprites::Get(icons.DockHealIcon()), text,
                                        Colors().DefaultPositive(), false, std::nullopt, nullptr);
             else
@@ -425,11 +463,12 @@ void SquadronInfoUI::RefreshStatusBar() {
     statusBar->DeleteNotRefreshedSincePreviousDelete();
 }
 
-void SquadronInfoUI::UpdateStatusBarItem(std::string_view _key, std::optional<std::string_view> _subKey, float _value,
-                                         float _timeLeft, const void* _source,
+void SquadronInfoUI::UpdateStatusBarItem(std::string_view _key, std::optional<std::string_view> _subKey,
+                                         float _value, float _timeLeft, const void* _source,
                                          const std::shared_ptr<Fight::HexCellObject>& _unit) {
     if (!Fight::HcoAttributeModifierExtensions::ShouldBeVisibleInStatusBar(_key, _subKey)) return;
-    const std::optional<Fight::ModifierIcon> icon = Fight::HcoAttributeModifierExtensions::GetIcon(_key, _subKey);
+    const std::optional<Fight::ModifierIcon> icon =
+        Fight::HcoAttributeModifierExtensions::GetIcon(_key, _subKey);
     const Engine::Color color = Fight::HcoAttributeModifierExtensions::ToColor(
         Fight::HcoAttributeModifierExtensions::GetIconColor(_key, _subKey, _value));
     itemId.assign(_key);
@@ -438,7 +477,8 @@ void SquadronInfoUI::UpdateStatusBarItem(std::string_view _key, std::optional<st
         itemId.append(*_subKey);
     }
     const std::optional<Fight::StatusBarItemSource> source =
-        _source != nullptr ? std::optional<Fight::StatusBarItemSource>(Fight::StatusBarItemSource(_source)) : std::nullopt;
+        _source != nullptr ? std::optional<Fight::StatusBarItemSource>(Fight::StatusBarItemSource(_source))
+                           : std::nullopt;
     const std::shared_ptr<const Engine::Sprite>& sprite = ModifierIconSprites::Get(*icon);
     if (_timeLeft < 0.0f) {
         statusBar->RefreshItem(itemId, sprite, {}, color, false, source, _unit);
@@ -454,7 +494,8 @@ void SquadronInfoUI::UpdateStatusBarItem(std::string_view _key, std::optional<st
         statusBar->RefreshItem(itemId, sprite, text, color, true, source, _unit);
 }
 
-void SquadronInfoUI::OnStatusItemClickedCb(const std::string& _id, const std::shared_ptr<const Engine::Sprite>& _icon,
+void SquadronInfoUI::OnStatusItemClickedCb(const std::string& _id,
+                                           const std::shared_ptr<const Engine::Sprite>& _icon,
                                            const std::vector<Fight::StatusBarItemSource>& _sources,
                                            const std::shared_ptr<Fight::HexCellObject>& _unit) {
     abilityDescriptionPanel->Hide(true);

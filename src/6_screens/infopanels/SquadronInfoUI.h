@@ -47,7 +47,9 @@ public:
 
     SquadronInfoUI() = default;
     SquadronInfoUI(const SquadronInfoUI& _other)
-        : ComponentOf(_other), refreshTypeColor(_other.refreshTypeColor), showAbilitiesPanel(_other.showAbilitiesPanel) {}
+        : ComponentOf(_other),
+          refreshTypeColor(_other.refreshTypeColor),
+          showAbilitiesPanel(_other.showAbilitiesPanel) {}
     ~SquadronInfoUI() override;
 
     // The colour configuration's positive and negative colours at alpha 0.75, read once.
@@ -109,7 +111,8 @@ private:
     void RefreshShield();
     void RefreshStatusBar();
     void UpdateStatusBarItem(std::string_view _key, std::optional<std::string_view> _subKey, float _value,
-                             float _timeLeft, const void* _source, const std::shared_ptr<Fight::HexCellObject>& _unit);
+                             float _timeLeft, const void* _source,
+                             const std::shared_ptr<Fight::HexCellObject>& _unit);
     void OnStatusItemClickedCb(const std::string& _id, const std::shared_ptr<const Engine::Sprite>& _icon,
                                const std::vector<Fight::StatusBarItemSource>& _sources,
                                const std::shared_ptr<Fight::HexCellObject>& _unit);

@@ -152,7 +152,8 @@ void StartingUnitLineSquadron::UpdateFromState(std::shared_ptr<PlayerStatus::Squ
     if (Engine::UIImage* image = icon.Get()) image->LoadSprite(definition->Icon());
     ApplyBaseLook();
     if (unit->Wrecked()) {
-        if (Engine::UIImage* image = background.Get()) image->color = KeepAlpha(DefaultColor(), image->color.a);
+        if (Engine::UIImage* image = background.Get())
+            image->color = KeepAlpha(DefaultColor(), image->color.a);
     }
     if (Engine::GameObject* marker = prototypeInfoIcon.Get()) {
         const bool procedural = definition->HasTag(Tools::Tag("procedural"));
@@ -170,7 +171,8 @@ void StartingUnitLineSquadron::ShowPopup(UnitInfoPopupUI& _popup) {
         _popup.ShowBesideWidget(InfoSubject::Of(unit), *rect);
 }
 
-void StartingUnitLineWeapon::UpdateFromState(std::shared_ptr<PlayerStatus::BattleshipWeaponState> _unitState) {
+void StartingUnitLineWeapon::UpdateFromState(
+    std::shared_ptr<PlayerStatus::BattleshipWeaponState> _unitState) {
     StartingUnitLineWithCounter::UpdateFromState(_unitState);
     unit = std::move(_unitState);
     const Fight::BattleshipWeaponDefinition* definition = unit != nullptr ? unit->GetDefinition() : nullptr;
@@ -203,21 +205,25 @@ void StartingUnitLineOfficer::ShowPopup(UnitInfoPopupUI& _popup) {
 
 // --- Layout -----------------------------------------------------------------------------------------
 
-Engine::GameObject& StartingUnitLineLayout::Row(Engine::GameObject& _parent, const std::string& _name, float _width) {
+Engine::GameObject& StartingUnitLineLayout::Row(Engine::GameObject& _parent, const std::string& _name,
+                                                float _width) {
     return InfoPanelDraw::TopLeft(_parent, _name, {0, 0}, {_width, 24});
 }
 
 void StartingUnitLineLayout::Fill(Engine::GameObject& _row, StartingUnitLineBase& _line, float _width) {
-    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(_row, "Background"), KeepAlpha(Palette::Colors().PrimaryColor(), 0.125f), true);
+    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(_row, "Background"),
+                                             KeepAlpha(Palette::Colors().PrimaryColor(), 0.125f), true);
     _line.background = &back;
     _line.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
     _line.transition = Engine::Selectable::Transition::None;
-    _line.icon = &WidgetKit::Image(InfoPanelDraw::TopLeft(_row, "Icon", {4, 4}, {16, 16}), Palette::Colors().PrimaryColor());
+    _line.icon = &WidgetKit::Image(InfoPanelDraw::TopLeft(_row, "Icon", {4, 4}, {16, 16}),
+                                   Palette::Colors().PrimaryColor());
     _line.text = &InfoPanelDraw::Label(_row, "Name", {26, 2}, {_width - 70, 20}, 14.0f,
                                        Palette::Colors().PrimaryColor(), Engine::TextAlignment::Left);
 }
 
-void StartingUnitLineLayout::AddCounter(Engine::GameObject& _row, Engine::ObjectHandle<Engine::GameObject>& _holder,
+void StartingUnitLineLayout::AddCounter(Engine::GameObject& _row,
+                                        Engine::ObjectHandle<Engine::GameObject>& _holder,
                                         Engine::ObjectHandle<Engine::UIText>& _text, float _width) {
     Engine::GameObject& holder = InfoPanelDraw::TopLeft(_row, "Count", {_width - 42, 2}, {40, 20});
     _text = &WidgetKit::Text(holder, "", 14.0f, Palette::TEXT, Engine::TextAlignment::Right);

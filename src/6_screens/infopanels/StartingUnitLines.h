@@ -17,7 +17,8 @@ namespace Velmora::InfoPanels {
 // A starting squadron: its name and icon, the broken colour while it is wrecked, and the prototype
 // marker for a squadron generated for the run.
 class StartingUnitLineSquadron
-    : public Engine::ComponentOf<StartingUnitLineSquadron, StartingUnitLineWithCounter<PlayerStatus::SquadronState>> {
+    : public Engine::ComponentOf<StartingUnitLineSquadron,
+                                 StartingUnitLineWithCounter<PlayerStatus::SquadronState>> {
 public:
     StartingUnitLineSquadron() = default;
     StartingUnitLineSquadron(const StartingUnitLineSquadron& _other) : ComponentOf(_other) {}

@@ -37,9 +37,9 @@
 
 namespace Velmora::InfoPanels {
 
+using PlayerStatus::Team;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using PlayerStatus::Team;
 
 namespace {
 
@@ -57,7 +57,8 @@ private:
 
 template <class T>
 void SetActiveIfNeeded(T* _block, bool _active) {
-    if (_block != nullptr && _block->gameObject().ActiveSelf() != _active) _block->gameObject().SetActive(_active);
+    if (_block != nullptr && _block->gameObject().ActiveSelf() != _active)
+        _block->gameObject().SetActive(_active);
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ UnitInfoPopupUI::~UnitInfoPopupUI() = default;
 
 UnitInfoPopupUI& UnitInfoPopupUI::Create(Engine::GameObject& _parent, std::string _name, bool _fixed,
                                          Engine::Vector2 _anchor) {
-    Engine::GameObject& object = WidgetKit::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, {WIDTH, 260.0f}, _anchor, {0, 1});
+    Engine::GameObject& object =
+        WidgetKit::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, {WIDTH, 260.0f}, _anchor, {0, 1});
     auto& group = object.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;
     auto& popup = object.AddComponent<UnitInfoPopupUI>();
@@ -95,8 +97,8 @@ void UnitInfoPopupUI::Build() {
     defaultInfoUI = &WidgetKit::Fill(root, "DefaultInfo").AddComponent<DefaultInfoUI>();
     defaultInfoUI->Build(WIDTH);
     // Under the popup's frame, framed like it.
-    Engine::GameObject& additional = WidgetKit::Rect(root, "AdditionnalInfo", {0, 0}, {1, 0}, {0, ADDITIONAL_INFO_HEIGHT},
-                                                   {0, 4}, {0.5f, 1});
+    Engine::GameObject& additional = WidgetKit::Rect(root, "AdditionnalInfo", {0, 0}, {1, 0},
+                                                     {0, ADDITIONAL_INFO_HEIGHT}, {0, 4}, {0.5f, 1});
     WidgetKit::Image(additional, Palette::BORDER);
     WidgetKit::Image(WidgetKit::Fill(additional, "Background", 1.0f), Palette::PANEL);
     additionnalInfoUI = &WidgetKit::Fill(additional, "Content").AddComponent<AdditionnalInfoUI>();
@@ -128,7 +130,9 @@ bool UnitInfoPopupUI::Shown() const {
     return group != nullptr && !group->IsHiddenOrHidding();
 }
 
-bool UnitInfoPopupUI::IsShownOrShowing() const { return Shown(); }
+bool UnitInfoPopupUI::IsShownOrShowing() const {
+    return Shown();
+}
 
 void UnitInfoPopupUI::DeactivateEveryPopupUIExcept(const InfoSubject& _subject) {
     SetActiveIfNeeded(weaponInfoUI, _subject.weapon != nullptr);
@@ -184,13 +188,15 @@ void UnitInfoPopupUI::Fill(const InfoSubject& _subject) {
         SetActiveIfNeeded(defaultInfoUI, true);
     } else if (!_subject.IsNull()) {
         if (_subject.battleshipPart == nullptr) {
-            Engine::PlatformLog::Assert("Unknown object to display : " + std::string(_subject.TypeName()) + " -> " +
-                                        std::to_string(reinterpret_cast<std::uintptr_t>(_subject.Identity())));
+            Engine::PlatformLog::Assert(
+                "Unknown object to display : " + std::string(_subject.TypeName()) + " -> " +
+                std::to_string(reinterpret_cast<std::uintptr_t>(_subject.Identity())));
         }
         Hide(-1.0f);
     }
     if (additionnalUIDisplayed && fixedPosition) {
-        if (Engine::RectTransform* rect = RectTransform()) rect->SetAnchoredPosition({fixedAnchor.x, ADDITIONAL_INFO_Y});
+        if (Engine::RectTransform* rect = RectTransform())
+            rect->SetAnchoredPosition({fixedAnchor.x, ADDITIONAL_INFO_Y});
     }
     RefreshColors();
     RefreshSizeAtEndOfFrame();
@@ -201,7 +207,8 @@ void UnitInfoPopupUI::FillSquadron(ISquadron& _squadron, Fight::HexCellObject* _
     Fight::HexCellObject* unit = _unit != nullptr ? _unit : _squadron.GetHcoSquadron();
     const Fight::Battlefield* battlefield = Fight::Battlefield::Instance();
     if (unit == nullptr || battlefield == nullptr) return;
-    const std::shared_ptr<Fight::IHexCellObject> absorber = battlefield->TryGetAsteroidFieldForSquadron(*unit);
+    const std::shared_ptr<Fight::IHexCellObject> absorber =
+        battlefield->TryGetAsteroidFieldForSquadron(*unit);
     auto field = std::dynamic_pointer_cast<Fight::HcoAsteroidField>(absorber);
     if (field == nullptr) return;
     additionnalUIDisplayed = true;
@@ -236,7 +243,8 @@ void UnitInfoPopupUI::ApplySize() {
     Fight::UnitInfoUITeamColor* first = gameObject().GetComponentInChildren<Fight::UnitInfoUITeamColor>();
     Engine::RectTransform* rect = RectTransform();
     if (rect == nullptr) return;
-    rect->SetSizeDelta({rect->SizeDelta().x, first != nullptr && first->IsNeedingBigContainer() ? bigSizeY : normalSizeY});
+    rect->SetSizeDelta(
+        {rect->SizeDelta().x, first != nullptr && first->IsNeedingBigContainer() ? bigSizeY : normalSizeY});
     // A popup that grew beside a widget low on the screen moves up with it.
     if (!fixedPosition) KeepAboveTheBottom();
 }
@@ -374,8 +382,9 @@ void UnitInfoPopupUI::ShowCritical(const std::shared_ptr<Fight::CriticalEffect>&
     ShowBeside(&_from);
 }
 
-void UnitInfoPopupUI::ShowInfo(const std::string& _title, const std::string& _info, std::shared_ptr<const Engine::Sprite>,
-                               const Engine::RectTransform& _from, Engine::GameObject* _anchor) {
+void UnitInfoPopupUI::ShowInfo(const std::string& _title, const std::string& _info,
+                               std::shared_ptr<const Engine::Sprite>, const Engine::RectTransform& _from,
+                               Engine::GameObject* _anchor) {
     source = _anchor != nullptr ? _anchor : &_from.gameObject();
     shownInfo = std::make_shared<PlainInfo>(_title, _info);
     Fill(InfoSubject::Of(shownInfo));
@@ -386,8 +395,10 @@ InfoSubject UnitInfoPopupUI::SubjectFor(Fight::HexCellObject& _unit) {
     if (auto* squadron = dynamic_cast<Fight::HcoSquadron*>(&_unit)) {
         const Fight::Battlefield* battlefield = Fight::Battlefield::Instance();
         for (const PlayerStatus::Team team : {Team::player, Team::enemy}) {
-            PlayerStatus::IBattleshipStateForFight* side = battlefield != nullptr ? battlefield->GetBattleship(team) : nullptr;
-            const auto* deployables = side != nullptr ? side->BattleshipState().DeployableSquadrons() : nullptr;
+            PlayerStatus::IBattleshipStateForFight* side =
+                battlefield != nullptr ? battlefield->GetBattleship(team) : nullptr;
+            const auto* deployables =
+                side != nullptr ? side->BattleshipState().DeployableSquadrons() : nullptr;
             if (deployables == nullptr) continue;
             for (const auto& deployable : *deployables) {
                 auto found = std::dynamic_pointer_cast<Fight::DeployableSquadron>(deployable);
@@ -411,9 +422,12 @@ InfoSubject UnitInfoPopupUI::SubjectFor(Fight::HexCellObject& _unit) {
 
 InfoSubject UnitInfoPopupUI::SubjectFor(Fight::ISelectable& _object) {
     if (auto* unit = dynamic_cast<Fight::HexCellObject*>(&_object)) return SubjectFor(*unit);
-    if (auto* squadron = dynamic_cast<Fight::DeployableSquadron*>(&_object)) return InfoSubject::Of(squadron->shared_from_this());
-    if (auto* weapon = dynamic_cast<Fight::DeployableWeapon*>(&_object)) return InfoSubject::Of(weapon->shared_from_this());
-    if (auto* officer = dynamic_cast<Fight::DeployableOfficer*>(&_object)) return InfoSubject::Of(officer->shared_from_this());
+    if (auto* squadron = dynamic_cast<Fight::DeployableSquadron*>(&_object))
+        return InfoSubject::Of(squadron->shared_from_this());
+    if (auto* weapon = dynamic_cast<Fight::DeployableWeapon*>(&_object))
+        return InfoSubject::Of(weapon->shared_from_this());
+    if (auto* officer = dynamic_cast<Fight::DeployableOfficer*>(&_object))
+        return InfoSubject::Of(officer->shared_from_this());
     return {};
 }
 

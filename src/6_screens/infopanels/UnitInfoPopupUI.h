@@ -56,10 +56,13 @@ public:
           normalSizeY(_other.normalSizeY),
           bigSizeY(_other.bigSizeY) {}
     ~UnitInfoPopupUI() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UnitInfoPopupUI>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<UnitInfoPopupUI>(*this);
+    }
 
     // A popup on `_parent` (a canvas object): its fading group, frame and blocks, hidden.
-    static UnitInfoPopupUI& Create(Engine::GameObject& _parent, std::string _name, bool _fixed, Engine::Vector2 _anchor);
+    static UnitInfoPopupUI& Create(Engine::GameObject& _parent, std::string _name, bool _fixed,
+                                   Engine::Vector2 _anchor);
 
     bool refreshColors = true;
     bool shouldResizeIfNeeded = false;
@@ -110,14 +113,17 @@ public:
     Engine::Event<>& OnHidden() override { return onHidden; }
     // The movable popup.
     void ShowFor(Fight::HexCellObject& _unit, Engine::Transform& _anchor) override;
-    bool IsLinkedTo(const Fight::HexCellObject& _unit) const override { return IsLinkedTo(static_cast<const void*>(&_unit)); }
+    bool IsLinkedTo(const Fight::HexCellObject& _unit) const override {
+        return IsLinkedTo(static_cast<const void*>(&_unit));
+    }
     // The HUD's popup.
-    void ShowDeployable(const std::shared_ptr<Fight::AbstractDeployable>& _deployable, const Engine::RectTransform& _from,
-                        Engine::GameObject* _anchor) override;
-    void ShowCritical(const std::shared_ptr<Fight::CriticalEffect>& _effect, const Engine::RectTransform& _from,
-                      Engine::GameObject* _anchor) override;
-    void ShowInfo(const std::string& _title, const std::string& _info, std::shared_ptr<const Engine::Sprite> _icon,
-                  const Engine::RectTransform& _from, Engine::GameObject* _anchor) override;
+    void ShowDeployable(const std::shared_ptr<Fight::AbstractDeployable>& _deployable,
+                        const Engine::RectTransform& _from, Engine::GameObject* _anchor) override;
+    void ShowCritical(const std::shared_ptr<Fight::CriticalEffect>& _effect,
+                      const Engine::RectTransform& _from, Engine::GameObject* _anchor) override;
+    void ShowInfo(const std::string& _title, const std::string& _info,
+                  std::shared_ptr<const Engine::Sprite> _icon, const Engine::RectTransform& _from,
+                  Engine::GameObject* _anchor) override;
     const Fight::AbstractDeployable* ShownDeployable() const override { return shownDeployable; }
 
     // The subject a fight object is shown as: a battlefield squadron through its deployed squadron

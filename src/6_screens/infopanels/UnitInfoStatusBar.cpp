@@ -24,9 +24,10 @@ UnitInfoStatusBar::~UnitInfoStatusBar() = default;
 void UnitInfoStatusBar::Build() {
     if (itemsHolder != nullptr) return;
     itemsHolder = &WidgetKit::Fill(gameObject(), "ItemsHolder");
-    Engine::GameObject& hint = WidgetKit::Rect(gameObject(), "CycleText", {1, 0}, {1, 1}, {90, 0}, {}, {1, 0.5f});
-    cycleText = &WidgetKit::Text(hint, Tools::Internationalization::i18n::t("velx.unit.info.statusbar.cycle"), 14.0f,
-                               Palette::SECONDARY, Engine::TextAlignment::Right);
+    Engine::GameObject& hint =
+        WidgetKit::Rect(gameObject(), "CycleText", {1, 0}, {1, 1}, {90, 0}, {}, {1, 0.5f});
+    cycleText = &WidgetKit::Text(hint, Tools::Internationalization::i18n::t("velx.unit.info.statusbar.cycle"),
+                                 14.0f, Palette::SECONDARY, Engine::TextAlignment::Right);
     hint.SetActive(false);
 }
 
@@ -58,25 +59,27 @@ UnitInfoStatusBarItem* UnitInfoStatusBar::GetItem(std::string_view _id) const {
     return nullptr;
 }
 
-UnitInfoStatusBarItem& UnitInfoStatusBar::RefreshItem(std::string_view _id, std::shared_ptr<const Engine::Sprite> _icon,
-                                                      std::string_view _text, std::optional<Engine::Color> _color,
-                                                      bool _blink, std::optional<Fight::StatusBarItemSource> _source,
+UnitInfoStatusBarItem& UnitInfoStatusBar::RefreshItem(std::string_view _id,
+                                                      std::shared_ptr<const Engine::Sprite> _icon,
+                                                      std::string_view _text,
+                                                      std::optional<Engine::Color> _color, bool _blink,
+                                                      std::optional<Fight::StatusBarItemSource> _source,
                                                       const std::shared_ptr<Fight::HexCellObject>& _unit) {
     Build();
     UnitInfoStatusBarItem* item = GetItem(_id);
     if (item == nullptr) {
         ++itemCount;
         Engine::GameObject& object = WidgetKit::Rect(*itemsHolder, "StatusBarItem", {0, 0.5f}, {0, 0.5f},
-                                                   {ITEM_SIZE, ITEM_SIZE}, {}, {0, 0.5f});
+                                                     {ITEM_SIZE, ITEM_SIZE}, {}, {0, 0.5f});
         item = &object.AddComponent<UnitInfoStatusBarItem>();
         item->Build();
-        clicks.push_back({item, item->OnClicked.Subscribe([this](UnitInfoStatusBarItem& _clicked) {
-                              OnItemClickedCb(_clicked);
-                          })});
+        clicks.push_back({item, item->OnClicked.Subscribe(
+                                    [this](UnitInfoStatusBarItem& _clicked) { OnItemClickedCb(_clicked); })});
         LayoutItems();
     }
     item->Refresh(_id, std::move(_icon), _text, _color, _blink, std::move(_source), _unit);
-    if (cycleText != nullptr && !cycleText->gameObject().ActiveSelf()) cycleText->gameObject().SetActive(true);
+    if (cycleText != nullptr && !cycleText->gameObject().ActiveSelf())
+        cycleText->gameObject().SetActive(true);
     return *item;
 }
 

@@ -41,7 +41,8 @@ public:
 
     // (id, icon, sources, unit)
     Engine::Event<const std::string&, const std::shared_ptr<const Engine::Sprite>&,
-                  const std::vector<Fight::StatusBarItemSource>&, const std::shared_ptr<Fight::HexCellObject>&>
+                  const std::vector<Fight::StatusBarItemSource>&,
+                  const std::shared_ptr<Fight::HexCellObject>&>
         OnItemClicked;
 
     // Draws the holder and the cycling hint under the bar's object (once).
@@ -50,8 +51,8 @@ public:
     bool HasItems() const { return itemCount > 0; }
     int ItemCount() const { return itemCount; }
     UnitInfoStatusBarItem& RefreshItem(std::string_view _id, std::shared_ptr<const Engine::Sprite> _icon,
-                                       std::string_view _text, std::optional<Engine::Color> _color, bool _blink,
-                                       std::optional<Fight::StatusBarItemSource> _source,
+                                       std::string_view _text, std::optional<Engine::Color> _color,
+                                       bool _blink, std::optional<Fight::StatusBarItemSource> _source,
                                        const std::shared_ptr<Fight::HexCellObject>& _unit);
     UnitInfoStatusBarItem* GetItem(std::string_view _id) const;
     void RemoveItem(std::string_view _id);

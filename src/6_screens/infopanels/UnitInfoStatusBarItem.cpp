@@ -34,9 +34,10 @@ void UnitInfoStatusBarItem::Build() {
     selectedIndicator = &indicator;
     // The item's own rectangle takes the clicks.
     WidgetKit::Image(gameObject(), Palette::WithAlpha(Palette::PANEL, 0.6f), true);
-    iconRenderer = &WidgetKit::Image(WidgetKit::Rect(gameObject(), "Icon", {0, 0}, {1, 0}, {0, 0}), {1, 1, 1, 1});
+    iconRenderer =
+        &WidgetKit::Image(WidgetKit::Rect(gameObject(), "Icon", {0, 0}, {1, 0}, {0, 0}), {1, 1, 1, 1});
     itemText = &WidgetKit::Text(WidgetKit::Rect(gameObject(), "Text", {0, 0}, {1, 0}, {0, 0}), "", 14.0f,
-                              Palette::TEXT);
+                                Palette::TEXT);
     itemText->gameObject().SetActive(false);
 }
 
@@ -49,7 +50,9 @@ bool UnitInfoStatusBarItem::Selected() const {
     return selectedIndicator != nullptr && selectedIndicator->ActiveSelf();
 }
 
-bool UnitInfoStatusBarItem::Blinking() const { return colorBlink && colorBlink->Running(); }
+bool UnitInfoStatusBarItem::Blinking() const {
+    return colorBlink && colorBlink->Running();
+}
 
 void UnitInfoStatusBarItem::Refresh(std::string_view _id, std::shared_ptr<const Engine::Sprite> _icon,
                                     std::string_view _text, std::optional<Engine::Color> _color, bool _blink,
@@ -60,9 +63,8 @@ void UnitInfoStatusBarItem::Refresh(std::string_view _id, std::shared_ptr<const 
     if (iconRenderer->GetSprite() != _icon) iconRenderer->SetSprite(std::move(_icon));
     const float u = WidgetKit::RectOf(gameObject()).GetRect().height * 0.125f;
     if (_source) {
-        const bool known = std::any_of(modifierSources.begin(), modifierSources.end(), [&](const auto& _s) {
-            return _s.Identity() == _source->Identity();
-        });
+        const bool known = std::any_of(modifierSources.begin(), modifierSources.end(),
+                                       [&](const auto& _s) { return _s.Identity() == _source->Identity(); });
         if (!known) modifierSources.push_back(*_source);
     }
     modifiedHco = _unit;
@@ -85,8 +87,8 @@ void UnitInfoStatusBarItem::Refresh(std::string_view _id, std::shared_ptr<const 
         faded.a = 0.5f;
         // Starting a blinker that already blinks changes nothing.
         if (!colorBlink || !colorBlink->Running()) {
-            colorBlink = std::make_shared<UI::ColorBlinkHandle_graphic>(*iconRenderer, *_color, faded, BLINK_PERIOD,
-                                                                        -1.0f, 0.0f);
+            colorBlink = std::make_shared<UI::ColorBlinkHandle_graphic>(*iconRenderer, *_color, faded,
+                                                                        BLINK_PERIOD, -1.0f, 0.0f);
             colorBlink->StartBlink();
         }
     }
@@ -98,6 +100,8 @@ void UnitInfoStatusBarItem::Select(bool _selected) {
     if (selectedIndicator->ActiveSelf() != _selected) selectedIndicator->SetActive(_selected);
 }
 
-void UnitInfoStatusBarItem::OnPointerClick(Engine::PointerEventData&) { OnClicked.Raise(*this); }
+void UnitInfoStatusBarItem::OnPointerClick(Engine::PointerEventData&) {
+    OnClicked.Raise(*this);
+}
 
 }  // namespace Velmora::InfoPanels

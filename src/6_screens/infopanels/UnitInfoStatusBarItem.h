@@ -44,7 +44,8 @@ public:
     void Build();
     // Without a colour the icon keeps its colour and the refresh time is not stamped.
     void Refresh(std::string_view _id, std::shared_ptr<const Engine::Sprite> _icon, std::string_view _text,
-                 std::optional<Engine::Color> _color, bool _blink, std::optional<Fight::StatusBarItemSource> _source,
+                 std::optional<Engine::Color> _color, bool _blink,
+                 std::optional<Fight::StatusBarItemSource> _source,
                  const std::shared_ptr<Fight::HexCellObject>& _unit);
     void ClearBeforeRefresh() { modifierSources.clear(); }
     void Select(bool _selected);

@@ -17,9 +17,9 @@ namespace Velmora::InfoPanels {
 
 namespace {
 
+using PlayerStatus::UpgradeType;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using PlayerStatus::UpgradeType;
 
 constexpr float ITEM_HEIGHT = 44.0f;
 
@@ -29,34 +29,44 @@ std::optional<UpgradeColumn> ColumnOf(UpgradeType _type) {
     switch (_type) {
         case UpgradeType::SquadronDock:
         case UpgradeType::SquadronLockReduction:
-        case UpgradeType::SquadronsSupportDock: return UpgradeColumn::Squadrons;
+        case UpgradeType::SquadronsSupportDock:
+            return UpgradeColumn::Squadrons;
         case UpgradeType::WeaponDock:
-        case UpgradeType::WeaponsSupportDock: return UpgradeColumn::Weapons;
+        case UpgradeType::WeaponsSupportDock:
+            return UpgradeColumn::Weapons;
         case UpgradeType::Refuel:
         case UpgradeType::LongRangeScanner:
-        case UpgradeType::ExpeditionImprovedRetreat: return UpgradeColumn::SubSystems;
+        case UpgradeType::ExpeditionImprovedRetreat:
+            return UpgradeColumn::SubSystems;
         case UpgradeType::Hull:
         case UpgradeType::HullBar:
         case UpgradeType::HullSupportDock:
-        case UpgradeType::HeatCapacitor: return UpgradeColumn::Hull;
+        case UpgradeType::HeatCapacitor:
+            return UpgradeColumn::Hull;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-UpgradeListUI& UpgradeListUI::Create(Engine::GameObject& _parent, Engine::Vector2 _position, float _columnWidth) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "UpgradeList", _position, {_columnWidth * 4 + 24, 200});
+UpgradeListUI& UpgradeListUI::Create(Engine::GameObject& _parent, Engine::Vector2 _position,
+                                     float _columnWidth) {
+    Engine::GameObject& root =
+        InfoPanelDraw::TopLeft(_parent, "UpgradeList", _position, {_columnWidth * 4 + 24, 200});
     UpgradeListUI& list = root.AddComponent<UpgradeListUI>();
     list.columnWidth = _columnWidth;
-    Engine::ObjectHandle<Engine::GameObject>* columns[] = {&list.upgradeSquadronsItemHolder, &list.upgradeWeaponsItemHolder,
-                                                           &list.upgradeHullItemHolder, &list.upgradeSubSystemsItemHolder};
+    Engine::ObjectHandle<Engine::GameObject>* columns[] = {
+        &list.upgradeSquadronsItemHolder, &list.upgradeWeaponsItemHolder, &list.upgradeHullItemHolder,
+        &list.upgradeSubSystemsItemHolder};
     const char* names[] = {"Squadrons", "Weapons", "Hull", "SubSystems"};
     for (int i = 0; i < 4; ++i)
-        *columns[i] = &InfoPanelDraw::TopLeft(root, names[i], {i * (_columnWidth + 8), 0}, {_columnWidth, 180});
-    Engine::GameObject& panel = InfoPanelDraw::TopLeft(root, "Description", {0, 184}, {_columnWidth * 4 + 24, 64});
+        *columns[i] =
+            &InfoPanelDraw::TopLeft(root, names[i], {i * (_columnWidth + 8), 0}, {_columnWidth, 180});
+    Engine::GameObject& panel =
+        InfoPanelDraw::TopLeft(root, "Description", {0, 184}, {_columnWidth * 4 + 24, 64});
     WidgetKit::Image(panel, Palette::PANEL);
-    list.upgradeDescriptionField = &InfoPanelDraw::Label(panel, "Text", {8, 4}, {_columnWidth * 4 + 8, 20}, 14.0f, Palette::TEXT);
+    list.upgradeDescriptionField =
+        &InfoPanelDraw::Label(panel, "Text", {8, 4}, {_columnWidth * 4 + 8, 20}, 14.0f, Palette::TEXT);
     list.upgradeDescriptionLevelField =
         &InfoPanelDraw::Label(panel, "Level", {8, 28}, {_columnWidth * 4 + 8, 32}, 14.0f, Palette::SECONDARY);
     list.upgradeDescriptionLevelField.Get()->EditSettings().wrap = true;
@@ -67,14 +77,17 @@ UpgradeListUI& UpgradeListUI::Create(Engine::GameObject& _parent, Engine::Vector
 }
 
 void UpgradeListUI::RefreshUsingUpgradeState(const PlayerStatus::UpgradeModel& _model) {
-    Engine::ObjectHandle<Engine::GameObject>* columns[] = {&upgradeSquadronsItemHolder, &upgradeWeaponsItemHolder,
-                                                           &upgradeHullItemHolder, &upgradeSubSystemsItemHolder};
+    Engine::ObjectHandle<Engine::GameObject>* columns[] = {&upgradeSquadronsItemHolder,
+                                                           &upgradeWeaponsItemHolder, &upgradeHullItemHolder,
+                                                           &upgradeSubSystemsItemHolder};
     for (auto* column : columns) {
         Engine::GameObject* holder = column->Get();
         if (holder == nullptr) continue;
-        for (std::size_t i = 0; i < holder->ChildCount(); ++i) Engine::EngineObject::Destroy(*holder->GetChild(i));
+        for (std::size_t i = 0; i < holder->ChildCount(); ++i)
+            Engine::EngineObject::Destroy(*holder->GetChild(i));
         // Out of the column at once, so that the new items are laid out from the top.
-        for (std::size_t i = holder->ChildCount(); i > 0; --i) holder->GetChild(i - 1)->SetParent(&gameObject(), false);
+        for (std::size_t i = holder->ChildCount(); i > 0; --i)
+            holder->GetChild(i - 1)->SetParent(&gameObject(), false);
     }
     upgradeUIs.clear();
     itemSubscriptions.clear();
@@ -84,7 +97,8 @@ void UpgradeListUI::RefreshUsingUpgradeState(const PlayerStatus::UpgradeModel& _
         if (upgrade == nullptr) continue;
         std::optional<UpgradeColumn> column = ColumnOf(upgrade->Type());
         if (!column) {
-            Engine::PlatformLog::Assert("What's that upgradeType ? " + std::to_string(static_cast<int>(upgrade->Type())));
+            Engine::PlatformLog::Assert("What's that upgradeType ? " +
+                                        std::to_string(static_cast<int>(upgrade->Type())));
             column = previous;
         }
         previous = *column;
@@ -92,20 +106,22 @@ void UpgradeListUI::RefreshUsingUpgradeState(const PlayerStatus::UpgradeModel& _
         if (holder == nullptr) continue;
         InitialUpgradeItemUI& item = InitialUpgradeItemUI::Create(*holder, columnWidth);
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&item.transform()))
-            rect->SetAnchoredPosition({0.0f, -ITEM_HEIGHT * static_cast<float>(counts[static_cast<int>(*column)])});
+            rect->SetAnchoredPosition(
+                {0.0f, -ITEM_HEIGHT * static_cast<float>(counts[static_cast<int>(*column)])});
         ++counts[static_cast<int>(*column)];
         item.descriptionContainer = descriptionGroup;
         item.description = upgradeDescriptionField;
         item.descriptionLevel = upgradeDescriptionLevelField;
-        itemSubscriptions.push_back(
-            item.OnItemHoverStatusChanged.Subscribe([this](InitialUpgradeItemUI& _item, bool _hovered) { OnHovered.Raise(_item, _hovered); }));
+        itemSubscriptions.push_back(item.OnItemHoverStatusChanged.Subscribe(
+            [this](InitialUpgradeItemUI& _item, bool _hovered) { OnHovered.Raise(_item, _hovered); }));
         item.LoadData(*upgrade);
         upgradeUIs.emplace_back(&item);
     }
     if (UI::UIGroupManager* group = descriptionGroup.Get()) group->InstantHide(false, false);
 }
 
-void UpgradeListUI::RefreshNav(Engine::Selectable* _itemToSelectOnLeft, Engine::Selectable* _itemToSelectOnRight) {
+void UpgradeListUI::RefreshNav(Engine::Selectable* _itemToSelectOnLeft,
+                               Engine::Selectable* _itemToSelectOnRight) {
     std::vector<Engine::Selectable*> selectables;
     gameObject().GetComponentsInChildren(selectables, false);
     Engine::Selectable* previous = selectOnUp.Get();

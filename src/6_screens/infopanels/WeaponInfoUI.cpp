@@ -32,21 +32,24 @@
 
 namespace Velmora::InfoPanels {
 
-using Widgets::Palette;
-using Widgets::WidgetKit;
 using Tools::FloatExtensions;
 using Tools::StringExtension;
 using Tools::Internationalization::i18n;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
 const FightConfiguration& FightConfig() {
-    if (const Configuration* configuration = GameConfig::Configuration()) return configuration->FightConfiguration();
+    if (const Configuration* configuration = GameConfig::Configuration())
+        return configuration->FightConfiguration();
     static const FightConfiguration defaults;
     return defaults;
 }
 
-std::string D(float _value) { return FloatExtensions::ERoundStr(_value, 1); }
+std::string D(float _value) {
+    return FloatExtensions::ERoundStr(_value, 1);
+}
 
 // The special-effect sentence of the shot, by the first rule that applies; empty for none.
 std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definition, float _f) {
@@ -58,22 +61,30 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
     if (i18n::HasT(ownKey)) return i18n::t(ownKey);
     if (p.HasSpawnedDOT())
         return i18n::t("velx.weapon.persistance.info.text",
-                       {"PERSISTANCE_LIFESPAN", D(spawned.hcoLifeSpan * _f), "PERSISTANCE_DPS", D(spawned.damagePerSec)});
+                       {"PERSISTANCE_LIFESPAN", D(spawned.hcoLifeSpan * _f), "PERSISTANCE_DPS",
+                        D(spawned.damagePerSec)});
     if (p.weaponFlakBehaviour.HasFlakImpact())
-        return i18n::t("velx.weapon.flak.info", {"COUNT", std::to_string(p.weaponFlakBehaviour.NumberOfImpactedCells())});
-    const bool somethingToSpawn = spawned.enabled && (spawned.battlegroundItemType != Fight::BattlegroundItemType::Nothing ||
-                                                      !spawned.spawnedHcoKey.empty());
+        return i18n::t("velx.weapon.flak.info",
+                       {"COUNT", std::to_string(p.weaponFlakBehaviour.NumberOfImpactedCells())});
+    const bool somethingToSpawn =
+        spawned.enabled && (spawned.battlegroundItemType != Fight::BattlegroundItemType::Nothing ||
+                            !spawned.spawnedHcoKey.empty());
     if (spawned.teleportDistance > 0 && somethingToSpawn)
         return i18n::t("velx.weapon.teleport.info", {"DISTANCE", std::to_string(spawned.teleportDistance)});
     if (id.find("sub-zero") != std::string::npos) {
-        const float duration = p.projectileModifiers.empty() ? 0.0f : p.projectileModifiers.front().duration * _f;
-        return i18n::t("velx.weapon.description.sub-zero", {"DURATION", FloatExtensions::ERoundStr(duration, 7)});
+        const float duration =
+            p.projectileModifiers.empty() ? 0.0f : p.projectileModifiers.front().duration * _f;
+        return i18n::t("velx.weapon.description.sub-zero",
+                       {"DURATION", FloatExtensions::ERoundStr(duration, 7)});
     }
     if (id.find("blocking") != std::string::npos)
-        return i18n::t("velx.weapon.description.blocking", {"PERSISTANCE_LIFESPAN", D(spawned.hcoLifeSpan * _f)});
-    if (const Fight::HcoModifierData* speed = Fight::ProjectileDataExtensions::GetFirstModifierFor(p, Fight::HcoAttribute::Speed))
-        return i18n::t("velx.weapon.speed.info", {"PERCENT", FloatExtensions::EToAdditionalPercentStr(speed->value),
-                                                  "DURATION", D(speed->duration * _f)});
+        return i18n::t("velx.weapon.description.blocking",
+                       {"PERSISTANCE_LIFESPAN", D(spawned.hcoLifeSpan * _f)});
+    if (const Fight::HcoModifierData* speed =
+            Fight::ProjectileDataExtensions::GetFirstModifierFor(p, Fight::HcoAttribute::Speed))
+        return i18n::t("velx.weapon.speed.info",
+                       {"PERCENT", FloatExtensions::EToAdditionalPercentStr(speed->value), "DURATION",
+                        D(speed->duration * _f)});
     if (p.heatFactor != 1.0f && p.isAbleToPierceArmour) {
         if (p.heatFactor == 0.0f) return i18n::t("velx.weapon.description.heatFactor.zero");
         const std::string factor = StringExtension::EColorize(
@@ -82,14 +93,16 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
     }
     if (p.additionalHeat != 0.0f && p.isAbleToPierceArmour) {
         const std::string heat = StringExtension::EColorize(
-            D(p.additionalHeat), p.additionalHeat > 0.0f ? colors.DefaultPositive() : colors.DefaultNegative());
+            D(p.additionalHeat),
+            p.additionalHeat > 0.0f ? colors.DefaultPositive() : colors.DefaultNegative());
         return i18n::t("velx.weapon.description.heatAdditional", {"ADDITIONAL_HEAT", heat});
     }
     const Fight::HcoModifierData* poison =
         Fight::ProjectileDataExtensions::GetFirstModifierNamed(p, Fight::HcoAttributeModifierName::Poison);
     if (poison != nullptr && (!poison->dataId || poison->dataId->empty()))
-        return i18n::t("velx.weapon.description.poison", {"POISON_DURATION", D(poison->duration * _f), "POISON_DPS",
-                                                          D(FightConfig().PoisonPercentHealthPerSeconds())});
+        return i18n::t("velx.weapon.description.poison",
+                       {"POISON_DURATION", D(poison->duration * _f), "POISON_DPS",
+                        D(FightConfig().PoisonPercentHealthPerSeconds())});
     if (p.engineMeltdown)
         return i18n::t("velx.weapon.description.meltdown",
                        {"PERCENT", D(FightConfig().MeltdownDamagePercent() * 100.0f), "MIN_DAMAGE",
@@ -104,12 +117,12 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
         if (p.healPercent > 0.0f && regen != nullptr) text += " ";
         if (regen != nullptr)
             text += i18n::t("velx.weapon.description.regen",
-                            {"REGEN", FloatExtensions::ERoundStr(FightConfig().RegenHealthPerSeconds(), 7), "DURATION",
-                             D(regen->duration * _f)});
+                            {"REGEN", FloatExtensions::ERoundStr(FightConfig().RegenHealthPerSeconds(), 7),
+                             "DURATION", D(regen->duration * _f)});
         return text;
     }
-    if (const Fight::HcoModifierData* invincible =
-            Fight::ProjectileDataExtensions::GetFirstModifierNamed(p, Fight::HcoAttributeModifierName::Invincible))
+    if (const Fight::HcoModifierData* invincible = Fight::ProjectileDataExtensions::GetFirstModifierNamed(
+            p, Fight::HcoAttributeModifierName::Invincible))
         return i18n::t("velx.weapon.description.invincible", {"DURATION", D(invincible->duration * _f)});
     if (spawned.enabled && spawned.unsummon) return i18n::t("velx.weapon.description.unsummon");
     return {};
@@ -123,33 +136,39 @@ void WeaponInfoUI::Build(float _width) {
     Engine::GameObject& iconObject = InfoPanelDraw::TopLeft(root, "WeaponIcon", {8, 8}, {48, 48});
     WidgetKit::Image(iconObject, Palette::BORDER);
     weaponIcon = &WidgetKit::Image(WidgetKit::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
-    weaponNameTMP = &InfoPanelDraw::Label(root, "WeaponName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
+    weaponNameTMP =
+        &InfoPanelDraw::Label(root, "WeaponName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
     weaponNameTMP->EditSettings().bold = true;
     const float valueX = 96.0f;
     InfoPanelDraw::Label(root, "DamageLabel", {8, 64}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.damage"));
-    damagesText = &InfoPanelDraw::Label(root, "Damages", {8 + valueX, 64}, {_width - 104 - 96, 20}, 14.0f, Palette::TEXT);
+    damagesText = &InfoPanelDraw::Label(root, "Damages", {8 + valueX, 64}, {_width - 104 - 96, 20}, 14.0f,
+                                        Palette::TEXT);
     InfoPanelDraw::Label(root, "DelayLabel", {8, 86}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.delay"));
-    delayText = &InfoPanelDraw::Label(root, "Delay", {8 + valueX, 86}, {_width - 104 - 96, 20}, 14.0f, Palette::TEXT);
+    delayText =
+        &InfoPanelDraw::Label(root, "Delay", {8 + valueX, 86}, {_width - 104 - 96, 20}, 14.0f, Palette::TEXT);
     Engine::GameObject& zone = InfoPanelDraw::TopLeft(root, "ImpactZone", {_width - 88, 60}, {80, 80});
     impactZone = &zone.AddComponent<Fight::MiniHexGabaritUI>();
 
     nonPiercerWeapon = &InfoPanelDraw::TopLeft(root, "NonPiercer", {8, 112}, {_width - 104, 18});
     // The marker carries the warning's colour; the text stays legible on either side's frame.
-    nonPiercerText = &InfoPanelDraw::Label(*nonPiercerWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f,
-                                           Palette::TEXT);
+    nonPiercerText =
+        &InfoPanelDraw::Label(*nonPiercerWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, Palette::TEXT);
     WidgetKit::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Gap", {0, 0}, {0, 0}), {0, 0, 0, 0});
-    WidgetKit::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Marker", {2, 5}, {8, 8}), Palette::Colors().DefaultNegative());
+    WidgetKit::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Marker", {2, 5}, {8, 8}),
+                     Palette::Colors().DefaultNegative());
     nonGridWeapon = &InfoPanelDraw::TopLeft(root, "NonGrid", {8, 132}, {_width - 104, 18});
     InfoPanelDraw::Label(*nonGridWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.nongrid"));
     WidgetKit::Image(InfoPanelDraw::TopLeft(*nonGridWeapon, "Marker", {2, 5}, {8, 8}), Palette::SECONDARY);
 
-    specialDescriptionHolder = &InfoPanelDraw::TopLeft(root, "SpecialDescription", {8, 156}, {_width - 16, 90});
-    WidgetKit::Image(WidgetKit::Fill(*specialDescriptionHolder, "Frame"), Palette::WithAlpha(Palette::BORDER, 0.6f));
-    specialDescriptionTMP = &WidgetKit::Text(WidgetKit::Fill(*specialDescriptionHolder, "Text", 6.0f), "", 14.0f,
-                                           Palette::TEXT, Engine::TextAlignment::TopLeft);
+    specialDescriptionHolder =
+        &InfoPanelDraw::TopLeft(root, "SpecialDescription", {8, 156}, {_width - 16, 90});
+    WidgetKit::Image(WidgetKit::Fill(*specialDescriptionHolder, "Frame"),
+                     Palette::WithAlpha(Palette::BORDER, 0.6f));
+    specialDescriptionTMP = &WidgetKit::Text(WidgetKit::Fill(*specialDescriptionHolder, "Text", 6.0f), "",
+                                             14.0f, Palette::TEXT, Engine::TextAlignment::TopLeft);
     noSpecialHolder = &InfoPanelDraw::TopLeft(root, "NoSpecial", {8, 156}, {_width - 16, 20});
     InfoPanelDraw::Label(*noSpecialHolder, "Text", {0, 0}, {_width - 16, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.nospecial"));
@@ -168,9 +187,12 @@ void WeaponInfoUI::AttachTo(const IBattleshipWeapon& _weapon, const Fight::Deplo
 
     const ColorsConfiguration& colors = Palette::Colors();
     const float rate = _weapon.FireBySecond();
-    std::string delay = i18n::t("velx.metrics.seconds.value", {"VALUE", rate > 0.0f ? D(1.0f / rate) : std::string("-")});
-    if (rate > _weapon.BaseFireBySecond()) delay = StringExtension::EColorize(delay, colors.DefaultPositive());
-    else if (rate < _weapon.BaseFireBySecond()) delay = StringExtension::EColorize(delay, colors.DefaultNegative());
+    std::string delay =
+        i18n::t("velx.metrics.seconds.value", {"VALUE", rate > 0.0f ? D(1.0f / rate) : std::string("-")});
+    if (rate > _weapon.BaseFireBySecond())
+        delay = StringExtension::EColorize(delay, colors.DefaultPositive());
+    else if (rate < _weapon.BaseFireBySecond())
+        delay = StringExtension::EColorize(delay, colors.DefaultNegative());
     delayText->SetText(delay);
 
     noSpecialHolder->SetActive(false);
@@ -183,8 +205,8 @@ void WeaponInfoUI::AttachTo(const IBattleshipWeapon& _weapon, const Fight::Deplo
     }
     const Fight::ProjectileData& p = definition->WeaponData().projectileData;
     if (p.HasSpawnedHco() && p.weaponHcoData.battlegroundItemType != Fight::BattlegroundItemType::Nothing) {
-        const std::optional<std::string> name =
-            Fight::BattlegroundItemTypeExtension::GetBattlegroundItemName(p.weaponHcoData.battlegroundItemType);
+        const std::optional<std::string> name = Fight::BattlegroundItemTypeExtension::GetBattlegroundItemName(
+            p.weaponHcoData.battlegroundItemType);
         special += "\n " + i18n::t("velx.weapon.description.spawn", {"SPAWNED_NAME", name.value_or("")});
     }
     specialDescriptionTMP->SetText(special);

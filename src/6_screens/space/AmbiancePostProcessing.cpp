@@ -25,7 +25,9 @@ AmbiancePostProcessing*& Slot() {
     return instance;
 }
 
-float Linear(float _t) { return _t; }
+float Linear(float _t) {
+    return _t;
+}
 
 float InverseLerp(float _a, float _b, float _v) {
     if (_a == _b) return 0.0f;
@@ -51,9 +53,10 @@ AmbianceSettings AmbianceSettings::Lerp(const AmbianceSettings& _a, const Ambian
     return s;
 }
 
-AmbianceSettings AmbianceSettings::LerpFromSunDistance(const AmbianceSettings& _near, const AmbianceSettings& _far,
-                                                       float _distance) {
-    return Lerp(_near, _far, InverseLerp(_near.referenceSunDistance, _far.referenceSunDistance, _distance), &Linear);
+AmbianceSettings AmbianceSettings::LerpFromSunDistance(const AmbianceSettings& _near,
+                                                       const AmbianceSettings& _far, float _distance) {
+    return Lerp(_near, _far, InverseLerp(_near.referenceSunDistance, _far.referenceSunDistance, _distance),
+                &Linear);
 }
 
 AmbiancePostProcessing* AmbiancePostProcessing::Instance() {
@@ -85,8 +88,8 @@ void AmbiancePostProcessing::OnDestroy() {
     if (Slot() == this) Slot() = nullptr;
 }
 
-void AmbiancePostProcessing::ApplyStellarLightAmbiance(const SystemAmbianceDefinition*, const SunAmbianceDefinition* _sun,
-                                                       bool _immediate) {
+void AmbiancePostProcessing::ApplyStellarLightAmbiance(const SystemAmbianceDefinition*,
+                                                       const SunAmbianceDefinition* _sun, bool _immediate) {
     if (_sun == nullptr) return;
     const Engine::Color previous = fogColor;
     const Engine::Color halo = _sun->SunHaloColor();
@@ -121,10 +124,14 @@ float AmbiancePostProcessing::FightRatio(int _visibilityStatus, float _towardsFi
     using Status = Fight::FightController::FightVisibilityStatus;
     _eased = false;
     switch (static_cast<Status>(_visibilityStatus)) {
-        case Status::InSystem: return 0.0f;
+        case Status::InSystem:
+            return 0.0f;
         case Status::TransitioningToFight:
-        case Status::TransitioningToSystem: _eased = true; return Eases::Clamp01(_towardsFight);
-        case Status::InFight: return 1.0f;
+        case Status::TransitioningToSystem:
+            _eased = true;
+            return Eases::Clamp01(_towardsFight);
+        case Status::InFight:
+            return 1.0f;
     }
     return 0.0f;
 }
@@ -143,21 +150,27 @@ void AmbiancePostProcessing::UpdatePass() {
     Engine::Transform* sunTransform = system != nullptr ? system->SunTransform() : nullptr;
     float distance = 0.0f;
     if (camera != nullptr && sunTransform != nullptr)
-        distance = Engine::Vector3::Distance(camera->gameObject().transform().Position(), sunTransform->Position());
-    AmbianceSettings s = useBossSettings ? bossSettings : AmbianceSettings::LerpFromSunDistance(nearSettings, farSettings, distance);
+        distance =
+            Engine::Vector3::Distance(camera->gameObject().transform().Position(), sunTransform->Position());
+    AmbianceSettings s = useBossSettings
+                             ? bossSettings
+                             : AmbianceSettings::LerpFromSunDistance(nearSettings, farSettings, distance);
     const Fight::FightController* fight = Fight::FightController::Instance();
     bool eased = false;
-    const float ratio = fight != nullptr ? FightRatio(static_cast<int>(fight->VisibilityStatus()),
-                                                      system != nullptr ? system->TowardsFight() : 0.0f, eased)
-                                         : 0.0f;
-    if (fight != nullptr && fight->VisibilityStatus() != Fight::FightController::FightVisibilityStatus::InSystem) {
+    const float ratio = fight != nullptr
+                            ? FightRatio(static_cast<int>(fight->VisibilityStatus()),
+                                         system != nullptr ? system->TowardsFight() : 0.0f, eased)
+                            : 0.0f;
+    if (fight != nullptr &&
+        fight->VisibilityStatus() != Fight::FightController::FightVisibilityStatus::InSystem) {
         const float keptLimit = s.haloLimitInRadius;
         s = AmbianceSettings::Lerp(s, fightSettings, ratio, eased ? &Eases::InQuart : &Linear);
         s.haloLimitInRadius = keptLimit;
     }
     current = s;
     clonedMaterial.properties.SetColor("_FogColor", fogColor);
-    clonedMaterial.properties.SetColor("_FogDensity", {s.fogNearDensity, s.fogFarDensity, s.fogNearRange, s.fogFarRange});
+    clonedMaterial.properties.SetColor("_FogDensity",
+                                       {s.fogNearDensity, s.fogFarDensity, s.fogNearRange, s.fogFarRange});
     clonedMaterial.properties.SetFloat("_DepthExponent", s.depthExponent);
     clonedMaterial.properties.SetFloat("_HaloExponent", s.haloExponent);
     clonedMaterial.DisableKeyword("SHOW_DEPTH");

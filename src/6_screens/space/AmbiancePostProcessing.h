@@ -40,7 +40,8 @@ struct AmbianceSettings {
 // view. Without shaders the values land in the pass's material (kept for tests) and the sun's
 // body draws its halo from them. Depth cannot be read back here, so GetScreenPointDepth answers
 // 1 (far, nothing in front).
-class AmbiancePostProcessing : public Engine::ComponentOf<AmbiancePostProcessing, Rendering::AbstractStellarAmbianceConsumer> {
+class AmbiancePostProcessing
+    : public Engine::ComponentOf<AmbiancePostProcessing, Rendering::AbstractStellarAmbianceConsumer> {
 public:
     static constexpr float BLEND_DURATION = 2.0f;
 

@@ -16,10 +16,12 @@ void FightLightsSetup::Read(Engine::FieldReader& _fields) {
 void FightLightsSetup::Awake() {
     auto light = [this](const char* _name) {
         Engine::GameObject* object = Engine::FindByChildPath(gameObject(), _name);
-        return Engine::ObjectHandle<Rendering::FakeLight>(object != nullptr ? object->GetComponent<Rendering::FakeLight>() : nullptr);
+        return Engine::ObjectHandle<Rendering::FakeLight>(
+            object != nullptr ? object->GetComponent<Rendering::FakeLight>() : nullptr);
     };
     if (!sunDiffuseLight) sunDiffuseLight = light("SunDiffuseLight");
-    if (!sunDiffuseLightForBattlefield) sunDiffuseLightForBattlefield = light("SunDiffuseLightForBattlefield");
+    if (!sunDiffuseLightForBattlefield)
+        sunDiffuseLightForBattlefield = light("SunDiffuseLightForBattlefield");
     if (!backDiffuseLight) backDiffuseLight = light("BackDiffuseLight");
 }
 
@@ -31,11 +33,13 @@ void FightLightsSetup::ApplyStellarLightAmbiance(const SystemAmbianceDefinition*
         return;
     }
     const Engine::Color h = _sun->SunHaloColor();
-    const Engine::Color halo{h.r * lightColorFactor, h.g * lightColorFactor, h.b * lightColorFactor, h.a * lightColorFactor};
+    const Engine::Color halo{h.r * lightColorFactor, h.g * lightColorFactor, h.b * lightColorFactor,
+                             h.a * lightColorFactor};
     if (Rendering::FakeLight* l = sunDiffuseLight.Get()) l->color = halo;
     if (Rendering::FakeLight* l = sunDiffuseLightForBattlefield.Get()) l->color = halo;
     if (_system != nullptr) {
-        if (Rendering::FakeLight* l = backDiffuseLight.Get()) l->color = _system->StellarObjectBackLightColor();
+        if (Rendering::FakeLight* l = backDiffuseLight.Get())
+            l->color = _system->StellarObjectBackLightColor();
     }
 }
 

@@ -12,7 +12,8 @@ namespace Velmora::Space {
 //
 // Layout fields: "lightColorFactor"; the lights are the children "SunDiffuseLight",
 // "SunDiffuseLightForBattlefield" and "BackDiffuseLight".
-class FightLightsSetup : public Engine::ComponentOf<FightLightsSetup, Rendering::AbstractStellarAmbianceConsumer> {
+class FightLightsSetup
+    : public Engine::ComponentOf<FightLightsSetup, Rendering::AbstractStellarAmbianceConsumer> {
 public:
     float lightColorFactor = 1.0f;
     Engine::ObjectHandle<Rendering::FakeLight> sunDiffuseLight;
@@ -20,7 +21,8 @@ public:
     Engine::ObjectHandle<Rendering::FakeLight> backDiffuseLight;
 
     FightLightsSetup() = default;
-    FightLightsSetup(const FightLightsSetup& _other) : ComponentOf(_other), lightColorFactor(_other.lightColorFactor) {}
+    FightLightsSetup(const FightLightsSetup& _other)
+        : ComponentOf(_other), lightColorFactor(_other.lightColorFactor) {}
 
     void Read(Engine::FieldReader& _fields) override;
     void ApplyStellarLightAmbiance(const SystemAmbianceDefinition* _system, const SunAmbianceDefinition* _sun,

@@ -21,8 +21,10 @@ void GameObjectContentRandomizer::Register() {
     Engine::ComponentRegistry::Register<GameObjectContentRandomizer>("GameObjectContentRandomizer");
 }
 
-void GameObjectContentRandomizer::RandomizeIn(Engine::GameObject& _prop, const Tools::SeededRandomizer* _randomizer) {
-    if (auto* content = _prop.GetComponentInChildren<GameObjectContentRandomizer>(true)) content->RandomizeContent(_randomizer);
+void GameObjectContentRandomizer::RandomizeIn(Engine::GameObject& _prop,
+                                              const Tools::SeededRandomizer* _randomizer) {
+    if (auto* content = _prop.GetComponentInChildren<GameObjectContentRandomizer>(true))
+        content->RandomizeContent(_randomizer);
 }
 
 void GameObjectContentRandomizer::Read(Engine::FieldReader& _fields) {
@@ -61,7 +63,8 @@ void GameObjectContentRandomizer::ResolveObjects() {
     for (const std::string& path : objectsToDisplay) {
         Engine::GameObject* object = Engine::FindByChildPath(gameObject(), path);
         if (object == nullptr) {
-            Engine::PlatformLog::Assert("The content randomizer \"" + gameObject().Name() + "\" has no object \"" + path + "\"");
+            Engine::PlatformLog::Assert("The content randomizer \"" + gameObject().Name() +
+                                        "\" has no object \"" + path + "\"");
         }
         objects.emplace_back(object);
     }
@@ -105,7 +108,8 @@ void GameObjectContentRandomizer::RandomizeContent(const Tools::SeededRandomizer
     const int count = static_cast<int>(objects.size());
     if (count == 0) {
         // Nothing to choose from: the prop stays empty rather than indexing past its list.
-        Engine::PlatformLog::Assert("The content randomizer \"" + gameObject().Name() + "\" has no object to display");
+        Engine::PlatformLog::Assert("The content randomizer \"" + gameObject().Name() +
+                                    "\" has no object to display");
         return;
     }
     int index = -1;
@@ -117,7 +121,8 @@ void GameObjectContentRandomizer::RandomizeContent(const Tools::SeededRandomizer
         }
     } else {
         if (!weights.empty()) {
-            Engine::PlatformLog::Assert("The weights list should be empty or have the same length as the objects displayed");
+            Engine::PlatformLog::Assert(
+                "The weights list should be empty or have the same length as the objects displayed");
         }
         index = randomizer->Range(0, count);
     }

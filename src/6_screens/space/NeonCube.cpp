@@ -9,7 +9,9 @@
 
 namespace Velmora::Exploration {
 
-void NeonCube::Register() { Engine::ComponentRegistry::Register<NeonCube>("NeonCube"); }
+void NeonCube::Register() {
+    Engine::ComponentRegistry::Register<NeonCube>("NeonCube");
+}
 
 Engine::Animator* NeonCube::FindAnimator() {
     if (!animator) {

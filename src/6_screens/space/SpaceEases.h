@@ -6,7 +6,9 @@
 namespace Velmora::Space::Eases {
 
 // The curves the space scene's sequences follow beyond the tween engine's own, on t in [0, 1].
-inline float Clamp01(float _t) { return std::clamp(_t, 0.0f, 1.0f); }
+inline float Clamp01(float _t) {
+    return std::clamp(_t, 0.0f, 1.0f);
+}
 inline float InOutQuint(float _t) {
     _t = Clamp01(_t);
     return _t < 0.5f ? 16.0f * _t * _t * _t * _t * _t : 1.0f - std::pow(-2.0f * _t + 2.0f, 5.0f) * 0.5f;
@@ -38,6 +40,8 @@ inline float PingPong(float _t, float _length) {
     if (m < 0.0f) m += period;
     return _length - std::fabs(m - _length);
 }
-inline float Lerp(float _a, float _b, float _t) { return _a + (_b - _a) * Clamp01(_t); }
+inline float Lerp(float _a, float _b, float _t) {
+    return _a + (_b - _a) * Clamp01(_t);
+}
 
 }  // namespace Velmora::Space::Eases

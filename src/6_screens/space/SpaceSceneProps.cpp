@@ -52,10 +52,12 @@ const Exploration::OmniForge* CurrentForge() {
 void RegisterSpaceSceneProps() {
     // The foreground battleships' templates hold the fight's rig.
     Fight::BattleshipTopVizRig::Register();
-    if (!Engine::ComponentRegistry::Contains("Shuttle")) Engine::ComponentRegistry::Register<Shuttle>("Shuttle");
+    if (!Engine::ComponentRegistry::Contains("Shuttle"))
+        Engine::ComponentRegistry::Register<Shuttle>("Shuttle");
     if (!Engine::ComponentRegistry::Contains("OmniForgeViz"))
         Engine::ComponentRegistry::Register<OmniForgeViz>("OmniForgeViz");
-    if (!Engine::ComponentRegistry::Contains("FolderViz")) Engine::ComponentRegistry::Register<FolderViz>("FolderViz");
+    if (!Engine::ComponentRegistry::Contains("FolderViz"))
+        Engine::ComponentRegistry::Register<FolderViz>("FolderViz");
     if (!Engine::ComponentRegistry::Contains("LensFlareObfuscator"))
         Engine::ComponentRegistry::Register<LensFlareObfuscator>("LensFlareObfuscator");
     if (!Engine::ComponentRegistry::Contains("SunLensFlare"))
@@ -72,7 +74,9 @@ void RegisterSpaceSceneProps() {
 
 // --- Shuttle
 
-Shuttle::~Shuttle() { landingPause.Kill(); }
+Shuttle::~Shuttle() {
+    landingPause.Kill();
+}
 
 void Shuttle::Awake() {
     FindParts();
@@ -83,8 +87,10 @@ void Shuttle::FindParts() {
     Engine::GameObject& root = gameObject();
     animator = root.GetComponentInChildren<Engine::Animator>(true);
     trail = root.GetComponentInChildren<Engine::TrailRenderer>(true);
-    if (Engine::GameObject* effect = Engine::FindDescendant(root, "LandingEffect")) landingEffect = Engine::ObjectHandle<Engine::GameObject>(*effect);
-    if (Engine::GameObject* body = Engine::FindDescendant(root, "Body")) shuttleVisual = Engine::ObjectHandle<Engine::GameObject>(*body);
+    if (Engine::GameObject* effect = Engine::FindDescendant(root, "LandingEffect"))
+        landingEffect = Engine::ObjectHandle<Engine::GameObject>(*effect);
+    if (Engine::GameObject* body = Engine::FindDescendant(root, "Body"))
+        shuttleVisual = Engine::ObjectHandle<Engine::GameObject>(*body);
 }
 
 float Shuttle::SpeedUp() const {
@@ -138,11 +144,15 @@ void Shuttle::LateUpdate() {
     previousPosition = position;
 }
 
-void Shuttle::OnDestroy() { landingPause.Kill(); }
+void Shuttle::OnDestroy() {
+    landingPause.Kill();
+}
 
 // --- Forge model
 
-OmniForgeViz* OmniForgeViz::Instance() { return ForgeSlot(); }
+OmniForgeViz* OmniForgeViz::Instance() {
+    return ForgeSlot();
+}
 
 OmniForgeViz::~OmniForgeViz() {
     if (ForgeSlot() == this) ForgeSlot() = nullptr;
@@ -178,7 +188,9 @@ void OmniForgeViz::OpenForge() {
     TriggerAll(OPEN_TRIGGER);
 }
 
-void OmniForgeViz::PerformUpgradeAnimation() { TriggerAll(UPGRADE_TRIGGER); }
+void OmniForgeViz::PerformUpgradeAnimation() {
+    TriggerAll(UPGRADE_TRIGGER);
+}
 
 void OmniForgeViz::MakeEmpty() {
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Omni_Forge_Close, &gameObject());
@@ -205,7 +217,9 @@ void OmniForgeVizSMB::OnStateEnter(Engine::Animator& _animator, const Engine::An
 
 // --- Folder
 
-void FolderViz::Awake() { animator = gameObject().GetComponentInChildren<Engine::Animator>(true); }
+void FolderViz::Awake() {
+    animator = gameObject().GetComponentInChildren<Engine::Animator>(true);
+}
 
 void FolderViz::StartAnimation() {
     SaveState* profile = GameState::CurrentSaveState();

@@ -128,7 +128,8 @@ public:
     std::optional<Tools::Audio::WwiseEventLinkNames> soundToTrigger;
 
     void Read(Engine::FieldReader& _fields) override;
-    void OnStateEnter(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state, int _layer) override;
+    void OnStateEnter(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state,
+                      int _layer) override;
 };
 
 // The folder whose power-up opens a folder sequence: slow the first time a profile sees it, fast

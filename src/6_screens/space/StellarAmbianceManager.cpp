@@ -26,7 +26,9 @@ Engine::ObjectHandle<T> FindNamed(Engine::GameObject& _root, std::string_view _n
     return {};
 }
 
-float Mix(float _a, float _b, float _t) { return _a + (_b - _a) * _t; }
+float Mix(float _a, float _b, float _t) {
+    return _a + (_b - _a) * _t;
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ Engine::Color StellarAmbianceManager::SkyColor(Engine::Color _tint) {
     return {SPACE.r + _tint.r * weight, SPACE.g + _tint.g * weight, SPACE.b + _tint.b * weight, 1.0f};
 }
 
-void StellarAmbianceManager::Awake() { FindParts(); }
+void StellarAmbianceManager::Awake() {
+    FindParts();
+}
 
 void StellarAmbianceManager::Start() {
     if (applyAmbianceAtAwake) TryApplyDefaultAmbiance();
@@ -66,7 +70,8 @@ void StellarAmbianceManager::TryApplyDefaultAmbiance() {
 
 void StellarAmbianceManager::PushLighting() {
     SpaceLight* light = sunLight.Get();
-    if (StellarObjectViz* body = planet.Get(); body != nullptr && light != nullptr) body->rimColor = light->color;
+    if (StellarObjectViz* body = planet.Get(); body != nullptr && light != nullptr)
+        body->rimColor = light->color;
 }
 
 void StellarAmbianceManager::ApplyStellarLightAmbiance(const SystemAmbianceDefinition* _system,
@@ -77,13 +82,17 @@ void StellarAmbianceManager::ApplyStellarLightAmbiance(const SystemAmbianceDefin
     SpaceLight* light = sunLight.Get();
     const Engine::Color backColor = back != nullptr ? back->color : Engine::Color{};
     const float backIntensity = back != nullptr ? back->intensity : 0.0f;
-    const Engine::Quaternion backRotation = back != nullptr ? back->gameObject().transform().LocalRotation() : Engine::Quaternion{};
+    const Engine::Quaternion backRotation =
+        back != nullptr ? back->gameObject().transform().LocalRotation() : Engine::Quaternion{};
     const Engine::Color sunColor = light != nullptr ? light->color : Engine::Color{};
     const float sunIntensity = light != nullptr ? light->intensity : 0.0f;
-    const Engine::Quaternion sunRotation = light != nullptr ? light->gameObject().transform().LocalRotation() : Engine::Quaternion{};
+    const Engine::Quaternion sunRotation =
+        light != nullptr ? light->gameObject().transform().LocalRotation() : Engine::Quaternion{};
     const Engine::Color previousFlare = flareColor;
     const Engine::Color previousTint =
-        skyboxMaterial != nullptr ? skyboxMaterial->properties.GetColor("_Tint").value_or(Engine::Color{0, 0, 0, 1}) : Engine::Color{0, 0, 0, 1};
+        skyboxMaterial != nullptr
+            ? skyboxMaterial->properties.GetColor("_Tint").value_or(Engine::Color{0, 0, 0, 1})
+            : Engine::Color{0, 0, 0, 1};
     if (_sun != nullptr) {
         if (StellarObjectViz* body = sun.Get()) body->ApplyAmbianceDefinition(_sun);
     }
@@ -91,8 +100,8 @@ void StellarAmbianceManager::ApplyStellarLightAmbiance(const SystemAmbianceDefin
     if (_system == nullptr) return;
 
     Engine::ObjectHandle<StellarAmbianceManager> self(*this);
-    const auto blend = [self, _system, _sun, backColor, backIntensity, backRotation, sunColor, sunIntensity, sunRotation,
-                        previousFlare, previousTint](float _phase) {
+    const auto blend = [self, _system, _sun, backColor, backIntensity, backRotation, sunColor, sunIntensity,
+                        sunRotation, previousFlare, previousTint](float _phase) {
         StellarAmbianceManager* manager = self.Get();
         if (manager == nullptr) return;
         const float k = manager->appliedStellarObjectAmbianceDefinition != nullptr
@@ -101,17 +110,18 @@ void StellarAmbianceManager::ApplyStellarLightAmbiance(const SystemAmbianceDefin
         if (SpaceLight* backNow = manager->backLight.Get()) {
             backNow->color = Engine::Color::Lerp(backColor, _system->StellarObjectBackLightColor(), _phase);
             backNow->intensity = Mix(backIntensity, k * _system->BackLightIntensity(), _phase);
-            backNow->gameObject().transform().SetLocalRotation(
-                Engine::Quaternion::Slerp(backRotation, Engine::Quaternion::Euler(_system->BackLightRotation()), _phase));
+            backNow->gameObject().transform().SetLocalRotation(Engine::Quaternion::Slerp(
+                backRotation, Engine::Quaternion::Euler(_system->BackLightRotation()), _phase));
         }
         if (SpaceLight* sunNow = manager->sunLight.Get()) {
             sunNow->intensity = Mix(sunIntensity, _system->SunLightIntensity(), _phase);
-            sunNow->gameObject().transform().SetLocalRotation(
-                Engine::Quaternion::Slerp(sunRotation, Engine::Quaternion::Euler(_system->SunLightRotation()), _phase));
+            sunNow->gameObject().transform().SetLocalRotation(Engine::Quaternion::Slerp(
+                sunRotation, Engine::Quaternion::Euler(_system->SunLightRotation()), _phase));
         }
         if (manager->skyboxMaterial == nullptr) {
             manager->skyboxMaterial = std::make_shared<Engine::Material>("Velmora/Skybox");
-            manager->skyboxMaterial->name = _system->SkyboxMaterial().empty() ? "skybox" : _system->SkyboxMaterial();
+            manager->skyboxMaterial->name =
+                _system->SkyboxMaterial().empty() ? "skybox" : _system->SkyboxMaterial();
         }
         const Engine::Color tint = Engine::Color::Lerp(previousTint, _system->SkyboxTint(), _phase);
         manager->skyboxMaterial->properties.SetColor("_Tint", tint);
@@ -119,7 +129,8 @@ void StellarAmbianceManager::ApplyStellarLightAmbiance(const SystemAmbianceDefin
             if (Engine::Camera* camera = system->SystemCamera()) camera->backgroundColor = SkyColor(tint);
         }
         if (_sun != nullptr) {
-            if (SpaceLight* sunNow = manager->sunLight.Get()) sunNow->color = Engine::Color::Lerp(sunColor, _sun->SunRimColor(), _phase);
+            if (SpaceLight* sunNow = manager->sunLight.Get())
+                sunNow->color = Engine::Color::Lerp(sunColor, _sun->SunRimColor(), _phase);
             manager->flareColor = Engine::Color::Lerp(previousFlare, _sun->SunFlareColor(), _phase);
         }
         manager->PushLighting();
@@ -154,7 +165,8 @@ void StellarAmbianceManager::ApplyPoiStyle(const StellarObjectAmbianceDefinition
     if (_look == nullptr) return;
     if (body != nullptr) body->ApplyAmbianceDefinition(_look);
     if (SpaceLight* back = backLight.Get()) {
-        const float base = appliedSystemDefinition != nullptr ? appliedSystemDefinition->BackLightIntensity() : 1.0f;
+        const float base =
+            appliedSystemDefinition != nullptr ? appliedSystemDefinition->BackLightIntensity() : 1.0f;
         back->intensity = base * _look->BacklightIntensity();
     }
     PushLighting();

@@ -26,7 +26,8 @@ public:
 // sun ambiance (blended over 2 s during a jump, else at once) and the point of interest's look.
 // The sky is the space field #0B1020 tinted by the system's "skyboxTint": the manager keeps its own
 // copy of the sky material, writes "_Tint" into it and paints the space camera's background with it.
-class StellarAmbianceManager : public Engine::ComponentOf<StellarAmbianceManager, Rendering::AbstractStellarAmbianceConsumer> {
+class StellarAmbianceManager
+    : public Engine::ComponentOf<StellarAmbianceManager, Rendering::AbstractStellarAmbianceConsumer> {
 public:
     static constexpr float BLEND_DURATION = 2.0f;
     // The sky's own colour, before its tint.
@@ -39,7 +40,9 @@ public:
     StellarAmbianceManager() = default;
     StellarAmbianceManager(const StellarAmbianceManager& _other);
 
-    bool HasDefaultAmbiance() const { return defaultSystemAmbiance != nullptr && defaultSunAmbiance != nullptr; }
+    bool HasDefaultAmbiance() const {
+        return defaultSystemAmbiance != nullptr && defaultSunAmbiance != nullptr;
+    }
     void TryApplyDefaultAmbiance();
     void ApplyStellarLightAmbiance(const SystemAmbianceDefinition* _system, const SunAmbianceDefinition* _sun,
                                    bool _immediate) override;

@@ -47,16 +47,19 @@ void StellarAnchorGrid::Recompute(Tools::SeededRandomizer& _randomizer, const PO
         const float r = _randomizer.Range(minPoiSunDistance, maxPoiSunDistance);
         const float yaw = startYaw + a * static_cast<float>(x);
         const float pitch = a * static_cast<float>(y) - a * static_cast<float>(h - 1) * 0.5f;
-        const Engine::Quaternion rotation = Engine::Quaternion::Euler(0.0f, yaw, 0.0f) * Engine::Quaternion::Euler(pitch, 0.0f, 0.0f);
+        const Engine::Quaternion rotation =
+            Engine::Quaternion::Euler(0.0f, yaw, 0.0f) * Engine::Quaternion::Euler(pitch, 0.0f, 0.0f);
         POIAnchor anchor;
         anchor.position = rotation * Engine::Vector3(0.0f, 0.0f, r);
-        anchor.orientation = Engine::Quaternion::LookRotation(-anchor.position) * Engine::Quaternion::Euler(0.0f, 20.0f, 0.0f);
+        anchor.orientation =
+            Engine::Quaternion::LookRotation(-anchor.position) * Engine::Quaternion::Euler(0.0f, 20.0f, 0.0f);
         _anchors.push_back(anchor);
     }
 
     const int lineWidth = LineWidth();
-    Tools::RandomDistributor* distributor = Tools::RandomDistributor::Request(
-        numberOfAnchorToRandomize, lineWidth, horizontalMinIndexDistance, 2.0 * lineWidth, _randomizer.IntValue());
+    Tools::RandomDistributor* distributor =
+        Tools::RandomDistributor::Request(numberOfAnchorToRandomize, lineWidth, horizontalMinIndexDistance,
+                                          2.0 * lineWidth, _randomizer.IntValue());
     const auto moveToEnd = [&_anchors](int _from, int _count) {
         const int size = static_cast<int>(_anchors.size());
         _from = std::clamp(_from, 0, size);

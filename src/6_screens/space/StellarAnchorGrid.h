@@ -15,10 +15,10 @@ namespace Velmora::Space {
 // from which one anchor per point of interest is chosen at random, the columns of two chosen
 // anchors kept apart. The tuning comes from the space scene.
 struct StellarAnchorGrid {
-    float anchorAngleDistance = 30.0f;  // degrees between neighbouring columns and rows
-    float maxAngle = 180.0f;            // yaw span of the grid, degrees
-    int verticalIndexDispersion = 1;    // rows above and below the middle row
-    int horizontalMinIndexDistance = 1; // least columns between two chosen anchors
+    float anchorAngleDistance = 30.0f;   // degrees between neighbouring columns and rows
+    float maxAngle = 180.0f;             // yaw span of the grid, degrees
+    int verticalIndexDispersion = 1;     // rows above and below the middle row
+    int horizontalMinIndexDistance = 1;  // least columns between two chosen anchors
     float minPoiSunDistance = 1000.0f;
     float maxPoiSunDistance = 2000.0f;
     int numberOfAnchorToRandomize = 4;

@@ -49,7 +49,8 @@ void StellarObjectViz::Read(Engine::FieldReader& _fields) {
 
 Engine::VectorShapeRenderer* StellarObjectViz::StellarObjectRenderer() {
     if (Engine::VectorShapeRenderer* renderer = stellarObjectRenderer.Get()) return renderer;
-    Engine::VectorShapeRenderer* renderer = gameObject().GetComponentInChildren<Engine::VectorShapeRenderer>(true);
+    Engine::VectorShapeRenderer* renderer =
+        gameObject().GetComponentInChildren<Engine::VectorShapeRenderer>(true);
     if (renderer == nullptr) {
         Engine::GameObject& body = gameObject().CreateChild("Body");
         body.SetLayer(gameObject().Layer());
@@ -77,7 +78,8 @@ void StellarObjectViz::ApplyAmbianceDefinition(const StellarObjectAmbianceDefini
             return;
         }
         viz->material = std::move(_material);
-        if (Engine::VectorShapeRenderer* renderer = viz->StellarObjectRenderer()) renderer->sharedMaterial = viz->material;
+        if (Engine::VectorShapeRenderer* renderer = viz->StellarObjectRenderer())
+            renderer->sharedMaterial = viz->material;
         viz->RefreshShapes();
     });
     if (Engine::VectorShapeRenderer* renderer = StellarObjectRenderer()) {
@@ -142,7 +144,8 @@ void StellarObjectViz::LateUpdate() {
     StellarSystemController* system = StellarSystemController::Instance();
     Engine::Camera* camera = system != nullptr ? system->SystemCamera() : nullptr;
     if (renderer == nullptr || camera == nullptr) return;
-    if (!built || !(builtRim == rimColor) || !(builtHalo == haloColor) || builtHaloLimit != haloLimitInRadius) RefreshShapes();
+    if (!built || !(builtRim == rimColor) || !(builtHalo == haloColor) || builtHaloLimit != haloLimitInRadius)
+        RefreshShapes();
     // Face the camera; the lit side turned towards the sun as the camera sees it.
     Engine::Transform& body = renderer->gameObject().transform();
     const Engine::Transform& view = camera->gameObject().transform();

@@ -32,7 +32,9 @@ public:
 
     // Shows `_look` (asserts on none); the same look again changes nothing.
     void ApplyAmbianceDefinition(const StellarObjectAmbianceDefinition* _look);
-    const StellarObjectAmbianceDefinition* AppliedAmbianceDefinition() const { return appliedAmbianceDefinition; }
+    const StellarObjectAmbianceDefinition* AppliedAmbianceDefinition() const {
+        return appliedAmbianceDefinition;
+    }
     // The renderer among the object and its children, found on first use (a "Body" child is made
     // when there is none).
     Engine::VectorShapeRenderer* StellarObjectRenderer();

@@ -70,8 +70,9 @@ void StellarSystemController::RefreshPOI() {
         }
         currentMiddleGroundScale = defaultMiddleGroundScale;
         if (Engine::GameObject* holder = poiMiddleGroundHolder.Get()) {
-            Engine::GameObject* place = hasForeground || hasSecond ? poiMiddlegroundSecondaryAnchorTransform.Get()
-                                                                   : poiMiddlegroundMainAnchorTransform.Get();
+            Engine::GameObject* place = hasForeground || hasSecond
+                                            ? poiMiddlegroundSecondaryAnchorTransform.Get()
+                                            : poiMiddlegroundMainAnchorTransform.Get();
             if (hasSecond && anchorCurrentIndex == 0) {
                 holder->transform().SetLocalPosition(neonPlusMiddleObjectPosition);
             } else if (place != nullptr) {
@@ -94,11 +95,12 @@ void StellarSystemController::RefreshForeground() {
     }
     const int generation = ++foregroundGeneration;
     Engine::ObjectHandle<StellarSystemController> self(*this);
-    poi->ForegroundItemPrefabDef()->GetPrefabAsync([self, generation, damaged](Engine::GameObject* _template) {
-        StellarSystemController* controller = self.Get();
-        if (controller == nullptr || generation != controller->foregroundGeneration) return;
-        controller->UseAsForegroundObject(_template, true, damaged);
-    });
+    poi->ForegroundItemPrefabDef()->GetPrefabAsync(
+        [self, generation, damaged](Engine::GameObject* _template) {
+            StellarSystemController* controller = self.Get();
+            if (controller == nullptr || generation != controller->foregroundGeneration) return;
+            controller->UseAsForegroundObject(_template, true, damaged);
+        });
 }
 
 void StellarSystemController::UseAsForegroundObject(Engine::GameObject* _object, bool _instantiate,
@@ -128,7 +130,8 @@ void StellarSystemController::UseAsForegroundObject(Engine::GameObject* _object,
     object->SetActive(true);
     foregroundObject = Engine::ObjectHandle<Engine::GameObject>(*object);
     const Navigation::POI* lookPoi = CurrentPOI();
-    GameObjectContentRandomizer::RandomizeIn(*object, lookPoi != nullptr ? &lookPoi->ForegroundRandomizer() : nullptr);
+    GameObjectContentRandomizer::RandomizeIn(*object,
+                                             lookPoi != nullptr ? &lookPoi->ForegroundRandomizer() : nullptr);
     SetLayerRecursively(*object, holder->Layer());
     Fight::BattleshipTopViz* viz = ForegroundTopViz(*object);
     battleshipVisual = viz != nullptr ? Engine::ObjectHandle<Fight::BattleshipTopViz>(*viz)
@@ -167,11 +170,13 @@ void StellarSystemController::HideFrontObject() {
     if (Engine::GameObject* holder = poiBattleshipHolder.Get()) holder->SetActive(false);
 }
 
-void StellarSystemController::UseAsMiddlegroundObject(const PrefabDefinition* _first, const PrefabDefinition* _second) {
+void StellarSystemController::UseAsMiddlegroundObject(const PrefabDefinition* _first,
+                                                      const PrefabDefinition* _second) {
     Engine::GameObject* first = poiMiddleGroundHolder.Get();
     Engine::GameObject* second = poiMiddleGroundHolder2.Get();
     if (middleObjectPrefabDefinition != nullptr) {
-        if (Engine::GameObject* object = middleObject.Get()) middleObjectPrefabDefinition->FreePrefabInstance(object, false);
+        if (Engine::GameObject* object = middleObject.Get())
+            middleObjectPrefabDefinition->FreePrefabInstance(object, false);
         middleObjectPrefabDefinition = nullptr;
     }
     DestroyChildren(first);
@@ -203,7 +208,8 @@ void StellarSystemController::UseAsMiddlegroundObject(const PrefabDefinition* _f
     }
     if (_second != nullptr && second != nullptr) {
         const Navigation::POI* poi = CurrentPOI();
-        const bool beacon = poi != nullptr && poi->GetMiddleGroundType2() == Navigation::POIMiddleGroundType::beacon;
+        const bool beacon =
+            poi != nullptr && poi->GetMiddleGroundType2() == Navigation::POIMiddleGroundType::beacon;
         _second->InitializePool(prefabPool.Get());
         _second->InstantiateInAsync(
             [self, generation, beacon](Engine::GameObject* _instance) {
@@ -215,7 +221,8 @@ void StellarSystemController::UseAsMiddlegroundObject(const PrefabDefinition* _f
                 }
                 controller->middleObject2 = Engine::ObjectHandle<Engine::GameObject>(*_instance);
                 _instance->SetActive(true);
-                _instance->transform().SetLocalPosition(beacon ? Engine::Vector3{0.5f, 0.0f, -0.2f} : Engine::Vector3{});
+                _instance->transform().SetLocalPosition(beacon ? Engine::Vector3{0.5f, 0.0f, -0.2f}
+                                                               : Engine::Vector3{});
                 _instance->transform().SetLocalRotation(beacon ? Engine::Quaternion::Euler(0.0f, 22.0f, 39.0f)
                                                                : Engine::Quaternion::Identity());
                 if (Engine::GameObject* holder = controller->poiMiddleGroundHolder2.Get())
@@ -294,12 +301,15 @@ void StellarSystemController::FadeInBackground(const std::string& _id) {
     const SystemAmbianceDefinition* system = AmbianceDefinition();
     if (system != nullptr) {
         if (anchorCurrentIndex != 0) {
-            const StellarObjectAmbianceDefinition* look = system->GetStellarObjectAmbianceDefinitionById(_id, true);
-            if (look == nullptr) Engine::PlatformLog::Assert("Unable to find StellarObjectAmbianceDefinition from id " + _id);
+            const StellarObjectAmbianceDefinition* look =
+                system->GetStellarObjectAmbianceDefinitionById(_id, true);
+            if (look == nullptr)
+                Engine::PlatformLog::Assert("Unable to find StellarObjectAmbianceDefinition from id " + _id);
             RefreshPoiAmbiance(look);
         } else {
             const Space::SunAmbianceDefinition* sun = system->GetSunAmbianceDefinitionById(_id, true);
-            if (sun == nullptr) Engine::PlatformLog::Assert("Unable to find SunAmbianceDefinition from id " + _id);
+            if (sun == nullptr)
+                Engine::PlatformLog::Assert("Unable to find SunAmbianceDefinition from id " + _id);
             ApplySystemAndSunAmbiance(system, sun);
         }
     }

@@ -62,7 +62,8 @@ Engine::ObjectHandle<T> HandleOf(T* _component) {
 }
 
 Engine::ObjectHandle<Engine::GameObject> ObjectHandleOf(Engine::GameObject* _object) {
-    return _object != nullptr ? Engine::ObjectHandle<Engine::GameObject>(*_object) : Engine::ObjectHandle<Engine::GameObject>{};
+    return _object != nullptr ? Engine::ObjectHandle<Engine::GameObject>(*_object)
+                              : Engine::ObjectHandle<Engine::GameObject>{};
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ StellarSystemController::~StellarSystemController() {
 }
 
 StellarSystemController* StellarSystemController::Instance() {
-    if (ControllerSlot() == nullptr) ControllerSlot() = Engine::SceneManager::FindFirstActive<StellarSystemController>();
+    if (ControllerSlot() == nullptr)
+        ControllerSlot() = Engine::SceneManager::FindFirstActive<StellarSystemController>();
     return ControllerSlot();
 }
 
@@ -142,15 +144,16 @@ void StellarSystemController::Awake() {
     FindSceneParts();
     if (!tuningChecked) {
         tuningChecked = true;
-        for (const std::string& problem : grid.TuningProblems(transitionDuration)) Engine::PlatformLog::Assert(problem);
+        for (const std::string& problem : grid.TuningProblems(transitionDuration))
+            Engine::PlatformLog::Assert(problem);
     }
     KeepSpaceTexture();
 }
 
 void StellarSystemController::Start() {
     if (PlayerStatus::PlayerState* player = GameState::PlayerState()) {
-        currentSystemChanged =
-            player->OnCurrentSystemChanged.Subscribe([this](Navigation::NavigationSystem*) { InitSystemFromCurrentSystem(false); });
+        currentSystemChanged = player->OnCurrentSystemChanged.Subscribe(
+            [this](Navigation::NavigationSystem*) { InitSystemFromCurrentSystem(false); });
         currentPoiChanged = player->OnCurrentPoiChanged.Subscribe([this](Navigation::POI* _poi) {
             if (_poi != nullptr) MoveToAnchor(_poi->IndexInSystem());
         });
@@ -158,7 +161,9 @@ void StellarSystemController::Start() {
     InitSystemFromCurrentSystem(false);
 }
 
-void StellarSystemController::LateUpdate() { KeepSpaceTexture(); }
+void StellarSystemController::LateUpdate() {
+    KeepSpaceTexture();
+}
 
 void StellarSystemController::OnDestroy() {
     transitionAnimation.Kill();
@@ -263,7 +268,9 @@ Engine::Vector3 StellarSystemController::AnchorPosition() {
     if (IsHostile() && system->Type() != Navigation::SystemType::Exit) return initialAnchorPos / 2.0f;
     const std::vector<POIAnchor>& anchors = AnchorList();
     if (anchors.empty()) return initialAnchorPos;
-    return anchors[static_cast<std::size_t>(std::clamp(anchorCurrentIndex, 0, static_cast<int>(anchors.size()) - 1))].position;
+    return anchors[static_cast<std::size_t>(
+                       std::clamp(anchorCurrentIndex, 0, static_cast<int>(anchors.size()) - 1))]
+        .position;
 }
 
 Engine::Quaternion StellarSystemController::AnchorOrientation() {
@@ -271,7 +278,8 @@ Engine::Quaternion StellarSystemController::AnchorOrientation() {
     if (IsHostile() && system->Type() != Navigation::SystemType::Exit) return Engine::Quaternion::Identity();
     const std::vector<POIAnchor>& anchors = AnchorList();
     if (anchors.empty()) return Engine::Quaternion::Identity();
-    return anchors[static_cast<std::size_t>(std::clamp(anchorCurrentIndex, 0, static_cast<int>(anchors.size()) - 1))]
+    return anchors[static_cast<std::size_t>(
+                       std::clamp(anchorCurrentIndex, 0, static_cast<int>(anchors.size()) - 1))]
         .orientation;
 }
 
@@ -312,7 +320,9 @@ const SunAmbianceDefinition* StellarSystemController::SunAmbianceDefinition() {
     if (systemTestAmbiance != nullptr) return systemTestAmbiance->GetRandomSunAmbiance(Randomizer());
     if (const Navigation::NavigationSystem* system = CurrentSystem()) {
         const Navigation::POI* sun = system->Sun();
-        return sun != nullptr ? dynamic_cast<const Space::SunAmbianceDefinition*>(sun->StellarObjectAmbianceDefinition()) : nullptr;
+        return sun != nullptr
+                   ? dynamic_cast<const Space::SunAmbianceDefinition*>(sun->StellarObjectAmbianceDefinition())
+                   : nullptr;
     }
     Engine::PlatformLog::Assert("Trying to get SunAmbianceDefinition without a system created");
     return nullptr;
@@ -323,8 +333,9 @@ const StellarObjectAmbianceDefinition* StellarSystemController::CurrentPoiAmbian
     if (systemTestAmbiance != nullptr) return systemTestAmbiance->GetRandomPlanetAmbiance(Randomizer());
     if (const Navigation::POI* poi = CurrentPOI()) return poi->StellarObjectAmbianceDefinition();
     const Navigation::NavigationSystem* system = CurrentSystem();
-    Engine::PlatformLog::Assert("Trying to get CurrentPoiAmbianceDefinition without a poi initialized, system is: " +
-                                (system != nullptr ? system->Name() : std::string("null")));
+    Engine::PlatformLog::Assert(
+        "Trying to get CurrentPoiAmbianceDefinition without a poi initialized, system is: " +
+        (system != nullptr ? system->Name() : std::string("null")));
     return nullptr;
 }
 
@@ -350,7 +361,9 @@ void StellarSystemController::InitSystemFromCurrentSystem(bool _instant) {
         transform.SetLocalPosition(initialAnchorPos);
         transform.SetLocalRotation(Engine::Quaternion::Identity());
         if (Engine::GameObject* particles = particleInterstice.Get())
-            particles->transform().SetLocalPosition(transform.LocalPosition() + transform.LocalRotation() * Engine::Vector3::Forward() * 15000.0f);
+            particles->transform().SetLocalPosition(transform.LocalPosition() +
+                                                    transform.LocalRotation() * Engine::Vector3::Forward() *
+                                                        15000.0f);
     }
     Navigation::NavigationSystem* system = CurrentSystem();
     if (system != nullptr) {
@@ -381,12 +394,12 @@ void StellarSystemController::ScaleHolders(float _first, float _second, float _f
         if (_holder == nullptr) return;
         Engine::Transform* transform = &_holder->transform();
         Engine::ObjectHandle<Engine::GameObject> handle(*_holder);
-        _into.Insert(_at, Engine::Tweens::To(
-                              [handle, transform] { return handle ? transform->LocalScale().x : 0.0f; },
-                              [handle, transform](float _s) {
-                                  if (handle) transform->SetLocalScale(Engine::Vector3::One() * _s);
-                              },
-                              _to, _duration));
+        _into.Insert(
+            _at, Engine::Tweens::To([handle, transform] { return handle ? transform->LocalScale().x : 0.0f; },
+                                    [handle, transform](float _s) {
+                                        if (handle) transform->SetLocalScale(Engine::Vector3::One() * _s);
+                                    },
+                                    _to, _duration));
     };
     scale(poiMiddleGroundHolder.Get(), _first);
     scale(poiMiddleGroundHolder2.Get(), _second);
@@ -407,8 +420,10 @@ void StellarSystemController::MoveToAnchor(int _anchorIndex, bool _immediate) {
                                    : defaultMiddleGroundScale;
     Engine::Camera* camera = SystemCamera();
     Engine::Transform* cameraTransform = camera != nullptr ? &camera->gameObject().transform() : nullptr;
-    const Engine::Vector3 p0 = cameraTransform != nullptr ? cameraTransform->LocalPosition() : initialAnchorPos;
-    const Engine::Quaternion q0 = cameraTransform != nullptr ? cameraTransform->LocalRotation() : Engine::Quaternion::Identity();
+    const Engine::Vector3 p0 =
+        cameraTransform != nullptr ? cameraTransform->LocalPosition() : initialAnchorPos;
+    const Engine::Quaternion q0 =
+        cameraTransform != nullptr ? cameraTransform->LocalRotation() : Engine::Quaternion::Identity();
     const Engine::Vector3 pE = AnchorPosition();
     const Engine::Vector3 back{0.0f, 0.0f, -1.0f};
     float fs = 1.0f, fe = 1.0f;
@@ -442,8 +457,9 @@ void StellarSystemController::MoveToAnchor(int _anchorIndex, bool _immediate) {
         post->motionBlur.frameBlending = 0.0f;
     }
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    Engine::ObjectHandle<Engine::Camera> cameraHandle = camera != nullptr ? Engine::ObjectHandle<Engine::Camera>(*camera)
-                                                                          : Engine::ObjectHandle<Engine::Camera>{};
+    Engine::ObjectHandle<Engine::Camera> cameraHandle = camera != nullptr
+                                                            ? Engine::ObjectHandle<Engine::Camera>(*camera)
+                                                            : Engine::ObjectHandle<Engine::Camera>{};
     Engine::ObjectHandle<UI::PostProcessingController> postHandle = spaceCameraPostProcessingController;
     auto progress = std::make_shared<float>(0.0f);
     Engine::TweenHandle path = Engine::Tweens::To(
@@ -472,8 +488,8 @@ void StellarSystemController::MoveToAnchor(int _anchorIndex, bool _immediate) {
     sequence.Insert(0.5f, path);
     ScaleHolders(0.0f, 0.0f, 0.0f, t / 5.0f, sequence, 0.5f * t - t / 5.0f + 0.5f);
     sequence.InsertCallback(0.5f * t + 0.5f, [this] { RefreshPOI(); });
-    ScaleHolders(currentMiddleGroundScale, defaultMiddleGroundScale2, defaultBattleshipScale, t / 5.0f, sequence,
-                 0.5f * t + 0.6f);
+    ScaleHolders(currentMiddleGroundScale, defaultMiddleGroundScale2, defaultBattleshipScale, t / 5.0f,
+                 sequence, 0.5f * t + 0.6f);
     sequence.InsertCallback(t + 1.0f, [this, postHandle] {
         if (UI::PostProcessingController* blur = postHandle.Get()) {
             blur->enableMotionBlur = false;
@@ -482,7 +498,8 @@ void StellarSystemController::MoveToAnchor(int _anchorIndex, bool _immediate) {
         OnTransitionEnded.Raise();
     });
     sequence.OnComplete([this, cameraHandle] {
-        if (Engine::Camera* target = cameraHandle.Get()) target->gameObject().transform().SetLocalRotation(AnchorOrientation());
+        if (Engine::Camera* target = cameraHandle.Get())
+            target->gameObject().transform().SetLocalRotation(AnchorOrientation());
         if (Tools::PlatformOverride::IsLowMemoryDevice()) Engine::Assets::ReleaseUnused();
     });
     transitionAnimation = sequence;
@@ -516,10 +533,13 @@ void StellarSystemController::RefreshPoiAmbiance(const StellarObjectAmbianceDefi
     if (Engine::GameObject* body = planetTransform.Get()) body->SetActive(!replaced);
     if (Engine::GameObject* holder = planetReplacementPrefabHolder.Get()) {
         holder->SetActive(replaced);
-        for (std::size_t i = holder->ChildCount(); i-- > 0;) Engine::EngineObject::Destroy(*holder->GetChild(i));
+        for (std::size_t i = holder->ChildCount(); i-- > 0;)
+            Engine::EngineObject::Destroy(*holder->GetChild(i));
         if (replaced) {
-            const auto* prefab = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, _look->ReplacementPrefab());
-            Engine::GameObject* instance = prefab != nullptr ? prefab->InstantiateInSync(holder, false) : nullptr;
+            const auto* prefab = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs,
+                                                                             _look->ReplacementPrefab());
+            Engine::GameObject* instance =
+                prefab != nullptr ? prefab->InstantiateInSync(holder, false) : nullptr;
             if (instance != nullptr) {
                 instance->transform().SetLocalPosition({});
                 instance->transform().SetLocalScale(Engine::Vector3::One());
@@ -529,10 +549,12 @@ void StellarSystemController::RefreshPoiAmbiance(const StellarObjectAmbianceDefi
         }
     }
     const std::vector<Rendering::AbstractStellarAmbianceConsumer*> consumers = stellarAmbianceConsumers;
-    for (Rendering::AbstractStellarAmbianceConsumer* consumer : consumers) consumer->ApplyPoiStyle(_look, !inInterstice);
+    for (Rendering::AbstractStellarAmbianceConsumer* consumer : consumers)
+        consumer->ApplyPoiStyle(_look, !inInterstice);
 }
 
-void StellarSystemController::AddStellarAmbianceConsumer(Rendering::AbstractStellarAmbianceConsumer& _consumer) {
+void StellarSystemController::AddStellarAmbianceConsumer(
+    Rendering::AbstractStellarAmbianceConsumer& _consumer) {
     stellarAmbianceConsumers.push_back(&_consumer);
     const SystemAmbianceDefinition* system = AmbianceDefinition();
     const Space::SunAmbianceDefinition* sun = system != nullptr ? SunAmbianceDefinition() : nullptr;
@@ -540,7 +562,8 @@ void StellarSystemController::AddStellarAmbianceConsumer(Rendering::AbstractStel
     if (CurrentPOI() != nullptr) _consumer.ApplyPoiStyle(CurrentPoiAmbianceDefinition(), !inInterstice);
 }
 
-void StellarSystemController::RemoveStellarAmbianceConsumer(Rendering::AbstractStellarAmbianceConsumer& _consumer) {
+void StellarSystemController::RemoveStellarAmbianceConsumer(
+    Rendering::AbstractStellarAmbianceConsumer& _consumer) {
     stellarAmbianceConsumers.erase(
         std::remove(stellarAmbianceConsumers.begin(), stellarAmbianceConsumers.end(), &_consumer),
         stellarAmbianceConsumers.end());

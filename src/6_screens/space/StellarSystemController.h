@@ -171,7 +171,8 @@ public:
 
     // --- Ambiance
     void RefreshSun();
-    void ApplySystemAndSunAmbiance(const SystemAmbianceDefinition* _system, const Space::SunAmbianceDefinition* _sun);
+    void ApplySystemAndSunAmbiance(const SystemAmbianceDefinition* _system,
+                                   const Space::SunAmbianceDefinition* _sun);
     void AddStellarAmbianceConsumer(Rendering::AbstractStellarAmbianceConsumer& _consumer);
     void RemoveStellarAmbianceConsumer(Rendering::AbstractStellarAmbianceConsumer& _consumer);
     void RefreshCurrentPoiAmbiance() { RefreshPoiAmbiance(CurrentPoiAmbianceDefinition()); }
@@ -182,7 +183,8 @@ public:
     // The foreground part of RefreshPOI: the point's foreground template, damaged as the point says.
     void RefreshForeground();
     // Fills the foreground holder with a copy of `_object` (or `_object` itself), or empties it.
-    void UseAsForegroundObject(Engine::GameObject* _object, bool _instantiate, bool _tryDamageForegroundObject = false);
+    void UseAsForegroundObject(Engine::GameObject* _object, bool _instantiate,
+                               bool _tryDamageForegroundObject = false);
     void HideFrontObject() override;
     void UseAsMiddlegroundObject(const PrefabDefinition* _first, const PrefabDefinition* _second);
     void FadeInForeground(const std::string& _id);
@@ -242,7 +244,9 @@ public:
     std::function<void(const SwirlState&)> onSwirlChanged;
     // Called as the jump's exit ends (the command centre resets its music there when asked).
     std::function<void()> onIntersticeExited;
-    UI::PostProcessingController* SpacePostProcessing() const { return spaceCameraPostProcessingController.Get(); }
+    UI::PostProcessingController* SpacePostProcessing() const {
+        return spaceCameraPostProcessingController.Get();
+    }
     Engine::GameObject* FolderParticles() const { return particleFolder.Get(); }
     Engine::GameObject* IntersticeParticles() const { return particleInterstice.Get(); }
 
@@ -273,8 +277,8 @@ private:
     Navigation::NavigationSystem* CurrentSystem() const;
     void FindSceneParts();
     void KeepSpaceTexture();
-    void ScaleHolders(float _first, float _second, float _foreground, float _duration, Engine::SequenceHandle& _into,
-                      float _at);
+    void ScaleHolders(float _first, float _second, float _foreground, float _duration,
+                      Engine::SequenceHandle& _into, float _at);
     void SetSwirl(const SwirlState& _state);
     void SetSpaceFieldOfView(float _degrees);
     float SpaceTargetFieldOfView() const;

@@ -27,7 +27,8 @@ void ForceBlueSystem(StellarSystemController& _scene, Navigation::NavigationSyst
     const auto* ambiance = GameConfig::GetDefinition<SystemAmbianceDefinition>(
         DatabaseType::SystemAmbiances, SystemAmbianceDefinition::BLUE_SYSTEM_ID);
     if (ambiance == nullptr) {
-        Engine::PlatformLog::Assert("No system ambiance " + std::string(SystemAmbianceDefinition::BLUE_SYSTEM_ID));
+        Engine::PlatformLog::Assert("No system ambiance " +
+                                    std::string(SystemAmbianceDefinition::BLUE_SYSTEM_ID));
         return;
     }
     Tools::SeededRandomizer randomizer(Engine::UnseededRandom::Range(0, std::numeric_limits<int>::max()));
@@ -94,7 +95,8 @@ void StellarSystemController::FolderEnter(Done _done) {
             const auto& forcing = Events::EventDatabase::EVENT_FORCING_BLUE_SYSTEMS_AFTER_FOLDER;
             if (poi != nullptr && poi->EventId().has_value() &&
                 std::find(forcing.begin(), forcing.end(), *poi->EventId()) != forcing.end()) {
-                if (Navigation::NavigationSystem* system = scene->CurrentSystem()) ForceBlueSystem(*scene, *system);
+                if (Navigation::NavigationSystem* system = scene->CurrentSystem())
+                    ForceBlueSystem(*scene, *system);
             }
         }
         if (done) done();

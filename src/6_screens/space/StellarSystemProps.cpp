@@ -55,7 +55,8 @@ void StellarSystemController::AddSceneProps() {
     }
     if (Shuttle() == nullptr) {
         Engine::GameObject* holder = poiContentHolderTransform.Get();
-        if (Engine::GameObject* shuttle = AddProp("space-shuttle", holder != nullptr ? *holder : gameObject()))
+        if (Engine::GameObject* shuttle =
+                AddProp("space-shuttle", holder != nullptr ? *holder : gameObject()))
             shuttle->SetActive(false);
     }
 }
@@ -66,7 +67,8 @@ Space::Shuttle* StellarSystemController::Shuttle() const {
 
 FolderViz* StellarSystemController::Folder() const {
     // A folder sun's own folder first, then the scene's.
-    for (Engine::GameObject* holder : {sunReplacementPrefabHolder.Get(), planetReplacementPrefabHolder.Get()}) {
+    for (Engine::GameObject* holder :
+         {sunReplacementPrefabHolder.Get(), planetReplacementPrefabHolder.Get()}) {
         if (holder == nullptr || !holder->ActiveInHierarchy()) continue;
         if (FolderViz* folder = holder->GetComponentInChildren<FolderViz>(true)) return folder;
     }
@@ -123,7 +125,8 @@ void StellarSystemController::PlaceFolder() {
         if (holder != nullptr && folder->gameObject().IsChildOf(*holder)) return;
     Engine::GameObject* replacement = sunReplacementPrefabHolder.Get();
     const bool atSun = replacement != nullptr && replacement->ActiveSelf();
-    Engine::GameObject* into = atSun ? spaceCameraIntoSunFolderPosition.Get() : spaceCameraIntoPlanetFolderPosition.Get();
+    Engine::GameObject* into =
+        atSun ? spaceCameraIntoSunFolderPosition.Get() : spaceCameraIntoPlanetFolderPosition.Get();
     Engine::GameObject* opening =
         atSun ? spaceCameraSunFolderOpeningPosition.Get() : spaceCameraPlanetFolderOpeningPosition.Get();
     Engine::Transform& place = folder->gameObject().transform();
@@ -162,7 +165,8 @@ void StellarSystemController::FolderOpen(Done _done) {
         if (done) done();
     });
     folder->StartAnimation();
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Folder_Open, &folder->gameObject());
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Folder_Open,
+                                                    &folder->gameObject());
 }
 
 }  // namespace Velmora::Space

@@ -23,18 +23,21 @@ namespace Velmora::Space {
 namespace {
 
 using Tools::Audio::WwiseEventLinkNames;
-void PlayLink(WwiseEventLinkNames _link) { Tools::Audio::WwiseEventLinks::TriggerNamedLink(_link); }
+void PlayLink(WwiseEventLinkNames _link) {
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(_link);
+}
 
 // A tween of x from 0 to 1 over `_duration` that hands the eased value to `_step`.
-Engine::TweenHandle Progress(float _duration, std::function<float(float)> _ease, std::function<void(float)> _step) {
+Engine::TweenHandle Progress(float _duration, std::function<float(float)> _ease,
+                             std::function<void(float)> _step) {
     auto x = std::make_shared<float>(0.0f);
-    Engine::TweenHandle tween = Engine::Tweens::To(
-        [x] { return *x; },
-        [x, ease = std::move(_ease), step = std::move(_step)](float _x) {
-            *x = _x;
-            step(ease ? ease(_x) : _x);
-        },
-        1.0f, _duration);
+    Engine::TweenHandle tween =
+        Engine::Tweens::To([x] { return *x; },
+                           [x, ease = std::move(_ease), step = std::move(_step)](float _x) {
+                               *x = _x;
+                               step(ease ? ease(_x) : _x);
+                           },
+                           1.0f, _duration);
     tween.SetEase(Engine::Ease::Linear);
     return tween;
 }
@@ -75,11 +78,12 @@ float StellarSystemController::SpaceTargetFieldOfView() const {
 }
 
 void StellarSystemController::SetSpaceFieldOfView(float _degrees) {
-    if (Rendering::PerspectiveCameraFieldMaintainer* field = systemCamera.Get()) field->SetFieldOfView(_degrees);
+    if (Rendering::PerspectiveCameraFieldMaintainer* field = systemCamera.Get())
+        field->SetFieldOfView(_degrees);
 }
 
-void StellarSystemController::SetBloom(bool _enabled, std::optional<float> _intensity, std::optional<float> _threshold,
-                                       std::optional<float> _radius) {
+void StellarSystemController::SetBloom(bool _enabled, std::optional<float> _intensity,
+                                       std::optional<float> _threshold, std::optional<float> _radius) {
     UI::PostProcessingController* post = spaceCameraPostProcessingController.Get();
     if (post == nullptr) return;
     post->enableBloom = _enabled;
@@ -116,12 +120,15 @@ void StellarSystemController::MoveIntoInterstice(Callback _callback, float _trav
     currentColor = system != nullptr ? system->SkyboxTint() : Engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Camera* camera = SystemCamera();
     Engine::Transform* cameraTransform = camera != nullptr ? &camera->gameObject().transform() : nullptr;
-    const Engine::Vector3 pushFrom = cameraTransform != nullptr ? cameraTransform->LocalPosition() : Engine::Vector3{};
+    const Engine::Vector3 pushFrom =
+        cameraTransform != nullptr ? cameraTransform->LocalPosition() : Engine::Vector3{};
     const Engine::Vector3 pushTo =
-        cameraTransform != nullptr ? pushFrom + cameraTransform->LocalRotation() * Engine::Vector3::Forward() * leaveDistance
-                                   : Engine::Vector3{};
-    Engine::ObjectHandle<Engine::Camera> cameraHandle =
-        camera != nullptr ? Engine::ObjectHandle<Engine::Camera>(*camera) : Engine::ObjectHandle<Engine::Camera>{};
+        cameraTransform != nullptr
+            ? pushFrom + cameraTransform->LocalRotation() * Engine::Vector3::Forward() * leaveDistance
+            : Engine::Vector3{};
+    Engine::ObjectHandle<Engine::Camera> cameraHandle = camera != nullptr
+                                                            ? Engine::ObjectHandle<Engine::Camera>(*camera)
+                                                            : Engine::ObjectHandle<Engine::Camera>{};
     Engine::ObjectHandle<Engine::GameObject> reticle = intersticeReticle;
     Engine::ObjectHandle<Engine::GameObject> particles = particleInterstice;
 
@@ -146,21 +153,24 @@ void StellarSystemController::MoveIntoInterstice(Callback _callback, float _trav
     const float length = 1.15f;
     sequence.Insert(length, Progress(0.75f, nullptr, [cameraHandle, pushFrom, pushTo](float _x) {
                         if (Engine::Camera* target = cameraHandle.Get())
-                            target->gameObject().transform().SetLocalPosition(Engine::Vector3::Lerp(pushFrom, pushTo, _x));
+                            target->gameObject().transform().SetLocalPosition(
+                                Engine::Vector3::Lerp(pushFrom, pushTo, _x));
                     }));
     sequence.InsertCallback(length, [] { PlayLink(WwiseEventLinkNames::Interstice_Speed); });
-    sequence.Insert(length + 0.25f - 0.25f, Progress(0.25f, nullptr, [reticle](float _x) {
-                        Engine::GameObject* object = reticle.Get();
-                        if (object == nullptr) return;
-                        if (auto* group = object->GetComponent<Engine::CanvasGroup>()) group->alpha = 1.0f - _x;
-                        object->transform().SetLocalScale(Engine::Vector3::One() * Eases::Lerp(1.0f, 1.5f, _x));
-                    }));
+    sequence.Insert(
+        length + 0.25f - 0.25f, Progress(0.25f, nullptr, [reticle](float _x) {
+            Engine::GameObject* object = reticle.Get();
+            if (object == nullptr) return;
+            if (auto* group = object->GetComponent<Engine::CanvasGroup>()) group->alpha = 1.0f - _x;
+            object->transform().SetLocalScale(Engine::Vector3::One() * Eases::Lerp(1.0f, 1.5f, _x));
+        }));
     sequence.InsertCallback(length + 0.25f - 0.15f, [cameraHandle, particles] {
         Engine::GameObject* object = particles.Get();
         Engine::Camera* target = cameraHandle.Get();
         if (object == nullptr || target == nullptr) return;
         const Engine::Transform& transform = target->gameObject().transform();
-        object->transform().SetLocalPosition(transform.LocalPosition() + transform.LocalRotation() * Engine::Vector3::Forward() * 15000.0f);
+        object->transform().SetLocalPosition(
+            transform.LocalPosition() + transform.LocalRotation() * Engine::Vector3::Forward() * 15000.0f);
         object->SetActive(true);
     });
     const float target = SpaceTargetFieldOfView();
@@ -176,7 +186,8 @@ void StellarSystemController::MoveIntoInterstice(Callback _callback, float _trav
     // The end of the animation (2.3 s), then the travel.
     const float end = length + 0.25f + 0.15f + 0.75f;
     sequence.InsertCallback(end, [this, reticle] {
-        if (Engine::GameObject* object = reticle.Get()) object->transform().SetLocalScale(Engine::Vector3::One());
+        if (Engine::GameObject* object = reticle.Get())
+            object->transform().SetLocalScale(Engine::Vector3::One());
         HideFrontObject();
     });
     if (_callback) sequence.InsertCallback(end + _travelDuration, std::move(_callback));
@@ -193,12 +204,14 @@ void StellarSystemController::MoveFromInterstice(Callback _callback) {
     start.fadingRadiusOut = 1.0f;
     SetSwirl(start);
     const SystemAmbianceDefinition* system = AmbianceDefinition();
-    const Engine::Color tint = system != nullptr ? system->SkyboxTint() : Engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    const Engine::Color tint =
+        system != nullptr ? system->SkyboxTint() : Engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     const Engine::Color from = currentColor;
     Engine::ObjectHandle<Engine::GameObject> particles = particleInterstice;
     Engine::Camera* camera = SystemCamera();
-    Engine::ObjectHandle<Engine::Camera> cameraHandle =
-        camera != nullptr ? Engine::ObjectHandle<Engine::Camera>(*camera) : Engine::ObjectHandle<Engine::Camera>{};
+    Engine::ObjectHandle<Engine::Camera> cameraHandle = camera != nullptr
+                                                            ? Engine::ObjectHandle<Engine::Camera>(*camera)
+                                                            : Engine::ObjectHandle<Engine::Camera>{};
 
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.InsertCallback(0.0f, [particles, cameraHandle] {
@@ -207,8 +220,9 @@ void StellarSystemController::MoveFromInterstice(Callback _callback) {
         if (object != nullptr && target != nullptr) {
             const Engine::Transform& transform = target->gameObject().transform();
             object->SetActive(true);
-            object->transform().SetLocalPosition(transform.LocalPosition() +
-                                                 transform.LocalRotation() * Engine::Vector3::Forward() * 25000.0f);
+            object->transform().SetLocalPosition(transform.LocalPosition() + transform.LocalRotation() *
+                                                                                 Engine::Vector3::Forward() *
+                                                                                 25000.0f);
         }
         PlayLink(WwiseEventLinkNames::Interstice_Out);
     });
@@ -266,14 +280,15 @@ void StellarSystemController::MoveToOpeningSunFolderAnchor() {
     const Engine::Vector3 from = camera->gameObject().transform().Position();
     const Engine::Quaternion start = gameObject().transform().Rotation() * AnchorOrientation();
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    sequence.Insert(0.0f, Progress(transitionDuration, Eases::OutCubic, [cameraHandle, opening, from, start](float _x) {
-                        Engine::Camera* target = cameraHandle.Get();
-                        Engine::GameObject* openingNode = opening.Get();
-                        if (target == nullptr || openingNode == nullptr) return;
-                        Engine::Transform& transform = target->gameObject().transform();
-                        transform.SetPosition(Engine::Vector3::Lerp(from, openingNode->transform().Position(), _x));
-                        transform.SetRotation(Engine::Quaternion::Slerp(start, openingNode->transform().Rotation(), _x));
-                    }));
+    sequence.Insert(
+        0.0f, Progress(transitionDuration, Eases::OutCubic, [cameraHandle, opening, from, start](float _x) {
+            Engine::Camera* target = cameraHandle.Get();
+            Engine::GameObject* openingNode = opening.Get();
+            if (target == nullptr || openingNode == nullptr) return;
+            Engine::Transform& transform = target->gameObject().transform();
+            transform.SetPosition(Engine::Vector3::Lerp(from, openingNode->transform().Position(), _x));
+            transform.SetRotation(Engine::Quaternion::Slerp(start, openingNode->transform().Rotation(), _x));
+        }));
     transitionAnimation = sequence;
 }
 
@@ -296,10 +311,12 @@ Engine::SequenceHandle StellarSystemController::MoveIntoSunFolder() {
 }
 
 Engine::SequenceHandle StellarSystemController::MoveIntoPlanetFolder() {
-    return MoveIntoFolder(spaceCameraPlanetFolderOpeningPosition.Get(), spaceCameraIntoPlanetFolderPosition.Get());
+    return MoveIntoFolder(spaceCameraPlanetFolderOpeningPosition.Get(),
+                          spaceCameraIntoPlanetFolderPosition.Get());
 }
 
-Engine::SequenceHandle StellarSystemController::MoveIntoFolder(Engine::GameObject* _before, Engine::GameObject* _into) {
+Engine::SequenceHandle StellarSystemController::MoveIntoFolder(Engine::GameObject* _before,
+                                                               Engine::GameObject* _into) {
     transitionAnimation.Kill();
     SetBloom(true, SYSTEM_BLOOM_INTENSITY, SYSTEM_BLOOM_THRESHOLD, SYSTEM_BLOOM_RADIUS);
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
@@ -309,7 +326,8 @@ Engine::SequenceHandle StellarSystemController::MoveIntoFolder(Engine::GameObjec
         transitionAnimation = sequence;
         return sequence;
     }
-    if (Engine::GameObject* particles = particleFolder.Get()) particles->transform().SetPosition(_into->transform().Position());
+    if (Engine::GameObject* particles = particleFolder.Get())
+        particles->transform().SetPosition(_into->transform().Position());
     Engine::ObjectHandle<Engine::Camera> cameraHandle(*camera);
     const Engine::Quaternion beforeRotation = _before->transform().Rotation();
     const Engine::Quaternion intoRotation = _into->transform().Rotation();
@@ -328,9 +346,12 @@ Engine::SequenceHandle StellarSystemController::MoveIntoFolder(Engine::GameObjec
     });
     sequence.Insert(1.0f, Shake(&camera->gameObject(), 1.0f, 100.0f));
     const float target = SpaceTargetFieldOfView();
-    sequence.Insert(1.0f, Progress(1.0f, nullptr, [this, target](float _x) { SetSpaceFieldOfView(Eases::Lerp(target, 60.0f, _x)); }));
+    sequence.Insert(1.0f, Progress(1.0f, nullptr, [this, target](float _x) {
+                        SetSpaceFieldOfView(Eases::Lerp(target, 60.0f, _x));
+                    }));
     sequence.Insert(1.8f, Progress(1.0f, nullptr, [this](float _x) {
-                        SetBloom(true, Eases::Lerp(5.0f, 10.0f, _x), Eases::Lerp(1.0f, 0.0f, _x), Eases::Lerp(4.64f, 7.0f, _x));
+                        SetBloom(true, Eases::Lerp(5.0f, 10.0f, _x), Eases::Lerp(1.0f, 0.0f, _x),
+                                 Eases::Lerp(4.64f, 7.0f, _x));
                     }));
     sequence.InsertCallback(1.9f, [] { PlayLink(WwiseEventLinkNames::Interstice_Speed); });
     auto moveFrom = std::make_shared<std::optional<Engine::Vector3>>();
@@ -341,8 +362,12 @@ Engine::SequenceHandle StellarSystemController::MoveIntoFolder(Engine::GameObjec
                         if (!moveFrom->has_value()) *moveFrom = transform.Position();
                         transform.SetPosition(Engine::Vector3::Lerp(**moveFrom, intoPosition, _x));
                     }));
-    sequence.Insert(2.0f, Progress(0.5f, nullptr, rotate(intoRotation, intoRotation * Engine::Quaternion::Euler(0.0f, 0.0f, 90.0f))));
-    sequence.Insert(2.4f, Progress(0.15f, nullptr, [this](float _x) { SetSpaceFieldOfView(Eases::Lerp(60.0f, 179.0f, _x)); }));
+    sequence.Insert(
+        2.0f, Progress(0.5f, nullptr,
+                       rotate(intoRotation, intoRotation * Engine::Quaternion::Euler(0.0f, 0.0f, 90.0f))));
+    sequence.Insert(2.4f, Progress(0.15f, nullptr, [this](float _x) {
+                        SetSpaceFieldOfView(Eases::Lerp(60.0f, 179.0f, _x));
+                    }));
     sequence.InsertCallback(3.25f, [] {});
     transitionAnimation = sequence;
     return sequence;
@@ -350,7 +375,8 @@ Engine::SequenceHandle StellarSystemController::MoveIntoFolder(Engine::GameObjec
 
 void StellarSystemController::ResetFolderEffects() {
     if (Engine::GameObject* particles = particleFolder.Get()) particles->SetActive(false);
-    SetBloom(!Tools::PlatformOverride::IsMobile(), SYSTEM_BLOOM_INTENSITY, SYSTEM_BLOOM_THRESHOLD, SYSTEM_BLOOM_RADIUS);
+    SetBloom(!Tools::PlatformOverride::IsMobile(), SYSTEM_BLOOM_INTENSITY, SYSTEM_BLOOM_THRESHOLD,
+             SYSTEM_BLOOM_RADIUS);
     SetSpaceFieldOfView(SpaceTargetFieldOfView());
     MoveToAnchor(anchorCurrentIndex, true);
 }
@@ -403,7 +429,8 @@ Engine::Vector3 StellarSystemController::GetCameraPosition_systemMode() const {
 
 Engine::Quaternion StellarSystemController::GetCameraRotationRelativeToBsHolder() const {
     const Engine::GameObject* holder = poiBattleshipHolder.Get();
-    const Engine::Quaternion holderRotation = holder != nullptr ? holder->transform().Rotation() : Engine::Quaternion::Identity();
+    const Engine::Quaternion holderRotation =
+        holder != nullptr ? holder->transform().Rotation() : Engine::Quaternion::Identity();
     return holderRotation.Inverse() * GetCameraRotation_systemMode();
 }
 
@@ -420,7 +447,8 @@ void StellarSystemController::MoveFightToSystemView() {
     Fight::FightController* fight = Fight::FightController::Instance();
     POIAnchor pose;
     pose.orientation = Engine::Quaternion::AngleAxis(180.0f, content->Up()) * holder->transform().Rotation();
-    pose.position = holder->transform().Position() + (fight != nullptr ? fight->EnemyAnchorRelativePosition() : Engine::Vector3{});
+    pose.position = holder->transform().Position() +
+                    (fight != nullptr ? fight->EnemyAnchorRelativePosition() : Engine::Vector3{});
     fightRootPose = pose;
 }
 

@@ -28,8 +28,9 @@ void AllCharactersController::SetSelectedCharacter(CommandCenterOfficerVizPrefab
     // The figures' own writes to their officers come back here: they are part of this change.
     changingSelection = true;
     if (CommandCenterOfficerVizPrefab* current = selectedCharacter.Get()) current->Deselect();
-    selectedCharacter = _character != nullptr ? Engine::ObjectHandle<CommandCenterOfficerVizPrefab>(*_character)
-                                              : Engine::ObjectHandle<CommandCenterOfficerVizPrefab>();
+    selectedCharacter = _character != nullptr
+                            ? Engine::ObjectHandle<CommandCenterOfficerVizPrefab>(*_character)
+                            : Engine::ObjectHandle<CommandCenterOfficerVizPrefab>();
     if (_character != nullptr) _character->Select();
     changingSelection = false;
     OnCharacterSelected.Raise(_character);
@@ -39,8 +40,9 @@ void AllCharactersController::SetHoveredCharacter(CommandCenterOfficerVizPrefab*
     if (hoveredCharacter.Get() == _character || changingHover) return;
     changingHover = true;
     if (CommandCenterOfficerVizPrefab* current = hoveredCharacter.Get()) current->UnHover();
-    hoveredCharacter = _character != nullptr ? Engine::ObjectHandle<CommandCenterOfficerVizPrefab>(*_character)
-                                             : Engine::ObjectHandle<CommandCenterOfficerVizPrefab>();
+    hoveredCharacter = _character != nullptr
+                           ? Engine::ObjectHandle<CommandCenterOfficerVizPrefab>(*_character)
+                           : Engine::ObjectHandle<CommandCenterOfficerVizPrefab>();
     if (_character != nullptr) _character->Hover();
     changingHover = false;
     OnCharacterHovered.Raise(_character);
@@ -51,8 +53,10 @@ void AllCharactersController::LinkTo(const std::shared_ptr<PlayerStatus::Battles
     officerListChanged = {};
     officerRemoved = {};
     if (!_battleship) return;
-    officerListChanged = _battleship->OnOfficerListChanged.Subscribe([this](PlayerStatus::BattleshipState&) { UpdateOfficerList(); });
-    officerRemoved = _battleship->OnOfficerRemoved.Subscribe([this](PlayerStatus::OfficerState& _officer) { OnOfficerRemovedCb(_officer); });
+    officerListChanged = _battleship->OnOfficerListChanged.Subscribe(
+        [this](PlayerStatus::BattleshipState&) { UpdateOfficerList(); });
+    officerRemoved = _battleship->OnOfficerRemoved.Subscribe(
+        [this](PlayerStatus::OfficerState& _officer) { OnOfficerRemovedCb(_officer); });
     UpdateOfficerList();
 }
 
@@ -70,9 +74,10 @@ void AllCharactersController::ListenToOfficer(const std::shared_ptr<PlayerStatus
     links.hovered = officer->OnHoveredChanged().Subscribe([this, officer](UI::IHoverable& _hoverable) {
         SetHoveredCharacter(_hoverable.Hovered() ? GetOfficerVizFromState(officer) : nullptr);
     });
-    links.selected = officer->OnSelectionChanged().Subscribe([this, officer](Fight::ISelectable& _selectable) {
-        SetSelectedCharacter(_selectable.Selected() ? GetOfficerVizFromState(officer) : nullptr);
-    });
+    links.selected =
+        officer->OnSelectionChanged().Subscribe([this, officer](Fight::ISelectable& _selectable) {
+            SetSelectedCharacter(_selectable.Selected() ? GetOfficerVizFromState(officer) : nullptr);
+        });
     officerLinks.push_back(std::move(links));
 }
 
@@ -90,7 +95,8 @@ void AllCharactersController::UpdateOfficerList() {
         if (created) {
             const CommandCenterOfficerVizPrefab* figureTemplate = officerVizPrefab.Get();
             if (figureTemplate == nullptr) return;
-            Engine::GameObject& copy = Engine::EngineObject::Instantiate(figureTemplate->gameObject(), &gameObject());
+            Engine::GameObject& copy =
+                Engine::EngineObject::Instantiate(figureTemplate->gameObject(), &gameObject());
             copy.SetActive(true);
             figure = copy.GetComponent<CommandCenterOfficerVizPrefab>();
             if (figure == nullptr) return;
@@ -101,24 +107,30 @@ void AllCharactersController::UpdateOfficerList() {
         }
         figure->gameObject().SetName("Officer : " + officer->Id());
         figure->dialogViewConnector = officerDialogViewConnector;
-        if (Engine::GameObject* holder = dialogBubbleHolder.Get()) figure->LinkTo(officer, holder->transform(), dialogController.Get());
-        const float x = SPACE_BETWEEN_CHARACTER * static_cast<float>(i) + (pirate ? STARTING_CHARACTER_POSITION_PIRATE : 0.0f);
+        if (Engine::GameObject* holder = dialogBubbleHolder.Get())
+            figure->LinkTo(officer, holder->transform(), dialogController.Get());
+        const float x = SPACE_BETWEEN_CHARACTER * static_cast<float>(i) +
+                        (pirate ? STARTING_CHARACTER_POSITION_PIRATE : 0.0f);
         figure->transform().SetLocalPosition({x, 0.0f, 0.0f});
         if (created) {
             FigureLinks links;
             if (CharacterBehaviour* character = figure->CharacterVisual()) {
-                links.entered = character->OnCharacterPointerEntered.Subscribe([this](CharacterBehaviour& _character) {
-                    SetHoveredCharacter(FigureOfCharacter(_character));
-                    if (playPointerSound) playPointerSound(false);
-                });
-                links.exited = character->OnCharacterPointerExited.Subscribe([this](CharacterBehaviour& _character) {
-                    CommandCenterOfficerVizPrefab* hovered = hoveredCharacter.Get();
-                    if (hovered != nullptr && hovered == FigureOfCharacter(_character)) SetHoveredCharacter(nullptr);
-                });
-                links.selected = character->OnCharacterSelected.Subscribe([this](CharacterBehaviour& _character) {
-                    SetSelectedCharacter(FigureOfCharacter(_character));
-                    if (playPointerSound) playPointerSound(true);
-                });
+                links.entered =
+                    character->OnCharacterPointerEntered.Subscribe([this](CharacterBehaviour& _character) {
+                        SetHoveredCharacter(FigureOfCharacter(_character));
+                        if (playPointerSound) playPointerSound(false);
+                    });
+                links.exited =
+                    character->OnCharacterPointerExited.Subscribe([this](CharacterBehaviour& _character) {
+                        CommandCenterOfficerVizPrefab* hovered = hoveredCharacter.Get();
+                        if (hovered != nullptr && hovered == FigureOfCharacter(_character))
+                            SetHoveredCharacter(nullptr);
+                    });
+                links.selected =
+                    character->OnCharacterSelected.Subscribe([this](CharacterBehaviour& _character) {
+                        SetSelectedCharacter(FigureOfCharacter(_character));
+                        if (playPointerSound) playPointerSound(true);
+                    });
             }
             figureLinks.push_back(std::move(links));
             OnCharacterAdded.Raise(figure);
@@ -140,7 +152,8 @@ void AllCharactersController::OnOfficerRemovedCb(PlayerStatus::OfficerState& _of
     }
 }
 
-CommandCenterOfficerVizPrefab* AllCharactersController::FigureOfCharacter(const CharacterBehaviour& _character) const {
+CommandCenterOfficerVizPrefab* AllCharactersController::FigureOfCharacter(
+    const CharacterBehaviour& _character) const {
     for (const auto& handle : characters) {
         CommandCenterOfficerVizPrefab* figure = handle.Get();
         if (figure != nullptr && figure->CharacterVisual() == &_character) return figure;
@@ -152,7 +165,8 @@ CommandCenterOfficerVizPrefab* AllCharactersController::GetOfficerVizAt(std::siz
     return _index < characters.size() ? characters[_index].Get() : nullptr;
 }
 
-CommandCenterOfficerVizPrefab* AllCharactersController::GetOfficerVizFromState(const PlayerStatus::OfficerState* _officer) const {
+CommandCenterOfficerVizPrefab* AllCharactersController::GetOfficerVizFromState(
+    const PlayerStatus::OfficerState* _officer) const {
     if (_officer == nullptr) return nullptr;
     for (const auto& handle : characters) {
         CommandCenterOfficerVizPrefab* figure = handle.Get();
@@ -163,34 +177,39 @@ CommandCenterOfficerVizPrefab* AllCharactersController::GetOfficerVizFromState(c
 
 void AllCharactersController::HideOfficer(const PlayerStatus::OfficerState* _officer) {
     for (const auto& handle : characters) {
-        if (CommandCenterOfficerVizPrefab* figure = handle.Get(); figure != nullptr && figure->LinkedOfficerState() == _officer)
+        if (CommandCenterOfficerVizPrefab* figure = handle.Get();
+            figure != nullptr && figure->LinkedOfficerState() == _officer)
             figure->HideOfficerVisual();
     }
 }
 
 void AllCharactersController::ShowOfficer(const PlayerStatus::OfficerState* _officer) {
     for (const auto& handle : characters) {
-        if (CommandCenterOfficerVizPrefab* figure = handle.Get(); figure != nullptr && figure->LinkedOfficerState() == _officer)
+        if (CommandCenterOfficerVizPrefab* figure = handle.Get();
+            figure != nullptr && figure->LinkedOfficerState() == _officer)
             figure->ShowOfficerVisual();
     }
 }
 
-CommandCenterOfficerVizPrefab* AllCharactersController::GetRandomOfficerVizWithSkill(Expedition::OfficerSkill _skill,
-                                                                                     const std::function<int(int)>& _draw) {
+CommandCenterOfficerVizPrefab* AllCharactersController::GetRandomOfficerVizWithSkill(
+    Expedition::OfficerSkill _skill, const std::function<int(int)>& _draw) {
     std::vector<CommandCenterOfficerVizPrefab*> withSkill;
     for (const auto& handle : characters) {
         CommandCenterOfficerVizPrefab* figure = handle.Get();
-        const PlayerStatus::OfficerState* officer = figure != nullptr ? figure->LinkedOfficerState() : nullptr;
+        const PlayerStatus::OfficerState* officer =
+            figure != nullptr ? figure->LinkedOfficerState() : nullptr;
         if (officer != nullptr && officer->HasSkill(_skill, true)) withSkill.push_back(figure);
     }
     if (withSkill.empty() || !_draw) return nullptr;
     const int n = _draw(static_cast<int>(withSkill.size()));
-    return n >= 0 && n < static_cast<int>(withSkill.size()) ? withSkill[static_cast<std::size_t>(n)] : nullptr;
+    return n >= 0 && n < static_cast<int>(withSkill.size()) ? withSkill[static_cast<std::size_t>(n)]
+                                                            : nullptr;
 }
 
 void AllCharactersController::EnableOfficerSelection(bool _showSelector, bool _isClickable) {
     for (const auto& handle : characters) {
-        if (CommandCenterOfficerVizPrefab* figure = handle.Get()) figure->EnableSelection(_showSelector, _isClickable);
+        if (CommandCenterOfficerVizPrefab* figure = handle.Get())
+            figure->EnableSelection(_showSelector, _isClickable);
     }
 }
 

@@ -19,7 +19,7 @@ class Transform;
 namespace Velmora::Dialogs {
 class DialogController;
 class DialogViewConnector;
-}
+}  // namespace Velmora::Dialogs
 
 namespace Velmora::PlayerStatus {
 class BattleshipState;

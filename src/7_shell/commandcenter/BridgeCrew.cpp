@@ -55,7 +55,8 @@ bool TouchOrPad() {
 // The screens whose events stop the figures' gimmicks, while the system view plays one.
 bool EventStopsGimmicks() {
     const SceneName scene = GameState::MainScene();
-    if (scene != SceneName::Exploration && scene != SceneName::Expedition && scene != SceneName::Navigation) return false;
+    if (scene != SceneName::Exploration && scene != SceneName::Expedition && scene != SceneName::Navigation)
+        return false;
     Exploration::SystemViewController* systemView = Exploration::SystemViewController::Instance();
     Exploration::SystemViewFsmListener* flow = systemView != nullptr ? systemView->Flow() : nullptr;
     return flow != nullptr && flow->CurrentStateStr() == "EventInProgress";
@@ -90,7 +91,8 @@ void BridgeCrew::Register() {
 void BridgeCrew::Awake() {
     Slot() = this;
     Dialogs::OfficerFigureHost::Set(this);
-    CharacterBehaviour::SetGimmickGate({&EventStopsGimmicks, [] { return Exploration::SystemViewController::Instance() != nullptr; }});
+    CharacterBehaviour::SetGimmickGate(
+        {&EventStopsGimmicks, [] { return Exploration::SystemViewController::Instance() != nullptr; }});
 }
 
 void BridgeCrew::Build() {
@@ -130,31 +132,36 @@ void BridgeCrew::Build() {
     connectorRect.SetAnchorMin({0.0f, 0.0f});
     connectorRect.SetAnchorMax({0.0f, 0.0f});
     connectorRect.SetSizeDelta({0.0f, 0.0f});
-    roster.officerDialogViewConnector =
-        Engine::ObjectHandle<Dialogs::DialogViewConnector>(connectorObject.AddComponent<Dialogs::DialogViewConnector>());
+    roster.officerDialogViewConnector = Engine::ObjectHandle<Dialogs::DialogViewConnector>(
+        connectorObject.AddComponent<Dialogs::DialogViewConnector>());
 
-    if (const auto* figure = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, OFFICER_VIZ_PREFAB_KEY)) {
+    if (const auto* figure =
+            GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, OFFICER_VIZ_PREFAB_KEY)) {
         if (auto* figureTemplate = figure->GetPrefabSync<CommandCenterOfficerVizPrefab>())
             roster.officerVizPrefab = Engine::ObjectHandle<CommandCenterOfficerVizPrefab>(*figureTemplate);
     }
     if (!roster.officerVizPrefab)
-        Engine::PlatformLog::Assert("No officer figure template \"" + std::string(OFFICER_VIZ_PREFAB_KEY) + "\" for the bridge");
+        Engine::PlatformLog::Assert("No officer figure template \"" + std::string(OFFICER_VIZ_PREFAB_KEY) +
+                                    "\" for the bridge");
     roster.refreshOfficerHoverActivation = [this] { RefreshOfficerHoverActivation(); };
     roster.playPointerSound = [](bool _selected) {
         if (GameState::MainScene() != SceneName::Exploration) return;
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(_selected ? Tools::Audio::WwiseEventLinkNames::ExpeditionSelectOfficer
-                                                                  : Tools::Audio::WwiseEventLinkNames::ExpeditionHoverOfficer);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            _selected ? Tools::Audio::WwiseEventLinkNames::ExpeditionSelectOfficer
+                      : Tools::Audio::WwiseEventLinkNames::ExpeditionHoverOfficer);
     };
 
     // Dididod stands at the right of the consoles, out of sight until shown.
-    if (const auto* figure = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, DIDIDOD_PREFAB_KEY)) {
+    if (const auto* figure =
+            GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, DIDIDOD_PREFAB_KEY)) {
         if (Engine::GameObject* copy = figure->InstantiateInSync(bridge, false)) {
             copy->SetName("Dididod");
             auto& rect = static_cast<Engine::RectTransform&>(copy->transform());
             rect.SetAnchorMin({1.0f, 0.0f});
             rect.SetAnchorMax({1.0f, 0.0f});
             rect.SetAnchoredPosition({-160.0f, 40.0f});
-            if (auto* character = copy->GetComponent<CharacterBehaviour>()) dididod = Engine::ObjectHandle<CharacterBehaviour>(*character);
+            if (auto* character = copy->GetComponent<CharacterBehaviour>())
+                dididod = Engine::ObjectHandle<CharacterBehaviour>(*character);
             // Dididod comes on the bridge when the story or a room panel calls for it.
             copy->SetActive(false);
         }
@@ -170,7 +177,8 @@ void BridgeCrew::Start() {
     // then leave with the glass as they do when it breaks.
     const CommandCenterView* view = CommandCenterView::Instance();
     AllCharactersController* roster = characters.Get();
-    if (view != nullptr && roster != nullptr && view->State() == GlassState::broken) roster->gameObject().SetActive(false);
+    if (view != nullptr && roster != nullptr && view->State() == GlassState::broken)
+        roster->gameObject().SetActive(false);
 }
 
 void BridgeCrew::Update() {
@@ -198,7 +206,8 @@ void BridgeCrew::RefreshNarratorAnchor() {
     const AllCharactersController* roster = characters.Get();
     const CommandCenterOfficerVizPrefab* first =
         roster != nullptr && roster->CharacterCount() > 0 ? roster->GetOfficerVizAt(0) : nullptr;
-    narrator->SetSpeakerStands(first != nullptr && first->gameObject().ActiveInHierarchy() && first->OfficerVisualShown());
+    narrator->SetSpeakerStands(first != nullptr && first->gameObject().ActiveInHierarchy() &&
+                               first->OfficerVisualShown());
 }
 
 void BridgeCrew::TryLinkBattleship() {
@@ -208,7 +217,8 @@ void BridgeCrew::TryLinkBattleship() {
     if (battleship == nullptr || battleship == linkedBattleship.lock()) return;
     if (CommandCenterController* hub = CommandCenterController::Instance()) {
         if (Dialogs::DialogChoiceController* dialog = hub->DialogController())
-            roster->dialogController = Engine::ObjectHandle<Dialogs::DialogController>(static_cast<Dialogs::DialogController&>(*dialog));
+            roster->dialogController = Engine::ObjectHandle<Dialogs::DialogController>(
+                static_cast<Dialogs::DialogController&>(*dialog));
     }
     linkedBattleship = battleship;
     roster->LinkTo(battleship);
@@ -251,7 +261,8 @@ void BridgeCrew::ActivateOfficerHoverPanel() {
     AllCharactersController* roster = characters.Get();
     if (roster == nullptr) return;
     auto& event = TouchOrPad() ? roster->OnCharacterSelected : roster->OnCharacterHovered;
-    hoverPanel = event.Subscribe([this](CommandCenterOfficerVizPrefab* _figure) { OnOfficerHoveredCb(_figure); });
+    hoverPanel =
+        event.Subscribe([this](CommandCenterOfficerVizPrefab* _figure) { OnOfficerHoveredCb(_figure); });
     roster->EnableOfficerSelection(false, Tools::PlatformOverride::IsMobile());
 }
 
@@ -263,7 +274,8 @@ void BridgeCrew::DeactivateOfficerHoverPanel() {
 void BridgeCrew::RefreshOfficerHoverActivation() {
     if (GameState::MainScene() == SceneName::Expedition) return;
     const Exploration::SystemViewController* systemView = Exploration::SystemViewController::Instance();
-    const Navigation::NavigationControllerBehaviour* starMap = Navigation::NavigationControllerBehaviour::Instance();
+    const Navigation::NavigationControllerBehaviour* starMap =
+        Navigation::NavigationControllerBehaviour::Instance();
     const bool allowed = (systemView == nullptr || systemView->AllowHoverOnHero()) &&
                          (starMap == nullptr || starMap->AllowHoverOnHero());
     if (allowed)
@@ -276,12 +288,13 @@ void BridgeCrew::OnOfficerHoveredCb(CommandCenterOfficerVizPrefab* _figure) {
     CommandCenterView* view = CommandCenterView::Instance();
     InfoPanels::UnitInfoPopupUI* popup = view != nullptr ? view->UnitInfoPopupUI() : nullptr;
     if (popup == nullptr) return;
-    const std::shared_ptr<PlayerStatus::OfficerState> officer = _figure != nullptr ? _figure->LinkedOfficer() : nullptr;
+    const std::shared_ptr<PlayerStatus::OfficerState> officer =
+        _figure != nullptr ? _figure->LinkedOfficer() : nullptr;
     if (officer != nullptr) {
         const CharacterBehaviour* visual = _figure->CharacterVisual();
-        const auto* rect = visual != nullptr ? dynamic_cast<const Engine::RectTransform*>(&visual->transform()) : nullptr;
-        if (rect != nullptr)
-            popup->ShowBesideWidget(InfoPanels::InfoSubject::Of(officer), *rect);
+        const auto* rect =
+            visual != nullptr ? dynamic_cast<const Engine::RectTransform*>(&visual->transform()) : nullptr;
+        if (rect != nullptr) popup->ShowBesideWidget(InfoPanels::InfoSubject::Of(officer), *rect);
         if (Exploration::SystemViewController::Instance() != nullptr) view->HideCoreSystem();
     } else {
         popup->Hide();
@@ -291,10 +304,12 @@ void BridgeCrew::OnOfficerHoveredCb(CommandCenterOfficerVizPrefab* _figure) {
 
 // --- The dialogs' door to the figures
 
-CommandCenterOfficerVizPrefab* BridgeCrew::SelectOfficerForDialog(const std::shared_ptr<PlayerStatus::OfficerState>& _officer) {
+CommandCenterOfficerVizPrefab* BridgeCrew::SelectOfficerForDialog(
+    const std::shared_ptr<PlayerStatus::OfficerState>& _officer) {
     if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->SelectHeroForDialog(_officer);
     AllCharactersController* roster = characters.Get();
-    CommandCenterOfficerVizPrefab* figure = roster != nullptr ? roster->GetOfficerVizFromState(_officer.get()) : nullptr;
+    CommandCenterOfficerVizPrefab* figure =
+        roster != nullptr ? roster->GetOfficerVizFromState(_officer.get()) : nullptr;
     if (figure != nullptr) {
         if (CommandCenterController* hub = CommandCenterController::Instance()) {
             if (Dialogs::DialogChoiceController* dialog = hub->DialogController())
@@ -307,7 +322,8 @@ CommandCenterOfficerVizPrefab* BridgeCrew::SelectOfficerForDialog(const std::sha
 Dialogs::DialogView* BridgeCrew::SelectHeroForDialog(bool& _heroIsAway) {
     _heroIsAway = false;
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const std::shared_ptr<PlayerStatus::OfficerState> hero = player != nullptr ? player->SelectedHero() : nullptr;
+    const std::shared_ptr<PlayerStatus::OfficerState> hero =
+        player != nullptr ? player->SelectedHero() : nullptr;
     if (hero == nullptr) return nullptr;
     if (const CommandCenterView* view = CommandCenterView::Instance()) {
         const PlayerStatus::OfficerState* away = view->OfficerAway();
@@ -321,9 +337,11 @@ Dialogs::DialogView* BridgeCrew::SelectHeroForDialog(bool& _heroIsAway) {
 
 const Fight::OfficerDefinition* BridgeCrew::HeroDefinition() const {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const std::shared_ptr<PlayerStatus::OfficerState> hero = player != nullptr ? player->SelectedHero() : nullptr;
+    const std::shared_ptr<PlayerStatus::OfficerState> hero =
+        player != nullptr ? player->SelectedHero() : nullptr;
     const AllCharactersController* roster = characters.Get();
-    const CommandCenterOfficerVizPrefab* figure = roster != nullptr && hero ? roster->GetOfficerVizFromState(hero.get()) : nullptr;
+    const CommandCenterOfficerVizPrefab* figure =
+        roster != nullptr && hero ? roster->GetOfficerVizFromState(hero.get()) : nullptr;
     const PlayerStatus::OfficerState* linked = figure != nullptr ? figure->LinkedOfficerState() : nullptr;
     return linked != nullptr ? linked->GetDefinition() : nullptr;
 }

@@ -21,7 +21,7 @@ class IllustratedDialogView;
 namespace Velmora::PlayerStatus {
 class BattleshipState;
 class OfficerState;
-}
+}  // namespace Velmora::PlayerStatus
 
 namespace Velmora::CommandCenter {
 
@@ -70,7 +70,8 @@ public:
     void SelectOfficerFromCondition(const Dialogs::DialogChoiceCondition& _condition) override;
 
     // Records the officer as the hero of the dialog and points the dialog at its figure.
-    CommandCenterOfficerVizPrefab* SelectOfficerForDialog(const std::shared_ptr<PlayerStatus::OfficerState>& _officer);
+    CommandCenterOfficerVizPrefab* SelectOfficerForDialog(
+        const std::shared_ptr<PlayerStatus::OfficerState>& _officer);
 
     static void Register();
 

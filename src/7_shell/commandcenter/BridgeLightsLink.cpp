@@ -33,7 +33,8 @@ ListedFightLight& FightLight() {
 
 void BridgeLightsLink::Register() {
     Engine::ComponentRegistry::Register<BridgeLightsLink>("BridgeLightsLink");
-    Engine::ComponentRegistry::Register<Space::CommandCenterLightsController>("CommandCenterLightsController");
+    Engine::ComponentRegistry::Register<Space::CommandCenterLightsController>(
+        "CommandCenterLightsController");
 }
 
 AllCharactersController* BridgeLightsLink::Characters() const {
@@ -80,12 +81,12 @@ void BridgeLightsLink::AddDarkening(Engine::SequenceHandle& _sequence, float _ta
     Space::CommandCenterLightsController* lights = Space::CommandCenterLightsController::Instance();
     if (lights == nullptr) return;
     const Engine::ObjectHandle<Space::CommandCenterLightsController> handle(lights);
-    _sequence.Insert(0.0f, Engine::Tweens::To(
-                               [handle] { return handle ? handle->darkeningRatio : 0.0f; },
-                               [handle](float _ratio) {
-                                   if (Space::CommandCenterLightsController* l = handle.Get()) l->darkeningRatio = _ratio;
-                               },
-                               _target, _duration));
+    _sequence.Insert(0.0f, Engine::Tweens::To([handle] { return handle ? handle->darkeningRatio : 0.0f; },
+                                              [handle](float _ratio) {
+                                                  if (Space::CommandCenterLightsController* l = handle.Get())
+                                                      l->darkeningRatio = _ratio;
+                                              },
+                                              _target, _duration));
 }
 
 void BridgeLightsLink::BreakLights(Engine::Graphic* _glassImage) {
@@ -96,12 +97,14 @@ void BridgeLightsLink::BreakLights(Engine::Graphic* _glassImage) {
 void BridgeLightsLink::FollowFightCamera(float _towardsFight) {
     ListedFightLight& listed = FightLight();
     Rendering::FightDirectionalLightSetup* light = listed.light.Get();
-    if (light == nullptr) light = Engine::SceneManager::FindFirstActive<Rendering::FightDirectionalLightSetup>();
+    if (light == nullptr)
+        light = Engine::SceneManager::FindFirstActive<Rendering::FightDirectionalLightSetup>();
     if (light == nullptr) return;
     Space::StellarSystemController* system = Space::StellarSystemController::Instance();
     if (listed.light.Get() != light || listed.system.Get() != system) {
         // The fight's diffuse lights stand on the same object as its directional light.
-        auto unlist = [](Space::StellarSystemController& _from, Rendering::FightDirectionalLightSetup& _light) {
+        auto unlist = [](Space::StellarSystemController& _from,
+                         Rendering::FightDirectionalLightSetup& _light) {
             _from.RemoveStellarAmbianceConsumer(_light);
             if (auto* diffuse = _light.gameObject().GetComponent<Space::FightLightsSetup>())
                 _from.RemoveStellarAmbianceConsumer(*diffuse);

@@ -56,7 +56,8 @@ void CivilianShipTextDisplay::OnEnable() {
     Engine::Renderer* renderer = label->GetComponent<Engine::Renderer>();
     if (renderer == nullptr) return;
     if (Space::StellarSystemController* system = Space::StellarSystemController::Instance()) {
-        if (const Space::SunAmbianceDefinition* sun = system->SunAmbianceDefinition()) renderer->color = sun->TintedWhiteSunHaloColor();
+        if (const Space::SunAmbianceDefinition* sun = system->SunAmbianceDefinition())
+            renderer->color = sun->TintedWhiteSunHaloColor();
     }
 }
 

@@ -100,7 +100,8 @@ CommandCenterController::~CommandCenterController() {
 }
 
 CommandCenterController* CommandCenterController::Instance() {
-    if (ControllerSlot() == nullptr) ControllerSlot() = Engine::SceneManager::FindFirstActive<CommandCenterController>();
+    if (ControllerSlot() == nullptr)
+        ControllerSlot() = Engine::SceneManager::FindFirstActive<CommandCenterController>();
     return ControllerSlot();
 }
 
@@ -179,7 +180,8 @@ void CommandCenterController::Start() {
             for (std::size_t i = 0; i < scene->RootCount(); ++i) {
                 switchers.clear();
                 scene->GetRoot(i)->GetComponentsInChildren(switchers, true);
-                for (Rendering::MaterialSwitcher* found : switchers) holoMaterialSwitchers.emplace_back(found);
+                for (Rendering::MaterialSwitcher* found : switchers)
+                    holoMaterialSwitchers.emplace_back(found);
             }
         }
     }
@@ -194,14 +196,16 @@ void CommandCenterController::Start() {
         };
         const auto hidden = [](UI::UIGroupManager&) {
             Exploration::SystemViewController* systemView = SystemView();
-            if (systemView != nullptr && GameState::IsInScene(SceneName::Exploration)) systemView->ShowSystemUI();
+            if (systemView != nullptr && GameState::IsInScene(SceneName::Exploration))
+                systemView->ShowSystemUI();
         };
         subscriptions.push_back(panel->OnGroupShowing.Subscribe(shown));
         subscriptions.push_back(panel->OnGroupShown.Subscribe(shown));
         subscriptions.push_back(panel->OnGroupHiding.Subscribe(hidden));
         subscriptions.push_back(panel->OnGroupHidden.Subscribe(hidden));
     }
-    if (!surrenderPanelUI) surrenderPanelUI = Engine::ObjectHandle<SurrenderPanel>(SurrenderPanel::Create(gameObject()));
+    if (!surrenderPanelUI)
+        surrenderPanelUI = Engine::ObjectHandle<SurrenderPanel>(SurrenderPanel::Create(gameObject()));
     JoinStellarSystem();
     Initialize();
     StartRoutine(DelayedLoading());
@@ -232,11 +236,13 @@ void CommandCenterController::Initialize() {
     if (CommandCenterInfoPanels* panels = View() != nullptr ? View()->BridgeInfoPanels() : nullptr)
         panels->InitForBattleship(RunState::PlayerBattleship());
     if (RunState* run = GameState::CurrentRunState()) {
-        subscriptions.push_back(run->OnFightGenerated.Subscribe([this](const std::string& _data) { OnFightGeneratedCb(_data); }));
+        subscriptions.push_back(
+            run->OnFightGenerated.Subscribe([this](const std::string& _data) { OnFightGeneratedCb(_data); }));
         subscriptions.push_back(run->OnSectorChanged.Subscribe([this] { OnSectorChangedCb(); }));
     }
     if (PlayerStatus::PlayerState* player = GameState::PlayerState())
-        subscriptions.push_back(player->OnCurrentPoiChanged.Subscribe([this](Navigation::POI*) { OnCurrentPoiChangedCb(); }));
+        subscriptions.push_back(
+            player->OnCurrentPoiChanged.Subscribe([this](Navigation::POI*) { OnCurrentPoiChangedCb(); }));
     if (CommandCenterView* view = View()) {
         // A run whose bridge broke comes back to it broken; the glass then takes no tint.
         if (const RunState* run = GameState::CurrentRunState(); run != nullptr && run->commandCenterBroken) {
@@ -304,8 +310,8 @@ void CommandCenterController::InitDialogController() {
         [this](const std::function<void()>& _starter) { OnDialogStartedOrResumedCb(_starter); }));
     subscriptions.push_back(dialog->OnDialogStarted.Subscribe([this] { OnDialogStarted(); }));
     if (UI::CinemaMode* cinema = cinemaModeController.Get())
-        subscriptions.push_back(
-            cinema->OnCinemaModeDeactivated.Subscribe([this] { RefreshPlayerBattleshipStateUIAndResources(); }));
+        subscriptions.push_back(cinema->OnCinemaModeDeactivated.Subscribe(
+            [this] { RefreshPlayerBattleshipStateUIAndResources(); }));
 }
 
 void CommandCenterController::OnCurrentPoiChangedCb() {
@@ -326,30 +332,33 @@ void CommandCenterController::RefreshPlayerBattleshipStateUIAndResources() {
     CommandCenterView* view = View();
     if (view == nullptr) return;
     Dialogs::DialogChoiceController* dialog = DialogController();
-    const bool dialogRunning = dialog != nullptr && !dialog->CurrentDialogId().empty() && !dialog->DialogIsComplete();
+    const bool dialogRunning =
+        dialog != nullptr && !dialog->CurrentDialogId().empty() && !dialog->DialogIsComplete();
     const Dialogs::DialogDefinition* definition = dialogRunning ? dialog->Definition() : nullptr;
     const bool storyDialog = definition != nullptr && definition->HasStoryTag();
     const UI::CinemaMode* cinema = cinemaModeController.Get();
-    const bool cinemaBusy = cinema != nullptr && (cinema->IsActivated() || cinema->IsTransitingBetweenState());
+    const bool cinemaBusy =
+        cinema != nullptr && (cinema->IsActivated() || cinema->IsTransitingBetweenState());
     const SceneName scene = GameState::MainScene();
     Exploration::SystemViewController* systemView = SystemView();
     const bool systemViewTerm =
-        scene == SceneName::Exploration &&
-        ((dialogRunning && !storyDialog && !cinemaBusy) || (systemView != nullptr && systemView->UserCanAct()));
+        scene == SceneName::Exploration && ((dialogRunning && !storyDialog && !cinemaBusy) ||
+                                            (systemView != nullptr && systemView->UserCanAct()));
     Navigation::NavigationControllerBehaviour* map = StarMap();
-    const bool starMapTerm = !storyDialog && !cinemaBusy && scene == SceneName::Navigation && map != nullptr &&
-                             map->CurrentStateStr() != "Moving";
+    const bool starMapTerm = !storyDialog && !cinemaBusy && scene == SceneName::Navigation &&
+                             map != nullptr && map->CurrentStateStr() != "Moving";
     // The core system (the inhibited-fight panel) while the player is free in the system view.
     const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
     const bool hasMutator = battleship != nullptr && battleship->BattleshipDef() != nullptr &&
                             battleship->BattleshipDef()->HasMutator();
     const bool coreSystemTerm = systemView != nullptr && !systemView->NavigationPoiButtonsDisplayed() &&
                                 systemView->UserCanAct() && !dialogRunning && !systemView->ShopIsShown() &&
-                                !systemView->SelectingDropable() && !systemView->UpgradeIsShown() && hasMutator;
+                                !systemView->SelectingDropable() && !systemView->UpgradeIsShown() &&
+                                hasMutator;
     // The auxiliary systems while the player is free in the system view or fighting; the fight's
     // mutator badge in the fight.
-    const bool freeSystemView =
-        systemView != nullptr && !systemView->NavigationPoiButtonsDisplayed() && systemView->UserCanAct() && !dialogRunning;
+    const bool freeSystemView = systemView != nullptr && !systemView->NavigationPoiButtonsDisplayed() &&
+                                systemView->UserCanAct() && !dialogRunning;
     Fight::FightController* fight = scene == SceneName::Fight ? FightScene() : nullptr;
     const bool fightTerm = fight != nullptr && fight->ShoulShowBattleshipStateUI();
     if (freeSystemView || fightTerm) {
@@ -401,8 +410,9 @@ void CommandCenterController::RefreshToggleStarMap() {
 
 bool CommandCenterController::IsToggleStarMapButtonActive() const {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const Navigation::NavigationSystem* system =
-        Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentSystem() : nullptr;
+    const Navigation::NavigationSystem* system = Navigation::NavigationContext::HasContext()
+                                                     ? Navigation::NavigationContext::Get().CurrentSystem()
+                                                     : nullptr;
     const bool systemKnown = player != nullptr && system != nullptr;
     const SaveState* profile = GameState::CurrentSaveState();
     const bool premises = profile != nullptr && profile->StoryProgression().IsInStoryPremises();
@@ -457,13 +467,15 @@ void CommandCenterController::DarkenCommandCenter(Callback _onDone) {
 // --- Music after a move
 
 void CommandCenterController::TryResetMusicAtMove() {
-    const Navigation::NavigationSystem* system =
-        Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentSystem() : nullptr;
+    const Navigation::NavigationSystem* system = Navigation::NavigationContext::HasContext()
+                                                     ? Navigation::NavigationContext::Get().CurrentSystem()
+                                                     : nullptr;
     if (shouldResetMusicAtMove && system != nullptr && system->Type() != Navigation::SystemType::Enter) {
         if (directFromExpedition) {
             directFromExpedition = false;
         } else {
-            Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::CommandCenterMusicNormal, &gameObject());
+            Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                Tools::Audio::WwiseEventLinkNames::CommandCenterMusicNormal, &gameObject());
             shouldResetMusicAtMove = false;
         }
     }
@@ -472,7 +484,8 @@ void CommandCenterController::TryResetMusicAtMove() {
 
 // --- The outcome panel
 
-void CommandCenterController::AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel, Callback _acknowledged) {
+void CommandCenterController::AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel,
+                                                       Callback _acknowledged) {
     outcomeAcknowledged = _panel.OnOutcomeAcknowledged.Subscribe(
         [this, acknowledged = std::move(_acknowledged)](const Outcomes::OutcomeResult&) {
             outcomeAcknowledged.Reset();
@@ -527,7 +540,8 @@ void CommandCenterController::OnFightGeneratedCb(const std::string& _fightData) 
     Navigation::POI* poi = player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
     Tools::SeededRandomizer randomizer =
         poi != nullptr ? poi->Randomizer().CreateChild(-1) : run->CurrentRunRandomizer().CreateChild(-1);
-    player->SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _fightData));
+    player->SetCurrentFightDescriptor(
+        std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _fightData));
     if (Confined()) {
         if (Outcomes::OutcomeResultUI* panel = OutcomeResultUI()) {
             outcomeAcknowledged = panel->OnOutcomeAcknowledged.Subscribe(
@@ -570,7 +584,8 @@ void CommandCenterController::DisplayDialogOutcome(const Outcomes::OutcomeResult
             const std::string bookmark = model->CurrentEntryBookmark() + "_return";
             // The dialog resumes there once the fight is won.
             if (model->CurrentClonedDefinition().BookmarkExists(bookmark)) {
-                if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->dialogBookmark = bookmark;
+                if (PlayerStatus::PlayerState* player = GameState::PlayerState())
+                    player->dialogBookmark = bookmark;
             }
         }
         context = Outcomes::OutcomeContext::PrepareToFight;

@@ -136,8 +136,8 @@ public:
     void OnDialogStartedOrResumedCb(const std::function<void()>& _dialogStarterCallback);
     // What a dialog's tags do before it starts or resumes (`_willEnd`: it resumes on its closing
     // line); `_starter` begins it, unless the dialog leaves for a cutscene.
-    void StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog, const std::string& _dialogId, bool _willEnd,
-                                 const std::function<void()>& _starter);
+    void StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog, const std::string& _dialogId,
+                                 bool _willEnd, const std::function<void()>& _starter);
     // A dialog ended (the dialog controller's event): the music, the pod's look, the glass and
     // the letterbox go back to the bridge's.
     void OnDialogEndedCb();
@@ -156,8 +156,10 @@ public:
     static Tools::Audio::WwiseEventLinkNames MusicMoodAtStart(const MusicFacts& _facts);
     static Tools::Audio::WwiseEventLinkNames StoryMusicFromTag(const std::string& _value);
     static Tools::Audio::WwiseEventLinkNames MusicFromAlertLevel(bool _hostileSystem);
-    Tools::Audio::WwiseEventLinkNames SelectAppropriateMusicMoodAtStart(const Dialogs::DialogDefinition& _dialog);
-    Tools::Audio::WwiseEventLinkNames SelectAppropriateMusicMoodAtEnd(const Dialogs::DialogDefinition& _dialog);
+    Tools::Audio::WwiseEventLinkNames SelectAppropriateMusicMoodAtStart(
+        const Dialogs::DialogDefinition& _dialog);
+    Tools::Audio::WwiseEventLinkNames SelectAppropriateMusicMoodAtEnd(
+        const Dialogs::DialogDefinition& _dialog);
     Tools::Audio::WwiseEventLinkNames GetStoryMusicFromTag(const Dialogs::DialogDefinition& _dialog) const;
     Tools::Audio::WwiseEventLinkNames GetMusicFromAlertLevel();
     void ResetEventsSpecificsMusic();

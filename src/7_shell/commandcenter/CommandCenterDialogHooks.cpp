@@ -45,7 +45,8 @@ using Tools::Audio::WwiseEventLinks;
 constexpr float kDialogFadeFromBlack = 0.25f;
 
 Navigation::NavigationSystem* CurrentStarSystem() {
-    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentSystem() : nullptr;
+    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentSystem()
+                                                       : nullptr;
 }
 
 // The scene a "scene" tag names: "-" read as "_", compared with the lower-case member names.
@@ -68,12 +69,14 @@ void AchieveBrokenBridge() {
     SaveState* profile = GameState::CurrentSaveState();
     if (run == nullptr || profile == nullptr) return;
     const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
-    const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
+    const Fight::BattleshipDefinition* definition =
+        battleship != nullptr ? battleship->BattleshipDef() : nullptr;
     if (definition != nullptr && !definition->AchievementRunId().empty())
         profile->AchievementsModel().Achieve(definition->AchievementRunId());
     if (run->RunDifficulty() != Difficulty::Hard) return;
     const Definitions* definitions = GameConfig::Definitions();
-    const Achievements::AchievementDatabase* achievements = definitions != nullptr ? definitions->Achievements() : nullptr;
+    const Achievements::AchievementDatabase* achievements =
+        definitions != nullptr ? definitions->Achievements() : nullptr;
     if (achievements != nullptr && !achievements->HardRunAchievement().empty())
         profile->AchievementsModel().Achieve(achievements->HardRunAchievement());
 }
@@ -82,7 +85,8 @@ void AchieveBrokenBridge() {
 
 // --- Dialog started or resumed
 
-void CommandCenterController::OnDialogStartedOrResumedCb(const std::function<void()>& _dialogStarterCallback) {
+void CommandCenterController::OnDialogStartedOrResumedCb(
+    const std::function<void()>& _dialogStarterCallback) {
     const std::function<void()> starter = _dialogStarterCallback;
     Dialogs::DialogChoiceController* controller = DialogController();
     const Dialogs::DialogDefinition* dialog = controller != nullptr ? controller->Definition() : nullptr;
@@ -91,11 +95,13 @@ void CommandCenterController::OnDialogStartedOrResumedCb(const std::function<voi
         return;
     }
     const Dialogs::DialogModel* model = controller->CurrentDialog();
-    StartDialogWithSpecials(*dialog, controller->CurrentDialogId(), model != nullptr && model->DialogWillEnd(), starter);
+    StartDialogWithSpecials(*dialog, controller->CurrentDialogId(),
+                            model != nullptr && model->DialogWillEnd(), starter);
 }
 
-void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog, const std::string& _dialogId,
-                                                      bool _willEnd, const std::function<void()>& _starter) {
+void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog,
+                                                      const std::string& _dialogId, bool _willEnd,
+                                                      const std::function<void()>& _starter) {
     const Dialogs::DialogDefinition* dialog = &_dialog;
     const std::string dialogId = _dialogId;
     const bool willEnd = _willEnd;
@@ -104,7 +110,8 @@ void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefin
 
     if (dialog->HasTag(Tools::Tag("special=goto-sun"))) {
         PlayerStatus::PlayerState* player = GameState::PlayerState();
-        Navigation::POI* current = player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
+        Navigation::POI* current =
+            player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
         const bool atSun = current != nullptr && current->Category() == Navigation::POICategory::Sun;
         if (!atSun) {
             // The stellar scene's move to the sun anchor comes with the stellar scene.
@@ -137,7 +144,8 @@ void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefin
             if (Rendering::MaterialSwitcher* holo = handle.Get()) holo->SetBossMaterial();
         }
     }
-    if (boss && dialogId.find("automated-battleship") == std::string::npos && view != nullptr) view->TintCommandCenter({});
+    if (boss && dialogId.find("automated-battleship") == std::string::npos && view != nullptr)
+        view->TintCommandCenter({});
     UI::CinemaMode* cinema = cinemaModeController.Get();
     if (dialog->HasStoryTag() && !willEnd && cinema != nullptr && !cinema->IsActivated()) {
         // The dialog begins once the letterbox is in.
@@ -162,7 +170,8 @@ void CommandCenterController::OnDialogStarted() {
 
 void CommandCenterController::FadeFromBlack() {
     // The effects answer at once when the screen is already clear.
-    for (Dialogs::IDialogFadeEffect* effect : std::vector<Dialogs::IDialogFadeEffect*>(Dialogs::DialogFadeEffects::All()))
+    for (Dialogs::IDialogFadeEffect* effect :
+         std::vector<Dialogs::IDialogFadeEffect*>(Dialogs::DialogFadeEffects::All()))
         effect->FadeFromBlack(kDialogFadeFromBlack, {});
 }
 
@@ -171,8 +180,8 @@ void CommandCenterController::FadeFromBlack() {
 void CommandCenterController::OnDialogEndedCb() {
     Dialogs::DialogChoiceController* controller = DialogController();
     const Dialogs::DialogDefinition* dialog = controller != nullptr ? controller->Definition() : nullptr;
-    const bool chainEnds = controller == nullptr || dialog == nullptr || dialog->GetDialogTriggerValues().empty() ||
-                           controller->NextDialogId().empty();
+    const bool chainEnds = controller == nullptr || dialog == nullptr ||
+                           dialog->GetDialogTriggerValues().empty() || controller->NextDialogId().empty();
     const RunState* run = GameState::CurrentRunState();
     const bool cutscenePending = run != nullptr && !run->CutsceneDialogId.empty();
     if (!cutscenePending) {
@@ -213,9 +222,11 @@ void CommandCenterController::OnDialogEndedCb() {
 
 WwiseEventLinkNames CommandCenterController::MusicMoodAtStart(const MusicFacts& _facts) {
     if (_facts.boss && _facts.fightWasGenerated)
-        return _facts.finalSector ? WwiseEventLinkNames::MusicMood_Event_Story_Solemn_Calm : WwiseEventLinkNames::Mus_Battle_Boss_Victory;
+        return _facts.finalSector ? WwiseEventLinkNames::MusicMood_Event_Story_Solemn_Calm
+                                  : WwiseEventLinkNames::Mus_Battle_Boss_Victory;
     if (_facts.boss)
-        return _facts.finalSector ? WwiseEventLinkNames::Mus_Battle_Boss_Story_PreFight : WwiseEventLinkNames::Mus_Battle_Boss_PreFight;
+        return _facts.finalSector ? WwiseEventLinkNames::Mus_Battle_Boss_Story_PreFight
+                                  : WwiseEventLinkNames::Mus_Battle_Boss_PreFight;
     if (_facts.story) return StoryMusicFromTag(_facts.musicTag);
     return MusicFromAlertLevel(_facts.hostileSystem);
 }
@@ -227,10 +238,12 @@ WwiseEventLinkNames CommandCenterController::StoryMusicFromTag(const std::string
 }
 
 WwiseEventLinkNames CommandCenterController::MusicFromAlertLevel(bool _hostileSystem) {
-    return _hostileSystem ? WwiseEventLinkNames::CommandCenterMusicHostile : WwiseEventLinkNames::CommandCenterMusicNormal;
+    return _hostileSystem ? WwiseEventLinkNames::CommandCenterMusicHostile
+                          : WwiseEventLinkNames::CommandCenterMusicNormal;
 }
 
-CommandCenterController::MusicFacts CommandCenterController::MusicFactsOf(const Dialogs::DialogDefinition& _dialog) const {
+CommandCenterController::MusicFacts CommandCenterController::MusicFactsOf(
+    const Dialogs::DialogDefinition& _dialog) const {
     MusicFacts facts;
     facts.boss = _dialog.IsBossDialog();
     facts.fightWasGenerated = fightWasGenerated;
@@ -238,37 +251,43 @@ CommandCenterController::MusicFacts CommandCenterController::MusicFactsOf(const 
     facts.finalSector = run != nullptr && run->IsLastSectorOfChapter();
     facts.story = _dialog.HasStoryTag();
     const Navigation::NavigationSystem* system = CurrentStarSystem();
-    facts.hostileSystem = system != nullptr && system->AlertLevel() == Navigation::NavigationAlertLevel::Hostile;
+    facts.hostileSystem =
+        system != nullptr && system->AlertLevel() == Navigation::NavigationAlertLevel::Hostile;
     facts.musicTag = _dialog.GetTagValue(Tools::Tag(WwiseEventLinks::MUSIC_TAG)).value_or("");
     return facts;
 }
 
-WwiseEventLinkNames CommandCenterController::SelectAppropriateMusicMoodAtStart(const Dialogs::DialogDefinition& _dialog) {
+WwiseEventLinkNames CommandCenterController::SelectAppropriateMusicMoodAtStart(
+    const Dialogs::DialogDefinition& _dialog) {
     const MusicFacts facts = MusicFactsOf(_dialog);
     if (!facts.boss && !facts.story) return GetMusicFromAlertLevel();
     return MusicMoodAtStart(facts);
 }
 
-WwiseEventLinkNames CommandCenterController::SelectAppropriateMusicMoodAtEnd(const Dialogs::DialogDefinition& _dialog) {
+WwiseEventLinkNames CommandCenterController::SelectAppropriateMusicMoodAtEnd(
+    const Dialogs::DialogDefinition& _dialog) {
     ResetEventsSpecificsMusic();
     shouldResetMusicAtMove = false;
     const MusicFacts facts = MusicFactsOf(_dialog);
     if (facts.boss && facts.fightWasGenerated) {
         // The victory music plays on until the next move between points.
         shouldResetMusicAtMove = true;
-        return facts.finalSector ? WwiseEventLinkNames::MusicMood_Event_Story_Solemn_Calm : WwiseEventLinkNames::Mus_Battle_Boss_Victory;
+        return facts.finalSector ? WwiseEventLinkNames::MusicMood_Event_Story_Solemn_Calm
+                                 : WwiseEventLinkNames::Mus_Battle_Boss_Victory;
     }
     return GetMusicFromAlertLevel();
 }
 
-WwiseEventLinkNames CommandCenterController::GetStoryMusicFromTag(const Dialogs::DialogDefinition& _dialog) const {
+WwiseEventLinkNames CommandCenterController::GetStoryMusicFromTag(
+    const Dialogs::DialogDefinition& _dialog) const {
     return StoryMusicFromTag(MusicFactsOf(_dialog).musicTag);
 }
 
 WwiseEventLinkNames CommandCenterController::GetMusicFromAlertLevel() {
     ResetEventsSpecificsMusic();
     const Navigation::NavigationSystem* system = CurrentStarSystem();
-    return MusicFromAlertLevel(system != nullptr && system->AlertLevel() == Navigation::NavigationAlertLevel::Hostile);
+    return MusicFromAlertLevel(system != nullptr &&
+                               system->AlertLevel() == Navigation::NavigationAlertLevel::Hostile);
 }
 
 void CommandCenterController::ResetEventsSpecificsMusic() {

@@ -39,7 +39,8 @@ CommandCenterInfoPanels::~CommandCenterInfoPanels() {
     InfoPanels::InfoPanelsHost::Unset(this);
 }
 
-CommandCenterInfoPanels& CommandCenterInfoPanels::Build(Engine::GameObject& _hud, InfoPanels::UnitInfoPopupUI& _fixedPopup) {
+CommandCenterInfoPanels& CommandCenterInfoPanels::Build(Engine::GameObject& _hud,
+                                                        InfoPanels::UnitInfoPopupUI& _fixedPopup) {
     Engine::GameObject& root = W::Fill(_hud, "InfoPanels");
     auto& panels = root.AddComponent<CommandCenterInfoPanels>();
 
@@ -54,12 +55,15 @@ CommandCenterInfoPanels& CommandCenterInfoPanels::Build(Engine::GameObject& _hud
         InfoPanels::AuxiliarySystemsListUI::Create(bridgeCorner, "AuxiliarySystemsListUI", AUXILIARY_SLOTS);
     auxiliary.ccPosition = &bridgeCorner;
     auxiliary.fightPosition = &fightCorner;
-    auxiliary.ccOpenMobilePosition = &W::Placed(root, "AuxiliarySystemsOpen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 120});
+    auxiliary.ccOpenMobilePosition =
+        &W::Placed(root, "AuxiliarySystemsOpen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 120});
     auxiliary.popupUI = &_fixedPopup;
     panels.list = Engine::ObjectHandle<InfoPanels::AuxiliarySystemsListUI>(auxiliary);
 
-    InfoPanels::MutatorUI& badge = InfoPanels::MutatorUI::Create(root, "MutatorUI", BADGE_BRIDGE_CORNER, true);
-    InfoPanels::MutatorUI& fightBadge = InfoPanels::MutatorUI::Create(root, "MutatorUIFight", BADGE_FIGHT_CORNER, false);
+    InfoPanels::MutatorUI& badge =
+        InfoPanels::MutatorUI::Create(root, "MutatorUI", BADGE_BRIDGE_CORNER, true);
+    InfoPanels::MutatorUI& fightBadge =
+        InfoPanels::MutatorUI::Create(root, "MutatorUIFight", BADGE_FIGHT_CORNER, false);
     badge.SetInfoPopup(&_fixedPopup);
     fightBadge.SetInfoPopup(&_fixedPopup);
     panels.mutator = Engine::ObjectHandle<InfoPanels::MutatorUI>(badge);
@@ -67,10 +71,12 @@ CommandCenterInfoPanels& CommandCenterInfoPanels::Build(Engine::GameObject& _hud
 
     // The overlay a tap closes an opened panel with, under the popups.
     Engine::GameObject& overlayObject = W::FillWith(root, "ClickThroughOverlay", {0, 0, 0, 0});
-    panels.overlay = Engine::ObjectHandle<UI::ClickThroughOverlay>(overlayObject.AddComponent<UI::ClickThroughOverlay>());
+    panels.overlay =
+        Engine::ObjectHandle<UI::ClickThroughOverlay>(overlayObject.AddComponent<UI::ClickThroughOverlay>());
     overlayObject.SetActive(false);
 
-    InfoPanels::UnitInfoPopupUI& movable = InfoPanels::UnitInfoPopupUI::Create(root, "UnitInfoPopupUIMovable", false, {0, 0});
+    InfoPanels::UnitInfoPopupUI& movable =
+        InfoPanels::UnitInfoPopupUI::Create(root, "UnitInfoPopupUIMovable", false, {0, 0});
     panels.movablePopup = Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI>(movable);
     // Both popups above the panels they describe.
     _fixedPopup.gameObject().SetParent(&root, false);
@@ -89,9 +95,11 @@ CommandCenterView* CommandCenterInfoPanels::View() const {
     return CommandCenterView::Instance();
 }
 
-void CommandCenterInfoPanels::InitForBattleship(const std::shared_ptr<PlayerStatus::BattleshipState>& _battleship) {
+void CommandCenterInfoPanels::InitForBattleship(
+    const std::shared_ptr<PlayerStatus::BattleshipState>& _battleship) {
     if (InfoPanels::AuxiliarySystemsListUI* panel = list.Get()) panel->Init(_battleship);
-    const Fight::BattleshipDefinition* definition = _battleship != nullptr ? _battleship->BattleshipDef() : nullptr;
+    const Fight::BattleshipDefinition* definition =
+        _battleship != nullptr ? _battleship->BattleshipDef() : nullptr;
     if (definition == nullptr || !definition->HasMutator()) return;
     for (InfoPanels::MutatorUI* badge : {mutator.Get(), mutatorFight.Get()})
         if (badge != nullptr) badge->Init(_battleship->Mutator(), _battleship);
@@ -103,11 +111,13 @@ UI::UIGroupManager* CommandCenterInfoPanels::AuxSystemsGroup() const {
 }
 
 void CommandCenterInfoPanels::ShowAuxiliarySystems(float _delay) {
-    if (UI::UIGroupManager* group = AuxSystemsGroup(); group != nullptr && group->IsHiddenOrHidding()) group->Show(_delay);
+    if (UI::UIGroupManager* group = AuxSystemsGroup(); group != nullptr && group->IsHiddenOrHidding())
+        group->Show(_delay);
 }
 
 void CommandCenterInfoPanels::HideAuxiliarySystems() {
-    if (UI::UIGroupManager* group = AuxSystemsGroup(); group != nullptr && !group->IsHiddenOrHidding()) group->Hide(0.0f);
+    if (UI::UIGroupManager* group = AuxSystemsGroup(); group != nullptr && !group->IsHiddenOrHidding())
+        group->Hide(0.0f);
 }
 
 void CommandCenterInfoPanels::ShowMutator(float _delay) {
@@ -118,7 +128,8 @@ void CommandCenterInfoPanels::ShowMutator(float _delay) {
 
 void CommandCenterInfoPanels::HideMutator() {
     InfoPanels::MutatorUI* badge = mutator.Get();
-    if (badge != nullptr && badge->container != nullptr && !badge->container->IsHiddenOrHidding()) badge->Hide();
+    if (badge != nullptr && badge->container != nullptr && !badge->container->IsHiddenOrHidding())
+        badge->Hide();
 }
 
 void CommandCenterInfoPanels::ShowCoreSystemFight(float _delay) {
@@ -129,7 +140,8 @@ void CommandCenterInfoPanels::ShowCoreSystemFight(float _delay) {
 
 void CommandCenterInfoPanels::HideCoreSystemFight() {
     InfoPanels::MutatorUI* badge = mutatorFight.Get();
-    if (badge != nullptr && badge->container != nullptr && !badge->container->IsHiddenOrHidding()) badge->Hide();
+    if (badge != nullptr && badge->container != nullptr && !badge->container->IsHiddenOrHidding())
+        badge->Hide();
 }
 
 void CommandCenterInfoPanels::HideCurrentPopups(bool _instant) {
@@ -173,12 +185,14 @@ void CommandCenterInfoPanels::ShowCoreSystem(float _delay) {
 
 void CommandCenterInfoPanels::HideInhibitedFight() {
     CommandCenterView* view = View();
-    if (Fight::InhibitedFightUI* panel = view != nullptr ? view->InhibitedFightUI() : nullptr) panel->Hide(false);
+    if (Fight::InhibitedFightUI* panel = view != nullptr ? view->InhibitedFightUI() : nullptr)
+        panel->Hide(false);
 }
 
 void CommandCenterInfoPanels::ShowInhibitedFightIfPossible(float _delay) {
     CommandCenterView* view = View();
-    if (Fight::InhibitedFightUI* panel = view != nullptr ? view->InhibitedFightUI() : nullptr) panel->ShowIfPossible(_delay);
+    if (Fight::InhibitedFightUI* panel = view != nullptr ? view->InhibitedFightUI() : nullptr)
+        panel->ShowIfPossible(_delay);
 }
 
 void CommandCenterInfoPanels::MinifyRoomControlUI() {

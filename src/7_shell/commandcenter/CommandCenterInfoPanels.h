@@ -31,7 +31,8 @@ class CommandCenterView;
 // mutator badge of the bridge (which spins) and the fight's, and the click-through overlay a phone
 // closes them with. It is the command centre the info panels ask for what they move aside or
 // read (IInfoPanelsHost), registered while it lives.
-class CommandCenterInfoPanels : public Engine::ComponentOf<CommandCenterInfoPanels>, public InfoPanels::IInfoPanelsHost {
+class CommandCenterInfoPanels : public Engine::ComponentOf<CommandCenterInfoPanels>,
+                                public InfoPanels::IInfoPanelsHost {
 public:
     static constexpr int AUXILIARY_SLOTS = 6;
     // The list's top-right corner on the bridge, right-aligned with the resources under them.

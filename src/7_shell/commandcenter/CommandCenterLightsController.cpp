@@ -114,7 +114,8 @@ void CommandCenterLightsController::JoinStellarSystem() {
     if (system == nullptr) return;
     joinedSystem = Engine::ObjectHandle<StellarSystemController>(system);
     const auto& listed = system->StellarAmbianceConsumers();
-    if (std::find(listed.begin(), listed.end(), this) == listed.end()) system->AddStellarAmbianceConsumer(*this);
+    if (std::find(listed.begin(), listed.end(), this) == listed.end())
+        system->AddStellarAmbianceConsumer(*this);
 }
 
 void CommandCenterLightsController::OnDestroy() {
@@ -137,7 +138,8 @@ void CommandCenterLightsController::FindParts() {
     lightsHolder = Engine::ObjectHandle<Engine::GameObject>(holder);
     auto light = [holder](const char* _name) {
         Engine::GameObject* object = Engine::FindByChildPath(*holder, _name);
-        return Engine::ObjectHandle<Rendering::FakeLight>(object != nullptr ? object->GetComponent<Rendering::FakeLight>() : nullptr);
+        return Engine::ObjectHandle<Rendering::FakeLight>(
+            object != nullptr ? object->GetComponent<Rendering::FakeLight>() : nullptr);
     };
     if (!sunRimLight) sunRimLight = light("SunRimLight");
     if (!sunDiffuseLight) sunDiffuseLight = light("SunDiffuseLight");
@@ -156,9 +158,12 @@ void CommandCenterLightsController::FindParts() {
     }
     if (!systemFailure) {
         if (Engine::GameObject* display = Engine::FindByChildPath(gameObject(), "SystemFailure"))
-            systemFailure = Engine::ObjectHandle<Engine::CanvasGroup>(display->GetComponent<Engine::CanvasGroup>());
+            systemFailure =
+                Engine::ObjectHandle<Engine::CanvasGroup>(display->GetComponent<Engine::CanvasGroup>());
     }
-    if (!ambianceManager) ambianceManager = Engine::ObjectHandle<StellarAmbianceManager>(Engine::SceneManager::FindFirstActive<StellarAmbianceManager>());
+    if (!ambianceManager)
+        ambianceManager = Engine::ObjectHandle<StellarAmbianceManager>(
+            Engine::SceneManager::FindFirstActive<StellarAmbianceManager>());
     if (!spaceReferenceCamera) {
         if (StellarSystemController* system = StellarSystemController::Instance())
             spaceReferenceCamera = Engine::ObjectHandle<Engine::Camera>(system->SystemCamera());
@@ -168,7 +173,8 @@ void CommandCenterLightsController::FindParts() {
 // --- The sun's colours
 
 void CommandCenterLightsController::ApplyStellarLightAmbiance(const SystemAmbianceDefinition*,
-                                                              const SunAmbianceDefinition* _sun, bool _immediate) {
+                                                              const SunAmbianceDefinition* _sun,
+                                                              bool _immediate) {
     if (_sun == nullptr) {
         Engine::PlatformLog::Assert("_sunAmbianceDefefinition should not be null !");
         return;
@@ -217,9 +223,10 @@ void CommandCenterLightsController::ListenToCharacters() {
     if (allCharactersController == nullptr) return;
     for (std::size_t i = 0; i < allCharactersController->LitCharacterCount(); ++i)
         SetUpCharacter(allCharactersController->LitCharacterAt(i));
-    characterAdded = allCharactersController->OnLitCharacterAdded.Subscribe([this](Engine::GameObject* _c) { SetUpCharacter(_c); });
-    characterRemoved =
-        allCharactersController->OnLitCharacterRemoved.Subscribe([this](Engine::GameObject* _c) { RemoveCharacter(_c); });
+    characterAdded = allCharactersController->OnLitCharacterAdded.Subscribe(
+        [this](Engine::GameObject* _c) { SetUpCharacter(_c); });
+    characterRemoved = allCharactersController->OnLitCharacterRemoved.Subscribe(
+        [this](Engine::GameObject* _c) { RemoveCharacter(_c); });
     eventListenersAdded = true;
 }
 
@@ -239,19 +246,22 @@ void CommandCenterLightsController::SetUpCharacter(Engine::GameObject* _characte
     if (_character == nullptr) return;
     // The bridge's rim generator may load after this controller woke.
     if (!charactersRimGenerator)
-        charactersRimGenerator = Engine::ObjectHandle<Rendering::RimGenerator>(Engine::SceneManager::FindFirstActive<Rendering::RimGenerator>());
+        charactersRimGenerator = Engine::ObjectHandle<Rendering::RimGenerator>(
+            Engine::SceneManager::FindFirstActive<Rendering::RimGenerator>());
     std::vector<Engine::SkeletalAnimation*> skeletons;
     _character->GetComponentsInChildren(skeletons, false);
     for (Engine::SkeletalAnimation* skeleton : skeletons) {
         Engine::GameObject& object = skeleton->gameObject();
         if (auto* diffuse = object.GetComponent<Rendering::DiffuseLights>()) {
-            for (const auto* listed : {&interiorLight, &rightPodScreenLight, &sunDiffuseLight, &centralPodLight}) {
+            for (const auto* listed :
+                 {&interiorLight, &rightPodScreenLight, &sunDiffuseLight, &centralPodLight}) {
                 if (Rendering::FakeLight* light = listed->Get()) diffuse->AddListedLight(*light);
             }
         }
         if (auto* rim = object.GetComponent<Rendering::RimLights>()) {
             if (Rendering::FakeLight* light = sunRimLight.Get()) rim->AddListedLight(*light);
-            if (Rendering::RimGenerator* generator = charactersRimGenerator.Get()) generator->AddLightsObject(*rim);
+            if (Rendering::RimGenerator* generator = charactersRimGenerator.Get())
+                generator->AddLightsObject(*rim);
             const Engine::ObjectHandle<Rendering::RimLights> handle(rim);
             if (std::find(charactersRims.begin(), charactersRims.end(), handle) == charactersRims.end())
                 charactersRims.push_back(handle);
@@ -265,8 +275,11 @@ void CommandCenterLightsController::RemoveCharacter(Engine::GameObject* _charact
     _character->GetComponentsInChildren(rims, true);
     for (Rendering::RimLights* rim : rims) {
         if (rim->gameObject().GetComponent<Engine::SkeletalAnimation>() == nullptr) continue;
-        if (Rendering::RimGenerator* generator = charactersRimGenerator.Get()) generator->RemoveLightsObject(*rim);
-        std::erase_if(charactersRims, [rim](const Engine::ObjectHandle<Rendering::RimLights>& _h) { return _h.Get() == rim; });
+        if (Rendering::RimGenerator* generator = charactersRimGenerator.Get())
+            generator->RemoveLightsObject(*rim);
+        std::erase_if(charactersRims, [rim](const Engine::ObjectHandle<Rendering::RimLights>& _h) {
+            return _h.Get() == rim;
+        });
     }
 }
 
@@ -277,7 +290,8 @@ Engine::Vector3 CommandCenterLightsController::CharactersWorldPoint(Engine::Vect
         const float depth = std::abs(camera->transform().Position().z);
         return camera->ViewportToWorldPoint({_viewport.x, _viewport.y, depth});
     }
-    return {_viewport.x * static_cast<float>(Engine::Screen::Width()), _viewport.y * static_cast<float>(Engine::Screen::Height()), 0.0f};
+    return {_viewport.x * static_cast<float>(Engine::Screen::Width()),
+            _viewport.y * static_cast<float>(Engine::Screen::Height()), 0.0f};
 }
 
 float CommandCenterLightsController::SunCoverage() const {
@@ -292,7 +306,8 @@ float CommandCenterLightsController::SunCoverage() const {
     const Engine::Vector3 lo = box->Min();
     const Engine::Vector3 hi = box->Max();
     for (int i = 0; i < 8; ++i) {
-        corners[static_cast<std::size_t>(i)] = {(i & 1) != 0 ? hi.x : lo.x, (i & 2) != 0 ? hi.y : lo.y, (i & 4) != 0 ? hi.z : lo.z};
+        corners[static_cast<std::size_t>(i)] = {(i & 1) != 0 ? hi.x : lo.x, (i & 2) != 0 ? hi.y : lo.y,
+                                                (i & 4) != 0 ? hi.z : lo.z};
     }
     float minX = 1.0f;
     float maxX = 0.0f;
@@ -315,7 +330,8 @@ void CommandCenterLightsController::RefreshLights() {
         // The figures stand on an overlay canvas: the lights follow the screen's size.
         const float scale = static_cast<float>(std::max(1, Engine::Screen::Height())) / REFERENCE_HEIGHT;
         if (Engine::GameObject* holder = lightsHolder.Get()) {
-            if (holder->transform().LocalScale().x != scale) holder->transform().SetLocalScale({scale, scale, scale});
+            if (holder->transform().LocalScale().x != scale)
+                holder->transform().SetLocalScale({scale, scale, scale});
         }
     }
     if (const Engine::Camera* space = spaceReferenceCamera.Get()) {
@@ -372,11 +388,16 @@ void CommandCenterLightsController::ApplyBrokenLight(Engine::Graphic* _glassImag
     // Each pulse starts from the same value on every loop.
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.Insert(0.0f, Engine::Tweens::To([] { return 0.0f; },
-                                             [pulse](float _x) { pulse(_x, 0.25f + 0.75f * _x, {0.2f, 0.0f, 0.0f, 1.0f}); },
+                                             [pulse](float _x) {
+                                                 pulse(_x, 0.25f + 0.75f * _x, {0.2f, 0.0f, 0.0f, 1.0f});
+                                             },
                                              1.0f, 0.75f)
                               .SetEase(Engine::Ease::Linear));
     sequence.Insert(1.5f, Engine::Tweens::To([] { return 1.0f; },
-                                             [pulse](float _x) { pulse(_x, _x, {0.15f, 0.0f, 0.0f, 1.0f}); }, 0.0f, 1.0f)
+                                             [pulse](float _x) {
+                                                 pulse(_x, _x, {0.15f, 0.0f, 0.0f, 1.0f});
+                                             },
+                                             0.0f, 1.0f)
                               .SetEase(Engine::Ease::Linear));
     sequence.SetLoops(-1);
     sequence.SetUpdate(true);

@@ -37,7 +37,8 @@ class StellarSystemController;
 // set: the sun lights then stand at the sun's viewport point in screen pixels, and the lights'
 // holder (the child "Lights") is scaled from the 720-pixel reference height to the screen's, so
 // their ranges follow the screen. The alarm display is the child "SystemFailure" (a canvas group).
-class CommandCenterLightsController : public Engine::ComponentOf<CommandCenterLightsController, Rendering::AbstractStellarAmbianceConsumer> {
+class CommandCenterLightsController
+    : public Engine::ComponentOf<CommandCenterLightsController, Rendering::AbstractStellarAmbianceConsumer> {
 public:
     static constexpr float TRANSITION_DURATION = 2.0f;
     static constexpr float REFERENCE_HEIGHT = 720.0f;
@@ -83,7 +84,9 @@ public:
     // Hands over the roster of figures (the command centre does, once its crew stands).
     void SetCharacters(ILitCharacters* _characters);
     // The rims of the figures set up so far (those the rim silhouettes are drawn for).
-    const std::vector<Engine::ObjectHandle<Rendering::RimLights>>& CharactersRims() const { return charactersRims; }
+    const std::vector<Engine::ObjectHandle<Rendering::RimLights>>& CharactersRims() const {
+        return charactersRims;
+    }
 
     // The share of the screen the sun's rectangle covers through `spaceReferenceCamera`.
     float SunCoverage() const;

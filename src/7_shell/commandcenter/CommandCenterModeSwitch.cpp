@@ -26,8 +26,10 @@ bool IsCutscene(SceneName _scene) {
         case SceneName::CS004_Master_Node_Terminal:
         case SceneName::CS004_Master_Node_Terminal_part_2:
         case SceneName::CS005_Dedirir_Cryoprison:
-        case SceneName::CS003_Awakening_Scene: return true;
-        default: return false;
+        case SceneName::CS003_Awakening_Scene:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -43,11 +45,16 @@ void CommandCenterModeSwitch::SwitchToCutscene(SceneName _scene, Callback _onLau
 
 std::optional<HubMode> CommandCenterModeSwitch::ModeOf(SceneName _scene) {
     switch (_scene) {
-        case SceneName::Navigation: return HubMode::StarMap;
-        case SceneName::Exploration: return HubMode::SystemView;
-        case SceneName::Fight: return HubMode::Fight;
-        case SceneName::Expedition: return HubMode::Expedition;
-        default: break;
+        case SceneName::Navigation:
+            return HubMode::StarMap;
+        case SceneName::Exploration:
+            return HubMode::SystemView;
+        case SceneName::Fight:
+            return HubMode::Fight;
+        case SceneName::Expedition:
+            return HubMode::Expedition;
+        default:
+            break;
     }
     if (IsCutscene(_scene)) return HubMode::Cutscene;
     return std::nullopt;
@@ -59,11 +66,16 @@ std::optional<HubMode> CommandCenterModeSwitch::ActiveMode() const {
 
 IHubMode& CommandCenterModeSwitch::Mode(HubMode _mode) const {
     switch (_mode) {
-        case HubMode::StarMap: return hub.GetStarMapMode();
-        case HubMode::SystemView: return hub.GetSystemViewMode();
-        case HubMode::Fight: return hub.GetFightMode();
-        case HubMode::Expedition: return hub.GetExpeditionMode();
-        case HubMode::Cutscene: break;
+        case HubMode::StarMap:
+            return hub.GetStarMapMode();
+        case HubMode::SystemView:
+            return hub.GetSystemViewMode();
+        case HubMode::Fight:
+            return hub.GetFightMode();
+        case HubMode::Expedition:
+            return hub.GetExpeditionMode();
+        case HubMode::Cutscene:
+            break;
     }
     return hub.GetCutsceneMode();
 }
@@ -80,7 +92,8 @@ void CommandCenterModeSwitch::HidePrevious(SceneName _previous, Callback _contin
         Mode(*mode).Hide(std::move(_continuation));
         return;
     }
-    Engine::PlatformLog::Assert("Unandheld hiding of scene " + std::string(SceneNameExtensions::ToString(_previous)));
+    Engine::PlatformLog::Assert("Unandheld hiding of scene " +
+                                std::string(SceneNameExtensions::ToString(_previous)));
     _continuation();
 }
 
@@ -102,7 +115,8 @@ void CommandCenterModeSwitch::FinishSectorLoading() {
     if (GameState::MainScene() == SceneName::none) return;
     if (Root::RootScene::GameInConfinedMode()) return;
     const RunState* run = GameState::CurrentRunState();
-    Root::RootScene::FinishLoading(run != nullptr ? run->SectorNumber() : 1, GameState::CurrentChapterNumber(), {});
+    Root::RootScene::FinishLoading(run != nullptr ? run->SectorNumber() : 1,
+                                   GameState::CurrentChapterNumber(), {});
 }
 
 void CommandCenterModeSwitch::Release() {

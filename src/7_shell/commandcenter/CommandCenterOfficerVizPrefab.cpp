@@ -31,9 +31,10 @@ namespace Velmora::CommandCenter {
 class CommandCenterOfficerVizPrefab::Speaker final : public Dialogs::ISpeakerCharacter {
 public:
     explicit Speaker(CharacterBehaviour& _character) : character(_character) {
-        completed = _character.OnAttitudeCompleted.Subscribe([this](CharacterBehaviour&, const std::string& _attitude) {
-            OnAttitudeCompleted.Raise(*this, _attitude);
-        });
+        completed = _character.OnAttitudeCompleted.Subscribe(
+            [this](CharacterBehaviour&, const std::string& _attitude) {
+                OnAttitudeCompleted.Raise(*this, _attitude);
+            });
     }
     bool TriggerEvent(std::string_view _attitude) override {
         CharacterBehaviour* figure = character.Get();
@@ -77,7 +78,8 @@ Engine::GameObject* CommandCenterOfficerVizPrefab::Feedback(const std::string& _
 
 void CommandCenterOfficerVizPrefab::Start() {
     Engine::Camera* camera = Engine::Camera::FindWithTag("CharactersCamera");
-    projectionCamera = camera != nullptr ? Engine::ObjectHandle<Engine::Camera>(*camera) : Engine::ObjectHandle<Engine::Camera>();
+    projectionCamera = camera != nullptr ? Engine::ObjectHandle<Engine::Camera>(*camera)
+                                         : Engine::ObjectHandle<Engine::Camera>();
 }
 
 void CommandCenterOfficerVizPrefab::Unlink() {
@@ -114,15 +116,16 @@ void CommandCenterOfficerVizPrefab::LinkTo(std::shared_ptr<PlayerStatus::Officer
     const auto* bubbleTemplate =
         GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, DIALOG_BUBBLE_PREFAB_KEY);
     // From the template's pool once the hub has set the pools up.
-    Engine::GameObject* bubble =
-        bubbleTemplate != nullptr
-            ? bubbleTemplate->InstantiateInSync(&_bubbleHolder.gameObject(), bubbleTemplate->PoolInitialized())
-            : nullptr;
+    Engine::GameObject* bubble = bubbleTemplate != nullptr
+                                     ? bubbleTemplate->InstantiateInSync(&_bubbleHolder.gameObject(),
+                                                                         bubbleTemplate->PoolInitialized())
+                                     : nullptr;
     if (bubble == nullptr) {
         Engine::PlatformLog::Assert("No \"HeroDialogBubble\" template for the officers' speech bubbles");
     } else {
         dialogBubbleContainer = Engine::ObjectHandle<Engine::GameObject>(*bubble);
-        if (auto* shape = bubble->GetComponentInChildren<Dialogs::DialogBubble>(true)) shape->forceOrientation = false;
+        if (auto* shape = bubble->GetComponentInChildren<Dialogs::DialogBubble>(true))
+            shape->forceOrientation = false;
         if (auto* group = bubble->GetComponent<Engine::CanvasGroup>())
             dialogViewCanvasGroup = Engine::ObjectHandle<Engine::CanvasGroup>(*group);
         SetTextComponent(bubble->GetComponentInChildren<Engine::UIText>(true));
@@ -133,8 +136,9 @@ void CommandCenterOfficerVizPrefab::LinkTo(std::shared_ptr<PlayerStatus::Officer
 
     const Fight::OfficerDefinition* definition = _officer ? _officer->GetDefinition() : nullptr;
     key = definition != nullptr ? definition->I18nNameKey() : std::string();
-    dialogController = _dialogController != nullptr ? Engine::ObjectHandle<Dialogs::DialogController>(*_dialogController)
-                                                    : Engine::ObjectHandle<Dialogs::DialogController>();
+    dialogController = _dialogController != nullptr
+                           ? Engine::ObjectHandle<Dialogs::DialogController>(*_dialogController)
+                           : Engine::ObjectHandle<Dialogs::DialogController>();
     if (_dialogController != nullptr) _dialogController->AddView(*this);
     UpdateOfficerVisual();
     needAnchoring = true;
@@ -161,7 +165,8 @@ std::string CommandCenterOfficerVizPrefab::Key() const {
     std::string base = DialogView::Key();
     const PlayerStatus::OfficerState* officer = LinkedOfficerState();
     const Fight::OfficerDefinition* definition = officer != nullptr ? officer->GetDefinition() : nullptr;
-    if (definition != nullptr && definition->IsProcedural()) base += "|" + std::to_string(definition->GenericSeed());
+    if (definition != nullptr && definition->IsProcedural())
+        base += "|" + std::to_string(definition->GenericSeed());
     return base;
 }
 
@@ -235,7 +240,8 @@ void CommandCenterOfficerVizPrefab::Hide(bool _instantly) {
 void CommandCenterOfficerVizPrefab::Hover() {
     if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole()) return;
     if (GameState::MainScene() == SceneName::Expedition)
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::ExpeditionHoverOfficer);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::ExpeditionHoverOfficer);
     if (Engine::GameObject* marker = Feedback(hoveredFeedbackName)) marker->SetActive(true);
     if (PlayerStatus::OfficerState* officer = LinkedOfficerState()) officer->SetHovered(true);
 }
@@ -247,7 +253,8 @@ void CommandCenterOfficerVizPrefab::UnHover() {
 
 void CommandCenterOfficerVizPrefab::Select() {
     if (GameState::MainScene() == SceneName::Expedition)
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::ExpeditionSelectOfficer);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::ExpeditionSelectOfficer);
     if (Engine::GameObject* marker = Feedback(selectedFeedbackName)) marker->SetActive(showSelectionFeedback);
     if (PlayerStatus::OfficerState* officer = LinkedOfficerState()) officer->SetSelected(true);
 }

@@ -41,10 +41,11 @@ class CharacterBehaviour;
 // officer's name key, plus "|" and the seed for a generated officer, so generated officers of
 // one definition keep apart. Layout fields: "selectableActiveFeedback", "selectedFeedback",
 // "hoveredFeedback" (names of direct children).
-class CommandCenterOfficerVizPrefab : public Engine::ComponentOf<CommandCenterOfficerVizPrefab, Dialogs::StackableDialogView>,
-                                      public Engine::ISelectHandler,
-                                      public Engine::IDeselectHandler,
-                                      public UI::IIdentifiableElement {
+class CommandCenterOfficerVizPrefab
+    : public Engine::ComponentOf<CommandCenterOfficerVizPrefab, Dialogs::StackableDialogView>,
+      public Engine::ISelectHandler,
+      public Engine::IDeselectHandler,
+      public UI::IIdentifiableElement {
 public:
     static constexpr std::string_view DIALOG_BUBBLE_PREFAB_KEY = "HeroDialogBubble";
     static constexpr float VIEWPORT_RECT_SCALE = 0.5f;

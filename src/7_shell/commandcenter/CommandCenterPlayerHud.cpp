@@ -21,7 +21,8 @@ constexpr float PLAYER_HUD_FADE = 0.25f;
 
 }  // namespace
 
-void CommandCenterView::BuildPlayerBattleshipStateUI(Engine::GameObject& _root, Engine::GameObject& _resources) {
+void CommandCenterView::BuildPlayerBattleshipStateUI(Engine::GameObject& _root,
+                                                     Engine::GameObject& _resources) {
     // Laid out as the fight's screen is: 1280 x 720 scaled to the screen.
     Engine::GameObject& holder = _root.CreateChild("PlayerBattleshipStateUI");
     holder.UseTransform<Engine::RectTransform>();
@@ -37,7 +38,8 @@ void CommandCenterView::BuildPlayerBattleshipStateUI(Engine::GameObject& _root, 
     group.InstantHide(true, false);
     playerHudGroup = Engine::ObjectHandle<UI::UIGroupManager>(group);
 
-    auto& hud = Widgets::WidgetKit::Fill(holder, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+    auto& hud =
+        Widgets::WidgetKit::Fill(holder, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     hud.Build();
     hud.commandCenterWidgetsShownByHost = true;
     playerBattleshipStateUI = Engine::ObjectHandle<Fight::BattleshipStateUI>(hud);

@@ -101,8 +101,6 @@ Engine::Canvas& RootCanvas(Engine::GameObject& _object, int _order) {
     return canvas;
 }
 
-
-
 }  // namespace
 
 CommandCenterView::CommandCenterView(const CommandCenterView& _other) : ComponentOf(_other) {}
@@ -167,7 +165,8 @@ void CommandCenterView::Build() {
     // The hologram pod on the consoles (the layout's "HoloPod", drawn from vector shapes) stands on
     // the bridge, in front of the glass and behind the crew, and leaves with the bridge.
     if (Engine::GameObject* pod = root.FindChild("HoloPod")) pod->SetParent(&bridgeObject, false);
-    Engine::GameObject& broken = W::FillWith(bridgeObject, "BrokenCC", Palette::WithAlpha(Palette::ENEMY, 0.25f));
+    Engine::GameObject& broken =
+        W::FillWith(bridgeObject, "BrokenCC", Palette::WithAlpha(Palette::ENEMY, 0.25f));
     broken.SetActive(false);
     brokenCC = Engine::ObjectHandle<Engine::GameObject>(broken);
 
@@ -180,8 +179,10 @@ void CommandCenterView::Build() {
     resourcesBridgePosition = W::RectOf(resources).AnchoredPosition();
     BuildPlayerBattleshipStateUI(root, resources);
 
-    Engine::GameObject& toggleObject = W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
-    starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(toggleObject, 0.25f));
+    Engine::GameObject& toggleObject =
+        W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
+    starMapButtonGroup =
+        Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(toggleObject, 0.25f));
     Engine::GameObject& glow = W::Fill(toggleObject, "Glow");
     W::RectOf(glow).SetSizeDelta({12, 12});
     glow.AddComponent<Engine::UIImage>().color = Palette::WithAlpha(Palette::WARNING, 0.0f);
@@ -192,13 +193,15 @@ void CommandCenterView::Build() {
     Engine::GameObject& inside = W::Fill(border, "Inside");
     W::RectOf(inside).SetSizeDelta({-4, -4});
     inside.AddComponent<Engine::UIImage>().color = Palette::WithAlpha(Palette::PANEL, 1.0f);
-    Engine::GameObject& starIcon = W::Placed(toggleObject, "StarMapIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
+    Engine::GameObject& starIcon =
+        W::Placed(toggleObject, "StarMapIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
     auto& starShape = starIcon.AddComponent<Dialogs::UIShape>();
     starShape.AddDisc({6, 12}, 4, Palette::TEXT, 12);
     starShape.AddDisc({18, 18}, 3, Palette::TEXT, 12);
     starShape.AddDisc({18, 6}, 3, Palette::TEXT, 12);
     starShape.raycastTarget = false;
-    Engine::GameObject& closeIcon = W::Placed(toggleObject, "CloseIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
+    Engine::GameObject& closeIcon =
+        W::Placed(toggleObject, "CloseIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
     auto& closeShape = closeIcon.AddComponent<Dialogs::UIShape>();
     closeShape.AddPolygon({{2, 5}, {5, 2}, {22, 19}, {19, 22}}, Palette::TEXT);
     closeShape.AddPolygon({{19, 2}, {22, 5}, {5, 22}, {2, 19}}, Palette::TEXT);
@@ -222,7 +225,8 @@ void CommandCenterView::Build() {
         InfoPanels::UnitInfoPopupUI::Create(hud, "UnitInfoPopupUI", false, {0.0f, 0.0f}));
 
     // The anomaly indicator, at the top of the bridge.
-    Engine::GameObject& anomalyObject = W::Placed(hud, "AnomalyIndicator", {0.5f, 1}, {0.5f, 1}, {420, 130}, {0, -96});
+    Engine::GameObject& anomalyObject =
+        W::Placed(hud, "AnomalyIndicator", {0.5f, 1}, {0.5f, 1}, {420, 130}, {0, -96});
     anomalyGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(anomalyObject, 0.25f));
     Engine::GameObject& content = W::Fill(anomalyObject, "Everything");
     auto& everything = content.AddComponent<Engine::CanvasGroup>();
@@ -234,8 +238,8 @@ void CommandCenterView::Build() {
     indicator.background = Engine::ObjectHandle<Engine::Graphic>(back);
     indicator.signalAnomalyContainer = Engine::ObjectHandle<Engine::GameObject>(signal);
     for (int i = 0; i < 2; ++i) {
-        Engine::GameObject& ring = W::Placed(signal, i == 0 ? "Ring1" : "Ring2", {0, 0.5f}, {0.5f, 0.5f},
-                                             {44, 44}, {32, 0});
+        Engine::GameObject& ring =
+            W::Placed(signal, i == 0 ? "Ring1" : "Ring2", {0, 0.5f}, {0.5f, 0.5f}, {44, 44}, {32, 0});
         auto& shape = ring.AddComponent<Dialogs::UIShape>();
         const float r = i == 0 ? 22.0f : 16.0f;
         for (int k = 0; k < 6; ++k) {
@@ -243,7 +247,8 @@ void CommandCenterView::Build() {
             shape.AddDisc({22 + r * std::cos(a), 22 + r * std::sin(a)}, 2.5f, Palette::TEXT, 8);
         }
         shape.raycastTarget = false;
-        (i == 0 ? indicator.anomalyIndicator1 : indicator.anomalyIndicator2) = Engine::ObjectHandle<Engine::Graphic>(shape);
+        (i == 0 ? indicator.anomalyIndicator1 : indicator.anomalyIndicator2) =
+            Engine::ObjectHandle<Engine::Graphic>(shape);
     }
     Engine::GameObject& glyph = W::Placed(signal, "Glyph", {0, 0.5f}, {0.5f, 0.5f}, {20, 20}, {32, 0});
     auto& glyphShape = glyph.AddComponent<Dialogs::UIShape>();
@@ -258,13 +263,15 @@ void CommandCenterView::Build() {
                                                   {indicator.panelSize - 76.0f, 64.0f}, {70.0f, 0.0f});
     // The signal panel keeps its starting scale while it is shown: its caption is sized so that it
     // is drawn at the small text size at least.
-    indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale), Palette::WARNING));
+    indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(
+        signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale),
+        Palette::WARNING));
     Engine::GameObject& result = W::Placed(content, "Result", {0.5f, 1}, {0.5f, 1}, {360, 0}, {0, -72});
     indicator.encounteredAnomalyContainer = Engine::ObjectHandle<Engine::GameObject>(result);
-    indicator.encounteredAnomalyText =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(result, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
-    Engine::GameObject& invisibility = W::Placed(content, "Invisibility", {0.5f, 1}, {0.5f, 1}, {360, 24}, {0, -100});
+    indicator.encounteredAnomalyText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(result, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+    Engine::GameObject& invisibility =
+        W::Placed(content, "Invisibility", {0.5f, 1}, {0.5f, 1}, {360, 24}, {0, -100});
     indicator.invisibilityContainer = Engine::ObjectHandle<Engine::GameObject>(invisibility);
     auto& invisibleImage = invisibility.AddComponent<Engine::UIImage>();
     invisibleImage.color = Palette::WithAlpha(Palette::ACCENT, 0.0f);
@@ -281,7 +288,8 @@ void CommandCenterView::Build() {
     Engine::GameObject& systemObject = W::Fill(hud, "SystemUI");
     systemUI = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(systemObject, 0.3f));
     nameCard = BuildSystemNameCard(systemObject);
-    Engine::GameObject& refuel = W::Placed(systemObject, "RefuelHint", {0.5f, 0}, {0.5f, 0}, {520, 30}, {0, 76});
+    Engine::GameObject& refuel =
+        W::Placed(systemObject, "RefuelHint", {0.5f, 0}, {0.5f, 0}, {520, 30}, {0, 76});
     refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(refuel, 0.25f));
     HubWidgets::Text(refuel, W::BODY_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
@@ -289,11 +297,11 @@ void CommandCenterView::Build() {
 
     // The auxiliary systems, the mutator badges and the popups over the rest of the HUD.
     if (InfoPanels::UnitInfoPopupUI* popup = unitInfoPopup.Get())
-        infoPanels = Engine::ObjectHandle<CommandCenterInfoPanels>(CommandCenterInfoPanels::Build(hud, *popup));
+        infoPanels =
+            Engine::ObjectHandle<CommandCenterInfoPanels>(CommandCenterInfoPanels::Build(hud, *popup));
 
     // The point's action card, the shop screen and the drop panel.
-    shopScreens = ShopScreensLayout::Build(systemObject, hud, ResourcesUI(),
-                                           unitInfoPopup.Get());
+    shopScreens = ShopScreensLayout::Build(systemObject, hud, ResourcesUI(), unitInfoPopup.Get());
     BuildUpgradeView(hud, systemObject);
     // The forge's card in the action card, and the forge screen.
     forgeScreen = ForgeScreenLayout::Build(shopScreens.forgePreview.Get(), hud);
@@ -361,7 +369,8 @@ void CommandCenterView::TintGlass(GlassState _target, Engine::Color _color, Call
     } else {
         sequence.AppendInterval(GLASS_TINT_DURATION);
     }
-    BridgeLightsLink::AddDarkening(sequence, _target == GlassState::clearingOrCleared ? 0.0f : 1.0f, GLASS_TINT_DURATION);
+    BridgeLightsLink::AddDarkening(sequence, _target == GlassState::clearingOrCleared ? 0.0f : 1.0f,
+                                   GLASS_TINT_DURATION);
     Engine::Event<>* event = &_event;
     sequence.OnComplete([callbacks = std::move(callbacks), event] {
         for (const Callback& callback : callbacks) callback();
@@ -461,7 +470,8 @@ void CommandCenterView::HideCoreSystem() {
 // --- Refuelling hints
 
 void CommandCenterView::FollowRefuelling() {
-    mainSceneChanged = GameState::OnMainSceneChanged().Subscribe([this](SceneName, SceneName) { UpdateRefuellingInfo(); });
+    mainSceneChanged =
+        GameState::OnMainSceneChanged().Subscribe([this](SceneName, SceneName) { UpdateRefuellingInfo(); });
     if (PlayerStatus::PlayerState* player = GameState::PlayerState())
         fuelChanged = player->OnFuelChanged.Subscribe([this](int, int) { UpdateRefuellingInfo(); });
 }
@@ -486,8 +496,8 @@ void CommandCenterView::SetRefuelMessage(bool _shown) {
         // The message blinks while it is up.
         if (text != nullptr && !refuelMessageBlink.IsActive()) {
             text->color = Palette::WARNING;
-            refuelMessageBlink = Engine::Tweens::ToAlpha([text] { return text->color; },
-                                                         [text](Engine::Color _c) { text->color = _c; }, 0.35f, 0.6f);
+            refuelMessageBlink = Engine::Tweens::ToAlpha(
+                [text] { return text->color; }, [text](Engine::Color _c) { text->color = _c; }, 0.35f, 0.6f);
             refuelMessageBlink.SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
         }
         return;
@@ -503,7 +513,8 @@ void CommandCenterView::UpdateRefuellingInfo() {
     if (map == nullptr || player == nullptr || GameConfig::GameInConfinedMode()) return;
     const bool fuelNeeded = !refuelBlockedByPropagation && player->Fuel() < 1;
     const bool onMap = GameState::IsInScene(SceneName::Navigation);
-    const bool glow = fuelNeeded && GameState::IsInScene(SceneName::Exploration) && refuellingElementCanBeDisplayed;
+    const bool glow =
+        fuelNeeded && GameState::IsInScene(SceneName::Exploration) && refuellingElementCanBeDisplayed;
     if (fuelNeeded && onMap) {
         map->ShowRefuelPanel();
     } else {
@@ -554,27 +565,33 @@ void CommandCenterView::HideResourceFromSurrender() {
     const Engine::Vector2 back = resourcesBridgePosition;
     group->Hide(0.0f, SURRENDER_RESOURCES_HIDE_DURATION);
     // Back on the bridge once out of sight.
-    Engine::Tweens::DelayedCall(SURRENDER_RESOURCES_HIDE_DURATION, [handle, back] {
-        if (UI::UIGroupManager* hidden = handle.Get()) W::RectOf(hidden->gameObject()).SetAnchoredPosition(back);
-    }, true);
+    Engine::Tweens::DelayedCall(
+        SURRENDER_RESOURCES_HIDE_DURATION,
+        [handle, back] {
+            if (UI::UIGroupManager* hidden = handle.Get())
+                W::RectOf(hidden->gameObject()).SetAnchoredPosition(back);
+        },
+        true);
 }
 
 // --- Officers away
 
 void CommandCenterView::ClearDialogViewsDuringEllipsis() {
     if (CommandCenterController* controller = CommandCenterController::Instance()) {
-        if (Dialogs::DialogChoiceController* dialog = controller->DialogController()) dialog->ClearViewsDuringEllipsis();
+        if (Dialogs::DialogChoiceController* dialog = controller->DialogController())
+            dialog->ClearViewsDuringEllipsis();
     }
 }
 
 void CommandCenterView::PlayOfficerEllipsis(Callback _atBlack, Callback _onEnd) {
     Rendering::FadingImageEffects* fade = fadingImageEffects.Get();
     if (fade == nullptr) {
-        Engine::PlatformLog::Assert("The command centre has no fade effect: the officers cannot leave or return");
+        Engine::PlatformLog::Assert(
+            "The command centre has no fade effect: the officers cannot leave or return");
         return;
     }
-    fade->Ellipsis(OFFICER_AWAY_FADE, OFFICER_AWAY_FADE, OFFICER_AWAY_FADE, std::move(_onEnd), std::move(_atBlack),
-                   Engine::Ease::OutQuad, Engine::Ease::OutQuad);
+    fade->Ellipsis(OFFICER_AWAY_FADE, OFFICER_AWAY_FADE, OFFICER_AWAY_FADE, std::move(_onEnd),
+                   std::move(_atBlack), Engine::Ease::OutQuad, Engine::Ease::OutQuad);
 }
 
 bool CommandCenterView::IsOfficerAway(const PlayerStatus::OfficerState* _officer) const {
@@ -609,7 +626,9 @@ void CommandCenterView::SendOfficerInMission(const std::shared_ptr<PlayerStatus:
 
 void CommandCenterView::RetrieveOfficerFromMission(bool _forceReturn) {
     if (officersAway.empty()) {
-        if (!_forceReturn) Engine::PlatformLog::Write(Engine::LogType::Warning, "No officer is away... How could (s)he return ?");
+        if (!_forceReturn)
+            Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                       "No officer is away... How could (s)he return ?");
         return;
     }
     PlayOfficerEllipsis(
@@ -623,7 +642,9 @@ void CommandCenterView::RetrieveOfficerFromMission(bool _forceReturn) {
 
 void CommandCenterView::RetrieveAllOfficersFromMission(bool _forceReturn) {
     if (officersAway.empty()) {
-        if (!_forceReturn) Engine::PlatformLog::Write(Engine::LogType::Warning, "No officer is away... How could (s)he return ?");
+        if (!_forceReturn)
+            Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                       "No officer is away... How could (s)he return ?");
         return;
     }
     PlayOfficerEllipsis(

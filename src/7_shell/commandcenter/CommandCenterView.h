@@ -41,14 +41,14 @@ namespace Velmora::Fight {
 class BattleshipStateUI;
 class InhibitedFightUI;
 class ResourcesUI;
-}
+}  // namespace Velmora::Fight
 
 namespace Velmora::InfoPanels {
 class AuxiliarySystemsListUI;
 class UpgradeUI;
 class MutatorUI;
 class UnitInfoPopupUI;
-}
+}  // namespace Velmora::InfoPanels
 
 namespace Velmora::PlayerStatus {
 class BattleshipState;
@@ -61,7 +61,13 @@ class CommandCenterInfoPanels;
 class ToggleStarMap;
 
 // The bridge glass's tint: the current one, or the one it is going to.
-enum class GlassState { darkeningOrDarkened = 0, tintingOrTinted = 1, clearingOrCleared = 2, broken = 3, none = 4 };
+enum class GlassState {
+    darkeningOrDarkened = 0,
+    tintingOrTinted = 1,
+    clearingOrCleared = 2,
+    broken = 3,
+    none = 4
+};
 
 // The command centre's look: the bridge with its glass over space (clear for the system view,
 // dark behind the star map, tinted for a boss), the top HUD with the star-map button and the

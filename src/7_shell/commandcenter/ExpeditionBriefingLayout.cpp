@@ -57,14 +57,16 @@ constexpr float ROW_HEIGHT = 22.0f;
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
                       Engine::TextAlignment _alignment = Engine::TextAlignment::TopLeft) {
-    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    Engine::GameObject& object =
+        W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     return HubWidgets::Text(object, _textSize, _color, _alignment, true);
 }
 
 // A framed button with its caption; the border takes the pointer.
 Engine::Button& FramedButton(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                              Engine::Vector2 _size, const std::string& _caption) {
-    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    Engine::GameObject& object =
+        W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     auto& border = object.AddComponent<Engine::UIImage>();
     border.color = Palette::ACCENT;
     Engine::GameObject& inside = W::Fill(object, "Inside");
@@ -73,7 +75,8 @@ Engine::Button& FramedButton(Engine::GameObject& _parent, const std::string& _na
     fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(object, "Caption");
-    HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
+    HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
+        .SetText(_caption);
     return object.AddComponent<Engine::Button>();
 }
 
@@ -85,7 +88,8 @@ struct Bar {
 };
 Bar MakeBar(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position, float _width,
             Engine::Color _color) {
-    Engine::GameObject& track = W::Placed(_parent, _name, {0, 1}, {0, 1}, {_width, 4}, {_position.x, -_position.y});
+    Engine::GameObject& track =
+        W::Placed(_parent, _name, {0, 1}, {0, 1}, {_width, 4}, {_position.x, -_position.y});
     auto& back = track.AddComponent<Engine::UIImage>();
     back.color = Palette::BORDER;
     back.raycastTarget = false;
@@ -98,7 +102,8 @@ Bar MakeBar(Engine::GameObject& _parent, const std::string& _name, Engine::Vecto
 }
 
 // A ring of `_radius` around the centre of a `_size` square, with `_ticks` marks outwards.
-void Ring(Dialogs::UIShape& _shape, float _size, float _radius, float _width, int _ticks, Engine::Color _color) {
+void Ring(Dialogs::UIShape& _shape, float _size, float _radius, float _width, int _ticks,
+          Engine::Color _color) {
     std::vector<Engine::Vector2> points;
     const Engine::Vector2 centre{_size / 2, _size / 2};
     for (int i = 0; i <= 48; ++i) {
@@ -165,8 +170,8 @@ public:
     Engine::ObjectHandle<Engine::UIText> prompt, largeIndicator;
     std::vector<Engine::ObjectHandle<Engine::UIText>> indicatorRows;
     // The broker.
-    Engine::ObjectHandle<Engine::GameObject> entryButton, brokerPanel, bubble, shop, closeButton, toggleButton,
-        notEnough, withoutIntel;
+    Engine::ObjectHandle<Engine::GameObject> entryButton, brokerPanel, bubble, shop, closeButton,
+        toggleButton, notEnough, withoutIntel;
     Engine::ObjectHandle<Engine::UIText> price, toggleCaption;
     Engine::ObjectHandle<Engine::CanvasGroup> buyGroup;
     std::vector<Engine::Subscription> clicks;
@@ -223,10 +228,12 @@ private:
             object->SetActive(_shown);
     }
     static void Write(const Engine::ObjectHandle<Engine::UIText>& _label, const std::string& _text) {
-        if (Engine::UIText* label = _label.Get(); label != nullptr && label->Text() != _text) label->SetText(_text);
+        if (Engine::UIText* label = _label.Get(); label != nullptr && label->Text() != _text)
+            label->SetText(_text);
     }
     static void SetAlpha(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _alpha) {
-        if (Engine::CanvasGroup* group = _group.Get(); group != nullptr && group->alpha != _alpha) group->alpha = _alpha;
+        if (Engine::CanvasGroup* group = _group.Get(); group != nullptr && group->alpha != _alpha)
+            group->alpha = _alpha;
     }
     static void SetFill(Bar& _bar, float _fill) {
         if (Engine::GameObject* fill = _bar.fill.Get())
@@ -240,7 +247,8 @@ private:
         SetShown(outerRing, poi->OuterRingActive());
         // The search pivot's turn, seen from the front: the moving ring leans the way it looks.
         const Engine::Vector3 looking = poi->ScannerReticleRotation() * Engine::Vector3{0, 0, 1};
-        if (Engine::GameObject* moving = movingRing.Get()) W::RectOf(*moving).SetAnchoredPosition({looking.x * 18, looking.y * 18});
+        if (Engine::GameObject* moving = movingRing.Get())
+            W::RectOf(*moving).SetAnchoredPosition({looking.x * 18, looking.y * 18});
         if (Engine::GameObject* inner = innerRing.Get()) {
             const float scale = poi->InnerRingScale();
             W::RectOf(*inner).SetLocalScale({scale, scale, 1});
@@ -278,31 +286,36 @@ private:
         SetFill(titleBar, list->TitleProgress());
         Write(chances, list->RetreatChancesText());
         SetAlpha(chancesGroup, list->RetreatChancesAlpha());
-        const std::array<const Expedition::ExpeditionModifierListViz::Block*, 2> models = {&list->Artefacts(),
-                                                                                           &list->Predicaments()};
+        const std::array<const Expedition::ExpeditionModifierListViz::Block*, 2> models = {
+            &list->Artefacts(), &list->Predicaments()};
         const std::string* hoveredDescription = &noDescription;
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             const auto& model = *models[b];
             BlockView& view = blocks[b];
             // A block left empty dims its frame to its alpha; its texts stay legible.
             SetAlpha(view.group, std::min(1.0f, model.alpha * 2.0f));
-            if (Engine::UIImage* frame = view.frame.Get()) frame->color = Palette::WithAlpha(Palette::BORDER, 0.6f * model.alpha);
+            if (Engine::UIImage* frame = view.frame.Get())
+                frame->color = Palette::WithAlpha(Palette::BORDER, 0.6f * model.alpha);
             if (Engine::GameObject* object = view.object.Get())
                 W::RectOf(*object).SetSizeDelta({BLOCK_WIDTH * model.size.x / 175.0f, 150});
             Write(view.title, model.title);
             SetShown(view.gauge.object, model.gaugeActive);
             SetFill(view.gauge, model.gaugeFill);
             if (Engine::UIText* empty = view.empty.Get()) {
-                SetShown(Engine::ObjectHandle<Engine::GameObject>(empty->gameObject()), model.emptyText.active);
+                SetShown(Engine::ObjectHandle<Engine::GameObject>(empty->gameObject()),
+                         model.emptyText.active);
                 empty->color = Palette::WithAlpha(Palette::SECONDARY, model.emptyText.alpha);
             }
             for (std::size_t i = 0; i < view.rows.size() && i < model.slots.size(); ++i) {
                 Engine::UIText* row = view.rows[i].Get();
                 if (row == nullptr) continue;
-                SetShown(Engine::ObjectHandle<Engine::GameObject>(row->gameObject()), model.slots[i].row.active);
+                SetShown(Engine::ObjectHandle<Engine::GameObject>(row->gameObject()),
+                         model.slots[i].row.active);
                 Write(view.rows[i], model.slots[i].name);
-                row->color = Palette::WithAlpha(b == 0 ? Palette::TEXT : Palette::WARNING, model.slots[i].row.alpha);
-                if (hoveredRow == static_cast<int>(b * 10 + i)) hoveredDescription = &model.slots[i].description;
+                row->color =
+                    Palette::WithAlpha(b == 0 ? Palette::TEXT : Palette::WARNING, model.slots[i].row.alpha);
+                if (hoveredRow == static_cast<int>(b * 10 + i))
+                    hoveredDescription = &model.slots[i].description;
             }
         }
         Write(description, *hoveredDescription);
@@ -320,26 +333,30 @@ private:
         for (std::size_t i = 0; i < indicatorRows.size(); ++i) {
             Engine::UIText* row = indicatorRows[i].Get();
             if (row == nullptr) continue;
-            const Expedition::ExpeditionIndicatorOfficerUI* indicator = i < indicators.size() ? indicators[i].Get() : nullptr;
-            const bool active = indicator != nullptr && indicator->gameObject().ActiveSelf() && indicator->Officer() != nullptr;
+            const Expedition::ExpeditionIndicatorOfficerUI* indicator =
+                i < indicators.size() ? indicators[i].Get() : nullptr;
+            const bool active = indicator != nullptr && indicator->gameObject().ActiveSelf() &&
+                                indicator->Officer() != nullptr;
             SetShown(Engine::ObjectHandle<Engine::GameObject>(row->gameObject()), active);
             if (!active) continue;
             const auto survival = indicator->SurvivalIcons();
             const auto reward = indicator->RewardIcons();
             // The line is written again only when its figures change.
             RowFigures& written = shownRows[i];
-            const RowFigures now{indicator->Officer(), survival.ok, survival.maybe, indicator->CommandoToEmbark(),
-                                 reward.ok + reward.maybe};
+            const RowFigures now{indicator->Officer(), survival.ok, survival.maybe,
+                                 indicator->CommandoToEmbark(), reward.ok + reward.maybe};
             if (!(written == now)) {
                 written = now;
-                Write(indicatorRows[i], i18n::t("velx.expedition.predictions.line",
-                                            {"NAME", indicator->Officer()->Name(), "OK", std::to_string(survival.ok),
-                                             "MAYBE", std::to_string(survival.maybe), "COUNT",
-                                             std::to_string(indicator->CommandoToEmbark()), "REWARD",
-                                             std::to_string(reward.ok + reward.maybe)}));
+                Write(indicatorRows[i],
+                      i18n::t("velx.expedition.predictions.line",
+                              {"NAME", indicator->Officer()->Name(), "OK", std::to_string(survival.ok),
+                               "MAYBE", std::to_string(survival.maybe), "COUNT",
+                               std::to_string(indicator->CommandoToEmbark()), "REWARD",
+                               std::to_string(reward.ok + reward.maybe)}));
             }
             const bool selected = simulation->SelectedOfficer() == indicator->Officer();
-            row->color = Palette::WithAlpha(selected ? Palette::ACCENT : Palette::TEXT, simulation->IndicatorAlpha(i));
+            row->color =
+                Palette::WithAlpha(selected ? Palette::ACCENT : Palette::TEXT, simulation->IndicatorAlpha(i));
         }
         const Expedition::ExpeditionIndicatorOfficerUI* large = simulation->hoveredOfficerIndicatorUI.Get();
         const bool largeShown = simulation->LargeIndicatorShown() && large != nullptr;
@@ -348,7 +365,8 @@ private:
             shownLarge = largeShown;
             shownCommandoDetail = largeShown ? large->CommandoDetail() : std::string();
             shownRewardDetail = largeShown ? large->RewardDetail() : std::string();
-            Write(largeIndicator, largeShown ? shownCommandoDetail + "\n" + shownRewardDetail : std::string());
+            Write(largeIndicator,
+                  largeShown ? shownCommandoDetail + "\n" + shownRewardDetail : std::string());
         }
     }
 
@@ -363,7 +381,8 @@ private:
         if (InfoPanels::OfficerSkillsGrid* grid = broker->skillsShop.Get()) {
             for (InfoPanels::SkillViz* skill : grid->ExistingSkills()) {
                 if (skill == nullptr || skill->background == nullptr) continue;
-                const Engine::Color dark = skill->IsSelected() ? Palette::BORDER : Palette::WithAlpha(Palette::SPACE, 1.0f);
+                const Engine::Color dark =
+                    skill->IsSelected() ? Palette::BORDER : Palette::WithAlpha(Palette::SPACE, 1.0f);
                 if (skill->background->color != dark) skill->background->color = dark;
             }
         }
@@ -383,19 +402,26 @@ private:
     }
 
     void ReadInput(Screen& _owner) {
-        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() || _owner.AwaitingStartConfirmation() ||
-            Tutorial::TutorialController::InProgress())
+        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() ||
+            _owner.AwaitingStartConfirmation() || Tutorial::TutorialController::InProgress())
             return;
         if (_owner.IntelBrokerOpen()) {
             Expedition::ExpeditionIntelBlackMarketViz* broker = Broker();
             if (!_owner.IntelBrokerInputEnabled() || broker == nullptr) return;
-            if (UI::InputManager::Pressed("Back")) CloseBroker();
-            else if (UI::InputManager::Pressed("Action1")) broker->OnBuyClickedCb();
-            else if (UI::InputManager::Pressed("Action2") && broker->ToggleShown()) broker->OnIntelToggleClickedCb();
-            else if (UI::InputManager::Pressed("DPadRight")) MoveSkillCursor(1, 0);
-            else if (UI::InputManager::Pressed("DPadLeft")) MoveSkillCursor(-1, 0);
-            else if (UI::InputManager::Pressed("DPadDown")) MoveSkillCursor(0, 1);
-            else if (UI::InputManager::Pressed("DPadUp")) MoveSkillCursor(0, -1);
+            if (UI::InputManager::Pressed("Back"))
+                CloseBroker();
+            else if (UI::InputManager::Pressed("Action1"))
+                broker->OnBuyClickedCb();
+            else if (UI::InputManager::Pressed("Action2") && broker->ToggleShown())
+                broker->OnIntelToggleClickedCb();
+            else if (UI::InputManager::Pressed("DPadRight"))
+                MoveSkillCursor(1, 0);
+            else if (UI::InputManager::Pressed("DPadLeft"))
+                MoveSkillCursor(-1, 0);
+            else if (UI::InputManager::Pressed("DPadDown"))
+                MoveSkillCursor(0, 1);
+            else if (UI::InputManager::Pressed("DPadUp"))
+                MoveSkillCursor(0, -1);
             return;
         }
         if (_owner.IntelBrokerEntryShown() && UI::InputManager::Pressed("CenterLeft")) OpenBroker();
@@ -478,20 +504,24 @@ protected:
         if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
         Expedition::ExpeditionSceneController* owner = controller.Get();
         if (owner == nullptr || !list->ActiveInHierarchy()) return;
-        if (UI::InputManager::Pressed("DPadDown")) owner->OnSelectNextStepFromInput();
-        else if (UI::InputManager::Pressed("DPadUp")) owner->OnSelectPrevStepFromInput();
+        if (UI::InputManager::Pressed("DPadDown"))
+            owner->OnSelectNextStepFromInput();
+        else if (UI::InputManager::Pressed("DPadUp"))
+            owner->OnSelectPrevStepFromInput();
     }
 
 private:
     static void SetAlpha(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _alpha) {
-        if (Engine::CanvasGroup* group = _group.Get(); group != nullptr && group->alpha != _alpha) group->alpha = _alpha;
+        if (Engine::CanvasGroup* group = _group.Get(); group != nullptr && group->alpha != _alpha)
+            group->alpha = _alpha;
     }
 
     // New items get a drawing at the top; destroyed ones lose theirs.
     void Sync(Expedition::ExpeditionSituationRailroad& _log, Engine::GameObject& _list) {
         const auto& items = _log.Items();
         bool same = items.size() == drawings.size();
-        for (std::size_t i = 0; same && i < items.size(); ++i) same = items[i].Get() == drawings[i].item.Get();
+        for (std::size_t i = 0; same && i < items.size(); ++i)
+            same = items[i].Get() == drawings[i].item.Get();
         if (same) return;
         std::vector<ItemDrawing> kept;
         for (const auto& handle : items) {
@@ -523,19 +553,33 @@ private:
         auto& shape = mark.AddComponent<Dialogs::UIShape>();
         const Engine::Color color = _item.IconColor();
         switch (_item.IconKind()) {
-            case Item::Kind::Treasure: shape.AddDisc({12, 12}, 8, color, 20); break;
-            case Item::Kind::Danger: shape.AddPolygon({{4, 4}, {20, 4}, {12, 20}}, color); break;
-            case Item::Kind::Artefact: shape.AddPolygon({{12, 2}, {22, 12}, {12, 22}, {2, 12}}, color); break;
-            case Item::Kind::Predicament: shape.AddRect({5, 5}, {14, 14}, color); break;
+            case Item::Kind::Treasure:
+                shape.AddDisc({12, 12}, 8, color, 20);
+                break;
+            case Item::Kind::Danger:
+                shape.AddPolygon({{4, 4}, {20, 4}, {12, 20}}, color);
+                break;
+            case Item::Kind::Artefact:
+                shape.AddPolygon({{12, 2}, {22, 12}, {12, 22}, {2, 12}}, color);
+                break;
+            case Item::Kind::Predicament:
+                shape.AddRect({5, 5}, {14, 14}, color);
+                break;
         }
         Engine::GameObject& compact = W::Placed(object, "Collapsed", {0, 1}, {0, 1}, {248, 32}, {32, 0});
-        drawing.collapsed = Engine::ObjectHandle<Engine::CanvasGroup>(compact.AddComponent<Engine::CanvasGroup>());
-        drawing.skills = Engine::ObjectHandle<Engine::UIText>(Label(compact, "Skills", {0, 7}, {120, 20}, W::SMALL_SIZE, Palette::TEXT));
-        drawing.reward = Engine::ObjectHandle<Engine::UIText>(Label(compact, "Reward", {120, 7}, {124, 20}, W::SMALL_SIZE, Palette::SECONDARY));
+        drawing.collapsed =
+            Engine::ObjectHandle<Engine::CanvasGroup>(compact.AddComponent<Engine::CanvasGroup>());
+        drawing.skills = Engine::ObjectHandle<Engine::UIText>(
+            Label(compact, "Skills", {0, 7}, {120, 20}, W::SMALL_SIZE, Palette::TEXT));
+        drawing.reward = Engine::ObjectHandle<Engine::UIText>(
+            Label(compact, "Reward", {120, 7}, {124, 20}, W::SMALL_SIZE, Palette::SECONDARY));
         Engine::GameObject& details = W::Placed(object, "Expanded", {0, 1}, {0, 1}, {248, 58}, {32, 0});
-        drawing.expanded = Engine::ObjectHandle<Engine::CanvasGroup>(details.AddComponent<Engine::CanvasGroup>());
-        drawing.result = Engine::ObjectHandle<Engine::UIText>(Label(details, "Result", {0, 4}, {244, 20}, W::SMALL_SIZE, Palette::TEXT));
-        drawing.costs = Engine::ObjectHandle<Engine::UIText>(Label(details, "Costs", {0, 30}, {244, 20}, W::SMALL_SIZE, Palette::SECONDARY));
+        drawing.expanded =
+            Engine::ObjectHandle<Engine::CanvasGroup>(details.AddComponent<Engine::CanvasGroup>());
+        drawing.result = Engine::ObjectHandle<Engine::UIText>(
+            Label(details, "Result", {0, 4}, {244, 20}, W::SMALL_SIZE, Palette::TEXT));
+        drawing.costs = Engine::ObjectHandle<Engine::UIText>(
+            Label(details, "Costs", {0, 30}, {244, 20}, W::SMALL_SIZE, Palette::SECONDARY));
         return drawing;
     }
 
@@ -548,7 +592,8 @@ private:
             skills += icon.deactivated ? "(" + name.substr(0, 2) + ") " : name.substr(0, 2) + " ";
         }
         if (Engine::UIText* text = _drawing.skills.Get()) text->SetText(skills);
-        if (Engine::UIText* text = _drawing.reward.Get()) text->SetText(_item.RewardShown() ? _item.RewardText() : std::string());
+        if (Engine::UIText* text = _drawing.reward.Get())
+            text->SetText(_item.RewardShown() ? _item.RewardText() : std::string());
         if (Engine::UIText* text = _drawing.result.Get()) {
             std::string line = _item.ResultText();
             if (_item.RewardShown()) line += "  " + _item.RewardText();
@@ -556,8 +601,10 @@ private:
             text->color = _item.ResultColor();
         }
         std::string costs;
-        if (!_item.InjuriesText().empty()) costs += i18n::t("velx.expedition.railroad.injured", {"COUNT", _item.InjuriesText()}) + "  ";
-        if (!_item.DeathText().empty()) costs += i18n::t("velx.expedition.railroad.dead", {"COUNT", _item.DeathText()}) + "  ";
+        if (!_item.InjuriesText().empty())
+            costs += i18n::t("velx.expedition.railroad.injured", {"COUNT", _item.InjuriesText()}) + "  ";
+        if (!_item.DeathText().empty())
+            costs += i18n::t("velx.expedition.railroad.dead", {"COUNT", _item.DeathText()}) + "  ";
         if (!_item.OfficerDamagesText().empty())
             costs += i18n::t("velx.expedition.railroad.officer", {"COUNT", _item.OfficerDamagesText()});
         if (Engine::UIText* text = _drawing.costs.Get()) text->SetText(costs);
@@ -597,7 +644,8 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
 
     // The hologram: three rings and the timer over the planet.
     Engine::GameObject& hologram = W::Fill(_planet, "ScanHologram");
-    view.hologramGroup = Engine::ObjectHandle<Engine::CanvasGroup>(hologram.AddComponent<Engine::CanvasGroup>());
+    view.hologramGroup =
+        Engine::ObjectHandle<Engine::CanvasGroup>(hologram.AddComponent<Engine::CanvasGroup>());
     auto& poi = hologram.AddComponent<Expedition::ExpeditionCentralPOI>();
     // The screen's value: the reticle sweeps a search step in a fraction of a second.
     poi.searchingMovementDegPerSec = 240;
@@ -621,7 +669,8 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
         HubWidgets::Text(timerLabel, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
 
     // Beside the choice panel: the scan result, the predictions and the broker.
-    Engine::GameObject& briefing = W::Placed(_choicePanel, "Briefing", {0, 0.5f}, {1, 0.5f}, BRIEFING_SIZE, {-16, 0});
+    Engine::GameObject& briefing =
+        W::Placed(_choicePanel, "Briefing", {0, 0.5f}, {1, 0.5f}, BRIEFING_SIZE, {-16, 0});
     Engine::GameObject& inside = W::PanelOn(briefing);
     view.briefingPanel = Engine::ObjectHandle<Engine::GameObject>(briefing);
 
@@ -629,7 +678,8 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     auto& list = scan.AddComponent<Expedition::ExpeditionModifierListViz>();
     _screen.expeditionModifierListViz = Engine::ObjectHandle<Expedition::ExpeditionModifierListViz>(list);
     view.scanResult = Engine::ObjectHandle<Engine::GameObject>(scan);
-    view.missionTitle = Engine::ObjectHandle<Engine::UIText>(Label(scan, "Title", {16, 12}, {348, 26}, W::BODY_SIZE, Palette::TEXT));
+    view.missionTitle = Engine::ObjectHandle<Engine::UIText>(
+        Label(scan, "Title", {16, 12}, {348, 26}, W::BODY_SIZE, Palette::TEXT));
     view.titleBar = MakeBar(scan, "TitleBar", {16, 42}, 348, Palette::ACCENT);
     const std::array<const char*, 2> emptyKeys = {"velx.expedition.scanResult.noArtefact",
                                                   "velx.expedition.scanResult.noPredicament"};
@@ -642,15 +692,19 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
         block.object = Engine::ObjectHandle<Engine::GameObject>(object);
         block.group = Engine::ObjectHandle<Engine::CanvasGroup>(object.AddComponent<Engine::CanvasGroup>());
         block.title = Engine::ObjectHandle<Engine::UIText>(
-            Label(object, "Title", {8, 6}, {BLOCK_WIDTH - 16, 20}, W::SMALL_SIZE, b == 0 ? Palette::ACCENT : Palette::WARNING));
-        block.gauge = MakeBar(object, "Gauge", {8, 28}, BLOCK_WIDTH - 16, b == 0 ? Palette::ACCENT : Palette::WARNING);
-        Engine::UIText& empty = Label(object, "Empty", {8, 38}, {BLOCK_WIDTH - 16, 40}, W::SMALL_SIZE, Palette::SECONDARY);
+            Label(object, "Title", {8, 6}, {BLOCK_WIDTH - 16, 20}, W::SMALL_SIZE,
+                  b == 0 ? Palette::ACCENT : Palette::WARNING));
+        block.gauge =
+            MakeBar(object, "Gauge", {8, 28}, BLOCK_WIDTH - 16, b == 0 ? Palette::ACCENT : Palette::WARNING);
+        Engine::UIText& empty =
+            Label(object, "Empty", {8, 38}, {BLOCK_WIDTH - 16, 40}, W::SMALL_SIZE, Palette::SECONDARY);
         empty.SetText(i18n::t(emptyKeys[b]));
         block.empty = Engine::ObjectHandle<Engine::UIText>(empty);
         const std::size_t slots = b == 0 ? list.Artefacts().slots.size() : list.Predicaments().slots.size();
         for (std::size_t i = 0; i < slots; ++i) {
-            Engine::UIText& row = Label(object, "Row" + std::to_string(i), {8, 38 + ROW_HEIGHT * static_cast<float>(i)},
-                                        {BLOCK_WIDTH - 16, ROW_HEIGHT}, W::SMALL_SIZE, Palette::TEXT);
+            Engine::UIText& row =
+                Label(object, "Row" + std::to_string(i), {8, 38 + ROW_HEIGHT * static_cast<float>(i)},
+                      {BLOCK_WIDTH - 16, ROW_HEIGHT}, W::SMALL_SIZE, Palette::TEXT);
             row.raycastTarget = true;
             auto& hover = row.gameObject().AddComponent<BriefingRowHover>();
             hover.hovered = &view.hoveredRow;
@@ -662,26 +716,31 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
         Label(scan, "Description", {16, 212}, {348, 40}, W::SMALL_SIZE, Palette::SECONDARY));
     Engine::UIText& chances = Label(scan, "Chances", {16, 254}, {348, 20}, W::SMALL_SIZE, Palette::WARNING);
     view.chances = Engine::ObjectHandle<Engine::UIText>(chances);
-    view.chancesGroup = Engine::ObjectHandle<Engine::CanvasGroup>(chances.gameObject().AddComponent<Engine::CanvasGroup>());
+    view.chancesGroup =
+        Engine::ObjectHandle<Engine::CanvasGroup>(chances.gameObject().AddComponent<Engine::CanvasGroup>());
     scan.SetActive(false);
 
     Engine::GameObject& predictions = W::Placed(inside, "Predictions", {0, 1}, {0, 1}, {380, 270}, {0, -282});
     auto& simulation = predictions.AddComponent<Expedition::ExpeditionSimulationViz>();
     _screen.expeditionSimulationViz = Engine::ObjectHandle<Expedition::ExpeditionSimulationViz>(simulation);
     view.predictions = Engine::ObjectHandle<Engine::GameObject>(predictions);
-    Label(predictions, "Header", {16, 0}, {200, 20}, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.expedition.predictions.title"));
+    Label(predictions, "Header", {16, 0}, {200, 20}, W::SMALL_SIZE, Palette::SECONDARY)
+        .SetText(i18n::t("velx.expedition.predictions.title"));
     view.predictionGauge = MakeBar(predictions, "Gauge", {16, 22}, 348, Palette::ACCENT);
     view.gaugeGroup = Engine::ObjectHandle<Engine::CanvasGroup>(
         view.predictionGauge.object.Get()->AddComponent<Engine::CanvasGroup>());
     for (int i = 0; i < Expedition::ExpeditionSimulationViz::INDICATOR_SLOTS; ++i)
-        view.indicatorRows.emplace_back(Label(predictions, "Officer" + std::to_string(i), {16, 30 + 19.0f * static_cast<float>(i)},
-                                              {348, 19}, W::SMALL_SIZE, Palette::TEXT));
+        view.indicatorRows.emplace_back(Label(predictions, "Officer" + std::to_string(i),
+                                              {16, 30 + 19.0f * static_cast<float>(i)}, {348, 19},
+                                              W::SMALL_SIZE, Palette::TEXT));
     view.largeIndicator = Engine::ObjectHandle<Engine::UIText>(
         Label(predictions, "Selected", {16, 186}, {348, 40}, W::SMALL_SIZE, Palette::TEXT));
-    Engine::UIText& prompt = Label(predictions, "Prompt", {16, 186}, {348, 20}, W::SMALL_SIZE, Palette::ACCENT);
+    Engine::UIText& prompt =
+        Label(predictions, "Prompt", {16, 186}, {348, 20}, W::SMALL_SIZE, Palette::ACCENT);
     prompt.SetText(i18n::t("velx.expedition.predictions.prompt"));
     view.prompt = Engine::ObjectHandle<Engine::UIText>(prompt);
-    view.promptGroup = Engine::ObjectHandle<Engine::CanvasGroup>(prompt.gameObject().AddComponent<Engine::CanvasGroup>());
+    view.promptGroup =
+        Engine::ObjectHandle<Engine::CanvasGroup>(prompt.gameObject().AddComponent<Engine::CanvasGroup>());
     Engine::Button& entry = FramedButton(predictions, "IntelBrokerEntry", {16, 230}, {220, 30},
                                          i18n::t("velx.expedition.intelBroker.open") + "  I / Back");
     view.entryButton = Engine::ObjectHandle<Engine::GameObject>(entry.gameObject());
@@ -705,9 +764,12 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     view.shop = Engine::ObjectHandle<Engine::GameObject>(shop);
     auto& grid = InfoPanels::OfficerSkillsGrid::Create(shop, "Skills", {16, 0}, 36.0f);
     black.skillsShop = Engine::ObjectHandle<InfoPanels::OfficerSkillsGrid>(grid);
-    view.price = Engine::ObjectHandle<Engine::UIText>(Label(shop, "Price", {150, 0}, {214, 20}, W::SMALL_SIZE, Palette::TEXT));
-    Engine::Button& buy = FramedButton(shop, "Buy", {150, 28}, {150, 30}, i18n::t("velx.expedition.intelBroker.buy") + "  F / X");
-    view.buyGroup = Engine::ObjectHandle<Engine::CanvasGroup>(buy.gameObject().AddComponent<Engine::CanvasGroup>());
+    view.price = Engine::ObjectHandle<Engine::UIText>(
+        Label(shop, "Price", {150, 0}, {214, 20}, W::SMALL_SIZE, Palette::TEXT));
+    Engine::Button& buy = FramedButton(shop, "Buy", {150, 28}, {150, 30},
+                                       i18n::t("velx.expedition.intelBroker.buy") + "  F / X");
+    view.buyGroup =
+        Engine::ObjectHandle<Engine::CanvasGroup>(buy.gameObject().AddComponent<Engine::CanvasGroup>());
     view.clicks.push_back(buy.onClick.Subscribe([self] {
         if (ExpeditionBriefingView* owner = self.Get(); owner != nullptr && owner->Broker() != nullptr)
             owner->Broker()->OnBuyClickedCb();
@@ -716,13 +778,15 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     notEnough.SetText(i18n::t("velx.expedition.intelBroker.notEnoughScrap"));
     view.notEnough = Engine::ObjectHandle<Engine::GameObject>(notEnough.gameObject());
     Engine::Button& toggle = FramedButton(shop, "Compare", {150, 88}, {214, 30}, "");
-    view.toggleCaption = Engine::ObjectHandle<Engine::UIText>(*toggle.gameObject().FindChild("Caption")->GetComponent<Engine::UIText>());
+    view.toggleCaption = Engine::ObjectHandle<Engine::UIText>(
+        *toggle.gameObject().FindChild("Caption")->GetComponent<Engine::UIText>());
     view.toggleButton = Engine::ObjectHandle<Engine::GameObject>(toggle.gameObject());
     view.clicks.push_back(toggle.onClick.Subscribe([self] {
         if (ExpeditionBriefingView* owner = self.Get(); owner != nullptr && owner->Broker() != nullptr)
             owner->Broker()->OnIntelToggleClickedCb();
     }));
-    Engine::UIText& without = Label(shop, "WithoutIntel", {150, 122}, {214, 40}, W::SMALL_SIZE, Palette::WARNING);
+    Engine::UIText& without =
+        Label(shop, "WithoutIntel", {150, 122}, {214, 40}, W::SMALL_SIZE, Palette::WARNING);
     without.SetText(i18n::t("velx.expedition.intelBroker.baseEvaluation"));
     view.withoutIntel = Engine::ObjectHandle<Engine::GameObject>(without.gameObject());
     Engine::Button& close = FramedButton(broker, "Close", {16, 236}, {160, 30},

@@ -6,7 +6,7 @@ class GameObject;
 namespace Velmora::Expedition {
 class ExpeditionOfficerChoiceScreen;
 class ExpeditionSceneController;
-}
+}  // namespace Velmora::Expedition
 
 namespace Velmora::CommandCenter {
 

@@ -38,7 +38,8 @@ constexpr int MOCK_LINES = 3;
 Engine::UIText& ExtraLabel(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                            Engine::Vector2 _size, Engine::Color _color,
                            Engine::TextAlignment _alignment = Engine::TextAlignment::TopLeft) {
-    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    Engine::GameObject& object =
+        W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     return HubWidgets::Text(object, W::SMALL_SIZE, _color, _alignment, false);
 }
 
@@ -68,7 +69,8 @@ protected:
         }
         shownStage = stage;
         const Indicator* indicator = owner->selectedOfficerIndicatorUI.Get();
-        const bool shown = indicator != nullptr && indicator->gameObject().ActiveSelf() && indicator->Officer() != nullptr;
+        const bool shown =
+            indicator != nullptr && indicator->gameObject().ActiveSelf() && indicator->Officer() != nullptr;
         SetShown(leader, shown);
         if (!shown) return;
         const Drawn now{indicator->SurvivalIcons(), indicator->RewardIcons()};
@@ -99,8 +101,9 @@ private:
                 if (_filled) {
                     _shape.AddRect({x, _y}, {ICON, ICON}, _color);
                 } else {
-                    _shape.AddPolyline({{x, _y}, {x + ICON, _y}, {x + ICON, _y + ICON}, {x, _y + ICON}, {x, _y}}, 1.0f,
-                                       _color);
+                    _shape.AddPolyline(
+                        {{x, _y}, {x + ICON, _y}, {x + ICON, _y + ICON}, {x, _y + ICON}, {x, _y}}, 1.0f,
+                        _color);
                 }
             }
         };
@@ -121,11 +124,14 @@ void BuildExpeditionChoiceExtras(Engine::GameObject& _inside, Screen& _screen) {
     view.screen = Engine::ObjectHandle<Screen>(_screen);
 
     // The selected officer's prediction, under the buttons.
-    Engine::GameObject& leader = W::Placed(_inside, "LeaderPrediction", {0, 1}, {0, 1}, {368, 40}, {16, -346});
+    Engine::GameObject& leader =
+        W::Placed(_inside, "LeaderPrediction", {0, 1}, {0, 1}, {368, 40}, {16, -346});
     auto& indicator = leader.AddComponent<Indicator>();
     _screen.selectedOfficerIndicatorUI = Engine::ObjectHandle<Indicator>(indicator);
-    ExtraLabel(leader, "Commandos", {0, 0}, {170, 18}, Palette::SECONDARY).SetText(i18n::t("velx.expedition.ui.leaderCommandos"));
-    ExtraLabel(leader, "Reward", {0, 22}, {170, 18}, Palette::SECONDARY).SetText(i18n::t("velx.expedition.ui.leaderReward"));
+    ExtraLabel(leader, "Commandos", {0, 0}, {170, 18}, Palette::SECONDARY)
+        .SetText(i18n::t("velx.expedition.ui.leaderCommandos"));
+    ExtraLabel(leader, "Reward", {0, 22}, {170, 18}, Palette::SECONDARY)
+        .SetText(i18n::t("velx.expedition.ui.leaderReward"));
     Engine::GameObject& marks = W::Fill(leader, "Icons");
     auto& shape = marks.AddComponent<Dialogs::UIShape>();
     shape.raycastTarget = false;
@@ -135,7 +141,8 @@ void BuildExpeditionChoiceExtras(Engine::GameObject& _inside, Screen& _screen) {
 
     // The mock computation at the bottom: a scrambled caption, its percentage and gauge, and
     // three lines whose result marks show in turn.
-    Engine::GameObject& mock = W::Placed(_inside, "AdequationComputation", {0, 1}, {0, 1}, {368, 46}, {16, -398});
+    Engine::GameObject& mock =
+        W::Placed(_inside, "AdequationComputation", {0, 1}, {0, 1}, {368, 46}, {16, -398});
     mock.AddComponent<UI::UIGroupManager>().fadeDuration = 0.2f;
     auto& widget = mock.AddComponent<Expedition::FakePredictiveAdequationViz>();
     widget.fakeComputeDuration = 0.5f;
@@ -163,7 +170,8 @@ void BuildExpeditionChoiceExtras(Engine::GameObject& _inside, Screen& _screen) {
         lineGroup.fadeDuration = 0.2f;
         auto& hit = line.AddComponent<Engine::UIImage>();
         hit.color = {0, 0, 0, 0};
-        ExtraLabel(line, "Name", {18, 0}, {102, 18}, Palette::SECONDARY).SetText(i18n::t("velx.expedition.adequation.line" + std::to_string(i)));
+        ExtraLabel(line, "Name", {18, 0}, {102, 18}, Palette::SECONDARY)
+            .SetText(i18n::t("velx.expedition.adequation.line" + std::to_string(i)));
         // The line's result: a tick beside its name.
         Engine::GameObject& result = W::Placed(line, "Result", {0, 1}, {0, 1}, {14, 14}, {0, -2});
         auto& resultGroup = result.AddComponent<UI::UIGroupManager>();

@@ -55,10 +55,12 @@ protected:
         Copy(title, summary->TitleShown() ? summary->Title() : summary->Content());
         Copy(requirements, summary->TitleShown() ? summary->Requirements() : Empty());
         Copy(reason, summary->ReasonShown() ? summary->Reason() : Empty());
-        if (Engine::GameObject* object = startButton.Get(); object != nullptr && object->ActiveSelf() != summary->StartButtonShown())
+        if (Engine::GameObject* object = startButton.Get();
+            object != nullptr && object->ActiveSelf() != summary->StartButtonShown())
             object->SetActive(summary->StartButtonShown());
         if (Engine::UIText* caption = start.Get()) {
-            const Engine::Color color = summary->StartButtonInteractable() ? Palette::TEXT : Palette::SECONDARY;
+            const Engine::Color color =
+                summary->StartButtonInteractable() ? Palette::TEXT : Palette::SECONDARY;
             if (caption->color != color) caption->color = color;
         }
         if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
@@ -71,13 +73,15 @@ private:
         return empty;
     }
     static void Copy(const Engine::ObjectHandle<Engine::UIText>& _label, const std::string& _text) {
-        if (Engine::UIText* label = _label.Get(); label != nullptr && label->Text() != _text) label->SetText(_text);
+        if (Engine::UIText* label = _label.Get(); label != nullptr && label->Text() != _text)
+            label->SetText(_text);
     }
 };
 
 Engine::UIText& CardLabel(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                           Engine::Vector2 _size, float _textSize, Engine::Color _color) {
-    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    Engine::GameObject& object =
+        W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     return HubWidgets::Text(object, _textSize, _color, Engine::TextAlignment::TopLeft, true);
 }
 
@@ -93,12 +97,14 @@ void LinkExpeditionEntry(Exploration::SystemViewController& _systemView) {
     summary.SetActive(false);
     auto& info = summary.AddComponent<Navigation::ExpeditionInfo>();
     entry.info = Engine::ObjectHandle<Navigation::ExpeditionInfo>(info);
-    entry.title = Engine::ObjectHandle<Engine::UIText>(CardLabel(inside, "Title", {16, 10}, {348, 26}, W::BODY_SIZE, Palette::TEXT));
+    entry.title = Engine::ObjectHandle<Engine::UIText>(
+        CardLabel(inside, "Title", {16, 10}, {348, 26}, W::BODY_SIZE, Palette::TEXT));
     entry.requirements = Engine::ObjectHandle<Engine::UIText>(
         CardLabel(inside, "Requirements", {16, 38}, {348, 40}, W::SMALL_SIZE, Palette::SECONDARY));
     entry.reason = Engine::ObjectHandle<Engine::UIText>(
         CardLabel(inside, "Reason", {16, 84}, {200, 32}, W::SMALL_SIZE, Palette::WARNING));
-    Engine::GameObject& button = W::Placed(inside, "StartOfficerSelection", {0, 1}, {0, 1}, {140, 32}, {226, -80});
+    Engine::GameObject& button =
+        W::Placed(inside, "StartOfficerSelection", {0, 1}, {0, 1}, {140, 32}, {226, -80});
     auto& border = button.AddComponent<Engine::UIImage>();
     border.color = Palette::ACCENT;
     Engine::GameObject& fill = W::Fill(button, "Inside");
@@ -108,7 +114,8 @@ void LinkExpeditionEntry(Exploration::SystemViewController& _systemView) {
     fillImage.raycastTarget = false;
     auto& click = button.AddComponent<Engine::Button>();
     Engine::GameObject& caption = W::Fill(button, "Caption");
-    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+    Engine::UIText& text =
+        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(i18n::t("velx.expedition.start") + "  F / X");
     entry.start = Engine::ObjectHandle<Engine::UIText>(text);
     entry.startButton = Engine::ObjectHandle<Engine::GameObject>(button);

@@ -105,7 +105,8 @@ void ExpeditionMode::SetSystemViewModeFromExpedition() {
 }
 
 void ExpeditionMode::EnableOfficerSelection(bool _showSelector, bool _isClickable) {
-    if (AllCharactersController* figures = Figures()) figures->EnableOfficerSelection(_showSelector, _isClickable);
+    if (AllCharactersController* figures = Figures())
+        figures->EnableOfficerSelection(_showSelector, _isClickable);
 }
 
 void ExpeditionMode::DisableOfficerSelection() {
@@ -115,9 +116,10 @@ void ExpeditionMode::DisableOfficerSelection() {
 Engine::Subscription ExpeditionMode::ListenToOfficerHovered(OfficerHoveredCallback _callback) {
     AllCharactersController* figures = Figures();
     if (figures == nullptr) return {};
-    return figures->OnCharacterHovered.Subscribe([callback = std::move(_callback)](CommandCenterOfficerVizPrefab* _figure) {
-        callback(_figure != nullptr ? _figure->LinkedOfficer() : nullptr);
-    });
+    return figures->OnCharacterHovered.Subscribe(
+        [callback = std::move(_callback)](CommandCenterOfficerVizPrefab* _figure) {
+            callback(_figure != nullptr ? _figure->LinkedOfficer() : nullptr);
+        });
 }
 
 Engine::Subscription ExpeditionMode::ListenToOfficerSelected(OfficerSelectedCallback _callback) {
@@ -148,7 +150,8 @@ int ExpeditionMode::FigureIndexOf(const PlayerStatus::OfficerState* _officer) co
 int ExpeditionMode::FigureCount() const {
     AllCharactersController* figures = Figures();
     int count = 0;
-    while (figures != nullptr && figures->GetOfficerVizAt(static_cast<std::size_t>(count)) != nullptr) ++count;
+    while (figures != nullptr && figures->GetOfficerVizAt(static_cast<std::size_t>(count)) != nullptr)
+        ++count;
     return count;
 }
 
@@ -206,17 +209,19 @@ bool ExpeditionMode::PlayBriefDialog(const std::string& _dialogId, const PlayerS
     dialog->ClearDialogInProgress();
     // The briefing's end is heard once.
     auto pending = std::make_shared<Engine::Subscription>();
-    *pending = dialog->OnDialogCompletedEvent().Subscribe([pending, completed = std::move(_onCompleted)]() mutable {
-        const Callback callback = std::move(completed);
-        pending->Reset();
-        if (callback) callback();
-    });
+    *pending =
+        dialog->OnDialogCompletedEvent().Subscribe([pending, completed = std::move(_onCompleted)]() mutable {
+            const Callback callback = std::move(completed);
+            pending->Reset();
+            if (callback) callback();
+        });
     dialog->StartWithDialogId(_dialogId);
     return true;
 }
 
 void ExpeditionMode::ShowExpeditionOutcome(const Outcomes::OutcomeResult& _toApply,
-                                           const Outcomes::OutcomeResult* _displayed, Callback _acknowledged) {
+                                           const Outcomes::OutcomeResult* _displayed,
+                                           Callback _acknowledged) {
     Outcomes::OutcomeResultUI* panel = hub.OutcomeResultUI();
     if (panel == nullptr) {
         // Without the panel the outcome is applied as acknowledged.

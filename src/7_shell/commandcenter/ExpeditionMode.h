@@ -47,8 +47,8 @@ public:
     Dialogs::IDialogFadeEffect* FadeEffect() override;
     bool PlayBriefDialog(const std::string& _dialogId, const PlayerStatus::OfficerState* _leader,
                          Callback _onCompleted) override;
-    void ShowExpeditionOutcome(const Outcomes::OutcomeResult& _toApply, const Outcomes::OutcomeResult* _displayed,
-                               Callback _acknowledged) override;
+    void ShowExpeditionOutcome(const Outcomes::OutcomeResult& _toApply,
+                               const Outcomes::OutcomeResult* _displayed, Callback _acknowledged) override;
     void SetDirectFromExpedition() override;
 
 private:

@@ -56,14 +56,16 @@ constexpr Engine::Color NEGATIVE = Palette::ENEMY;
 
 Engine::UIText& ScreenLabel(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                             Engine::Vector2 _size, float _textSize, Engine::Color _color) {
-    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    Engine::GameObject& object =
+        W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     return HubWidgets::Text(object, _textSize, _color, Engine::TextAlignment::TopLeft, true);
 }
 
 // A framed button with its caption; the border takes the pointer.
 Engine::Button& ScreenButton(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                              Engine::Vector2 _size, const std::string& _caption, Engine::UIText** _text) {
-    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    Engine::GameObject& object =
+        W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     auto& border = object.AddComponent<Engine::UIImage>();
     border.color = Palette::ACCENT;
     Engine::GameObject& inside = W::Fill(object, "Inside");
@@ -72,7 +74,8 @@ Engine::Button& ScreenButton(Engine::GameObject& _parent, const std::string& _na
     fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(object, "Caption");
-    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+    Engine::UIText& text =
+        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(_caption);
     if (_text != nullptr) *_text = &text;
     return object.AddComponent<Engine::Button>();
@@ -115,7 +118,8 @@ protected:
     void Update() override {
         Expedition::ExpeditionSceneController* owner = controller.Get();
         if (owner == nullptr) return;
-        Expedition::ExpeditionSceneFsmListener* flow = owner->gameObject().GetComponent<Expedition::ExpeditionSceneFsmListener>();
+        Expedition::ExpeditionSceneFsmListener* flow =
+            owner->gameObject().GetComponent<Expedition::ExpeditionSceneFsmListener>();
         const std::string_view state = flow != nullptr ? flow->CurrentStateStr() : std::string_view();
         const bool inExpedition = GameState::MainScene() == SceneName::Expedition;
         const bool choosing = inExpedition && state == "OfficerSelection";
@@ -131,13 +135,17 @@ protected:
         SetShown(modulePanel, moduleShown);
         if (moduleShown) RefreshModule(*module);
         // A lesson on screen takes the keys (its validate key goes on) and the mouse.
-        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() || Tutorial::TutorialController::InProgress())
+        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() ||
+            Tutorial::TutorialController::InProgress())
             return;
         if (moduleShown && module->ButtonZoneShown()) {
             if (module->RetreatChoicesShown()) {
-                if (UI::InputManager::Pressed("Action1")) module->OnRetreatWithoutInjuredClicked();
-                else if (UI::InputManager::Pressed("Action2")) module->OnRetreatWithoutScrapClicked();
-                else if (UI::InputManager::Pressed("Back")) module->OnRetreatCanceled();
+                if (UI::InputManager::Pressed("Action1"))
+                    module->OnRetreatWithoutInjuredClicked();
+                else if (UI::InputManager::Pressed("Action2"))
+                    module->OnRetreatWithoutScrapClicked();
+                else if (UI::InputManager::Pressed("Back"))
+                    module->OnRetreatCanceled();
             } else if (UI::InputManager::Pressed("Validate")) {
                 module->ContinueButtonClick();
             } else if (UI::InputManager::Pressed("Action1") && module->RetreatButtonShown()) {
@@ -159,8 +167,10 @@ protected:
         }
         if (UI::InputManager::Pressed("Action1")) {
             auto* screen = Screen();
-            if (screen != nullptr && screen->CurrentStage() == Stage::WaitingForScan) ScanFromScreen();
-            else StartFromScreen();
+            if (screen != nullptr && screen->CurrentStage() == Stage::WaitingForScan)
+                ScanFromScreen();
+            else
+                StartFromScreen();
         } else if (UI::InputManager::Pressed("DPadRight")) {
             if (auto* screen = Screen()) screen->OnNextOfficerFromInput();
         } else if (UI::InputManager::Pressed("DPadLeft")) {
@@ -182,7 +192,8 @@ private:
             object->SetActive(_shown);
     }
     static void Write(const Engine::ObjectHandle<Engine::UIText>& _label, const std::string& _text) {
-        if (Engine::UIText* label = _label.Get(); label != nullptr && label->Text() != _text) label->SetText(_text);
+        if (Engine::UIText* label = _label.Get(); label != nullptr && label->Text() != _text)
+            label->SetText(_text);
     }
 
     void RefreshChoice() {
@@ -192,24 +203,34 @@ private:
         if (stage != shownStage || screen->SelectedOfficer() != shownOfficer) {
             shownStage = stage;
             shownOfficer = screen->SelectedOfficer();
-            const Navigation::POI* poi =
-                Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
+            const Navigation::POI* poi = Navigation::NavigationContext::HasContext()
+                                             ? Navigation::NavigationContext::Get().CurrentPOI()
+                                             : nullptr;
             Write(planetName, poi != nullptr ? poi->VisibleName() : std::string());
             const Expedition::ExpeditionModel* model = screen->Model();
-            Write(requirement, i18n::t("velx.expedition.missionRequirements.requireCommandos",
-                                       {"REQ_COMMANDOS", std::to_string(model != nullptr ? model->MinRequiredCommandos() : 0)}));
-            Write(embark, i18n::t("velx.expedition.ui.embark", {"COUNT", std::to_string(screen->CommandosToEmbark())}));
+            Write(requirement,
+                  i18n::t("velx.expedition.missionRequirements.requireCommandos",
+                          {"REQ_COMMANDOS",
+                           std::to_string(model != nullptr ? model->MinRequiredCommandos() : 0)}));
+            Write(embark, i18n::t("velx.expedition.ui.embark",
+                                  {"COUNT", std::to_string(screen->CommandosToEmbark())}));
             Write(warning, screen->CommandoWarningShown()
                                ? i18n::t("velx.expedition.ui.commandoWarning",
                                          {"COMMANDO_COUNT", std::to_string(screen->ShuttleSize())})
                                : std::string());
             std::string line;
             switch (stage) {
-                case Stage::WaitingForScan: line = i18n::t("velx.expedition.ui.scanPrompt"); break;
+                case Stage::WaitingForScan:
+                    line = i18n::t("velx.expedition.ui.scanPrompt");
+                    break;
                 case Stage::Scanning:
                 case Stage::MovingToGround:
-                case Stage::ShowingScanResult: line = i18n::t("velx.expedition.ui.scanning"); break;
-                case Stage::Predicting: line = i18n::t("velx.expedition.ui.predicting"); break;
+                case Stage::ShowingScanResult:
+                    line = i18n::t("velx.expedition.ui.scanning");
+                    break;
+                case Stage::Predicting:
+                    line = i18n::t("velx.expedition.ui.predicting");
+                    break;
                 default:
                     line = shownOfficer != nullptr
                                ? i18n::t("velx.expedition.ui.selectedOfficer", {"NAME", shownOfficer->Name()})
@@ -255,8 +276,9 @@ private:
         const Expedition::ExpeditionProgress* progress = _owner.Progress();
         if (progress != nullptr) {
             const int index = std::min(progress->NextSituationIndex() + 1, progress->SituationCount());
-            Write(situation, i18n::t("velx.expedition.ui.situationCount",
-                                     {"INDEX", std::to_string(index), "COUNT", std::to_string(progress->SituationCount())}));
+            Write(situation,
+                  i18n::t("velx.expedition.ui.situationCount", {"INDEX", std::to_string(index), "COUNT",
+                                                                std::to_string(progress->SituationCount())}));
         }
         if (path == nullptr || !path->HasRoute()) return;
         if (path->Route().size() != shownRouteSize || path->Dashes().size() != shownDashes) {
@@ -339,23 +361,31 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     planetShape.AddDisc({48, 48}, 38, Palette::WithAlpha(Palette::ACCENT, 0.45f), 48);
     planetShape.AddDisc({58, 58}, 12, Palette::WithAlpha(Palette::TEXT, 0.25f), 24);
     planetShape.raycastTarget = false;
-    view.planetName = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "PlanetName", {128, 24}, {256, 36}, W::BODY_SIZE + 4, Palette::TEXT));
-    view.requirement = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Requirement", {128, 64}, {256, 20}, W::SMALL_SIZE, Palette::SECONDARY));
-    view.embark = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Embark", {16, 128}, {368, 24}, W::BODY_SIZE, Palette::TEXT));
-    view.warning = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "CommandoWarning", {16, 156}, {368, 40}, W::SMALL_SIZE, Palette::WARNING));
-    view.status = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Status", {16, 208}, {368, 64}, W::BODY_SIZE, Palette::TEXT));
+    view.planetName = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(inside, "PlanetName", {128, 24}, {256, 36}, W::BODY_SIZE + 4, Palette::TEXT));
+    view.requirement = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(inside, "Requirement", {128, 64}, {256, 20}, W::SMALL_SIZE, Palette::SECONDARY));
+    view.embark = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(inside, "Embark", {16, 128}, {368, 24}, W::BODY_SIZE, Palette::TEXT));
+    view.warning = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(inside, "CommandoWarning", {16, 156}, {368, 40}, W::SMALL_SIZE, Palette::WARNING));
+    view.status = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(inside, "Status", {16, 208}, {368, 64}, W::BODY_SIZE, Palette::TEXT));
     Engine::UIText* caption = nullptr;
-    Engine::Button& scan = ScreenButton(inside, "Scan", {16, 300}, {176, 36}, i18n::t("velx.expedition.ui.button.scan") + "  F / X", &caption);
+    Engine::Button& scan = ScreenButton(inside, "Scan", {16, 300}, {176, 36},
+                                        i18n::t("velx.expedition.ui.button.scan") + "  F / X", &caption);
     view.scanButton = Engine::ObjectHandle<Engine::GameObject>(scan.gameObject());
     view.clicks.push_back(scan.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get()) owner->ScanFromScreen();
     }));
-    Engine::Button& start = ScreenButton(inside, "Start", {16, 300}, {176, 36}, i18n::t("velx.expedition.ui.button.start") + "  F / X", &caption);
+    Engine::Button& start = ScreenButton(inside, "Start", {16, 300}, {176, 36},
+                                         i18n::t("velx.expedition.ui.button.start") + "  F / X", &caption);
     view.startButton = Engine::ObjectHandle<Engine::GameObject>(start.gameObject());
     view.clicks.push_back(start.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get()) owner->StartFromScreen();
     }));
-    Engine::Button& quit = ScreenButton(inside, "Quit", {208, 300}, {176, 36}, i18n::t("velx.expedition.ui.button.quit") + "  Esc / B", &caption);
+    Engine::Button& quit = ScreenButton(inside, "Quit", {208, 300}, {176, 36},
+                                        i18n::t("velx.expedition.ui.button.quit") + "  Esc / B", &caption);
     view.quitButton = Engine::ObjectHandle<Engine::GameObject>(quit.gameObject());
     view.clicks.push_back(quit.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get()) owner->QuitFromScreen();
@@ -379,47 +409,58 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     markerShape.raycastTarget = false;
     view.markerShape = Engine::ObjectHandle<Dialogs::UIShape>(markerShape);
     Engine::UIText* speedCaption = nullptr;
-    Engine::Button& speedToggle = ScreenButton(ground, "SpeedToggle", {MAP_SIZE.x - 136, 8}, {120, 28}, "", &speedCaption);
+    Engine::Button& speedToggle =
+        ScreenButton(ground, "SpeedToggle", {MAP_SIZE.x - 136, 8}, {120, 28}, "", &speedCaption);
     view.speed = Engine::ObjectHandle<Engine::UIText>(*speedCaption);
     view.speedButton = Engine::ObjectHandle<Engine::GameObject>(speedToggle.gameObject());
     view.clicks.push_back(speedToggle.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->controller.Get() != nullptr)
             owner->controller.Get()->OnToggleSpeedFromInput();
     }));
-    view.situation = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(ground, "Situation", {16, 8}, {300, 22}, W::SMALL_SIZE, Palette::SECONDARY));
+    view.situation = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(ground, "Situation", {16, 8}, {300, 22}, W::SMALL_SIZE, Palette::SECONDARY));
     BuildExpeditionRailroad(map, _controller);
     map.SetActive(false);
     view.mapPanel = Engine::ObjectHandle<Engine::GameObject>(map);
 
     // The transmission module: the team's message, continue and retreat, then the retreat choices.
-    Engine::GameObject& module = W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f}, {440, 360}, {-32, 40});
+    Engine::GameObject& module =
+        W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f}, {440, 360}, {-32, 40});
     Engine::GameObject& window = W::PanelOn(module);
-    view.moduleText = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
-    view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "RetreatNumber", {360, 96}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
-    Engine::Button& keepOn = ScreenButton(window, "Continue", {16, 124}, {196, 36},
-                                          i18n::t("velx.expedition.transmissionModule.continue") + "  Enter / A", &caption);
+    view.moduleText = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
+    view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(window, "RetreatNumber", {360, 96}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
+    Engine::Button& keepOn =
+        ScreenButton(window, "Continue", {16, 124}, {196, 36},
+                     i18n::t("velx.expedition.transmissionModule.continue") + "  Enter / A", &caption);
     view.continueButton = Engine::ObjectHandle<Engine::GameObject>(keepOn.gameObject());
     view.clicks.push_back(keepOn.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
             owner->Module()->ContinueButtonClick();
     }));
-    Engine::Button& retreat = ScreenButton(window, "Retreat", {228, 124}, {196, 36},
-                                           i18n::t("velx.expedition.transmissionModule.retreat") + "  F / X", &caption);
+    Engine::Button& retreat =
+        ScreenButton(window, "Retreat", {228, 124}, {196, 36},
+                     i18n::t("velx.expedition.transmissionModule.retreat") + "  F / X", &caption);
     view.retreatButton = Engine::ObjectHandle<Engine::GameObject>(retreat.gameObject());
     view.clicks.push_back(retreat.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
             owner->Module()->RetreatButtonClick();
     }));
-    Engine::GameObject& choiceHolder = W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -96});
+    Engine::GameObject& choiceHolder =
+        W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -96});
     Engine::UIText* injuredCaption = nullptr;
-    Engine::Button& injured = ScreenButton(choiceHolder, "WithoutInjured", {16, 8}, {408, 32}, "", &injuredCaption);
+    Engine::Button& injured =
+        ScreenButton(choiceHolder, "WithoutInjured", {16, 8}, {408, 32}, "", &injuredCaption);
     view.withoutInjured = Engine::ObjectHandle<Engine::UIText>(*injuredCaption);
     view.clicks.push_back(injured.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
             owner->Module()->OnRetreatWithoutInjuredClicked();
     }));
-    view.withoutInjuredDead = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(choiceHolder, "Dead", {16, 44}, {408, 20}, W::SMALL_SIZE, NEGATIVE));
-    Engine::UIText& savedText = ScreenLabel(choiceHolder, "Saved", {16, 66}, {408, 20}, W::SMALL_SIZE, POSITIVE);
+    view.withoutInjuredDead = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(choiceHolder, "Dead", {16, 44}, {408, 20}, W::SMALL_SIZE, NEGATIVE));
+    Engine::UIText& savedText =
+        ScreenLabel(choiceHolder, "Saved", {16, 66}, {408, 20}, W::SMALL_SIZE, POSITIVE);
     view.withoutInjuredSaved = Engine::ObjectHandle<Engine::UIText>(savedText);
     view.savedLine = Engine::ObjectHandle<Engine::GameObject>(savedText.gameObject());
     Engine::UIText* scrapCaption = nullptr;
@@ -429,9 +470,11 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
             owner->Module()->OnRetreatWithoutScrapClicked();
     }));
-    view.withoutScrapDetails = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(choiceHolder, "LootDetails", {16, 132}, {408, 20}, W::SMALL_SIZE, POSITIVE));
-    Engine::Button& cancel = ScreenButton(choiceHolder, "Cancel", {16, 164}, {196, 32},
-                                          i18n::t("velx.expedition.transmissionModule.cancel") + "  Esc / B", &caption);
+    view.withoutScrapDetails = Engine::ObjectHandle<Engine::UIText>(
+        ScreenLabel(choiceHolder, "LootDetails", {16, 132}, {408, 20}, W::SMALL_SIZE, POSITIVE));
+    Engine::Button& cancel =
+        ScreenButton(choiceHolder, "Cancel", {16, 164}, {196, 32},
+                     i18n::t("velx.expedition.transmissionModule.cancel") + "  Esc / B", &caption);
     view.clicks.push_back(cancel.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
             owner->Module()->OnRetreatCanceled();

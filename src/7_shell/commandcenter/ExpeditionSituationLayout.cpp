@@ -35,8 +35,8 @@ using Widgets::Palette;
 namespace {
 
 using W = Widgets::WidgetKit;
-using Tools::Internationalization::i18n;
 using Expedition::ExpeditionSituationViz;
+using Tools::Internationalization::i18n;
 
 constexpr Engine::Vector2 PANEL_SIZE{320, 168};
 constexpr Engine::Vector2 VITALS_SIZE{248, 312};
@@ -51,7 +51,8 @@ constexpr float RAILROAD_CLEARANCE = 96.0f;
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
                       Engine::TextAlignment _alignment = Engine::TextAlignment::TopLeft) {
-    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    Engine::GameObject& object =
+        W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     return HubWidgets::Text(object, _textSize, _color, _alignment, false);
 }
 
@@ -84,7 +85,8 @@ protected:
         Expedition::ExpeditionSceneController* owner = controller.Get();
         const bool inExpedition = GameState::MainScene() == SceneName::Expedition;
         ExpeditionSituationViz* view = View();
-        const bool panelShown = inExpedition && view != nullptr && view->gameObject().ActiveSelf() && view->Visible();
+        const bool panelShown =
+            inExpedition && view != nullptr && view->gameObject().ActiveSelf() && view->Visible();
         Shown(panel, panelShown);
         if (panelShown) RefreshPanel(*view);
         Expedition::TeamVitalsController* vitals = owner != nullptr ? owner->TeamVitals() : nullptr;
@@ -154,11 +156,13 @@ private:
         const float alpha = _view.WholeAlpha();
         Write(name, _view.NameText(), Palette::WithAlpha(Palette::TEXT, alpha));
         Write(skill, _view.SkillName(), Palette::WithAlpha(Palette::TEXT, alpha));
-        Write(result, _view.ResultShown() ? _view.ResultText() : std::string(), Readable(_view.ResultColor()));
-        if (Engine::GameObject* icon = _view.SkillIcon(); icon != nullptr && skillHolder.Get() != nullptr &&
-                                                          icon->Parent() != skillHolder.Get()) {
+        Write(result, _view.ResultShown() ? _view.ResultText() : std::string(),
+              Readable(_view.ResultColor()));
+        if (Engine::GameObject* icon = _view.SkillIcon();
+            icon != nullptr && skillHolder.Get() != nullptr && icon->Parent() != skillHolder.Get()) {
             icon->SetParent(skillHolder.Get(), false);
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&icon->transform())) rect->SetAnchoredPosition({0, 0});
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&icon->transform()))
+                rect->SetAnchoredPosition({0, 0});
         }
         const PanelLook look = LookOf(_view);
         if (look == shownLook) return;
@@ -169,9 +173,11 @@ private:
             // The line fills under the title; the kind's badge sits at its left.
             shape->AddRect({16, PANEL_SIZE.y - 52}, {(PANEL_SIZE.x - 32) * _view.LineFill(), 3}, tint);
             const float width = std::min(_view.TitleSize().x, PANEL_SIZE.x - 32);
-            shape->AddRect({16, PANEL_SIZE.y - 46}, {width, 2}, Palette::WithAlpha(tint, tint.a * _view.TitleAlpha()));
+            shape->AddRect({16, PANEL_SIZE.y - 46}, {width, 2},
+                           Palette::WithAlpha(tint, tint.a * _view.TitleAlpha()));
             if (_view.KindIconShown()) {
-                shape->AddDisc({28, PANEL_SIZE.y - 26}, 10, Palette::WithAlpha(_view.KindIconColor(), alpha), 20);
+                shape->AddDisc({28, PANEL_SIZE.y - 26}, 10, Palette::WithAlpha(_view.KindIconColor(), alpha),
+                               20);
                 shape->AddDisc({28, PANEL_SIZE.y - 26}, 6, tint, 16);
             }
         }
@@ -190,7 +196,9 @@ private:
             marks->Clear();
             float x = 0.0f;
             for (const ExpeditionSituationViz::Hit& hit : _view.Hits()) {
-                marks->AddRect({x, 0}, {8, 8}, hit.dead ? Palette::ENEMY : (hit.officer ? Palette::ACCENT : Palette::WARNING));
+                marks->AddRect(
+                    {x, 0}, {8, 8},
+                    hit.dead ? Palette::ENEMY : (hit.officer ? Palette::ACCENT : Palette::WARNING));
                 x += 11.0f;
                 if (x > 140.0f) break;
             }
@@ -206,8 +214,10 @@ private:
         if (Dialogs::UIShape* found = outcome.Get()) {
             found->Clear();
             if (_view.ShownResultIcon() == ExpeditionSituationViz::ResultIcon::Outcome && _view.ResultShown())
-                found->AddDisc({12, 12 + _view.OutcomeIconY() * 0.25f}, 9, Palette::WithAlpha(Palette::ALLIED, _view.OutcomeIconAlpha()), 18);
-            else if (_view.ShownResultIcon() == ExpeditionSituationViz::ResultIcon::DangerAvoided && _view.ResultShown())
+                found->AddDisc({12, 12 + _view.OutcomeIconY() * 0.25f}, 9,
+                               Palette::WithAlpha(Palette::ALLIED, _view.OutcomeIconAlpha()), 18);
+            else if (_view.ShownResultIcon() == ExpeditionSituationViz::ResultIcon::DangerAvoided &&
+                     _view.ResultShown())
                 found->AddRect({3, 3}, {18, 18}, Palette::WithAlpha(Palette::NEUTRAL, 0.9f));
         }
         Shown(continueButton, _view.ContinueInteractable() || _view.ContinueAlpha() > 0.0f);
@@ -238,7 +248,8 @@ private:
             shownLines[i] = line;
             changed = true;
             Write(rowNames[i], shown ? line->TrooperName() : std::string(), Palette::TEXT);
-            Write(rowLives[i], shown ? line->LifeText() : std::string(), shown ? line->StatusColor() : Palette::TEXT);
+            Write(rowLives[i], shown ? line->LifeText() : std::string(),
+                  shown ? line->StatusColor() : Palette::TEXT);
         }
         Dialogs::UIShape* marks = rowMarks.Get();
         if (!changed || marks == nullptr) return;
@@ -248,7 +259,8 @@ private:
             if (line == nullptr || !_vitals.LineShown(*line)) continue;
             const float top = VITALS_SIZE.y - 44.0f - ROW * static_cast<float>(i);
             marks->AddRect({12, top - 14}, {4, 14}, line->StatusColor());
-            marks->AddRect({180, top - 10}, {52 * std::clamp(line->LifeBar(), 0.0f, 1.0f), 4}, line->StatusColor());
+            marks->AddRect({180, top - 10}, {52 * std::clamp(line->LifeBar(), 0.0f, 1.0f), 4},
+                           line->StatusColor());
         }
     }
 
@@ -267,32 +279,38 @@ void RegisterExpeditionSituationViews() {
     Expedition::SayneteObjectIdentifier::Register();
 }
 
-void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _controller, Engine::GameObject& _canvas) {
+void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _controller,
+                                    Engine::GameObject& _canvas) {
     if (_canvas.FindChild("SituationPanel") != nullptr) return;
     auto& view = _canvas.AddComponent<ExpeditionSituationScreenView>();
     view.controller = Engine::ObjectHandle<Expedition::ExpeditionSceneController>(_controller);
     Engine::ObjectHandle<ExpeditionSituationScreenView> self(view);
 
     // The situation panel above the map's middle.
-    Engine::GameObject& panel = W::Placed(_canvas, "SituationPanel", {0.5f, 0}, {0.5f, 0}, PANEL_SIZE, {RAILROAD_CLEARANCE, 276});
+    Engine::GameObject& panel =
+        W::Placed(_canvas, "SituationPanel", {0.5f, 0}, {0.5f, 0}, PANEL_SIZE, {RAILROAD_CLEARANCE, 276});
     Engine::GameObject& inside = W::PanelOn(panel);
     Engine::GameObject& header = W::Fill(inside, "Header");
     auto& headerShape = header.AddComponent<Dialogs::UIShape>();
     headerShape.raycastTarget = false;
     view.header = Engine::ObjectHandle<Dialogs::UIShape>(headerShape);
-    view.name = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Name", {48, 12}, {256, 26}, W::BODY_SIZE, Palette::TEXT));
-    Engine::GameObject& skillHolder = W::Placed(inside, "SkillHolder", {0, 1}, {0.5f, 0.5f}, {32, 32}, {36, -80});
+    view.name = Engine::ObjectHandle<Engine::UIText>(
+        Label(inside, "Name", {48, 12}, {256, 26}, W::BODY_SIZE, Palette::TEXT));
+    Engine::GameObject& skillHolder =
+        W::Placed(inside, "SkillHolder", {0, 1}, {0.5f, 0.5f}, {32, 32}, {36, -80});
     view.skillHolder = Engine::ObjectHandle<Engine::GameObject>(skillHolder);
     Engine::GameObject& cross = W::Placed(inside, "Cross", {0, 1}, {0.5f, 0.5f}, {48, 48}, {36, -80});
     auto& crossShape = cross.AddComponent<Dialogs::UIShape>();
     crossShape.raycastTarget = false;
     view.cross = Engine::ObjectHandle<Dialogs::UIShape>(crossShape);
-    view.skill = Engine::ObjectHandle<Engine::UIText>(Label(inside, "SkillName", {64, 68}, {240, 24}, W::SMALL_SIZE + 2, Palette::TEXT));
+    view.skill = Engine::ObjectHandle<Engine::UIText>(
+        Label(inside, "SkillName", {64, 68}, {240, 24}, W::SMALL_SIZE + 2, Palette::TEXT));
     Engine::GameObject& found = W::Placed(inside, "OutcomeIcon", {0, 1}, {0, 1}, {24, 24}, {24, -100});
     auto& foundShape = found.AddComponent<Dialogs::UIShape>();
     foundShape.raycastTarget = false;
     view.outcome = Engine::ObjectHandle<Dialogs::UIShape>(foundShape);
-    view.result = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Result", {64, 100}, {240, 24}, W::BODY_SIZE, Palette::TEXT));
+    view.result = Engine::ObjectHandle<Engine::UIText>(
+        Label(inside, "Result", {64, 100}, {240, 24}, W::BODY_SIZE, Palette::TEXT));
     Engine::GameObject& hits = W::Placed(inside, "Hits", {0, 0}, {0, 0}, {150, 8}, {16, 14});
     auto& hitShape = hits.AddComponent<Dialogs::UIShape>();
     hitShape.raycastTarget = false;
@@ -322,11 +340,13 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     view.panel = Engine::ObjectHandle<Engine::GameObject>(panel);
 
     // The mini-scene's window above the panel; the scene's mini-scenes are drawn inside it.
-    Engine::GameObject& window = W::Placed(_canvas, "MiniSceneWindow", {0.5f, 0}, {0.5f, 0}, {540, 288}, {RAILROAD_CLEARANCE, 452});
+    Engine::GameObject& window =
+        W::Placed(_canvas, "MiniSceneWindow", {0.5f, 0}, {0.5f, 0}, {540, 288}, {RAILROAD_CLEARANCE, 452});
     window.transform().SetLocalScale({MINI_SCENE_SCALE, MINI_SCENE_SCALE, 1});
     Engine::GameObject& back = W::Fill(window, "Backdrop");
     back.AddComponent<Engine::UIImage>().color = Palette::WithAlpha(Palette::SPACE, 0.92f);
-    if (Expedition::SaynetesController* holder = _controller.gameObject().GetComponentInChildren<Expedition::SaynetesController>(true))
+    if (Expedition::SaynetesController* holder =
+            _controller.gameObject().GetComponentInChildren<Expedition::SaynetesController>(true))
         holder->gameObject().SetParent(&window, false);
     Engine::GameObject& frame = W::Fill(window, "Frame");
     auto& frameShape = frame.AddComponent<Dialogs::UIShape>();
@@ -336,15 +356,18 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     view.miniSceneWindow = Engine::ObjectHandle<Engine::GameObject>(window);
 
     // The team's vitals at the left: the officer, then the commandos.
-    Engine::GameObject& vitals = W::Placed(_canvas, "TeamVitalsPanel", {0, 0.5f}, {0, 0.5f}, VITALS_SIZE, {24, 40});
+    Engine::GameObject& vitals =
+        W::Placed(_canvas, "TeamVitalsPanel", {0, 0.5f}, {0, 0.5f}, VITALS_SIZE, {24, 40});
     Engine::GameObject& list = W::PanelOn(vitals);
-    Label(list, "Title", {12, 8}, {220, 24}, W::BODY_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.expedition.teamVitals.title"));
+    Label(list, "Title", {12, 8}, {220, 24}, W::BODY_SIZE, Palette::SECONDARY)
+        .SetText(i18n::t("velx.expedition.teamVitals.title"));
     for (int i = 0; i < MAX_ROWS; ++i) {
         const float y = 36.0f + ROW * static_cast<float>(i);
         view.rowNames.push_back(Engine::ObjectHandle<Engine::UIText>(
             Label(list, "Name" + std::to_string(i), {22, y}, {110, ROW}, W::SMALL_SIZE, Palette::TEXT)));
         view.rowLives.push_back(Engine::ObjectHandle<Engine::UIText>(
-            Label(list, "Life" + std::to_string(i), {134, y}, {44, ROW}, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::TopRight)));
+            Label(list, "Life" + std::to_string(i), {134, y}, {44, ROW}, W::SMALL_SIZE, Palette::TEXT,
+                  Engine::TextAlignment::TopRight)));
     }
     Engine::GameObject& marks = W::Fill(list, "Marks");
     auto& markShape = marks.AddComponent<Dialogs::UIShape>();

@@ -17,6 +17,7 @@ void RegisterExpeditionSituationViews();
 // skill and result, the mini-scene window and the continue button) and the team's vitals, following
 // the controller's situation view and vitals; the continue answers Enter, the gamepad's A and a
 // click.
-void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _controller, Engine::GameObject& _canvas);
+void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _controller,
+                                    Engine::GameObject& _canvas);
 
 }  // namespace Velmora::CommandCenter

@@ -72,14 +72,15 @@ void FightMode::Hide(Callback _continuation) {
         _continuation();
         return;
     }
-    fightHandle = fight->DisplayHandle().OnHidden.Subscribe([this, callback = std::move(_continuation)](UI::AbstractDisplayableHandle&) {
-        fightHandle.Reset();
-        // The HUD lets go of the fight's views before the fight scene goes, which it does only
-        // now that it has hidden.
-        hub.InitPlayerBattleshipStateUI();
-        Root::RootScene::TriggerEvent("fightHidden");
-        callback();
-    });
+    fightHandle = fight->DisplayHandle().OnHidden.Subscribe(
+        [this, callback = std::move(_continuation)](UI::AbstractDisplayableHandle&) {
+            fightHandle.Reset();
+            // The HUD lets go of the fight's views before the fight scene goes, which it does only
+            // now that it has hidden.
+            hub.InitPlayerBattleshipStateUI();
+            Root::RootScene::TriggerEvent("fightHidden");
+            callback();
+        });
     fight->StartHidding();
 }
 
@@ -88,29 +89,31 @@ void FightMode::Show(Callback _callback) {
     if (fight == nullptr) {
         // The fight scene is still loading: look again next frame.
         Engine::ObjectHandle<CommandCenterController> self(hub);
-        hub.StartRoutine([](Engine::ObjectHandle<CommandCenterController> _self, Callback _cb) -> Engine::Routine {
-            for (int frame = 0; frame < 600; ++frame) {
-                co_await Engine::WaitForEndOfFrame();
-                CommandCenterController* owner = _self.Get();
-                if (owner == nullptr) co_return;
-                if (FightScene() != nullptr) {
-                    owner->GetFightMode().Show(std::move(_cb));
-                    co_return;
+        hub.StartRoutine(
+            [](Engine::ObjectHandle<CommandCenterController> _self, Callback _cb) -> Engine::Routine {
+                for (int frame = 0; frame < 600; ++frame) {
+                    co_await Engine::WaitForEndOfFrame();
+                    CommandCenterController* owner = _self.Get();
+                    if (owner == nullptr) co_return;
+                    if (FightScene() != nullptr) {
+                        owner->GetFightMode().Show(std::move(_cb));
+                        co_return;
+                    }
                 }
-            }
-            ReportMissing();
-            _cb();
-            if (CommandCenterController* owner = _self.Get()) owner->Modes().EnableInput();
-        }(self, std::move(_callback)));
+                ReportMissing();
+                _cb();
+                if (CommandCenterController* owner = _self.Get()) owner->Modes().EnableInput();
+            }(self, std::move(_callback)));
         return;
     }
-    fightHandle = fight->DisplayHandle().OnShown.Subscribe([this, callback = std::move(_callback)](UI::AbstractDisplayableHandle&) {
-        fightHandle.Reset();
-        callback();
-        hub.Modes().EnableInput();
-        // The fight is on screen with the player's HUD, which it shows and hides from now on.
-        hub.RefreshPlayerBattleshipStateUI(true);
-    });
+    fightHandle = fight->DisplayHandle().OnShown.Subscribe(
+        [this, callback = std::move(_callback)](UI::AbstractDisplayableHandle&) {
+            fightHandle.Reset();
+            callback();
+            hub.Modes().EnableInput();
+            // The fight is on screen with the player's HUD, which it shows and hides from now on.
+            hub.RefreshPlayerBattleshipStateUI(true);
+        });
     fight->StartShowing();
 }
 
@@ -125,8 +128,8 @@ Fight::IBattleshipStateUI* FightMode::PlayerBattleshipStateUI() {
     return hub.PlayerHud();
 }
 
-void FightMode::ShowOutcome(const Outcomes::OutcomeResult& _applied, const Outcomes::OutcomeResult* _displayed,
-                            std::function<void()> _acknowledged) {
+void FightMode::ShowOutcome(const Outcomes::OutcomeResult& _applied,
+                            const Outcomes::OutcomeResult* _displayed, std::function<void()> _acknowledged) {
     Outcomes::OutcomeResultUI* panel = hub.OutcomeResultUI();
     if (panel == nullptr) {
         Fight::IFightSceneHost::ShowOutcome(_applied, _displayed, std::move(_acknowledged));
@@ -164,12 +167,14 @@ void FightMode::HideFrontObject() {
 
 bool FightMode::ForegroundBattleshipIsDamaged() const {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const Navigation::POI* poi = player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
+    const Navigation::POI* poi =
+        player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
     return poi != nullptr && poi->ForegroundBattleshipIsDamaged();
 }
 
 void FightMode::ShowSurrenderPanel(const std::string& _title, const std::string& _message,
-                                   const Outcomes::OutcomeResult& _offered, std::function<void(bool)> _answered) {
+                                   const Outcomes::OutcomeResult& _offered,
+                                   std::function<void(bool)> _answered) {
     SurrenderPanel* panel = hub.SurrenderPanelUI();
     if (panel == nullptr) {
         Fight::IFightSceneHost::ShowSurrenderPanel(_title, _message, _offered, std::move(_answered));

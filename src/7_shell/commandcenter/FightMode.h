@@ -45,7 +45,8 @@ public:
     // Read from the current point of interest, which draws its foreground battleship damaged or not.
     bool ForegroundBattleshipIsDamaged() const override;
     void ShowSurrenderPanel(const std::string& _title, const std::string& _message,
-                            const Outcomes::OutcomeResult& _offered, std::function<void(bool)> _answered) override;
+                            const Outcomes::OutcomeResult& _offered,
+                            std::function<void(bool)> _answered) override;
     void ShowSurrenderResources(bool _shown) override;
 
     // --- What the battleship HUD's widgets ask of the hub

@@ -38,12 +38,14 @@ constexpr float LIST_WIDTH = 340.0f;
 constexpr float ITEM_HEIGHT = 44.0f;
 
 // A child placed from its parent's top-left corner (x right, y down).
-Engine::GameObject& At(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position, Engine::Vector2 _size) {
+Engine::GameObject& At(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
+                       Engine::Vector2 _size) {
     return W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
 }
 
-Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position, Engine::Vector2 _size,
-                      float _textSize, Engine::Color _color, Engine::TextAlignment _alignment = Engine::TextAlignment::Left) {
+Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
+                      Engine::Vector2 _size, float _textSize, Engine::Color _color,
+                      Engine::TextAlignment _alignment = Engine::TextAlignment::Left) {
     return HubWidgets::Text(At(_parent, _name, _position, _size), _textSize, _color, _alignment, false);
 }
 
@@ -58,7 +60,8 @@ Engine::Button& Framed(Engine::GameObject& _object) {
     return _object.AddComponent<Engine::Button>();
 }
 
-Engine::Button& Captioned(Engine::GameObject& _object, const std::string& _caption, float _size = W::SMALL_SIZE) {
+Engine::Button& Captioned(Engine::GameObject& _object, const std::string& _caption,
+                          float _size = W::SMALL_SIZE) {
     Engine::Button& button = Framed(_object);
     Engine::GameObject& caption = W::Fill(_object, "Caption");
     HubWidgets::Text(caption, _size, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
@@ -74,7 +77,8 @@ void Cross(Engine::GameObject& _close) {
 }
 
 // The fuel drop beside a cost.
-void FuelMark(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _anchor, Engine::Vector2 _position) {
+void FuelMark(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _anchor,
+              Engine::Vector2 _position) {
     Engine::GameObject& mark = W::Placed(_parent, _name, _anchor, _anchor, {12, 14}, _position);
     auto& shape = mark.AddComponent<Dialogs::UIShape>();
     shape.AddDisc({6, 5}, 5, Palette::ALLIED, 16);
@@ -111,18 +115,23 @@ InfoPanels::OmniForgeSquadronListItemView& ItemTemplate(Engine::GameObject& _par
     selected.SetActive(false);
     item.selectedImage = Engine::ObjectHandle<Engine::GameObject>(selected);
     Engine::GameObject& label = W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {200, ITEM_HEIGHT}, {12, 0});
-    item.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
+    item.labelText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
     Engine::GameObject& wrecked = W::Placed(root, "Wrecked", {0, 0}, {0, 0}, {120, 16}, {12, 1});
-    HubWidgets::Text(wrecked, W::SMALL_SIZE, Palette::ENEMY, Engine::TextAlignment::Left, false).SetText(i18n::t("velx.unit.info.wrecked"));
+    HubWidgets::Text(wrecked, W::SMALL_SIZE, Palette::ENEMY, Engine::TextAlignment::Left, false)
+        .SetText(i18n::t("velx.unit.info.wrecked"));
     wrecked.SetActive(false);
     item.wreckedSection = Engine::ObjectHandle<Engine::GameObject>(wrecked);
     Engine::GameObject& pay = W::Placed(root, "Pay", {1, 0.5f}, {1, 0.5f}, {90, ITEM_HEIGHT}, {-8, 0});
     Engine::GameObject& cost = W::Placed(pay, "Cost", {1, 0.5f}, {1, 0.5f}, {60, ITEM_HEIGHT}, {-18, 0});
-    item.infoText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(cost, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
+    item.infoText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(cost, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
     FuelMark(pay, "Fuel", {1, 0.5f}, {0, 0});
     item.paySection = Engine::ObjectHandle<Engine::GameObject>(pay);
-    Engine::GameObject& max = W::Placed(root, "MaxReached", {1, 0.5f}, {1, 0.5f}, {110, ITEM_HEIGHT}, {-8, 0});
-    HubWidgets::Text(max, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right, false).SetText(i18n::t("velx.omniforge.maxreached"));
+    Engine::GameObject& max =
+        W::Placed(root, "MaxReached", {1, 0.5f}, {1, 0.5f}, {110, ITEM_HEIGHT}, {-8, 0});
+    HubWidgets::Text(max, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right, false)
+        .SetText(i18n::t("velx.omniforge.maxreached"));
     max.SetActive(false);
     item.maxReachedSection = Engine::ObjectHandle<Engine::GameObject>(max);
     return item;
@@ -131,7 +140,8 @@ InfoPanels::OmniForgeSquadronListItemView& ItemTemplate(Engine::GameObject& _par
 UI::UIGroupManager& Warning(Engine::GameObject& _parent, const std::string& _name, const std::string& _key) {
     Engine::GameObject& object = At(_parent, _name, {20, 384}, {640, 26});
     UI::UIGroupManager& group = HubWidgets::HiddenGroup(object, 0.0f);
-    HubWidgets::Text(object, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Left, false).SetText(i18n::t(_key));
+    HubWidgets::Text(object, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Left, false)
+        .SetText(i18n::t(_key));
     return group;
 }
 
@@ -148,12 +158,14 @@ InfoPanels::OmniForgeLoading& Loading(Engine::GameObject& _container) {
     group.alpha = 0.0f;
     group.blocksRaycasts = false;
     loading.panel = Engine::ObjectHandle<Engine::CanvasGroup>(group);
-    Engine::GameObject& inside = W::PanelOn(panelObject, Palette::ACCENT, Palette::WithAlpha(Palette::SPACE, 0.97f));
+    Engine::GameObject& inside =
+        W::PanelOn(panelObject, Palette::ACCENT, Palette::WithAlpha(Palette::SPACE, 0.97f));
     // The squadron: its current picture and, clipped above it, the next one sliding down over it
     // while a spark line rises through.
     Engine::GameObject& pictures = W::Placed(inside, "Pictures", {0.5f, 1}, {0.5f, 1}, {144, 90}, {0, -16});
     pictures.AddComponent<Engine::RectMask2D>();
-    auto picture = [&pictures](const std::string& _name, Engine::Color _back, Engine::Color _ship) -> Engine::UIImage& {
+    auto picture = [&pictures](const std::string& _name, Engine::Color _back,
+                               Engine::Color _ship) -> Engine::UIImage& {
         Engine::GameObject& object = W::Centred(pictures, _name, {64, 64});
         auto& image = object.AddComponent<Engine::UIImage>();
         image.color = _back;
@@ -164,9 +176,10 @@ InfoPanels::OmniForgeLoading& Loading(Engine::GameObject& _container) {
         shape.raycastTarget = false;
         return image;
     };
-    loading.squadronImageCurrent =
-        Engine::ObjectHandle<Engine::UIImage>(picture("Current", Palette::WithAlpha(Palette::BORDER, 1.0f), Palette::SECONDARY));
-    loading.squadronImageNext = Engine::ObjectHandle<Engine::UIImage>(picture("Next", Palette::WithAlpha(Palette::PANEL, 1.0f), Palette::ACCENT));
+    loading.squadronImageCurrent = Engine::ObjectHandle<Engine::UIImage>(
+        picture("Current", Palette::WithAlpha(Palette::BORDER, 1.0f), Palette::SECONDARY));
+    loading.squadronImageNext = Engine::ObjectHandle<Engine::UIImage>(
+        picture("Next", Palette::WithAlpha(Palette::PANEL, 1.0f), Palette::ACCENT));
     Engine::GameObject& mask = W::Placed(pictures, "Spark", {0.5f, 0.5f}, {0, 0.5f}, {144, 3});
     auto& maskImage = mask.AddComponent<Engine::UIImage>();
     maskImage.color = Palette::WARNING;
@@ -176,11 +189,13 @@ InfoPanels::OmniForgeLoading& Loading(Engine::GameObject& _container) {
     Engine::GameObject& marks = W::Placed(inside, "Marks", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 50});
     loading.marks = Engine::ObjectHandle<Engine::GameObject>(marks);
     Engine::GameObject& currentMark = W::Placed(marks, "CurrentMark", {0.5f, 1}, {0.5f, 1}, {400, 24});
-    loading.currentMark = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(currentMark, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center, false));
+    loading.currentMark = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(
+        currentMark, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center, false));
     Engine::GameObject& nextMark = W::Placed(marks, "NextMark", {0.5f, 0}, {0.5f, 0}, {400, 24});
-    loading.nextMark = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(nextMark, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
-    Engine::GameObject& marksIcon = W::Placed(inside, "MarksIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {0, 0});
+    loading.nextMark = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(nextMark, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
+    Engine::GameObject& marksIcon =
+        W::Placed(inside, "MarksIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {0, 0});
     loading.marksIcon = Engine::ObjectHandle<Engine::GameObject>(marksIcon);
     Engine::GameObject& currentIcon = W::Placed(marksIcon, "CurrentMarkIcon", {0, 0.5f}, {0, 0.5f}, {18, 18});
     auto& currentIconImage = currentIcon.AddComponent<Engine::UIImage>();
@@ -205,7 +220,8 @@ InfoPanels::OmniForgeLoading& Loading(Engine::GameObject& _container) {
     barImage.fillAmount = 0.0f;
     loading.progressBar = Engine::ObjectHandle<Engine::UIImage>(barImage);
     Engine::GameObject& message = W::Placed(inside, "Message", {0.5f, 0}, {0.5f, 0}, {380, 24}, {0, 12});
-    Engine::UIText& messageText = HubWidgets::Text(message, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+    Engine::UIText& messageText =
+        HubWidgets::Text(message, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     messageText.SetText(i18n::t("velx.omniforge.forging"));
     loading.message = Engine::ObjectHandle<Engine::UIText>(messageText);
     overlay.SetActive(false);
@@ -217,13 +233,16 @@ class ForgeActionsInput : public Engine::Component {
 public:
     ForgeActionsInput() = default;
     ForgeActionsInput(const ForgeActionsInput& _other) : Component(_other) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ForgeActionsInput>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ForgeActionsInput>(*this);
+    }
 
 protected:
     void Update() override {
         if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
         if (!UI::InputManager::Pressed("Action1")) return;
-        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance()) view->OpenForgeFromInput();
+        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
+            view->OpenForgeFromInput();
     }
 };
 
@@ -231,14 +250,17 @@ void BuildCard(ForgeScreenLayout& _layout, Engine::GameObject& _card) {
     _card.AddComponent<ForgeActionsInput>();
     Engine::GameObject& inside = W::PanelOn(_card);
     Anvil(inside, {16, 14});
-    Label(inside, "Title", {58, 10}, {300, 26}, W::BODY_SIZE, Palette::TEXT).SetText(i18n::t("velx.omniforge.title"));
+    Label(inside, "Title", {58, 10}, {300, 26}, W::BODY_SIZE, Palette::TEXT)
+        .SetText(i18n::t("velx.omniforge.title"));
     Engine::GameObject& description = At(inside, "Description", {58, 38}, {306, 36});
     HubWidgets::Text(description, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft, true)
         .SetText(i18n::t("velx.omniforge.description"));
     Engine::GameObject& open = At(inside, "Open", {226, 80}, {140, 32});
-    _layout.subscriptions.push_back(Captioned(open, i18n::t("velx.omniforge.open") + "  F / X").onClick.Subscribe([] {
-        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance()) view->OpenForgeFromInput();
-    }));
+    _layout.subscriptions.push_back(
+        Captioned(open, i18n::t("velx.omniforge.open") + "  F / X").onClick.Subscribe([] {
+            if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
+                view->OpenForgeFromInput();
+        }));
 }
 
 }  // namespace
@@ -260,8 +282,10 @@ ForgeScreenLayout ForgeScreenLayout::Build(Engine::GameObject* _forgeCard, Engin
 
     // The header: the emblem and title, the forgings left and the close button.
     Anvil(inside, {16, 14});
-    Label(inside, "Title", {58, 12}, {400, 30}, 22.0f, Palette::TEXT).SetText(i18n::t("velx.omniforge.title"));
-    Label(inside, "StockLabel", {560, 18}, {300, 22}, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right)
+    Label(inside, "Title", {58, 12}, {400, 30}, 22.0f, Palette::TEXT)
+        .SetText(i18n::t("velx.omniforge.title"));
+    Label(inside, "StockLabel", {560, 18}, {300, 22}, W::SMALL_SIZE, Palette::SECONDARY,
+          Engine::TextAlignment::Right)
         .SetText(i18n::t("velx.omniforge.stock"));
     view.stockText = Engine::ObjectHandle<Engine::UIText>(
         Label(inside, "Stock", {870, 12}, {60, 30}, 22.0f, Palette::WARNING, Engine::TextAlignment::Left));
@@ -311,14 +335,18 @@ ForgeScreenLayout ForgeScreenLayout::Build(Engine::GameObject* _forgeCard, Engin
     arrowShape.raycastTarget = false;
 
     // The warnings, one at a time, under the lists.
-    view.warningUnitAlreadyAtMax = Engine::ObjectHandle<UI::UIGroupManager>(Warning(inside, "WarningAtMax", "velx.omniforge.warning.atmax"));
-    view.warningUnitAlreadyForgedHere =
-        Engine::ObjectHandle<UI::UIGroupManager>(Warning(inside, "WarningForgedHere", "velx.omniforge.warning.forgedhere"));
-    view.warningNoFuel = Engine::ObjectHandle<UI::UIGroupManager>(Warning(inside, "WarningNoFuel", "velx.omniforge.warning.nofuel"));
-    view.warningNoStock = Engine::ObjectHandle<UI::UIGroupManager>(Warning(inside, "WarningNoStock", "velx.omniforge.warning.nostock"));
+    view.warningUnitAlreadyAtMax = Engine::ObjectHandle<UI::UIGroupManager>(
+        Warning(inside, "WarningAtMax", "velx.omniforge.warning.atmax"));
+    view.warningUnitAlreadyForgedHere = Engine::ObjectHandle<UI::UIGroupManager>(
+        Warning(inside, "WarningForgedHere", "velx.omniforge.warning.forgedhere"));
+    view.warningNoFuel = Engine::ObjectHandle<UI::UIGroupManager>(
+        Warning(inside, "WarningNoFuel", "velx.omniforge.warning.nofuel"));
+    view.warningNoStock = Engine::ObjectHandle<UI::UIGroupManager>(
+        Warning(inside, "WarningNoStock", "velx.omniforge.warning.nostock"));
 
     // The keys and the forge button.
-    Label(inside, "Keys", {20, 426}, {640, 20}, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.omniforge.keys"));
+    Label(inside, "Keys", {20, 426}, {640, 20}, W::SMALL_SIZE, Palette::SECONDARY)
+        .SetText(i18n::t("velx.omniforge.keys"));
     Engine::GameObject& forgeButton = W::Placed(inside, "Forge", {1, 0}, {1, 0}, {200, 40}, {-16, 14});
     Engine::Button& upgrade = Captioned(forgeButton, i18n::t("velx.omniforge.open"), W::BODY_SIZE);
     upgrade.interactable = false;

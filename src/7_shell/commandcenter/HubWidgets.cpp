@@ -14,8 +14,8 @@ UI::UIGroupManager& HiddenGroup(Engine::GameObject& _object, float _fade) {
     return group;
 }
 
-Engine::UIText& Text(Engine::GameObject& _object, float _size, Engine::Color _color, Engine::TextAlignment _alignment,
-                     bool _wrap) {
+Engine::UIText& Text(Engine::GameObject& _object, float _size, Engine::Color _color,
+                     Engine::TextAlignment _alignment, bool _wrap) {
     Engine::UIText& text = Widgets::WidgetKit::TextOn(_object, _size, {1, 1, 1, 1}, _alignment);
     text.color = _color;
     text.raycastTarget = false;

@@ -6,7 +6,7 @@
 namespace Velmora::Engine {
 class GameObject;
 class UIText;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::UI {
 class UIGroupManager;

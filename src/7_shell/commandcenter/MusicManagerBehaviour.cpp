@@ -16,7 +16,8 @@ Tools::Audio::AudioSource* MusicManagerBehaviour::AudioSource() {
     if (audioSource.Get() == nullptr) {
         audioSource = gameObject().GetComponent<Tools::Audio::AudioSource>();
         if (audioSource.Get() == nullptr) {
-            Engine::PlatformLog::Assert("The music manager on \"" + gameObject().Name() + "\" needs an audio source");
+            Engine::PlatformLog::Assert("The music manager on \"" + gameObject().Name() +
+                                        "\" needs an audio source");
         }
     }
     return audioSource.Get();

@@ -42,8 +42,6 @@ constexpr float COLUMN_WIDTH = 244.0f;
 constexpr float BUTTON_HEIGHT = 44.0f;
 constexpr float SELL_CELL_HEIGHT = 22.0f;
 
-
-
 // A child placed from its parent's top-left corner (x right, y down).
 Engine::GameObject& At(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                        Engine::Vector2 _size) {
@@ -69,12 +67,14 @@ Engine::Button& FramedButton(Engine::GameObject& _object, Engine::UIImage** _bor
     return _object.AddComponent<Engine::Button>();
 }
 
-Engine::GameObject& CaptionedButton(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
-                                    Engine::Vector2 _size, const std::string& _caption, Engine::UIText** _text = nullptr) {
+Engine::GameObject& CaptionedButton(Engine::GameObject& _parent, const std::string& _name,
+                                    Engine::Vector2 _position, Engine::Vector2 _size,
+                                    const std::string& _caption, Engine::UIText** _text = nullptr) {
     Engine::GameObject& object = At(_parent, _name, _position, _size);
     FramedButton(object);
     Engine::GameObject& caption = W::Fill(object, "Caption");
-    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+    Engine::UIText& text =
+        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(_caption);
     if (_text != nullptr) *_text = &text;
     return object;
@@ -99,7 +99,8 @@ Engine::UIText& ListTitle(Engine::GameObject& _parent, const std::string& _name,
     Engine::GameObject& object = _parent.CreateChild(_name);
     object.UseTransform<Engine::RectTransform>();
     PreferredHeight(object, 22);
-    Engine::UIText& text = HubWidgets::Text(object, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false);
+    Engine::UIText& text =
+        HubWidgets::Text(object, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false);
     text.SetText(i18n::UpperCaseFirst(_text));
     return text;
 }
@@ -135,7 +136,8 @@ Engine::GameObject& KindIcon(Engine::GameObject& _parent, const std::string& _na
 }
 
 // One item button of the shop, its parts where ShopItemUI expects them.
-Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::string& _actionKey, bool _compact) {
+Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::string& _actionKey,
+                                        bool _compact) {
     Engine::GameObject& root = _holder.CreateChild("ShopItem");
     auto& rect = root.UseTransform<Engine::RectTransform>();
     rect.SetAnchorMin({0, 1});
@@ -170,10 +172,12 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     glyphBack.raycastTarget = false;
     Engine::GameObject& glyph = W::Fill(glyphFrame, "Glyph");
     button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
+        HubWidgets::Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, Palette::TEXT,
+                         Engine::TextAlignment::Center, false));
     // The officer's portrait stands in the holder, clipped to it; the silhouette waits for a
     // figure that has none.
-    Engine::GameObject& holder = W::Placed(root, "OfficerHolder", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
+    Engine::GameObject& holder =
+        W::Placed(root, "OfficerHolder", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& holderBack = holder.AddComponent<Engine::UIImage>();
     holderBack.color = Palette::WithAlpha(Palette::BORDER, 1.0f);
     holderBack.raycastTarget = false;
@@ -182,7 +186,10 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     button.officerPlaceholder = Engine::ObjectHandle<Engine::GameObject>(placeholder);
     auto& silhouette = placeholder.AddComponent<Dialogs::UIShape>();
     silhouette.AddDisc({badge / 2, badge * 0.62f}, badge * 0.2f, Palette::SECONDARY, 20);
-    silhouette.AddPolygon({{badge * 0.18f, 2}, {badge * 0.82f, 2}, {badge * 0.7f, badge * 0.38f}, {badge * 0.3f, badge * 0.38f}},
+    silhouette.AddPolygon({{badge * 0.18f, 2},
+                           {badge * 0.82f, 2},
+                           {badge * 0.7f, badge * 0.38f},
+                           {badge * 0.3f, badge * 0.38f}},
                           Palette::SECONDARY);
     silhouette.raycastTarget = false;
     holder.SetActive(false);
@@ -195,12 +202,16 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
 
     // The stock, the name and the price with its scrap mark.
     Engine::GameObject& stockBox = W::Placed(root, "Stock", {0, 0.5f}, {0, 0.5f}, {30, height}, {42, 0});
-    button.subText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
-    Engine::GameObject& label = W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {Exploration::ShopItemUI::LABEL_WIDTH, height},
-                                          {Exploration::ShopItemUI::LABEL_INSET, 0});
-    button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
+    button.subText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
+    Engine::GameObject& label =
+        W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {Exploration::ShopItemUI::LABEL_WIDTH, height},
+                  {Exploration::ShopItemUI::LABEL_INSET, 0});
+    button.labelText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
     Engine::GameObject& price = W::Placed(root, "Price", {1, 0.5f}, {1, 0.5f}, {52, height}, {-22, 0});
-    button.infoText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(price, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
+    button.infoText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(price, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
     Engine::GameObject& scrap = W::Placed(root, "Scrap", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
     auto& scrapShape = scrap.AddComponent<Dialogs::UIShape>();
     scrapShape.AddPolygon({{6, 0}, {12, 6}, {6, 12}, {0, 6}}, Palette::WARNING);
@@ -209,7 +220,8 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
 
     // Why a system cannot be bought twice.
     Engine::GameObject& tip = W::Placed(root, "Tooltip", {0, 0}, {0, 0}, {COLUMN_WIDTH - 48, 14}, {42, 1});
-    button.tooltipText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(tip, 11.0f, Palette::WARNING, Engine::TextAlignment::Left, false));
+    button.tooltipText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(tip, 11.0f, Palette::WARNING, Engine::TextAlignment::Left, false));
     tip.SetActive(false);
     button.tooltip = Engine::ObjectHandle<Engine::GameObject>(tip);
     return &button;
@@ -229,7 +241,8 @@ Exploration::DropItemButtonUI* MakeDropButton(Engine::GameObject& _parent) {
     button.selectedImage = Engine::ObjectHandle<Engine::GameObject>(selected);
     Engine::GameObject& label = W::Fill(root, "Label");
     W::RectOf(label).SetSizeDelta({-24, 0});
-    button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
+    button.labelText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(label, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
     return &button;
 }
 
@@ -243,13 +256,16 @@ class PoiActionsInput : public Engine::Component {
 public:
     PoiActionsInput() = default;
     PoiActionsInput(const PoiActionsInput& _other) : Component(_other) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PoiActionsInput>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<PoiActionsInput>(*this);
+    }
 
 protected:
     void Update() override {
         if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
         if (!UI::InputManager::Pressed("Action1")) return;
-        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance()) view->OpenShopFromInput();
+        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
+            view->OpenShopFromInput();
     }
 };
 
@@ -263,16 +279,19 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
     preview.shopArmyIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(inside, "Army", 0));
     preview.shopMercenaryIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(inside, "Mercenary", 1));
     preview.shopShipyardIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(inside, "Shipyard", 2));
-    preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Title", {58, 10}, {300, 26}, W::BODY_SIZE, Palette::TEXT));
+    preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(
+        Label(inside, "Title", {58, 10}, {300, 26}, W::BODY_SIZE, Palette::TEXT));
     preview.shopDescription =
-        Engine::ObjectHandle<Engine::UIText>(Label(inside, "Description", {58, 38}, {306, 36}, W::SMALL_SIZE, Palette::SECONDARY,
-                                                   Engine::TextAlignment::TopLeft, true));
+        Engine::ObjectHandle<Engine::UIText>(Label(inside, "Description", {58, 38}, {306, 36}, W::SMALL_SIZE,
+                                                   Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = At(inside, "Suspicious", {16, 96}, {200, 18});
     HubWidgets::Text(suspicious, W::SMALL_SIZE, Palette::WARNING).SetText(i18n::t("velx.shop.suspicious"));
     preview.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
-    Engine::GameObject& trade = CaptionedButton(inside, "Trade", {226, 80}, {140, 32}, i18n::t("velx.shop.open") + "  F / X");
+    Engine::GameObject& trade =
+        CaptionedButton(inside, "Trade", {226, 80}, {140, 32}, i18n::t("velx.shop.open") + "  F / X");
     _layout.subscriptions.push_back(trade.GetComponent<Engine::Button>()->onClick.Subscribe([] {
-        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance()) view->OpenShopFromInput();
+        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
+            view->OpenShopFromInput();
     }));
     shopCard.SetActive(false);
     _layout.preview = Engine::ObjectHandle<Exploration::ShopPreviewUI>(preview);
@@ -293,7 +312,8 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     if (_resources != nullptr) shop.resourcesUI = Engine::ObjectHandle<Fight::ResourcesUI>(*_resources);
     if (_popup != nullptr) shop.itemInfoUi = Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI>(*_popup);
 
-    Engine::GameObject& container = W::Centred(root, "ShopContainer", {Exploration::ShopUI::THREE_COL_WIDTH, 500}, {0, -10});
+    Engine::GameObject& container =
+        W::Centred(root, "ShopContainer", {Exploration::ShopUI::THREE_COL_WIDTH, 500}, {0, -10});
     shop.shopContainer = Engine::ObjectHandle<Engine::GameObject>(container);
     Engine::GameObject& panel = W::Fill(container, "Panel");
     W::PanelOn(panel);
@@ -306,14 +326,18 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     shop.shopArmyIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(header, "Army", 0));
     shop.shopMercenaryIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(header, "Mercenary", 1));
     shop.shopShipyardIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(header, "Shipyard", 2));
-    preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(Label(header, "Title", {58, 10}, {240, 30}, 22.0f, Palette::TEXT));
-    preview.shopDescription = Engine::ObjectHandle<Engine::UIText>(
-        Label(header, "Description", {58, 42}, {250, 34}, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
+    preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(
+        Label(header, "Title", {58, 10}, {240, 30}, 22.0f, Palette::TEXT));
+    preview.shopDescription =
+        Engine::ObjectHandle<Engine::UIText>(Label(header, "Description", {58, 42}, {250, 34}, W::SMALL_SIZE,
+                                                   Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = W::Placed(header, "Suspicious", {1, 1}, {1, 1}, {200, 16}, {-16, -60});
-    HubWidgets::Text(suspicious, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right).SetText(i18n::t("velx.shop.suspicious"));
+    HubWidgets::Text(suspicious, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right)
+        .SetText(i18n::t("velx.shop.suspicious"));
     shop.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     auto tab = [&](const std::string& _name, float _x, const std::string& _caption,
-                   Engine::ObjectHandle<Engine::Button>& _button, Engine::ObjectHandle<Engine::GameObject>& _on) {
+                   Engine::ObjectHandle<Engine::Button>& _button,
+                   Engine::ObjectHandle<Engine::GameObject>& _on) {
         Engine::GameObject& object = W::Placed(header, _name, {1, 1}, {1, 1}, {104, 32}, {_x, -14});
         _button = Engine::ObjectHandle<Engine::Button>(FramedButton(object));
         Engine::GameObject& on = W::Fill(object, "On");
@@ -321,7 +345,8 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         on.GetComponent<Engine::UIImage>()->raycastTarget = false;
         _on = Engine::ObjectHandle<Engine::GameObject>(on);
         Engine::GameObject& caption = W::Fill(object, "Caption");
-        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
+        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
+            .SetText(_caption);
     };
     tab("BuyTab", -172, i18n::t("velx.shop.tab.buy") + " (Q)", shop.buyButton, shop.buyButtonOn);
     tab("SellTab", -60, i18n::t("velx.shop.tab.sell") + " (E)", shop.sellButton, shop.sellButtonOn);
@@ -346,7 +371,8 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         auto& rect = object.UseTransform<Engine::RectTransform>();
         rect.SetSizeDelta({COLUMN_WIDTH, 340});
         Vertical(object, 10);
-        shop.buyElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(object, 0.15f)));
+        shop.buyElements.push_back(
+            Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(object, 0.15f)));
         return object;
     };
     Engine::GameObject& resourcesColumn = column("ResourcesColumn");
@@ -360,7 +386,8 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
     Engine::GameObject& units = column("UnitsColumn");
     shop.buyableHolder = Engine::ObjectHandle<Engine::GameObject>(units);
-    auto unitBlock = [&](const std::string& _name, const std::string& _title, Engine::ObjectHandle<Engine::GameObject>& _handle,
+    auto unitBlock = [&](const std::string& _name, const std::string& _title,
+                         Engine::ObjectHandle<Engine::GameObject>& _handle,
                          Engine::ObjectHandle<Engine::Selectable>& _block) {
         Engine::GameObject& block = Block(units, _name);
         ListTitle(block, "Title", _title);
@@ -401,9 +428,11 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
     // The sell tab: the player's squadrons, weapons, then officers over auxiliary systems.
     Engine::GameObject& sell = W::Placed(container, "SellLists", {0, 1}, {0, 1}, {758, 352}, {16, -88});
-    shop.sellElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(sell, 0.15f)));
-    auto sellList = [&](const std::string& _name, const std::string& _title, Engine::Vector2 _at, float _height,
-                        Engine::ObjectHandle<Engine::GameObject>& _holder, Engine::ObjectHandle<Engine::UIImage>& _background,
+    shop.sellElements.push_back(
+        Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(sell, 0.15f)));
+    auto sellList = [&](const std::string& _name, const std::string& _title, Engine::Vector2 _at,
+                        float _height, Engine::ObjectHandle<Engine::GameObject>& _holder,
+                        Engine::ObjectHandle<Engine::UIImage>& _background,
                         Engine::ObjectHandle<Engine::Selectable>& _block) {
         Engine::GameObject& list = At(sell, _name, _at, {COLUMN_WIDTH, _height});
         _block = NavBlock(list);
@@ -417,7 +446,8 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         mark.AddRect({8, 5}, {2, 8}, Palette::SPACE);
         mark.raycastTarget = false;
         marker.SetActive(false);
-        Label(title, "Title", {8, 2}, {200, 20}, W::SMALL_SIZE, Palette::TEXT).SetText(i18n::UpperCaseFirst(_title));
+        Label(title, "Title", {8, 2}, {200, 20}, W::SMALL_SIZE, Palette::TEXT)
+            .SetText(i18n::UpperCaseFirst(_title));
         _background = Engine::ObjectHandle<Engine::UIImage>(background);
         Engine::GameObject& holder = At(list, "Items", {0, 28}, {COLUMN_WIDTH, _height - 28});
         auto& grid = holder.AddComponent<Engine::GridLayoutGroup>();
@@ -425,14 +455,18 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         grid.spacing = {0, 1};
         _holder = Engine::ObjectHandle<Engine::GameObject>(holder);
     };
-    sellList("SellSquadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), {0, 0}, 352, shop.squadronSellItemHolder,
-             shop.squadronSellItemHolderTitleBackground, shop.selectableBlockSellSquadrons);
+    sellList("SellSquadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), {0, 0}, 352,
+             shop.squadronSellItemHolder, shop.squadronSellItemHolderTitleBackground,
+             shop.selectableBlockSellSquadrons);
     sellList("SellWeapons", i18n::t("velx.exploration.selectablesPanel.Weapons"), {COLUMN_WIDTH + 13, 0}, 352,
-             shop.weaponsSellItemHolder, shop.weaponsSellItemHolderTitleBackground, shop.selectableBlockSellWeapons);
-    sellList("SellOfficers", i18n::t("velx.exploration.selectablesPanel.Officers"), {2 * (COLUMN_WIDTH + 13), 0}, 196,
-             shop.officerSellItemHolder, shop.officerSellItemHolderTitleBackground, shop.selectableBlockSellOfficers);
-    sellList("SellAuxSystems", i18n::t("velx.exploration.selectablesPanel.Systems"), {2 * (COLUMN_WIDTH + 13), 204}, 148,
-             shop.auxSystemsSellItemHolder, shop.auxSystemsSellItemHolderBackground, shop.selectableBlockSellAuxSys);
+             shop.weaponsSellItemHolder, shop.weaponsSellItemHolderTitleBackground,
+             shop.selectableBlockSellWeapons);
+    sellList("SellOfficers", i18n::t("velx.exploration.selectablesPanel.Officers"),
+             {2 * (COLUMN_WIDTH + 13), 0}, 196, shop.officerSellItemHolder,
+             shop.officerSellItemHolderTitleBackground, shop.selectableBlockSellOfficers);
+    sellList("SellAuxSystems", i18n::t("velx.exploration.selectablesPanel.Systems"),
+             {2 * (COLUMN_WIDTH + 13), 204}, 148, shop.auxSystemsSellItemHolder,
+             shop.auxSystemsSellItemHolderBackground, shop.selectableBlockSellAuxSys);
 
     // The footer: the forced-sale notice, the keys and the action button.
     Engine::GameObject& forced = W::Placed(container, "ForceSell", {0, 0}, {0, 0}, {560, 40}, {16, 14});
@@ -441,7 +475,8 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     forcedBack.raycastTarget = false;
     Engine::GameObject& forcedText = W::Fill(forced, "Text");
     W::RectOf(forcedText).SetSizeDelta({-16, 0});
-    shop.forceSellPanelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(forcedText, W::SMALL_SIZE, Palette::WARNING));
+    shop.forceSellPanelText =
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(forcedText, W::SMALL_SIZE, Palette::WARNING));
     forced.SetActive(false);
     shop.forceSellPanel = Engine::ObjectHandle<Engine::GameObject>(forced);
     Engine::GameObject& keys = W::Placed(container, "Keys", {0, 0}, {0, 0}, {560, 18}, {16, 58});
@@ -450,7 +485,8 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     Engine::GameObject& action = W::Placed(container, "Action", {1, 0}, {1, 0}, {180, 40}, {-16, 14});
     shop.buyItemButton = Engine::ObjectHandle<Engine::Button>(FramedButton(action));
     Engine::GameObject& actionText = W::Fill(action, "Caption");
-    actionCaption = &HubWidgets::Text(actionText, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+    actionCaption =
+        &HubWidgets::Text(actionText, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     shop.buyItemButtonText = Engine::ObjectHandle<Engine::UIText>(*actionCaption);
     shop.buyItemButton.Get()->interactable = false;
 
@@ -459,9 +495,11 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     auto& warningGroup = HubWidgets::HiddenGroup(warning, 0.25f);
     warningGroup.blocksRaycasts = true;
     Engine::GameObject& warningInside = W::PanelOn(warning, Palette::WARNING);
-    shop.warningMessageText = Engine::ObjectHandle<Engine::UIText>(
-        Label(warningInside, "Text", {16, 14}, {408, 60}, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft, true));
-    Engine::GameObject& ok = CaptionedButton(warningInside, "Ok", {300, 84}, {124, 34}, i18n::t("velx.ui.ok"));
+    shop.warningMessageText =
+        Engine::ObjectHandle<Engine::UIText>(Label(warningInside, "Text", {16, 14}, {408, 60}, W::BODY_SIZE,
+                                                   Palette::TEXT, Engine::TextAlignment::TopLeft, true));
+    Engine::GameObject& ok =
+        CaptionedButton(warningInside, "Ok", {300, 84}, {124, 34}, i18n::t("velx.ui.ok"));
     Engine::ObjectHandle<Exploration::ShopUI> shopHandle(shop);
     _layout.subscriptions.push_back(ok.GetComponent<Engine::Button>()->onClick.Subscribe([shopHandle] {
         if (Exploration::ShopUI* screen = shopHandle.Get()) screen->HideWarningMessage();
@@ -490,16 +528,20 @@ void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels:
     if (_popup != nullptr) panel.infoPopup = Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI>(*_popup);
     Engine::GameObject& box = W::Centred(root, "Box", {520, 520}, {0, -10});
     Engine::GameObject& inside = W::PanelOn(box);
-    panel.titleText = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Title", {20, 14}, {440, 36}, 26.0f, Palette::TEXT));
-    panel.infoText = Engine::ObjectHandle<Engine::UIText>(
-        Label(inside, "Info", {20, 54}, {480, 44}, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
-    panel.warningMessage = Engine::ObjectHandle<Engine::UIText>(
-        Label(inside, "Warning", {20, 100}, {480, 40}, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::TopLeft, true));
+    panel.titleText = Engine::ObjectHandle<Engine::UIText>(
+        Label(inside, "Title", {20, 14}, {440, 36}, 26.0f, Palette::TEXT));
+    panel.infoText =
+        Engine::ObjectHandle<Engine::UIText>(Label(inside, "Info", {20, 54}, {480, 44}, W::SMALL_SIZE,
+                                                   Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
+    panel.warningMessage =
+        Engine::ObjectHandle<Engine::UIText>(Label(inside, "Warning", {20, 100}, {480, 40}, W::SMALL_SIZE,
+                                                   Palette::WARNING, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& list = At(inside, "Selectables", {20, 146}, {480, 300});
     Vertical(list, 6);
     panel.selectables = Engine::ObjectHandle<Engine::GameObject>(list);
     Engine::GameObject& keys = At(inside, "Keys", {20, 480}, {300, 18});
-    HubWidgets::Text(keys, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
+    HubWidgets::Text(keys, W::SMALL_SIZE, Palette::SECONDARY)
+        .SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
     Engine::UIText* caption = nullptr;
     Engine::GameObject& drop = CaptionedButton(inside, "Drop", {340, 466}, {160, 38}, "", &caption);
     panel.dropItemButton = Engine::ObjectHandle<Engine::Button>(*drop.GetComponent<Engine::Button>());
@@ -518,7 +560,8 @@ void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels:
 }  // namespace
 
 ShopScreensLayout ShopScreensLayout::Build(Engine::GameObject& _systemUI, Engine::GameObject& _hud,
-                                           Fight::ResourcesUI* _resources, InfoPanels::UnitInfoPopupUI* _popup) {
+                                           Fight::ResourcesUI* _resources,
+                                           InfoPanels::UnitInfoPopupUI* _popup) {
     ShopScreensLayout layout;
     BuildActions(layout, _systemUI);
     BuildShop(layout, _hud, _resources, _popup);

@@ -51,10 +51,12 @@ UI::GenericButton& SurrenderAnswerButton(Engine::GameObject& _parent, const char
     colors.pressedColor = {2.0f, 3.0f, 4.5f, 1.0f};
     colors.disabledColor = {0.55f, 0.55f, 0.55f, 1.0f};
     button.colors = colors;
-    Engine::UIText& label = W::TextOn(W::Fill(object, "Label"), W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
+    Engine::UIText& label =
+        W::TextOn(W::Fill(object, "Label"), W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     label.raycastTarget = false;
     label.SetText(_label);
-    button.dimmedWhenDisabled = {Engine::ObjectHandle<Engine::Graphic>(&frame), Engine::ObjectHandle<Engine::Graphic>(&label)};
+    button.dimmedWhenDisabled = {Engine::ObjectHandle<Engine::Graphic>(&frame),
+                                 Engine::ObjectHandle<Engine::Graphic>(&label)};
     return button;
 }
 
@@ -85,19 +87,25 @@ void SurrenderPanel::Build() {
     W::FillWith(content, "Backdrop", Palette::WithAlpha(Palette::SPACE, 0.6f));
     Engine::GameObject& box = W::Centred(content, "Frame", {WIDTH, kSurrenderPanelHeight});
     W::PanelOn(box, Palette::WARNING);
-    Engine::GameObject& bar = W::Placed(box, "TitleBar", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 2.0f, 48.0f}, {0, -1});
+    Engine::GameObject& bar =
+        W::Placed(box, "TitleBar", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 2.0f, 48.0f}, {0, -1});
     bar.AddComponent<Engine::UIImage>().color = Palette::WARNING;
     title = Engine::ObjectHandle<Engine::UIText>(
         W::TextOn(W::Fill(bar, "Title"), W::BODY_SIZE, Palette::SPACE, Engine::TextAlignment::Center));
-    Engine::GameObject& text = W::Placed(box, "Message", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 48.0f, 56.0f}, {0, -60});
-    message = Engine::ObjectHandle<Engine::UIText>(W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Top));
-    Engine::GameObject& area = W::Placed(box, "Summary", {0.5f, 1.0f}, {0.5f, 1.0f}, {kSurrenderSummaryWidth, 0}, {0, -124});
-    Outcomes::OutcomeSummaryPanelUI& summary = Outcomes::OutcomeSummaryPanelUI::Create(area, kSurrenderSummaryWidth);
+    Engine::GameObject& text =
+        W::Placed(box, "Message", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 48.0f, 56.0f}, {0, -60});
+    message = Engine::ObjectHandle<Engine::UIText>(
+        W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Top));
+    Engine::GameObject& area =
+        W::Placed(box, "Summary", {0.5f, 1.0f}, {0.5f, 1.0f}, {kSurrenderSummaryWidth, 0}, {0, -124});
+    Outcomes::OutcomeSummaryPanelUI& summary =
+        Outcomes::OutcomeSummaryPanelUI::Create(area, kSurrenderSummaryWidth);
     outcomeSummaryPanelUI = Engine::ObjectHandle<Outcomes::OutcomeSummaryPanelUI>(summary);
 
     UI::GenericButton& accept =
         SurrenderAnswerButton(box, "Confirm", -120, Palette::ALLIED, i18n::t("velx.fight.surrender.accept"));
-    UI::GenericButton& refuse = SurrenderAnswerButton(box, "Refuse", 120, Palette::ENEMY, i18n::t("velx.fight.surrender.refuse"));
+    UI::GenericButton& refuse =
+        SurrenderAnswerButton(box, "Refuse", 120, Palette::ENEMY, i18n::t("velx.fight.surrender.refuse"));
     validateButton = Engine::ObjectHandle<UI::GenericButton>(accept);
     refuseButton = Engine::ObjectHandle<UI::GenericButton>(refuse);
     Engine::ObjectHandle<SurrenderPanel> self(*this);
@@ -144,7 +152,8 @@ void SurrenderPanel::Display(const std::string& _titleText, const std::string& _
     Build();
     if (Outcomes::OutcomeSummaryPanelUI* summary = outcomeSummaryPanelUI.Get()) {
         summary->Clean();
-        for (const Outcomes::OutcomeItem& item : _outcome.OutcomeItems()) summary->AddOutcomeItem(item, item.GetFeedbackType());
+        for (const Outcomes::OutcomeItem& item : _outcome.OutcomeItems())
+            summary->AddOutcomeItem(item, item.GetFeedbackType());
         summary->AdjustHeightToContent();
     }
     if (Engine::UIText* text = title.Get()) text->SetText(_titleText);
@@ -175,7 +184,8 @@ void SurrenderPanel::Show(float _delay) {
 }
 
 void SurrenderPanel::Hide(float _delay) {
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Outcome_Panel_Disappear);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        Tools::Audio::WwiseEventLinkNames::Outcome_Panel_Disappear);
     UI::UIGroupManager::Hide(_delay);
 }
 

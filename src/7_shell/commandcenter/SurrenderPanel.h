@@ -49,7 +49,8 @@ public:
     // Builds the panel, hidden, centred on a canvas child of `_parent`.
     static SurrenderPanel& Create(Engine::GameObject& _parent);
 
-    void Display(const std::string& _titleText, const std::string& _messageText, const Outcomes::OutcomeResult& _outcome);
+    void Display(const std::string& _titleText, const std::string& _messageText,
+                 const Outcomes::OutcomeResult& _outcome);
     void OnConfirmClicked();
     void OnRefuseClicked();
 

@@ -71,19 +71,18 @@ Engine::Color MapPrimary() {
     return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : Palette::ACCENT;
 }
 
-
-
 Dialogs::UIShape& MapGlyph(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                            float _size) {
-    Engine::GameObject& object = W::Placed(_parent, _name, {0.5f, 0.5f}, {0.5f, 0.5f}, {_size, _size}, _position);
+    Engine::GameObject& object =
+        W::Placed(_parent, _name, {0.5f, 0.5f}, {0.5f, 0.5f}, {_size, _size}, _position);
     auto& shape = object.AddComponent<Dialogs::UIShape>();
     shape.raycastTarget = false;
     return shape;
 }
 
 // A framed button with a label and, for the keyboard and the gamepad, the action that presses it.
-UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _labelKey, UI::InputActionName _action,
-                             const std::string& _keyHint) {
+UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _labelKey,
+                             UI::InputActionName _action, const std::string& _keyHint) {
     auto& frame = _object.AddComponent<Engine::UIImage>();
     frame.color = Palette::ACCENT;
     Engine::GameObject& inside = W::Fill(_object, "Inside");
@@ -93,7 +92,8 @@ UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _la
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(_object, "Label");
     W::RectOf(caption).SetSizeDelta({-16, 0});
-    Engine::UIText& text = HubWidgets::Text(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
+    Engine::UIText& text =
+        HubWidgets::Text(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     text.SetText(i18n::t(_labelKey) + (_keyHint.empty() ? std::string() : "  [" + _keyHint + "]"));
     auto& button = _object.AddComponent<UI::GenericButton>();
     button.inputActionName = _action;
@@ -177,7 +177,8 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     titleText.EditSettings().wrap = false;
     button.title = Engine::ObjectHandle<Engine::UIText>(titleText);
     Engine::GameObject& typeObject = W::Placed(entry, "Type", {0, 0}, {0, 0}, {150, 20}, {46, 4});
-    button.type = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(typeObject, W::SMALL_SIZE, Palette::SECONDARY));
+    button.type =
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(typeObject, W::SMALL_SIZE, Palette::SECONDARY));
 
     // Status labels at the right.
     Engine::GameObject& current = W::Placed(entry, "Current", {1, 1}, {1, 1}, {60, 20}, {-6, -6});
@@ -185,13 +186,15 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     currentText.SetText(i18n::t("velx.ui.miniSystem.currentPoi"));
     button.currentSystem = Engine::ObjectHandle<Engine::UIText>(currentText);
     Engine::GameObject& visited = W::Placed(entry, "Visited", {1, 1}, {1, 1}, {60, 20}, {-6, -6});
-    auto& visitedText = HubWidgets::Text(visited, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
+    auto& visitedText =
+        HubWidgets::Text(visited, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
     visitedText.SetText(i18n::t("velx.ui.miniSystem.visitedPoi"));
     button.alreadyVisitedText = Engine::ObjectHandle<Engine::UIText>(visitedText);
 
     // What is there: small glyphs at the bottom right, one line each.
     Engine::GameObject& lines = W::Placed(entry, "InfoLines", {1, 0}, {1, 0}, {90, 20}, {-6, 4});
-    auto line = [&](const std::string& _name, Engine::Color _color, float _x, bool _diamond) -> Engine::GameObject& {
+    auto line = [&](const std::string& _name, Engine::Color _color, float _x,
+                    bool _diamond) -> Engine::GameObject& {
         Engine::GameObject& object = W::Placed(lines, _name, {1, 0.5f}, {1, 0.5f}, {14, 14}, {_x, 0});
         auto& shape = object.AddComponent<Dialogs::UIShape>();
         shape.raycastTarget = false;
@@ -206,7 +209,8 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     auto text = [](Engine::GameObject& _line) {
         Engine::GameObject& object = W::Fill(_line, "Text");
         object.SetActive(false);
-        return Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(object, W::SMALL_SIZE, Palette::SECONDARY));
+        return Engine::ObjectHandle<Engine::UIText>(
+            HubWidgets::Text(object, W::SMALL_SIZE, Palette::SECONDARY));
     };
     Engine::GameObject& fuel = line("FuelLine", Palette::ALLIED, 0, false);
     button.FuelLine = Engine::ObjectHandle<Engine::GameObject>(fuel);
@@ -230,12 +234,15 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     Engine::GameObject& quest = line("QuestInfoLine", Palette::WARNING, -64, true);
     button.QuestInfoLine = Engine::ObjectHandle<Engine::GameObject>(quest);
     button.QuestInfoText = text(quest);
-    button.zavozadPresenceInfoLine = Engine::ObjectHandle<Engine::GameObject>(line("ZavozadLine", Palette::ENEMY, -80, false));
-    button.phalanxPresenceInfoLine = Engine::ObjectHandle<Engine::GameObject>(line("PhalanxLine", Palette::ENEMY, -80, true));
+    button.zavozadPresenceInfoLine =
+        Engine::ObjectHandle<Engine::GameObject>(line("ZavozadLine", Palette::ENEMY, -80, false));
+    button.phalanxPresenceInfoLine =
+        Engine::ObjectHandle<Engine::GameObject>(line("PhalanxLine", Palette::ENEMY, -80, true));
     Engine::GameObject& threat = line("ShipPresence", Palette::ENEMY, -96, true);
     button.shipPresence = Engine::ObjectHandle<Engine::GameObject>(threat);
 
-    Engine::GameObject& lockObject = W::FillWith(entry, "LockOverlay", Palette::WithAlpha(Palette::SPACE, 0.6f));
+    Engine::GameObject& lockObject =
+        W::FillWith(entry, "LockOverlay", Palette::WithAlpha(Palette::SPACE, 0.6f));
     lockObject.GetComponent<Engine::UIImage>()->raycastTarget = false;
     lockObject.SetActive(false);
     button.lockOverlay = Engine::ObjectHandle<Engine::GameObject>(lockObject);
@@ -248,7 +255,8 @@ Navigation::PlanetViz& DressPlanet(Engine::GameObject& _object, float _radius, E
                                    Engine::Color _current, Engine::Color _visited) {
     Engine::GameObject& haloObject = W::Centred(_object, "HaloHover", {_radius * 4.0f, _radius * 4.0f});
     auto& haloShape = haloObject.AddComponent<Dialogs::UIShape>();
-    haloShape.AddDisc({_radius * 2.0f, _radius * 2.0f}, _radius * 2.0f, Palette::WithAlpha(Palette::ACCENT, 0.25f), 28);
+    haloShape.AddDisc({_radius * 2.0f, _radius * 2.0f}, _radius * 2.0f,
+                      Palette::WithAlpha(Palette::ACCENT, 0.25f), 28);
     haloShape.raycastTarget = false;
     auto& body = _object.AddComponent<Dialogs::UIShape>();
     // The body is what the pointer picks.
@@ -304,7 +312,8 @@ Exploration::HoloShape& MakeOrbit(Engine::GameObject& _planets) {
 
 // --- The refuel panel's gauge
 
-Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position) {
+Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string& _name,
+                                 Engine::Vector2 _position) {
     Engine::GameObject& object = W::Placed(_parent, _name, {0, 0}, {0, 0}, {56, 184}, _position);
     auto& gauge = object.AddComponent<Exploration::NeonUnit>();
     Engine::GameObject& frame = W::Placed(object, "Frame", {0.5f, 1}, {0.5f, 1}, {32, 160});
@@ -324,14 +333,16 @@ Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string&
     Engine::GameObject& steps = W::Fill(frame, "Steps");
     W::RectOf(steps).SetSizeDelta({-4, -4});
     for (std::size_t i = 0; i < gauge.gaugeStep.size(); ++i) {
-        Engine::GameObject& step = W::Placed(steps, "Step" + std::to_string(i), {0.5f, 0}, {0.5f, 0}, {28, 38});
+        Engine::GameObject& step =
+            W::Placed(steps, "Step" + std::to_string(i), {0.5f, 0}, {0.5f, 0}, {28, 38});
         auto& image = step.AddComponent<Engine::UIImage>();
         image.color = Palette::WithAlpha(Palette::ACCENT, 0.12f);
         image.raycastTarget = false;
         gauge.gaugeStep[i] = Engine::ObjectHandle<Engine::UIImage>(image);
     }
     Engine::GameObject& counter = W::Placed(object, "Counter", {0.5f, 0}, {0.5f, 0}, {56, 22});
-    gauge.counter = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(counter, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+    gauge.counter = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(counter, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     return gauge;
 }
 
@@ -341,8 +352,10 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     SystemMapParts parts;
 
     // The map button, at the bottom right of the system view.
-    Engine::GameObject& navigation = W::Placed(_systemUI, "POINavigationPanel", {1, 0}, {1, 0}, {250, 44}, {-20, 70});
-    parts.poiNavigationPanel = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(navigation, 0.25f));
+    Engine::GameObject& navigation =
+        W::Placed(_systemUI, "POINavigationPanel", {1, 0}, {1, 0}, {250, 44}, {-20, 70});
+    parts.poiNavigationPanel =
+        Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(navigation, 0.25f));
     Engine::GameObject& navigateObject = W::Fill(navigation, "NavigateButton");
     auto& frame = navigateObject.AddComponent<Engine::UIImage>();
     frame.color = Palette::ACCENT;
@@ -363,25 +376,31 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     parts.navigateButton = Engine::ObjectHandle<Exploration::NavigateButton>(navigate);
 
     // The refuel panel of a sun, at the right.
-    Engine::GameObject& refuel = W::Placed(_systemUI, "RefuelPanel", {1, 0.5f}, {1, 0.5f}, {300, 320}, {-20, 20});
+    Engine::GameObject& refuel =
+        W::Placed(_systemUI, "RefuelPanel", {1, 0.5f}, {1, 0.5f}, {300, 320}, {-20, 20});
     auto& refuelGroup = HubWidgets::HiddenGroup(refuel, 0.25f);
     Engine::GameObject& refuelInside = W::PanelOn(refuel);
     Engine::GameObject& refuelTitle = W::Placed(refuelInside, "Title", {0, 1}, {0, 1}, {276, 28}, {12, -8});
-    HubWidgets::Text(refuelTitle, W::BODY_SIZE, Palette::TEXT).SetText(i18n::t("velx.ui.miniSystem.refuelPanel.title"));
+    HubWidgets::Text(refuelTitle, W::BODY_SIZE, Palette::TEXT)
+        .SetText(i18n::t("velx.ui.miniSystem.refuelPanel.title"));
     auto& panel = refuel.AddComponent<Exploration::RefuellingPanel>();
     panel.uIGroupManager = Engine::ObjectHandle<UI::UIGroupManager>(refuelGroup);
-    panel.normalScavengeGauge = Engine::ObjectHandle<Exploration::NeonUnit>(MakeGauge(refuelInside, "NormalGauge", {60, 62}));
+    panel.normalScavengeGauge =
+        Engine::ObjectHandle<Exploration::NeonUnit>(MakeGauge(refuelInside, "NormalGauge", {60, 62}));
     panel.upgradeScavengeGauge =
         Engine::ObjectHandle<Exploration::NeonUnit>(MakeGauge(refuelInside, "UpgradeGauge", {180, 62}));
-    Engine::GameObject& rechargeObject = W::Placed(refuelInside, "RechargeFuelButton", {0.5f, 0}, {0.5f, 0}, {256, 40}, {0, 12});
+    Engine::GameObject& rechargeObject =
+        W::Placed(refuelInside, "RechargeFuelButton", {0.5f, 0}, {0.5f, 0}, {256, 40}, {0, 12});
     auto& recharge = MapButton(rechargeObject, "velx.ui.miniSystem.rechargeFuelButton.label",
                                UI::InputActionName::RightShoulder1, "E");
     panel.rechargeFuelButton = Engine::ObjectHandle<Engine::Button>(recharge);
-    Engine::GameObject& infoObject = W::Placed(refuelInside, "RechargeFuelInfo", {0.5f, 0}, {0.5f, 0}, {264, 48}, {0, 8});
-    panel.rechargeFuelInfo =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(infoObject, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+    Engine::GameObject& infoObject =
+        W::Placed(refuelInside, "RechargeFuelInfo", {0.5f, 0}, {0.5f, 0}, {264, 48}, {0, 8});
+    panel.rechargeFuelInfo = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(infoObject, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     infoObject.SetActive(false);
-    Engine::GameObject& depleted = W::Placed(refuelInside, "AlreadyDepletedOverlay", {0.5f, 0.5f}, {0.5f, 0.5f}, {276, 190}, {0, 12});
+    Engine::GameObject& depleted =
+        W::Placed(refuelInside, "AlreadyDepletedOverlay", {0.5f, 0.5f}, {0.5f, 0.5f}, {276, 190}, {0, 12});
     auto& depletedImage = depleted.AddComponent<Engine::UIImage>();
     depletedImage.color = Palette::WithAlpha(Palette::SPACE, 0.75f);
     depletedImage.raycastTarget = false;
@@ -393,11 +412,11 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     Engine::GameObject& overlay = W::Fill(_mapRoot, "POINavigationButtonsHolder");
     parts.overlay = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(overlay, 0.25f));
     Engine::GameObject& sector = W::Placed(overlay, "SectorName", {0.5f, 1}, {0.5f, 1}, {700, 40}, {0, -96});
-    parts.sectorName =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(sector, W::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+    parts.sectorName = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(sector, W::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     Engine::GameObject& system = W::Placed(overlay, "SystemName", {0.5f, 1}, {0.5f, 1}, {700, 26}, {0, -136});
-    parts.systemName =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(system, W::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center));
+    parts.systemName = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(system, W::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center));
 
     // The map itself.
     Engine::GameObject& mapObject = W::Fill(_mapRoot, "SystemViz");
@@ -420,7 +439,8 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     for (int i = 0; i < 36; ++i) {
         const float a = static_cast<float>(i) * 2.39996f;
         const float r = 40.0f + static_cast<float>((i * 37) % 170);
-        dust.AddDisc({210 + std::cos(a) * r, 210 + std::sin(a) * r * 0.6f}, 1.2f, Palette::WithAlpha(Palette::TEXT, 0.5f), 6);
+        dust.AddDisc({210 + std::cos(a) * r, 210 + std::sin(a) * r * 0.6f}, 1.2f,
+                     Palette::WithAlpha(Palette::TEXT, 0.5f), 6);
     }
     dust.raycastTarget = false;
     map.particles = Engine::ObjectHandle<Engine::GameObject>(particlesObject);
@@ -438,7 +458,8 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     marker.raycastTarget = false;
     map.selectedIndicator = Engine::ObjectHandle<Engine::GameObject>(markerObject);
     Engine::GameObject& sunObject = W::Centred(holo, "Sun", {48, 48});
-    map.sunPoiViz = Engine::ObjectHandle<Navigation::PlanetViz>(DressPlanet(sunObject, 24.0f, SUN_COLOR, SUN_COLOR, SUN_COLOR));
+    map.sunPoiViz = Engine::ObjectHandle<Navigation::PlanetViz>(
+        DressPlanet(sunObject, 24.0f, SUN_COLOR, SUN_COLOR, SUN_COLOR));
     Engine::GameObject& tag = W::Placed(holo, "AnomalyInfo", {0.5f, 0.5f}, {0, 0.5f}, {200, 30}, {150, 60});
     auto& tagGroup = tag.AddComponent<Engine::CanvasGroup>();
     tagGroup.alpha = 0.0f;
@@ -455,14 +476,19 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     navigationGroup.mode = UI::UINavigationGroup::Mode::Vertical;
     map.poiButtonNavigationGroup = Engine::ObjectHandle<UI::UINavigationGroup>(navigationGroup);
 
-    Engine::GameObject& exitObject = W::Placed(mapObject, "ExitButton", {0.5f, 0}, {0.5f, 0}, {220, 44}, {-150, 70});
+    Engine::GameObject& exitObject =
+        W::Placed(mapObject, "ExitButton", {0.5f, 0}, {0.5f, 0}, {220, 44}, {-150, 70});
     auto& exit = MapButton(exitObject, "velx.ui.back", UI::InputActionName::Back, "Esc");
 
-    map.poiVizPrefab = [](Engine::GameObject& _parent) -> Navigation::PlanetViz& { return MakePlanet(_parent); };
+    map.poiVizPrefab = [](Engine::GameObject& _parent) -> Navigation::PlanetViz& {
+        return MakePlanet(_parent);
+    };
     map.poiButtonPrefab = [](Engine::GameObject& _parent) -> Exploration::SystemPOIButton& {
         return MakePoiButton(_parent);
     };
-    map.elipsisVizPrefab = [](Engine::GameObject& _parent) -> Exploration::HoloShape& { return MakeOrbit(_parent); };
+    map.elipsisVizPrefab = [](Engine::GameObject& _parent) -> Exploration::HoloShape& {
+        return MakeOrbit(_parent);
+    };
     parts.map = mapHandle;
     mapObject.SetActive(false);
     static_cast<void>(exit);
@@ -484,13 +510,15 @@ void LinkSystemMapParts(const SystemMapParts& _parts, Exploration::SystemViewCon
     links->subscriptions.clear();
     if (Exploration::NavigateButton* navigate = _parts.navigateButton.Get()) {
         links->subscriptions.push_back(navigate->onClick.Subscribe([view] {
-            if (Exploration::SystemViewController* controller = view.Get()) controller->NavigatePOIClickedCb();
+            if (Exploration::SystemViewController* controller = view.Get())
+                controller->NavigatePOIClickedCb();
         }));
     }
     if (Engine::GameObject* exitObject = map->gameObject().FindChild("ExitButton")) {
         if (auto* exit = exitObject->GetComponent<UI::GenericButton>()) {
             links->subscriptions.push_back(exit->onClick.Subscribe([view] {
-                if (Exploration::SystemViewController* controller = view.Get()) controller->CancelPOINavigationClickedCb();
+                if (Exploration::SystemViewController* controller = view.Get())
+                    controller->CancelPOINavigationClickedCb();
             }));
         }
     }

@@ -36,7 +36,8 @@ Engine::ObjectHandle<UI::UIGroupManager> AlertBadge(Engine::GameObject& _card, c
     badge.GetComponent<Engine::UIImage>()->raycastTarget = false;
     inside.GetComponent<Engine::UIImage>()->raycastTarget = false;
     Engine::GameObject& label = W::Fill(inside, "Label");
-    HubWidgets::Text(label, W::SMALL_SIZE, _color, Engine::TextAlignment::Center, false).SetText(i18n::t(_key));
+    HubWidgets::Text(label, W::SMALL_SIZE, _color, Engine::TextAlignment::Center, false)
+        .SetText(i18n::t(_key));
     return Engine::ObjectHandle<UI::UIGroupManager>(group);
 }
 
@@ -77,21 +78,23 @@ Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::Game
     border.AddRect({CARD_SIZE.x - 1, 0}, {1, CARD_SIZE.y}, Palette::BORDER);
 
     Engine::GameObject& name = W::Placed(card, "Name", {0, 1}, {0, 1}, {240, 30}, {12, -8});
-    vis.poiNameText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(name, 22.0f, Palette::TEXT,
-                                                                             Engine::TextAlignment::Left, false));
+    vis.poiNameText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(name, 22.0f, Palette::TEXT, Engine::TextAlignment::Left, false));
     Engine::GameObject& type = W::Placed(card, "Type", {0, 1}, {0, 1}, {300, 20}, {12, -40});
-    vis.poiTypeText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(type, W::SMALL_SIZE, Palette::ACCENT,
-                                                                             Engine::TextAlignment::Left, false));
+    vis.poiTypeText = Engine::ObjectHandle<Engine::UIText>(
+        HubWidgets::Text(type, W::SMALL_SIZE, Palette::ACCENT, Engine::TextAlignment::Left, false));
     Engine::GameObject& imperial = W::Placed(card, "ImperialName", {0, 1}, {0, 1}, {320, 20}, {12, -60});
     vis.poiImperialNameText = Engine::ObjectHandle<Engine::UIText>(
         HubWidgets::Text(imperial, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
     imperial.SetActive(false);
     Engine::GameObject& hint = W::Placed(card, "Hint", {0, 0}, {0, 0}, {376, 24}, {12, 6});
-    HubWidgets::Text(hint, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
+    HubWidgets::Text(hint, W::SMALL_SIZE, Palette::SECONDARY)
+        .SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
 
     vis.stationPresence = PresenceMark(card, "StationPresence", -12, true);
     vis.anomalyPresence = PresenceMark(card, "AnomalyPresence", -40, false);
-    vis.suspiciousPanel = AlertBadge(card, "SuspiciousPanel", "velx.navigation.alert.suspicious", Palette::WARNING);
+    vis.suspiciousPanel =
+        AlertBadge(card, "SuspiciousPanel", "velx.navigation.alert.suspicious", Palette::WARNING);
     vis.hostilePanel = AlertBadge(card, "HostilePanel", "velx.navigation.alert.hostile", Palette::ENEMY);
     return Engine::ObjectHandle<Exploration::SystemPOIVis>(vis);
 }

@@ -55,7 +55,8 @@ void SystemViewMode::Enter(Callback _onShown) {
             CommandCenterController* owner = self.Get();
             if (owner == nullptr) return;
             owner->PlayerHudToCommandCenterMode();
-            if (CommandCenterInfoPanels* panels = owner->View() != nullptr ? owner->View()->BridgeInfoPanels() : nullptr)
+            if (CommandCenterInfoPanels* panels =
+                    owner->View() != nullptr ? owner->View()->BridgeInfoPanels() : nullptr)
                 panels->SetInCCmode();
             if (Confined() && SystemView() == nullptr) return;
             owner->GetSystemViewMode().Show(end);
@@ -83,13 +84,14 @@ void SystemViewMode::Hide(Callback _continuation) {
         _continuation();
         return;
     }
-    modes.screenHidden = systemView->OnSystemViewHidden.Subscribe([this, callback = std::move(_continuation)] {
-        hub.Modes().screenHidden.Reset();
-        if (!GameState::IsInScene(SceneName::Expedition)) {
-            if (Exploration::SystemViewController* view = SystemView()) view->ReturnToNavigationFSM();
-        }
-        callback();
-    });
+    modes.screenHidden =
+        systemView->OnSystemViewHidden.Subscribe([this, callback = std::move(_continuation)] {
+            hub.Modes().screenHidden.Reset();
+            if (!GameState::IsInScene(SceneName::Expedition)) {
+                if (Exploration::SystemViewController* view = SystemView()) view->ReturnToNavigationFSM();
+            }
+            callback();
+        });
     systemView->SetNavigationPoiButtonsDisplayed(false);
     systemView->HideSystemUI(false);
 }
@@ -102,11 +104,12 @@ void SystemViewMode::Show(Callback _callback) {
         hub.Modes().EnableInput();
         return;
     }
-    hub.Modes().screenShown = systemView->OnSystemViewShown.Subscribe([this, callback = std::move(_callback)] {
-        hub.Modes().screenShown.Reset();
-        callback();
-        hub.Modes().EnableInput();
-    });
+    hub.Modes().screenShown =
+        systemView->OnSystemViewShown.Subscribe([this, callback = std::move(_callback)] {
+            hub.Modes().screenShown.Reset();
+            callback();
+            hub.Modes().EnableInput();
+        });
     systemView->ShowSystemUI();
 }
 
@@ -182,8 +185,10 @@ void SystemViewMode::StopStarMapGlowing() {
     if (ToggleStarMap* toggle = view != nullptr ? view->StarMapToggle() : nullptr) toggle->StopGlowing();
 }
 
-void SystemViewMode::PlayEventDialog(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer) {
-    if (Dialogs::DialogScreen* screen = hub.dialogScreen.Get()) screen->PlayEvent(_eventId, std::move(_randomizer));
+void SystemViewMode::PlayEventDialog(const std::string& _eventId,
+                                     std::shared_ptr<Tools::SeededRandomizer> _randomizer) {
+    if (Dialogs::DialogScreen* screen = hub.dialogScreen.Get())
+        screen->PlayEvent(_eventId, std::move(_randomizer));
 }
 
 void SystemViewMode::ToggleUpgradeView(Callback _onClosed) {
@@ -196,7 +201,8 @@ void SystemViewMode::HideUpgradeView() {
 
 bool SystemViewMode::IsAuxiliarySystemsListOpen() const {
     const CommandCenterView* view = hub.View();
-    const InfoPanels::AuxiliarySystemsListUI* list = view != nullptr ? view->AuxiliarySystemsListUI() : nullptr;
+    const InfoPanels::AuxiliarySystemsListUI* list =
+        view != nullptr ? view->AuxiliarySystemsListUI() : nullptr;
     return list != nullptr && list->IsOpen();
 }
 

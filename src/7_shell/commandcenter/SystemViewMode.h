@@ -48,7 +48,8 @@ public:
     void TryShowRefuellingElements() override;
     void HideRefuellingElements() override;
     void StopStarMapGlowing() override;
-    void PlayEventDialog(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer) override;
+    void PlayEventDialog(const std::string& _eventId,
+                         std::shared_ptr<Tools::SeededRandomizer> _randomizer) override;
     void ToggleUpgradeView(Callback _onClosed) override;
     void HideUpgradeView() override;
     bool IsAuxiliarySystemsListOpen() const override;

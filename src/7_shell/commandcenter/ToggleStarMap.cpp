@@ -45,7 +45,8 @@ void ToggleStarMap::Start() {
     if (Engine::Button* clickable = button.Get())
         clicked = clickable->onClick.Subscribe([this] { OnStarmapButtonClick(); });
     RefreshUI();
-    if (CommandCenterController* controller = CommandCenterController::Instance()) controller->RefreshToggleStarMap();
+    if (CommandCenterController* controller = CommandCenterController::Instance())
+        controller->RefreshToggleStarMap();
 }
 
 void ToggleStarMap::Update() {
@@ -66,7 +67,8 @@ void ToggleStarMap::OnDestroy() {
 
 void ToggleStarMap::Paint(bool _active) {
     const ColorsConfiguration* colors = Colors();
-    const Engine::Color off = colors != nullptr ? colors->DefaultDeactivated() : Engine::Color{0.4f, 0.4f, 0.4f, 1.0f};
+    const Engine::Color off =
+        colors != nullptr ? colors->DefaultDeactivated() : Engine::Color{0.4f, 0.4f, 0.4f, 1.0f};
     const Engine::Color borderColor = _active && colors != nullptr ? colors->PrimaryColor() : off;
     const Engine::Color partColor = _active && colors != nullptr ? colors->DefaultNeutral() : off;
     if (Engine::Graphic* graphic = border.Get()) graphic->color = borderColor;
@@ -149,7 +151,8 @@ void ToggleStarMap::OnStarmapButtonClick() {
     if (Root::RootScene::GameInConfinedMode()) return;
     CommandCenterController* controller = CommandCenterController::Instance();
     if (controller == nullptr) return;
-    controller->Modes().SwitchTo(GameState::MainScene() == SceneName::Exploration ? HubMode::StarMap : HubMode::SystemView);
+    controller->Modes().SwitchTo(GameState::MainScene() == SceneName::Exploration ? HubMode::StarMap
+                                                                                  : HubMode::SystemView);
 }
 
 void ToggleStarMap::OnStarmapSwipe(UI::SwipeDirection _direction) {
@@ -158,7 +161,8 @@ void ToggleStarMap::OnStarmapSwipe(UI::SwipeDirection _direction) {
     Exploration::SystemViewController* systemView = Exploration::SystemViewController::Instance();
     Exploration::SystemViewFsmListener* flow = systemView != nullptr ? systemView->Flow() : nullptr;
     if (flow == nullptr || flow->CurrentStateStr() != "AwaitingAction") return;
-    if (CommandCenterController* controller = CommandCenterController::Instance()) controller->Modes().SwitchTo(HubMode::StarMap);
+    if (CommandCenterController* controller = CommandCenterController::Instance())
+        controller->Modes().SwitchTo(HubMode::StarMap);
 }
 
 }  // namespace Velmora::CommandCenter

@@ -31,8 +31,8 @@ void AbstractMenuRunStateUI::BuildIfNeeded(Engine::Vector2 _size) {
     const float lineHeight = 28.0f;
     float y = (_size.y - 24.0f) / 2.0f - lineHeight / 2.0f;
     auto line = [&](const char* _name, Engine::Color _color) {
-        Engine::UIText& text =
-            B::CentredText(panel, _name, {_size.x - 32.0f, lineHeight}, {0, y}, B::BODY_SIZE, _color, Engine::TextAlignment::Left);
+        Engine::UIText& text = B::CentredText(panel, _name, {_size.x - 32.0f, lineHeight}, {0, y},
+                                              B::BODY_SIZE, _color, Engine::TextAlignment::Left);
         y -= lineHeight + 4.0f;
         return &text;
     };
@@ -49,20 +49,25 @@ void AbstractMenuRunStateUI::Init() {
     if (run == nullptr) return;
     const int chapter = run->ChapterNumber();
     const std::string_view key = ChapterTexts::ChapterKey(chapter);
-    if (key.empty()) Engine::PlatformLog::Assert("This chapter doesn't exist " + std::to_string(chapter), "RunState");
-    chapterTextstring = i18n::t(key) + " - " + Engine::TextCulture::ToUpper(i18n::t(std::string(key) + ".name"));
+    if (key.empty())
+        Engine::PlatformLog::Assert("This chapter doesn't exist " + std::to_string(chapter), "RunState");
+    chapterTextstring =
+        i18n::t(key) + " - " + Engine::TextCulture::ToUpper(i18n::t(std::string(key) + ".name"));
     factionTextstring = i18n::t("velx.faction." + FactionNameExtensions::ToString(run->MainFaction()));
     const Configuration* configuration = GameConfig::Configuration();
-    const std::string sectorMax = std::to_string(configuration != nullptr ? configuration->MaxSectorNumberForAllPlayMode() : 0);
+    const std::string sectorMax =
+        std::to_string(configuration != nullptr ? configuration->MaxSectorNumberForAllPlayMode() : 0);
     const std::string sectorIndex = std::to_string(run->SectorNumber());
-    sectorTextstring = Engine::TextCulture::ToUpper(
-        i18n::t("velx.exploration.nextSectorOverlay.label", {"SECTOR_INDEX", sectorIndex, "SECTOR_MAX", sectorMax}));
+    sectorTextstring = Engine::TextCulture::ToUpper(i18n::t(
+        "velx.exploration.nextSectorOverlay.label", {"SECTOR_INDEX", sectorIndex, "SECTOR_MAX", sectorMax}));
     const Navigation::NavigationSystem* system = run->CurrentSystem();
-    systemNameTextstring =
-        system != nullptr ? i18n::t("velx.navigation.systemHover.title", {"NAME", system->VisibleName()}) : std::string();
+    systemNameTextstring = system != nullptr
+                               ? i18n::t("velx.navigation.systemHover.title", {"NAME", system->VisibleName()})
+                               : std::string();
     difficultyTextstring =
         i18n::t("velx.difficulty") + " " +
-        Engine::TextCulture::ToUpper(i18n::t("velx.difficulty." + ChapterTexts::DifficultyMemberName(run->RunDifficulty())));
+        Engine::TextCulture::ToUpper(
+            i18n::t("velx.difficulty." + ChapterTexts::DifficultyMemberName(run->RunDifficulty())));
 }
 
 void AbstractMenuRunStateUI::WriteTexts() {

@@ -11,9 +11,9 @@ namespace Velmora::FrontEnd {
 
 namespace {
 using Tools::Internationalization::i18n;
-constexpr std::array<std::string_view, 6> kChapterKeys = {"velx.chapter.one",  "velx.chapter.two",
+constexpr std::array<std::string_view, 6> kChapterKeys = {"velx.chapter.one",   "velx.chapter.two",
                                                           "velx.chapter.three", "velx.chapter.four",
-                                                          "velx.chapter.five", "velx.chapter.six"};
+                                                          "velx.chapter.five",  "velx.chapter.six"};
 constexpr std::array<std::string_view, 6> kRoman = {"I", "II", "III", "IV", "V", "VI"};
 }  // namespace
 

@@ -50,7 +50,8 @@ void CreditSceneController::Read(Engine::FieldReader& _fields) {
     _fields.Read("secondsBeforeScroll", secondsBeforeScroll);
     _fields.Read("secondsBeforeQuitting", secondsBeforeQuitting);
     _fields.Read("defaultScrollSpeed", defaultScrollSpeed);
-    if (_fields.Read("fastScrollRatio", fastScrollRatio) && (fastScrollRatio < 1.0f || fastScrollRatio > 10.0f)) {
+    if (_fields.Read("fastScrollRatio", fastScrollRatio) &&
+        (fastScrollRatio < 1.0f || fastScrollRatio > 10.0f)) {
         _fields.Report("fastScrollRatio must lie between 1 and 10");
         fastScrollRatio = std::clamp(fastScrollRatio, 1.0f, 10.0f);
     }
@@ -98,21 +99,24 @@ void CreditSceneController::Build() {
         blockRect.SetPivot({0.5f, 0.5f});
         blockRect.SetSizeDelta({900.0f, height});
         blockRect.SetAnchoredPosition({0.0f, y - height / 2.0f});
-        B::CentredText(object, "Title", {900, kTitleHeight}, {0, height / 2.0f - kTitleHeight / 2.0f}, B::TITLE_SIZE * 0.75f, Palette::TEXT)
+        B::CentredText(object, "Title", {900, kTitleHeight}, {0, height / 2.0f - kTitleHeight / 2.0f},
+                       B::TITLE_SIZE * 0.75f, Palette::TEXT)
             .SetText(i18n::t(block.title));
         float lineY = height / 2.0f - kTitleHeight - kLineHeight / 2.0f;
         for (const std::string& line : block.lines) {
-            B::CentredText(object, "Line", {900, kLineHeight}, {0, lineY}, B::BODY_SIZE, Palette::SECONDARY).SetText(line);
+            B::CentredText(object, "Line", {900, kLineHeight}, {0, lineY}, B::BODY_SIZE, Palette::SECONDARY)
+                .SetText(line);
             lineY -= kLineHeight;
         }
         y -= height + kBlockGap;
     }
     contentHeight = -y + viewHeight / 2.0f;
     rect.SetSizeDelta({900.0f, contentHeight});
-    UI::GenericButton& fast = B::TextButton(canvas, "FastForward", {180, 36}, {520, -320}, i18n::t("velx.credits.fastForward"),
-                                            B::SMALL_SIZE);
+    UI::GenericButton& fast = B::TextButton(canvas, "FastForward", {180, 36}, {520, -320},
+                                            i18n::t("velx.credits.fastForward"), B::SMALL_SIZE);
     fastForwardbutton = &fast;
-    UI::GenericButton& skip = B::TextButton(canvas, "Skip", {180, 36}, {-520, -320}, i18n::t("velx.credits.skip"), B::SMALL_SIZE);
+    UI::GenericButton& skip =
+        B::TextButton(canvas, "Skip", {180, 36}, {-520, -320}, i18n::t("velx.credits.skip"), B::SMALL_SIZE);
     subscriptions.push_back(skip.onClick.Subscribe([this] { OnSkipCreditsClicked(); }));
 }
 
@@ -120,7 +124,8 @@ void CreditSceneController::Awake() {
     Build();
     GameState::SetCurrentScene(SceneName::Credits, true);
     if (UI::GenericButton* fast = fastForwardbutton.Get())
-        subscriptions.push_back(fast->onPointerDown.Subscribe([this](bool _held) { OnFastForwardStatusChangedCb(_held); }));
+        subscriptions.push_back(
+            fast->onPointerDown.Subscribe([this](bool _held) { OnFastForwardStatusChangedCb(_held); }));
     if (GameState::IsEndGame()) {
         GameState::EndRun(RunState::GameOverType::victory);
         GameState::ScheduleSave();
@@ -158,7 +163,8 @@ void CreditSceneController::Update() {
 
 void CreditSceneController::ScrollCredits(bool _fast) {
     EmphaseVisibleElements();
-    const float step = Engine::Time::DeltaTime() * (_fast ? fastScrollRatio : 1.0f) * defaultScrollSpeed * CORRECTION_RATIO;
+    const float step =
+        Engine::Time::DeltaTime() * (_fast ? fastScrollRatio : 1.0f) * defaultScrollSpeed * CORRECTION_RATIO;
     const float next = std::clamp(verticalPosition - step, 0.0f, 1.0f);
     if (next > 0.0f) {
         verticalPosition = next;
@@ -183,13 +189,17 @@ void CreditSceneController::EmphaseVisibleElements() {
     }
     const int half = static_cast<int>(std::floor(static_cast<float>(Engine::Device::ScreenHeight()) / 2.0f));
     Engine::GameObject* content = creditsContent.Get();
-    auto* contentRect = content != nullptr ? dynamic_cast<Engine::RectTransform*>(&content->transform()) : nullptr;
+    auto* contentRect =
+        content != nullptr ? dynamic_cast<Engine::RectTransform*>(&content->transform()) : nullptr;
     const float contentY = contentRect != nullptr ? contentRect->AnchoredPosition().y : 0.0f;
     for (const auto& handle : activableElements) {
         CreditActivableElement* element = handle.Get();
-        auto* rect = element != nullptr ? dynamic_cast<Engine::RectTransform*>(&element->gameObject().transform()) : nullptr;
+        auto* rect = element != nullptr
+                         ? dynamic_cast<Engine::RectTransform*>(&element->gameObject().transform())
+                         : nullptr;
         if (rect == nullptr) continue;
-        const float offset = contentY + static_cast<float>(half) + rect->AnchoredPosition().y - rect->SizeDelta().y / 2.0f;
+        const float offset =
+            contentY + static_cast<float>(half) + rect->AnchoredPosition().y - rect->SizeDelta().y / 2.0f;
         if (std::abs(offset) < static_cast<float>(half) / 2.0f) {
             element->TryActivate();
         } else {

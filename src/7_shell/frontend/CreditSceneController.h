@@ -42,7 +42,9 @@ public:
     // 1 at the top of the list, 0 at its bottom.
     float VerticalPosition() const { return verticalPosition; }
     bool ReadyForExit() const { return readyForExit; }
-    const std::vector<Engine::ObjectHandle<CreditActivableElement>>& Elements() const { return activableElements; }
+    const std::vector<Engine::ObjectHandle<CreditActivableElement>>& Elements() const {
+        return activableElements;
+    }
 
     void ScrollCredits(bool _fast);
     void EmphaseVisibleElements();

@@ -28,10 +28,13 @@ void DataDisclaimer::Build() {
     if (uIGroupManager.Get() != nullptr) return;
     Engine::GameObject& panel = B::FillWith(gameObject(), "DataDisclaimer", {0, 0, 0, 0.6f});
     Engine::GameObject& box = B::Panel(panel, "Box", {640, 280});
-    B::CentredText(box, "Title", {600, 40}, {0, 100}, B::TITLE_SIZE, Palette::TEXT).SetText(i18n::t("velx.dataDisclaimer.title"));
-    B::CentredText(box, "Text", {600, 120}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top)
+    B::CentredText(box, "Title", {600, 40}, {0, 100}, B::TITLE_SIZE, Palette::TEXT)
+        .SetText(i18n::t("velx.dataDisclaimer.title"));
+    B::CentredText(box, "Text", {600, 120}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY,
+                   Engine::TextAlignment::Top)
         .SetText(i18n::t("velx.dataDisclaimer.text"));
-    UI::GenericButton& ok = B::TextButton(box, "Close", {200, 40}, {0, -100}, i18n::t("global.buttons.ok.label"));
+    UI::GenericButton& ok =
+        B::TextButton(box, "Close", {200, 40}, {0, -100}, i18n::t("global.buttons.ok.label"));
     close = ok.onClick.Subscribe([this] { Hide(); });
     auto& group = panel.AddComponent<UI::UIGroupManager>();
     group.blocksRaycasts = true;

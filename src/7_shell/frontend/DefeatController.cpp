@@ -42,8 +42,10 @@ void DefeatController::Build() {
     Engine::GameObject& panel = B::Fill(canvas, "Defeat");
     defeatPanel = &panel.AddComponent<UI::UIGroupManager>();
     Engine::GameObject& box = B::Panel(panel, "Box", {720, 400});
-    B::CentredText(box, "Title", {680, 56}, {0, 140}, 40.0f, Palette::ENEMY).SetText(i18n::t("velx.gameOver.defeat.title"));
-    defeatFeedbackText = &B::CentredText(box, "Feedback", {640, 96}, {0, 60}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
+    B::CentredText(box, "Title", {680, 56}, {0, 140}, 40.0f, Palette::ENEMY)
+        .SetText(i18n::t("velx.gameOver.defeat.title"));
+    defeatFeedbackText = &B::CentredText(box, "Feedback", {640, 96}, {0, 60}, B::BODY_SIZE,
+                                         Palette::SECONDARY, Engine::TextAlignment::Top);
     Engine::GameObject& row = B::Centred(box, "Buttons", {680, 200}, {0, -90});
     buttonPanel = &row;
     auto button = [&](const char* _name, const char* _label, float _y, void (DefeatController::*_action)()) {
@@ -51,18 +53,23 @@ void DefeatController::Build() {
         clicks.push_back(b.onClick.Subscribe([this, _action] { (this->*_action)(); }));
         return &b;
     };
-    restartAfterDefeatButton = &button("Restart", "velx.gameOver.restart", 72, &DefeatController::RestartButtonClick)->gameObject();
-    awakeningAndRestartButton = button("RestartAndRecap", "velx.gameOver.restartAndRecap", 24, &DefeatController::RestartAndRecapClicked);
+    restartAfterDefeatButton =
+        &button("Restart", "velx.gameOver.restart", 72, &DefeatController::RestartButtonClick)->gameObject();
+    awakeningAndRestartButton = button("RestartAndRecap", "velx.gameOver.restartAndRecap", 24,
+                                       &DefeatController::RestartAndRecapClicked);
     button("MainMenu", "velx.gameOver.mainMenu", -24, &DefeatController::MainMenuClicked);
     button("Quit", "velx.ui.quitButton.label", -72, &DefeatController::OnQuitButtonClicked);
-    Engine::UIText& demo = B::CentredText(panel, "Demo", {900, 24}, {0, -300}, B::SMALL_SIZE, Palette::SECONDARY);
+    Engine::UIText& demo =
+        B::CentredText(panel, "Demo", {900, 24}, {0, -300}, B::SMALL_SIZE, Palette::SECONDARY);
     demo.SetText(i18n::t("velx.gameOver.demo"));
     demoSpecificContent = &demo.gameObject();
-    Engine::UIText& beta = B::CentredText(panel, "Beta", {900, 24}, {0, -300}, B::SMALL_SIZE, Palette::SECONDARY);
+    Engine::UIText& beta =
+        B::CentredText(panel, "Beta", {900, 24}, {0, -300}, B::SMALL_SIZE, Palette::SECONDARY);
     beta.SetText(i18n::t("velx.gameOver.beta"));
     betaSpecificContent = &beta.gameObject();
     auto& context = panel.AddComponent<UI::InputContext>();
-    context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&awakeningAndRestartButton.Get()->gameObject());
+    context.firstSelectable =
+        Engine::ObjectHandle<Engine::GameObject>(&awakeningAndRestartButton.Get()->gameObject());
 }
 
 void DefeatController::Awake() {
@@ -86,12 +93,14 @@ void DefeatController::Start() {
     if (!confined) {
         Root::RootScene::ActivateGameMenu(false);
         const Definitions* definitions = GameConfig::Definitions();
-        const Achievements::AchievementDatabase* achievements = definitions != nullptr ? definitions->Achievements() : nullptr;
+        const Achievements::AchievementDatabase* achievements =
+            definitions != nullptr ? definitions->Achievements() : nullptr;
         if (profile != nullptr && achievements != nullptr && !achievements->FirstDeathAchievementId().empty())
             profile->AchievementsModel().Achieve(achievements->FirstDeathAchievementId());
         GameState::EndRun(RunState::GameOverType::defeat);
     }
-    if (Engine::UIText* feedback = defeatFeedbackText.Get()) feedback->SetText(i18n::t("velx.gameOver.defeat.text"));
+    if (Engine::UIText* feedback = defeatFeedbackText.Get())
+        feedback->SetText(i18n::t("velx.gameOver.defeat.text"));
     const PlayMode mode = FrontEndPlayMode::Current();
     if (Engine::GameObject* beta = betaSpecificContent.Get()) beta->SetActive(mode == PlayMode::Beta);
     if (Engine::GameObject* demo = demoSpecificContent.Get()) demo->SetActive(mode == PlayMode::Demo);
@@ -123,8 +132,8 @@ void DefeatController::Update() {
 }
 
 void DefeatController::RestartButtonClick() {
-    Root::RootScene::ShowBlackScreen(1.0f, [] { Root::RootScene::EndRunAndRestart(RunState::GameOverType::defeat, true); },
-                                     false, false);
+    Root::RootScene::ShowBlackScreen(
+        1.0f, [] { Root::RootScene::EndRunAndRestart(RunState::GameOverType::defeat, true); }, false, false);
 }
 
 void DefeatController::RestartAndRecapClicked() {
@@ -139,12 +148,13 @@ void DefeatController::RestartAndRecapClicked() {
 }
 
 void DefeatController::MainMenuClicked() {
-    Root::RootScene::ShowBlackScreen(1.0f, [] { Root::RootScene::EndRunAndMainMenu(RunState::GameOverType::defeat); },
-                                     false, false);
+    Root::RootScene::ShowBlackScreen(
+        1.0f, [] { Root::RootScene::EndRunAndMainMenu(RunState::GameOverType::defeat); }, false, false);
 }
 
 void DefeatController::OnQuitButtonClicked() {
-    Root::RootScene::ShowBlackScreen(1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
+    Root::RootScene::ShowBlackScreen(
+        1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
 }
 
 void DefeatController::Register() {

@@ -28,14 +28,18 @@ void EndDisclaimerController::Build() {
     if (blackScreen.Get() != nullptr) return;
     Engine::GameObject& canvas = Widgets::WidgetKit::SpaceCanvas(gameObject(), 60);
     Engine::GameObject& box = B::Panel(canvas, "Box", {760, 420});
-    B::CentredText(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, Palette::TEXT).SetText(i18n::t("velx.disclaimer.end.title"));
-    Engine::UIText& beta = B::CentredText(box, "Beta", {700, 220}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
+    B::CentredText(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, Palette::TEXT)
+        .SetText(i18n::t("velx.disclaimer.end.title"));
+    Engine::UIText& beta = B::CentredText(box, "Beta", {700, 220}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY,
+                                          Engine::TextAlignment::Top);
     beta.SetText(i18n::t("velx.disclaimer.beta.endText"));
     betaVersion = &beta.gameObject();
-    Engine::UIText& demo = B::CentredText(box, "Demo", {700, 220}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
+    Engine::UIText& demo = B::CentredText(box, "Demo", {700, 220}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY,
+                                          Engine::TextAlignment::Top);
     demo.SetText(i18n::t("velx.disclaimer.demo.endText"));
     demoVersion = &demo.gameObject();
-    UI::GenericButton& back = B::TextButton(box, "ReturnToMenu", {280, 44}, {0, -160}, i18n::t("velx.gameOver.mainMenu"));
+    UI::GenericButton& back =
+        B::TextButton(box, "ReturnToMenu", {280, 44}, {0, -160}, i18n::t("velx.gameOver.mainMenu"));
     subscriptions.push_back(back.onClick.Subscribe([this] { OnReturnToMenuClick(); }));
     auto& context = box.AddComponent<UI::InputContext>();
     context.activateOnEnable = false;

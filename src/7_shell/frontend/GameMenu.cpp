@@ -86,10 +86,13 @@ void GameMenu::Build() {
     group.blocksRaycasts = true;
     panelMenu = &group;
     Engine::GameObject& box = B::Panel(panel, "Box", {880, 520});
-    B::CentredText(box, "Title", {400, 40}, {-200, 220}, B::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Left)
+    B::CentredText(box, "Title", {400, 40}, {-200, 220}, B::TITLE_SIZE, Palette::TEXT,
+                   Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.gameMenu.title"));
-    versionID = &B::CentredText(box, "Version", {360, 20}, {230, 224}, B::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
-    difficultyText = &B::CentredText(box, "Difficulty", {360, 24}, {-230, 180}, B::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Left);
+    versionID = &B::CentredText(box, "Version", {360, 20}, {230, 224}, B::SMALL_SIZE, Palette::SECONDARY,
+                                Engine::TextAlignment::Right);
+    difficultyText = &B::CentredText(box, "Difficulty", {360, 24}, {-230, 180}, B::BODY_SIZE, Palette::ACCENT,
+                                     Engine::TextAlignment::Left);
     struct Entry {
         const char* name;
         const char* label;
@@ -108,7 +111,8 @@ void GameMenu::Build() {
     };
     Engine::GameObject* first = nullptr;
     for (const Entry& entry : entries) {
-        UI::GenericButton& b = B::TextButton(box, entry.name, {360, 40}, {-220, kFirstButtonY}, i18n::t(entry.label));
+        UI::GenericButton& b =
+            B::TextButton(box, entry.name, {360, 40}, {-220, kFirstButtonY}, i18n::t(entry.label));
         clicks.push_back(b.onClick.Subscribe([this, action = entry.action] { (this->*action)(); }));
         panelButtons.emplace_back(&b.gameObject());
         if (first == nullptr) first = &b.gameObject();
@@ -120,7 +124,8 @@ void GameMenu::Build() {
         if (name == "DebugShortcuts") debugShortcutsButton = &b.gameObject();
     }
     StackButtons();
-    B::CentredText(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top)
+    B::CentredText(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE, Palette::SECONDARY,
+                   Engine::TextAlignment::Top)
         .SetText(i18n::t("velx.gameMenu.keys"));
     Engine::GameObject& summary = B::Centred(box, "RunState", {0, 0}, {220 - 210, 80});
     menuRunStateUI = &summary.AddComponent<MenuRunStateUI>();
@@ -220,7 +225,8 @@ void GameMenu::Show() {
     if (panel != nullptr) panel->Show(-1.0f);
     const RunState* run = GameState::CurrentRunState();
     if (Engine::UIText* difficulty = difficultyText.Get())
-        difficulty->SetText(run != nullptr ? i18n::t("velx.difficulty." + ChapterTexts::DifficultyMemberName(run->RunDifficulty()))
+        difficulty->SetText(run != nullptr ? i18n::t("velx.difficulty." +
+                                                     ChapterTexts::DifficultyMemberName(run->RunDifficulty()))
                                            : std::string());
     if (MenuRunStateUI* summary = menuRunStateUI.Get()) {
         summary->Init();
@@ -229,12 +235,15 @@ void GameMenu::Show() {
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuEnter);
     if (Engine::Button* restart = restartButton.Get()) restart->interactable = !RunCustomizationLoaded();
     if (Engine::GameObject* help = fightHelpButton.Get()) help->SetActive(GameState::IsInFight());
-    if (Engine::GameObject* help = navigationHelpButton.Get()) help->SetActive(GameState::MainScene() == SceneName::Navigation);
-    if (Engine::GameObject* help = expeditionHelpButton.Get()) help->SetActive(GameState::MainScene() == SceneName::Expedition);
+    if (Engine::GameObject* help = navigationHelpButton.Get())
+        help->SetActive(GameState::MainScene() == SceneName::Navigation);
+    if (Engine::GameObject* help = expeditionHelpButton.Get())
+        help->SetActive(GameState::MainScene() == SceneName::Expedition);
     StackButtons();
     // The keys move through the panel's buttons on every platform.
     if (panel != nullptr) {
-        if (UI::InputContext* context = panel->gameObject().GetComponent<UI::InputContext>()) context->ActivateInputMode();
+        if (UI::InputContext* context = panel->gameObject().GetComponent<UI::InputContext>())
+            context->ActivateInputMode();
     }
 }
 
@@ -251,7 +260,8 @@ void GameMenu::Hide(bool _playsound, bool _resetTimeScale) {
     if (_resetTimeScale) RestoreTimeScaleFromFight();
     if (UI::UIGroupManager* panel = panelMenu.Get()) {
         panel->Hide(0.0f);
-        if (UI::InputContext* context = panel->gameObject().GetComponent<UI::InputContext>()) context->DeactivateInputMode();
+        if (UI::InputContext* context = panel->gameObject().GetComponent<UI::InputContext>())
+            context->DeactivateInputMode();
     }
     if (MenuRunStateUI* summary = menuRunStateUI.Get()) summary->InstantHide();
     UI::EventSystemTools::SetCurrentSelectedObject(previouslySelectedObject.Get());
@@ -277,7 +287,8 @@ void GameMenu::SaveAndQuit() {
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameQuit);
     Hide(false, true);
     // The run is already kept by the game state's saves.
-    Root::RootScene::ShowBlackScreen(1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
+    Root::RootScene::ShowBlackScreen(
+        1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
 }
 
 void GameMenu::MainMenu() {
@@ -302,13 +313,14 @@ void GameMenu::Restart() {
     auto closed = [self](bool _confirmed) {
         if (GameMenu* menu = self.Get()) menu->OnRestartConfirmPanelClosed(_confirmed);
     };
-    if (Root::RootScene::GameInConfinedMode() || !GameState::WarnForLostSave() || !GameState::HasCurrentRunState()) {
+    if (Root::RootScene::GameInConfinedMode() || !GameState::WarnForLostSave() ||
+        !GameState::HasCurrentRunState()) {
         closed(true);
         return;
     }
     UI::ConfirmPanel::Display(i18n::t("velx.ui.warning"), i18n::t("velx.runState.deletionWarning"),
-                              i18n::t("global.labels.continueAndLoseSavedRun"), i18n::t("global.buttons.cancel.label"),
-                              closed);
+                              i18n::t("global.labels.continueAndLoseSavedRun"),
+                              i18n::t("global.buttons.cancel.label"), closed);
 }
 
 void GameMenu::OnRestartConfirmPanelClosed(bool _confirmed) {
@@ -320,7 +332,8 @@ void GameMenu::OnRestartConfirmPanelClosed(bool _confirmed) {
     }
     Engine::PlatformLog::Write(Engine::LogType::Log, "User Restart confirmed", kContext);
     if (SaveState* profile = GameState::CurrentSaveState()) profile->hasWonLastRun = false;
-    if (GameState::MainScene() == SceneName::Fight) WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::FightDefeat);
+    if (GameState::MainScene() == SceneName::Fight)
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::FightDefeat);
     Root::RootScene::ShowBlackScreen(
         0.25f,
         [] {

@@ -112,7 +112,10 @@ private:
 MainMenuControllerBehaviour::MainMenuControllerBehaviour() = default;
 
 MainMenuControllerBehaviour::MainMenuControllerBehaviour(const MainMenuControllerBehaviour& _other)
-    : ComponentOf(_other), menuScale(_other.menuScale), menuAnchoredY(_other.menuAnchoredY), titleScale(_other.titleScale) {}
+    : ComponentOf(_other),
+      menuScale(_other.menuScale),
+      menuAnchoredY(_other.menuAnchoredY),
+      titleScale(_other.titleScale) {}
 
 MainMenuControllerBehaviour::~MainMenuControllerBehaviour() {
     if (Cutscenes::IntroMainMenu::Get() == this) Cutscenes::IntroMainMenu::Reset();
@@ -144,11 +147,12 @@ void MainMenuControllerBehaviour::Build() {
     group.blocksRaycasts = true;
     uiControl = &group;
 
-    Engine::UIText& gameTitle = B::CentredText(menu, "Title", {520, 64}, {-340, 244}, 48.0f, Palette::TEXT, Engine::TextAlignment::Left);
+    Engine::UIText& gameTitle = B::CentredText(menu, "Title", {520, 64}, {-340, 244}, 48.0f, Palette::TEXT,
+                                               Engine::TextAlignment::Left);
     gameTitle.SetText(i18n::t("velx.menu.title"));
     title = &gameTitle.gameObject();
-    Engine::UIText& subtitle =
-        B::CentredText(gameTitle.gameObject(), "Subtitle", {520, 24}, {0, -44}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left);
+    Engine::UIText& subtitle = B::CentredText(gameTitle.gameObject(), "Subtitle", {520, 24}, {0, -44},
+                                              B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left);
     subtitle.SetText(i18n::t("velx.menu.subtitle"));
 
     Engine::GameObject& column = B::Centred(menu, "Buttons", {320, 376}, {-440, -40});
@@ -171,7 +175,8 @@ void MainMenuControllerBehaviour::Build() {
     };
     float y = kFirstButtonY;
     for (const Entry& entry : entries) {
-        UI::GenericButton& button = B::TextButton(column, entry.name, {320, 44}, {0, y}, i18n::t(entry.label));
+        UI::GenericButton& button =
+            B::TextButton(column, entry.name, {320, 44}, {0, y}, i18n::t(entry.label));
         y -= kButtonStep;
         // While the click blocker is up the menu takes no answer, from the pointer or the keys.
         if (entry.action != nullptr) {
@@ -196,12 +201,14 @@ void MainMenuControllerBehaviour::Build() {
     Engine::GameObject& badges = B::Centred(menu, "Badges", {200, 40}, {520, 300});
     auto badge = [&](const char* _name, const char* _label, float _x) {
         Engine::GameObject& box = B::Panel(badges, _name, {88, 32}, {_x, 0});
-        B::CentredText(box, "Label", {84, 28}, {0, 0}, B::SMALL_SIZE, Palette::ACCENT).SetText(i18n::t(_label));
+        B::CentredText(box, "Label", {84, 28}, {0, 0}, B::SMALL_SIZE, Palette::ACCENT)
+            .SetText(i18n::t(_label));
         return Engine::ObjectHandle<Engine::GameObject>(&box);
     };
     achievementAllEasyNormal = badge("AllEasyNormal", "velx.menu.badge.allEasyNormal", -48);
     achievementAllHard = badge("AllHard", "velx.menu.badge.allHard", 48);
-    versionID = &B::CentredText(menu, "Version", {400, 20}, {420, -340}, B::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
+    versionID = &B::CentredText(menu, "Version", {400, 20}, {420, -340}, B::SMALL_SIZE, Palette::SECONDARY,
+                                Engine::TextAlignment::Right);
 
     Engine::GameObject& strip = B::Centred(menu, "ChapterTimeline", {900, 48}, {0, -300});
     chapterTimeline = &strip.AddComponent<ChapterTimeline>();
@@ -226,41 +233,47 @@ void MainMenuControllerBehaviour::Awake() {
     SetActive(musicEvent, false);
     if (ChapterSelectionUI* panel = chapterPanel.Get()) {
         panel->gameObject().SetActive(false);
-        chapterSelected = panel->OnChapterSelected.Subscribe([this](ChapterSelectionUI&) { StartGameButtonClick(); });
+        chapterSelected =
+            panel->OnChapterSelected.Subscribe([this](ChapterSelectionUI&) { StartGameButtonClick(); });
         chapterReset = panel->OnChapterReset.Subscribe([this](ChapterSelectionUI&) { OnChapterResetCb(); });
     }
 }
 
 void MainMenuControllerBehaviour::Start() {
-    if (Engine::SceneManager::GetSceneByName("SplashScreen") != nullptr) Engine::SceneManager::UnloadScene("SplashScreen");
+    if (Engine::SceneManager::GetSceneByName("SplashScreen") != nullptr)
+        Engine::SceneManager::UnloadScene("SplashScreen");
     if (Engine::GameObject* column = buttonZone.Get()) {
         column->transform().SetLocalScale({menuScale, menuScale, menuScale});
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&column->transform())) {
             if (menuAnchoredY != 0.0f) rect->SetAnchoredPosition({rect->AnchoredPosition().x, menuAnchoredY});
         }
     }
-    if (Engine::GameObject* t = title.Get()) t->transform().SetLocalScale({titleScale, titleScale, titleScale});
+    if (Engine::GameObject* t = title.Get())
+        t->transform().SetLocalScale({titleScale, titleScale, titleScale});
     Engine::Time::SetTimeScale(1.0f);
     GameState::LoadFromFiles();
     // A first launch writes its fresh profile at once, so the next launch finds it.
-    if (GameState::CurrentSaveState() != nullptr && !GameState::SaveStateFileExists()) GameState::ImmediateSave();
+    if (GameState::CurrentSaveState() != nullptr && !GameState::SaveStateFileExists())
+        GameState::ImmediateSave();
     const SaveState* profile = GameState::CurrentSaveState();
-    requiredBetaInfo = profile == nullptr             ? Core::BetaInformationLevel::None
-                       : profile->IsBeforeBigUpdate()  ? Core::BetaInformationLevel::BeforeBigUpdate
+    requiredBetaInfo = profile == nullptr                  ? Core::BetaInformationLevel::None
+                       : profile->IsBeforeBigUpdate()      ? Core::BetaInformationLevel::BeforeBigUpdate
                        : profile->IsBeforeBrenvaleUpdate() ? Core::BetaInformationLevel::BeforeBrenvale
                                                            : Core::BetaInformationLevel::None;
     const bool confined = Root::RootScene::GameInConfinedMode();
     if (!confined) {
         if (SaveState* current = GameState::CurrentSaveState()) {
             // The popup keeps the subscription: the run that this menu leads to unlocks too.
-            if (UnlockablePopup* popup = UnlockablePopup::Instance()) popup->ListenTo(current->UnlocksModel());
+            if (UnlockablePopup* popup = UnlockablePopup::Instance())
+                popup->ListenTo(current->UnlocksModel());
         }
     }
     GameState::SetCurrentScene(SceneName::Menu, false);
     Initialize();
     const bool firstStart = IsPlayerFirstStart();
     // The intro replays only where its cutscene can be played.
-    SetActive(introButton, !firstStart && Root::RootScene::CanLaunchCutscene(SceneName::CS001_Rurirav_TheAwakening));
+    SetActive(introButton,
+              !firstStart && Root::RootScene::CanLaunchCutscene(SceneName::CS001_Rurirav_TheAwakening));
     StackButtons();
     if (confined) {
         DelayedInitialization({}, true);
@@ -289,7 +302,8 @@ void MainMenuControllerBehaviour::SetBackdropShown(bool _shown) {
     if (UI::UIGroupManager* menu = uiControl.Get()) {
         if (Engine::Transform* canvas = menu->gameObject().transform().Parent()) {
             for (const char* name : {"Background", "Stars"}) {
-                if (Engine::GameObject* part = Engine::FindByChildPath(canvas->gameObject(), name)) part->SetActive(_shown);
+                if (Engine::GameObject* part = Engine::FindByChildPath(canvas->gameObject(), name))
+                    part->SetActive(_shown);
             }
         }
     }
@@ -301,18 +315,20 @@ void MainMenuControllerBehaviour::Initialize() {
     const SaveState* profile = GameState::CurrentSaveState();
     SetActive(achievementAllHard,
               profile != nullptr && profile->AchievementsModel().IsAchievementUnlocked(kAchievementAllHard));
-    SetActive(achievementAllEasyNormal,
-              profile != nullptr && profile->AchievementsModel().IsAchievementUnlocked(kAchievementAllEasyNormal));
+    SetActive(
+        achievementAllEasyNormal,
+        profile != nullptr && profile->AchievementsModel().IsAchievementUnlocked(kAchievementAllEasyNormal));
     const bool hasRun = GameState::HasCurrentRunState();
     if (UI::GenericButton* button = continueGameButton.Get()) button->interactable = hasRun;
     const Configuration* configuration = GameConfig::Configuration();
-    const bool chapters =
-        GameState::HasFinishedGameOnce() || (configuration != nullptr && configuration->AllowChapterSelection());
+    const bool chapters = GameState::HasFinishedGameOnce() ||
+                          (configuration != nullptr && configuration->AllowChapterSelection());
     if (UI::GenericButton* button = chapterButton.Get()) button->interactable = chapters;
     if (UI::InputContext* context = buttonZoneInputContext.Get()) {
         // The keys start on the run the player is most likely to want.
         UI::GenericButton* first = hasRun ? continueGameButton.Get() : newRunButton.Get();
-        context->firstSelectable = Engine::ObjectHandle<Engine::GameObject>(first != nullptr ? &first->gameObject() : nullptr);
+        context->firstSelectable =
+            Engine::ObjectHandle<Engine::GameObject>(first != nullptr ? &first->gameObject() : nullptr);
     }
     if (UI::UIGroupManager* menu = uiControl.Get()) {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&menu->gameObject().transform()))
@@ -321,7 +337,8 @@ void MainMenuControllerBehaviour::Initialize() {
     if (AbstractMenuRunStateUI* summary = menuRunStateUI.Get()) {
         if (hasRun) {
             if (UI::GenericButton* button = continueGameButton.Get())
-                continueHover = button->onPointerHovered.Subscribe([this](bool _hovered) { OnContinueButtonHovered(_hovered); });
+                continueHover = button->onPointerHovered.Subscribe(
+                    [this](bool _hovered) { OnContinueButtonHovered(_hovered); });
             summary->Init();
         } else {
             summary->InstantHide();
@@ -341,10 +358,10 @@ void MainMenuControllerBehaviour::DelayedInitialization(StartCallback _callback,
         return;
     }
     CloudSaveCheckedFlag() = true;
-    cloudFetchHandler = std::make_unique<CloudFetchHandler>(Engine::ObjectHandle<MainMenuControllerBehaviour>(this),
-                                                            std::move(_callback));
-    Platform::CloudSaveManager::FetchMostRecentGame(cloudFetchHandler.get(), Platform::CloudSaveManager::DEFAULT_REMAINING_TRIES,
-                                                   0.0f);
+    cloudFetchHandler = std::make_unique<CloudFetchHandler>(
+        Engine::ObjectHandle<MainMenuControllerBehaviour>(this), std::move(_callback));
+    Platform::CloudSaveManager::FetchMostRecentGame(
+        cloudFetchHandler.get(), Platform::CloudSaveManager::DEFAULT_REMAINING_TRIES, 0.0f);
 }
 
 void MainMenuControllerBehaviour::CompleteInitialization(StartCallback _callback) {
@@ -369,7 +386,8 @@ void MainMenuControllerBehaviour::OnMenuTransitioning(float _progress, UI::UIGro
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&menu->gameObject().transform()))
             Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
-    if (_state == UI::UIGroupManagerState::shown || (_state == UI::UIGroupManagerState::appearing && _progress > 0.25f)) {
+    if (_state == UI::UIGroupManagerState::shown ||
+        (_state == UI::UIGroupManagerState::appearing && _progress > 0.25f)) {
         transitioning = Engine::Subscription();
         SetClickBlocker(false);
         SaveState* profile = GameState::CurrentSaveState();
@@ -430,7 +448,8 @@ void MainMenuControllerBehaviour::StackButtons() {
     float y = kFirstButtonY;
     for (std::size_t i = 0; i < column->ChildCount(); ++i) {
         Engine::GameObject* child = column->GetChild(i);
-        if (child == nullptr || !child->ActiveSelf() || child->GetComponent<UI::GenericButton>() == nullptr) continue;
+        if (child == nullptr || !child->ActiveSelf() || child->GetComponent<UI::GenericButton>() == nullptr)
+            continue;
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&child->transform())) {
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
             y -= kButtonStep;
@@ -467,11 +486,12 @@ void MainMenuControllerBehaviour::Hide(std::function<void()> _callback) {
     if (menu == nullptr) return;
     menu->CanvasGroup().blocksRaycasts = false;
     if (_callback) {
-        hideSubscription = menu->OnGroupHidden.Subscribe([this, callback = std::move(_callback)](UI::UIGroupManager&) {
-            auto run = callback;
-            hideSubscription = Engine::Subscription();
-            run();
-        });
+        hideSubscription =
+            menu->OnGroupHidden.Subscribe([this, callback = std::move(_callback)](UI::UIGroupManager&) {
+                auto run = callback;
+                hideSubscription = Engine::Subscription();
+                run();
+            });
     }
     menu->Hide(0.0f);
 }
@@ -486,10 +506,12 @@ void MainMenuControllerBehaviour::StartGameButtonClick() {
     // The sign-in offer needs a play-games connector, which the desktop never has.
     using Platform::GooglePlayGamesConnector;
     if (GooglePlayGamesConnector::Instance() != nullptr &&
-        (!GooglePlayGamesConnector::OfferedToUser() || GooglePlayGamesConnector::NonSuccessfulAuthAttempts() == 1)) {
+        (!GooglePlayGamesConnector::OfferedToUser() ||
+         GooglePlayGamesConnector::NonSuccessfulAuthAttempts() == 1)) {
         Engine::ObjectHandle<MainMenuControllerBehaviour> self(this);
-        UI::ConfirmPanel::Display(i18n::t("velx.ui.googlePlayGames"), i18n::t("velx.ui.googlePlayGames.prompt"),
-                                  i18n::t("velx.ui.yes"), i18n::t("velx.ui.no"), [self](bool _confirmed) {
+        UI::ConfirmPanel::Display(i18n::t("velx.ui.googlePlayGames"),
+                                  i18n::t("velx.ui.googlePlayGames.prompt"), i18n::t("velx.ui.yes"),
+                                  i18n::t("velx.ui.no"), [self](bool _confirmed) {
                                       if (MainMenuControllerBehaviour* menu = self.Get())
                                           menu->OnGooglePlayGamesRequestPanelClosed(_confirmed);
                                   });
@@ -523,8 +545,8 @@ void MainMenuControllerBehaviour::PerformStartGameCheck() {
     }
     Engine::ObjectHandle<MainMenuControllerBehaviour> self(this);
     UI::ConfirmPanel::Display(i18n::t("velx.ui.warning"), i18n::t("velx.runState.deletionWarning"),
-                              i18n::t("global.labels.continueAndLoseSavedRun"), i18n::t("global.buttons.cancel.label"),
-                              [self](bool _confirmed) {
+                              i18n::t("global.labels.continueAndLoseSavedRun"),
+                              i18n::t("global.buttons.cancel.label"), [self](bool _confirmed) {
                                   MainMenuControllerBehaviour* menu = self.Get();
                                   if (menu != nullptr && _confirmed) menu->PrepareStartGame();
                               });
@@ -673,7 +695,8 @@ void MainMenuControllerBehaviour::CinematicButtonClick() {
 }
 
 void MainMenuControllerBehaviour::OnQuitButtonClicked() {
-    Root::RootScene::ShowBlackScreen(1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
+    Root::RootScene::ShowBlackScreen(
+        1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
 }
 
 void MainMenuControllerBehaviour::Register() {

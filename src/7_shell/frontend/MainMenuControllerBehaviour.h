@@ -30,8 +30,9 @@ class MobileVersionBanner;
 // "continueGame"). The menu is covered by a black screen at first and becomes usable once its
 // fade-in is past a quarter. Without a root scene (a developer running the menu alone) it starts
 // up at once and skips the unlock popup and the data disclaimer.
-class MainMenuControllerBehaviour : public Engine::ComponentOf<MainMenuControllerBehaviour, Core::FsmListenerBehaviour>,
-                                    public Cutscenes::IIntroMainMenu {
+class MainMenuControllerBehaviour
+    : public Engine::ComponentOf<MainMenuControllerBehaviour, Core::FsmListenerBehaviour>,
+      public Cutscenes::IIntroMainMenu {
 public:
     using StartCallback = std::function<void(std::function<void()>)>;
 

@@ -36,7 +36,8 @@ Engine::UIImage* MenuButtonController::Image() const {
 
 void MenuButtonController::Awake() {
     if (Tools::PlatformOverride::IsMobile()) {
-        if (Engine::RectTransform* rect = UITweens::Rect(menuButton.Get())) rect->SetAnchoredPosition(shownAnchor);
+        if (Engine::RectTransform* rect = UITweens::Rect(menuButton.Get()))
+            rect->SetAnchoredPosition(shownAnchor);
     }
 }
 

@@ -21,7 +21,8 @@ Engine::TweenHandle TypeIn(Engine::ObjectHandle<Engine::UIText> _text, std::stri
     return Engine::Tweens::To([progress] { return *progress; },
                               [progress, _text, full = std::move(_full), length](float _value) {
                                   *progress = _value;
-                                  const auto shown = static_cast<std::size_t>(std::floor(_value * static_cast<float>(length)));
+                                  const auto shown = static_cast<std::size_t>(
+                                      std::floor(_value * static_cast<float>(length)));
                                   if (Engine::UIText* text = _text.Get())
                                       text->SetText(Engine::Utf8::TruncateCodePoints(full, shown));
                               },

@@ -11,7 +11,8 @@ namespace Velmora::FrontEnd {
 
 namespace {
 // The sprite of the list's first entry for the language, or none.
-std::shared_ptr<const Engine::Sprite> BadgeFor(const std::vector<ImagePerLanguage>& _badges, std::string_view _language) {
+std::shared_ptr<const Engine::Sprite> BadgeFor(const std::vector<ImagePerLanguage>& _badges,
+                                               std::string_view _language) {
     for (const ImagePerLanguage& badge : _badges) {
         if (badge.language == _language) return badge.sprite;
     }

@@ -28,7 +28,9 @@ public:
 
     MobileVersionBanner() = default;
     MobileVersionBanner(const MobileVersionBanner& _other)
-        : ComponentOf(_other), appStoreBadges(_other.appStoreBadges), googlePlayStoreBadges(_other.googlePlayStoreBadges) {}
+        : ComponentOf(_other),
+          appStoreBadges(_other.appStoreBadges),
+          googlePlayStoreBadges(_other.googlePlayStoreBadges) {}
 
     std::vector<ImagePerLanguage> appStoreBadges;
     std::vector<ImagePerLanguage> googlePlayStoreBadges;

@@ -53,7 +53,8 @@ void RemoteNewsController::Build() {
     if (newsHolder.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();
     newsHolder = &root;
-    Engine::UIText& heading = B::CentredText(root, "Heading", {360, 24}, {0, 120}, B::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Left);
+    Engine::UIText& heading = B::CentredText(root, "Heading", {360, 24}, {0, 120}, B::BODY_SIZE,
+                                             Palette::ACCENT, Engine::TextAlignment::Left);
     heading.SetText(i18n::t("global.labels.news.title"));
     newsTitle = &heading.gameObject();
     versionNews = &B::Centred(root, "VersionNews", {360, 120}, {0, 40}).AddComponent<RemoteNewsUI>();
@@ -85,7 +86,8 @@ std::string RemoteNewsController::ApplicationVersion() {
     return VELMORA_VERSION;
 }
 
-bool RemoteNewsController::IsDemoNewsDisplayed(std::string_view _from, std::string_view _to, const Engine::DateTime& _now) {
+bool RemoteNewsController::IsDemoNewsDisplayed(std::string_view _from, std::string_view _to,
+                                               const Engine::DateTime& _now) {
     const std::optional<Engine::DateTime> from = ParseDay(_from);
     const std::optional<Engine::DateTime> to = ParseDay(_to);
     if (!from || !to) {
@@ -138,9 +140,10 @@ void RemoteNewsController::DisplayBetaNews() {
     if (latest != current) {
         if (RemoteNewsUI* item = versionNews.Get()) {
             item->gameObject().SetActive(true);
-            const std::string content = i18n::t("global.labels.news.currentVersion", {"CURRENTVERSION", current}) + "\n" +
-                                        i18n::t("global.labels.news.newVersion", {"LATESTVERSION", latest}) + "\n" +
-                                        i18n::t("global.labels.news.clickToDownload");
+            const std::string content =
+                i18n::t("global.labels.news.currentVersion", {"CURRENTVERSION", current}) + "\n" +
+                i18n::t("global.labels.news.newVersion", {"LATESTVERSION", latest}) + "\n" +
+                i18n::t("global.labels.news.clickToDownload");
             item->Init(i18n::t("global.labels.news.latestVersion", {"LATESTVERSION", latest}), content,
                        CheckNoUrl(source.GetString(VERSION_DOWNLOAD_URL_KEY)));
             filled = true;

@@ -45,7 +45,8 @@ public:
     static std::string CheckNoUrl(const std::string& _url);
     // Both dates "dd/MM/yyyy", each at 00:00; now within them, ends included. An unparsable date
     // is logged and counts as not current.
-    static bool IsDemoNewsDisplayed(std::string_view _from, std::string_view _to, const Engine::DateTime& _now);
+    static bool IsDemoNewsDisplayed(std::string_view _from, std::string_view _to,
+                                    const Engine::DateTime& _now);
     // The application's version the served one is compared with.
     static std::string ApplicationVersion();
 

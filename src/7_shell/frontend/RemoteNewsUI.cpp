@@ -22,8 +22,10 @@ void RemoteNewsUI::Build() {
     Engine::GameObject& root = gameObject();
     background = &root.AddComponent<Engine::UIImage>();
     background.Get()->color = Palette::PANEL;
-    newsTitle = &B::CentredText(root, "Title", {340, 24}, {0, 40}, B::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
-    newsContent = &B::CentredText(root, "Content", {340, 60}, {0, 0}, B::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
+    newsTitle = &B::CentredText(root, "Title", {340, 24}, {0, 40}, B::BODY_SIZE, Palette::TEXT,
+                                Engine::TextAlignment::Left);
+    newsContent = &B::CentredText(root, "Content", {340, 60}, {0, 0}, B::SMALL_SIZE, Palette::SECONDARY,
+                                  Engine::TextAlignment::TopLeft);
     UI::GenericButton& more = B::TextButton(root, "ReadMore", {160, 28}, {90, -44}, "", B::SMALL_SIZE);
     clickableZone = &more;
     newsUrlLabel = more.gameObject().GetComponentInChildren<Engine::UIText>(true);
@@ -43,7 +45,9 @@ void RemoteNewsUI::Init(const std::string& _title, const std::string& _content, 
     if (UI::GenericButton* zone = clickableZone.Get()) zone->gameObject().SetActive(hasUrl);
     if (Engine::UIText* label = newsUrlLabel.Get()) {
         label->gameObject().SetActive(hasUrl);
-        if (hasUrl) label->SetText("<u>" + Tools::Internationalization::i18n::t("global.labels.news.readMoreLabel") + "</u>");
+        if (hasUrl)
+            label->SetText("<u>" + Tools::Internationalization::i18n::t("global.labels.news.readMoreLabel") +
+                           "</u>");
     }
     newsUrl = _url;
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform()))

@@ -29,11 +29,15 @@ void StartDisclaimerController::Build() {
     if (blackScreen.Get() != nullptr) return;
     Engine::GameObject& canvas = Widgets::WidgetKit::SpaceCanvas(gameObject(), 60);
     Engine::GameObject& box = B::Panel(canvas, "Box", {760, 420});
-    B::CentredText(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, Palette::TEXT).SetText(i18n::t("velx.disclaimer.title"));
-    disclaimerText = &B::CentredText(box, "Text", {700, 240}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
-    UI::GenericButton& next = B::TextButton(box, "Continue", {280, 44}, {0, -160}, i18n::t("velx.ui.continue"));
+    B::CentredText(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, Palette::TEXT)
+        .SetText(i18n::t("velx.disclaimer.title"));
+    disclaimerText = &B::CentredText(box, "Text", {700, 240}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY,
+                                     Engine::TextAlignment::Top);
+    UI::GenericButton& next =
+        B::TextButton(box, "Continue", {280, 44}, {0, -160}, i18n::t("velx.ui.continue"));
     subscriptions.push_back(next.onClick.Subscribe([this] { OnContinueButtonClick(); }));
-    box.AddComponent<UI::InputContext>().firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
+    box.AddComponent<UI::InputContext>().firstSelectable =
+        Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
     Engine::GameObject& black = B::FillWith(canvas, "BlackScreen", Palette::BLACK);
     blackScreen = &black.AddComponent<UI::UIGroupManager>();
 }
@@ -57,9 +61,8 @@ Engine::Routine StartDisclaimerController::Uncover() {
     co_await Engine::WaitForEndOfFrame{};
     Deactivatebuttons();
     if (UI::UIGroupManager* black = blackScreen.Get()) {
-        subscriptions.push_back(black->OnGroupHidden.Subscribe([](UI::UIGroupManager&) {
-            DisclaimerScreens::SetAllButtonsInteractable(true);
-        }));
+        subscriptions.push_back(black->OnGroupHidden.Subscribe(
+            [](UI::UIGroupManager&) { DisclaimerScreens::SetAllButtonsInteractable(true); }));
         black->Hide(0.0f, 0.15f);
     }
 }
@@ -70,9 +73,8 @@ void StartDisclaimerController::OnContinueButtonClick() {
         Root::RootScene::TriggerEvent("startDisclaimerAcknowledged");
         return;
     }
-    subscriptions.push_back(black->OnGroupShown.Subscribe([](UI::UIGroupManager&) {
-        Root::RootScene::TriggerEvent("startDisclaimerAcknowledged");
-    }));
+    subscriptions.push_back(black->OnGroupShown.Subscribe(
+        [](UI::UIGroupManager&) { Root::RootScene::TriggerEvent("startDisclaimerAcknowledged"); }));
     black->Show(0.0f, 0.15f);
 }
 

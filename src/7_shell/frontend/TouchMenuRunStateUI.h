@@ -13,7 +13,8 @@ class TouchMenuRunStateUI : public Engine::ComponentOf<TouchMenuRunStateUI, Abst
                             public UI::IAndroidBackButtonListener {
 public:
     TouchMenuRunStateUI() = default;
-    TouchMenuRunStateUI(const TouchMenuRunStateUI& _other) : ComponentOf(_other), platformScale(_other.platformScale) {}
+    TouchMenuRunStateUI(const TouchMenuRunStateUI& _other)
+        : ComponentOf(_other), platformScale(_other.platformScale) {}
 
     Engine::ObjectHandle<UI::UIGroupManager> groupManager;
     float platformScale = 1.0f;

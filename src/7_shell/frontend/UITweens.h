@@ -15,14 +15,20 @@ namespace Velmora::FrontEnd {
 // is paused.
 class UITweens {
 public:
-    static Engine::TweenHandle Fade(Engine::ObjectHandle<Engine::CanvasGroup> _group, float _alpha, float _duration);
-    static Engine::TweenHandle FadeGraphic(Engine::ObjectHandle<Engine::Graphic> _graphic, float _alpha, float _duration);
-    static Engine::TweenHandle MoveTo(Engine::ObjectHandle<Engine::GameObject> _object, Engine::Vector2 _position,
-                                      float _duration);
-    static Engine::TweenHandle MoveY(Engine::ObjectHandle<Engine::GameObject> _object, float _y, float _duration);
-    static Engine::TweenHandle MoveX(Engine::ObjectHandle<Engine::GameObject> _object, float _x, float _duration);
-    static Engine::TweenHandle Scale(Engine::ObjectHandle<Engine::GameObject> _object, float _scale, float _duration);
-    static Engine::TweenHandle RotateZ(Engine::ObjectHandle<Engine::GameObject> _object, float _degrees, float _duration);
+    static Engine::TweenHandle Fade(Engine::ObjectHandle<Engine::CanvasGroup> _group, float _alpha,
+                                    float _duration);
+    static Engine::TweenHandle FadeGraphic(Engine::ObjectHandle<Engine::Graphic> _graphic, float _alpha,
+                                           float _duration);
+    static Engine::TweenHandle MoveTo(Engine::ObjectHandle<Engine::GameObject> _object,
+                                      Engine::Vector2 _position, float _duration);
+    static Engine::TweenHandle MoveY(Engine::ObjectHandle<Engine::GameObject> _object, float _y,
+                                     float _duration);
+    static Engine::TweenHandle MoveX(Engine::ObjectHandle<Engine::GameObject> _object, float _x,
+                                     float _duration);
+    static Engine::TweenHandle Scale(Engine::ObjectHandle<Engine::GameObject> _object, float _scale,
+                                     float _duration);
+    static Engine::TweenHandle RotateZ(Engine::ObjectHandle<Engine::GameObject> _object, float _degrees,
+                                       float _duration);
 
     // The rect transform of a component's (or an object's) object, or none.
     static Engine::RectTransform* Rect(const Engine::Component* _component);

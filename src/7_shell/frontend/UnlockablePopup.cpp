@@ -77,8 +77,10 @@ void UnlockablePopup::Build() {
     popupCanvas = &root.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& window = B::Panel(root, "Window", {640, 440});
     unlockWindow = &window;
-    messageUnlockWindowText = &B::CentredText(window, "Message", {600, 28}, {0, 0}, B::SMALL_SIZE, Palette::SECONDARY);
-    unlockWindowText = &B::CentredText(window, "Line", {600, LINE_HEIGHT}, {0, 0}, B::BODY_SIZE, Palette::TEXT);
+    messageUnlockWindowText =
+        &B::CentredText(window, "Message", {600, 28}, {0, 0}, B::SMALL_SIZE, Palette::SECONDARY);
+    unlockWindowText =
+        &B::CentredText(window, "Line", {600, LINE_HEIGHT}, {0, 0}, B::BODY_SIZE, Palette::TEXT);
     auto picture = [&](const char* _name) {
         Engine::GameObject& holder = B::Centred(window, _name, PICTURE_SIZE, {0, PICTURE_Y});
         holder.AddComponent<Engine::UIImage>().color = Palette::BORDER;
@@ -88,7 +90,8 @@ void UnlockablePopup::Build() {
     officerImageContainer = picture("Officer");
     chapterImageContainer = picture("Chapter");
     skinImageContainer = picture("Skin");
-    UI::GenericButton& close = B::TextButton(window, "Close", {160, 36}, {0, 0}, i18n::t("global.buttons.ok.label"));
+    UI::GenericButton& close =
+        B::TextButton(window, "Close", {160, 36}, {0, 0}, i18n::t("global.buttons.ok.label"));
     closeClick = close.onClick.Subscribe([this] { Hide(); });
 }
 
@@ -156,21 +159,26 @@ void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
     // The picture stands above the line: in the narrow windows its usual place would cover it.
     const float lineTop = lineY + LINE_HEIGHT / 2.0f;
     const float pictureY = std::max(PICTURE_Y, lineTop + PICTURE_GAP + PICTURE_SIZE.y / 2.0f);
-    for (auto* holder : {&battleshipImageContainer, &officerImageContainer, &chapterImageContainer, &skinImageContainer})
+    for (auto* holder :
+         {&battleshipImageContainer, &officerImageContainer, &chapterImageContainer, &skinImageContainer})
         UITweens::SetY(UITweens::Rect(holder->Get()), pictureY);
-    if (Engine::UIText* line = unlockWindowText.Get()) UITweens::Rect(line)->SetSizeDelta({_size.x - 24.0f, LINE_HEIGHT});
+    if (Engine::UIText* line = unlockWindowText.Get())
+        UITweens::Rect(line)->SetSizeDelta({_size.x - 24.0f, LINE_HEIGHT});
     if (Engine::UIText* message = messageUnlockWindowText.Get())
         UITweens::Rect(message)->SetSizeDelta({_size.x - 24.0f, 40.0f});
     if (Engine::GameObject* window = unlockWindow.Get()) {
-        if (Engine::GameObject* close = window->FindChild("Close")) UITweens::SetY(UITweens::Rect(close), -top + 34.0f);
+        if (Engine::GameObject* close = window->FindChild("Close"))
+            UITweens::SetY(UITweens::Rect(close), -top + 34.0f);
     }
 }
 
 void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unlockableType) {
     SetWindow({640, 440}, -100.0f);
-    for (auto* holder : {&battleshipImageContainer, &officerImageContainer, &chapterImageContainer, &skinImageContainer}) {
+    for (auto* holder :
+         {&battleshipImageContainer, &officerImageContainer, &chapterImageContainer, &skinImageContainer}) {
         if (Engine::GameObject* h = holder->Get()) {
-            for (std::size_t i = h->ChildCount(); i > 0; --i) Engine::EngineObject::Destroy(*h->GetChild(i - 1));
+            for (std::size_t i = h->ChildCount(); i > 0; --i)
+                Engine::EngineObject::Destroy(*h->GetChild(i - 1));
             h->SetActive(false);
         }
     }
@@ -183,7 +191,8 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
         case UnlockableType::battleship: {
             message = "velx.unlock.battleship.available";
             SetWindow({640, 440}, -100.0f);
-            const Fight::BattleshipDatabase* ships = definitions != nullptr ? definitions->Battleships() : nullptr;
+            const Fight::BattleshipDatabase* ships =
+                definitions != nullptr ? definitions->Battleships() : nullptr;
             // The picture is the class's initial; the pack may not carry every unlockable ship yet.
             const bool known = ships != nullptr && ships->IdExists(_unlockedId);
             glyph = known ? i18n::t("velx.battleship.class." + _unlockedId).substr(0, 1) : "?";
@@ -195,13 +204,16 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
         case UnlockableType::officer: {
             message = "velx.unlock.officer.available";
             SetWindow({220, 320}, -100.0f);
-            const Fight::OfficerDatabase* officers = definitions != nullptr ? definitions->Officers() : nullptr;
-            const Fight::OfficerDefinition* officer =
-                officers != nullptr && officers->IdExists(_unlockedId) ? officers->Item(_unlockedId) : nullptr;
+            const Fight::OfficerDatabase* officers =
+                definitions != nullptr ? definitions->Officers() : nullptr;
+            const Fight::OfficerDefinition* officer = officers != nullptr && officers->IdExists(_unlockedId)
+                                                          ? officers->Item(_unlockedId)
+                                                          : nullptr;
             const bool female = officer != nullptr && officer->Gender() == PersonGender::Female;
             const std::string name = officer != nullptr ? officer->I18nName() : _unlockedId;
             glyph = name.substr(0, 1);
-            line = i18n::t(female ? "velx.unlockable.officer.unlocked.female" : "velx.unlockable.officer.unlocked.male") +
+            line = i18n::t(female ? "velx.unlockable.officer.unlocked.female"
+                                  : "velx.unlockable.officer.unlocked.male") +
                    "\n<color=#0FF>" + name + "</color>";
             shown = officerImageContainer.Get();
             break;
@@ -235,7 +247,8 @@ void UnlockablePopup::Show() {
     Engine::CanvasGroup* canvas = popupCanvas.Get();
     if (canvas != nullptr) canvas->blocksRaycasts = true;
     apparitionSequence.Complete();
-    if (Engine::RectTransform* rect = UITweens::Rect(unlockWindow.Get())) rect->SetAnchoredPosition({finalPosition.x, -100.0f});
+    if (Engine::RectTransform* rect = UITweens::Rect(unlockWindow.Get()))
+        rect->SetAnchoredPosition({finalPosition.x, -100.0f});
     apparitionSequence = Engine::Tweens::Sequence();
     apparitionSequence.SetUpdate(true);
     apparitionSequence.Insert(0.0f, UITweens::Fade(popupCanvas, 1.0f, 0.25f));

@@ -27,7 +27,8 @@ enum class UnlockableType { battleship = 0, officer = 1, chapter = 2, skin = 3 }
 class UnlockablePopup : public Engine::ComponentOf<UnlockablePopup>, public Root::IUnlockPopup {
 public:
     UnlockablePopup() = default;
-    UnlockablePopup(const UnlockablePopup& _other) : ComponentOf(_other), finalPosition(_other.finalPosition) {}
+    UnlockablePopup(const UnlockablePopup& _other)
+        : ComponentOf(_other), finalPosition(_other.finalPosition) {}
     ~UnlockablePopup() override;
 
     Engine::ObjectHandle<Engine::CanvasGroup> popupCanvas;

@@ -30,7 +30,8 @@ bool UrlOpener::IsAllowed(std::string_view _address) {
     for (const char c : _address) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
     }
-    return (StartsWith(_address, "https://") && _address.size() > 8) || (StartsWith(_address, "mailto:") && _address.size() > 7);
+    return (StartsWith(_address, "https://") && _address.size() > 8) ||
+           (StartsWith(_address, "mailto:") && _address.size() > 7);
 }
 
 bool UrlOpener::Open(std::string_view _address) {
@@ -40,7 +41,8 @@ bool UrlOpener::Open(std::string_view _address) {
     }
     const std::string address(_address);
     if (!IsAllowed(_address)) {
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "Refused to open the address \"" + address + "\"", kContext);
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "Refused to open the address \"" + address + "\"", kContext);
         return false;
     }
     if (const Launcher& launcher = InstalledLauncher()) {

@@ -14,10 +14,11 @@ int ContentCheckCommand::Run(const std::filesystem::path& _contentDir, std::FILE
     const std::vector<std::string> faults = PlayerStatus::ContentCheck::CheckFolder(_contentDir);
     for (const std::string& fault : faults) std::fprintf(_out, "%s\n", fault.c_str());
     if (faults.empty()) {
-        std::fprintf(_out, "velmora: the content in %s holds together: no fault\n", _contentDir.string().c_str());
+        std::fprintf(_out, "velmora: the content in %s holds together: no fault\n",
+                     _contentDir.string().c_str());
     } else {
-        std::fprintf(_out, "velmora: the content in %s has %zu fault%s\n", _contentDir.string().c_str(), faults.size(),
-                     faults.size() == 1 ? "" : "s");
+        std::fprintf(_out, "velmora: the content in %s has %zu fault%s\n", _contentDir.string().c_str(),
+                     faults.size(), faults.size() == 1 ? "" : "s");
     }
     // What the check loaded goes with it.
     Engine::SceneManager::Reset();

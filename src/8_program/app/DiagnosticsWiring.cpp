@@ -9,7 +9,8 @@ namespace Velmora::App {
 
 void WireDiagnostics(Platform::LocalBugReportService& _service) {
     _service.Register();
-    UI::InputManager::SetBugReportInProgressQuery([] { return Platform::UserReportVelxSpecifics::ReportInProgress(); });
+    UI::InputManager::SetBugReportInProgressQuery(
+        [] { return Platform::UserReportVelxSpecifics::ReportInProgress(); });
     Platform::AnalyticsHelper::InstallRunHooks();
 }
 

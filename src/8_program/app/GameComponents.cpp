@@ -79,7 +79,8 @@ std::vector<Engine::Subscription> StartGameServices() {
     kept.push_back(WireFightMusicState());
     // The fight scene gets its views, the player's HUD and the player's input as it loads.
     FightSceneViews::SetHostSource([]() -> Fight::IFightSceneHost* {
-        CommandCenter::CommandCenterController* commandCenter = CommandCenter::CommandCenterController::Instance();
+        CommandCenter::CommandCenterController* commandCenter =
+            CommandCenter::CommandCenterController::Instance();
         return commandCenter != nullptr ? &commandCenter->GetFightMode() : nullptr;
     });
     kept.push_back(FightSceneViews::Install());

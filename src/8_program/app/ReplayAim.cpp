@@ -36,18 +36,21 @@ std::optional<Engine::Vector2> OnScreen(Engine::GameObject& _object) {
         Engine::Canvas* canvas = _object.GetComponentInParent<Engine::Canvas>();
         Engine::Canvas* root = canvas != nullptr ? canvas->RootCanvas() : nullptr;
         const Engine::Scene* scene = root != nullptr ? root->gameObject().GetScene() : nullptr;
-        if (root == nullptr || !root->IsActiveAndEnabled() || scene == nullptr || !scene->IsLoaded()) return std::nullopt;
+        if (root == nullptr || !root->IsActiveAndEnabled() || scene == nullptr || !scene->IsLoaded())
+            return std::nullopt;
         const Engine::Camera* camera = root->EventCamera();
         if (!root->IsOverlay() && camera == nullptr) return std::nullopt;
         Engine::CameraProjection projection;
         if (camera != nullptr) projection = camera->Projection();
-        const Engine::Rect box = Engine::CanvasGraphics::ScreenRect(*rect, camera != nullptr ? &projection : nullptr);
+        const Engine::Rect box =
+            Engine::CanvasGraphics::ScreenRect(*rect, camera != nullptr ? &projection : nullptr);
         return Engine::Vector2{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
     }
     const Engine::Camera* camera = Engine::Camera::Main();
     if (camera == nullptr) return std::nullopt;
     const auto* renderer = _object.GetComponent<Engine::Renderer>();
-    const Engine::Vector3 world = renderer != nullptr ? renderer->GetBounds().center : _object.transform().Position();
+    const Engine::Vector3 world =
+        renderer != nullptr ? renderer->GetBounds().center : _object.transform().Position();
     const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
     if (screen.z < 0.0f) return std::nullopt;
     return Engine::Vector2{screen.x, screen.y};
@@ -60,7 +63,8 @@ std::string At(Engine::Vector2 _point) {
 
 }  // namespace
 
-bool ReplayAim::Aim(const Engine::InputScriptEntry& _entry, std::vector<Engine::InputEvent>& _events, std::string& _reason) {
+bool ReplayAim::Aim(const Engine::InputScriptEntry& _entry, std::vector<Engine::InputEvent>& _events,
+                    std::string& _reason) {
     std::vector<Engine::GameObject*> found;
     for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
         for (std::size_t i = 0; i < scene->RootCount(); ++i)
@@ -73,14 +77,16 @@ bool ReplayAim::Aim(const Engine::InputScriptEntry& _entry, std::vector<Engine::
         std::vector<Engine::GameObject*> controls;
         for (Engine::GameObject* object : found) {
             const auto* selectable = object->GetComponent<Engine::Selectable>();
-            if (selectable != nullptr && selectable->IsActiveAndEnabled() && selectable->IsInteractable()) controls.push_back(object);
+            if (selectable != nullptr && selectable->IsActiveAndEnabled() && selectable->IsInteractable())
+                controls.push_back(object);
         }
         Engine::EventSystem* events = Engine::EventSystem::Current();
         if (controls.size() != 1 || events == nullptr) {
-            _reason = controls.empty() ? "\"" + _entry.target + "\" is not a control the keys and the pad can select"
+            _reason = controls.empty()
+                          ? "\"" + _entry.target + "\" is not a control the keys and the pad can select"
                       : events == nullptr ? "no event system selects controls"
-                                          : std::to_string(controls.size()) + " controls are named \"" + _entry.target +
-                                                "\"; the entry cannot tell which";
+                                          : std::to_string(controls.size()) + " controls are named \"" +
+                                                _entry.target + "\"; the entry cannot tell which";
             return false;
         }
         events->SetSelectedGameObject(controls.front());
@@ -97,8 +103,9 @@ bool ReplayAim::Aim(const Engine::InputScriptEntry& _entry, std::vector<Engine::
     }
     for (const Engine::Vector2 place : places) {
         if (std::fabs(place.x - places.front().x) > 1.0f || std::fabs(place.y - places.front().y) > 1.0f) {
-            _reason = std::to_string(places.size()) + " objects named \"" + _entry.target + "\" are on screen, at " +
-                      At(places.front()) + " and " + At(place) + "; the entry cannot tell which";
+            _reason = std::to_string(places.size()) + " objects named \"" + _entry.target +
+                      "\" are on screen, at " + At(places.front()) + " and " + At(place) +
+                      "; the entry cannot tell which";
             return false;
         }
     }

@@ -19,7 +19,8 @@ class ReplayAim {
 public:
     // The events of the entry into `_events`; false with the reason (no such object, several in
     // different places, off the screen, not selectable) in `_reason`.
-    static bool Aim(const Engine::InputScriptEntry& _entry, std::vector<Engine::InputEvent>& _events, std::string& _reason);
+    static bool Aim(const Engine::InputScriptEntry& _entry, std::vector<Engine::InputEvent>& _events,
+                    std::string& _reason);
 };
 
 }  // namespace Velmora::App

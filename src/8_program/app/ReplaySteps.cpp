@@ -29,7 +29,8 @@ namespace Velmora::App {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kChecks{"main", "screen", "open", "text", "hovered", "selected", "profile", "run"};
+constexpr std::array<std::string_view, 8> kChecks{"main",    "screen",   "open",    "text",
+                                                  "hovered", "selected", "profile", "run"};
 
 // A check's names: one string or a list of them.
 std::vector<std::string> Names(const Engine::Json& _value) {
@@ -43,8 +44,9 @@ std::vector<std::string> Names(const Engine::Json& _value) {
 bool IsNames(const Engine::Json& _value, bool _emptyListAllowed) {
     if (_value.is_string()) return !_value.get<std::string>().empty();
     if (!_value.is_array() || (_value.empty() && !_emptyListAllowed)) return false;
-    return std::all_of(_value.begin(), _value.end(),
-                       [](const Engine::Json& _item) { return _item.is_string() && !_item.get<std::string>().empty(); });
+    return std::all_of(_value.begin(), _value.end(), [](const Engine::Json& _item) {
+        return _item.is_string() && !_item.get<std::string>().empty();
+    });
 }
 
 std::string Join(const std::vector<std::string>& _items, std::string_view _none) {
@@ -118,7 +120,9 @@ std::string NotAmong(const std::vector<std::string>& _texts) {
     for (std::size_t i = 0; i < _texts.size() && i < kListed; ++i) {
         std::size_t cut = std::min(kLength, _texts[i].size());
         // Not within a character of several bytes.
-        while (cut < _texts[i].size() && cut > 0 && (static_cast<unsigned char>(_texts[i][cut]) & 0xC0) == 0x80) --cut;
+        while (cut < _texts[i].size() && cut > 0 &&
+               (static_cast<unsigned char>(_texts[i][cut]) & 0xC0) == 0x80)
+            --cut;
         std::string text = _texts[i].substr(0, cut);
         std::replace(text.begin(), text.end(), '\n', ' ');
         found += i == 0 ? " (\"" : ", \"";
@@ -137,8 +141,11 @@ std::vector<std::string> Lineage(const Engine::GameObject* _object) {
 
 const Engine::GameObject* UnderThePointer() {
     const Engine::EventSystem* events = Engine::EventSystem::Current();
-    const auto* module = events != nullptr ? dynamic_cast<const Engine::PointerInputModule*>(events->CurrentInputModule()) : nullptr;
-    const Engine::PointerEventData* mouse = module != nullptr ? module->FindPointerData(Engine::PointerInputModule::kMouseLeftId) : nullptr;
+    const auto* module = events != nullptr
+                             ? dynamic_cast<const Engine::PointerInputModule*>(events->CurrentInputModule())
+                             : nullptr;
+    const Engine::PointerEventData* mouse =
+        module != nullptr ? module->FindPointerData(Engine::PointerInputModule::kMouseLeftId) : nullptr;
     return mouse != nullptr ? mouse->pointerEnter.Get() : nullptr;
 }
 
@@ -181,7 +188,8 @@ void CheckDocument(std::string_view _which, const std::filesystem::path& _file, 
         if (!document->contains(at)) {
             _out.push_back({label + " " + pointer + " = " + value.dump(), "no " + pointer});
         } else if ((*document)[at] != value) {
-            _out.push_back({label + " " + pointer + " = " + value.dump(), pointer + " = " + (*document)[at].dump()});
+            _out.push_back(
+                {label + " " + pointer + " = " + value.dump(), pointer + " = " + (*document)[at].dump()});
         }
     }
 }
@@ -191,32 +199,41 @@ std::vector<Mismatch> Check(const Engine::Json& _expect) {
     for (const auto& [check, value] : _expect.items()) {
         if (check == "main") {
             const std::string main = MainScreen();
-            if (main != value.get<std::string>()) mismatches.push_back({"main screen " + value.get<std::string>(), "main screen " + main});
+            if (main != value.get<std::string>())
+                mismatches.push_back({"main screen " + value.get<std::string>(), "main screen " + main});
         } else if (check == "screen") {
             const std::vector<std::string> screens = LoadedScreens();
             for (const std::string& name : Names(value))
-                if (!Lists(screens, name)) mismatches.push_back({"screen " + name, "screens " + Join(screens, "none")});
+                if (!Lists(screens, name))
+                    mismatches.push_back({"screen " + name, "screens " + Join(screens, "none")});
         } else if (check == "open") {
             const std::vector<std::string> open = OpenOverScreens();
             const std::vector<std::string> names = Names(value);
-            if (names.empty() && !open.empty()) mismatches.push_back({"nothing open", "open: " + Join(open, "nothing")});
+            if (names.empty() && !open.empty())
+                mismatches.push_back({"nothing open", "open: " + Join(open, "nothing")});
             for (const std::string& name : names)
-                if (!Lists(open, name)) mismatches.push_back({"open: " + name, "open: " + Join(open, "nothing")});
+                if (!Lists(open, name))
+                    mismatches.push_back({"open: " + name, "open: " + Join(open, "nothing")});
         } else if (check == "text") {
             const std::vector<std::string> texts = ReplaySteps::TextsShown();
             for (const std::string& wanted : Names(value)) {
-                const bool shown = std::any_of(texts.begin(), texts.end(),
-                                               [&](const std::string& _text) { return _text.find(wanted) != std::string::npos; });
+                const bool shown = std::any_of(texts.begin(), texts.end(), [&](const std::string& _text) {
+                    return _text.find(wanted) != std::string::npos;
+                });
                 if (!shown) mismatches.push_back({"the text \"" + wanted + "\"", NotAmong(texts)});
             }
         } else if (check == "hovered" || check == "selected") {
-            const std::vector<std::string> lineage = Lineage(check == "hovered" ? UnderThePointer() : Selected());
+            const std::vector<std::string> lineage =
+                Lineage(check == "hovered" ? UnderThePointer() : Selected());
             const std::string what = check == "hovered" ? "under the pointer" : "selected";
             for (const std::string& name : Names(value))
-                if (!Lists(lineage, name)) mismatches.push_back({name + " " + what, Join(lineage, "nothing") + " " + what});
+                if (!Lists(lineage, name))
+                    mismatches.push_back({name + " " + what, Join(lineage, "nothing") + " " + what});
         } else if (check == "profile" || check == "run") {
             SaveFiles::WaitForSaves();
-            CheckDocument(check, check == "run" ? SavePaths::GetRunStateFullPath() : SavePaths::GetSaveStateFullPath(), value, mismatches);
+            CheckDocument(
+                check, check == "run" ? SavePaths::GetRunStateFullPath() : SavePaths::GetSaveStateFullPath(),
+                value, mismatches);
         }
     }
     return mismatches;
@@ -224,25 +241,30 @@ std::vector<Mismatch> Check(const Engine::Json& _expect) {
 
 }  // namespace
 
-bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string& _file, std::vector<std::string>& _errors) {
+bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string& _file,
+                           std::vector<std::string>& _errors) {
     const std::size_t before = _errors.size();
     const auto validate = [&](const Engine::Json& _expect, const std::string& _at) {
         for (const auto& [check, value] : _expect.items()) {
             const std::string where = _at + check + ": ";
             if (std::find(kChecks.begin(), kChecks.end(), check) == kChecks.end()) {
-                _errors.push_back(where + "no such check (main, screen, open, text, hovered, selected, profile, run)");
+                _errors.push_back(
+                    where + "no such check (main, screen, open, text, hovered, selected, profile, run)");
             } else if (check == "main") {
-                if (!value.is_string() || value.get<std::string>().empty()) _errors.push_back(where + "should be a screen's name");
+                if (!value.is_string() || value.get<std::string>().empty())
+                    _errors.push_back(where + "should be a screen's name");
             } else if (check == "profile" || check == "run") {
                 if (check == "run" && value.is_null()) continue;
                 if (!value.is_object() || value.empty()) {
-                    _errors.push_back(where + "should be {\"/json/pointer\": value, ...}" + (check == "run" ? " or null" : ""));
+                    _errors.push_back(where + "should be {\"/json/pointer\": value, ...}" +
+                                      (check == "run" ? " or null" : ""));
                     continue;
                 }
                 for (const auto& [pointer, expected] : value.items()) {
                     try {
                         const Engine::Json::json_pointer at(pointer);
-                        if (pointer.empty()) _errors.push_back(where + "a JSON pointer names a value, not the whole document");
+                        if (pointer.empty())
+                            _errors.push_back(where + "a JSON pointer names a value, not the whole document");
                     } catch (const Engine::Json::exception&) {
                         _errors.push_back(where + "\"" + pointer + "\" is not a JSON pointer (\"/a/0/b\")");
                     }
@@ -264,13 +286,14 @@ namespace {
 // The line that ends a failure's report: the input played last before it.
 std::string LastInputLine(const std::string& _what, const Engine::InputScriptPlayer& _player) {
     const Engine::InputScriptSource* last = _player.LastInput();
-    return "Replay " + _what + ": the last input before it was " + (last != nullptr ? last->where + " " + last->what : "none");
+    return "Replay " + _what + ": the last input before it was " +
+           (last != nullptr ? last->where + " " + last->what : "none");
 }
 
 }  // namespace
 
-bool ReplaySteps::CheckFrame(std::int64_t _frame, Engine::InputScriptPlayer& _player, std::vector<std::string>& _report,
-                             std::vector<std::string>& _held) {
+bool ReplaySteps::CheckFrame(std::int64_t _frame, Engine::InputScriptPlayer& _player,
+                             std::vector<std::string>& _report, std::vector<std::string>& _held) {
     if (failed) return false;
     if (_player.Failure()) {
         _report.push_back(*_player.Failure());
@@ -282,9 +305,11 @@ bool ReplaySteps::CheckFrame(std::int64_t _frame, Engine::InputScriptPlayer& _pl
         const std::optional<std::int64_t> start = _player.StretchStart(step.stretch);
         if (!start || *start + step.frame > _frame) break;
         ++next;
-        const std::string what = "step '" + step.name + "' (frame " + std::to_string(*start + step.frame) + ")";
+        const std::string what =
+            "step '" + step.name + "' (frame " + std::to_string(*start + step.frame) + ")";
         for (const Mismatch& mismatch : Check(step.expect)) {
-            _report.push_back("Replay " + what + " did not match: expected " + mismatch.expected + ", found " + mismatch.found);
+            _report.push_back("Replay " + what + " did not match: expected " + mismatch.expected +
+                              ", found " + mismatch.found);
             failed = true;
         }
         if (failed) _report.push_back(LastInputLine(what, _player));
@@ -300,28 +325,34 @@ bool ReplaySteps::CheckFrame(std::int64_t _frame, Engine::InputScriptPlayer& _pl
     }
     const std::int64_t from = _player.WaitStart().value_or(_frame);
     if (_frame < from + wait->timeout) return true;
-    const std::string what = "wait '" + wait->name + "' (frames " + std::to_string(from) + " to " + std::to_string(_frame) + ")";
+    const std::string what =
+        "wait '" + wait->name + "' (frames " + std::to_string(from) + " to " + std::to_string(_frame) + ")";
     for (const Mismatch& mismatch : mismatches)
-        _report.push_back("Replay " + what + " did not hold: expected " + mismatch.expected + ", found " + mismatch.found);
+        _report.push_back("Replay " + what + " did not hold: expected " + mismatch.expected + ", found " +
+                          mismatch.found);
     _report.push_back(LastInputLine(what, _player));
     failed = true;
     return false;
 }
 
-std::vector<std::string> ReplaySteps::Unreached(std::int64_t _lastFrame, const Engine::InputScriptPlayer& _player) const {
+std::vector<std::string> ReplaySteps::Unreached(std::int64_t _lastFrame,
+                                                const Engine::InputScriptPlayer& _player) const {
     std::vector<std::string> lines;
     if (failed) return lines;
-    if (const std::optional<std::int64_t> from = _player.WaitStart(); from && _player.PendingWait(*from) != nullptr) {
-        const std::string what = "wait '" + _player.PendingWait(*from)->name + "' (from frame " + std::to_string(*from) + ")";
-        lines.push_back("Replay " + what + " did not hold: the replay stopped after frame " + std::to_string(_lastFrame));
+    if (const std::optional<std::int64_t> from = _player.WaitStart();
+        from && _player.PendingWait(*from) != nullptr) {
+        const std::string what =
+            "wait '" + _player.PendingWait(*from)->name + "' (from frame " + std::to_string(*from) + ")";
+        lines.push_back("Replay " + what + " did not hold: the replay stopped after frame " +
+                        std::to_string(_lastFrame));
         lines.push_back(LastInputLine(what, _player));
     }
     for (std::size_t i = next; i < steps.size(); ++i) {
         const std::optional<std::int64_t> start = _player.StretchStart(steps[i].stretch);
         const std::string frame = start ? "frame " + std::to_string(*start + steps[i].frame)
                                         : "frame " + std::to_string(steps[i].frame) + " after a wait";
-        lines.push_back("Replay step '" + steps[i].name + "' (" + frame + ") was not reached: the replay stopped after frame " +
-                        std::to_string(_lastFrame));
+        lines.push_back("Replay step '" + steps[i].name + "' (" + frame +
+                        ") was not reached: the replay stopped after frame " + std::to_string(_lastFrame));
     }
     return lines;
 }

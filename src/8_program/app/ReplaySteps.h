@@ -25,7 +25,8 @@ class ReplaySteps {
 public:
     // Checks the steps' and the waits' checks are known and well formed; every fault goes to
     // `errors` as "<file>: events[i].expect.<check>: <what>" (".wait.<check>" for a wait).
-    static bool Validate(const Engine::InputScript& _script, const std::string& _file, std::vector<std::string>& _errors);
+    static bool Validate(const Engine::InputScript& _script, const std::string& _file,
+                         std::vector<std::string>& _errors);
 
     explicit ReplaySteps(std::vector<Engine::InputScriptStep> _steps) : steps(std::move(_steps)) {}
 
@@ -33,11 +34,12 @@ public:
     // polls the wait `_player` holds its input for, and tells it when the wait held (a line for
     // `_held`). False on the first step that did not match, the wait that timed out or the aimed
     // entry that could not play, its lines written to `_report`.
-    bool CheckFrame(std::int64_t _frame, Engine::InputScriptPlayer& _player, std::vector<std::string>& _report,
-                    std::vector<std::string>& _held);
+    bool CheckFrame(std::int64_t _frame, Engine::InputScriptPlayer& _player,
+                    std::vector<std::string>& _report, std::vector<std::string>& _held);
     // The lines for the steps and the wait the replay never reached (the game stopped at
     // `_lastFrame`).
-    std::vector<std::string> Unreached(std::int64_t _lastFrame, const Engine::InputScriptPlayer& _player) const;
+    std::vector<std::string> Unreached(std::int64_t _lastFrame,
+                                       const Engine::InputScriptPlayer& _player) const;
     bool Failed() const { return failed; }
 
     // The texts drawn on screen now, as the player reads them (without their markup): every

@@ -28,7 +28,8 @@ std::vector<std::string> OpenOverScreens() {
     std::vector<std::string> open;
     if (Root::RootScene::IsLoading()) open.push_back("loading");
     if (Root::RootScene::MenuIsOpen()) open.push_back("game menu");
-    if (const Root::IOptionsMenu* options = Root::RootScene::OptionsMenu(); options != nullptr && options->IsOpen())
+    if (const Root::IOptionsMenu* options = Root::RootScene::OptionsMenu();
+        options != nullptr && options->IsOpen())
         open.push_back("options");
     if (const auto* chapters = Engine::SceneManager::FindFirstActive<FrontEnd::ChapterSelectionUI>();
         chapters != nullptr && chapters->IsShown())
@@ -47,8 +48,11 @@ std::vector<std::string> OpenOverScreens() {
         const CommandCenter::CommandCenterView* view = CommandCenter::CommandCenterView::Instance();
         const InfoPanels::UnitInfoPopupUI* popup = view != nullptr ? view->UnitInfoPopupUI() : nullptr;
         const CommandCenter::CommandCenterOfficerVizPrefab* figure = nullptr;
-        if (roster != nullptr) figure = roster->HoveredCharacter() != nullptr ? roster->HoveredCharacter() : roster->SelectedCharacter();
-        const PlayerStatus::OfficerState* officer = figure != nullptr ? figure->LinkedOfficerState() : nullptr;
+        if (roster != nullptr)
+            figure = roster->HoveredCharacter() != nullptr ? roster->HoveredCharacter()
+                                                           : roster->SelectedCharacter();
+        const PlayerStatus::OfficerState* officer =
+            figure != nullptr ? figure->LinkedOfficerState() : nullptr;
         if (popup != nullptr && popup->Shown() && officer != nullptr && officer->GetDefinition() != nullptr)
             open.push_back("officer card " + officer->GetDefinition()->Id());
     }

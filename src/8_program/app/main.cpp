@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
     } else if (!options->headless) {
         window = std::make_unique<SdlWindowBackend>();
         if (!window->Open(windowSettings, error)) {
-            std::fprintf(stderr, "velmora: %s; running headless instead (Ctrl-C ends the game)\n", error.c_str());
+            std::fprintf(stderr, "velmora: %s; running headless instead (Ctrl-C ends the game)\n",
+                         error.c_str());
             window.reset();
         }
     }
@@ -229,7 +230,8 @@ int main(int argc, char** argv) {
     const auto* configurationHolder = SceneManager::FindFirstActive<Velmora::ConfigurationHolder>();
     if (configurationHolder == nullptr || !configurationHolder->StartFaults().empty()) {
         std::fprintf(stderr, "velmora: the game's configuration did not load; the game cannot start\n");
-        if (configurationHolder == nullptr) std::fprintf(stderr, "velmora:   the root scene has no configuration\n");
+        if (configurationHolder == nullptr)
+            std::fprintf(stderr, "velmora:   the root scene has no configuration\n");
         if (configurationHolder != nullptr) {
             for (const std::string& fault : configurationHolder->StartFaults())
                 std::fprintf(stderr, "velmora:   %s\n", fault.c_str());
@@ -269,7 +271,8 @@ int main(int argc, char** argv) {
         tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [&replaySteps, &scriptPlayer] {
             std::vector<std::string> report;
             std::vector<std::string> held;
-            const bool matched = replaySteps->CheckFrame(scriptPlayer->Frame() - 1, *scriptPlayer, report, held);
+            const bool matched =
+                replaySteps->CheckFrame(scriptPlayer->Frame() - 1, *scriptPlayer, report, held);
             for (const std::string& line : held) std::printf("%s\n", line.c_str());
             if (matched) return;
             for (const std::string& line : report) std::fprintf(stderr, "%s\n", line.c_str());
@@ -304,7 +307,7 @@ int main(int argc, char** argv) {
     // Draws the scene now off-screen to `png`, and measures its texts to `textReport` (when not
     // empty) while the scenes that drew it are still loaded. False when a file cannot be written.
     const auto writeFrame = [&pass, &offscreen](const std::string& what, const std::filesystem::path& png,
-                                          const std::filesystem::path& textReport) {
+                                                const std::filesystem::path& textReport) {
         std::string writeError;
         pass->Render();
         bool written = true;
@@ -334,7 +337,9 @@ int main(int argc, char** argv) {
             while (nextShot < options->shots.size() && options->shots[nextShot].frame <= Time::FrameCount()) {
                 const LaunchOptions::Shot& shot = options->shots[nextShot++];
                 if (shot.frame != Time::FrameCount()) continue;
-                shotsWritten = writeFrame("frame " + std::to_string(shot.frame), shot.file, LaunchOptions::TextReportOf(shot.file)) && shotsWritten;
+                shotsWritten = writeFrame("frame " + std::to_string(shot.frame), shot.file,
+                                          LaunchOptions::TextReportOf(shot.file)) &&
+                               shotsWritten;
             }
         }));
     }
@@ -345,7 +350,8 @@ int main(int argc, char** argv) {
     if (window) {
         SdlWindowBackend* w = window.get();
         tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [w] { w->WaitForNextFrame(); }));
-        tickers.push_back(w->OnMinimizedChanged().Subscribe([&loop](bool minimized) { loop.SetApplicationPaused(minimized); }));
+        tickers.push_back(w->OnMinimizedChanged().Subscribe(
+            [&loop](bool minimized) { loop.SetApplicationPaused(minimized); }));
     }
     loop.Run(frames);
     // A run of a set number of frames (tests, screenshots) says where it ended: on which screen,
@@ -360,7 +366,8 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (replaySteps) {
-        const std::vector<std::string> unreached = replaySteps->Unreached(scriptPlayer->Frame() - 1, *scriptPlayer);
+        const std::vector<std::string> unreached =
+            replaySteps->Unreached(scriptPlayer->Frame() - 1, *scriptPlayer);
         for (const std::string& line : unreached) std::fprintf(stderr, "%s\n", line.c_str());
         if (replaySteps->Failed() || !unreached.empty()) status = 3;
     }
@@ -371,18 +378,21 @@ int main(int argc, char** argv) {
     // A shot whose frame the game never reached (it quit before) is not drawn: say so.
     for (std::size_t i = nextShot; i < options->shots.size(); ++i) {
         std::fprintf(stderr, "velmora: frame %lld was not reached; %s is not drawn\n",
-                     static_cast<long long>(options->shots[i].frame), options->shots[i].file.string().c_str());
+                     static_cast<long long>(options->shots[i].frame),
+                     options->shots[i].file.string().c_str());
         shotsWritten = false;
     }
     if (!shotsWritten && status == 0) status = 1;
-    if (offscreen && !options->screenshot.empty() && !writeFrame("the last frame", options->screenshot, options->textReport)) status = 1;
+    if (offscreen && !options->screenshot.empty() &&
+        !writeFrame("the last frame", options->screenshot, options->textReport))
+        status = 1;
     if (recorder.Recording()) {
         recorder.Stop();
         if (recorder.Script().Save(options->record, error)) {
             std::printf("velmora: wrote the session's input to %s\n", options->record.string().c_str());
         } else {
-            std::fprintf(stderr, "velmora: cannot write the input script %s: %s\n", options->record.string().c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "velmora: cannot write the input script %s: %s\n",
+                         options->record.string().c_str(), error.c_str());
             status = 1;
         }
     }

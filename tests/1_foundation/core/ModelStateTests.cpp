@@ -82,9 +82,10 @@ TEST_F(ModelStateTest, RefusedChangeStateIfReportsAndKeepsTheState) {
     dock.ChangeStateIf(DockState::undeploying, {DockState::deployed, DockState::deploying});
     EXPECT_EQ(dock.State(), DockState::undeployed);
     EXPECT_EQ(raised, 0);
-    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Upon changing State of DockModel#1 To \"undeploying\", previousState "
-                                         "\"undeployed\" is not handled. PreviousState should be among "
-                                         "[deployed, deploying]"));
+    EXPECT_THAT(log.TakeAsserts(),
+                ElementsAre("Upon changing State of DockModel#1 To \"undeploying\", previousState "
+                            "\"undeployed\" is not handled. PreviousState should be among "
+                            "[deployed, deploying]"));
 }
 
 TEST_F(ModelStateTest, ReRegisteringAfterTheListEmptiedMirrorsOnceToTheNewProviderOnly) {
@@ -168,8 +169,9 @@ TEST_F(ModelStateTest, ProviderGoneWithoutUnregisteringIsReportedNotCalled) {
     provider.reset();
     LogCapture log;
     dock.ChangeState(DockState::deployed);
-    EXPECT_THAT(log.TakeAsserts(), ElementsAre("fsmProvider was null when checking event \"model_deployed\" from "
-                                         "state \"undeployed\" of DockModel#1"));
+    EXPECT_THAT(log.TakeAsserts(),
+                ElementsAre("fsmProvider was null when checking event \"model_deployed\" from "
+                            "state \"undeployed\" of DockModel#1"));
 }
 
 TEST_F(ModelStateTest, StateWithoutAName) {

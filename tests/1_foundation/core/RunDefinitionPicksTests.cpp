@@ -155,8 +155,8 @@ TEST(RunDefinitionPicksTest, TheOfficerFilterKeepsMetOfficersOutAndSurvivesItsTe
     EXPECT_THAT(text, HasSubstr("!#rookie"));
 
     // Every save and load gives back the same text: the filter does not grow a group each time.
-    const std::vector<std::vector<const Fight::OfficerDefinition*>> rosters = {
-        {rookie.get()}, {rookie.get(), veteran.get()}};
+    const std::vector<std::vector<const Fight::OfficerDefinition*>> rosters = {{rookie.get()},
+                                                                               {rookie.get(), veteran.get()}};
     for (const auto& roster : rosters) {
         RunDefinitionPicks saved(context);
         saved.UpdateOfficerFilterFromOfficers(roster);
@@ -165,7 +165,8 @@ TEST(RunDefinitionPicksTest, TheOfficerFilterKeepsMetOfficersOutAndSurvivesItsTe
             RunDefinitionPicks loaded(context);
             loaded.LoadExistingOfficerFilter(cycled);
             cycled = loaded.ExistingOfficerFilterText();
-            EXPECT_EQ(cycled, saved.ExistingOfficerFilterText()) << roster.size() << " officers, cycle " << cycle;
+            EXPECT_EQ(cycled, saved.ExistingOfficerFilterText())
+                << roster.size() << " officers, cycle " << cycle;
             EXPECT_EQ(loaded.ExistingOfficerFilter().Count(), static_cast<int>(roster.size()));
         }
     }

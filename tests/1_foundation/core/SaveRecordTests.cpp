@@ -332,11 +332,17 @@ TEST(SaveRecordTest, RunReadsTolerantlyButNeedsItsStructure) {
         // Lists no battleship or sector map holds, as an edited save has them: refused before a
         // single entry is read.
         {"3,000 weapons",
-         [](Json& _t) { _t["weapons"] = Json::array(); for (int i = 0; i < 3000; ++i) _t["weapons"].push_back({{"weaponKey", "railgun"}, {"dockIndex", -1}}); },
+         [](Json& _t) {
+             _t["weapons"] = Json::array();
+             for (int i = 0; i < 3000; ++i)
+                 _t["weapons"].push_back({{"weaponKey", "railgun"}, {"dockIndex", -1}});
+         },
          [](const SerializableRunState& _r) { EXPECT_TRUE(_r.weapons.empty()); },
          {"Load/Loading error"}},
         {"65 officers",
-         [](Json& _t) { for (int i = 0; i < 64; ++i) _t["officers"].push_back(_t["officers"][0]); },
+         [](Json& _t) {
+             for (int i = 0; i < 64; ++i) _t["officers"].push_back(_t["officers"][0]);
+         },
          [](const SerializableRunState& _r) { EXPECT_TRUE(_r.officers.empty()); },
          {"Load/Loading error"}},
         {"600 systems",

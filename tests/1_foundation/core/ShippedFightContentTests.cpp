@@ -30,12 +30,13 @@ namespace {
 using Fight::FightDefinition;
 
 // The factions a fight may be narrowed to by the battleship shown at its point of interest.
-constexpr const char* kFactions[] = {"church", "houseas", "housekb", "pirate", "scrapper", "empire", "pragmah", "phalanx"};
+constexpr const char* kFactions[] = {"church",   "houseas", "housekb", "pirate",
+                                     "scrapper", "empire",  "pragmah", "phalanx"};
 
 // The mutator each faction's battleships carry.
 const std::map<std::string, std::string, std::less<>> kMutators = {
-    {"church", "MutatorChurch"},   {"houseas", "MutatorHouseas"},          {"housekb", "MutatorHousekb"},
-    {"pirate", "MutatorPirate"},   {"scrapper", "MutatorScrapper"},        {"empire", "MutatorEmpireVidiza"},
+    {"church", "MutatorChurch"},   {"houseas", "MutatorHouseas"},   {"housekb", "MutatorHousekb"},
+    {"pirate", "MutatorPirate"},   {"scrapper", "MutatorScrapper"}, {"empire", "MutatorEmpireVidiza"},
     {"pragmah", "MutatorZavozad"}, {"phalanx", "MutatorPhalanx"}};
 
 // The shipped content, as the run's picks see it.
@@ -81,7 +82,8 @@ protected:
 
     // The enemy battleship a fight gives, as the fight descriptor asks for it: narrowed to the
     // faction first, then without.
-    static const Fight::BattleshipDefinition* Enemy(const FightDefinition& _fight, std::optional<std::string> _faction,
+    static const Fight::BattleshipDefinition* Enemy(const FightDefinition& _fight,
+                                                    std::optional<std::string> _faction,
                                                     TestSupport::LogCapture& _log) {
         Tools::SeededRandomizer randomizer(3);
         std::optional<std::string> id = _fight.GetBattleshipDefinitionIdFromFaction(randomizer, _faction);
@@ -89,7 +91,8 @@ protected:
             _log.TakeAsserts();
             id = _fight.GetBattleshipDefinitionIdFromFaction(randomizer, std::nullopt);
         }
-        return id ? GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, *id) : nullptr;
+        return id ? GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, *id)
+                  : nullptr;
     }
 
     std::unique_ptr<TestSupport::ConfiguredGame> game;
@@ -100,8 +103,8 @@ TEST_F(ShippedFightContent, EveryFightFilterOfTheRunFindsAFightWithAnEnemyInEver
     for (PlayMode mode : {PlayMode::Normal, PlayMode::Demo, PlayMode::Beta}) {
         for (int chapter = 1; chapter <= PlayModeExtensions::GetLastChapterNumber(mode); ++chapter) {
             for (int sector = 1; sector <= PlayModeExtensions::GetLastSectorNumber(mode); ++sector) {
-                SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)) + ", chapter " + std::to_string(chapter) +
-                             ", sector " + std::to_string(sector));
+                SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)) + ", chapter " +
+                             std::to_string(chapter) + ", sector " + std::to_string(sector));
                 // The exit system's boss, over the runs of the last chapter's bosses.
                 for (int killed = 0; killed < 3; ++killed) {
                     const std::string filter = RunDefinitionPicks::GetBossFilter(chapter, sector, killed);
@@ -118,7 +121,8 @@ TEST_F(ShippedFightContent, EveryFightFilterOfTheRunFindsAFightWithAnEnemyInEver
                 // a hostile system, narrowed to every faction a point of interest may show.
                 for (bool firstHalf : {true, false}) {
                     for (int adjustment = -2; adjustment <= 4; ++adjustment) {
-                        const std::string id = RunDefinitionPicks::BuildDifficultyFilterId(sector, firstHalf, adjustment);
+                        const std::string id =
+                            RunDefinitionPicks::BuildDifficultyFilterId(sector, firstHalf, adjustment);
                         std::vector<std::optional<std::string>> factions = {std::nullopt};
                         for (const char* faction : kFactions) factions.emplace_back(faction);
                         for (const std::optional<std::string>& faction : factions) {
@@ -132,7 +136,8 @@ TEST_F(ShippedFightContent, EveryFightFilterOfTheRunFindsAFightWithAnEnemyInEver
                                 ASSERT_NE(enemy, nullptr) << fight->Id() << " " << filter;
                                 // The faction the point of interest shows is the one fought.
                                 if (faction) {
-                                    EXPECT_EQ(enemy->GetTagValue(Tools::Tag("faction")), *faction) << fight->Id();
+                                    EXPECT_EQ(enemy->GetTagValue(Tools::Tag("faction")), *faction)
+                                        << fight->Id();
                                 }
                             }
                         }
@@ -160,7 +165,8 @@ TEST_F(ShippedFightContent, EveryFactionFieldsBattleshipsWithItsMutatorAndSquadr
         for (int tier = 1; tier <= 3; ++tier) {
             int found = 0;
             for (const auto& ship : ships->Entries()) {
-                if (ship == nullptr || ship->HasTag(Tools::Tag("boss")) || !ship->HasTag(Tools::Tag("enemy"))) continue;
+                if (ship == nullptr || ship->HasTag(Tools::Tag("boss")) || !ship->HasTag(Tools::Tag("enemy")))
+                    continue;
                 if (ship->GetTagValue(Tools::Tag("faction")) != faction) continue;
                 if (ship->GetTagValue(Tools::Tag("tier")) != std::to_string(tier)) continue;
                 ++found;

@@ -19,12 +19,12 @@ DistributionCurve Curve(float _start, float _end) {
     DistributionCurve curve;
     std::string error;
     const float slope = _end - _start;
-    const auto json = Engine::ParseJson(R"({"keys": [{"time": 0, "value": )" + std::to_string(_start) +
-                                            R"(, "inTangent": )" + std::to_string(slope) + R"(, "outTangent": )" +
-                                            std::to_string(slope) + R"(}, {"time": 1, "value": )" +
-                                            std::to_string(_end) + R"(, "inTangent": )" + std::to_string(slope) +
-                                            R"(, "outTangent": )" + std::to_string(slope) + "}]}",
-                                        "curve");
+    const auto json = Engine::ParseJson(
+        R"({"keys": [{"time": 0, "value": )" + std::to_string(_start) + R"(, "inTangent": )" +
+            std::to_string(slope) + R"(, "outTangent": )" + std::to_string(slope) +
+            R"(}, {"time": 1, "value": )" + std::to_string(_end) + R"(, "inTangent": )" +
+            std::to_string(slope) + R"(, "outTangent": )" + std::to_string(slope) + "}]}",
+        "curve");
     EXPECT_TRUE(json && DistributionCurve::FromJsonValue(*json, curve, error)) << error;
     return curve;
 }
@@ -83,17 +83,23 @@ TEST(BattlegroundItems, LabelsNameTheKindThePlaceTheCopiesAndThePresence) {
 }
 
 TEST(BattlegroundItems, OnlyTheEmpTowerKeepsExtraDistanceAndUnknownKindsAreReported) {
-    EXPECT_EQ(Fight::BattlegroundItemTypeExtension::GetMinDistFromBattleshipPart(BattlegroundItemType::EmpTower), 4);
-    EXPECT_EQ(Fight::BattlegroundItemTypeExtension::GetMinDistFromBattleshipPart(BattlegroundItemType::Turret), 0);
+    EXPECT_EQ(
+        Fight::BattlegroundItemTypeExtension::GetMinDistFromBattleshipPart(BattlegroundItemType::EmpTower),
+        4);
+    EXPECT_EQ(
+        Fight::BattlegroundItemTypeExtension::GetMinDistFromBattleshipPart(BattlegroundItemType::Turret), 0);
     TestSupport::LogCapture log;
-    EXPECT_EQ(Fight::BattlegroundItemTypeExtension::GetBattlegroundItemName(BattlegroundItemType::Nothing), std::nullopt);
-    log.Expect("Unable to get BattlegroundItem name for type 12");
-    EXPECT_EQ(Fight::BattlegroundItemTypeExtension::GetBattlegroundItemName(static_cast<BattlegroundItemType>(12)),
+    EXPECT_EQ(Fight::BattlegroundItemTypeExtension::GetBattlegroundItemName(BattlegroundItemType::Nothing),
               std::nullopt);
+    log.Expect("Unable to get BattlegroundItem name for type 12");
+    EXPECT_EQ(
+        Fight::BattlegroundItemTypeExtension::GetBattlegroundItemName(static_cast<BattlegroundItemType>(12)),
+        std::nullopt);
 }
 
 TEST(FightDefinition, ASlotListBlocksTheCoordinatesItUses) {
-    const std::vector<Fight::SquadronConfiguration> slots = {Fight::SquadronConfiguration(Fight::Coords(2, 3), "a", false)};
+    const std::vector<Fight::SquadronConfiguration> slots = {
+        Fight::SquadronConfiguration(Fight::Coords(2, 3), "a", false)};
     const std::vector<Fight::SquadronConfiguration> empty;
     EXPECT_FALSE(Fight::FightDefinition::CheckCoordsAvailabilityInList(Fight::Coords(2, 3), &slots));
     EXPECT_TRUE(Fight::FightDefinition::CheckCoordsAvailabilityInList(Fight::Coords(3, 2), &slots));

@@ -32,10 +32,11 @@ using Engine::GameObject;
 std::shared_ptr<const Engine::SkeletalData> CharacterSkeletonData(const std::vector<std::string>& _names) {
     Engine::Json animations = Engine::Json::array();
     for (const std::string& name : _names) {
-        animations.push_back({{"name", name},
-                              {"duration", 1.0},
-                              {"parts", Engine::Json::array({{{"path", "Head"},
-                                                              {"keys", Engine::Json::array({{{"time", 0}}})}}})}});
+        animations.push_back(
+            {{"name", name},
+             {"duration", 1.0},
+             {"parts",
+              Engine::Json::array({{{"path", "Head"}, {"keys", Engine::Json::array({{{"time", 0}}})}}})}});
     }
     Engine::Json json = {{"animations", animations}};
     std::string error;
@@ -95,7 +96,7 @@ TEST_F(CharacterBehaviourTest, RequestsPickVariantsByPrefixOrPlayTheExactAlias) 
     };
     const std::vector<Case> cases = {
         {"Talk", true, {"Talk", "talk_2", "Talking"}},
-        {"talk", true, {"Talk", "talk_2", "Talking"}},  // the prefix compares without case
+        {"talk", true, {"Talk", "talk_2", "Talking"}},   // the prefix compares without case
         {"speak", true, {"Talk", "talk_2", "Talking"}},  // the alias first, then its variants
         {"speak", false, {"Talk"}},
         {"Talk", false, {"Talk"}},
@@ -216,7 +217,8 @@ class AnimatorCharacterTest : public CharacterBehaviourTest {};
 
 TEST_F(AnimatorCharacterTest, TriggersArePrefixedAndAContradictingPendingOneIsReset) {
     std::string error;
-    auto graph = Engine::AnimatorController::FromJson(*Engine::ParseJson(kCharacterGraph, "graph.json"), "graph.json", &error);
+    auto graph = Engine::AnimatorController::FromJson(*Engine::ParseJson(kCharacterGraph, "graph.json"),
+                                                      "graph.json", &error);
     ASSERT_TRUE(graph) << error;
     GameObject& root = scene->CreateGameObject("AnimatedCharacter");
     auto& character = root.AddComponent<AnimatorCharacterBehaviour>();
@@ -236,7 +238,8 @@ TEST_F(AnimatorCharacterTest, TriggersArePrefixedAndAContradictingPendingOneIsRe
     EXPECT_FALSE(animator.GetBool("trigger_talk"));
 
     character.ResetAllAnimTrigger();
-    for (const char* name : {"trigger_talk", "trigger_stopTalk", "trigger_Idle"}) EXPECT_FALSE(animator.GetBool(name));
+    for (const char* name : {"trigger_talk", "trigger_stopTalk", "trigger_Idle"})
+        EXPECT_FALSE(animator.GetBool(name));
 
     // The attitude state's behaviour reports an unnamed attitude and asks for idle again.
     std::vector<std::string> completed;

@@ -72,8 +72,9 @@ TEST(ColorsConfigurationTest, ByNameFindsPropertiesAndFactionColoursElsePrimary)
     EXPECT_THAT(log.asserts, ::testing::IsEmpty());
 
     EXPECT_EQ(colors.GetByName("#FactionColorPirate"), primary);
-    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("Unable to recover faction from string :Pirate extracted "
-                                                    "from color named: #FactionColorPirate"));
+    EXPECT_THAT(log.TakeAsserts(),
+                ::testing::ElementsAre("Unable to recover faction from string :Pirate extracted "
+                                       "from color named: #FactionColorPirate"));
 }
 
 TEST(IconsConfigurationTest, FactionIconIsTheLastMatchingEntryOrNone) {

@@ -26,16 +26,17 @@
 namespace Velmora {
 namespace {
 
-using TestSupport::ConfiguredGame;
 using PlayerStatus::ContentCheck;
-using TestSupport::LogCapture;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using TestSupport::ConfiguredGame;
+using TestSupport::LogCapture;
 
 // Loads a content folder's configuration. What the loader asserted on the way (a filter text that
 // does not parse) goes to `_errors` with the errors it hands back; every error it logs must be among
 // them, since the callers check those.
-std::shared_ptr<Configuration> LoadPack(const std::filesystem::path& _root, std::vector<std::string>& _errors) {
+std::shared_ptr<Configuration> LoadPack(const std::filesystem::path& _root,
+                                        std::vector<std::string>& _errors) {
     Engine::Assets::Reset();
     Engine::ContentPaths::SetRoot(_root);
     LogCapture log;
@@ -74,10 +75,13 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
     EXPECT_FALSE(configuration->NavigationConfiguration().HasFixedMapSeed());
     EXPECT_EQ(std::vector<Tools::SupportedLanguages>(configuration->LanguagesInGame().begin(),
                                                      configuration->LanguagesInGame().end()),
-              (std::vector<Tools::SupportedLanguages>{Tools::SupportedLanguages::EN, Tools::SupportedLanguages::FR}));
-    for (const auto* set : {&configuration->EasyDifficultyConfiguration(), &configuration->NormalDifficultyConfiguration(),
-                            &configuration->HardDifficultyConfiguration()}) {
-        for (int chapter = 1; chapter <= 6; ++chapter) EXPECT_NE(set->GetDifficultyForChapter(chapter), nullptr);
+              (std::vector<Tools::SupportedLanguages>{Tools::SupportedLanguages::EN,
+                                                      Tools::SupportedLanguages::FR}));
+    for (const auto* set :
+         {&configuration->EasyDifficultyConfiguration(), &configuration->NormalDifficultyConfiguration(),
+          &configuration->HardDifficultyConfiguration()}) {
+        for (int chapter = 1; chapter <= 6; ++chapter)
+            EXPECT_NE(set->GetDifficultyForChapter(chapter), nullptr);
     }
     EXPECT_EQ(configuration->GameDefinitions().AuxiliarySystems()->Count(), 29);
 }
@@ -85,7 +89,8 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
 TEST_F(ContentPack, GameConfigServesThePack) {
     std::vector<std::string> errors;
     ConfiguredGame game(LoadPack(VELMORA_CONTENT_DIR, errors));
-    const auto* player = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-empire");
+    const auto* player =
+        GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-empire");
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->IsPlayerBattleship());
     EXPECT_EQ(player->InitialSquadronDockCount(), 2);
@@ -96,8 +101,8 @@ TEST_F(ContentPack, GameConfigServesThePack) {
     Tools::SeededRandomizer randomizer(11);
     for (const char* type : {"Meteor", "ElectorMagneticStorm", "SpaceInstability"}) {
         const auto filter = Tools::TagFilter::FromString(std::string("type=") + type);
-        EXPECT_NE(GameConfig::GetDefinitionFromFilter<EnvironmentDefinition>(DatabaseType::Environments, filter.get(),
-                                                                             randomizer),
+        EXPECT_NE(GameConfig::GetDefinitionFromFilter<EnvironmentDefinition>(DatabaseType::Environments,
+                                                                             filter.get(), randomizer),
                   nullptr)
             << type;
     }
@@ -116,7 +121,8 @@ TEST_F(ContentPack, GameConfigServesThePack) {
 TEST_F(ContentPack, AnEnemySquadronRamsWithTheKamikazeBlast) {
     std::vector<std::string> errors;
     ConfiguredGame game(LoadPack(VELMORA_CONTENT_DIR, errors));
-    const auto* rammer = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "pirate-fighter-mk2");
+    const auto* rammer =
+        GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "pirate-fighter-mk2");
     ASSERT_NE(rammer, nullptr);
     EXPECT_THAT(std::vector<Fight::HcoAbilityName>(rammer->Abilities().begin(), rammer->Abilities().end()),
                 Contains(Fight::HcoAbilityName::Kamikaze));
@@ -205,20 +211,24 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
     const auto plantFightData = [dialog, line](std::string _data) {
         return [data = std::move(_data), dialog, line](ContentCopy& _copy) {
             _copy.EditJson("definitions/Dialogs.json", [&data, dialog, line](Engine::Json& _json) {
-                _json["entries"][dialog]["entries"][0]["entries"][line]["endTriggers"][0]["triggerData"] = data;
+                _json["entries"][dialog]["entries"][0]["entries"][line]["endTriggers"][0]["triggerData"] =
+                    data;
             });
         };
     };
-    const std::string fightTrigger = "definitions/Dialogs.json: entries[" + std::to_string(dialog) + "].entries[0].entries[" +
-                                     std::to_string(line) + "].endTriggers[0].triggerData: ";
+    const std::string fightTrigger = "definitions/Dialogs.json: entries[" + std::to_string(dialog) +
+                                     "].entries[0].entries[" + std::to_string(line) +
+                                     "].endTriggers[0].triggerData: ";
     const std::vector<Fault> faults = {
         {"fight data with a key the fight does not know", plantFightData("faction=scrapper/tier=1"),
          fightTrigger + "fight data 'faction=scrapper/tier=1': Fight Data of type 'faction' is not Valid"},
         {"fight data naming no faction", plantFightData("ambushed/cosmetic=scraper"),
-         fightTrigger + "fight data 'ambushed/cosmetic=scraper': Fight Data of type 'cosmetic' is not Valid. "
-                        "Check 'fightDescriptor' class for valid IDs  -> specifiedValue 'scraper' is not Valid."},
+         fightTrigger +
+             "fight data 'ambushed/cosmetic=scraper': Fight Data of type 'cosmetic' is not Valid. "
+             "Check 'fightDescriptor' class for valid IDs  -> specifiedValue 'scraper' is not Valid."},
         {"fight data naming a battleground filter that is not there", plantFightData("battleground=nowhere"),
-         fightTrigger + "fight data 'battleground=nowhere': Tag Filter with id 'battleground-nowhere' is not linked"},
+         fightTrigger +
+             "fight data 'battleground=nowhere': Tag Filter with id 'battleground-nowhere' is not linked"},
         {"duplicate id",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) {
@@ -226,48 +236,57 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                  _json["entries"].insert(_json["entries"].begin() + 1, twin);
              });
          },
-         "Definition dict: Duplicate found at indices 0 et 1 - Id cruiser-mk1 (file: definitions/Squadrons.json) "
+         "Definition dict: Duplicate found at indices 0 et 1 - Id cruiser-mk1 (file: "
+         "definitions/Squadrons.json) "
          "will not be added to definitions in Dictionary<string, SquadronDefinition>"},
         {"dangling reference",
          [](ContentCopy& _copy) {
-             _copy.EditJson("definitions/FightConfigurations.json",
-                            [](Engine::Json& _json) { _json["entries"][1]["aiConfigurationId"] = "ai-missing"; });
+             _copy.EditJson("definitions/FightConfigurations.json", [](Engine::Json& _json) {
+                 _json["entries"][1]["aiConfigurationId"] = "ai-missing";
+             });
          },
-         "definitions/FightConfigurations.json: entries[1].aiConfigurationId: no AiConfigs definition 'ai-missing'"},
+         "definitions/FightConfigurations.json: entries[1].aiConfigurationId: no AiConfigs definition "
+         "'ai-missing'"},
         {"dangling tuning reference",
          [](ContentCopy& _copy) {
              _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
                  _json["difficultyConfigurations"][0]["scrapperBossSquadronKey"] = "nobody";
              });
          },
-         "Configuration.json: difficultyConfigurations[0].scrapperBossSquadronKey: no Squadrons definition 'nobody'"},
+         "Configuration.json: difficultyConfigurations[0].scrapperBossSquadronKey: no Squadrons definition "
+         "'nobody'"},
         {"hangar line naming a size instead of a battleship",
          [](ContentCopy& _copy) {
              _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
                  _json["auxiliarySystemsConfig"]["empireVidizaHangarSizeDef"] = "3/4/4";
              });
          },
-         "Configuration.json: auxiliarySystemsConfig.empireVidizaHangarSizeDef: no Battleships definition '3/4/4'"},
+         "Configuration.json: auxiliarySystemsConfig.empireVidizaHangarSizeDef: no Battleships definition "
+         "'3/4/4'"},
         {"malformed file",
          [](ContentCopy& _copy) {
-             _copy.Edit("definitions/Battlegrounds.json", [](std::string& _text) { _text.insert(_text.find("\"pattern\""), "}"); });
+             _copy.Edit("definitions/Battlegrounds.json",
+                        [](std::string& _text) { _text.insert(_text.find("\"pattern\""), "}"); });
          },
          "definitions/Battlegrounds.json:"},
         {"null entry",
          [](ContentCopy& _copy) {
-             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][3] = nullptr; });
+             _copy.EditJson("definitions/Squadrons.json",
+                            [](Engine::Json& _json) { _json["entries"][3] = nullptr; });
          },
          "definitions/Squadrons.json: entries[3]: a null entry"},
         {"operators mixed at one level",
          [](ContentCopy& _copy) { PlantFilter(_copy, "mixed", 3, "a && b || c"); },
-         "definitions/TagFilters.json: entries[0].tagFilterToParse: Operator must match in a parenthesis: a && b || c"},
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: Operator must match in a parenthesis: a "
+         "&& b || c"},
         {"unknown named filter",
          [](ContentCopy& _copy) { PlantFilter(_copy, "unnamed", 3, "boss || @nowhere"); },
          "definitions/TagFilters.json: entries[0].tagFilterToParse: 'boss || @nowhere' names no TagFilters "
          "definition 'nowhere'"},
         {"filter keeping nothing",
          [](ContentCopy& _copy) { PlantFilter(_copy, "fight-reward-t7", 7, "fight-reward && tier=7"); },
-         "definitions/TagFilters.json: entries[0].tagFilterToParse: 'fight-reward && tier=7' keeps no Outcomes "
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: 'fight-reward && tier=7' keeps no "
+         "Outcomes "
          "definition"},
         {"enemy filter naming no filter",
          [](ContentCopy& _copy) {
@@ -275,7 +294,8 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                  _json["entries"][0]["enemyBattleshipDefinitionFilter"] = "enemy && @missing";
              });
          },
-         "definitions/FightConfigurations.json: entries[0].enemyBattleshipDefinitionFilter: 'enemy && @missing' "
+         "definitions/FightConfigurations.json: entries[0].enemyBattleshipDefinitionFilter: 'enemy && "
+         "@missing' "
          "names no TagFilters definition 'missing'"},
         {"dangling recycled squadron of the first tier",
          [](ContentCopy& _copy) {
@@ -286,13 +306,15 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
          "Configuration.json: officerConfiguration.recycledSquadronId[0]: no Squadrons definition 'nobody'"},
         {"formation that names nothing",
          [](ContentCopy& _copy) {
-             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["formation"] = 42; });
+             _copy.EditJson("definitions/Squadrons.json",
+                            [](Engine::Json& _json) { _json["entries"][2]["formation"] = 42; });
          },
          "definitions/Squadrons.json: entries[2].formation: 42 names no value of the enumeration"},
         {"abilities that name nothing",
          [](ContentCopy& _copy) {
-             _copy.EditJson("definitions/Squadrons.json",
-                            [](Engine::Json& _json) { _json["entries"][2]["abilities"] = {999, -3}; });
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) {
+                 _json["entries"][2]["abilities"] = {999, -3};
+             });
          },
          "definitions/Squadrons.json: entries[2].abilities[1]: -3 names no value of the enumeration"},
         {"filter naming itself, unchecked",
@@ -316,12 +338,14 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                  // The first dialog's opening entry jumps to its second, whose one choice jumps back.
                  Engine::Json& entries = _json["entries"][0]["entries"][0]["entries"];
                  entries[0]["endTriggers"] = {{{"triggerType", 2}, {"triggerData", entries[1]["bookmark"]}}};
-                 entries[1]["choiceEntries"] = {{{"text", "Again."},
-                                                 {"entryType", 0},
-                                                 {"endTriggers", {{{"triggerType", 2}, {"triggerData", entries[0]["bookmark"]}}}}}};
+                 entries[1]["choiceEntries"] = {
+                     {{"text", "Again."},
+                      {"entryType", 0},
+                      {"endTriggers", {{{"triggerType", 2}, {"triggerData", entries[0]["bookmark"]}}}}}};
              });
          },
-         "definitions/Dialogs.json: entries[0].entries[0]: dialog 'story-c1-arrival' has no way from its first entry to its end"},
+         "definitions/Dialogs.json: entries[0].entries[0]: dialog 'story-c1-arrival' has no way from its "
+         "first entry to its end"},
         {"officer without a figure",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Officers.json", [](Engine::Json& _json) {
@@ -331,7 +355,8 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                  _json["entries"].push_back(unlockable);
              });
          },
-         "definitions/Officers.json: entries[31].figurePrefab: officer 'unlockable-newcomer' names no figure"},
+         "definitions/Officers.json: entries[31].figurePrefab: officer 'unlockable-newcomer' names no "
+         "figure"},
         {"template with neither a layout nor a builder",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Prefabs.json", [](Engine::Json& _json) {
@@ -341,12 +366,14 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                  _json["entries"].push_back(stray);
              });
          },
-         "template 'foreground-mystery' has no layout 'scenes/prefabs/foreground-mystery' and is not in the code-built "
+         "template 'foreground-mystery' has no layout 'scenes/prefabs/foreground-mystery' and is not in the "
+         "code-built "
          "templates"},
         {"code-built template that is gone",
          [](ContentCopy& _copy) {
-             _copy.EditJson("definitions/CodeBuiltTemplates.json",
-                            [](Engine::Json& _json) { _json["templates"]["retired-viz"] = "nothing any more"; });
+             _copy.EditJson("definitions/CodeBuiltTemplates.json", [](Engine::Json& _json) {
+                 _json["templates"]["retired-viz"] = "nothing any more";
+             });
          },
          "definitions/CodeBuiltTemplates.json: templates.retired-viz: names no template"},
         {"code-built template moved away from the list",
@@ -370,7 +397,8 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
          "LanguagePacks/FR_TranslationPack.json: no text for velx.fight.warning.HullStateCritical"},
         {"wrong field type",
          [](ContentCopy& _copy) {
-             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });
+             _copy.EditJson("definitions/Squadrons.json",
+                            [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });
          },
          "definitions/Squadrons.json: entries[2].life: expected a real, got a string"},
     };
@@ -440,16 +468,23 @@ TEST_F(ContentPack, LayoutsMissingARequiredPartAreReportedWithFileAndPosition) {
              Engine::Json& components = LayoutPart(_layout, "CommandCenter/Hub")["components"];
              components.erase(components.begin() + 1);
          },
-         hub + ": requires[" + std::to_string(RequiredIndex(hub, "CommandCenter/Hub:CommandCenterController")) +
+         hub + ": requires[" +
+             std::to_string(RequiredIndex(hub, "CommandCenter/Hub:CommandCenterController")) +
              "]: the required part 'CommandCenter/Hub' has no CommandCenterController component"},
         {"a recap without its pages", "scenes/RecapFight.json",
-         [](Engine::Json& _layout) { LayoutPart(_layout, "RecapFight/Viewport")["children"][0]["name"] = "Leaves"; },
-         "scenes/RecapFight.json: requires[" + std::to_string(RequiredIndex("scenes/RecapFight.json", "RecapFight/Viewport/Pages")) +
+         [](Engine::Json& _layout) {
+             LayoutPart(_layout, "RecapFight/Viewport")["children"][0]["name"] = "Leaves";
+         },
+         "scenes/RecapFight.json: requires[" +
+             std::to_string(RequiredIndex("scenes/RecapFight.json", "RecapFight/Viewport/Pages")) +
              "]: the required part 'RecapFight/Viewport/Pages' is not in the layout"},
         {"a required part that is not a name", "scenes/Menu.json",
-         [](Engine::Json& _layout) { _layout["requires"] = {"Menu", 7}; },
+         [](Engine::Json& _layout) {
+             _layout["requires"] = {"Menu", 7};
+         },
          "scenes/Menu.json: requires[1]: a required part should be a non-empty string"},
-        {"a host list that is not a list", "scenes/Dialog.json", [](Engine::Json& _layout) { _layout["hosts"] = "DialogHost"; },
+        {"a host list that is not a list", "scenes/Dialog.json",
+         [](Engine::Json& _layout) { _layout["hosts"] = "DialogHost"; },
          "scenes/Dialog.json: hosts: \"hosts\" should be an array of host names"},
     };
     for (const Fault& fault : faults) {
@@ -460,7 +495,8 @@ TEST_F(ContentPack, LayoutsMissingARequiredPartAreReportedWithFileAndPosition) {
     }
     // A layout that is not JSON is named with its line and column.
     ContentCopy copy;
-    copy.Edit("scenes/Credits.json", [](std::string& _text) { _text.insert(_text.find("\"objects\""), "}"); });
+    copy.Edit("scenes/Credits.json",
+              [](std::string& _text) { _text.insert(_text.find("\"objects\""), "}"); });
     EXPECT_THAT(ContentCheck::CheckLayouts(copy.root), Contains(HasSubstr("scenes/Credits.json:")));
 }
 

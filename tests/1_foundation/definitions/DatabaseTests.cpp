@@ -18,11 +18,12 @@ using TestSupport::MakeDatabase;
 using TestSupport::MakeDefinition;
 
 std::shared_ptr<SquadronDatabase> FiveSquadrons() {
-    return MakeDatabase<SquadronDatabase>({MakeDefinition<SquadronDefinition>("a", {"tier=1"}),
-                                           MakeDefinition<SquadronDefinition>("b", {"tier=2"}),
-                                           MakeDefinition<SquadronDefinition>("c", {"tier=1", "faction=pirate"}),
-                                           MakeDefinition<SquadronDefinition>("d", {"tier=3"}),
-                                           MakeDefinition<SquadronDefinition>("e", {"tier=1"})});
+    return MakeDatabase<SquadronDatabase>(
+        {MakeDefinition<SquadronDefinition>("a", {"tier=1"}),
+         MakeDefinition<SquadronDefinition>("b", {"tier=2"}),
+         MakeDefinition<SquadronDefinition>("c", {"tier=1", "faction=pirate"}),
+         MakeDefinition<SquadronDefinition>("d", {"tier=3"}),
+         MakeDefinition<SquadronDefinition>("e", {"tier=1"})});
 }
 
 TEST(GenericDatabase, IndexKeepsTheFirstOfEachIdAndSkipsNulls) {
@@ -37,11 +38,13 @@ TEST(GenericDatabase, IndexKeepsTheFirstOfEachIdAndSkipsNulls) {
     EXPECT_EQ(database->Item("a"), first.get());
     ASSERT_EQ(log.others.size(), 1u);
     EXPECT_EQ(log.others[0],
-              "Definition dictionary building: null found in the list :List<SquadronDefinition> at unklnown_in_prod");
+              "Definition dictionary building: null found in the list :List<SquadronDefinition> at "
+              "unklnown_in_prod");
     ASSERT_EQ(log.asserts.size(), 1u);
-    EXPECT_EQ(log.asserts[0],
-              "Definition dict: Duplicate found at indices 0 et 3 - Id a (file: test.json) will not be added to "
-              "definitions in Dictionary<string, SquadronDefinition>");
+    EXPECT_EQ(
+        log.asserts[0],
+        "Definition dict: Duplicate found at indices 0 et 3 - Id a (file: test.json) will not be added to "
+        "definitions in Dictionary<string, SquadronDefinition>");
 
     const std::vector<std::string>& keys = database->Keys();
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
@@ -106,8 +109,9 @@ TEST(GenericDatabase, PicksTakeExactlyTheDrawsTheyAnnounce) {
     EXPECT_EQ(database->GetDefinitionFromFilter(randomizer, pirate.get())->Id(), "c");
 
     // Leaves are joined by And; no leaves pick uniformly. Both take one draw.
-    const Tools::TagFilterLeaf leaves[] = {Tools::TagFilterLeaf(Tools::Tag("tier=1"), false, Tools::TagFilterLeafType::Tag),
-                                           Tools::TagFilterLeaf(Tools::Tag("faction"), true, Tools::TagFilterLeafType::Tag)};
+    const Tools::TagFilterLeaf leaves[] = {
+        Tools::TagFilterLeaf(Tools::Tag("tier=1"), false, Tools::TagFilterLeafType::Tag),
+        Tools::TagFilterLeaf(Tools::Tag("faction"), true, Tools::TagFilterLeafType::Tag)};
     const int before = randomizer.GenerationCount();
     const std::string* picked = database->GetRandomDefinitionId(randomizer, leaves);
     ASSERT_NE(picked, nullptr);
@@ -123,7 +127,8 @@ TEST(GenericDatabase, SamePickForTheSameSeed) {
     std::vector<std::string> second;
     for (auto* picks : {&first, &second}) {
         Tools::SeededRandomizer randomizer(1234);
-        for (int i = 0; i < 20; ++i) picks->push_back(database->GetDefinitionFromFilter(randomizer, filter.get())->Id());
+        for (int i = 0; i < 20; ++i)
+            picks->push_back(database->GetDefinitionFromFilter(randomizer, filter.get())->Id());
     }
     EXPECT_EQ(first, second);
 }

@@ -34,9 +34,10 @@ TEST(Definitions, KindsWithoutADatabaseAndUnsetDatabasesReport) {
     EXPECT_EQ(definitions.GetDatabase<SquadronDatabase>(DatabaseType::Squadrons), nullptr);
     ASSERT_EQ(log.asserts.size(), 2u);
     EXPECT_EQ(log.asserts[0], "Database is null for type Squadrons on Definitions holder \"Definitions");
-    EXPECT_EQ(log.asserts[1],
-              "Generic Type parameter is wrong for type Squadrons on Definitions holder \"Definitions\", Generic "
-              "Type parameter was SquadronDatabase database was null");
+    EXPECT_EQ(
+        log.asserts[1],
+        "Generic Type parameter is wrong for type Squadrons on Definitions holder \"Definitions\", Generic "
+        "Type parameter was SquadronDatabase database was null");
 
     log.asserts.clear();
     definitions.SetDatabase(DatabaseType::Squadrons, MakeDatabase<SquadronDatabase>({}));
@@ -45,15 +46,16 @@ TEST(Definitions, KindsWithoutADatabaseAndUnsetDatabasesReport) {
     EXPECT_EQ(definitions.GetDatabase<Outcomes::OutcomeDatabase>(DatabaseType::Squadrons), nullptr);
     ASSERT_EQ(log.asserts.size(), 1u);
     EXPECT_TRUE(log.asserts[0].starts_with("Generic Type parameter is wrong for type Squadrons"));
-    EXPECT_TRUE(log.asserts[0].ends_with("was OutcomeDatabase database was " +
-                                         definitions.Squadrons()->ToString()));
+    EXPECT_TRUE(
+        log.asserts[0].ends_with("was OutcomeDatabase database was " + definitions.Squadrons()->ToString()));
 }
 
 TEST(Definitions, FindsTheDatabaseOfADefinition) {
     Definitions definitions;
     const auto squadron = MakeDefinition<SquadronDefinition>("s");
-    definitions.SetDatabase(DatabaseType::Squadrons,
-                            MakeDatabase<SquadronDatabase>({MakeDefinition<SquadronDefinition>("t"), squadron}));
+    definitions.SetDatabase(
+        DatabaseType::Squadrons,
+        MakeDatabase<SquadronDatabase>({MakeDefinition<SquadronDefinition>("t"), squadron}));
     int index = 7;
     EXPECT_EQ(definitions.Find(squadron.get(), index), DatabaseType::Squadrons);
     EXPECT_EQ(index, 1);

@@ -42,11 +42,13 @@ std::shared_ptr<D> MakeDatabase(std::initializer_list<std::shared_ptr<typename D
 // the end of the test.
 class ConfiguredGame {
 public:
-    explicit ConfiguredGame(std::shared_ptr<Configuration> _configuration = std::make_shared<Configuration>()) {
+    explicit ConfiguredGame(
+        std::shared_ptr<Configuration> _configuration = std::make_shared<Configuration>()) {
         Reset();
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Root");
-        scene.CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(
-            std::move(_configuration));
+        scene.CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(std::move(_configuration));
     }
     ~ConfiguredGame() { Reset(); }
     ConfiguredGame(const ConfiguredGame&) = delete;

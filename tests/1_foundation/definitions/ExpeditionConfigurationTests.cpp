@@ -37,7 +37,8 @@ TEST(ExpeditionConfigurationTest, SkillCostOutsideTheListIsUnaffordable) {
     EXPECT_THAT(log.asserts, ::testing::IsEmpty());
     EXPECT_EQ(config.GetExpeditionSkillBuyingCost(-1), 100000);
     EXPECT_EQ(config.GetExpeditionSkillBuyingCost(3), 100000);
-    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("level has a bad value: -1", "level has a bad value: 3"));
+    EXPECT_THAT(log.TakeAsserts(),
+                ::testing::ElementsAre("level has a bad value: -1", "level has a bad value: 3"));
 }
 
 }  // namespace

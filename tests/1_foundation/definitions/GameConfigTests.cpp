@@ -61,9 +61,10 @@ TEST(GameConfig, WithoutAHolderThereIsNoConfigurationUntilOneIsLoaded) {
 
 TEST(GameConfig, LooksUpDefinitionsWithoutReportingUnknownIds) {
     ConfiguredGame game;
-    game.Defs().SetDatabase(DatabaseType::Squadrons,
-                            MakeDatabase<SquadronDatabase>({MakeDefinition<SquadronDefinition>("a", {"tier=1"}),
-                                                            MakeDefinition<SquadronDefinition>("b", {"tier=2"})}));
+    game.Defs().SetDatabase(
+        DatabaseType::Squadrons,
+        MakeDatabase<SquadronDatabase>({MakeDefinition<SquadronDefinition>("a", {"tier=1"}),
+                                        MakeDefinition<SquadronDefinition>("b", {"tier=2"})}));
     game.Defs().SetDatabase(DatabaseType::TagFilters,
                             MakeDatabase<Tools::TagFilterDatabase>({NamedFilter("tier-two", "tier=2"),
                                                                     NamedFilter("alias", "@tier-two"),
@@ -76,24 +77,25 @@ TEST(GameConfig, LooksUpDefinitionsWithoutReportingUnknownIds) {
     EXPECT_TRUE(log.asserts.empty());
 
     Tools::SeededRandomizer randomizer(3);
-    const auto* picked =
-        GameConfig::GetDefinitionFromFilterId<SquadronDefinition>(DatabaseType::Squadrons, "tier-two", randomizer);
+    const auto* picked = GameConfig::GetDefinitionFromFilterId<SquadronDefinition>(DatabaseType::Squadrons,
+                                                                                   "tier-two", randomizer);
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->Id(), "b");
     EXPECT_EQ(randomizer.GenerationCount(), 1);
     // A filter text can name another filter with "@".
-    const auto* notOne =
-        GameConfig::GetDefinitionFromFilterId<SquadronDefinition>(DatabaseType::Squadrons, "alias", randomizer);
+    const auto* notOne = GameConfig::GetDefinitionFromFilterId<SquadronDefinition>(DatabaseType::Squadrons,
+                                                                                   "alias", randomizer);
     ASSERT_NE(notOne, nullptr);
     EXPECT_EQ(notOne->Id(), "b");
-    EXPECT_EQ(GameConfig::GetDefinitionFromFilterId<SquadronDefinition>(DatabaseType::Squadrons, "nope", randomizer),
+    EXPECT_EQ(GameConfig::GetDefinitionFromFilterId<SquadronDefinition>(DatabaseType::Squadrons, "nope",
+                                                                        randomizer),
               nullptr);
     EXPECT_EQ(randomizer.GenerationCount(), 2);
 
     // The wrong definition class for a kind gives nothing, after the record's report, and no draw.
     EXPECT_EQ(GameConfig::GetDefinition<Outcomes::OutcomeDefinition>(DatabaseType::Squadrons, "a"), nullptr);
-    EXPECT_EQ(GameConfig::GetDefinitionFromFilter<Outcomes::OutcomeDefinition>(DatabaseType::Squadrons, nullptr,
-                                                                                 randomizer),
+    EXPECT_EQ(GameConfig::GetDefinitionFromFilter<Outcomes::OutcomeDefinition>(DatabaseType::Squadrons,
+                                                                               nullptr, randomizer),
               nullptr);
     EXPECT_FALSE(log.asserts.empty());
     EXPECT_EQ(randomizer.GenerationCount(), 2);
@@ -101,9 +103,9 @@ TEST(GameConfig, LooksUpDefinitionsWithoutReportingUnknownIds) {
 
 TEST(GameConfig, GeneratesOutcomesPieceByPiece) {
     ConfiguredGame game;
-    game.Defs().SetDatabase(DatabaseType::Outcomes,
-                            MakeDatabase<Outcomes::OutcomeDatabase>({MakeDefinition<Outcomes::OutcomeDefinition>("x"),
-                                                                     MakeDefinition<Outcomes::OutcomeDefinition>("y")}));
+    game.Defs().SetDatabase(DatabaseType::Outcomes, MakeDatabase<Outcomes::OutcomeDatabase>(
+                                                        {MakeDefinition<Outcomes::OutcomeDefinition>("x"),
+                                                         MakeDefinition<Outcomes::OutcomeDefinition>("y")}));
     Tools::SeededRandomizer randomizer(1);
     const Outcomes::OutcomeResult both =
         GameConfig::GenerateOutcome("x & y", randomizer, Outcomes::OutcomeContext::FightVictory);

@@ -21,8 +21,8 @@ TEST(GenericDefinition, TagQueriesMatchIdsAndGivenValuesIgnoringCase) {
         bool has;
     };
     for (const Case& c : {Case{"tier", true}, Case{"tier=3", true}, Case{"tier=4", false},
-                          Case{"faction=empire", true}, Case{"faction=church", false}, Case{"special=story", false},
-                          Case{"Special", true}, Case{"other", false}}) {
+                          Case{"faction=empire", true}, Case{"faction=church", false},
+                          Case{"special=story", false}, Case{"Special", true}, Case{"other", false}}) {
         EXPECT_EQ(definition->HasTag(Tools::Tag(c.searched)), c.has) << c.searched;
     }
     EXPECT_EQ(definition->GetTagValue(Tools::Tag("tier")), "3");
@@ -53,7 +53,8 @@ TEST(GenericDefinition, MatchingTagsGoBothWays) {
 }
 
 TEST(GenericDefinition, TextFormNamesIdTagsAndClass) {
-    EXPECT_EQ(MakeDefinition<SquadronDefinition>("")->ToString(), "Id:noId  [] (of type SquadronDefinition, at )");
+    EXPECT_EQ(MakeDefinition<SquadronDefinition>("")->ToString(),
+              "Id:noId  [] (of type SquadronDefinition, at )");
     EXPECT_EQ(MakeDefinition<SquadronDefinition>("x", {"a", "b=c"})->ToString(),
               "Id:x  [a, b=c] (of type SquadronDefinition, at )");
 }
@@ -61,15 +62,17 @@ TEST(GenericDefinition, TextFormNamesIdTagsAndClass) {
 TEST(GenericDefinition, TierIconTemplateFollowsTierAndImprovement) {
     TestSupport::ConfiguredGame game;
     game.Defs().SetDatabase(DatabaseType::Prefabs,
-                            TestSupport::MakeDatabase<PrefabDatabase>({MakeDefinition<PrefabDefinition>("tier-icon-2"),
-                                                                       MakeDefinition<PrefabDefinition>("tier-icon-2-improved")}));
+                            TestSupport::MakeDatabase<PrefabDatabase>(
+                                {MakeDefinition<PrefabDefinition>("tier-icon-2"),
+                                 MakeDefinition<PrefabDefinition>("tier-icon-2-improved")}));
     struct Case {
         std::initializer_list<std::string_view> tags;
         const char* prefab;
     };
-    for (const Case& c : {Case{{"tier=2"}, "tier-icon-2"}, Case{{"tier=2", "unlockable"}, "tier-icon-2-improved"},
-                          Case{{"improved", "tier=2"}, "tier-icon-2-improved"}, Case{{"tier=0"}, nullptr},
-                          Case{{"tier"}, nullptr}, Case{{}, nullptr}, Case{{"tier=3"}, nullptr}}) {
+    for (const Case& c :
+         {Case{{"tier=2"}, "tier-icon-2"}, Case{{"tier=2", "unlockable"}, "tier-icon-2-improved"},
+          Case{{"improved", "tier=2"}, "tier-icon-2-improved"}, Case{{"tier=0"}, nullptr},
+          Case{{"tier"}, nullptr}, Case{{}, nullptr}, Case{{"tier=3"}, nullptr}}) {
         const auto definition = MakeDefinition<SquadronDefinition>("s", c.tags);
         const PrefabDefinition* prefab = definition->GetTierIconPrefab();
         if (c.prefab == nullptr) {

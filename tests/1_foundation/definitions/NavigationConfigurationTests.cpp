@@ -46,7 +46,8 @@ TEST(ChaptersConfigurationTest, ChapterKeysOneToSixElseEmpty) {
 // reports it instead of letting a map clamp its forge.
 TEST(NavigationConfigurationValidation, ForgeMustFitInsideEveryPath) {
     const NavigationConfiguration defaults;
-    EXPECT_THAT(defaults.Validate(3, 2, 2), ::testing::ElementsAre(::testing::HasSubstr("forge's minimum distance")));
+    EXPECT_THAT(defaults.Validate(3, 2, 2),
+                ::testing::ElementsAre(::testing::HasSubstr("forge's minimum distance")));
     EXPECT_TRUE(defaults.Validate(2, 2, 3).empty());
     EXPECT_EQ(defaults.Validate(2, 3, 2).size(), 1u);
 }

@@ -14,11 +14,11 @@
 namespace Velmora::InfoPanels {
 namespace {
 
+using PlayerStatus::BattleshipRoom;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using PlayerStatus::BattleshipRoom;
 using Tools::Internationalization::i18n;
 using Velmora::TestSupport::LogCapture;
 
@@ -84,10 +84,12 @@ TEST_F(OfficerAbilityExtensionTest, RoomsBoostedByAbility) {
     std::vector<OfficerAbilityType> brenvale;
     for (const OfficerAbilityType type : OfficerAbilityExtension::officerAbilities)
         if (OfficerAbilityExtension::IsFromBrenvaleAddon(type)) brenvale.push_back(type);
-    EXPECT_THAT(brenvale, ElementsAre(OfficerAbilityType::sergentInstructor, OfficerAbilityType::invincibleLoneWolf,
-                                      OfficerAbilityType::hcoAbilitySpeedImprove));
+    EXPECT_THAT(brenvale,
+                ElementsAre(OfficerAbilityType::sergentInstructor, OfficerAbilityType::invincibleLoneWolf,
+                            OfficerAbilityType::hcoAbilitySpeedImprove));
 
-    EXPECT_EQ(OfficerAbilityExtension::GetCriticalRepairIcon(OfficerAbilityType::repairHull), "icons/critical-repair");
+    EXPECT_EQ(OfficerAbilityExtension::GetCriticalRepairIcon(OfficerAbilityType::repairHull),
+              "icons/critical-repair");
     EXPECT_EQ(OfficerAbilityExtension::GetCriticalRepairIcon(OfficerAbilityType::speedUpCriticalRepair),
               "icons/fast-critical-repair");
     EXPECT_EQ(OfficerAbilityExtension::GetIcon(OfficerAbilityType::copycat), "icons/copycat");
@@ -95,7 +97,8 @@ TEST_F(OfficerAbilityExtensionTest, RoomsBoostedByAbility) {
 
 TEST_F(OfficerAbilityExtensionTest, DescriptionsFillTheirNumbersInEachForm) {
     const std::pair<OfficerAbilityType, std::string> cases[] = {
-        {OfficerAbilityType::repairHull, "While serving in the hull room, repairs 0.75 hull points per second."},
+        {OfficerAbilityType::repairHull,
+         "While serving in the hull room, repairs 0.75 hull points per second."},
         // 100 / 0.5: the repair takes twice the usual time.
         {OfficerAbilityType::speedUpCriticalRepair,
          "Rooms recover from critical hits in 200% of the usual time."},
@@ -142,7 +145,8 @@ TEST_F(OfficerAbilityExtensionTest, EveryAbilityHasItsTextsInBothLanguages) {
                                             OfficerAbilityExtension::GetI18nDescription(type, ""),
                                             OfficerAbilityExtension::GetI18nDescription(type, ".effect")}) {
                 EXPECT_FALSE(text.empty()) << language << " " << OfficerAbilityExtension::GetName(type);
-                EXPECT_THAT(text, Not(HasSubstr("MT:"))) << language << " " << OfficerAbilityExtension::GetName(type);
+                EXPECT_THAT(text, Not(HasSubstr("MT:")))
+                    << language << " " << OfficerAbilityExtension::GetName(type);
                 EXPECT_THAT(text, Not(HasSubstr("{{"))) << language << " " << text;
             }
         }
@@ -154,7 +158,8 @@ TEST_F(OfficerAbilityExtensionTest, UnknownAbilitiesReportAndFallBack) {
     LogCapture log;
     EXPECT_EQ(OfficerAbilityExtension::GetBoostedRoom(unknown), BattleshipRoom::None);
     EXPECT_EQ(OfficerAbilityExtension::GetIcon(unknown), "icons/no-ability");
-    EXPECT_EQ(OfficerAbilityExtension::GetI18nDescription(unknown, ""), "MT:velx.officer.ability.42.description");
+    EXPECT_EQ(OfficerAbilityExtension::GetI18nDescription(unknown, ""),
+              "MT:velx.officer.ability.42.description");
     EXPECT_FALSE(OfficerAbilityExtension::IsFromBrenvaleAddon(unknown));
     EXPECT_THAT(log.TakeAsserts(), ElementsAre("Boost Check for officer ability 42 not implemented",
                                                "Icon for officer ability 42 not implemented",

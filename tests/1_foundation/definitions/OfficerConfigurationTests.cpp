@@ -57,8 +57,8 @@ TEST(OfficerConfigurationTest, EmptyRecyclingListsReportAndGiveEmptyValues) {
     EXPECT_EQ(config.GetRecycledCount(3), 0);
     EXPECT_EQ(config.GetRecycledSquadronId(-2), "");
     EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("GetRecycledLife is empty and should not",
-                                                    "GetRecycledCount is empty and should not",
-                                                    "GetRecycledSquadronId is empty and should not"));
+                                                          "GetRecycledCount is empty and should not",
+                                                          "GetRecycledSquadronId is empty and should not"));
 }
 
 }  // namespace

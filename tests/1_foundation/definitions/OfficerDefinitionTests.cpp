@@ -378,7 +378,8 @@ TEST_F(OfficerTest, ProceduralFigureGetsTheLookOfItsSeed) {
     Engine::GameObject& templateObject = scene.CreateGameObject("officer-figure");
     auto& figure = templateObject.AddComponent<CommandCenter::CharacterBehaviour>();
     auto& look = templateObject.AddComponent<CommandCenter::GenericOfficerRandomizer>();
-    for (const char* name : {"female", "male"}) templateObject.CreateChild(name).AddComponent<Engine::SkeletalAnimation>();
+    for (const char* name : {"female", "male"})
+        templateObject.CreateChild(name).AddComponent<Engine::SkeletalAnimation>();
     templateObject.CreateChild("hat");
     for (int i = 0; i < 4; ++i) {
         look.femaleMaterials.push_back(std::make_shared<Engine::Material>("f" + std::to_string(i)));
@@ -403,7 +404,7 @@ TEST_F(OfficerTest, ProceduralFigureGetsTheLookOfItsSeed) {
     EXPECT_EQ(first->gameObject().FindChild("female")->ActiveSelf(), female);
     EXPECT_EQ(first->gameObject().FindChild("male")->ActiveSelf(), !female);
     EXPECT_TRUE(first->gameObject().FindChild("hat")->ActiveSelf());  // only the two skeletons change
-    EXPECT_EQ(look.AppliedMaterial(), nullptr);  // the template keeps its look
+    EXPECT_EQ(look.AppliedMaterial(), nullptr);                       // the template keeps its look
 
     LogCapture log;
     EXPECT_EQ(officerTemplate.InstantiateIn(holder.transform()), nullptr);

@@ -140,11 +140,12 @@ TEST_F(PrefabTest, TheTypedFormsHandOverTheComponentOfTheTemplateAndOfTheCopy) {
     const auto definition = Pooled(1);
     definition->InitializePool(holder, false);
     Engine::Testing::Probe* fromTemplate = nullptr;
-    definition->GetPrefabAsync<Engine::Testing::Probe>([&](Engine::Testing::Probe* _probe) { fromTemplate = _probe; });
+    definition->GetPrefabAsync<Engine::Testing::Probe>(
+        [&](Engine::Testing::Probe* _probe) { fromTemplate = _probe; });
     EXPECT_NE(fromTemplate, nullptr);
     Engine::Testing::Probe* fromCopy = nullptr;
-    definition->InstantiateInAsync<Engine::Testing::Probe>([&](Engine::Testing::Probe* _probe) { fromCopy = _probe; },
-                                                          parent);
+    definition->InstantiateInAsync<Engine::Testing::Probe>(
+        [&](Engine::Testing::Probe* _probe) { fromCopy = _probe; }, parent);
     ASSERT_NE(fromCopy, nullptr);
     EXPECT_NE(fromCopy, fromTemplate);
     EXPECT_EQ(fromCopy->gameObject().Parent(), parent);
@@ -247,7 +248,7 @@ TEST_F(PrefabTest, TakingFromAPoolNotSetUpIsReportedAndGivesAFreshCopy) {
     EXPECT_EQ(copy->Parent(), parent);
     // Code-made definitions are asynchronous: the synchronous access is reported too.
     EXPECT_THAT(capture.TakeAsserts(), ElementsAre(HasSubstr("Cannot get prefab synchronously"),
-                                             "Trying to instantiate from a pool not initialized: t"));
+                                                   "Trying to instantiate from a pool not initialized: t"));
 }
 
 TEST_F(PrefabTest, TypedAccessReportsAMissingComponent) {

@@ -43,7 +43,8 @@ TEST(DifficultyConfigurationTest, SectorOutsideTheListUsesTheNearestEntryAndRepo
     const DifficultyConfiguration empty;
     log.asserts.clear();
     EXPECT_EQ(empty.GetMaxSquadronDock(1, FactionName::empire), 1);
-    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("maxSquadronDockPerSector is empty and should not"));
+    EXPECT_THAT(log.TakeAsserts(),
+                ::testing::ElementsAre("maxSquadronDockPerSector is empty and should not"));
 }
 
 TEST(DifficultyConfigurationsChapterTest, ChaptersLinkByIdAndUnknownChaptersGetChapterSix) {

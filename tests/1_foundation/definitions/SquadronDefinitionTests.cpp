@@ -256,14 +256,16 @@ TEST(ShipVizDestructionParams, ARecordIsReadWholeOrFallsBackToTheDefaults) {
     };
     const Case cases[] = {
         {"sound", R"({"minGlideDuration": 0.5, "maxGlideDuration": 0.5, "explosionDuration": 0.2,
-                     "destructionPrefabId": "wreck"})", nullptr},
+                     "destructionPrefabId": "wreck"})",
+         nullptr},
         {"not json", R"({"minGlideDuration": )", "Unable to read the ship destruction record"},
         {"not an object", R"([1, 2])", "Wreck.json is not an object"},
         {"ill-typed field", R"({"minGlideDuration": 0.5, "maxGlideDuration": "long"})", "maxGlideDuration"},
         {"unknown field", R"({"minGlideDuration": 0.5, "glideSpeed": 3})", "glideSpeed"},
         {"bounds the wrong way", R"({"minGlideDuration": 0.5, "maxGlideDuration": 0.2})",
          "minGlideDuration is above maxGlideDuration"},
-        {"negative time", R"({"minGlideDuration": -1, "maxGlideDuration": 0.5})", "minGlideDuration is negative"},
+        {"negative time", R"({"minGlideDuration": -1, "maxGlideDuration": 0.5})",
+         "minGlideDuration is negative"},
         {"probability past one", R"({"destructionObjectsProbability": 2})", "outside 0 to 1"},
     };
     for (const Case& test : cases) {
@@ -273,7 +275,8 @@ TEST(ShipVizDestructionParams, ARecordIsReadWholeOrFallsBackToTheDefaults) {
             log.Expect(test.report);
             log.Allow("default glide");
         }
-        const ShipVizDestructionParams params = ShipVizDestructionParams::FromText(test.text, "fight/Wreck.json");
+        const ShipVizDestructionParams params =
+            ShipVizDestructionParams::FromText(test.text, "fight/Wreck.json");
         if (test.report == nullptr) {
             EXPECT_FLOAT_EQ(params.RandomGlideDuration(), 0.5f);
             EXPECT_FLOAT_EQ(params.ExplosionDuration(), 0.2f);

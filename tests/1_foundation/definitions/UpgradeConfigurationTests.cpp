@@ -42,7 +42,8 @@ TEST(UpgradeConfigurationTest, EveryTypeHasItsOwnListAndAnUnknownTypeNone) {
         "costsForHullSupportDock": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11],
         "costsForHeatCapacitor": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]})");
     const auto& types = PlayerStatus::UpgradeTypeExtensions::All;
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(upgrades.GetMaxLevel(types[static_cast<std::size_t>(i)]), i + 1) << i;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(upgrades.GetMaxLevel(types[static_cast<std::size_t>(i)]), i + 1) << i;
 
     LogCapture log;
     log.Expect("Upgrade Type \"3\" not implemented", 3);

@@ -36,7 +36,8 @@ protected:
         AnimatorStateBehaviourRegistry::Reset();
         ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
         AnimatorBindings::RegisterFloat<Lamp>("Lamp", "glow", [](Lamp& l, float v) { l.glow = v; });
-        AnimatorBindings::RegisterEvent<Lamp>("Flash", [](Lamp& l, const AnimationEventArgs& a) { l.Flash(a); });
+        AnimatorBindings::RegisterEvent<Lamp>("Flash",
+                                              [](Lamp& l, const AnimationEventArgs& a) { l.Flash(a); });
     }
     void TearDown() override {
         Assets::Reset();

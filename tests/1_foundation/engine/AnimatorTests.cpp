@@ -37,7 +37,9 @@ public:
     }
     void Read(FieldReader& fields) override { fields.Read("tag", tag); }
     void OnStateEnter(Animator& a, const AnimatorStateInfo&, int layer) override { Note(a, "Enter", layer); }
-    void OnStateUpdate(Animator& a, const AnimatorStateInfo&, int layer) override { Note(a, "Update", layer); }
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo&, int layer) override {
+        Note(a, "Update", layer);
+    }
     void OnStateExit(Animator& a, const AnimatorStateInfo&, int layer) override { Note(a, "Exit", layer); }
 
     std::string tag;
@@ -90,12 +92,13 @@ TEST_F(AnimatorTest, ClipSamplesTransformAndComponentFieldsAtTimes) {
     Lamp& glowing = rig.CreateChild("Bulb").AddComponent<Lamp>();
     struct Case {
         float time;
-        float x;     // the non-looping slide holds its ends
+        float x;  // the non-looping slide holds its ends
         float glow;
-        float spinZ; // the looping spin wraps
+        float spinZ;  // the looping spin wraps
     };
-    for (const Case c : {Case{0.0f, 0.0f, 0.0f, 0.0f}, Case{0.25f, 0.5f, 0.25f, 22.5f}, Case{1.0f, 2.0f, 1.0f, 0.0f},
-                         Case{1.5f, 2.0f, 1.0f, 45.0f}, Case{-1.0f, 0.0f, 0.0f, 0.0f}}) {
+    for (const Case c :
+         {Case{0.0f, 0.0f, 0.0f, 0.0f}, Case{0.25f, 0.5f, 0.25f, 22.5f}, Case{1.0f, 2.0f, 1.0f, 0.0f},
+          Case{1.5f, 2.0f, 1.0f, 45.0f}, Case{-1.0f, 0.0f, 0.0f, 0.0f}}) {
         slide->Sample(rig, c.time);
         EXPECT_NEAR(rig.transform().LocalPosition().x, c.x, 1e-4f) << c.time;
         EXPECT_NEAR(glowing.glow, c.glow, 1e-4f) << c.time;
@@ -118,7 +121,8 @@ TEST_F(AnimatorTest, BrokenClipsAreRefusedWithTheFileAndTheFault) {
         {R"({"duration": -1})", "must not be negative"},
         {R"({"duration": 1, "curves": [{"component": "Transform", "field": "position.q", "keys": []}]})",
          "not an animatable Transform field"},
-        {R"({"duration": 1, "curves": [{"component": "Lamp", "field": "glow", "keys": 3}]})", "\"keys\" must be an array"},
+        {R"({"duration": 1, "curves": [{"component": "Lamp", "field": "glow", "keys": 3}]})",
+         "\"keys\" must be an array"},
         {R"({"duration": 1, "events": [{"time": 0.5}]})", "missing field \"function\""},
         {R"({"duration": 1, "events": [{"time": "soon", "function": "Flash"}]})", "finite number"},
     };
@@ -178,7 +182,12 @@ TEST_F(AnimatorTest, TransitionsFollowConditionsAndConsumeTriggers) {
     };
     const Case cases[] = {
         {"go", "if", 0, [](Animator& a) { a.SetTrigger("go"); }, true},
-        {"go", "if", 0, [](Animator& a) { a.SetTrigger("go"); a.ResetTrigger("go"); }, false},
+        {"go", "if", 0,
+         [](Animator& a) {
+             a.SetTrigger("go");
+             a.ResetTrigger("go");
+         },
+         false},
         {"hover", "if", 0, [](Animator& a) { a.SetBool("hover", true); }, true},
         {"hover", "ifNot", 0, [](Animator&) {}, true},
         {"hover", "ifNot", 0, [](Animator& a) { a.SetBool("hover", true); }, false},
@@ -189,7 +198,8 @@ TEST_F(AnimatorTest, TransitionsFollowConditionsAndConsumeTriggers) {
         {"randomInt", "notEqual", 2, [](Animator& a) { a.SetInteger("randomInt", 2); }, false},
     };
     for (const Case& c : cases) {
-        std::string text = R"({ "parameters": [ { "name": "go", "type": "trigger" }, { "name": "hover", "type": "bool" },
+        std::string text =
+            R"({ "parameters": [ { "name": "go", "type": "trigger" }, { "name": "hover", "type": "bool" },
             { "name": "charge", "type": "float" }, { "name": "randomInt", "type": "int" } ],
           "layers": [ { "states": [ { "name": "A", "transitions": [ { "to": "B", "conditions": [
             { "parameter": "PARAM", "mode": "MODE", "threshold": THRESHOLD } ] } ] }, { "name": "B" } ] } ] })";
@@ -273,7 +283,7 @@ TEST_F(AnimatorTest, BehavioursRunOnEnterUpdateAndExitWithTheTransitionName) {
     EXPECT_THAT(Recorder::Log(), ElementsAre("idle.Enter", "idle.Update", "idle.Update", "idle.Update",
                                              "idle.Exit(Going)", "slide.Enter(Going)"));
     Recorder::Log().clear();
-    animator.Play("Idle");  // played, not transitioned: no transition name
+    animator.Play("Idle");           // played, not transitioned: no transition name
     animator.Play("Idle", 0, 0.5f);  // the current state again: only its time moves
     EXPECT_THAT(Recorder::Log(), ElementsAre("slide.Exit", "idle.Enter"));
     EXPECT_NEAR(animator.GetCurrentStateInfo(0).normalizedTime, 0.5f, 1e-6f);
@@ -364,23 +374,27 @@ TEST_F(AnimatorTest, BrokenGraphsAreRefusedWithTheFault) {
         {R"({"layers": [{"defaultState": "B", "states": [{"name": "A"}]}]})", "unknown default state \"B\""},
         {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "B", "hasExitTime": true}]}]}]})",
          "unknown target state \"B\""},
-        {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})", "conditions or an exit time"},
+        {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})",
+         "conditions or an exit time"},
         {R"({"parameters": [{"name": "p", "type": "float"}], "layers": [{"states": [{"name": "A",
             "transitions": [{"to": "A", "conditions": [{"parameter": "p", "mode": "if"}]}]}]}]})",
          "does not apply to parameter \"p\""},
         {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A",
-            "conditions": [{"parameter": "q", "mode": "if"}]}]}]}]})", "unknown parameter \"q\""},
+            "conditions": [{"parameter": "q", "mode": "if"}]}]}]}]})",
+         "unknown parameter \"q\""},
         {R"({"parameters": [{"name": "p", "type": "string"}], "layers": [{"states": [{"name": "A"}]}]})",
          "unknown type \"string\""},
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(AnimatorController::FromJson(*ParseJson(c.json, "Bad.json"), "Bad.json", &error)) << c.json;
+        EXPECT_FALSE(AnimatorController::FromJson(*ParseJson(c.json, "Bad.json"), "Bad.json", &error))
+            << c.json;
         EXPECT_THAT(error, HasSubstr("Bad.json")) << c.json;
         EXPECT_THAT(error, HasSubstr(c.fault)) << c.json;
     }
     // An unknown behaviour type is left out with a message; the graph still loads.
-    const auto graph = Graph(R"({"layers": [{"states": [{"name": "A", "behaviours": [{"type": "Nope"}]}]}]})");
+    const auto graph =
+        Graph(R"({"layers": [{"states": [{"name": "A", "behaviours": [{"type": "Nope"}]}]}]})");
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->Layers()[0].states[0].behaviours.empty());
     EXPECT_TRUE(Logged("unknown state behaviour type \"Nope\""));

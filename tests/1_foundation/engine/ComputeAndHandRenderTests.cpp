@@ -25,18 +25,21 @@ protected:
 TEST_F(ComputeFacilityTest, KernelRunsOncePerGroupOverItsTexturesAndIntegers) {
     ComputeShader& shader = ComputeShaders::Register("Test/Fill");
     std::vector<std::array<std::uint32_t, 3>> groups;
-    const int kernel = shader.AddKernel("CSMain", {4, 2, 1}, [&](const ComputeKernelArguments& _args, std::uint32_t _x,
-                                                                 std::uint32_t _y, std::uint32_t _z, ComputeThreadGroupSize _size) {
-        groups.push_back({_x, _y, _z});
-        Image* out = _args.Texture("Result");
-        for (std::uint32_t ty = 0; ty < _size.y; ++ty) {
-            for (std::uint32_t tx = 0; tx < _size.x; ++tx) {
-                const int px = static_cast<int>(_x * _size.x + tx);
-                const int py = static_cast<int>(_y * _size.y + ty);
-                if (px < out->width && py < out->height) out->Pixel(px, py)[0] = static_cast<std::uint8_t>(_args.Int("value"));
+    const int kernel = shader.AddKernel(
+        "CSMain", {4, 2, 1},
+        [&](const ComputeKernelArguments& _args, std::uint32_t _x, std::uint32_t _y, std::uint32_t _z,
+            ComputeThreadGroupSize _size) {
+            groups.push_back({_x, _y, _z});
+            Image* out = _args.Texture("Result");
+            for (std::uint32_t ty = 0; ty < _size.y; ++ty) {
+                for (std::uint32_t tx = 0; tx < _size.x; ++tx) {
+                    const int px = static_cast<int>(_x * _size.x + tx);
+                    const int py = static_cast<int>(_y * _size.y + ty);
+                    if (px < out->width && py < out->height)
+                        out->Pixel(px, py)[0] = static_cast<std::uint8_t>(_args.Int("value"));
+                }
             }
-        }
-    });
+        });
     EXPECT_EQ(&ComputeShaders::Register("Test/Fill"), &shader);
     EXPECT_EQ(shader.FindKernel("CSMain"), kernel);
     EXPECT_EQ(shader.FindKernel("Other"), -1);
@@ -98,7 +101,8 @@ TEST_F(HandRenderedCameraTest, SilhouetteKeepsWhatPassesTheCutoff) {
     };
     const CutoffCase cases[] = {{0.2f, {255, 255, 255, 255}}, {0.6f, {0, 0, 0, 0}}};
     for (const CutoffCase& c : cases) {
-        ASSERT_TRUE(HandRenderedCamera::Render(*camera, {CameraReplacementMode::Silhouette, {1, 1, 1, 1}, c.cutoff, 0}));
+        ASSERT_TRUE(HandRenderedCamera::Render(
+            *camera, {CameraReplacementMode::Silhouette, {1, 1, 1, 1}, c.cutoff, 0}));
         EXPECT_EQ(Pixel(20, 10), c.centre);
         EXPECT_EQ(Pixel(2, 2), (std::array<int, 4>{0, 0, 0, 0}));
     }
@@ -107,18 +111,20 @@ TEST_F(HandRenderedCameraTest, SilhouetteKeepsWhatPassesTheCutoff) {
 TEST_F(HandRenderedCameraTest, GlowRingsTheObjectAndLeavesItClear) {
     const CameraReplacement glow{CameraReplacementMode::Glow, {0, 1, 0, 1}, 0.0f, 3};
     ASSERT_TRUE(HandRenderedCamera::Render(*camera, glow));
-    EXPECT_EQ(Pixel(20, 10)[3], 0);   // inside: clear
+    EXPECT_EQ(Pixel(20, 10)[3], 0);    // inside: clear
     EXPECT_EQ(Pixel(24, 10)[1], 255);  // the first pixel out: the glow's colour
     EXPECT_GT(Pixel(24, 10)[3], 200);
-    EXPECT_EQ(Pixel(35, 10)[3], 0);    // beyond the width: clear
+    EXPECT_EQ(Pixel(35, 10)[3], 0);  // beyond the width: clear
 }
 
 // A camera that does not clear lays its replacement over what its texture holds.
 TEST_F(HandRenderedCameraTest, WithoutClearingThePassesAccumulate) {
-    ASSERT_TRUE(HandRenderedCamera::Render(*camera, {CameraReplacementMode::Silhouette, {0, 0, 1, 1}, 0.0f, 0}));
+    ASSERT_TRUE(
+        HandRenderedCamera::Render(*camera, {CameraReplacementMode::Silhouette, {0, 0, 1, 1}, 0.0f, 0}));
     sprite->transform().SetPosition({-1.5f, 0, 0});
     camera->clearFlags = CameraClearFlags::Nothing;
-    ASSERT_TRUE(HandRenderedCamera::Render(*camera, {CameraReplacementMode::Silhouette, {1, 0, 0, 1}, 0.0f, 0}));
+    ASSERT_TRUE(
+        HandRenderedCamera::Render(*camera, {CameraReplacementMode::Silhouette, {1, 0, 0, 1}, 0.0f, 0}));
     EXPECT_EQ(Pixel(20, 10), (std::array<int, 4>{0, 0, 255, 255}));
     EXPECT_EQ(Pixel(5, 10), (std::array<int, 4>{255, 0, 0, 255}));
     camera->targetTexture.reset();

@@ -62,14 +62,18 @@ TEST_F(EngineSystemsTest, AFrameRunsUpdateThenRoutinesThenTweens) {
     GameObject& object = scene.CreateGameObject("blinker");
     object.AddComponent<Blinker>();
     float value = 0.0f;
-    Tweens::To([&] { return value; }, [&](float v) {
-        value = v;
-        journal->push_back("tween");
-    }, 1.0f, 10.0f).SetEase(Ease::Linear);
+    Tweens::To([&] { return value; },
+               [&](float v) {
+                   value = v;
+                   journal->push_back("tween");
+               },
+               1.0f, 10.0f)
+        .SetEase(Ease::Linear);
 
     loop.Step();
     loop.Step();
-    EXPECT_EQ(entries, (std::vector<std::string>{"routine 0", "update", "tween", "update", "routine 1", "tween"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{"routine 0", "update", "tween", "update", "routine 1", "tween"}));
 }
 
 TEST_F(EngineSystemsTest, RoutinesStopWhenTheirObjectIsDeactivated) {
@@ -99,7 +103,8 @@ TEST_F(EngineSystemsTest, StateMachinesLoadScenesThroughTheSceneManager) {
             {"name": "Loading", "actions": [{"type": "LoadScene", "scene": "Root", "event": "loaded"}],
              "transitions": [{"event": "loaded", "to": "Ready"}]},
             {"name": "Ready"}
-        ]})"), "Boot.json", &error);
+        ]})"),
+                                                   "Boot.json", &error);
     ASSERT_TRUE(graph) << error;
     StateMachine machine(std::make_shared<const StateMachineGraph>(std::move(*graph)));
     machine.Start();

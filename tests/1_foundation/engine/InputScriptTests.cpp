@@ -201,14 +201,16 @@ TEST(InputScript, StepsAreKeptApartFromTheInputAndWrittenBack) {
 // written back in universal time; a script without one names none.
 TEST(InputScript, TheClockOfAReplayIsReadAndWrittenBack) {
     std::vector<std::string> errors;
-    const auto script = InputScript::Parse(R"({"clock": "2027-01-01T10:00:00+01:00", "events": []})", "walk.json", errors);
+    const auto script =
+        InputScript::Parse(R"({"clock": "2027-01-01T10:00:00+01:00", "events": []})", "walk.json", errors);
     ASSERT_TRUE(script) << errors.front();
     ASSERT_TRUE(script->clock.has_value());
     EXPECT_EQ(*script->clock, *DateTime::ParseIso("2027-01-01T09:00:00Z"));
     const auto again = InputScript::Parse(script->ToText(), "again.json", errors);
     ASSERT_TRUE(again) << errors.front();
     EXPECT_EQ(again->clock, script->clock);
-    EXPECT_NE(script->ToText().find("\"clock\": \"2027-01-01T09:00:00"), std::string::npos) << script->ToText();
+    EXPECT_NE(script->ToText().find("\"clock\": \"2027-01-01T09:00:00"), std::string::npos)
+        << script->ToText();
     const auto plain = InputScript::Parse(R"({"events": []})", "plain.json", errors);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->clock.has_value());
@@ -247,19 +249,25 @@ TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
         {R"({"events": [{"frame": 0, "text": "a", "state": "tap"}]})", "events[0].state: unknown key"},
         {R"({"events": [{"frame": 5, "step": "open the shop"}]})", "events[0]: needs \"expect\""},
         {R"({"events": [{"frame": 5, "step": "open the shop", "expect": {}}]})", "events[0].expect: needs"},
-        {R"({"events": [{"frame": 5, "step": "", "expect": {"main": "Menu"}}]})", "events[0].step: needs a few"},
+        {R"({"events": [{"frame": 5, "step": "", "expect": {"main": "Menu"}}]})",
+         "events[0].step: needs a few"},
         {R"({"events": [{"frame": 5, "step": "go", "expect": {"main": "Menu"}, "key": "Return"}]})",
          "events[0].key: unknown key"},
         {R"({"events": [{"frame": 0, "hover": ""}]})", "events[0].hover: needs the name of a scene object"},
         {R"({"events": [{"frame": 0, "focus": 3}]})", "events[0].focus: needs \"focus\" as a string"},
-        {R"({"events": [{"frame": 0, "click": "NewRun", "button": "Thumb"}]})", "events[0].button: no mouse button"},
-        {R"({"events": [{"frame": 0, "hover": "NewRun", "button": "Left"}]})", "events[0].button: unknown key"},
+        {R"({"events": [{"frame": 0, "click": "NewRun", "button": "Thumb"}]})",
+         "events[0].button: no mouse button"},
+        {R"({"events": [{"frame": 0, "hover": "NewRun", "button": "Left"}]})",
+         "events[0].button: unknown key"},
         {R"({"events": [{"frame": 0, "click": {"name": "NewRun"}}]})", "events[0].click: should be [x, y]"},
-        {R"({"events": [{"wait": "Menu", "step": "the menu", "timeout": 60}]})", "events[0].wait: should be an object"},
-        {R"({"events": [{"wait": {}, "step": "the menu", "timeout": 60}]})", "events[0].wait: should be an object"},
+        {R"({"events": [{"wait": "Menu", "step": "the menu", "timeout": 60}]})",
+         "events[0].wait: should be an object"},
+        {R"({"events": [{"wait": {}, "step": "the menu", "timeout": 60}]})",
+         "events[0].wait: should be an object"},
         {R"({"events": [{"wait": {"main": "Menu"}, "timeout": 60}]})", "events[0]: needs \"step\""},
         {R"({"events": [{"wait": {"main": "Menu"}, "step": "the menu"}]})", "events[0]: needs \"timeout\""},
-        {R"({"events": [{"wait": {"main": "Menu"}, "step": "the menu", "timeout": 0}]})", "events[0].timeout: needs"},
+        {R"({"events": [{"wait": {"main": "Menu"}, "step": "the menu", "timeout": 0}]})",
+         "events[0].timeout: needs"},
         {R"({"events": [{"wait": {"main": "Menu"}, "step": "the menu", "timeout": 9, "expect": {}}]})",
          "events[0].expect: unknown key"},
         {R"({"events": [{"frame": 30, "key": "Return", "state": "tap"},
@@ -270,8 +278,10 @@ TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
          "events[1].frame: a wait starts once the entries before it are played: frame 31 at least"},
         {R"({"events": [{"include": 3}]})", "events[0].include: needs \"include\" as a string"},
         {R"({"events": [{"include": ""}]})", "events[0].include: needs the path"},
-        {R"({"events": [{"include": "Opening.json", "frame": 3}]})", "events[0].frame: unknown key for an include"},
-        {R"({"events": [{"include": "no-such-script.json"}]})", "events[0].include: \"no-such-script.json\" cannot be read"},
+        {R"({"events": [{"include": "Opening.json", "frame": 3}]})",
+         "events[0].frame: unknown key for an include"},
+        {R"({"events": [{"include": "no-such-script.json"}]})",
+         "events[0].include: \"no-such-script.json\" cannot be read"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -359,20 +369,21 @@ TEST(InputScript, AnEntryAimedByNamePlaysWhereTheAimerFindsItsObject) {
     ASSERT_TRUE(script) << errors.front();
     std::vector<std::string> aimed;
     InputScriptPlayer player(*script);
-    player.SetAimer([&](const InputScriptEntry& _entry, std::vector<InputEvent>& _events, std::string& _reason) {
-        aimed.push_back(_entry.target);
-        if (_entry.target == "Gone") {
-            _reason = "no active object is named \"Gone\"";
-            return false;
-        }
-        if (_entry.aim == InputScriptAim::Focus) return true;
-        InputEvent move;
-        move.kind = InputEvent::Kind::MouseMove;
-        move.position = {100, 200};
-        _events.push_back(move);
-        if (_entry.aim == InputScriptAim::Click) _events.push_back(_entry.event);
-        return true;
-    });
+    player.SetAimer(
+        [&](const InputScriptEntry& _entry, std::vector<InputEvent>& _events, std::string& _reason) {
+            aimed.push_back(_entry.target);
+            if (_entry.target == "Gone") {
+                _reason = "no active object is named \"Gone\"";
+                return false;
+            }
+            if (_entry.aim == InputScriptAim::Focus) return true;
+            InputEvent move;
+            move.kind = InputEvent::Kind::MouseMove;
+            move.position = {100, 200};
+            _events.push_back(move);
+            if (_entry.aim == InputScriptAim::Click) _events.push_back(_entry.event);
+            return true;
+        });
     std::vector<std::vector<InputEvent>> frames;
     for (int frame = 0; frame < 8; ++frame) player.Pump(frames.emplace_back());
     EXPECT_EQ(aimed, (std::vector<std::string>{"Options", "NewRun", "Continue", "Gone"}));
@@ -386,8 +397,9 @@ TEST(InputScript, AnEntryAimedByNamePlaysWhereTheAimerFindsItsObject) {
     EXPECT_FALSE(frames[4][0].pressed);
     EXPECT_TRUE(frames[6].empty());
     ASSERT_TRUE(player.Failure().has_value());
-    EXPECT_EQ(*player.Failure(), R"(Replay input menu.json: events[3] {"frame":6,"click":"Gone"} (frame 6) did not play: )"
-                                 R"(no active object is named "Gone")");
+    EXPECT_EQ(*player.Failure(),
+              R"(Replay input menu.json: events[3] {"frame":6,"click":"Gone"} (frame 6) did not play: )"
+              R"(no active object is named "Gone")");
     EXPECT_TRUE(player.Finished());
     // Written back, the names are kept and the click's release is not written twice.
     const auto again = InputScript::Parse(script->ToText(), "again.json", errors);
@@ -399,9 +411,12 @@ TEST(InputScript, AnEntryAimedByNamePlaysWhereTheAimerFindsItsObject) {
 // land in; its faults name its own file and place; a file that includes itself, through another or
 // not, is refused, and so is a clock in an included file.
 TEST(InputScript, AnIncludedScriptIsSplicedInItsPlace) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velmora-include-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmora-include-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "shared");
-    const auto write = [&](const std::filesystem::path& _file, const std::string& _text) { std::ofstream(folder / _file) << _text; };
+    const auto write = [&](const std::filesystem::path& _file, const std::string& _text) {
+        std::ofstream(folder / _file) << _text;
+    };
     write("shared/Opening.json", R"({"events": [
         {"frame": 5, "key": "Return", "state": "down"},
         {"wait": {"main": "Menu"}, "step": "the menu", "timeout": 60},
@@ -422,7 +437,8 @@ TEST(InputScript, AnIncludedScriptIsSplicedInItsPlace) {
     EXPECT_EQ(script->entries[2].frame, 0);
     EXPECT_EQ(script->entries[3].frame, 1);
     EXPECT_EQ(script->sources[script->entries[1].source].where,
-              (folder / "shared" / "Opening.json").string() + ": events[0] (included at " + (folder / "Run.json").string() + ": events[1])");
+              (folder / "shared" / "Opening.json").string() + ": events[0] (included at " +
+                  (folder / "Run.json").string() + ": events[1])");
     EXPECT_EQ(script->waits[0].file, (folder / "shared" / "Opening.json").string());
 
     struct Case {
@@ -430,17 +446,22 @@ TEST(InputScript, AnIncludedScriptIsSplicedInItsPlace) {
         std::string error;
     };
     const Case cases[] = {
-        {R"({"events": [{"frame": 0, "key": "Retrun", "state": "down"}]})", "Opening.json: events[0].key: no key is named"},
+        {R"({"events": [{"frame": 0, "key": "Retrun", "state": "down"}]})",
+         "Opening.json: events[0].key: no key is named"},
         {R"({"events": [{"include": "../Run.json"}]})", "events[0].include: \"../Run.json\" includes itself"},
-        {R"({"events": [{"include": "Opening.json"}]})", "events[0].include: \"Opening.json\" includes itself"},
-        {R"({"clock": "2027-01-01T09:00:00Z", "events": []})", "Opening.json: clock: an included script takes the clock"},
+        {R"({"events": [{"include": "Opening.json"}]})",
+         "events[0].include: \"Opening.json\" includes itself"},
+        {R"({"clock": "2027-01-01T09:00:00Z", "events": []})",
+         "Opening.json: clock: an included script takes the clock"},
         {R"({"events": [}")", "Opening.json:1:"},
     };
     for (const Case& c : cases) {
         write("shared/Opening.json", c.included);
         errors.clear();
         EXPECT_FALSE(InputScript::Load(folder / "Run.json", errors)) << c.included;
-        const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(c.error) != std::string::npos; });
+        const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.error) != std::string::npos;
+        });
         EXPECT_TRUE(found) << c.included << ": " << (errors.empty() ? "no error" : errors.front());
     }
     std::filesystem::remove_all(folder);

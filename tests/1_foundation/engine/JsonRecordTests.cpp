@@ -234,13 +234,17 @@ TEST(JsonRecord, NumbersNamingNoEnumeratorAreReportedAndFallBack) {
         std::vector<Ability> abilities;
     };
     const Case cases[] = {
-        {R"({"dock": 2, "abilities": [0, 30]})", {}, DockType::Officer, {Ability::Stealth, Ability::Vanguard}},
+        {R"({"dock": 2, "abilities": [0, 30]})",
+         {},
+         DockType::Officer,
+         {Ability::Stealth, Ability::Vanguard}},
         // A field keeps its default.
         {R"({"dock": 42})", {"dock: 42 names no value of the enumeration"}, DockType::Weapon, {}},
         {R"({"dock": -1})", {"dock: -1 names no value of the enumeration"}, DockType::Weapon, {}},
         // A list leaves the element out, gaps between values included, and keeps the others in order.
         {R"({"abilities": [999, -3, 2, 1, 30]})",
-         {"abilities[0]: 999 names no value of the enumeration", "abilities[1]: -3 names no value of the enumeration",
+         {"abilities[0]: 999 names no value of the enumeration",
+          "abilities[1]: -3 names no value of the enumeration",
           "abilities[3]: 1 names no value of the enumeration"},
          DockType::Weapon,
          {Ability::Regen, Ability::Vanguard}},
@@ -248,7 +252,8 @@ TEST(JsonRecord, NumbersNamingNoEnumeratorAreReportedAndFallBack) {
     for (const Case& c : cases) {
         UnitRecord unit;
         std::vector<std::string> errors;
-        EXPECT_EQ(JsonRecord::FromJson(*ParseJson(c.json, "unit.json"), unit, &errors), c.errors.empty()) << c.json;
+        EXPECT_EQ(JsonRecord::FromJson(*ParseJson(c.json, "unit.json"), unit, &errors), c.errors.empty())
+            << c.json;
         EXPECT_EQ(errors, c.errors) << c.json;
         EXPECT_EQ(unit.dock, c.dock) << c.json;
         EXPECT_EQ(unit.abilities, c.abilities) << c.json;

@@ -36,7 +36,8 @@ TEST(Json, TheReadingRefusesDeepNestingHugeNumbersAndOversizedTextsWithTheirPlac
         const char* error;  // nullptr: the text is read
     } cases[] = {
         {"the deepest nesting allowed", NestedArrays(kMaxJsonDepth), 0, nullptr},
-        {"one level deeper", NestedArrays(kMaxJsonDepth + 1), 0, "f.json:1:257: nested deeper than 256 levels"},
+        {"one level deeper", NestedArrays(kMaxJsonDepth + 1), 0,
+         "f.json:1:257: nested deeper than 256 levels"},
         {"a hundred thousand levels", NestedArrays(100000), 0, "f.json:1:257: nested deeper than 256 levels"},
         {"objects count as levels", std::string(300, '{'), 0, "f.json:1:257: nested deeper than 256 levels"},
         {"brackets inside a text do not", deepInString, 0, nullptr},
@@ -50,7 +51,8 @@ TEST(Json, TheReadingRefusesDeepNestingHugeNumbersAndOversizedTextsWithTheirPlac
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
-        const std::optional<Json> json = ParseJsonWithin(c.text, "f.json", JsonLimits{kMaxJsonDepth, c.maxBytes}, &error);
+        const std::optional<Json> json =
+            ParseJsonWithin(c.text, "f.json", JsonLimits{kMaxJsonDepth, c.maxBytes}, &error);
         if (c.error == nullptr) {
             EXPECT_TRUE(json.has_value()) << error;
         } else {

@@ -33,17 +33,32 @@ TEST_F(KeptPlacementTest, WorldPlacementFollowsEveryChangeAboveAndOnTheObject) {
         const char* change;
         void (*apply)(GameObject& root, GameObject& middle, GameObject& leaf, GameObject& elsewhere);
     } changes[] = {
-        {"the root moves", [](GameObject& r, GameObject&, GameObject&, GameObject&) { r.transform().SetLocalPosition({5, 0, 0}); }},
+        {"the root moves",
+         [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.transform().SetLocalPosition({5, 0, 0});
+         }},
         {"the middle turns",
-         [](GameObject&, GameObject& m, GameObject&, GameObject&) { m.transform().SetLocalEulerAngles({0, 0, 90}); }},
-        {"the root grows", [](GameObject& r, GameObject&, GameObject&, GameObject&) { r.transform().SetLocalScale({2, 2, 2}); }},
-        {"the leaf moves", [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.transform().SetLocalPosition({0, 3, 0}); }},
+         [](GameObject&, GameObject& m, GameObject&, GameObject&) {
+             m.transform().SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"the root grows",
+         [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.transform().SetLocalScale({2, 2, 2});
+         }},
+        {"the leaf moves",
+         [](GameObject&, GameObject&, GameObject& l, GameObject&) {
+             l.transform().SetLocalPosition({0, 3, 0});
+         }},
         {"the leaf is placed in the world",
-         [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.transform().SetPosition({7, 7, 0}); }},
+         [](GameObject&, GameObject&, GameObject& l, GameObject&) {
+             l.transform().SetPosition({7, 7, 0});
+         }},
         {"the middle goes under another parent, keeping its local placement",
          [](GameObject&, GameObject& m, GameObject&, GameObject& e) { m.SetParent(&e, false); }},
         {"the middle's new parent turns",
-         [](GameObject&, GameObject&, GameObject&, GameObject& e) { e.transform().SetRotation(Quaternion::Euler({0, 0, 45})); }},
+         [](GameObject&, GameObject&, GameObject&, GameObject& e) {
+             e.transform().SetRotation(Quaternion::Euler({0, 0, 45}));
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);

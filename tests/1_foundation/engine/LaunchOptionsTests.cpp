@@ -16,10 +16,10 @@ std::optional<LaunchOptions> Parse(std::vector<std::string_view> args, std::stri
 
 TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
-    const auto options = Parse(
-        {"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets", "--screenshot",
-         "shot.png", "--replay", "in.json", "--record", "out.json"},
-        error);
+    const auto options =
+        Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets",
+               "--screenshot", "shot.png", "--replay", "in.json", "--record", "out.json"},
+              error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_FALSE(options->version);
@@ -31,7 +31,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->record, "out.json");
 
     // Shots on the way come in the order of their frames, each with its text report beside it.
-    const auto shots = Parse({"--frames", "300", "--shot", "300:late.png", "--shot", "20:dir/early.png"}, error);
+    const auto shots =
+        Parse({"--frames", "300", "--shot", "300:late.png", "--shot", "20:dir/early.png"}, error);
     ASSERT_TRUE(shots) << error;
     ASSERT_EQ(shots->shots.size(), 2u);
     EXPECT_EQ(shots->shots[0].frame, 20);
@@ -93,14 +94,19 @@ TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
          "--frames needs a whole number of frames, 0 or more, not \"99999999999999999999\""},
         {{"--screenshot", "shot.png", "--frames", "0"},
          "--screenshot needs at least one frame to draw, not --frames 0"},
-        {{"--frames", "10", "--shot", "0:a.png"}, "--shot needs a frame from 1 and a file, as 120:shot.png, not \"0:a.png\""},
-        {{"--frames", "10", "--shot", "a.png"}, "--shot needs a frame from 1 and a file, as 120:shot.png, not \"a.png\""},
-        {{"--frames", "10", "--shot", "5:"}, "--shot needs a frame from 1 and a file, as 120:shot.png, not \"5:\""},
+        {{"--frames", "10", "--shot", "0:a.png"},
+         "--shot needs a frame from 1 and a file, as 120:shot.png, not \"0:a.png\""},
+        {{"--frames", "10", "--shot", "a.png"},
+         "--shot needs a frame from 1 and a file, as 120:shot.png, not \"a.png\""},
+        {{"--frames", "10", "--shot", "5:"},
+         "--shot needs a frame from 1 and a file, as 120:shot.png, not \"5:\""},
         {{"--frames", "10", "--shot", "11:a.png"}, "--shot needs --frames to reach its frame 11"},
         {{"--shot", "1:a.png"}, "--shot needs --frames to reach its frame 1"},
         {{"--check-content", ""}, "--check-content needs a folder, not an empty argument"},
-        {{"--check-content", "--replay", "in.json"}, "--check-content plays no game: it does not go with --replay"},
-        {{"--headless", "--check-content", "content"}, "--check-content plays no game: it does not go with --headless"},
+        {{"--check-content", "--replay", "in.json"},
+         "--check-content plays no game: it does not go with --replay"},
+        {{"--headless", "--check-content", "content"},
+         "--check-content plays no game: it does not go with --headless"},
         {{"--check-content", "a", "--content-dir", "b"},
          "--check-content names its folder once: give it as --check-content DIR or --content-dir DIR"},
     };

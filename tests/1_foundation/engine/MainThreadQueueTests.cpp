@@ -19,8 +19,8 @@ TEST(MainThreadQueue, AWorkersMessagesAndTasksRunOnTheMainThread) {
     Testing::LogCapture log;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> listenedOn;
-    Subscription listener =
-        PlatformLog::OnMessage().Subscribe([&](const LogMessage&) { listenedOn.push_back(std::this_thread::get_id()); });
+    Subscription listener = PlatformLog::OnMessage().Subscribe(
+        [&](const LogMessage&) { listenedOn.push_back(std::this_thread::get_id()); });
 
     std::vector<LogMessage> kept;
     std::thread worker([&kept] {

@@ -32,12 +32,12 @@ TEST(MaterialEffectsThresholdTest, AColourWithinTheThresholdTakesTheReplacement)
         bool replaced;
     };
     const ThresholdCase cases[] = {
-        {{1, 0, 1, 1}, 0.001f, true},           // the reference itself
-        {{1, 0, 1, 0.4f}, 0.001f, true},        // alpha is not compared, and is kept
-        {{1, 0.0005f, 1, 1}, 0.001f, true},     // inside
-        {{1, 0.002f, 1, 1}, 0.001f, false},     // just outside
-        {{0.95f, 0.05f, 0.95f, 1}, 0.1f, true}, // a wider threshold
-        {{0, 1, 0, 1}, 0.5f, false},            // far away
+        {{1, 0, 1, 1}, 0.001f, true},            // the reference itself
+        {{1, 0, 1, 0.4f}, 0.001f, true},         // alpha is not compared, and is kept
+        {{1, 0.0005f, 1, 1}, 0.001f, true},      // inside
+        {{1, 0.002f, 1, 1}, 0.001f, false},      // just outside
+        {{0.95f, 0.05f, 0.95f, 1}, 0.1f, true},  // a wider threshold
+        {{0, 1, 0, 1}, 0.5f, false},             // far away
     };
     for (const ThresholdCase& c : cases) {
         const Color out = MaterialEffects::Replace(c.color, MagentaTo(blue, c.threshold));
@@ -104,7 +104,8 @@ protected:
     void ReplaceMagentaWith(Color _replacement) {
         MaterialPropertySet block;
         block.SetFloat(MaterialEffects::REPLACEMENT_COUNT, 1);
-        const Vector4 pair[] = {{1, 0, 1, 1}, {_replacement.r, _replacement.g, _replacement.b, _replacement.a}};
+        const Vector4 pair[] = {{1, 0, 1, 1},
+                                {_replacement.r, _replacement.g, _replacement.b, _replacement.a}};
         const float threshold[] = {0.001f};
         block.SetVectorArray(MaterialEffects::REPLACEMENT_COLORS, pair);
         block.SetFloatArray(MaterialEffects::REPLACEMENT_THRESHOLDS, threshold);
@@ -131,7 +132,12 @@ TEST_F(MaterialEffectsDrawTest, TexelsAndVertexColoursAreReplaced) {
     const DrawCase cases[] = {
         {"magenta texels", {1, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 255}, {0, 255, 0}},
         {"a magenta tint on white", {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 1, 1}, {0, 0, 255}, {0, 0, 255}},
-        {"nothing near the reference", {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {255, 255, 0}, {0, 255, 255}},
+        {"nothing near the reference",
+         {1, 1, 0, 1},
+         {0, 1, 1, 1},
+         {1, 1, 1, 1},
+         {255, 255, 0},
+         {0, 255, 255}},
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,7 +61,7 @@ TEST(Quaternion, SlerpTakesTheShortArcAndClamps) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, -1.0f), a), 0.0f, 1e-2f);
     const Quaternion negated{-b.x, -b.y, -b.z, -b.w};  // the same rotation written the long way round
     ExpectNearMath(Quaternion::Slerp(a, negated, 0.5f) * Vector3::Forward(),
-               Quaternion::Slerp(a, b, 0.5f) * Vector3::Forward());
+                   Quaternion::Slerp(a, b, 0.5f) * Vector3::Forward());
     EXPECT_EQ(Quaternion(0, 0, 0, 0).Normalized(), Quaternion::Identity());
 }
 

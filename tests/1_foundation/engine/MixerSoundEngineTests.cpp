@@ -58,7 +58,8 @@ TEST(MixerContentTest, EveryLinkTheGamePostsHasASoundOrAMusicState) {
         const std::string event = row.value("wwiseEvent", "");
         if (event.empty()) continue;
         EXPECT_TRUE(mixer->Table().Resolves(SoundEngine::IdFromName(event))) << event << " has no entry";
-        EXPECT_NE(mixer->PostEvent(SoundEngine::IdFromName(event), 1), invalidPlayingId) << event << " did not start";
+        EXPECT_NE(mixer->PostEvent(SoundEngine::IdFromName(event), 1), invalidPlayingId)
+            << event << " did not start";
         mixer->Update(now += 0.5);
         ++posted;
     }
@@ -103,17 +104,17 @@ TEST_F(MixerSoundEngineTest, CooldownAndVoiceLimitKeepBurstsSmall) {
         int posts;
         double spacing;  // seconds between posts
         int started;
-        int playing;     // right after the last post
+        int playing;  // right after the last post
     };
     // The tone lasts half a second; "Hit" waits 0.1 s between starts and its group plays two at
     // once; "Click"'s group three; "Free" only meets the mixer's eight channels.
     const Case cases[] = {
-        {"Hit", 5, 0.0, 1, 1},    // a burst in one frame plays once
-        {"Hit", 4, 0.0625, 2, 2}, // starts at 0 and 0.125 only
-        {"Hit", 5, 0.125, 5, 2},  // each starts; the oldest gives way to the group's limit
-        {"Hit", 3, 0.625, 3, 1},  // each has ended before the next
-        {"Click", 5, 0.0, 5, 3},  // no cooldown: the group's limit holds
-        {"Free", 12, 0.0, 12, 8}, // the mixer's channels hold
+        {"Hit", 5, 0.0, 1, 1},     // a burst in one frame plays once
+        {"Hit", 4, 0.0625, 2, 2},  // starts at 0 and 0.125 only
+        {"Hit", 5, 0.125, 5, 2},   // each starts; the oldest gives way to the group's limit
+        {"Hit", 3, 0.625, 3, 1},   // each has ended before the next
+        {"Click", 5, 0.0, 5, 3},   // no cooldown: the group's limit holds
+        {"Free", 12, 0.0, 12, 8},  // the mixer's channels hold
     };
     double now = 0.0;
     for (const Case& c : cases) {
@@ -213,7 +214,8 @@ TEST_F(MixerSoundEngineTest, VolumeSettingsApplyToWhatPlays) {
         float volume;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const Case c : {Case{0.5f, 0.5f}, Case{0.0f, 0.0f}, Case{2.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{nan, 0.0f}}) {
+    for (const Case c :
+         {Case{0.5f, 0.5f}, Case{0.0f, 0.0f}, Case{2.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{nan, 0.0f}}) {
         mixer->SetRtpc("SFX_Volume", c.value);
         mixer->SetRtpc("Music_Volume", c.value);
         EXPECT_NEAR(*mixer->VoiceMixVolume(click), 0.5f * c.volume, 0.01f) << c.value;
@@ -261,12 +263,15 @@ TEST(SoundTableTest, FaultsAreReportedWithTheirPlaceAndMended) {
         {R"({"sounds": [{"files": ["a.ogg"]}]})", "t.json: sounds[0]: no event name; left out"},
         {R"({"sounds": [{"event": "A", "files": ["a.ogg"]}], "music": [{"event": "a", "track": "m.ogg"}]})",
          "t.json: music[0] \"a\": the event has an entry already; left out"},
-        {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "volume": 1.5}]})", "volume 1.500000 is outside [0.000000, 1.000000]"},
+        {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "volume": 1.5}]})",
+         "volume 1.500000 is outside [0.000000, 1.000000]"},
         {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "pitchMin": 1.2, "pitchMax": 0.8}]})",
          "pitchMax is below pitchMin"},
-        {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "pitchMax": 9}]})", "pitchMax 9.000000 is outside"},
+        {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "pitchMax": 9}]})",
+         "pitchMax 9.000000 is outside"},
         {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "cooldown": -1}]})", "cooldown is negative"},
-        {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "group": "none"}]})", "no group \"none\"; plays without one"},
+        {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "group": "none"}]})",
+         "no group \"none\"; plays without one"},
         {R"({"sounds": [{"event": "A"}]})", "no files and nothing to stop"},
         {R"({"sounds": [{"event": "A", "stops": ["B"]}]})", "stops \"B\", which has no sound"},
         {R"({"groups": [{"name": "g", "voiceLimit": 0}]})", "groups[0] \"g\": voiceLimit 0 is below 1"},

@@ -46,7 +46,8 @@ private:
 // Runs this test alone in a fresh process of this binary, as the child.
 int RunInFreshProcess(const std::string& _testName) {
     const std::string filter = "--gtest_filter=" + _testName;
-    std::vector<char*> argv = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(filter.c_str()), nullptr};
+    std::vector<char*> argv = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(filter.c_str()),
+                               nullptr};
     std::vector<std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) variables.emplace_back(*entry);
     variables.push_back(std::string(kChildVariable) + "=1");

@@ -349,7 +349,8 @@ TEST_F(VectorShapeTest, KeptTrianglesFollowEveryChangeOfWhatTheyWereBuiltFrom) {
     const auto same = [](const std::vector<RenderVertex>& a, const std::vector<RenderVertex>& b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i].position != b[i].position || a[i].uv != b[i].uv || a[i].color != b[i].color) return false;
+            if (a[i].position != b[i].position || a[i].uv != b[i].uv || a[i].color != b[i].color)
+                return false;
         }
         return !a.empty();
     };
@@ -361,13 +362,31 @@ TEST_F(VectorShapeTest, KeptTrianglesFollowEveryChangeOfWhatTheyWereBuiltFrom) {
         std::function<void()> apply;
     } changes[] = {
         {"a shape's radius edited in place", [&] { kept.ShapeAt(0)->radius = 9.0f; }},
-        {"a shape's colour edited in place", [&] { kept.ShapeAt(1)->style.fillColor = {0, 1, 0, 0.7f}; }},
-        {"a point of an outline moved", [&] { kept.ShapeAt(1)->points[2] = {-4, 0, 0}; }},
-        {"the tint", [&] { kept.color = {1, 1, 1, 0.4f}; }},
-        {"the position", [&] { kept.transform().SetLocalPosition({3, -2, 0}); }},
-        {"the scale", [&] { kept.transform().SetLocalScale({0.5f, 0.5f, 1.0f}); }},
+        {"a shape's colour edited in place",
+         [&] {
+             kept.ShapeAt(1)->style.fillColor = {0, 1, 0, 0.7f};
+         }},
+        {"a point of an outline moved",
+         [&] {
+             kept.ShapeAt(1)->points[2] = {-4, 0, 0};
+         }},
+        {"the tint",
+         [&] {
+             kept.color = {1, 1, 1, 0.4f};
+         }},
+        {"the position",
+         [&] {
+             kept.transform().SetLocalPosition({3, -2, 0});
+         }},
+        {"the scale",
+         [&] {
+             kept.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+         }},
         {"the camera's size", [&] { camera->orthographicSize = 12.0f; }},
-        {"the camera's position", [&] { camera->transform().SetPosition({4, 0, -10}); }},
+        {"the camera's position",
+         [&] {
+             camera->transform().SetPosition({4, 0, -10});
+         }},
     };
     for (const auto& step : changes) {
         const std::vector<RenderVertex> before = drawn();

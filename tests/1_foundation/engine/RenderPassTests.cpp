@@ -211,8 +211,9 @@ TEST_F(RenderPassTest, CanvasGroupsAboveAWorldRendererFadeItUntilItLeavesThem) {
         return -1.0f;
     };
     pass.Render();
-    const std::vector<std::pair<std::string, float>> expected = {
-        {"alone", 1.0f}, {"faint", 0.2f}, {"nested", 0.125f}, {"fresh", 0.5f}, {"disabled", 1.0f}, {"leaving", 0.25f}};
+    const std::vector<std::pair<std::string, float>> expected = {{"alone", 1.0f},    {"faint", 0.2f},
+                                                                 {"nested", 0.125f}, {"fresh", 0.5f},
+                                                                 {"disabled", 1.0f}, {"leaving", 0.25f}};
     for (const auto& [name, alpha] : expected) EXPECT_FLOAT_EQ(alphaOf(name), alpha) << name;
 
     // Taken out of the branch (back to a pool), it is drawn opaque again.

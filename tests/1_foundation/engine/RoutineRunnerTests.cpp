@@ -300,7 +300,8 @@ TEST_F(RoutineLifetime, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
         Frame();
         EXPECT_FALSE(thrower.IsRunning());
         EXPECT_EQ(steps, 2);
-        EXPECT_EQ(logCapture_.TakeErrors(), (std::vector<std::string>{"Routine ended by an exception: hull breach"}));
+        EXPECT_EQ(logCapture_.TakeErrors(),
+                  (std::vector<std::string>{"Routine ended by an exception: hull breach"}));
     }
 
     RoutineRunner runner;

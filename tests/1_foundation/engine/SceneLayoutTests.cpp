@@ -123,7 +123,9 @@ TEST_F(SceneLayout, RequiredPartsAndHostsTheLayoutLacksAreErrorsAtLoadByName) {
         file + ": requires[2]: the required part 'Flagship/Hangar' is not in the layout",
         file + ": requires[3]: the required part 'Flagship' has no Engine component",
         file + ": requires[4]: the required part 'Escort' is not in the layout",
-        file + ": requires[5]: a required part should be a non-empty string (\"Path/To/Part\" or \"Path:Component\")",
+        file +
+            ": requires[5]: a required part should be a non-empty string (\"Path/To/Part\" or "
+            "\"Path:Component\")",
         file + ": hosts[1]: the host 'TugHost' is not provided",
         file + ": hosts[2]: no host slot is named 'Nowhere'",
     };

@@ -28,7 +28,8 @@ inline ImageDifference Compare(const Image& a, const Image& b, int channelTolera
     std::size_t differing = 0;
     for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
         int worst = 0;
-        for (std::size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
+        for (std::size_t c = 0; c < 4; ++c)
+            worst = std::max(worst, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
         d.largestChannelDifference = std::max(d.largestChannelDifference, worst);
         if (worst > channelTolerance) ++differing;
     }
@@ -45,7 +46,8 @@ inline bool UpdatingReferences() {
 // The frame matches the reference within `_share` of its pixels (channels within 8); with
 // VELMORA_UPDATE_SCREENSHOTS=1 the frame becomes the reference. A frame that differs is kept in
 // the temporary directory as "velmora-<name>-actual.png" for a look.
-inline void ExpectMatchesReference(const Image& _frame, const std::filesystem::path& _reference, double _share) {
+inline void ExpectMatchesReference(const Image& _frame, const std::filesystem::path& _reference,
+                                   double _share) {
     std::string error;
     if (UpdatingReferences()) {
         ASSERT_TRUE(PngFile::Write(_frame, _reference, error)) << error;

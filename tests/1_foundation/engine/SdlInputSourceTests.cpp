@@ -74,11 +74,15 @@ TEST_F(SdlInputSourceTest, KeysAndMouseBecomeGameEventsFromTheBottomLeft) {
     // Typed characters come as they were composed, the layout's accents included.
     e = SDL_Event{};
     e.type = SDL_TEXTINPUT;
-    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "\xC3\xA9" "a");
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s",
+                  "\xC3\xA9"
+                  "a");
     out = Translate(e);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].kind, Kind::Text);
-    EXPECT_EQ(out[0].name, "\xC3\xA9" "a");
+    EXPECT_EQ(out[0].name,
+              "\xC3\xA9"
+              "a");
 }
 
 TEST_F(SdlInputSourceTest, FingersGetSmallIdsThatAreReused) {

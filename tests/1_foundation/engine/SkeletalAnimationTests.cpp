@@ -101,7 +101,7 @@ TEST_F(SkeletalAnimationTest, QueuedAnimationsFollowTheirDelays) {
     SkeletalAnimationState& state = door.AnimationState();
     state.SetAnimation(0, "Open", false);
     auto close = state.AddAnimation(0, "Close", false, 0.0f);  // right after Open's end
-    auto idle = state.AddAnimation(0, "Idle", true, 0.25f);     // 0.25 s after Close starts
+    auto idle = state.AddAnimation(0, "Idle", true, 0.25f);    // 0.25 s after Close starts
     EXPECT_FLOAT_EQ(close->Delay(), 0.5f);
     StepFrames(1, 0.375f);
     EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "Open");
@@ -145,8 +145,9 @@ TEST_F(SkeletalAnimationTest, TimeScalesAndFreezing) {
         bool unscaled;
         float expectedTime;
     };
-    for (const Case c : {Case{1, 1, 1, 1, false, 0.1f}, Case{0, 1, 1, 1, false, 0.0f}, Case{2, 1, 0.5f, 1, false, 0.1f},
-                         Case{1, 3, 1, 1, false, 0.3f}, Case{1, 1, 1, 0, false, 0.0f}, Case{1, 1, 1, 0, true, 0.1f}}) {
+    for (const Case c :
+         {Case{1, 1, 1, 1, false, 0.1f}, Case{0, 1, 1, 1, false, 0.0f}, Case{2, 1, 0.5f, 1, false, 0.1f},
+          Case{1, 3, 1, 1, false, 0.3f}, Case{1, 1, 1, 0, false, 0.0f}, Case{1, 1, 1, 0, true, 0.1f}}) {
         door.SetTimeScale(c.figureScale);
         door.AnimationState().SetTimeScale(c.stateScale);
         open->SetTimeScale(c.entryScale);
@@ -163,7 +164,8 @@ TEST_F(SkeletalAnimationTest, ACompletionHandlerMayPlayAnotherAnimation) {
     SkeletalAnimationState& state = door.AnimationState();
     auto open = state.SetAnimation(0, "Open", false);
     state.AddAnimation(0, "Close", false, 0.0f);
-    Subscription back = open->OnComplete().Subscribe([&](SkeletalTrackEntry&) { state.SetAnimation(0, "Idle", true); });
+    Subscription back =
+        open->OnComplete().Subscribe([&](SkeletalTrackEntry&) { state.SetAnimation(0, "Idle", true); });
     StepFrames(1, 0.75f);
     ASSERT_NE(state.GetCurrent(0), nullptr);
     EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "Idle");  // the queued Close went with the old entry
@@ -186,9 +188,11 @@ TEST_F(SkeletalAnimationTest, UnknownAnimationsAndBrokenDataAreReported) {
     const Case cases[] = {
         {R"({})", "missing field \"animations\""},
         {R"({"animations": [{"name": "A"}]})", "missing field \"duration\""},
-        {R"({"animations": [{"name": "A", "duration": 1}, {"name": "A", "duration": 2}]})", "duplicate animation"},
+        {R"({"animations": [{"name": "A", "duration": 1}, {"name": "A", "duration": 2}]})",
+         "duplicate animation"},
         {R"({"animations": [{"name": "A", "duration": 1, "parts": [{"path": "P", "keys": [{"time": 0,
-            "position": [1]}]}]}]})", "two finite numbers"},
+            "position": [1]}]}]}]})",
+         "two finite numbers"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -26,7 +26,8 @@ Rgba PixelAt(const Image& image, int x, int y) {
 }
 
 // A frame of one full-target view with the given vertices as one command.
-RenderFrame OneCommand(int w, int h, std::vector<RenderVertex> vertices, std::shared_ptr<const Image> texture = {}) {
+RenderFrame OneCommand(int w, int h, std::vector<RenderVertex> vertices,
+                       std::shared_ptr<const Image> texture = {}) {
     RenderFrame frame;
     frame.width = w;
     frame.height = h;
@@ -45,7 +46,8 @@ RenderFrame OneCommand(int w, int h, std::vector<RenderVertex> vertices, std::sh
 }
 
 std::vector<RenderVertex> Quad(float x0, float y0, float x1, float y1, Color c) {
-    const RenderVertex a{{x0, y0}, {0, 1}, c}, b{{x1, y0}, {1, 1}, c}, d{{x1, y1}, {1, 0}, c}, e{{x0, y1}, {0, 0}, c};
+    const RenderVertex a{{x0, y0}, {0, 1}, c}, b{{x1, y0}, {1, 1}, c}, d{{x1, y1}, {1, 0}, c},
+        e{{x0, y1}, {0, 0}, c};
     return {a, b, d, a, d, e};
 }
 
@@ -57,7 +59,8 @@ TEST(SoftwareRenderBackend, SharedEdgesAreDrawnOnce) {
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const bool inside = x >= 2 && x < 14 && y >= 2 && y < 14;
-            ASSERT_EQ(PixelAt(img, x, y), (inside ? Rgba{128, 128, 128, 255} : Rgba{0, 0, 0, 255})) << x << "," << y;
+            ASSERT_EQ(PixelAt(img, x, y), (inside ? Rgba{128, 128, 128, 255} : Rgba{0, 0, 0, 255}))
+                << x << "," << y;
         }
     }
 }
@@ -102,7 +105,9 @@ bool CoverageByTestingEachPixel(const std::array<Vector2, 3>& corners, int h, in
         float y;
     };
     P p[3];
-    for (int i = 0; i < 3; ++i) p[i] = {corners[static_cast<std::size_t>(i)].x, static_cast<float>(h) - corners[static_cast<std::size_t>(i)].y};
+    for (int i = 0; i < 3; ++i)
+        p[i] = {corners[static_cast<std::size_t>(i)].x,
+                static_cast<float>(h) - corners[static_cast<std::size_t>(i)].y};
     const auto edge = [](P a, P b, P q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
     if (edge(p[0], p[1], p[2]) < 0.0f) std::swap(p[1], p[2]);
     const auto owns = [](P a, P b) { return b.y - a.y > 0.0f || (b.y - a.y == 0.0f && b.x - a.x < 0.0f); };
@@ -131,7 +136,8 @@ TEST(SoftwareRenderBackend, TrianglesCoverExactlyThePixelCentresInsideThem) {
             const Vector2 a{place(draws), place(draws)};
             for (Vector2& corner : corners) corner = {a.x + near(draws), a.y + near(draws)};
             if (i % 2 == 0) {
-                for (Vector2& corner : corners) corner = {std::round(corner.x) + 0.5f, std::round(corner.y) + 0.5f};
+                for (Vector2& corner : corners)
+                    corner = {std::round(corner.x) + 0.5f, std::round(corner.y) + 0.5f};
             }
         } else if (i % 3 == 0) {
             for (Vector2& corner : corners) corner = {place(draws), place(draws)};
@@ -144,7 +150,8 @@ TEST(SoftwareRenderBackend, TrianglesCoverExactlyThePixelCentresInsideThem) {
             const Vector2 c{b.x - (b.y - a.y) / length * offset, b.y + (b.x - a.x) / length * offset};
             corners = {a, b, c};
             if (i % 3 == 2) {
-                for (Vector2& corner : corners) corner = {std::round(corner.x) + 0.5f, std::round(corner.y) + 0.5f};
+                for (Vector2& corner : corners)
+                    corner = {std::round(corner.x) + 0.5f, std::round(corner.y) + 0.5f};
             }
         }
         const Color half{1.0f, 1.0f, 1.0f, 0.5f};
@@ -157,7 +164,8 @@ TEST(SoftwareRenderBackend, TrianglesCoverExactlyThePixelCentresInsideThem) {
             for (int x = 0; x < SIZE; ++x) {
                 const bool expected = CoverageByTestingEachPixel(corners, SIZE, x, y);
                 covered += expected ? 1 : 0;
-                ASSERT_EQ(PixelAt(img, x, y)[0] != 0, expected) << "triangle " << i << " at " << x << "," << y;
+                ASSERT_EQ(PixelAt(img, x, y)[0] != 0, expected)
+                    << "triangle " << i << " at " << x << "," << y;
             }
         }
     }
@@ -166,7 +174,8 @@ TEST(SoftwareRenderBackend, TrianglesCoverExactlyThePixelCentresInsideThem) {
 
 TEST(SoftwareRenderBackend, TexturesAreSampledTheRightWayUpAndTinted) {
     std::string error;
-    const auto corners = PngFile::Read(std::string(VELMORA_TEST_DATA_DIR) + "/render/sprites/Corners.png", error);
+    const auto corners =
+        PngFile::Read(std::string(VELMORA_TEST_DATA_DIR) + "/render/sprites/Corners.png", error);
     ASSERT_TRUE(corners) << error;
     SoftwareRenderBackend backend(4, 4);
     backend.Submit(OneCommand(4, 4, Quad(0, 0, 4, 4, {1, 1, 1, 1}), std::make_shared<const Image>(*corners)));
@@ -176,7 +185,8 @@ TEST(SoftwareRenderBackend, TexturesAreSampledTheRightWayUpAndTinted) {
     EXPECT_EQ(PixelAt(img, 3, 0), (Rgba{0, 255, 0, 255}));
     EXPECT_EQ(PixelAt(img, 0, 3), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(PixelAt(img, 3, 3), (Rgba{255, 255, 255, 255}));
-    backend.Submit(OneCommand(4, 4, Quad(0, 0, 4, 4, {0.5f, 1, 1, 1}), std::make_shared<const Image>(*corners)));
+    backend.Submit(
+        OneCommand(4, 4, Quad(0, 0, 4, 4, {0.5f, 1, 1, 1}), std::make_shared<const Image>(*corners)));
     EXPECT_EQ(PixelAt(backend.Target(), 3, 3), (Rgba{128, 255, 255, 255}));
 }
 
@@ -289,8 +299,10 @@ TEST(SoftwareRenderBackend, KeptFramesRedrawOnlyWhatChangedAndMatchTheWholeDraw)
     };
     std::vector<Shape> shapes(SHAPES);
     for (Shape& shape : shapes) {
-        shape = {{place(random), place(random)}, {size(random), size(random)},
-                 {unit(random), unit(random), unit(random), unit(random) < 0.3f ? 1.0f : unit(random)}, unit(random) < 0.2f,
+        shape = {{place(random), place(random)},
+                 {size(random), size(random)},
+                 {unit(random), unit(random), unit(random), unit(random) < 0.3f ? 1.0f : unit(random)},
+                 unit(random) < 0.2f,
                  unit(random) < 0.3f};
     }
     auto picture = std::make_shared<Image>(8, 8);
@@ -302,11 +314,22 @@ TEST(SoftwareRenderBackend, KeptFramesRedrawOnlyWhatChangedAndMatchTheWholeDraw)
         for (int c = 0; c < changes; ++c) {
             Shape& shape = shapes[random() % SHAPES];
             switch (random() % 5) {
-                case 0: shape.at = shape.at + Vector2{unit(random) * 3.0f - 1.5f, unit(random) * 3.0f - 1.5f}; break;
-                case 1: shape.color.a = unit(random) < 0.2f ? 0.0f : unit(random); break;
-                case 2: shape.extent = unit(random) < 0.3f ? Vector2{0.0f, 0.0f} : Vector2{size(random), size(random)}; break;
-                case 3: shape.color.r = unit(random); break;
-                default: shape.gradient = !shape.gradient; break;
+                case 0:
+                    shape.at = shape.at + Vector2{unit(random) * 3.0f - 1.5f, unit(random) * 3.0f - 1.5f};
+                    break;
+                case 1:
+                    shape.color.a = unit(random) < 0.2f ? 0.0f : unit(random);
+                    break;
+                case 2:
+                    shape.extent =
+                        unit(random) < 0.3f ? Vector2{0.0f, 0.0f} : Vector2{size(random), size(random)};
+                    break;
+                case 3:
+                    shape.color.r = unit(random);
+                    break;
+                default:
+                    shape.gradient = !shape.gradient;
+                    break;
             }
         }
         if (frameIndex % 7 == 3) {
@@ -349,7 +372,8 @@ TEST(SoftwareRenderBackend, KeptFramesRedrawOnlyWhatChangedAndMatchTheWholeDraw)
             frame.commands.push_back(command);
         }
         // The overlay's own veil over all it covers, so that moving the overlay shows.
-        const std::vector<RenderVertex> veil = Quad(-1.0f, -1.0f, W + 1.0f, H + 1.0f, {0.9f, 0.8f, 0.1f, 0.3f});
+        const std::vector<RenderVertex> veil =
+            Quad(-1.0f, -1.0f, W + 1.0f, H + 1.0f, {0.9f, 0.8f, 0.1f, 0.3f});
         RenderCommand veiled;
         veiled.firstVertex = static_cast<std::uint32_t>(frame.vertices.size());
         veiled.vertexCount = static_cast<std::uint32_t>(veil.size());
@@ -405,10 +429,8 @@ TEST_F(SpriteTest, LoadsPngsAndStandsInForMissingOrBrokenFiles) {
         bool logs;
     };
     const Case cases[] = {
-        {"sprites/NotDrawnYet", {2.0f, 0.5f}, 200, 50, false},
-        {"sprites/NotDrawnYet", {}, 100, 100, false},
-        {"sprites/Broken", {0.3f, 0.3f}, 30, 30, true},
-        {"../outside", {}, 100, 100, true},
+        {"sprites/NotDrawnYet", {2.0f, 0.5f}, 200, 50, false}, {"sprites/NotDrawnYet", {}, 100, 100, false},
+        {"sprites/Broken", {0.3f, 0.3f}, 30, 30, true},        {"../outside", {}, 100, 100, true},
         {"sprites/Huge", {100.0f, 0.001f}, 1024, 1, false},
     };
     for (const Case& c : cases) {

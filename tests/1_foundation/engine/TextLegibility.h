@@ -19,7 +19,8 @@ inline TextLegibilityReport ExpectLegibleReport(const TextLegibilityReport& repo
     TextLegibilityReport failing;
     failing.runsChecked = report.runsChecked;
     for (const TextLegibilityFinding& finding : report.findings) {
-        if (std::find(known.begin(), known.end(), finding.text) == known.end()) failing.findings.push_back(finding);
+        if (std::find(known.begin(), known.end(), finding.text) == known.end())
+            failing.findings.push_back(finding);
     }
     EXPECT_TRUE(failing.findings.empty()) << what << ": texts below the legible size or contrast:\n"
                                           << failing.Describe();
@@ -28,7 +29,8 @@ inline TextLegibilityReport ExpectLegibleReport(const TextLegibilityReport& repo
 
 // One call per drawn frame, before the scenes change: measures the frame's texts (the art
 // direction's small size and 4.5 : 1 contrast) and fails the test on each that falls short.
-inline TextLegibilityReport ExpectLegibleTexts(const RenderFrame& frame, const Image& image, std::string_view what,
+inline TextLegibilityReport ExpectLegibleTexts(const RenderFrame& frame, const Image& image,
+                                               std::string_view what,
                                                std::initializer_list<std::string_view> known = {}) {
     return ExpectLegibleReport(CheckTextLegibility(frame, image), what, known);
 }

@@ -26,7 +26,8 @@ protected:
         TextEngine::Reset();
         UIFixture::TearDown();
     }
-    static UIText& Label(GameObject& canvas, const std::string& text, Vector2 centre, float size, Color color) {
+    static UIText& Label(GameObject& canvas, const std::string& text, Vector2 centre, float size,
+                         Color color) {
         auto& label = Child(canvas, text, {0, 0}, {0, 0}, {400, 40}, centre).AddComponent<UIText>();
         label.SetText(text);
         label.EditSettings().size = size;
@@ -89,7 +90,8 @@ TEST_F(TextLegibilityTest, NamesEveryRunTooSmallOrTooFaintAndSkipsWhatCannotBeSe
     RenderPass large(twice);
     large.Render();
     const TextLegibilityReport scaled = CheckTextLegibility(large.LastFrame(), twice.Target());
-    EXPECT_TRUE(Names(scaled, "Hull 30")) << "a canvas that does not scale leaves 18 px below 28\n" << scaled.Describe();
+    EXPECT_TRUE(Names(scaled, "Hull 30")) << "a canvas that does not scale leaves 18 px below 28\n"
+                                          << scaled.Describe();
 }
 
 }  // namespace

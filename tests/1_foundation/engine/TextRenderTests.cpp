@@ -119,7 +119,8 @@ TEST_F(TextRenderTest, ATextDrawnAgainIsTheSameWhetherItsRunsAreKeptOrShapedAnew
     const Image first = TextEngine::Render(text, settings);
     EXPECT_EQ(TextEngine::Render(text, settings).rgba, first.rgba);  // from the kept runs
     // More runs than are kept: the cache starts again and the text is shaped anew.
-    for (std::size_t i = 0; i <= FontFace::maxCachedRuns; ++i) TextEngine::Render("n" + std::to_string(i), settings);
+    for (std::size_t i = 0; i <= FontFace::maxCachedRuns; ++i)
+        TextEngine::Render("n" + std::to_string(i), settings);
     EXPECT_EQ(TextEngine::Render(text, settings).rgba, first.rgba);
     EXPECT_TRUE(messages.empty()) << messages.front();
 }

@@ -50,8 +50,9 @@ TEST_F(TimelinePlayerTest, PlaysActivationsAndSignalsToTheEndThenStops) {
         bool crystalOn;
         bool pauserOn;
     };
-    for (const Step s : {Step{0.5, false, false}, Step{1.0, true, false}, Step{1.5, true, false},
-                         Step{2.0, true, true}, Step{2.5, true, true}, Step{3.0, false, true}, Step{3.5, false, true}}) {
+    for (const Step s :
+         {Step{0.5, false, false}, Step{1.0, true, false}, Step{1.5, true, false}, Step{2.0, true, true},
+          Step{2.5, true, true}, Step{3.0, false, true}, Step{3.5, false, true}}) {
         StepFrames(1, 0.5f);
         EXPECT_DOUBLE_EQ(player.Time(), s.time);
         EXPECT_EQ(crystal->ActiveSelf(), s.crystalOn) << s.time;
@@ -104,7 +105,8 @@ TEST_F(TimelinePlayerTest, ASignalHandlerThatPausesHoldsTheTimelineAtTheSignal) 
 }
 
 TEST_F(TimelinePlayerTest, ManualTimeJumpsWithoutSignalsAndEvaluates) {
-    TimelinePlayer& player = MakeCutscene(Json{{"timeline", "timelines/Intro"}, {"timeUpdateMode", "manual"}});
+    TimelinePlayer& player =
+        MakeCutscene(Json{{"timeline", "timelines/Intro"}, {"timeUpdateMode", "manual"}});
     player.Play();
     signals.clear();
     StepFrames(3, 0.5f);
@@ -151,7 +153,8 @@ TEST_F(TimelinePlayerTest, BrokenTimelinesAreRefused) {
     };
     const Case cases[] = {
         {R"({"tracks": [{"type": "audio"}]})", "unknown track type \"audio\""},
-        {R"({"tracks": [{"type": "activation", "target": "A", "clips": [{"start": 2, "end": 1}]}]})", "start <= end"},
+        {R"({"tracks": [{"type": "activation", "target": "A", "clips": [{"start": 2, "end": 1}]}]})",
+         "start <= end"},
         {R"({"tracks": [{"type": "signal", "signals": [{"time": 1}]}]})", "missing field \"name\""},
         {R"({"duration": -2})", "must not be negative"},
     };

@@ -28,7 +28,8 @@ Image Reference(const Image& source) {
                 }
             }
             if (weight == 0) continue;
-            for (int c = 0; c < 3; ++c) out.Pixel(x, y)[c] = static_cast<std::uint8_t>((sum[c] + weight / 2) / weight);
+            for (int c = 0; c < 3; ++c)
+                out.Pixel(x, y)[c] = static_cast<std::uint8_t>((sum[c] + weight / 2) / weight);
         }
     }
     return out;
@@ -42,7 +43,7 @@ TEST(TransparentBleedTest, TransparentPixelsTakeTheMeanColourOfTheirDrawnNeighbo
     };
     // Single rows and columns, a picture with no ink, sparse and dense ink, full-alpha neighbours
     // summing to the largest weights.
-    const Case cases[] = {{1, 1, 1}, {1, 1, 1000}, {9, 1, 3}, {1, 9, 3}, {7, 5, 2},
+    const Case cases[] = {{1, 1, 1},   {1, 1, 1000},   {9, 1, 3},   {1, 9, 3},  {7, 5, 2},
                           {40, 13, 5}, {33, 21, 1000}, {64, 24, 1}, {17, 17, 4}};
     std::uint32_t state = 99;
     const auto next = [&state] {
@@ -52,7 +53,8 @@ TEST(TransparentBleedTest, TransparentPixelsTakeTheMeanColourOfTheirDrawnNeighbo
     for (const Case& c : cases) {
         Image image(c.width, c.height);
         for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-            for (int k = 0; k < 3; ++k) image.rgba[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(next());
+            for (int k = 0; k < 3; ++k)
+                image.rgba[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(next());
             const bool ink = next() % static_cast<std::uint32_t>(c.inkEvery) == 0;
             image.rgba[i + 3] = ink ? static_cast<std::uint8_t>(next() % 2 == 0 ? 255 : 1 + next() % 255) : 0;
         }

@@ -117,7 +117,8 @@ TEST_F(UIDrawTest, ATextCyclingThroughFewValuesIsRasterisedOncePerValue) {
     auto& label = Box(canvas, "Timer", {160, 90}, {60, 30}).AddComponent<UIText>();
     RecordingRenderBackend backend(320, 180);
     RenderPass pass(backend);
-    const std::vector<std::string> values = {"1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0.0"};
+    const std::vector<std::string> values = {"1.0", "0.9", "0.8", "0.7", "0.6", "0.5",
+                                             "0.4", "0.3", "0.2", "0.1", "0.0"};
     std::vector<std::shared_ptr<const Image>> firstRound;
     for (const std::string& value : values) {
         label.SetText(value);

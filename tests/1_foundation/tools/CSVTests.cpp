@@ -245,8 +245,8 @@ TEST(CSVWriter, AnIncompleteBufferIsReportedAndWrittenWithEmptyValues) {
     }
     EXPECT_EQ(ReadFile(dir / "t.csv"), "\"id\";\"text\"\n\"velx.a\";\"\"\n");
     EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{
-                               "Should not try to write in a csv with fewer elements than "
-                               "headers, the buffer has non initialized values : CSVDataLineBuffer"}));
+                                     "Should not try to write in a csv with fewer elements than "
+                                     "headers, the buffer has non initialized values : CSVDataLineBuffer"}));
 }
 
 TEST(CSVReaderHelper, SplitsTabSeparatedLines) {

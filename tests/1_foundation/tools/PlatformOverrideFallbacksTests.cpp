@@ -79,13 +79,14 @@ TEST_F(FallbacksTest, BadEntriesAreReportedAndLeftOut) {
     const PlatformOverrideFallbacks table = PlatformOverrideFallbacks::FromJson(*json, errors);
     ASSERT_EQ(table.fallbackMatches.size(), 1u);
     EXPECT_EQ(table.fallbackMatches[0].source, Platform(P::tvOS));
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "fallbackMatches[0].source.type: 5 names no value of the enumeration",
-                          "fallbackMatches[1].source.platformGroup: 3 names no value of the enumeration",
-                          "fallbackMatches[2].source.platformWithSubCategory.subCategory: 9 names no value of "
-                          "the enumeration",
-                          "fallbackMatches[3].note: unknown field", "fallbackMatches[0]: entry left out",
-                          "fallbackMatches[1]: entry left out", "fallbackMatches[2]: entry left out"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "fallbackMatches[0].source.type: 5 names no value of the enumeration",
+                  "fallbackMatches[1].source.platformGroup: 3 names no value of the enumeration",
+                  "fallbackMatches[2].source.platformWithSubCategory.subCategory: 9 names no value of "
+                  "the enumeration",
+                  "fallbackMatches[3].note: unknown field", "fallbackMatches[0]: entry left out",
+                  "fallbackMatches[1]: entry left out", "fallbackMatches[2]: entry left out"}));
 }
 
 }  // namespace

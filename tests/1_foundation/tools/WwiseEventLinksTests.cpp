@@ -283,7 +283,7 @@ TEST(WwiseEventLinksContent, EverySceneSoundAndCutsceneMusicNamesARowOfTheTable)
     int behaviours = 0;
     int musics = 0;
     const std::function<void(const Engine::Json&, const std::string&)> walk = [&](const Engine::Json& _value,
-                                                                                   const std::string& _file) {
+                                                                                  const std::string& _file) {
         if (_value.is_array()) {
             for (const Engine::Json& item : _value) walk(item, _file);
             return;
@@ -297,16 +297,19 @@ TEST(WwiseEventLinksContent, EverySceneSoundAndCutsceneMusicNamesARowOfTheTable)
                 const std::string key = fields->value("key", "");
                 const std::vector<int> triggers = fields->value("triggerList", std::vector<int>{});
                 const auto* rows = table.RowsUnder(key);
-                const bool found = rows != nullptr && std::any_of(rows->begin(), rows->end(), [&](const auto& _row) {
-                    return std::find(triggers.begin(), triggers.end(), _row.Trigger()) != triggers.end();
-                });
-                if (!found) problems.push_back(_file + ": the sound \"" + key + "\" has no row for its triggers");
+                const bool found =
+                    rows != nullptr && std::any_of(rows->begin(), rows->end(), [&](const auto& _row) {
+                        return std::find(triggers.begin(), triggers.end(), _row.Trigger()) != triggers.end();
+                    });
+                if (!found)
+                    problems.push_back(_file + ": the sound \"" + key + "\" has no row for its triggers");
             } else if (*type == "CutsceneController" && fields->contains("music")) {
                 ++musics;
                 const std::string music = fields->value("music", "");
                 const auto names = AllWwiseEventLinkNames();
-                const auto name = std::find_if(names.begin(), names.end(),
-                                               [&](Names _name) { return WwiseEventLinkNameText(_name) == music; });
+                const auto name = std::find_if(names.begin(), names.end(), [&](Names _name) {
+                    return WwiseEventLinkNameText(_name) == music;
+                });
                 if (name == names.end() || WwiseEventLinks::GetEventFromLinkName(*name) == nullptr)
                     problems.push_back(_file + ": the music \"" + music + "\" names no row");
             }

@@ -40,14 +40,20 @@ public:
         events.push_back("click");
         clickCount = d.clickCount;
     }
-    void OnMove(Engine::AxisEventData&) override { moveTimes.push_back(static_cast<float>(Engine::Time::UnscaledTime())); }
+    void OnMove(Engine::AxisEventData&) override {
+        moveTimes.push_back(static_cast<float>(Engine::Time::UnscaledTime()));
+    }
     bool ValidateLongPressStart(PointerEventData&) override { return true; }
     void OnPointerLongPressStart(PointerEventData&) override {
-        events.push_back("start@" + std::to_string(static_cast<int>(Engine::Time::UnscaledTime() * 1000 + 0.5)));
+        events.push_back("start@" +
+                         std::to_string(static_cast<int>(Engine::Time::UnscaledTime() * 1000 + 0.5)));
     }
-    void OnPointerLongPressProgress(PointerLongPressProgressEventData& d) override { progress.push_back(d.progress); }
+    void OnPointerLongPressProgress(PointerLongPressProgressEventData& d) override {
+        progress.push_back(d.progress);
+    }
     void OnPointerLongPressEnd(PointerEventData&) override {
-        events.push_back("end@" + std::to_string(static_cast<int>(Engine::Time::UnscaledTime() * 1000 + 0.5)));
+        events.push_back("end@" +
+                         std::to_string(static_cast<int>(Engine::Time::UnscaledTime() * 1000 + 0.5)));
     }
     void OnPointerLongPressCancel(PointerEventData&) override { events.push_back("cancel"); }
 };
@@ -125,7 +131,8 @@ TEST_F(ModuleTest, ReleasingEarlyCancelsOrForgetsTheLongPressAndStillClicks) {
     Frame({}, 1.0f);
     Press(960, 540);
     Frame({LeftButton(false)});
-    EXPECT_EQ(recorder->events, (std::vector<std::string>{"down", "up", "click"})) << "no long-press event before 0.15 s";
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"down", "up", "click"}))
+        << "no long-press event before 0.15 s";
     EXPECT_EQ(indicator->hidden, std::vector<bool>{false});
 }
 
@@ -153,10 +160,13 @@ TEST_F(ModuleTest, AFastFlickSwipesAndSuppressesTheClickButASlowDragOrShortFlick
         recorder->events.clear();
         Frame({PointerTo(900, 540)}, 1.0f);
         Press(900, 540);
-        for (int i = 1; i <= 4; ++i) Frame({PointerTo(900 + c.distance * static_cast<float>(i) / 4.0f, 540)}, c.dt);
+        for (int i = 1; i <= 4; ++i)
+            Frame({PointerTo(900 + c.distance * static_cast<float>(i) / 4.0f, 540)}, c.dt);
         Frame({LeftButton(false)}, c.dt);
-        EXPECT_EQ(swipes, c.swipes ? std::vector<SwipeDirection>{SwipeDirection::Right} : std::vector<SwipeDirection>{});
-        const bool clicked = std::find(recorder->events.begin(), recorder->events.end(), "click") != recorder->events.end();
+        EXPECT_EQ(swipes, c.swipes ? std::vector<SwipeDirection>{SwipeDirection::Right}
+                                   : std::vector<SwipeDirection>{});
+        const bool clicked =
+            std::find(recorder->events.begin(), recorder->events.end(), "click") != recorder->events.end();
         EXPECT_EQ(clicked, !c.swipes);
     }
     // Pressed and released in one frame: no time passed, no speed, no swipe (and no fault).
@@ -172,8 +182,10 @@ TEST_F(ModuleTest, DiagonalSwipesGoVerticalForAllAndNowhereForAxisHandlers) {
     auto& horizontal = NewObject("H").AddComponent<SwipeListener>();
     horizontal.detectionStrategy = SwipeDetection::Horizontal;
     std::vector<std::string> got;
-    Engine::Subscription a = all.onSwipe.Subscribe([&](SwipeDirection d) { got.push_back("all" + std::to_string(int(d))); });
-    Engine::Subscription h = horizontal.onSwipe.Subscribe([&](SwipeDirection d) { got.push_back("h" + std::to_string(int(d))); });
+    Engine::Subscription a =
+        all.onSwipe.Subscribe([&](SwipeDirection d) { got.push_back("all" + std::to_string(int(d))); });
+    Engine::Subscription h =
+        horizontal.onSwipe.Subscribe([&](SwipeDirection d) { got.push_back("h" + std::to_string(int(d))); });
     Frame({PointerTo(900, 500)}, 1.0f);
     Press(900, 500);
     for (int i = 1; i <= 4; ++i) Frame({PointerTo(900 + 50.0f * i, 500 + 50.0f * i)}, 0.02f);
@@ -220,7 +232,8 @@ TEST_F(ModuleTest, TurningTheStickNinetyDegreesMovesAtOnceAndRestartsTheRepeatDe
     ASSERT_GE(since.size(), 4u);
     EXPECT_NEAR(since[0], 0.0f, 1e-3f);
     EXPECT_NEAR(since[1], 0.3f, 0.011f) << "the turn moves at once, with no repeat waited for";
-    EXPECT_NEAR(since[2] - since[1], 0.51f, 0.011f) << "the first repeat after the turn waits the delay again";
+    EXPECT_NEAR(since[2] - since[1], 0.51f, 0.011f)
+        << "the first repeat after the turn waits the delay again";
     EXPECT_NEAR(since[3] - since[2], 0.1f, 0.011f);
 }
 

@@ -51,8 +51,8 @@ protected:
 TEST_F(ColorBlinkTest, ColourSwingsWithSmootherstepOverThePeriod) {
     auto& image = Image("Glow");
     ColorBlinkHandle_graphic handle(image, black, white, 1.0f, -1.0f, 0.0f);
-    const std::vector<std::pair<float, float>> rows = {{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {0.75f, 0.5f},
-                                                       {1.0f, 0.0f}, {1.375f, 0.896484375f}};
+    const std::vector<std::pair<float, float>> rows = {{0.0f, 0.0f},  {0.25f, 0.5f}, {0.5f, 1.0f},
+                                                       {0.75f, 0.5f}, {1.0f, 0.0f},  {1.375f, 0.896484375f}};
     for (const auto& [elapsed, grey] : rows) {
         handle.SetElapsed(elapsed);
         EXPECT_NEAR(handle.GetColor().r, grey, 1e-5f) << elapsed;
@@ -112,7 +112,7 @@ TEST_F(ColorBlinkTest, GroupMembersBlinkInPhaseAndAStoppedMemberRestoresAndCanRe
     a.StopBlinking();
     EXPECT_FLOAT_EQ(first.color.r, 0.0f);  // back to the start colour
     StepFrames(1, 0.125f);
-    EXPECT_GT(second.color.r, 0.0f);       // the other goes on
+    EXPECT_GT(second.color.r, 0.0f);  // the other goes on
     EXPECT_FLOAT_EQ(first.color.r, 0.0f);
 
     a.StartBlinking();  // released, so it can start again, in phase with the group

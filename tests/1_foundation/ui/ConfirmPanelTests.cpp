@@ -35,7 +35,8 @@ protected:
         panel->dismissButtonText = &dismiss->gameObject().CreateChild("Label").AddComponent<Engine::UIText>();
         background = &root.CreateChild("Background").AddComponent<Engine::UIImage>();
         panel->confirmPanelBgImage = background;
-        closedSub = ConfirmPanel::OnPanelClosed().Subscribe([this](bool answer) { closed.push_back(answer); });
+        closedSub =
+            ConfirmPanel::OnPanelClosed().Subscribe([this](bool answer) { closed.push_back(answer); });
     }
     void TearDown() override {
         closedSub.Reset();

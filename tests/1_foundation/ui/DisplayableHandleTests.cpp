@@ -23,7 +23,8 @@ std::vector<Engine::Subscription> Record(AbstractDisplayableHandle& h, std::vect
     subs.push_back(h.OnShown.Subscribe([&log](AbstractDisplayableHandle&) { log.push_back("shown"); }));
     subs.push_back(h.OnHidding.Subscribe([&log](AbstractDisplayableHandle&) { log.push_back("hidding"); }));
     subs.push_back(h.OnHidden.Subscribe([&log](AbstractDisplayableHandle&) { log.push_back("hidden"); }));
-    subs.push_back(h.OnStateChanged.Subscribe([&log](AbstractDisplayableHandle&) { log.push_back("changed"); }));
+    subs.push_back(
+        h.OnStateChanged.Subscribe([&log](AbstractDisplayableHandle&) { log.push_back("changed"); }));
     return subs;
 }
 
@@ -63,7 +64,8 @@ TEST(DisplayableHandleTest, GroupFollowsItsMembers) {
     cells[2]->StartShowing();
     cells[2]->EndShowing();
     EXPECT_EQ(group.State(), S::shown);
-    EXPECT_NE(group.ToString().find("shown: 3 - hidding: 0 - hidden 0 - unknown: 0 - TOTAL: 3"), std::string::npos);
+    EXPECT_NE(group.ToString().find("shown: 3 - hidding: 0 - hidden 0 - unknown: 0 - TOTAL: 3"),
+              std::string::npos);
 
     // Driving a group with members directly is refused.
     TestSupport::LogCapture capture;

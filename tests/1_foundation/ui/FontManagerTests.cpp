@@ -19,7 +19,8 @@ using Names = std::vector<std::string>;
 // Loads complete when the test says so; a listed font fails.
 class ManualLoader : public IFontAssetLoader {
 public:
-    std::shared_ptr<FontLoadHandle> Load(std::string_view font, std::function<void(FontLoadHandle&)> done) override {
+    std::shared_ptr<FontLoadHandle> Load(std::string_view font,
+                                         std::function<void(FontLoadHandle&)> done) override {
         auto handle = std::make_shared<FontLoadHandle>();
         pending.push_back({handle, std::string(font), std::move(done)});
         return handle;
@@ -141,8 +142,9 @@ TEST_F(FontManagerTest, AFailedLoadInsertsNothing) {
     loader.CompleteAll();
     EXPECT_TRUE(answered);
     EXPECT_EQ(Engine::FontLibrary::Fallbacks("Main"), (Names{"Symbols", "Emoji", "Icons"}));
-    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                            [](const std::string& m) { return m.find("could not be loaded") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  messages.begin(), messages.end(),
+                  [](const std::string& m) { return m.find("could not be loaded") != std::string::npos; }),
               2);  // the main and the dialog Japanese font
 }
 

@@ -47,7 +47,8 @@ TEST_F(GaugeFeedbackTest, FeedbacksAtOneSpotAreStaggeredAndCapped) {
     auto& spot = NewObject("Hull");
     std::vector<float> delays;
     for (int i = 0; i < 4; ++i)
-        delays.push_back(GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Auto, canvas)->Delay());
+        delays.push_back(
+            GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Auto, canvas)->Delay());
     EXPECT_FLOAT_EQ(delays[0], 0.0f);
     EXPECT_FLOAT_EQ(delays[1], 0.3f);
     EXPECT_FLOAT_EQ(delays[2], 0.6f);
@@ -58,8 +59,8 @@ TEST_F(GaugeFeedbackTest, FeedbacksOfOneSourceInOneFrameSitSideBySide) {
     int source = 0;
     std::vector<GaugeFeedback*> made;
     for (int i = 0; i < 3; ++i)
-        made.push_back(GaugeFeedback::CreateFeedback("+1", {100, 50}, FeedbackColorType::Positive, *canvas, nullptr,
-                                                     &source));
+        made.push_back(GaugeFeedback::CreateFeedback("+1", {100, 50}, FeedbackColorType::Positive, *canvas,
+                                                     nullptr, &source));
     EXPECT_FLOAT_EQ(made[1]->Delay(), 0.0f);
     const float x = made[0]->transform().Position().x;
     EXPECT_FLOAT_EQ(made[1]->transform().Position().x - x, 3.0f);
@@ -73,25 +74,28 @@ TEST_F(GaugeFeedbackTest, NoFeedbackIsDrawnBelowTheSmallTextSize) {
     // The ui library has no language pack: the notification's text is its key.
     logCapture.Allow("velx.fight.warning");
     auto& spot = NewObject("Hull");
-    const auto sizeOf = [](GaugeFeedback* _feedback) { return _feedback->feedbackText.Get()->Settings().size; };
-    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateFeedback("+1", {0, 0}, FeedbackColorType::Positive, *canvas, nullptr,
-                                                         nullptr)),
+    const auto sizeOf = [](GaugeFeedback* _feedback) {
+        return _feedback->feedbackText.Get()->Settings().size;
+    };
+    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateFeedback("+1", {0, 0}, FeedbackColorType::Positive, *canvas,
+                                                         nullptr, nullptr)),
                     14.0f);
-    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateFeedbackNotification(NotificationType::IncomingDanger, {0, -100},
-                                                                     *canvas)),
+    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateFeedbackNotification(NotificationType::IncomingDanger,
+                                                                     {0, -100}, *canvas)),
                     14.0f);
-    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Auto, canvas)), 18.0f);
+    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Auto, canvas)),
+                    18.0f);
 }
 
 TEST_F(GaugeFeedbackTest, AFeedbackRisesFadesAndReturnsToItsPoolWithoutItsGroup) {
     int source = 0;
-    GaugeFeedback* first = GaugeFeedback::CreateFeedback("+1", {0, 0}, FeedbackColorType::Positive, *canvas, nullptr,
-                                                         &source);
+    GaugeFeedback* first =
+        GaugeFeedback::CreateFeedback("+1", {0, 0}, FeedbackColorType::Positive, *canvas, nullptr, &source);
     GaugeFeedback::CreateFeedback("+2", {0, 0}, FeedbackColorType::Positive, *canvas, nullptr, &source);
     StepFrames(80);  // the 1 s travel and fade
     EXPECT_FALSE(first->gameObject().ActiveSelf());
-    GaugeFeedback* again = GaugeFeedback::CreateFeedback("+3", {0, 0}, FeedbackColorType::Positive, *canvas, nullptr,
-                                                         nullptr);
+    GaugeFeedback* again =
+        GaugeFeedback::CreateFeedback("+3", {0, 0}, FeedbackColorType::Positive, *canvas, nullptr, nullptr);
     EXPECT_TRUE(again == first || again->GroupSize() == 0u);
     EXPECT_EQ(again->GroupSize(), 0u);
 }
@@ -136,7 +140,8 @@ TEST_F(GaugeFeedbackTest, APlatedFeedbackReadsOnItsPlateUntilItsTextFades) {
     GaugeFeedback::SetTemplates(&plated, notificationTemplate);
 
     auto& spot = NewObject("Hull");
-    GaugeFeedback* feedback = GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Negative, canvas);
+    GaugeFeedback* feedback =
+        GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Negative, canvas);
     ASSERT_NE(feedback, nullptr);
     StepFrames(2);
     ASSERT_NE(feedback->feedbackBacking.Get(), nullptr);
@@ -168,7 +173,8 @@ TEST_F(GaugeFeedbackTest, APlatedFeedbackReadsOnItsPlateUntilItsTextFades) {
     EXPECT_TRUE(sawHalfFaded) << "the fade was seen";
 
     // A feedback with nothing to say shows no plate.
-    GaugeFeedback* empty = GaugeFeedback::CreateGaugeFeedback("", NewObject("Other"), FeedbackColorType::Neutral, canvas);
+    GaugeFeedback* empty =
+        GaugeFeedback::CreateGaugeFeedback("", NewObject("Other"), FeedbackColorType::Neutral, canvas);
     ASSERT_NE(empty, nullptr);
     StepFrames(2);
     EXPECT_FALSE(empty->feedbackBacking.Get()->gameObject().ActiveSelf());
@@ -180,10 +186,12 @@ TEST_F(GaugeFeedbackTest, AutoFeedbacksShowNumbersBySign) {
         std::string shown;
     };
     float x = 0.0f;
-    for (const Row& row : std::vector<Row>{{"12.7", "+12"}, {"-3", "-3"}, {"0", "0"}, {"Repaired", "Repaired"}}) {
+    for (const Row& row :
+         std::vector<Row>{{"12.7", "+12"}, {"-3", "-3"}, {"0", "0"}, {"Repaired", "Repaired"}}) {
         auto& spot = NewObject(row.text);  // each at its own spot, so none waits
         spot.transform().SetPosition({x += 50.0f, 0.0f, 0.0f});
-        GaugeFeedback* feedback = GaugeFeedback::CreateGaugeFeedback(row.text, spot, FeedbackColorType::Auto, canvas);
+        GaugeFeedback* feedback =
+            GaugeFeedback::CreateGaugeFeedback(row.text, spot, FeedbackColorType::Auto, canvas);
         StepFrames(2);
         EXPECT_EQ(feedback->ShownText(), row.shown);
     }
@@ -195,7 +203,8 @@ TEST_F(GaugeFeedbackTest, AutoFeedbacksShowNumbersBySign) {
 TEST_F(GaugeFeedbackTest, NotificationsOfAKindWaitForFourQuietSecondsAndStack) {
     logCapture.Allow("velx.fight.warning");
     auto attempt = [&] {
-        return GaugeFeedback::CreateFeedbackNotification(NotificationType::IncomingDanger, {0, -100}, *canvas);
+        return GaugeFeedback::CreateFeedbackNotification(NotificationType::IncomingDanger, {0, -100},
+                                                         *canvas);
     };
     GaugeFeedback* first = attempt();
     ASSERT_NE(first, nullptr);
@@ -207,7 +216,8 @@ TEST_F(GaugeFeedbackTest, NotificationsOfAKindWaitForFourQuietSecondsAndStack) {
     EXPECT_NE(attempt(), nullptr);
 
     // Another kind stacks below the first notification still on screen.
-    GaugeFeedback* second = GaugeFeedback::CreateFeedbackNotification(NotificationType::HullbarLost, {0, -100}, *canvas);
+    GaugeFeedback* second =
+        GaugeFeedback::CreateFeedbackNotification(NotificationType::HullbarLost, {0, -100}, *canvas);
     auto* a = dynamic_cast<Engine::RectTransform*>(&second->transform());
     EXPECT_FLOAT_EQ(a->AnchoredPosition().y, -124.0f);
     EXPECT_FALSE(NotificaitonTypeExtensions::ToSound(NotificationType::WeaponLoaded).has_value());

@@ -34,7 +34,8 @@ protected:
         Tools::Audio::WwiseEventLinks::SetDefaultObjectSources({}, [this] { return audio; });
         button = &NewObject("Button").AddComponent<GenericButton>();
         subs.push_back(button->onClick.Subscribe([this] { events.push_back("click"); }));
-        subs.push_back(button->onPointerDown.Subscribe([this](bool down) { events.push_back(down ? "down" : "up"); }));
+        subs.push_back(
+            button->onPointerDown.Subscribe([this](bool down) { events.push_back(down ? "down" : "up"); }));
         subs.push_back(button->onPointerClicked.Subscribe([this](bool) { events.push_back("clicked"); }));
         Engine::SoundEngine::Recorder()->Clear();
     }
@@ -69,7 +70,8 @@ protected:
 };
 
 TEST_F(GenericButtonTest, OnlyTheLeftButtonClicks) {
-    for (auto which : {Engine::PointerEventData::InputButton::Right, Engine::PointerEventData::InputButton::Middle}) {
+    for (auto which :
+         {Engine::PointerEventData::InputButton::Right, Engine::PointerEventData::InputButton::Middle}) {
         auto data = Pointer(which);
         button->OnPointerClick(data);
     }

@@ -17,7 +17,8 @@ using Engine::KeyCode;
 class InputContextTest : public UIInputFixture {
 protected:
     // A context on a new, inactive object, so its settings are in place before it activates.
-    InputContext& NewContext(const std::string& name, int priority, InputChannel inherits = InputChannel::None) {
+    InputContext& NewContext(const std::string& name, int priority,
+                             InputChannel inherits = InputChannel::None) {
         Engine::GameObject& object = NewObject(name);
         object.SetActive(false);
         auto& context = object.AddComponent<InputContext>();
@@ -65,7 +66,8 @@ TEST_F(InputContextTest, SwitchingContextsInOneFrameHandsListeningOverAtTheRefre
     InputContext& first = NewContext("First", 0);
     first.baseInputReactions.push_back(Reaction(InputActionName::Validate, ClickMapping::Down, &firstCount));
     InputContext& second = NewContext("Second", 0);
-    second.baseInputReactions.push_back(Reaction(InputActionName::Validate, ClickMapping::Down, &secondCount));
+    second.baseInputReactions.push_back(
+        Reaction(InputActionName::Validate, ClickMapping::Down, &secondCount));
     Activate(first);
     Frame();
     ASSERT_TRUE(first.IsListening());
@@ -104,8 +106,10 @@ TEST_F(InputContextTest, EmptyStackAfterRefreshClearsSelectionAndTellsOnce) {
 
 TEST_F(InputContextTest, ReactionsAreInheritedOnlyThroughSharedChannelsFromTheNearestActiveContext) {
     InputContext& a = NewContext("A", 0);
-    a.baseInputReactions.push_back(Reaction(InputActionName::Action1, ClickMapping::Down, nullptr, InputChannel::Channel1));
-    a.baseInputReactions.push_back(Reaction(InputActionName::Action2, ClickMapping::Down, nullptr));  // no channel
+    a.baseInputReactions.push_back(
+        Reaction(InputActionName::Action1, ClickMapping::Down, nullptr, InputChannel::Channel1));
+    a.baseInputReactions.push_back(
+        Reaction(InputActionName::Action2, ClickMapping::Down, nullptr));  // no channel
     InputContext& b = NewContext("B", 1, InputChannel::Channel1 | InputChannel::Channel2);
     InputContext& inactive = NewContext("Inactive", 2, InputChannel::Channel1);
     InputContext& c = NewContext("C", 3, InputChannel::Channel2);
@@ -132,7 +136,8 @@ TEST_F(InputContextTest, ReactionsAreInheritedOnlyThroughSharedChannelsFromTheNe
 
 TEST_F(InputContextTest, DummyInheritedReactionCountsAndNoListenerAnswersFalse) {
     InputContext& a = NewContext("A", 0);
-    InputReaction dummy = Reaction(InputActionName::Validate, ClickMapping::Down, nullptr, InputChannel::Channel0);
+    InputReaction dummy =
+        Reaction(InputActionName::Validate, ClickMapping::Down, nullptr, InputChannel::Channel0);
     dummy.isDummy = true;
     a.baseInputReactions.push_back(dummy);
     InputContext& top = NewContext("Top", 1, InputChannel::Channel0);

@@ -48,14 +48,17 @@ TEST_F(InputDispatcherTest, DeliversByMappingAndNothingWhileInputsAreDisabled) {
 TEST_F(InputDispatcherTest, UnregisteringDuringDeliveryNeitherSkipsTheNextNorMissesAppendedOnes) {
     InputDispatcher& dispatcher = InputDispatcher::Instance();
     bool appended = false;
-    dispatcher.RegisterAsync(InputActionName::Validate, ClickMapping::Down, Note(1, [&] {
-                                 dispatcher.Unregister(InputActionName::Validate, ClickMapping::Down, Note(1), this, 0);
-                                 if (!appended) {
-                                     appended = true;
-                                     dispatcher.RegisterAsync(InputActionName::Validate, ClickMapping::Down, Note(3),
-                                                              this, 0);
-                                 }
-                             }),
+    dispatcher.RegisterAsync(InputActionName::Validate, ClickMapping::Down,
+                             Note(1,
+                                  [&] {
+                                      dispatcher.Unregister(InputActionName::Validate, ClickMapping::Down,
+                                                            Note(1), this, 0);
+                                      if (!appended) {
+                                          appended = true;
+                                          dispatcher.RegisterAsync(InputActionName::Validate,
+                                                                   ClickMapping::Down, Note(3), this, 0);
+                                      }
+                                  }),
                              this, 0);
     dispatcher.RegisterAsync(InputActionName::Validate, ClickMapping::Down, Note(2), this, 0);
     Frame({Key(KeyCode::Return, true)});
@@ -69,7 +72,8 @@ TEST_F(InputDispatcherTest, UnregisteringDuringDeliveryNeitherSkipsTheNextNorMis
     logCapture.Expect("Unable to find the receiver while trying to unregister it");
     dispatcher.Unregister(InputActionName::Back, ClickMapping::Up, Note(9), this, 0);
     ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find("Unable to find the receiver while trying to unregister it"), std::string::npos);
+    EXPECT_NE(messages.back().find("Unable to find the receiver while trying to unregister it"),
+              std::string::npos);
 }
 
 TEST_F(InputDispatcherTest, ReceiverForwardsOnlyToReactionsOfTheActionThatCanReact) {

@@ -36,7 +36,8 @@ TEST_F(InputFeedbackTest, TheTextBesideTheCursorLiesTowardsTheScreensCentre) {
     auto& feedback = object.AddComponent<MouseFeedback>();
     Engine::GameObject& holder = object.CreateChild("TextHolder");
     auto& placement = holder.UseTransform<Engine::RectTransform>();
-    feedback.additionalText = Engine::ObjectHandle<Engine::UIText>(&holder.CreateChild("Text").AddComponent<Engine::UIText>());
+    feedback.additionalText =
+        Engine::ObjectHandle<Engine::UIText>(&holder.CreateChild("Text").AddComponent<Engine::UIText>());
     struct Case {
         const char* name;
         Positionning positionning;

@@ -28,7 +28,10 @@ TEST_F(InputManagerTest, DisablingInputsMakesTheGatedQueriesFalseAndSwitchesTheR
                              {"back to game", KeyCode::G, &InputManager::IsMenuBackToGameKeyDown},
                              {"undeploy", KeyCode::U, &InputManager::IsUndeployKeyDown}};
     for (bool enabled : {true, false}) {
-        if (enabled) InputManager::EnableInputs(); else InputManager::DisableInputs();
+        if (enabled)
+            InputManager::EnableInputs();
+        else
+            InputManager::DisableInputs();
         for (const Query& q : queries) {
             SCOPED_TRACE(std::string(q.name) + (enabled ? " enabled" : " disabled"));
             Frame({Key(q.key, true)});
@@ -71,7 +74,8 @@ TEST_F(InputManagerTest, DigitsAddressDocksLowestFirstAndNeverDigitZero) {
 }
 
 TEST_F(InputManagerTest, ControlTypesNameTheirSpriteTagAndIcon) {
-    EXPECT_EQ(ControlTypeExtensions::ERichTextSprite(ControlType::Validate), "<sprite name=\"Controls_Validate\">");
+    EXPECT_EQ(ControlTypeExtensions::ERichTextSprite(ControlType::Validate),
+              "<sprite name=\"Controls_Validate\">");
     InputIconsConfiguration icons;
     icons.dPadSprite.SetValue(Engine::AssetReference("sprites/controls/DPad"));
     ASSERT_NE(icons.GetIconForControType(ControlType::DPad), nullptr);

@@ -82,12 +82,10 @@ TEST_F(ListViewTest, SelectorBuildsOneButtonPerItemAndRelaysGesturesByPlatform) 
     auto s1 = view.OnItemSelected.Subscribe([&](const std::shared_ptr<Good>& g, ListItemButtonUI&) {
         gestures.push_back("selected " + g->name);
     });
-    auto s2 = view.OnItemHoveredOn.Subscribe([&](const std::shared_ptr<Good>& g, ListItemButtonUI&) {
-        gestures.push_back("on " + g->name);
-    });
-    auto s3 = view.OnItemHoveredOff.Subscribe([&](const std::shared_ptr<Good>&, ListItemButtonUI&) {
-        gestures.push_back("off");
-    });
+    auto s2 = view.OnItemHoveredOn.Subscribe(
+        [&](const std::shared_ptr<Good>& g, ListItemButtonUI&) { gestures.push_back("on " + g->name); });
+    auto s3 = view.OnItemHoveredOff.Subscribe(
+        [&](const std::shared_ptr<Good>&, ListItemButtonUI&) { gestures.push_back("off"); });
 
     view.SetContent({});
     EXPECT_EQ(view.FirstItem(), nullptr);

@@ -71,11 +71,14 @@ TEST_F(OverriderTest, FontSizeOffsetFollowsLanguageAndPlatform) {
         float size;
     };
     const std::vector<Row> rows = {
-        {"pg:desktop", true, {SupportedLanguages::RU}, 20.0f},   // desktop: the offset is for mobile and console
+        {"pg:desktop",
+         true,
+         {SupportedLanguages::RU},
+         20.0f},  // desktop: the offset is for mobile and console
         {"pg:desktop", false, {SupportedLanguages::RU}, 16.0f},
         {"pg:mobile", true, {SupportedLanguages::RU}, 16.0f},
-        {"pg:mobile", true, {SupportedLanguages::JA}, 20.0f},    // another language
-        {"pg:mobile", true, {}, 20.0f},                          // a list never authored matches nothing
+        {"pg:mobile", true, {SupportedLanguages::JA}, 20.0f},  // another language
+        {"pg:mobile", true, {}, 20.0f},                        // a list never authored matches nothing
     };
     for (const Row& row : rows) {
         Tools::PlatformOverride::ApplyOverrideText(row.platform);
@@ -118,7 +121,8 @@ TEST_F(OverriderTest, RectangleSpacingAndNavigationTakeTheirPlatformValues) {
     auto& selectable = NewObject("Button").AddComponent<Engine::Selectable>();
     auto& navigation = selectable.gameObject().AddComponent<SelectableOverrider>();
     navigation.controlNavigationMode = true;
-    navigation.navigationMode = Tools::OverridableProperty<Engine::Navigation::Mode>(Engine::Navigation::Mode::Vertical);
+    navigation.navigationMode =
+        Tools::OverridableProperty<Engine::Navigation::Mode>(Engine::Navigation::Mode::Vertical);
     navigation.Apply();
     EXPECT_EQ(selectable.GetNavigation().mode, Engine::Navigation::Mode::Vertical);
 }

@@ -38,7 +38,8 @@ protected:
         RegisterInputToolkitComponents();
         const std::filesystem::path file = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "MenuScreen.json";
         std::string error;
-        const std::optional<Engine::Json> layout = Engine::ParseJson(ReadText(file), "MenuScreen.json", &error);
+        const std::optional<Engine::Json> layout =
+            Engine::ParseJson(ReadText(file), "MenuScreen.json", &error);
         ASSERT_TRUE(layout) << error;
         std::vector<std::string> problems;
         Engine::SceneLayoutReader::Build(*layout, *scene, "MenuScreen.json", problems);
@@ -52,11 +53,13 @@ protected:
         for (const char* name : {"Play", "Options", "Quit"}) Listen(*menuObject.FindChild(name));
         Engine::GameObject& confirm = *popup->FindChild("Confirm");
         Listen(confirm);
-        clicks.push_back(confirm.GetComponent<Engine::Button>()->onClick.Subscribe([this] { popup->SetActive(false); }));
+        clicks.push_back(
+            confirm.GetComponent<Engine::Button>()->onClick.Subscribe([this] { popup->SetActive(false); }));
 
         // Back quits; Action1 opens the popup, whose context then takes the focus.
         menu->firstSelectable = Engine::ObjectHandle<Engine::GameObject>(menuObject.FindChild("Play"));
-        menu->cancelButton = Engine::ObjectHandle<Engine::Button>(menuObject.FindChild("Quit")->GetComponent<Engine::Button>());
+        menu->cancelButton = Engine::ObjectHandle<Engine::Button>(
+            menuObject.FindChild("Quit")->GetComponent<Engine::Button>());
         InputReaction open;
         open.actionName = InputActionName::Action1;
         open.reactionEvent = std::make_shared<Engine::Event<>>();
@@ -90,14 +93,16 @@ protected:
 
 TEST_F(ScriptedInputSessionTest, MouseKeyboardAndGamepadDriveTheMenuThroughItsContexts) {
     std::vector<std::string> errors;
-    auto script = Engine::InputScript::Load(std::filesystem::path(VELMORA_TEST_DATA_DIR) / "MenuSession.json", errors);
+    auto script =
+        Engine::InputScript::Load(std::filesystem::path(VELMORA_TEST_DATA_DIR) / "MenuSession.json", errors);
     ASSERT_TRUE(script) << errors.front();
     Engine::InputScriptPlayer player(std::move(*script));
     const Engine::Subscription source = Engine::Input::AddSource(player);
 
     StepFrames(2);
     EXPECT_TRUE(menu->IsListening());
-    EXPECT_EQ(EventSystemTools::GetCurrentSelectedObject()->Name(), "Play") << "the context selects its first control";
+    EXPECT_EQ(EventSystemTools::GetCurrentSelectedObject()->Name(), "Play")
+        << "the context selects its first control";
     StepFrames(14);
     EXPECT_TRUE(popupContext->IsListening()) << "the popup has the focus";
     EXPECT_FALSE(menu->IsListening());

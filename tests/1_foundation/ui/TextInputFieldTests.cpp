@@ -47,7 +47,8 @@ protected:
         field = &box.AddComponent<TextInputField>();
         field->textComponent = Engine::ObjectHandle<Engine::UIText>(text);
         field->placeholder = Engine::ObjectHandle<Engine::UIText>(hint);
-        subscriptions.push_back(field->onSubmit.Subscribe([this](const std::string& _text) { submitted.push_back(_text); }));
+        subscriptions.push_back(
+            field->onSubmit.Subscribe([this](const std::string& _text) { submitted.push_back(_text); }));
         subscriptions.push_back(field->onCancel.Subscribe([this] { ++cancels; }));
         subscriptions.push_back(field->onValueChanged.Subscribe([this](const std::string&) { ++changes; }));
 
@@ -58,7 +59,8 @@ protected:
         Frame();
     }
 
-    Engine::GameObject& Placed(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position) {
+    Engine::GameObject& Placed(Engine::GameObject& _parent, const std::string& _name,
+                               Engine::Vector2 _position) {
         Engine::GameObject& object = _parent.CreateChild(_name);
         auto& rect = object.UseTransform<Engine::RectTransform>();
         rect.SetAnchorMin({0, 0});
@@ -118,7 +120,9 @@ TEST_F(TextInputFieldTest, AFocusedFieldTakesTypedTextBackspaceByCharacterAndIts
     Frame({Typed("\t\n\xC3\xA9\xC3\xA9\xC3\xA9")});
     EXPECT_EQ(field->Text(), "Cr\xC3\xA9\xC3\xA9");
     EXPECT_GT(changes, 0);
-    field->SetText("a\x1B" "bcdef");
+    field->SetText(
+        "a\x1B"
+        "bcdef");
     EXPECT_EQ(field->Text(), "abcd");
 }
 

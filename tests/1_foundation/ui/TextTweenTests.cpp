@@ -28,7 +28,8 @@ TEST(TextTweenTest, AStepSettlesTheNewCaptionFromTheLeftAndScramblesTheRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        const std::string step = TextTween::Step(c.from, c.to, c.progress, c.scramble ? hash : std::function<char()>());
+        const std::string step =
+            TextTween::Step(c.from, c.to, c.progress, c.scramble ? hash : std::function<char()>());
         if (std::string(c.expected).back() == ' ') {
             // Scrambled from the start: as long as the old caption, no character settled.
             EXPECT_EQ(step.size(), std::string(c.from).size());

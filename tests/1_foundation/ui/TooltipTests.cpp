@@ -23,11 +23,14 @@ TEST(PositionningTest, PlacementsOpenOnTheirSideOfThePoint) {
         V anchor, pivot;
     };
     const std::vector<Row> rows = {
-        {Positionning::TopLeft, {0, 1}, {1, 0}},       {Positionning::TopCenter, {0.5f, 1}, {0.5f, 0}},
-        {Positionning::TopRight, {1, 1}, {0, 0}},      {Positionning::MiddleLeft, {0, 0.5f}, {1, 0.5f}},
+        {Positionning::TopLeft, {0, 1}, {1, 0}},
+        {Positionning::TopCenter, {0.5f, 1}, {0.5f, 0}},
+        {Positionning::TopRight, {1, 1}, {0, 0}},
+        {Positionning::MiddleLeft, {0, 0.5f}, {1, 0.5f}},
         {Positionning::MiddleCenter, {0.5f, 0.5f}, {0.5f, 0.5f}},
         {Positionning::MiddleRight, {1, 0.5f}, {0, 0.5f}},
-        {Positionning::BottomLeft, {0, 0}, {1, 1}},    {Positionning::BottomCenter, {0.5f, 0}, {0.5f, 1}},
+        {Positionning::BottomLeft, {0, 0}, {1, 1}},
+        {Positionning::BottomCenter, {0.5f, 0}, {0.5f, 1}},
         {Positionning::BottomRight, {1, 0}, {0, 1}},
     };
     for (const Row& row : rows) {
@@ -46,8 +49,8 @@ TEST(PositionningTest, DefaultOpensTowardsTheScreenCentre) {
     };
     // Pivot (1, 0): left and above; (0, 1): right and below. The middle lines open right and below.
     const std::vector<Row> rows = {
-        {{1000, 100}, {1, 0}}, {{100, 100}, {0, 0}}, {{1000, 600}, {1, 1}}, {{100, 600}, {0, 1}},
-        {{640, 360}, {0, 1}},
+        {{1000, 100}, {1, 0}}, {{100, 100}, {0, 0}}, {{1000, 600}, {1, 1}},
+        {{100, 600}, {0, 1}},  {{640, 360}, {0, 1}},
     };
     for (const Row& row : rows) {
         const PositionningFrame frame = PositionningExtensions::Towards(row.pointer, 1280, 720);
@@ -150,8 +153,8 @@ TEST_F(TooltipTest, ContentStaysInsideTheCanvasNearTheEdges) {
         V point;
     };
     for (const Row& row : std::vector<Row>{{Positionning::TopRight, {1270, 710}},
-                                          {Positionning::BottomLeft, {5, 5}},
-                                          {Positionning::Default, {1279, 1}}}) {
+                                           {Positionning::BottomLeft, {5, 5}},
+                                           {Positionning::Default, {1279, 1}}}) {
         panel->ShowTranslated("Reactor at critical heat", row.placement, 0.0f, row.point);
         std::array<Engine::Vector3, 4> corners;
         boxRect->GetWorldCorners(corners);
@@ -184,9 +187,10 @@ TEST_F(TooltipTest, AFittedBoxTakesTheSizeOfEachText) {
     EXPECT_FLOAT_EQ(shortBox.x, labelRect.SizeDelta().x + 20.0f);
     EXPECT_FLOAT_EQ(shortBox.y, labelRect.SizeDelta().y + 12.0f);
 
-    panel->ShowTranslated("Each squadron launched from this dock gains a shield that absorbs the first hit it "
-                          "takes, and the shield comes back whenever the squadron returns to its dock to repair.",
-                          Positionning::Default, 0.0f, V{1270, 700});
+    panel->ShowTranslated(
+        "Each squadron launched from this dock gains a shield that absorbs the first hit it "
+        "takes, and the shield comes back whenever the squadron returns to its dock to repair.",
+        Positionning::Default, 0.0f, V{1270, 700});
     const V longBox = boxRect->SizeDelta();
     EXPECT_FLOAT_EQ(longBox.x, 420.0f);
     EXPECT_GT(longBox.y, 2.0f * shortBox.y);

@@ -14,11 +14,16 @@ constexpr float step = 0.125f;  // exact in binary, so delays run out on a known
 
 const char* Name(UIGroupManagerState state) {
     switch (state) {
-        case UIGroupManagerState::hidden: return "hidden";
-        case UIGroupManagerState::appearing: return "appearing";
-        case UIGroupManagerState::shown: return "shown";
-        case UIGroupManagerState::disapearing: return "disapearing";
-        case UIGroupManagerState::fading: return "fading";
+        case UIGroupManagerState::hidden:
+            return "hidden";
+        case UIGroupManagerState::appearing:
+            return "appearing";
+        case UIGroupManagerState::shown:
+            return "shown";
+        case UIGroupManagerState::disapearing:
+            return "disapearing";
+        case UIGroupManagerState::fading:
+            return "fading";
     }
     return "?";
 }
@@ -29,10 +34,14 @@ protected:
         WidgetFixture::SetUp();
         object = &NewObject("Panel");
         group = &object->AddComponent<UIGroupManager>();
-        subscriptions.push_back(group->OnGroupShowing.Subscribe([this](UIGroupManager&) { events.push_back("showing"); }));
-        subscriptions.push_back(group->OnGroupShown.Subscribe([this](UIGroupManager&) { events.push_back("shown"); }));
-        subscriptions.push_back(group->OnGroupHiding.Subscribe([this](UIGroupManager&) { events.push_back("hiding"); }));
-        subscriptions.push_back(group->OnGroupHidden.Subscribe([this](UIGroupManager&) { events.push_back("hidden"); }));
+        subscriptions.push_back(
+            group->OnGroupShowing.Subscribe([this](UIGroupManager&) { events.push_back("showing"); }));
+        subscriptions.push_back(
+            group->OnGroupShown.Subscribe([this](UIGroupManager&) { events.push_back("shown"); }));
+        subscriptions.push_back(
+            group->OnGroupHiding.Subscribe([this](UIGroupManager&) { events.push_back("hiding"); }));
+        subscriptions.push_back(
+            group->OnGroupHidden.Subscribe([this](UIGroupManager&) { events.push_back("hidden"); }));
         subscriptions.push_back(group->OnGroupTransitioning.Subscribe(
             [this](UIGroupManager&, float progress, UIGroupManagerState state) {
                 lastProgress = progress;
@@ -58,7 +67,7 @@ TEST_F(UIGroupManagerTest, DelayedShowWaitsThenFollowsTheSmoothStepAndEndsShown)
     StepFrames(2, step);  // the delay
     EXPECT_EQ(group->Alpha(), 0.0f);
     EXPECT_EQ(Take(), (std::vector<std::string>{"step appearing"}));  // the delay ran out
-    StepFrames(2, step);  // halfway through the 0.5 s fade
+    StepFrames(2, step);                                              // halfway through the 0.5 s fade
     EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
     EXPECT_EQ(group->State(), UIGroupManagerState::appearing);
     StepFrames(1, step);  // 3/4: 3t² - 2t³

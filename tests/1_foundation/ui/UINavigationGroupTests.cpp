@@ -49,8 +49,8 @@ TEST_F(UINavigationGroupTest, CornersModeLinksAFourByThreeGridToItsNeighbours) {
     Selectable* grid[3][4];  // [row from the top][column]
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 4; ++col)
-            grid[row][col] = &AddButton("B" + std::to_string(row) + std::to_string(col), 200.0f + 150.0f * col,
-                                        600.0f - 100.0f * row);
+            grid[row][col] = &AddButton("B" + std::to_string(row) + std::to_string(col),
+                                        200.0f + 150.0f * col, 600.0f - 100.0f * row);
     }
     container->SetActive(true);  // recomputes within the enabling
     ASSERT_TRUE(group->NavWasUpdated());
@@ -108,7 +108,8 @@ TEST_F(UINavigationGroupTest, CentresModeSplitsDirectionsAtThirtyDegreesFromTheH
         float degrees;
         const char* direction;
     };
-    const Case cases[] = {{30, "right"}, {31, "up"}, {150, "left"}, {149, "up"}, {-31, "down"}, {-30, "right"}};
+    const Case cases[] = {{30, "right"}, {31, "up"},    {150, "left"},
+                          {149, "up"},   {-31, "down"}, {-30, "right"}};
     Engine::GameObject& canvas = *container->Parent();
     int index = 0;
     for (const Case& c : cases) {
@@ -120,8 +121,8 @@ TEST_F(UINavigationGroupTest, CentresModeSplitsDirectionsAtThirtyDegreesFromTheH
         const float radians = c.degrees * 3.14159265f / 180.0f;
         Selectable& other = AddButton("Other", 500 + 200 * std::cos(radians), 500 + 200 * std::sin(radians));
         Engine::Canvas::UpdateCanvases();
-        group->UpdateNavigation(holder.transform(), UINavigationGroup::Mode::CardinalSpaceFromCenter, nullptr, true, true,
-                                false, nullptr);
+        group->UpdateNavigation(holder.transform(), UINavigationGroup::Mode::CardinalSpaceFromCenter, nullptr,
+                                true, true, false, nullptr);
         const Engine::Navigation n = self.GetNavigation();
         const std::string got = n.selectOnRight.Get() == &other  ? "right"
                                 : n.selectOnLeft.Get() == &other ? "left"
@@ -139,8 +140,8 @@ TEST_F(UINavigationGroupTest, CentresModeSplitsDirectionsAtThirtyDegreesFromTheH
     Selectable& first = AddButton("First", 700, 500);
     AddButton("Second", 692, 556);  // also 200 away (192, 56), 16 degrees up
     Engine::Canvas::UpdateCanvases();
-    group->UpdateNavigation(holder.transform(), UINavigationGroup::Mode::CardinalSpaceFromCenter, nullptr, true, true,
-                            false, nullptr);
+    group->UpdateNavigation(holder.transform(), UINavigationGroup::Mode::CardinalSpaceFromCenter, nullptr,
+                            true, true, false, nullptr);
     EXPECT_EQ(self.GetNavigation().selectOnRight.Get(), &first);
 }
 

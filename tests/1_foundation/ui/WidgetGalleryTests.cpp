@@ -100,7 +100,8 @@ protected:
         fill.AddComponent<Engine::UIImage>().color = Hex(0x141B2D, 0.92f);
         return border;
     }
-    GenericButton& Button(Engine::GameObject& parent, const std::string& text, Vector2 at, bool interactable) {
+    GenericButton& Button(Engine::GameObject& parent, const std::string& text, Vector2 at,
+                          bool interactable) {
         auto& object = Child(parent, text, {0, 1}, {0, 1}, {200, 48}, at);
         auto& image = object.AddComponent<Engine::UIImage>();
         image.color = interactable ? Hex(0x3DA5FF) : Hex(0x2A3550);
@@ -210,7 +211,8 @@ protected:
         tooltip.content = &tooltipBox;
         tooltip.infoText = &tipText;
         tooltip.InstantHide(false, false);
-        tooltip.ShowTranslated("Launch the ready squadron", Positionning::BottomRight, 0.0f, Vector2{112, 260});
+        tooltip.ShowTranslated("Launch the ready squadron", Positionning::BottomRight, 0.0f,
+                               Vector2{112, 260});
 
         // The confirm dialog over everything.
         auto& dialog = Panel("ConfirmPanel", {960, 430}, {520, 260});
@@ -256,7 +258,8 @@ TEST_F(WidgetGalleryTest, TheGalleryMatchesItsReference) {
     const auto reference = Engine::PngFile::Read(Reference(), error);
     ASSERT_TRUE(reference) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *reference, 8);
-    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-WidgetGallery-actual.png";
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / "velmora-WidgetGallery-actual.png";
     if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;

@@ -141,7 +141,8 @@ public:
 TEST_F(CustomTriggerTest, SpaceSceneTriggersWaitForTheSceneToReportTheirEnd) {
     RecordingSpaceScene scene;
     SpaceSceneHost::Set(&scene);
-    for (const std::string data : {"fadeInObject:fg,foreground-cargo", "fadeOutObject:bg", "folderEnter", "destroyBattleship"}) {
+    for (const std::string data :
+         {"fadeInObject:fg,foreground-cargo", "fadeOutObject:bg", "folderEnter", "destroyBattleship"}) {
         SCOPED_TRACE(data);
         controller->ClearDialogInProgress();
         UseDialogs({WithTrigger(data)});
@@ -157,7 +158,8 @@ TEST_F(CustomTriggerTest, SpaceSceneTriggersWaitForTheSceneToReportTheirEnd) {
     }
     controller->ClearDialogInProgress();
     ASSERT_GE(SecondsUntilTheDialogGoesOn("folderReset"), 0.0f);
-    EXPECT_THAT(scene.asked, ::testing::ElementsAre("in fg foreground-cargo", "out bg", "enter", "destroy", "reset"));
+    EXPECT_THAT(scene.asked,
+                ::testing::ElementsAre("in fg foreground-cargo", "out bg", "enter", "destroy", "reset"));
     SpaceSceneHost::Reset();
 }
 

@@ -58,7 +58,8 @@ private:
     }
 
     // Whether taking the choice leads, through entries that offer nothing, back to its own entry.
-    static bool OffersAgain(const DialogDefinition& _dialog, const DialogEntry& _origin, const DialogChoiceEntry& _choice) {
+    static bool OffersAgain(const DialogDefinition& _dialog, const DialogEntry& _origin,
+                            const DialogChoiceEntry& _choice) {
         if (_choice.EndsDialog()) return false;
         const auto jumpOf = [](const AbstractDialogElement& _element) -> const DialogTrigger* {
             for (const DialogTrigger& trigger : _element.EndTriggers()) {

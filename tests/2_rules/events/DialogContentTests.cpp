@@ -98,21 +98,23 @@ TEST_F(ShippedDialogs, CheckReportsChoicesWithoutAWait) {
 TEST_F(ShippedDialogs, CheckReportsAChoiceTheDialogComesBackToThatCannotBeTakenAgain) {
     using Type = DialogTriggerType;
     const auto loop = [](DialogChoiceEntryType _type) {
-        return MakeDialog(
-            "loop", {Entry("DIALOG_0#1", {"buy?"}, {Trigger(Type::Waiting)},
-                           {Choice("buy", _type, {Trigger(Type::GoToBookmark, "DIALOG_0.1#1")}),
-                            Choice("leave", DialogChoiceEntryType::Exit, {}, {}, true)}),
-                     Entry("DIALOG_0.1#1", {"sold"}, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})});
+        return MakeDialog("loop",
+                          {Entry("DIALOG_0#1", {"buy?"}, {Trigger(Type::Waiting)},
+                                 {Choice("buy", _type, {Trigger(Type::GoToBookmark, "DIALOG_0.1#1")}),
+                                  Choice("leave", DialogChoiceEntryType::Exit, {}, {}, true)}),
+                           Entry("DIALOG_0.1#1", {"sold"}, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})});
     };
-    for (const auto& [type, reported] : {std::pair{DialogChoiceEntryType::Neutral, true},
-                                         std::pair{DialogChoiceEntryType::Redoable, false},
-                                         std::pair{DialogChoiceEntryType::Lore, false}}) {
+    for (const auto& [type, reported] :
+         {std::pair{DialogChoiceEntryType::Neutral, true}, std::pair{DialogChoiceEntryType::Redoable, false},
+          std::pair{DialogChoiceEntryType::Lore, false}}) {
         auto localizer = std::make_shared<DialogLocalizerDefinition>();
         localizer->Init("loop", Tools::TagsList());
         localizer->Entries().push_back(loop(type));
-        game->Defs().SetDatabase(DatabaseType::Dialogs, Velmora::TestSupport::MakeDatabase<DialogDatabase>({localizer}));
+        game->Defs().SetDatabase(DatabaseType::Dialogs,
+                                 Velmora::TestSupport::MakeDatabase<DialogDatabase>({localizer}));
         const std::vector<std::string> expected = {
-            "test-dialog.json: loop DIALOG_0#1 choice 0: the dialog comes back to this choice once it is taken; only "
+            "test-dialog.json: loop DIALOG_0#1 choice 0: the dialog comes back to this choice once it is "
+            "taken; only "
             "a Lore, Redoable or Back choice can be taken again"};
         EXPECT_EQ(DialogContentCheck::Run(game->Config()), reported ? expected : std::vector<std::string>{});
     }
@@ -256,7 +258,8 @@ TEST_F(ShippedDialogs, EverySpeakerIsNamedInEveryLanguage) {
         Tools::Internationalization::i18n::SetLang(std::string_view(language));
         for (const std::string& speaker : speakers) {
             Tools::SeededRandomizer randomizer(5);
-            const bool drawn = Tools::NameGenerator::PickRandomFullNameForNpc(speaker, &randomizer).has_value();
+            const bool drawn =
+                Tools::NameGenerator::PickRandomFullNameForNpc(speaker, &randomizer).has_value();
             EXPECT_TRUE(drawn || Tools::Internationalization::i18n::HasT("speaker." + speaker)) << speaker;
         }
     }

@@ -212,7 +212,8 @@ TEST(DialogModel, ConditionKeywordMergesTheHeldCostFirst) {
     model.AdvanceToNextEntry(false);
     ASSERT_EQ(log.outcomes.size(), 1u);
     ASSERT_FALSE(log.outcomes[0].OutcomeItems().empty());
-    EXPECT_EQ(log.outcomes[0].OutcomeItems()[0], Outcomes::OutcomeItem(Outcomes::OutcomeItemType::Scrap, -10));
+    EXPECT_EQ(log.outcomes[0].OutcomeItems()[0],
+              Outcomes::OutcomeItem(Outcomes::OutcomeItemType::Scrap, -10));
     EXPECT_EQ(log.outcomes[0].outcomeResultContext, Outcomes::OutcomeContext::EventOutcome);
 
     LogCapture missing;

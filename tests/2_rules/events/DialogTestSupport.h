@@ -190,8 +190,8 @@ private:
         const auto available = [this](DialogChoiceEntry& _choice) {
             // Lore, Redoable and Back choices can be taken again, as the model allows.
             const DialogChoiceEntryType type = _choice.Type();
-            const bool again = type == DialogChoiceEntryType::Lore || type == DialogChoiceEntryType::Redoable ||
-                               type == DialogChoiceEntryType::Back;
+            const bool again = type == DialogChoiceEntryType::Lore ||
+                               type == DialogChoiceEntryType::Redoable || type == DialogChoiceEntryType::Back;
             return (again || !model.WasChoiceAlreadySelected(_choice)) &&
                    (!_choice.IsConditional() ||
                     _choice.AllConditionsAreFullfilled(runState, &model.SeenTriggers));

@@ -34,20 +34,34 @@ Spans Scan(const std::string& _text) {
 Spans ScanWithPattern(const std::string& _text) {
     static const std::regex pattern(R"(<([^>]+)>(.+?)<\/\1>)");
     Spans spans;
-    for (auto match = std::sregex_iterator(_text.begin(), _text.end(), pattern); match != std::sregex_iterator();
-         ++match) {
-        spans.emplace_back(static_cast<std::size_t>(match->position(0)), static_cast<std::size_t>(match->length(0)),
-                           (*match)[1].str(), (*match)[2].str());
+    for (auto match = std::sregex_iterator(_text.begin(), _text.end(), pattern);
+         match != std::sregex_iterator(); ++match) {
+        spans.emplace_back(static_cast<std::size_t>(match->position(0)),
+                           static_cast<std::size_t>(match->length(0)), (*match)[1].str(), (*match)[2].str());
     }
     return spans;
 }
 
 TEST(MarkupScanner, FindsWhatThePatternFinds) {
-    const std::vector<std::string> texts = {
-        "", "plain", "Take <hl>the fuel</hl> and run", "<hl>A</hl><nhl>B</nhl>", "<hl>x</nhl>", "<hl></hl>",
-        "<hl>a</hl></hl>", "<<hl>x</hl>", "<hl>a<hl>b</hl>c</hl>", "<hl>line\nbreak</hl> <hl>ok</hl>",
-        "<hl>cr\rx</hl>", "<>x</>", "<a b>x</a b>", "<hl>x</hl", "a > b < c", "<hl\n>x</hl\n>", "<hl>>x</hl>",
-        "<hl>x</hl><nhl>never closed", "<nhl>é</nhl>ç"};
+    const std::vector<std::string> texts = {"",
+                                            "plain",
+                                            "Take <hl>the fuel</hl> and run",
+                                            "<hl>A</hl><nhl>B</nhl>",
+                                            "<hl>x</nhl>",
+                                            "<hl></hl>",
+                                            "<hl>a</hl></hl>",
+                                            "<<hl>x</hl>",
+                                            "<hl>a<hl>b</hl>c</hl>",
+                                            "<hl>line\nbreak</hl> <hl>ok</hl>",
+                                            "<hl>cr\rx</hl>",
+                                            "<>x</>",
+                                            "<a b>x</a b>",
+                                            "<hl>x</hl",
+                                            "a > b < c",
+                                            "<hl\n>x</hl\n>",
+                                            "<hl>>x</hl>",
+                                            "<hl>x</hl><nhl>never closed",
+                                            "<nhl>é</nhl>ç"};
     for (const std::string& text : texts) EXPECT_EQ(Scan(text), ScanWithPattern(text)) << text;
     // A look without a scanner finds the same first span.
     for (const std::string& text : texts) {

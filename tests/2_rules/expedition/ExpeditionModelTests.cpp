@@ -53,7 +53,8 @@ ExpeditionModel Make(int _seed) {
 class ExpeditionModelTest : public ::testing::Test {
 protected:
     ExpeditionModelTest() {
-        const auto* officer = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
+        const auto* officer =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
         EXPECT_NE(officer, nullptr);
         const Fight::OfficerDefinition* officers[] = {officer};
         run.Run().SetBattleShip("player-empire", officers);
@@ -133,7 +134,8 @@ TEST_F(ExpeditionModelTest, SafeStopsArePlacedOncePerCount) {
     log.Expect("Asked for 20 safe stops, only 8 situations can be one");
     model.SetSafeStops(20);
     int all = 0;
-    for (const ExpeditionSituation& situation : model.ExpeditionsSituations()) all += situation.IsSafeStop() ? 1 : 0;
+    for (const ExpeditionSituation& situation : model.ExpeditionsSituations())
+        all += situation.IsSafeStop() ? 1 : 0;
     EXPECT_EQ(all, 8);
 }
 
@@ -144,22 +146,25 @@ TEST_F(ExpeditionModelTest, ASkillIsBoughtOnceFromTheSecondRetreatLevel) {
     run.Battleship().UpgradeModel()->ApplyOneUpgrade(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
     EXPECT_FALSE(model.TryBuySkill(OfficerSkill::Hack));
     run.Battleship().UpgradeModel()->ApplyOneUpgrade(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
-    const int level =
-        run.Battleship().UpgradeModel()->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
+    const int level = run.Battleship().UpgradeModel()->GetUpgradeCurrentLevel(
+        PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
     ASSERT_GE(level, 2);
     int raised = 0;
     auto subscription = model.OnSkillBoughtChanged.Subscribe([&] { ++raised; });
     EXPECT_TRUE(model.TryBuySkill(OfficerSkill::Hack));
-    const int price = GameConfig::Configuration()->ExpeditionConfiguration().GetExpeditionSkillBuyingCost(level);
+    const int price =
+        GameConfig::Configuration()->ExpeditionConfiguration().GetExpeditionSkillBuyingCost(level);
     EXPECT_EQ(run.Player().Scrap(), scrap - price);
     EXPECT_FALSE(model.TryBuySkill(OfficerSkill::Hack));
     EXPECT_EQ(run.Player().Scrap(), scrap - price);
     EXPECT_EQ(raised, 1);
     // The bought skill is lent to every officer aboard, and taken back.
     ASSERT_FALSE(run.Battleship().Officers().empty());
-    for (const auto& officer : run.Battleship().Officers()) EXPECT_TRUE(officer->HasSkill(OfficerSkill::Hack, true));
+    for (const auto& officer : run.Battleship().Officers())
+        EXPECT_TRUE(officer->HasSkill(OfficerSkill::Hack, true));
     model.RefreshOfficersAdditionalSkills(true);
-    for (const auto& officer : run.Battleship().Officers()) EXPECT_FALSE(officer->AdditionalSkills().has_value());
+    for (const auto& officer : run.Battleship().Officers())
+        EXPECT_FALSE(officer->AdditionalSkills().has_value());
 }
 
 TEST_F(ExpeditionModelTest, UnknownSavedModifiersAndSkillsAreDropped) {

@@ -77,11 +77,14 @@ TEST_F(ExpeditionProgressTest, ADangerDealsItsInjuriesUnlessASkillOrALentSkillMe
 }
 
 TEST_F(ExpeditionProgressTest, APredicamentRunsItsThreeStepsAndAnArtefactNeedsBothGroups) {
-    ExpeditionProgress& p = Start(
-        {Situation(Type::Predicament, {OfficerSkill::Hack, OfficerSkill::Piloting, OfficerSkill::Fight}, {1, 1, 1}),
-         Situation(Type::Artefact, {OfficerSkill::Hack, OfficerSkill::Fight, OfficerSkill::Erudition, OfficerSkill::Discretion}),
-         Situation(Type::Artefact, {OfficerSkill::Hack, OfficerSkill::Piloting, OfficerSkill::Discretion, OfficerSkill::Fight})},
-        {OfficerSkill::Piloting, OfficerSkill::Fight});
+    ExpeditionProgress& p =
+        Start({Situation(Type::Predicament, {OfficerSkill::Hack, OfficerSkill::Piloting, OfficerSkill::Fight},
+                         {1, 1, 1}),
+               Situation(Type::Artefact, {OfficerSkill::Hack, OfficerSkill::Fight, OfficerSkill::Erudition,
+                                          OfficerSkill::Discretion}),
+               Situation(Type::Artefact, {OfficerSkill::Hack, OfficerSkill::Piloting,
+                                          OfficerSkill::Discretion, OfficerSkill::Fight})},
+              {OfficerSkill::Piloting, OfficerSkill::Fight});
     EXPECT_FALSE(p.AdvanceExpedition());
     EXPECT_FALSE(p.AdvanceExpedition());
     EXPECT_TRUE(p.AdvanceExpedition());
@@ -115,7 +118,8 @@ TEST_F(ExpeditionProgressTest, APredicamentRunsItsThreeStepsAndAnArtefactNeedsBo
 }
 
 TEST_F(ExpeditionProgressTest, WithoutLivingCommandosEveryInjuryGoesToTheLeader) {
-    ExpeditionProgress& p = Start({Situation(Type::Danger, {OfficerSkill::Hack}, {5})}, {OfficerSkill::Piloting}, 10.0f, 0);
+    ExpeditionProgress& p =
+        Start({Situation(Type::Danger, {OfficerSkill::Hack}, {5})}, {OfficerSkill::Piloting}, 10.0f, 0);
     EXPECT_TRUE(p.AdvanceExpedition());
     const ExpeditionSituationStepResult& result = p.Situations()[0].SituationResults().front();
     EXPECT_EQ(result.officerInjuriesAmount, 5);
@@ -137,7 +141,8 @@ TEST_F(ExpeditionProgressTest, ALeaderAtLifeOneWhoDiesLastIsNeverHitWhileAComman
 }
 
 TEST_F(ExpeditionProgressTest, TheLeaderOutOfCombatEndsTheStepInDefeat) {
-    ExpeditionProgress& p = Start({Situation(Type::Danger, {OfficerSkill::Hack}, {8}), Situation(Type::Danger, {OfficerSkill::Hack}, {6})},
+    ExpeditionProgress& p = Start({Situation(Type::Danger, {OfficerSkill::Hack}, {8}),
+                                   Situation(Type::Danger, {OfficerSkill::Hack}, {6})},
                                   {OfficerSkill::Piloting}, 2.0f, 0);
     EXPECT_TRUE(p.AdvanceExpedition());
     const ExpeditionSituationStepResult& result = p.Situations()[0].SituationResults().front();
@@ -168,7 +173,8 @@ TEST_F(ExpeditionProgressTest, TreasuresStopDroppingFuelAtTheCap) {
 }
 
 TEST_F(ExpeditionProgressTest, PredictionsForEveryOfficer) {
-    Start({Situation(Type::Danger, {OfficerSkill::Hack}, {6}), Situation(Type::Treasure, {OfficerSkill::Piloting}),
+    Start({Situation(Type::Danger, {OfficerSkill::Hack}, {6}),
+           Situation(Type::Treasure, {OfficerSkill::Piloting}),
            Situation(Type::Treasure, {OfficerSkill::Hack})},
           {OfficerSkill::Piloting});
     const RiskAndReward some = model.FindRiskAndRewardFor(10, leader.get(), true);
@@ -181,14 +187,17 @@ TEST_F(ExpeditionProgressTest, PredictionsForEveryOfficer) {
         EXPECT_TRUE(situation.SituationResults().empty());
 
     std::shared_ptr<Fight::OfficerDefinition> keep;
-    const auto master = MakeOfficer(std::vector<OfficerSkill>(SkillsAndJobs::allSkills.begin(), SkillsAndJobs::allSkills.end()), 3.0f, keep);
+    const auto master = MakeOfficer(
+        std::vector<OfficerSkill>(SkillsAndJobs::allSkills.begin(), SkillsAndJobs::allSkills.end()), 3.0f,
+        keep);
     const RiskAndReward all = model.FindRiskAndRewardFor(10, master.get(), false);
     for (float rate : {all.survivalRateBest, all.survivalRateWorst, all.rewardRateBest, all.rewardRateWorst})
         EXPECT_FLOAT_EQ(rate, 1.0f);
     EXPECT_FALSE(all.officerCanDie);
 
     // Nothing to collect and nobody to lose: no division by zero.
-    model.InitializeSituations(std::vector<ExpeditionSituation>{Situation(Type::Danger, {OfficerSkill::Hack}, {4})});
+    model.InitializeSituations(
+        std::vector<ExpeditionSituation>{Situation(Type::Danger, {OfficerSkill::Hack}, {4})});
     Velmora::TestSupport::LogCapture log;
     const RiskAndReward none = model.FindRiskAndRewardFor(0, leader.get(), true);
     EXPECT_FLOAT_EQ(none.rewardRateBest, 0.0f);
@@ -230,7 +239,8 @@ TEST(ExpeditionRetreat, LossesFollowTheRetreatLevel) {
         } else {
             // A quarter of the loot's worth is kept as scrap, valued before the loot is dropped.
             ASSERT_GT(loot, 0);
-            EXPECT_EQ(scrapRetreat.OutcomeToApply().ScrapAmount(), static_cast<int>(std::nearbyint(0.25f * loot)));
+            EXPECT_EQ(scrapRetreat.OutcomeToApply().ScrapAmount(),
+                      static_cast<int>(std::nearbyint(0.25f * loot)));
         }
 
         ExpeditionProgress injuredRetreat(leader, model);

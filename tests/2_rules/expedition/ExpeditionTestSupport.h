@@ -25,7 +25,8 @@ public:
     int simulated = 0;
 
     Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter, Tools::SeededRandomizer&,
-                                                 Outcomes::OutcomeContext _context, bool _simulation) override {
+                                                 Outcomes::OutcomeContext _context,
+                                                 bool _simulation) override {
         filters.emplace_back(_filter);
         if (_simulation) ++simulated;
         Outcomes::OutcomeResult result(_context, std::string("reward"));
@@ -38,10 +39,11 @@ public:
 };
 
 // An officer with the given skills and life, aboard no battleship.
-inline std::shared_ptr<PlayerStatus::OfficerState> MakeOfficer(std::vector<OfficerSkill> _skills, float _life,
-                                                               std::shared_ptr<Fight::OfficerDefinition>& _keep) {
+inline std::shared_ptr<PlayerStatus::OfficerState> MakeOfficer(
+    std::vector<OfficerSkill> _skills, float _life, std::shared_ptr<Fight::OfficerDefinition>& _keep) {
     std::string skills;
-    for (OfficerSkill skill : _skills) skills += (skills.empty() ? "" : ", ") + std::to_string(static_cast<int>(skill));
+    for (OfficerSkill skill : _skills)
+        skills += (skills.empty() ? "" : ", ") + std::to_string(static_cast<int>(skill));
     _keep = Velmora::TestSupport::LoadedDefinitionFromJson<Fight::OfficerDefinition>(
         R"({"id": "leader", "tags": ["tier=1"], "skills": [)" + skills + R"(], "lifeMax": )" +
         std::to_string(_life) + "}");

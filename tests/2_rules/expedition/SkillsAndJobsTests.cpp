@@ -18,9 +18,11 @@ TEST(SkillsAndJobs, TheVocabularyAndItsKeys) {
     EXPECT_EQ(SkillsAndJobs::GetSkillFromString("sharp senses"), std::nullopt);
     EXPECT_EQ(SkillsAndJobs::GetOfficerSkillTextValues().size(), 9u);
     std::vector<OfficerSkill> ofJob;
-    const OfficerSkill source[] = {OfficerSkill::Hack, OfficerSkill::Fight, OfficerSkill::Erudition, OfficerSkill::Hack};
+    const OfficerSkill source[] = {OfficerSkill::Hack, OfficerSkill::Fight, OfficerSkill::Erudition,
+                                   OfficerSkill::Hack};
     SkillsAndJobs::FillWithSkillsFromJob(ofJob, source, OfficerJob::Scientist);
-    EXPECT_EQ(ofJob, (std::vector<OfficerSkill>{OfficerSkill::Hack, OfficerSkill::Erudition, OfficerSkill::Hack}));
+    EXPECT_EQ(ofJob,
+              (std::vector<OfficerSkill>{OfficerSkill::Hack, OfficerSkill::Erudition, OfficerSkill::Hack}));
     std::vector<OfficerJob> others;
     SkillsAndJobs::FillWithOtherJobs(others, OfficerJob::Scientist);
     EXPECT_EQ(others, (std::vector<OfficerJob>{OfficerJob::Soldier, OfficerJob::Spy}));
@@ -43,9 +45,11 @@ TEST(SkillsAndJobs, PicksTakeAFixedNumberOfDraws) {
     }
     LogCapture log;
     Tools::SeededRandomizer r(3);
-    EXPECT_EQ(SkillsAndJobs::GetOtherRandomSkillExcluding(r, SkillsAndJobs::allSkills), OfficerSkill::Piloting);
-    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"Too many excluded skills",
-                                                     "Unable to find a skill, too many excluded skills"}));
+    EXPECT_EQ(SkillsAndJobs::GetOtherRandomSkillExcluding(r, SkillsAndJobs::allSkills),
+              OfficerSkill::Piloting);
+    EXPECT_EQ(log.TakeAsserts(),
+              (std::vector<std::string>{"Too many excluded skills",
+                                        "Unable to find a skill, too many excluded skills"}));
     EXPECT_EQ(r.GenerationCount(), 1);
 }
 

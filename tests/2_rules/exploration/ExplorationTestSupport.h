@@ -35,7 +35,8 @@ std::shared_ptr<T> LoadedDefinitionFromJson(std::string_view _json) {
     EXPECT_TRUE(json.has_value()) << error;
     std::vector<std::string> errors;
     if (json) {
-        EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition, &errors)) << ::testing::PrintToString(errors);
+        EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition, &errors))
+            << ::testing::PrintToString(errors);
     }
     definition->SetAssetName("test.json");
     definition->OnAfterLoad();
@@ -56,11 +57,12 @@ public:
 
     const Fight::OfficerDefinition* PickOfficerDefinition(std::string_view _filterId,
                                                           Tools::SeededRandomizer& _randomizer) override {
-        return GameConfig::GetDefinitionFromFilterId<Fight::OfficerDefinition>(DatabaseType::Officers, _filterId,
-                                                                               _randomizer);
+        return GameConfig::GetDefinitionFromFilterId<Fight::OfficerDefinition>(DatabaseType::Officers,
+                                                                               _filterId, _randomizer);
     }
     const Fight::SquadronDefinition* PickSquadronDefinition(std::string_view _filterId,
-                                                            Tools::SeededRandomizer& _randomizer, bool) override {
+                                                            Tools::SeededRandomizer& _randomizer,
+                                                            bool) override {
         return GameConfig::GetDefinitionFromFilterId<Fight::SquadronDefinition>(DatabaseType::Squadrons,
                                                                                 _filterId, _randomizer);
     }
@@ -73,10 +75,12 @@ public:
     const AuxiliarySystemDefinition* PickAuxiliarySystemDefinition(std::string_view _filterId,
                                                                    Tools::SeededRandomizer& _randomizer,
                                                                    bool) override {
-        return GameConfig::GetDefinitionFromFilterId<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems,
-                                                                                 _filterId, _randomizer);
+        return GameConfig::GetDefinitionFromFilterId<AuxiliarySystemDefinition>(
+            DatabaseType::AuxiliarySystems, _filterId, _randomizer);
     }
-    void ApplyOutcome(const Outcomes::OutcomeResult& _outcomeResult) override { applied.push_back(_outcomeResult); }
+    void ApplyOutcome(const Outcomes::OutcomeResult& _outcomeResult) override {
+        applied.push_back(_outcomeResult);
+    }
     bool ImmediateSave() override {
         ++saves;
         return true;

@@ -18,8 +18,8 @@ TEST(OmniForge, ANewForgeTakesItsSectorsStockAndALoadedOneKeepsItsOwn) {
     auto configuration = std::make_shared<Configuration>();
     std::vector<std::string> errors;
     ASSERT_TRUE(Engine::JsonRecord::FromJson(
-        *Engine::ParseJson(R"({"shopConfiguration": {"forgeStocks": [1, 4, 6]}})", "inline", nullptr), *configuration,
-        &errors))
+        *Engine::ParseJson(R"({"shopConfiguration": {"forgeStocks": [1, 4, 6]}})", "inline", nullptr),
+        *configuration, &errors))
         << ::testing::PrintToString(errors);
     TestSupport::ConfiguredGame game(configuration);
     TestSupport::FakeCurrentRun run;
@@ -28,7 +28,8 @@ TEST(OmniForge, ANewForgeTakesItsSectorsStockAndALoadedOneKeepsItsOwn) {
     EXPECT_EQ(OmniForge({}, -1, false).Stock(), 4);
     EXPECT_EQ(OmniForge::CreateFromData({true, 0, {"a"}}).Stock(), 0);
     EXPECT_FALSE(OmniForge::CreateFromData({true, 0, {"a"}}).HasStock());
-    EXPECT_EQ(OmniForge::CreateFromData({true, 0, {"a"}}).ToSerializableData(), (SerializableOmniForge{true, 0, {"a"}}));
+    EXPECT_EQ(OmniForge::CreateFromData({true, 0, {"a"}}).ToSerializableData(),
+              (SerializableOmniForge{true, 0, {"a"}}));
     CurrentRun::Reset();
 }
 
@@ -130,7 +131,8 @@ TEST_F(OmniForgeTest, ASeededForgePicksTheSameNextModelInEveryPlay) {
 
 TEST_F(OmniForgeTest, ASquadronWithoutANextTierIsNotForged) {
     OmniForge forge({}, 2, false);
-    const auto* beacon = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "beacon-pragmah-1");
+    const auto* beacon =
+        GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "beacon-pragmah-1");
     ASSERT_NE(beacon, nullptr);
     auto squadron = std::make_shared<PlayerStatus::SquadronState>(*beacon, run.Player().Battleship(), false,
                                                                   Engine::Guid::NewGuid());
@@ -151,7 +153,8 @@ TEST(OmniForgeProcedural, AProceduralSquadronKeepsItsFirstTwoAbilitiesAndSeed) {
         R"({"id": "proto-2", "tags": ["tier=2", "procedural", "model=proto"], "type": 1})");
     auto proto3 = TestSupport::LoadedDefinitionFromJson<Fight::SquadronDefinition>(
         R"({"id": "proto-3", "tags": ["tier=3", "procedural", "model=proto"], "type": 1})");
-    game.Defs().SetDatabase(DatabaseType::Squadrons, TestSupport::MakeDatabase<Fight::SquadronDatabase>({proto2, proto3}));
+    game.Defs().SetDatabase(DatabaseType::Squadrons,
+                            TestSupport::MakeDatabase<Fight::SquadronDatabase>({proto2, proto3}));
     auto current = proto2->CreateRandomSquadronDefinition(4321, false);
     current->SetOverrideAbilityIndex(static_cast<int>(Fight::HcoAbilityName::Regen),
                                      static_cast<int>(Fight::HcoAbilityName::ShieldGenerator));

@@ -22,10 +22,12 @@ TEST(ShopCatalogueContent, EveryShippedEntryIsListedByItsShopsKind) {
     for (const std::shared_ptr<Shop>& shop : *shops) {
         ASSERT_NE(shop, nullptr);
         const std::string kind = shop->Type();
-        EXPECT_TRUE(Shop::KindListsItemType(kind, ShopItemType::Fuel)) << shop->Id() << " is of an unknown kind " << kind;
+        EXPECT_TRUE(Shop::KindListsItemType(kind, ShopItemType::Fuel))
+            << shop->Id() << " is of an unknown kind " << kind;
         for (const std::shared_ptr<ShopItem>& item : shop->ShopItems()) {
             if (!Shop::KindListsItemType(kind, item->Type()))
-                hidden.push_back(shop->Id() + ": " + ShopItemTypes::Name(item->Type()) + " \"" + item->EditorName() + "\"");
+                hidden.push_back(shop->Id() + ": " + ShopItemTypes::Name(item->Type()) + " \"" +
+                                 item->EditorName() + "\"");
         }
     }
     EXPECT_TRUE(hidden.empty()) << ::testing::PrintToString(hidden);
@@ -41,15 +43,18 @@ TEST(ShopCatalogueContent, EachKindListsItsOwnTypes) {
     const KindCase cases[] = {
         {"ArmyDepot", {T::Fuel, T::Commandos, T::Squadron, T::BattleshipWeapon}},
         {"SlavePost", {T::Fuel, T::Commandos, T::OfficerHeal, T::Officer, T::BattleshipWeapon}},
-        {"Mecano", {T::Fuel, T::Commandos, T::BattleshipRepair, T::SquadronRepair, T::Squadron, T::AuxiliarySystem}},
-        {"SectorEntranceShop", {T::Fuel, T::Commandos, T::BattleshipRepair, T::SquadronRepair, T::OfficerHeal}},
+        {"Mecano",
+         {T::Fuel, T::Commandos, T::BattleshipRepair, T::SquadronRepair, T::Squadron, T::AuxiliarySystem}},
+        {"SectorEntranceShop",
+         {T::Fuel, T::Commandos, T::BattleshipRepair, T::SquadronRepair, T::OfficerHeal}},
         {"Bazaar", {}},
     };
     for (const KindCase& c : cases) {
         for (int i = 0; i < ShopItemTypes::kCount; ++i) {
             const auto type = static_cast<T>(i);
             const bool expected = std::find(c.listed.begin(), c.listed.end(), type) != c.listed.end();
-            EXPECT_EQ(Shop::KindListsItemType(c.kind, type), expected) << c.kind << " " << ShopItemTypes::Name(type);
+            EXPECT_EQ(Shop::KindListsItemType(c.kind, type), expected)
+                << c.kind << " " << ShopItemTypes::Name(type);
         }
     }
 }

@@ -22,19 +22,19 @@ using TestSupport::MakeDatabase;
 
 std::shared_ptr<TagFilterDefinition> Filter(std::string _id, int _database, std::string _filter) {
     return LoadedDefinitionFromJson<TagFilterDefinition>(R"({"id": ")" + _id + R"(", "tags": [], "type": )" +
-                                                   std::to_string(_database) + R"(, "tagFilterToParse": ")" +
-                                                   _filter + R"("})");
+                                                         std::to_string(_database) +
+                                                         R"(, "tagFilterToParse": ")" + _filter + R"("})");
 }
 
 std::shared_ptr<Fight::SquadronDefinition> Squadron(std::string _id, int _type) {
-    return LoadedDefinitionFromJson<Fight::SquadronDefinition>(R"({"id": ")" + _id + R"(", "tags": ["tier=1", "squadron"], "type": )" +
-                                                         std::to_string(_type) + "}");
+    return LoadedDefinitionFromJson<Fight::SquadronDefinition>(
+        R"({"id": ")" + _id + R"(", "tags": ["tier=1", "squadron"], "type": )" + std::to_string(_type) + "}");
 }
 
 std::shared_ptr<Fight::OfficerDefinition> Officer(std::string _id, std::string _tag, int _ability) {
-    return LoadedDefinitionFromJson<Fight::OfficerDefinition>(R"({"id": ")" + _id + R"(", "tags": ["tier=1", ")" + _tag +
-                                                        R"("], "officerAbillity": )" + std::to_string(_ability) +
-                                                        "}");
+    return LoadedDefinitionFromJson<Fight::OfficerDefinition>(
+        R"({"id": ")" + _id + R"(", "tags": ["tier=1", ")" + _tag + R"("], "officerAbillity": )" +
+        std::to_string(_ability) + "}");
 }
 
 // A game whose databases hold two fighters (one squadron type), a cruiser, a plain officer and a
@@ -43,17 +43,19 @@ class ShopGenerationTest : public ::testing::Test {
 protected:
     ShopGenerationTest() {
         Definitions& definitions = game.Defs();
-        definitions.SetDatabase(DatabaseType::Squadrons,
-                                MakeDatabase<Fight::SquadronDatabase>({Squadron("fighter-a", 2), Squadron("fighter-b", 2),
-                                                                Squadron("cruiser-a", 1)}));
+        definitions.SetDatabase(
+            DatabaseType::Squadrons,
+            MakeDatabase<Fight::SquadronDatabase>(
+                {Squadron("fighter-a", 2), Squadron("fighter-b", 2), Squadron("cruiser-a", 1)}));
         definitions.SetDatabase(DatabaseType::Officers,
                                 MakeDatabase<Fight::OfficerDatabase>(
                                     {Officer("plain", "plain", 1), Officer("golden", "golden", 8)}));
         definitions.SetDatabase(
             DatabaseType::TagFilters,
-            MakeDatabase<Tools::TagFilterDatabase>({Filter("fighters", 10, "#fighter-a || #fighter-b"), Filter("one-fighter", 10, "#fighter-a"),
-                                             Filter("any-squadron", 10, "squadron"),
-                                             Filter("golden", 6, "golden"), Filter("plain", 6, "plain")}));
+            MakeDatabase<Tools::TagFilterDatabase>(
+                {Filter("fighters", 10, "#fighter-a || #fighter-b"), Filter("one-fighter", 10, "#fighter-a"),
+                 Filter("any-squadron", 10, "squadron"), Filter("golden", 6, "golden"),
+                 Filter("plain", 6, "plain")}));
     }
 
     std::shared_ptr<Shop> MakeShop(std::initializer_list<std::shared_ptr<ShopItem>> _items) {
@@ -81,7 +83,8 @@ TEST_F(ShopGenerationTest, ResourcesAndActionsDrawNothingAndCompleteShopsAreNotD
     EXPECT_EQ(randomizer.GenerationCount(), 0);
     EXPECT_TRUE(resources->IsContentGenerated());
 
-    auto units = MakeShop({Entry(ShopItemType::Squadron, "any-squadron"), Entry(ShopItemType::Officer, "plain")});
+    auto units =
+        MakeShop({Entry(ShopItemType::Squadron, "any-squadron"), Entry(ShopItemType::Officer, "plain")});
     EXPECT_FALSE(units->ContentIsFullyGenerated());
     units->GenerateContent(randomizer, 0);
     ASSERT_TRUE(units->ContentIsFullyGenerated());
@@ -99,8 +102,9 @@ TEST_F(ShopGenerationTest, SquadronsSharingOneTypeAreDrawnInElevenPassesOfTenDra
     // Three entries that can only draw the same fighter: the first entry draws once, the two others
     // ten times each (the same unit again is refused, the tenth stands), and the variety guarantee
     // fails every time, so the whole shop is drawn 11 times.
-    auto shop = MakeShop({Entry(ShopItemType::Squadron, "one-fighter"), Entry(ShopItemType::Squadron, "one-fighter"),
-                          Entry(ShopItemType::Squadron, "one-fighter")});
+    auto shop =
+        MakeShop({Entry(ShopItemType::Squadron, "one-fighter"), Entry(ShopItemType::Squadron, "one-fighter"),
+                  Entry(ShopItemType::Squadron, "one-fighter")});
     Tools::SeededRandomizer randomizer(5);
     shop->GenerateContent(randomizer, 0);
     EXPECT_EQ(randomizer.GenerationCount(), 11 * (1 + 10 + 10));
@@ -110,13 +114,15 @@ TEST_F(ShopGenerationTest, SquadronsSharingOneTypeAreDrawnInElevenPassesOfTenDra
 
     // Two fighter types never make two squadron types either; with the cruiser in reach one pass
     // may stand.
-    auto fighters = MakeShop({Entry(ShopItemType::Squadron, "fighters"), Entry(ShopItemType::Squadron, "fighters")});
+    auto fighters =
+        MakeShop({Entry(ShopItemType::Squadron, "fighters"), Entry(ShopItemType::Squadron, "fighters")});
     Tools::SeededRandomizer second(5);
     fighters->GenerateContent(second, 0);
     EXPECT_GE(second.GenerationCount(), 11 * 2);
     EXPECT_NE(fighters->GetItem(0)->Definition(), fighters->GetItem(1)->Definition());
 
-    auto mixed = MakeShop({Entry(ShopItemType::Squadron, "any-squadron"), Entry(ShopItemType::Squadron, "any-squadron")});
+    auto mixed = MakeShop(
+        {Entry(ShopItemType::Squadron, "any-squadron"), Entry(ShopItemType::Squadron, "any-squadron")});
     Tools::SeededRandomizer third(5);
     mixed->GenerateContent(third, 0);
     EXPECT_TRUE(mixed->AreShopConstraintMet());

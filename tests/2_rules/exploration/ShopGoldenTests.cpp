@@ -39,7 +39,8 @@ TEST(ShopGolden, ShippedShopsDrawTheSameUnitsWithTheSameNumberOfDraws) {
             for (const auto& item : shop->ShopItems()) {
                 if (item->Definition() == nullptr) continue;
                 out << ' ' << item->Definition()->Id();
-                if (item->ToSerializeData().proceduralSeed != 0) out << '(' << item->ToSerializeData().proceduralSeed << ')';
+                if (item->ToSerializeData().proceduralSeed != 0)
+                    out << '(' << item->ToSerializeData().proceduralSeed << ')';
             }
             out << '\n';
         }

@@ -16,8 +16,8 @@ using Exploration::SerializableShopItem;
 
 class ShopSaveTest : public ::testing::Test {
 protected:
-    static SerializableShopItem Saved(int _type, int _stock, std::optional<std::string> _definition = std::nullopt,
-                                      int _seed = 0) {
+    static SerializableShopItem Saved(int _type, int _stock,
+                                      std::optional<std::string> _definition = std::nullopt, int _seed = 0) {
         SerializableShopItem item;
         item.type = _type;
         item.stock = _stock;

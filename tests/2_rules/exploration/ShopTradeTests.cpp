@@ -24,8 +24,9 @@ protected:
         const Shop* definition = GameConfig::GetDefinition<Shop>(DatabaseType::Shops, "shop-general");
         EXPECT_NE(definition, nullptr);
         shop = Shop::Copy(*definition);
-        resources = run.Run().OnResourcesGenerated.Subscribe(
-            [this](const Outcomes::OutcomeResult& _outcome) { contexts.push_back(_outcome.OutcomeResultContext()); });
+        resources = run.Run().OnResourcesGenerated.Subscribe([this](const Outcomes::OutcomeResult& _outcome) {
+            contexts.push_back(_outcome.OutcomeResultContext());
+        });
     }
 
     ShopItem& Add(ShopItemType _type, int _stock, const GenericDefinitionWithIcon* _definition = nullptr) {
@@ -88,7 +89,8 @@ TEST_F(ShopTradeTest, RepairsAndHealsNeedSomethingToMend) {
     EXPECT_TRUE(squadron->Wrecked());
     EXPECT_EQ(run.Player().Scrap(), scrap);
 
-    ASSERT_TRUE(run.Battleship().AuxiliarySystems().TryRemoveAuxiliarySystem(AuxiliarySystemType::MutatorScrapper));
+    ASSERT_TRUE(
+        run.Battleship().AuxiliarySystems().TryRemoveAuxiliarySystem(AuxiliarySystemType::MutatorScrapper));
     EXPECT_TRUE(repair.TryBuy(squadron.get()));
     EXPECT_FALSE(squadron->Wrecked());
     EXPECT_EQ(run.Player().Scrap(), scrap - repair.Price());
@@ -117,9 +119,10 @@ TEST_F(ShopTradeTest, ThePirateTransponderFactorReplacesTheFullPrice) {
     ShopItem& entry = Add(ShopItemType::Squadron, 1, squadron);
     EXPECT_EQ(entry.Price(), 50);
     Install(AuxiliarySystemType::PirateTransponder);
-    const float factor = run.Run().PlayerState().Battleship() != nullptr
-                             ? GameConfig::Configuration()->AuxiliarySystemsConfig().PirateTransponderDiscountPercent()
-                             : 1.0f;
+    const float factor =
+        run.Run().PlayerState().Battleship() != nullptr
+            ? GameConfig::Configuration()->AuxiliarySystemsConfig().PirateTransponderDiscountPercent()
+            : 1.0f;
     EXPECT_FLOAT_EQ(entry.PlayerPriceFactor(), factor);
     EXPECT_EQ(entry.Price(), static_cast<int>(std::floor(factor * 50.0f)));
     EXPECT_NE(entry.PriceLabel(), std::to_string(entry.Price()));
@@ -129,7 +132,8 @@ TEST_F(ShopTradeTest, SellingAUnitPaysItsResalePriceOnce) {
     shop->RefreshResellingList();
     const auto& resale = shop->ResalableShopItems();
     const std::size_t aboard = run.Battleship().Squadrons().size() + run.Battleship().Weapons().size() +
-                               run.Battleship().Officers().size() + run.Battleship().AuxiliarySystems().Count();
+                               run.Battleship().Officers().size() +
+                               run.Battleship().AuxiliarySystems().Count();
     ASSERT_EQ(resale.size(), aboard);
     std::shared_ptr<ShopItem> entry = resale.front();
     ASSERT_EQ(entry->Type(), ShopItemType::Squadron);

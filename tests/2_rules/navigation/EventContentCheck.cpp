@@ -58,8 +58,8 @@ public:
 
 private:
     void Problem(const Events::EventDefinition& _event, std::size_t _index, const std::string& _what) {
-        problems.push_back(_event.AssetName() + ": entries[" + std::to_string(_index) + "].tags: " + _event.Id() +
-                           ": " + _what);
+        problems.push_back(_event.AssetName() + ": entries[" + std::to_string(_index) +
+                           "].tags: " + _event.Id() + ": " + _what);
     }
 
     // The ids of the events a filter text keeps (with a positive weight), worked out once per text.
@@ -82,10 +82,11 @@ private:
                                "event-phalanx-system", "event-boss", "event-suspicious", "event-hostile"}) {
             const Tools::TagFilterDatabase* filters = definitions.TagFilters();
             if (filters == nullptr || !filters->IdExists(id)) {
-                problems.push_back("definitions/TagFilters.json: the event picking needs the filter '" + std::string(id) +
-                                   "'");
+                problems.push_back("definitions/TagFilters.json: the event picking needs the filter '" +
+                                   std::string(id) + "'");
             } else if (filters->Item(id)->DatabaseType() != DatabaseType::Events) {
-                problems.push_back(filters->Item(id)->AssetName() + ": " + id + ": the filter is meant for events");
+                problems.push_back(filters->Item(id)->AssetName() + ": " + id +
+                                   ": the filter is meant for events");
             }
         }
     }
@@ -94,8 +95,10 @@ private:
     // widest and the narrowest situation, with and without the invisibility event due.
     void CheckPicking(const Events::EventDatabase& _events) {
         std::set<FactionName> mainFactions;
-        for (int chapter = 1; chapter <= 5; ++chapter) mainFactions.insert(Configuration::GetMainFaction(chapter, 1));
-        for (int sector = 1; sector <= 4; ++sector) mainFactions.insert(Configuration::GetMainFaction(6, sector));
+        for (int chapter = 1; chapter <= 5; ++chapter)
+            mainFactions.insert(Configuration::GetMainFaction(chapter, 1));
+        for (int sector = 1; sector <= 4; ++sector)
+            mainFactions.insert(Configuration::GetMainFaction(6, sector));
         std::set<std::string> reachable;
         for (const FactionName main : mainFactions) {
             for (const POICategory category : CATEGORIES) {
@@ -111,24 +114,28 @@ private:
             }
         }
         for (const std::string& filter : failing) {
-            problems.push_back("definitions/Events.json: no event fits the filter a point of interest builds: " + filter);
+            problems.push_back(
+                "definitions/Events.json: no event fits the filter a point of interest builds: " + filter);
         }
         std::set<std::string> named(configuration.EventsConfiguration().FirstAnomalies().begin(),
                                     configuration.EventsConfiguration().FirstAnomalies().end());
         named.insert(configuration.EventsConfiguration().ForcedCryopod());
         const StoryConfiguration& story = configuration.StoryConfiguration();
-        named.insert({story.ZavozadStartEventId(), story.PhalanxStartEventId(), story.LastStoryPremiseEventId()});
+        named.insert(
+            {story.ZavozadStartEventId(), story.PhalanxStartEventId(), story.LastStoryPremiseEventId()});
         for (const auto& item : story.StoryEvents()) named.insert(item.FirstEventDefinitionId());
         // An id the configuration names is drawn as it stands: it has to be an event of the database.
         for (const std::string& id : named) {
             if (!id.empty() && !_events.IdExists(id))
-                problems.push_back("Configuration.json names the event \"" + id + "\", which definitions/Events.json lacks");
+                problems.push_back("Configuration.json names the event \"" + id +
+                                   "\", which definitions/Events.json lacks");
         }
         for (std::size_t i = 0; i < _events.Entries().size(); ++i) {
             if (_events.Entries()[i] == nullptr) continue;
             const Events::EventDefinition& event = *_events.Entries()[i];
             // A quest is placed by the run's quest list, not drawn by a point's filter.
-            if (event.HasStoryTag() || event.IsQuest() || named.contains(event.Id()) || reachable.contains(event.Id()))
+            if (event.HasStoryTag() || event.IsQuest() || named.contains(event.Id()) ||
+                reachable.contains(event.Id()))
                 continue;
             Problem(event, i, "no filter a point of interest builds keeps the event");
         }
@@ -149,13 +156,15 @@ private:
         std::set<std::string> filters;
         const auto build = [&](EventType _type, int _seed, bool _zavozad, bool _phalanx) {
             Tools::SeededRandomizer randomizer(_seed);
-            filters.insert(POI::BuildEventFilter(_type, _category, narrow, narrow, narrow, _main, false, false, false,
-                                                 _type != EventType::Boss, randomizer, _zavozad, _phalanx));
+            filters.insert(POI::BuildEventFilter(_type, _category, narrow, narrow, narrow, _main, false,
+                                                 false, false, _type != EventType::Boss, randomizer, _zavozad,
+                                                 _phalanx));
         };
         build(EventType::Normal, 0, false, false);
         build(EventType::Normal, 0, true, false);
         build(EventType::Normal, 0, false, true);
-        for (const EventType type : {EventType::Boss, EventType::Suspicious, EventType::Hostile}) build(type, 0, false, false);
+        for (const EventType type : {EventType::Boss, EventType::Suspicious, EventType::Hostile})
+            build(type, 0, false, false);
         for (int seed = 0; seed < THREAT_DRAWS; ++seed) build(EventType::PotentialThreat, seed, false, false);
         return filters;
     }
@@ -167,7 +176,8 @@ private:
             foreground != Events::EventDatabase::TAG_VALUE_FOREGROUND_HIDDEN) {
             std::vector<std::string> values;
             if (foreground == Events::EventDatabase::TAG_VALUE_FOREGROUND_BATTLESHIP_ANY) {
-                for (std::string_view value : Events::EventDatabase::TAG_VALUES_FOREGROUND_BATTLESHIP_ANY) values.emplace_back(value);
+                for (std::string_view value : Events::EventDatabase::TAG_VALUES_FOREGROUND_BATTLESHIP_ANY)
+                    values.emplace_back(value);
             } else {
                 values.push_back(_event.CleanedForegroundContext());
             }
@@ -178,8 +188,10 @@ private:
                 }
             }
         }
-        const auto middleground = _event.GetTagValue(Tools::Tag(std::string(Events::EventDatabase::TAG_MIDDLEGROUND)));
-        if (middleground && !middleground->empty() && *middleground != Events::EventDatabase::TAG_VALUE_MIDDLEGROUND_NOTHING &&
+        const auto middleground =
+            _event.GetTagValue(Tools::Tag(std::string(Events::EventDatabase::TAG_MIDDLEGROUND)));
+        if (middleground && !middleground->empty() &&
+            *middleground != Events::EventDatabase::TAG_VALUE_MIDDLEGROUND_NOTHING &&
             *middleground != Events::EventDatabase::TAG_VALUE_MIDDLEGROUND_HIDDEN) {
             const std::string id = Events::EventDefinition::MiddlegroundTagValueToFilterId(*middleground);
             const TagFilterDefinition* filter = NamedFilter(id);
@@ -188,11 +200,14 @@ private:
             } else if (definitions.Prefabs() != nullptr) {
                 std::vector<std::string> prefabs;
                 definitions.Prefabs()->FillWithDefinitionIdsFromFilter(prefabs, *filter->Filter());
-                if (prefabs.empty()) Problem(_event, _index, "the filter '" + id + "' keeps no Prefabs definition");
+                if (prefabs.empty())
+                    Problem(_event, _index, "the filter '" + id + "' keeps no Prefabs definition");
             }
         }
-        const auto background = _event.GetTagValue(Tools::Tag(std::string(Events::EventDatabase::TAG_BACKGROUND)));
-        if (background && !background->empty() && *background != Events::EventDatabase::TAG_VALUE_BACKGROUND_NOTHING) {
+        const auto background =
+            _event.GetTagValue(Tools::Tag(std::string(Events::EventDatabase::TAG_BACKGROUND)));
+        if (background && !background->empty() &&
+            *background != Events::EventDatabase::TAG_VALUE_BACKGROUND_NOTHING) {
             const std::string id = Events::EventDefinition::BackgroundTagValueToFilterId(*background);
             if (NamedFilter(id) == nullptr) Problem(_event, _index, "no TagFilters definition '" + id + "'");
         }
@@ -206,33 +221,39 @@ private:
     // An outcome the event's dialog can give that takes hull needs the event to say so, or the
     // picking offers it to a player it may kill.
     void CheckHullLoss(const Events::EventDefinition& _event, std::size_t _index) {
-        const Dialogs::DialogDefinition* dialog = Dialogs::DialogDatabase::GetRealDialog(_event.DialogLocalizerId(), "check");
+        const Dialogs::DialogDefinition* dialog =
+            Dialogs::DialogDatabase::GetRealDialog(_event.DialogLocalizerId(), "check");
         if (dialog == nullptr) return;
         std::set<std::string> outcomes;
         const auto collect = [&](const std::vector<Dialogs::DialogTrigger>& _triggers) {
             for (const Dialogs::DialogTrigger& trigger : _triggers) {
-                if (trigger.TriggerType() == Dialogs::DialogTriggerType::Outcome) OutcomeIds(trigger.TriggerData(), outcomes);
+                if (trigger.TriggerType() == Dialogs::DialogTriggerType::Outcome)
+                    OutcomeIds(trigger.TriggerData(), outcomes);
             }
         };
         for (const Dialogs::DialogEntry& entry : dialog->Entries()) {
             collect(entry.EndTriggers());
-            for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries()) collect(choice.EndTriggers());
+            for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries())
+                collect(choice.EndTriggers());
         }
         for (const std::string& id : outcomes) {
             const Outcomes::OutcomeDefinition* outcome =
-                definitions.Outcomes() != nullptr && definitions.Outcomes()->IdExists(id) ? definitions.Outcomes()->Item(id)
-                                                                                          : nullptr;
+                definitions.Outcomes() != nullptr && definitions.Outcomes()->IdExists(id)
+                    ? definitions.Outcomes()->Item(id)
+                    : nullptr;
             if (outcome == nullptr) continue;
             int loss = 0;
             for (const auto& generator : outcome->OutcomeItems()) {
-                if (generator.Type() == Outcomes::OutcomeItemType::HullChange) loss = std::max(loss, -generator.Min());
+                if (generator.Type() == Outcomes::OutcomeItemType::HullChange)
+                    loss = std::max(loss, -generator.Min());
             }
             if (loss <= 0) continue;
             const std::string size = loss == 1 ? "s" : loss == 2 ? "m" : "l";
             if (!_event.HasTag(Tools::Tag("outcome-id=lose-hull-" + size)) &&
                 !_event.HasTag(Tools::Tag("condition=resources-lose-hull-" + size))) {
-                Problem(_event, _index, "its dialog can give '" + id + "', which takes " + std::to_string(loss) +
-                                            " hull, without the tag outcome-id=lose-hull-" + size);
+                Problem(_event, _index,
+                        "its dialog can give '" + id + "', which takes " + std::to_string(loss) +
+                            " hull, without the tag outcome-id=lose-hull-" + size);
             }
         }
     }

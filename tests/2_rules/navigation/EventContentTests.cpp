@@ -80,10 +80,16 @@ TEST_F(ShippedEvents, PlantedFaultsAreReportedWithFileAndPosition) {
         return "definitions/Events.json: entries[" + std::to_string(first + _planted) + "].tags: ";
     };
     const auto problems = TestSupport::EventContentCheck::Run(game->Config());
-    EXPECT_THAT(problems, Contains(at(0) + "planted-unreachable-wreck: no filter a point of interest builds keeps the event"));
-    EXPECT_THAT(problems, Contains(at(1) + "planted-untagged-flare: its dialog can give 'lose-hull-m', which takes 2 hull, "
-                                           "without the tag outcome-id=lose-hull-m"));
-    EXPECT_THAT(problems, Contains(at(2) + "planted-missing-tanker: no Prefabs definition 'foreground-civilianship-tanker'"));
+    EXPECT_THAT(
+        problems,
+        Contains(at(0) + "planted-unreachable-wreck: no filter a point of interest builds keeps the event"));
+    EXPECT_THAT(
+        problems,
+        Contains(at(1) + "planted-untagged-flare: its dialog can give 'lose-hull-m', which takes 2 hull, "
+                         "without the tag outcome-id=lose-hull-m"));
+    EXPECT_THAT(
+        problems,
+        Contains(at(2) + "planted-missing-tanker: no Prefabs definition 'foreground-civilianship-tanker'"));
     EXPECT_EQ(problems.size(), 3u);
 
     // Without the warlord, three of the factions a run makes the main one have no boss.

@@ -254,8 +254,8 @@ TEST_F(EventPickingTest, AnInvisibleBattleshipIsDueItsInvisibilityEvent) {
 TEST_F(EventPickingTest, RecentlySeenEventsAskForASecondBatch) {
     const auto graph = game.Generate(42);
     NavigationSystem* system = graph->BasePaths()[1][1];
-    for (auto [distance, batches] : {std::pair{INT_MAX, 1}, std::pair{POI::EVENT_DIST_MIN, 1},
-                                     std::pair{POI::EVENT_DIST_MIN - 1, 2}}) {
+    for (auto [distance, batches] :
+         {std::pair{INT_MAX, 1}, std::pair{POI::EVENT_DIST_MIN, 1}, std::pair{POI::EVENT_DIST_MIN - 1, 2}}) {
         SCOPED_TRACE(distance);
         for (const auto& event : GameConfig::Definitions()->Events()->Entries())
             game.context.seenDistances[event->Id()] = distance;
@@ -263,9 +263,10 @@ TEST_F(EventPickingTest, RecentlySeenEventsAskForASecondBatch) {
         POI poi(POICategory::Beacon, system, Tools::SeededRandomizer(77), nullptr, false);
         poi.RefreshEvent(false);
         EXPECT_TRUE(poi.HasEvent());
-        EXPECT_EQ(std::count_if(log.others.begin(), log.others.end(),
-                                [](const std::string& _line) { return _line.starts_with("Generating event on "); }),
-                  batches);
+        EXPECT_EQ(
+            std::count_if(log.others.begin(), log.others.end(),
+                          [](const std::string& _line) { return _line.starts_with("Generating event on "); }),
+            batches);
     }
 }
 

@@ -161,7 +161,8 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         {"system without points",
          [](Engine::Json& _j) { _j["graph"]["systems"][4]["pointsOfInterest"] = Engine::Json::array(); }},
         {"unknown alert level", [](Engine::Json& _j) { _j["graph"]["systems"][4]["alertLevel"] = 5; }},
-        {"wrong kind of value", [](Engine::Json& _j) { _j["graph"]["systems"][1]["name"] = 12; },
+        {"wrong kind of value",
+         [](Engine::Json& _j) { _j["graph"]["systems"][1]["name"] = 12; },
          {"Save error: name", "expected string, found number"}},
     };
     for (const Case& test : cases) {
@@ -213,8 +214,9 @@ TEST_F(NavigationSaveTest, IndicesPastASubstituteAmbianceAreClampedWithAReport) 
     const Space::SystemAmbianceDefinition& substitute = *restoredSystem.systemAmbiance;
     for (const auto& poi : restoredSystem.PointsOfInterest()) {
         const Engine::Json rewritten = Engine::JsonRecord::ToJson(poi->ToSerializableData());
-        const int count = static_cast<int>(poi->Category() == POICategory::Sun ? substitute.SunAmbiances().size()
-                                                                               : substitute.PlanetAmbiances().size());
+        const int count =
+            static_cast<int>(poi->Category() == POICategory::Sun ? substitute.SunAmbiances().size()
+                                                                 : substitute.PlanetAmbiances().size());
         EXPECT_EQ(rewritten["stellarAmbianceDefinitionIndex"].get<int>(), count - 1) << poi->Name();
     }
 }

@@ -60,7 +60,8 @@ TEST_F(OptionsTest, ASizeIsFittedToTheAspectRatio) {
         {1001, 1002, 1.0f, 1001, 1002},  // 1001 rises, but never above the given height
     };
     for (const auto& c : cases) {
-        const ScreenResolution fitted = DisplayOptions::GetFixedResolution_Standalone(c.width, c.height, c.target);
+        const ScreenResolution fitted =
+            DisplayOptions::GetFixedResolution_Standalone(c.width, c.height, c.target);
         EXPECT_EQ(fitted.width, c.fittedWidth) << c.width << " x " << c.height << " at " << c.target;
         EXPECT_EQ(fitted.height, c.fittedHeight) << c.width << " x " << c.height << " at " << c.target;
     }
@@ -73,11 +74,9 @@ TEST_F(OptionsTest, DesktopStartUpFitsTheWindowAndWritesTheCorrection) {
         int width, height;
         bool fullScreen;
     } cases[] = {
-        {1920, 1200, nullptr, 1920, 1080, true},
-        {1280, 1024, "16:9", 1280, 720, true},
+        {1920, 1200, nullptr, 1920, 1080, true}, {1280, 1024, "16:9", 1280, 720, true},
         {1280, 1024, "21:9", 1680, 720, false},  // 548 lines are too few
-        {1280, 1024, "4:3", 1280, 960, true},
-        {1024, 768, "4:3", 1280, 960, false},
+        {1280, 1024, "4:3", 1280, 960, true},    {1024, 768, "4:3", 1280, 960, false},
         {1920, 1080, "16:9", 1920, 1080, true},
     };
     for (const auto& c : cases) {
@@ -97,8 +96,10 @@ TEST_F(OptionsTest, DesktopStartUpFitsTheWindowAndWritesTheCorrection) {
         const bool corrected = c.width != c.screenWidth || c.height != c.screenHeight;
         EXPECT_EQ(StoredSettings::HasKey(P::SCREEN_WIDTH_PREFNAME), corrected) << label;
         if (corrected) {
-            EXPECT_EQ(StoredSettings::GetInt(P::SCREEN_RESOLUTION_SELECTED_OPTION_WIDTH_PREFNAME), c.screenWidth);
-            EXPECT_EQ(StoredSettings::GetInt(P::SCREEN_RESOLUTION_SELECTED_OPTION_HEIGHT_PREFNAME), c.screenHeight);
+            EXPECT_EQ(StoredSettings::GetInt(P::SCREEN_RESOLUTION_SELECTED_OPTION_WIDTH_PREFNAME),
+                      c.screenWidth);
+            EXPECT_EQ(StoredSettings::GetInt(P::SCREEN_RESOLUTION_SELECTED_OPTION_HEIGHT_PREFNAME),
+                      c.screenHeight);
             EXPECT_EQ(StoredSettings::GetInt(P::SCREEN_WIDTH_PREFNAME), c.width);
             EXPECT_EQ(StoredSettings::GetInt(P::SCREEN_HEIGHT_PREFNAME), c.height);
         }
@@ -157,8 +158,8 @@ TEST_F(OptionsTest, TheStoredAspectRatioMustBeASupportedPairWrittenExactly) {
     const struct {
         const char* text;
         int index;
-    } cases[] = {{"4:3", 0}, {"21:9", 3}, {"32:9", 4},       {"16:9 ", 2},  {" 16:10", 2}, {"16:9:1", 2},
-                 {"5:4", 2}, {"", 2},     {"99999999999:9", 2}, {"-4:3", 2}, {"16/10", 2}};
+    } cases[] = {{"4:3", 0}, {"21:9", 3}, {"32:9", 4},          {"16:9 ", 2}, {" 16:10", 2}, {"16:9:1", 2},
+                 {"5:4", 2}, {"", 2},     {"99999999999:9", 2}, {"-4:3", 2},  {"16/10", 2}};
     for (const auto& c : cases) {
         StoredSettings::SetString(P::SCREEN_ASPECT_RATIO_PREFNAME, c.text);
         EXPECT_EQ(DisplayOptions::GetCurrentSupportedAspectRatioIndex(), c.index) << '"' << c.text << '"';
@@ -190,8 +191,9 @@ TEST_F(OptionsTest, TheResolutionListOffersLargeEnoughSizesOnce) {
     StoredSettings::SetInt(P::SCREEN_RESOLUTION_SELECTED_OPTION_HEIGHT_PREFNAME, 1200);
 
     DisplayOptions::ResolutionList list = DisplayOptions::BuildResolutionList();
-    EXPECT_EQ(list.labels, (std::vector<std::string>{"2560 x 1440", "1920 x 1200 <color=#888>(1920x1080)</color>",
-                                                     "1280 x 1024 <color=#888>(1280x720)</color>"}));
+    EXPECT_EQ(list.labels,
+              (std::vector<std::string>{"2560 x 1440", "1920 x 1200 <color=#888>(1920x1080)</color>",
+                                        "1280 x 1024 <color=#888>(1280x720)</color>"}));
     ASSERT_EQ(list.resolutions.size(), 3u);
     EXPECT_EQ(list.resolutions[2].height, 1024);
     EXPECT_EQ(list.selected, 1);

@@ -93,10 +93,10 @@ TEST_F(OptionsTest, DeletingTheUserPreferencesKeepsCountersConsentAndRegion) {
     std::vector<std::string_view> kept;
     for (const StoredSettingKey& entry : PlayerPrefsTools::KeyTable())
         if (StoredSettings::HasKey(entry.key)) kept.push_back(entry.key);
-    EXPECT_EQ(kept, (std::vector<std::string_view>{"googlePlayGamesNonSuccessfulAuthAttempts",
-                                                   "hasAlreadyRatedOrSaidTheyDidntEnjoyTheGame",
-                                                   "numberOfTimeProposedRatingToPlayer",
-                                                   "chapterWonDuringLastSession"}));
+    EXPECT_EQ(kept,
+              (std::vector<std::string_view>{
+                  "googlePlayGamesNonSuccessfulAuthAttempts", "hasAlreadyRatedOrSaidTheyDidntEnjoyTheGame",
+                  "numberOfTimeProposedRatingToPlayer", "chapterWonDuringLastSession"}));
     EXPECT_TRUE(StoredSettings::HasKey("dataProcessingOn"));
     EXPECT_EQ(StoredSettings::GetString("regionChecked"), "GDPR");
     EXPECT_EQ(PlayerPrefsTools::KeyTable().size(), 32u);
@@ -107,12 +107,9 @@ TEST_F(OptionsTest, RimLightingIsOffOnMobileAndConsoleWhateverTheOption) {
     const struct {
         Tools::RuntimePlatform platform;
         bool rim;
-    } cases[] = {{Tools::RuntimePlatform::Linux, true},
-                 {Tools::RuntimePlatform::Windows, true},
-                 {Tools::RuntimePlatform::Android, false},
-                 {Tools::RuntimePlatform::IOS, false},
-                 {Tools::RuntimePlatform::Switch, false},
-                 {Tools::RuntimePlatform::PS4, false}};
+    } cases[] = {{Tools::RuntimePlatform::Linux, true},    {Tools::RuntimePlatform::Windows, true},
+                 {Tools::RuntimePlatform::Android, false}, {Tools::RuntimePlatform::IOS, false},
+                 {Tools::RuntimePlatform::Switch, false},  {Tools::RuntimePlatform::PS4, false}};
     for (const auto& c : cases) {
         Tools::PlatformOverride::SetReportedPlatform(c.platform);
         EXPECT_EQ(GameOptions::RimEnabled(), c.rim) << static_cast<int>(c.platform);

@@ -247,8 +247,7 @@ TEST_F(PlayerStateTest, DialogSpeakersAreTakenOnceEachUntilTheDialogEnds) {
 TEST_F(PlayerStateTest, AffordabilityOfADialogChoice) {
     auto result = [](std::vector<std::pair<OutcomeItemType, int>> _items) {
         Outcomes::OutcomeResult outcome(OutcomeContext::EventOutcome, std::nullopt);
-        for (auto [type, amount] : _items)
-            outcome.Add(type, amount);
+        for (auto [type, amount] : _items) outcome.Add(type, amount);
         return outcome;
     };
     player.RestoreResources(5, 10, 2);

@@ -164,8 +164,9 @@ TEST_F(AuxiliarySystemDescriptionTest, HangarMutatorsTellThePlayerTheirHangarFir
     battleship.SetTeam(Team::player);
     EXPECT_EQ(scrapper->I18nDescription(),
               "Squadron hangar +0 (0 in all).\nWrecked squadrons are scrapped for 20% of their value.");
-    EXPECT_THAT(log.TakeAsserts(), ElementsAre("No battleship definition 'player-empire' to read a hangar size from",
-                                         "No battleship definition 'enemy-scrapper-t1' to read a hangar size from"));
+    EXPECT_THAT(log.TakeAsserts(),
+                ElementsAre("No battleship definition 'player-empire' to read a hangar size from",
+                            "No battleship definition 'enemy-scrapper-t1' to read a hangar size from"));
 }
 
 }  // namespace

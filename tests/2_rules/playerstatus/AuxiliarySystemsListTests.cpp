@@ -50,7 +50,8 @@ TEST_F(AuxiliarySystemsListTest, RegistryBuildsTheClassOfEveryTypeButTheRetiredO
         if (type == AuxiliarySystemType::NotUsedAnymore1) {
             LogCapture log;
             EXPECT_EQ(AuxiliarySystemsList::CreateAuxiliarySystem(type, battleship), nullptr);
-            EXPECT_THAT(log.TakeAsserts(), ElementsAre("Auxiliary system class not registered NotUsedAnymore1"));
+            EXPECT_THAT(log.TakeAsserts(),
+                        ElementsAre("Auxiliary system class not registered NotUsedAnymore1"));
             continue;
         }
         const auto byType = AuxiliarySystemsList::CreateAuxiliarySystem(type, battleship);

@@ -306,11 +306,11 @@ TEST_F(BattleshipLifeTest, MisuseIsReportedAndChangesNothing) {
     life.DestroyHullPart();
     life.DestroyHullPart();
     EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{
-                               "Battleship should have hull created when asking if it is alive",
-                               "Trying to destroy a hull part, but no hull part available",
-                               "Trying to increase hull part 3 of 1",
-                               "Trying to destroy a hull part, but no hull part available",
-                           }));
+                                     "Battleship should have hull created when asking if it is alive",
+                                     "Trying to destroy a hull part, but no hull part available",
+                                     "Trying to increase hull part 3 of 1",
+                                     "Trying to destroy a hull part, but no hull part available",
+                                 }));
     EXPECT_FALSE(life.IsAlive());
 }
 

@@ -169,7 +169,8 @@ TEST_F(BattleshipStateTest, DefinitionMutatorIsActiveAndReplacingItDeactivatesTh
     LogCapture log;
     battleship->SetMutator("MutatorNobodyKnows", 2);
     EXPECT_EQ(log.TakeAsserts(),
-              (std::vector<std::string>{"Unable to find auxiliary system, name of definition must match enum value !"}));
+              (std::vector<std::string>{
+                  "Unable to find auxiliary system, name of definition must match enum value !"}));
     EXPECT_TRUE(journal.empty()) << "the mutator in place stays active";
     ASSERT_NE(battleship->Mutator(), nullptr);
     EXPECT_EQ(battleship->Mutator()->Type(), AuxiliarySystemType::MutatorPirate);
@@ -612,7 +613,8 @@ TEST_F(BattleshipStateTest, InhibitedFightsAndRefuelLevels) {
     EXPECT_EQ(battleship->InhibitedFightLeft(), 0);
     LogCapture log;
     battleship->RemoveInhibitedFights(0);
-    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"RemoveInhibitedFights: value should be positive"}));
+    EXPECT_EQ(log.TakeAsserts(),
+              (std::vector<std::string>{"RemoveInhibitedFights: value should be positive"}));
 
     EXPECT_EQ(battleship->MinPossibleRefuel(), 0);
     EXPECT_EQ(battleship->MaxPossibleAdditionalRefuel(), 0);

@@ -26,7 +26,9 @@ using Outcomes::OutcomeItemType;
 
 class FactionMutatorsTest : public TestSupport::BattleshipTest {
 protected:
-    static const AuxiliarySystemConfiguration& Tuning() { return GameConfig::Configuration()->AuxiliarySystemsConfig(); }
+    static const AuxiliarySystemConfiguration& Tuning() {
+        return GameConfig::Configuration()->AuxiliarySystemsConfig();
+    }
 
     std::shared_ptr<BattleshipState> NewBattleship() {
         auto definition = Velmora::TestSupport::DefinitionFromJson<Fight::BattleshipDefinition>(
@@ -34,7 +36,8 @@ protected:
                 "maxSquadronHangarCapacity": 4, "maxWeaponsHangarCapacity": 2})");
         definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(3);
-        return BattleshipState::CreateFromDefinition(definition.get(), Team::player, randomizer, true, Difficulty::Normal);
+        return BattleshipState::CreateFromDefinition(definition.get(), Team::player, randomizer, true,
+                                                     Difficulty::Normal);
     }
 
     std::vector<std::shared_ptr<Fight::BattleshipDefinition>> definitions;
@@ -66,7 +69,8 @@ TEST_F(FactionMutatorsTest, ChurchDamageIsRoundedHalfToEven) {
 // A scrapper's share of squadrons' scrap worth is rounded half to even.
 TEST_F(FactionMutatorsTest, ScrapperShareIsRoundedHalfToEven) {
     ASSERT_FLOAT_EQ(Tuning().MutatorScrapperScrapValueFactor(), 0.2f);
-    const std::pair<float, int> cases[] = {{100.0f, 20}, {12.0f, 2}, {13.0f, 3}, {12.5f, 2}, {17.5f, 4}, {0.0f, 0}};
+    const std::pair<float, int> cases[] = {{100.0f, 20}, {12.0f, 2}, {13.0f, 3},
+                                           {12.5f, 2},   {17.5f, 4}, {0.0f, 0}};
     for (const auto& [worth, share] : cases) EXPECT_EQ(MutatorScrapper::ScrapShare(worth), share) << worth;
 }
 
@@ -82,9 +86,15 @@ TEST_F(FactionMutatorsTest, ScrapperScrapsTheSquadronsAnOutcomeGives) {
         int expected;  // -1: no scrapper item at all
     };
     const Case cases[] = {
-        {"two squadrons", {{OutcomeItemType::Squadron, 2, "fighter-mk1"}}, true, MutatorScrapper::ScrapShare(2.0f * price)},
-        {"items summed", {{OutcomeItemType::Squadron, 1, "fighter-mk1"}, {OutcomeItemType::Squadron, 1, "drone-mk1"}}, true,
-         MutatorScrapper::ScrapShare(static_cast<float>(price + shop.GetSquadronPrice(*ShippedSquadron("drone-mk1"))))},
+        {"two squadrons",
+         {{OutcomeItemType::Squadron, 2, "fighter-mk1"}},
+         true,
+         MutatorScrapper::ScrapShare(2.0f * price)},
+        {"items summed",
+         {{OutcomeItemType::Squadron, 1, "fighter-mk1"}, {OutcomeItemType::Squadron, 1, "drone-mk1"}},
+         true,
+         MutatorScrapper::ScrapShare(
+             static_cast<float>(price + shop.GetSquadronPrice(*ShippedSquadron("drone-mk1"))))},
         {"another battleship", {{OutcomeItemType::Squadron, 1, "fighter-mk1"}}, false, -1},
         {"no squadron", {{OutcomeItemType::Scrap, 100}}, true, -1},
     };
@@ -124,12 +134,14 @@ TEST_F(FactionMutatorsTest, BattleshipWideEffectsLastWhileCarried) {
     EXPECT_FLOAT_EQ(state.DockLockTimeFactor(),
                     Tuning().ScrapperDeployerLockTimeFactor() * Tuning().MutatorPhalanxLockTimeFactor());
     state.SetMutator("MutatorZavozad", 0);
-    EXPECT_FLOAT_EQ(state.DockLockTimeFactor(), Tuning().ScrapperDeployerLockTimeFactor()) << "the phalanx lock is gone";
+    EXPECT_FLOAT_EQ(state.DockLockTimeFactor(), Tuning().ScrapperDeployerLockTimeFactor())
+        << "the phalanx lock is gone";
     EXPECT_TRUE(life.HasRegenShield());
     state.SetMutator("MutatorChurch", 0);
     EXPECT_FALSE(life.HasRegenShield());
 
-    for (const auto& system : {immunity, second, cooling, deployer}) EXPECT_TRUE(state.TryRemoveAuxiliarySystem(*system));
+    for (const auto& system : {immunity, second, cooling, deployer})
+        EXPECT_TRUE(state.TryRemoveAuxiliarySystem(*system));
     EXPECT_EQ(life.WeaponProtectionCount(), 0);
     EXPECT_FALSE(state.HasWeaponsModifiersFrom("AuxSysQuarksCoolingSystem", cooling.get()));
     EXPECT_FLOAT_EQ(state.DockLockTimeFactor(), 1.0f);

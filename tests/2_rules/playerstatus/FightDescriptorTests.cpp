@@ -87,9 +87,10 @@ TEST_F(FightDescriptorTest, SevenChildrenAreTheFreshParentsFirstDrawsInFieldOrde
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front(), "SeededRandomizer Child must be the 0th but it was the 1th");
     // Each of the seven children is reported, and the descriptor without a fight says so.
-    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
-                            [](const std::string& _r) { return _r.starts_with("SeededRandomizer Child must be"); }),
-              7);
+    EXPECT_EQ(
+        std::count_if(reports.begin(), reports.end(),
+                      [](const std::string& _r) { return _r.starts_with("SeededRandomizer Child must be"); }),
+        7);
     EXPECT_EQ(reports.back(), "FightDefinition must not be null");
     EXPECT_EQ(reports.size(), 8u);
 }

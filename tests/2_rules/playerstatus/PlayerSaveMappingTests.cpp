@@ -173,9 +173,10 @@ TEST_F(PlayerSaveMappingTest, MissingDefinitionsAreSkippedButTheShipIsRequired) 
     EXPECT_EQ(loaded->Battleship()->Officers().size(), tree["officers"].size() - 1);
     EXPECT_EQ(loaded->Battleship()->Squadrons().size(), 2u);
     EXPECT_EQ(LoadReports(log),
-              (std::vector<std::string>{"Unable to find definition \"squadron-gone\" when loading save",
-                                        "Unable to find definition \"officer-gone\" when loading save",
-                                        "Unable to find auxiliary system definition \"SystemGone\" when loading save"}));
+              (std::vector<std::string>{
+                  "Unable to find definition \"squadron-gone\" when loading save",
+                  "Unable to find definition \"officer-gone\" when loading save",
+                  "Unable to find auxiliary system definition \"SystemGone\" when loading save"}));
 
     tree["battleshipId"] = "battleship-gone";
     const auto orphan = SerializableRunState::DeserializeFromJson(tree.dump());

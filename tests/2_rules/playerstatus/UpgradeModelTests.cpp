@@ -194,8 +194,8 @@ TEST_F(UpgradeModelTest, LoadingAHugeSavedLevelCutsItWithOneReport) {
     EXPECT_EQ(model.GetUpgradeCurrentLevel(UpgradeType::WeaponDock), 4);
     EXPECT_EQ(upgrades, 4);
     EXPECT_THAT(log.TakeAsserts(), ElementsAre("Could not Upgrade WeaponDock to level 100000, max was 4",
-                                         "Could not Upgrade WeaponDock to level 100004, max was 4",
-                                         "Trying to load upgradeType 3 is not defined"));
+                                               "Could not Upgrade WeaponDock to level 100004, max was 4",
+                                               "Trying to load upgradeType 3 is not defined"));
 }
 
 TEST_F(UpgradeModelTest, AverageCostsByTypeAndByNameInAnyCase) {

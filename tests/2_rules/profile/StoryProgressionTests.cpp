@@ -201,10 +201,11 @@ TEST_F(StoryProgressionTests, MisuseIsReportedAndChangesNothing) {
     story.EventEnded("a");
     story.EventEnded("unknown");
     story.EventStarted("unknown");
-    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{
-                               "Trying to start an ended Story event wich should never happen: a",
-                               "Trying to end an already ended Story event wich should never happen: a",
-                               "Trying to end a Story event not started wich should never happen: unknown"}));
+    EXPECT_EQ(log.TakeAsserts(),
+              (std::vector<std::string>{
+                  "Trying to start an ended Story event wich should never happen: a",
+                  "Trying to end an already ended Story event wich should never happen: a",
+                  "Trying to end a Story event not started wich should never happen: unknown"}));
     EXPECT_EQ(story.EndedEventIds(), (std::vector<std::string>{"a"}));
     EXPECT_TRUE(story.InProgressEvents().empty());
 }

@@ -245,7 +245,8 @@ TEST_F(SaveFilesTest, ANonBase64RunFileLoadsTheProfileWithoutARunAndBacksUp) {
 TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothing) {
     logCapture.Expect("Save error: counter");
     logCapture.Expect("expected integer, found string");
-    logCapture.Expect("Save error: Your save file version is incompatible with the current version of the game");
+    logCapture.Expect(
+        "Save error: Your save file version is incompatible with the current version of the game");
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
@@ -336,7 +337,8 @@ TEST_F(SaveFilesTest, ScheduledSavesMergeAndRunInRealTimeWhilePaused) {
     log.Expect("Unable to find ConfigurationHolder in the scene", 8);
     EXPECT_TRUE(SaveFiles::ImmediateSave());
     EXPECT_FALSE(log.Contains("Time span between two immediate saves"));
-    Engine::DateTime::SetNowOverride(Engine::DateTime::UtcNow().AddTicks(3600 * Engine::DateTime::ticksPerSecond));
+    Engine::DateTime::SetNowOverride(
+        Engine::DateTime::UtcNow().AddTicks(3600 * Engine::DateTime::ticksPerSecond));
     Step(0.2f);
     EXPECT_TRUE(SaveFiles::ImmediateSave());
     EXPECT_EQ(game.profileWrites, 5);

@@ -24,7 +24,8 @@ FakeState StateAt(int _step) {
 template <bool IsRun>
 int WholeCounterIn(const std::filesystem::path& _path) {
     if (!Engine::Files::Exists(_path)) return -1;
-    const auto document = IsRun ? SaveFiles::TryLoadingRunState(_path) : SaveFiles::TryLoadingSaveState(_path);
+    const auto document =
+        IsRun ? SaveFiles::TryLoadingRunState(_path) : SaveFiles::TryLoadingSaveState(_path);
     EXPECT_NE(document, nullptr) << _path;
     if (document == nullptr) return -2;
     EXPECT_EQ(document->Condition(), Core::SerializableStateCondition::Complete) << _path;
@@ -70,7 +71,8 @@ TEST_F(SaveFixture, KillingTheGameMidSaveNeverLeavesABrokenProfile) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
         // A "_tmp" file left behind: the writer was between its write and its rename.
-        if (Engine::Files::Exists(SavePaths::SaveStateTmpPath()) || Engine::Files::Exists(SavePaths::RunStateTmpPath()))
+        if (Engine::Files::Exists(SavePaths::SaveStateTmpPath()) ||
+            Engine::Files::Exists(SavePaths::RunStateTmpPath()))
             ++killedWhileWriting;
 
         SCOPED_TRACE("round " + std::to_string(round));

@@ -298,7 +298,8 @@ TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSave
             const std::string kind = test.brokenRun ? "LoadRunStateError" : "LoadSaveStateError";
             log.Expect("Save file is not valid Base64: ");
             log.Expect("Error during save loading ");
-            log.Expect(kind + ": Error during save loading (std::runtime_error: Save file is not valid Base64");
+            log.Expect(kind +
+                       ": Error during save loading (std::runtime_error: Save file is not valid Base64");
         }
         EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
         EXPECT_TRUE(log.Contains("Save error dialog with no screen to show it, answered with its default"));
@@ -318,7 +319,8 @@ TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSave
         SaveFiles::WaitForSaves();
         EXPECT_EQ(SaveFiles::TryLoadingSaveState(SavePaths::GetSaveStateFullPath())->Condition(),
                   Core::SerializableStateCondition::Complete);
-        EXPECT_EQ(static_cast<FakeDocument<false>&>(*SaveFiles::TryLoadingSaveState(SavePaths::GetSaveStateFullPath()))
+        EXPECT_EQ(static_cast<FakeDocument<false>&>(
+                      *SaveFiles::TryLoadingSaveState(SavePaths::GetSaveStateFullPath()))
                       .state.counter,
                   40);
         AdvanceClock(1.0);

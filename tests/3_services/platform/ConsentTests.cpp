@@ -68,7 +68,10 @@ TEST_F(PlatformTest, TheRegionCheckFallsThroughToTheSystemRegion) {
         {"no network, listed country", {HttpResponse{}, HttpResponse{}}, "fr", RegionRestriction::GDPR},
         {"no network, other country", {HttpResponse{}, HttpResponse{}}, "US", RegionRestriction::NONE},
         {"no network, no region", {HttpResponse{}, HttpResponse{}}, std::nullopt, RegionRestriction::NONE},
-        {"consent endpoint says EEA", {Ok(R"({"is_request_in_eea_or_unknown": true})")}, "US", RegionRestriction::GDPR},
+        {"consent endpoint says EEA",
+         {Ok(R"({"is_request_in_eea_or_unknown": true})")},
+         "US",
+         RegionRestriction::GDPR},
         {"California",
          {Ok(R"({"is_request_in_eea_or_unknown": false})"),
           Ok(R"({"country_code": "US", "country_code3": "USA", "region": "California"})")},
@@ -83,7 +86,10 @@ TEST_F(PlatformTest, TheRegionCheckFallsThroughToTheSystemRegion) {
          {HttpResponse{}, Ok(R"({"country_code": "de", "country_code3": "DEU", "region": "Bayern"})")},
          "FR",
          RegionRestriction::NONE},
-        {"a broken answer ends with the system region", {HttpResponse{}, Ok("{not json")}, "IT", RegionRestriction::GDPR},
+        {"a broken answer ends with the system region",
+         {HttpResponse{}, Ok("{not json")},
+         "IT",
+         RegionRestriction::GDPR},
     };
     for (const auto& c : cases) {
         ResetAll();

@@ -77,7 +77,8 @@ protected:
     // Moves the calendar clock on.
     static void PassMinutes(int minutes) {
         const Engine::DateTime now = Engine::DateTime::UtcNow();
-        Engine::DateTime::SetNowOverride(now.AddTicks(std::int64_t(minutes) * 60 * Engine::DateTime::ticksPerSecond));
+        Engine::DateTime::SetNowOverride(
+            now.AddTicks(std::int64_t(minutes) * 60 * Engine::DateTime::ticksPerSecond));
     }
 
     std::filesystem::path dataDir;

@@ -105,8 +105,10 @@ TEST_F(PlatformTest, TheRatingDialogsAnswerWithTheConclusion) {
     for (const auto& c : cases) {
         ResetAll();
         std::vector<std::string> opened;
-        GooglePlayGamesRatingHandler::SetDeploymentAddresses("https://store.example/app?id=velmora", "team@example");
-        GooglePlayGamesRatingHandler::SetLinkOpener([&opened](std::string_view url) { opened.emplace_back(url); });
+        GooglePlayGamesRatingHandler::SetDeploymentAddresses("https://store.example/app?id=velmora",
+                                                             "team@example");
+        GooglePlayGamesRatingHandler::SetLinkOpener(
+            [&opened](std::string_view url) { opened.emplace_back(url); });
         TestSupport::LogCapture log;
         log.Allow("Unable to find key");
         log.Allow("velx.ui.popup");
@@ -127,7 +129,8 @@ TEST_F(PlatformTest, TheRatingDialogsAnswerWithTheConclusion) {
     // This edition has no addresses: nothing opens.
     ResetAll();
     std::vector<std::string> opened;
-    GooglePlayGamesRatingHandler::SetLinkOpener([&opened](std::string_view url) { opened.emplace_back(url); });
+    GooglePlayGamesRatingHandler::SetLinkOpener(
+        [&opened](std::string_view url) { opened.emplace_back(url); });
     GooglePlayGamesRatingHandler handler;
     handler.ExplicitRequestRating();
     handler.SendFeedbackMail();
@@ -327,7 +330,8 @@ TEST_F(PlatformTest, DecliningOrAnUnreadableCloudSaveLeavesTheLocalSaveAlone) {
         {"not a bundle", "garbage"},
         {"no profile", R"({"runStateJson": null})"},
         {"profile without version", R"({"saveStateJson": "{\"x\": 1}"})"},
-        {"run with a broken version", R"({"saveStateJson": "{\"saveVersion\": \"1.2\"}", "runStateJson": "{\"saveVersion\": \"x\"}"})"},
+        {"run with a broken version",
+         R"({"saveStateJson": "{\"saveVersion\": \"1.2\"}", "runStateJson": "{\"saveVersion\": \"x\"}"})"},
     };
     for (const auto& c : unreadable) {
         cloud.data = c.data;

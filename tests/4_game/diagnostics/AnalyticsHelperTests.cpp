@@ -49,7 +49,8 @@ TEST_F(AnalyticsPayloads, AnOutcomeCountsItsItemsByTypeAndNothingCountedLeavesNo
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.name);
         OutcomeResult result(OutcomeContext::EventOutcome);
-        for (const auto& [type, amount] : c.items) result.Add(type, amount, type == Type::Officer ? "mara-voss" : "");
+        for (const auto& [type, amount] : c.items)
+            result.Add(type, amount, type == Type::Officer ? "mara-voss" : "");
         AnalyticsHelper::OutcomeResult(result);
         const AnalyticsPayload& payload = AnalyticsHelper::Payload();
         if (c.deltas.empty()) {
@@ -71,8 +72,9 @@ TEST_F(AnalyticsPayloads, AnOutcomeCountsItsItemsByTypeAndNothingCountedLeavesNo
 TEST_F(AnalyticsPayloads, OutsideARunOnlyTheKeysThatNeedNoRunAreWritten) {
     AnalyticsPayload full;
     AnalyticsHelper::AddFullPlayerData(full);
-    EXPECT_EQ(PayloadKeys(full), (std::vector<std::string>{"meta_playmode", "meta_resolution_width",
-                                                           "meta_resolution_height", "meta_os", "meta_game_lang"}));
+    EXPECT_EQ(PayloadKeys(full),
+              (std::vector<std::string>{"meta_playmode", "meta_resolution_width", "meta_resolution_height",
+                                        "meta_os", "meta_game_lang"}));
     EXPECT_EQ(AnalyticsPayload::ValueText(*full.Find("meta_playmode")), "NORMAL");
     EXPECT_EQ(AnalyticsPayload::ValueText(*full.Find("meta_game_lang")), "EN");
 
@@ -100,10 +102,10 @@ TEST_F(AnalyticsPayloads, InARunThePlayerDataFollowsThePlayersPosition) {
     auto position = [&keys](const std::string& _key) {
         return std::find(keys.begin(), keys.end(), _key) - keys.begin();
     };
-    for (const char* key : {"meta_os", "progression_current_sector_number", "units_fighter_count",
-                            "resources_fuel_count", "resources_commandos_run_lost_count",
-                            "generic_current_system_type", "generic_current_poi_category", "Last Event Id",
-                            "generic_current_run_seed", "generic_current_poi_seed"})
+    for (const char* key :
+         {"meta_os", "progression_current_sector_number", "units_fighter_count", "resources_fuel_count",
+          "resources_commandos_run_lost_count", "generic_current_system_type", "generic_current_poi_category",
+          "Last Event Id", "generic_current_run_seed", "generic_current_poi_seed"})
         EXPECT_LT(position(key), static_cast<std::ptrdiff_t>(keys.size())) << key;
     EXPECT_LT(position("meta_os"), position("progression_current_sector_number"));
     EXPECT_LT(position("resources_fuel_count"), position("resources_scrap_run_won_count"));
@@ -132,15 +134,18 @@ TEST_F(AnalyticsPayloads, TheRunStatesCallsReachThePayloadsThroughTheHooks) {
     OutcomeResult officers(OutcomeContext::Unknown);
     officers.Add(Type::Scrap, 5);
     GameState::CurrentRunState()->ApplyOutcome(officers);
-    EXPECT_EQ(*AnalyticsHelper::Payload().Find("outcome_result_delta_Scrap"), AnalyticsValue(std::int64_t{5}));
+    EXPECT_EQ(*AnalyticsHelper::Payload().Find("outcome_result_delta_Scrap"),
+              AnalyticsValue(std::int64_t{5}));
     GameState::EndRun(GameState::GameOverType::returnToMenu);
-    EXPECT_EQ(AnalyticsPayload::ValueText(*AnalyticsHelper::Payload().Find("run_game_over_type")), "returnToMenu");
+    EXPECT_EQ(AnalyticsPayload::ValueText(*AnalyticsHelper::Payload().Find("run_game_over_type")),
+              "returnToMenu");
 }
 
 // A shown event writes its id and its five tag flags; a missing one is reported and changes nothing.
 TEST_F(AnalyticsPayloads, AShownEventWritesItsFlagsAndAMissingOneIsReported) {
     ASSERT_NE(StartRun(), nullptr);
-    const auto* event = GameConfig::GetDefinition<Events::EventDefinition>(DatabaseType::Events, "distress-beacon");
+    const auto* event =
+        GameConfig::GetDefinition<Events::EventDefinition>(DatabaseType::Events, "distress-beacon");
     ASSERT_NE(event, nullptr);
     AnalyticsHelper::EventShown(event);
     const AnalyticsPayload& payload = AnalyticsHelper::Payload();

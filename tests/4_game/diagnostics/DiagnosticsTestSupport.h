@@ -61,12 +61,14 @@ protected:
     Navigation::POI* EnterSecondSystem(const std::string& _eventId) {
         RunState* current = GameState::CurrentRunState();
         if (current == nullptr || current->CurrentSectorNavigationModel() == nullptr) return nullptr;
-        Navigation::NavigationSystem* system = current->CurrentSectorNavigationModel()->Graph().GetSystemByIndex(1);
+        Navigation::NavigationSystem* system =
+            current->CurrentSectorNavigationModel()->Graph().GetSystemByIndex(1);
         if (system == nullptr) return nullptr;
         current->PlayerState().ChangeCurrentSystem(system);
         if (system->PointsOfInterest().empty()) return nullptr;
         Navigation::POI* poi = system->PointsOfInterest().back().get();
-        poi->SetEventId(_eventId, GameConfig::GetDefinition<Events::EventDefinition>(DatabaseType::Events, _eventId));
+        poi->SetEventId(_eventId,
+                        GameConfig::GetDefinition<Events::EventDefinition>(DatabaseType::Events, _eventId));
         current->PlayerState().ChangeCurrentPOI(poi);
         return poi;
     }

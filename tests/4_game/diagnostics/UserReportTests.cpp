@@ -84,7 +84,8 @@ TEST_F(UserReports, APreparedReportCarriesThePlayerDataTheLogTheSavesAndTheFourN
     for (const char* folder : {"backup_a", "backup_B", "backup_c", "backup_D", "backup_e", "backup_F"})
         MakeBackup(folder, "saved_data");
     int opened = 0;
-    const Engine::Subscription openedSubscription = UserReportVelxSpecifics::OnBugReportOpened().Subscribe([&] { ++opened; });
+    const Engine::Subscription openedSubscription =
+        UserReportVelxSpecifics::OnBugReportOpened().Subscribe([&] { ++opened; });
     auto report = std::make_shared<BugReport>();
     report->summary = "[form]";
     report->attachments.push_back({"form.txt", "form.txt", "text/plain", {}});
@@ -108,7 +109,8 @@ TEST_F(UserReports, APreparedReportCarriesThePlayerDataTheLogTheSavesAndTheFourN
     EXPECT_EQ(service.requestedSize, (std::pair<int, int>{1920, 1920}));
 
     int closed = 0;
-    const Engine::Subscription closedSubscription = UserReportVelxSpecifics::OnBugReportClosed().Subscribe([&] { ++closed; });
+    const Engine::Subscription closedSubscription =
+        UserReportVelxSpecifics::OnBugReportClosed().Subscribe([&] { ++closed; });
     UserReportVelxSpecifics::BugReportClosed();
     EXPECT_FALSE(UserReportVelxSpecifics::ReportInProgress());
     EXPECT_EQ(closed, 1);
@@ -119,14 +121,16 @@ TEST_F(UserReports, TheRunDocumentComesWithARunAndAMissingSaveFolderIsNamedInErr
     auto withoutFolder = std::make_shared<BugReport>();
     ASSERT_TRUE(UserReportVelxSpecifics::AdaptUserReport(withoutFolder, nullptr));
     EXPECT_THAT(AttachmentNames(*withoutFolder), ElementsAre("PlayerData.txt", "Console.txt", "Error.txt"));
-    const std::string error(withoutFolder->attachments[2].data.begin(), withoutFolder->attachments[2].data.end());
+    const std::string error(withoutFolder->attachments[2].data.begin(),
+                            withoutFolder->attachments[2].data.end());
     EXPECT_THAT(error, HasSubstr("[Backuped_States_Directory, "));
 
     ASSERT_NE(StartRun(), nullptr);
     ASSERT_TRUE(GameState::Save());
     auto withRun = std::make_shared<BugReport>();
     ASSERT_TRUE(UserReportVelxSpecifics::AdaptUserReport(withRun, nullptr));
-    EXPECT_THAT(AttachmentNames(*withRun), ElementsAre("PlayerData.txt", "Console.txt", "saved_data", "runstate_data"));
+    EXPECT_THAT(AttachmentNames(*withRun),
+                ElementsAre("PlayerData.txt", "Console.txt", "saved_data", "runstate_data"));
 }
 
 // Screenshots below 512 or above 1920 on a side go; the rest keep their order and the oldest go
@@ -137,7 +141,7 @@ TEST_F(UserReports, ScreenshotsOutsideTheirSizesGoAndAtMostTwoOfTheNewestStay) {
         int height;
         bool kept;
     };
-    const std::vector<ShotCase> sizes = {{512, 1920, true}, {511, 800, false}, {800, 1921, false},
+    const std::vector<ShotCase> sizes = {{512, 1920, true}, {511, 800, false},   {800, 1921, false},
                                          {1920, 512, true}, {1921, 1921, false}, {512, 511, false}};
     BugReport sizesOnly;
     for (const ShotCase& c : sizes) sizesOnly.screenshots.emplace_back(c.width, c.height);
@@ -174,8 +178,8 @@ TEST_F(UserReports, TheSilentReportGoesOutAfterItsScreenshotAndClosesItself) {
     ASSERT_EQ(service.sent.size(), 1u);
     EXPECT_EQ(service.sent[0].summary, "[rc][direct][debug no user message]");
     EXPECT_EQ(service.sent[0].fields.front(),
-              (std::pair<std::string, std::string>{"Description",
-                                                   "Bug report sent with force command, no message attached"}));
+              (std::pair<std::string, std::string>{
+                  "Description", "Bug report sent with force command, no message attached"}));
     EXPECT_EQ(service.sent[0].screenshots.size(), 1u);
     EXPECT_FALSE(UserReportVelxSpecifics::ReportInProgress());
 }
@@ -203,7 +207,8 @@ TEST_F(UserReports, TheLocalServiceKeepsTheReportAsAFolderAndAnswersOnTheNextFra
     report.attachments.push_back({"PlayerData.txt", "PlayerData.txt", "text/plain", {'o', 'k'}});
     report.attachments.push_back({"backup_1/saved_data", "saved_data", "text/plain", {'b'}});
     report.attachments.push_back({"../outside", "../../escape.txt", "text/plain", {'x'}});
-    local.TakeScreenshot(1920, 1920, [&report](Engine::Image _shot) { report.screenshots.push_back(std::move(_shot)); });
+    local.TakeScreenshot(1920, 1920,
+                         [&report](Engine::Image _shot) { report.screenshots.push_back(std::move(_shot)); });
     ASSERT_EQ(report.screenshots.size(), 1u);
     EXPECT_EQ(report.screenshots[0].width, 1920);
     EXPECT_EQ(report.screenshots[0].height, 960);
@@ -266,7 +271,8 @@ TEST_F(UserReports, ASaveErrorFilesItsReportThroughTheLocalServiceOnlyWithConsen
     const std::filesystem::path root = dataDirectory.Path() / "bugreports";
     for (const int consent : {0, 1}) {
         SCOPED_TRACE(consent);
-        Engine::StoredSettings::SetInt(ISerializationErrorHandlerExtensions::DATA_PROCESSING_SETTING, consent);
+        Engine::StoredSettings::SetInt(ISerializationErrorHandlerExtensions::DATA_PROCESSING_SETTING,
+                                       consent);
         const std::vector<Core::SerializationErrorEntry> none;
         ISerializationErrorHandlerExtensions::HandleSerializationError(
             handler, nullptr, SerializationErrorKind::SaveRunStateError, "disk full", &none);

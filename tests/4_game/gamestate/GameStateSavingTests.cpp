@@ -101,7 +101,9 @@ TEST_F(GameStateSaving, ARunThatCannotBeRebuiltIsReportedWithItsCauseAndDumped) 
     };
     const Case cases[] = {
         {"bad link index",
-         [](Engine::Json& _run) { _run["sectorNavigationModel"]["graph"]["systemConnections"][0]["toSystem"] = 99; },
+         [](Engine::Json& _run) {
+             _run["sectorNavigationModel"]["graph"]["systemConnections"][0]["toSystem"] = 99;
+         },
          "names no pair of systems"},
         {"no battleship id", [](Engine::Json& _run) { _run.erase("battleshipId"); },
          "Unable to find battleship definition"},
@@ -115,7 +117,8 @@ TEST_F(GameStateSaving, ARunThatCannotBeRebuiltIsReportedWithItsCauseAndDumped) 
         SCOPED_TRACE(test.name);
         Engine::Json run = Engine::Json::parse(written);
         test.damage(run);
-        SaveFileContainer::SaveOnDisk(GameState::GetRunStateFullPath(), run.dump(), SaveFormatForcedMode::None);
+        SaveFileContainer::SaveOnDisk(GameState::GetRunStateFullPath(), run.dump(),
+                                      SaveFormatForcedMode::None);
         for (const std::string& folder : GameState::GetBackupedStates(100))
             Engine::Files::DeleteRecursive(std::filesystem::path(folder).parent_path());
 
@@ -124,7 +127,7 @@ TEST_F(GameStateSaving, ARunThatCannotBeRebuiltIsReportedWithItsCauseAndDumped) 
         log.Expect(test.cause, 3);
         log.Expect("Error during save loading ");
         log.Expect(test.name == std::string("bad link index") ? "Save error: sectorNavigationModel"
-                                                               : "Save error: battleshipId");
+                                                              : "Save error: battleshipId");
         std::vector<std::string> entries;
         bool withException = false;
         Engine::Subscription subscription = GameState::OnSerializationError().Subscribe(

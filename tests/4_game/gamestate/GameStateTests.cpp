@@ -191,8 +191,9 @@ TEST_F(GameStateAchievements, AVictoryTheDatabaseNoLongerHoldsDoesNotCount) {
 TEST_F(GameStateAchievements, RefreshWithoutProfileOnlyReports) {
     GameState::CleanSaveState();
     GameState::RefreshAchievements();
-    EXPECT_EQ(log.TakeAsserts(), std::vector<std::string>{
-                               "CurrentSaveState should be loaded when trying to refresh achievements"});
+    EXPECT_EQ(
+        log.TakeAsserts(),
+        std::vector<std::string>{"CurrentSaveState should be loaded when trying to refresh achievements"});
 }
 
 }  // namespace

@@ -106,14 +106,17 @@ TEST_F(OutcomeApplicationTest, HullLossStopsOnceTheBattleshipIsDead) {
 
 TEST_F(OutcomeApplicationTest, OfficersAreHurtKilledAndHealedByIdAndSeed) {
     battleship->AddOfficerState(*ShippedOfficer("pirate-smuggler"), false, -1, Fight::DockType::supportHull);
-    battleship->AddOfficerState(*ShippedOfficer("church-evangelist"), false, -1, Fight::DockType::supportHull);
+    battleship->AddOfficerState(*ShippedOfficer("church-evangelist"), false, -1,
+                                Fight::DockType::supportHull);
 
-    Apply(Result({{Type::HurtOfficer, 1, "pirate-smuggler", "0"}, {Type::HurtOfficer, 1, "church-evangelist", "0"}}));
+    Apply(Result(
+        {{Type::HurtOfficer, 1, "pirate-smuggler", "0"}, {Type::HurtOfficer, 1, "church-evangelist", "0"}}));
     ASSERT_EQ(OfficersWithId("pirate-smuggler"), 1);
     EXPECT_TRUE(battleship->GetOfficer("pirate-smuggler")->Damaged());
 
     // A second hurt kills; healing the other one leaves it aboard and well.
-    Apply(Result({{Type::HurtOfficer, 1, "pirate-smuggler", "0"}, {Type::HealOfficer, 1, "church-evangelist", "0"}}));
+    Apply(Result(
+        {{Type::HurtOfficer, 1, "pirate-smuggler", "0"}, {Type::HealOfficer, 1, "church-evangelist", "0"}}));
     EXPECT_EQ(OfficersWithId("pirate-smuggler"), 0);
     EXPECT_FALSE(battleship->GetOfficer("church-evangelist")->Damaged());
 

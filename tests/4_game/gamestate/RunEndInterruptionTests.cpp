@@ -107,7 +107,8 @@ TEST_F(RunEndInterruption, KillingTheVictorySaveNeverCountsAWinTwiceNorLosesIt) 
     GameState::EndRun(GameState::GameOverType::victory);
     SaveFiles::WaitForSaves();
     const auto saveMicroseconds = std::max<long long>(
-        200, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+        200, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                 .count());
     RestoreSlot(beforeVictory);
     ASSERT_FALSE(Load().victoryCounted);
 

@@ -132,7 +132,8 @@ TEST_F(RunJourney, OneSeedPlaysTheSameRunTwice) {
     auto play = [](int _seed) {
         RunState& run = StartRun(_seed);
         run.NextSector();
-        const std::string json = std::regex_replace(run.ToSerializableData().ToJson(), std::regex("\"guid\": \"[^\"]*\""), "");
+        const std::string json =
+            std::regex_replace(run.ToSerializableData().ToJson(), std::regex("\"guid\": \"[^\"]*\""), "");
         return std::regex_replace(json, std::regex("\"runNumber\": [0-9]+"), "");
     };
     const std::string first = play(31337);

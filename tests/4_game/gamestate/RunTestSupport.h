@@ -69,8 +69,10 @@ private:
 // the game switches to the fight. For fight set-ups that run without the hub.
 inline Engine::Subscription LaunchGeneratedFightsAsTheHubDoes() {
     return GameState::CurrentRunState()->OnFightGenerated.Subscribe([](const std::string& _data) {
-        Tools::SeededRandomizer randomizer = GameState::CurrentRunState()->CurrentRunRandomizer().CreateChild();
-        GameState::PlayerState()->SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _data));
+        Tools::SeededRandomizer randomizer =
+            GameState::CurrentRunState()->CurrentRunRandomizer().CreateChild();
+        GameState::PlayerState()->SetCurrentFightDescriptor(
+            std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _data));
         GameState::SetCurrentScene(SceneName::Fight);
     });
 }

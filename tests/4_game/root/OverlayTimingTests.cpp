@@ -61,7 +61,8 @@ TEST_F(OverlayTimingTest, TheBlackScreenCallsBackOnceShownAndCanLiftItselfAfterw
     for (const Case& c : {Case{1.0f, false}, Case{0.25f, false}, Case{1.0f, true}}) {
         SCOPED_TRACE(c.duration);
         int called = 0;
-        overlays->ShowBlackScreen(c.duration, [&called] { ++called; }, c.instant, true);
+        overlays->ShowBlackScreen(
+            c.duration, [&called] { ++called; }, c.instant, true);
         if (!c.instant) {
             Run(c.duration - 0.1f);
             EXPECT_EQ(called, 0);
@@ -82,7 +83,8 @@ TEST_F(OverlayTimingTest, TheLoadingScreenIsUpUntilItHasFadedOutAndRunsOnUnscale
     overlays->ShowLoading(2, [&shown] { ++shown; });
     EXPECT_TRUE(overlays->IsLoading());
     // The fade, then the shortest time the screen stays up, before the screen change may start.
-    const float covered = LoadingController::TRANSITION_DURATION + LoadingController::MINIMAL_LOADING_SCREEN_DELAY;
+    const float covered =
+        LoadingController::TRANSITION_DURATION + LoadingController::MINIMAL_LOADING_SCREEN_DELAY;
     Run(covered - 0.1f);
     EXPECT_EQ(shown, 0);
     Run(0.2f);

@@ -48,10 +48,10 @@ TEST_F(RootFlowTest, TheReloadingScreenCarriesOutEachStrategy) {
         bool runKeptAsItWas;  // the same run object is held afterwards
         bool runHeld;
     };
-    for (const Case& c : {Case{ReloadingStrategy::ContinueGame, true, true},
-                          Case{ReloadingStrategy::RestartGame, false, true},
-                          Case{ReloadingStrategy::ReturnToMenu, true, true},
-                          Case{ReloadingStrategy::None, true, true}}) {
+    for (const Case& c :
+         {Case{ReloadingStrategy::ContinueGame, true, true},
+          Case{ReloadingStrategy::RestartGame, false, true},
+          Case{ReloadingStrategy::ReturnToMenu, true, true}, Case{ReloadingStrategy::None, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.strategy));
         GameState::StartNewRun(5, false);
         const std::weak_ptr<RunState> before = GameState::CurrentRunStatePtr();
@@ -69,8 +69,9 @@ TEST_F(RootFlowTest, TheReloadingScreenCarriesOutEachStrategy) {
 
 TEST_F(RootFlowTest, RestartingAfterAnythingButVictoryClearsTheLastRunsWin) {
     log.Allow("RootScene instance does not exists");
-    for (const auto& [type, stillWon] : {std::pair{GameOverType::defeat, false}, std::pair{GameOverType::restart, false},
-                                        std::pair{GameOverType::victory, true}}) {
+    for (const auto& [type, stillWon] :
+         {std::pair{GameOverType::defeat, false}, std::pair{GameOverType::restart, false},
+          std::pair{GameOverType::victory, true}}) {
         game.Profile().hasWonLastRun = true;
         GameState::SetCurrentScene(SceneName::Navigation);
         RootScene::EndRunAndRestart(type, true);
@@ -91,7 +92,8 @@ TEST_F(RootFlowTest, WithoutARootAnEventIsReportedAndNotSent) {
             if (_message.type == Engine::LogType::Warning) warnings.push_back(_message.text);
         });
     RootScene::TriggerEvent("goToMenu");
-    EXPECT_EQ(warnings, std::vector<std::string>{"RootScene instance does not exists. Unable to trigger \"goToMenu\""});
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"RootScene instance does not exists. Unable to trigger \"goToMenu\""});
     EXPECT_EQ(RootScene::Instance(), nullptr);
 }
 

@@ -178,11 +178,26 @@ TEST_F(SceneBehavioursTest, SwingScaleSwellsAndComesBackEveryOnePointTwoSeconds)
 
 // Layouts and animator graphs name them all.
 TEST_F(SceneBehavioursTest, EveryBehaviourAndStateHookIsKnownByItsLayoutName) {
-    for (const char* name : {"AutoDestroy", "AutoRotate", "BattleShipIdleState", "BehaviourDeactivator",
-                             "CameraFacingBilboard", "MouseParallax", "MouseRotator", "ModifyShip", "Parallax",
-                             "Parallax_Object", "SelfPositioner", "ShipPresenceIndicator", "SoundTrigger",
-                             "SquadronDestructionColor", "SwingScale", "TextSkipper", "IncrementRenderQueue",
-                             "TrackMouseMovement", "lineConstruct", "TestScreenRadius"}) {
+    for (const char* name : {"AutoDestroy",
+                             "AutoRotate",
+                             "BattleShipIdleState",
+                             "BehaviourDeactivator",
+                             "CameraFacingBilboard",
+                             "MouseParallax",
+                             "MouseRotator",
+                             "ModifyShip",
+                             "Parallax",
+                             "Parallax_Object",
+                             "SelfPositioner",
+                             "ShipPresenceIndicator",
+                             "SoundTrigger",
+                             "SquadronDestructionColor",
+                             "SwingScale",
+                             "TextSkipper",
+                             "IncrementRenderQueue",
+                             "TrackMouseMovement",
+                             "lineConstruct",
+                             "TestScreenRadius"}) {
         EXPECT_TRUE(Engine::ComponentRegistry::Contains(name)) << name;
     }
     for (const char* hook : {"ProjectileImpactAutodestruct", "RandomFrameStarter", "SoundTriggerBehaviour"})
@@ -199,15 +214,17 @@ TEST_F(SceneBehavioursTest, RandomFrameStarterStartsItsStateWhereToldOnTheFirstE
         float firstMin;
         float firstMax;
     };
-    for (const StartCase& row : {StartCase{"given half-way", R"("useSpecifiedPercent": true, "startingPercent": 0.5)", 0.5f, 0.5f},
-                                 StartCase{"drawn", R"("useSpecifiedPercent": false)", 0.0f, 1.0f}}) {
+    for (const StartCase& row :
+         {StartCase{"given half-way", R"("useSpecifiedPercent": true, "startingPercent": 0.5)", 0.5f, 0.5f},
+          StartCase{"drawn", R"("useSpecifiedPercent": false)", 0.0f, 1.0f}}) {
         SCOPED_TRACE(row.name);
         const std::string text = std::string(R"({
           "parameters": [ { "name": "away", "type": "trigger" }, { "name": "back", "type": "trigger" } ],
           "layers": [ { "defaultState": "Rest", "states": [
             { "name": "Rest", "transitions": [ { "to": "Sway", "conditions": [ { "parameter": "back", "mode": "if" } ] } ] },
             { "name": "Sway", "clip": "animations/Sway",
-              "behaviours": [ { "type": "RandomFrameStarter", )") + row.hook + R"( } ],
+              "behaviours": [ { "type": "RandomFrameStarter", )") +
+                                 row.hook + R"( } ],
               "transitions": [ { "to": "Rest", "conditions": [ { "parameter": "away", "mode": "if" } ] } ] } ] } ] })";
         std::string error;
         const auto json = Engine::ParseJson(text, "Starter.json", &error);

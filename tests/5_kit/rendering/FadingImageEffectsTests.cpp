@@ -58,7 +58,8 @@ struct FadeRow {
     const char* name;
     float startRatio;
     // Acts on the effect; `step` runs frames of 0.1 s in between.
-    std::function<void(FadingImageEffects&, std::function<std::function<void()>(std::string)>, std::function<void(int)>)>
+    std::function<void(FadingImageEffects&, std::function<std::function<void()>(std::string)>,
+                       std::function<void(int)>)>
         act;
     // What has happened right after the call, before any frame.
     std::vector<std::string> atOnce;
@@ -71,44 +72,75 @@ struct FadeRow {
 TEST_F(FadingImageEffectsTest, FadesSkipWhereTheScreenAlreadyIsAndReportTheirEndsInOrder) {
     using V = std::vector<std::string>;
     const std::vector<FadeRow> rows = {
-        {"to black from clear", 0.0f, [](auto& _f, auto _n, auto) { _f.FadeToBlack(0.5f, _n("done")); }, {}, 8,
-         V{"done", "toBlack"}, 1.0f},
-        {"to black when black: skipped, no event", 1.0f, [](auto& _f, auto _n, auto) { _f.FadeToBlack(0.5f, _n("done")); },
-         V{"done"}, 8, V{"done"}, 1.0f},
-        {"to black when black, forced: a new fade from clear", 1.0f,
-         [](auto& _f, auto _n, auto) { _f.FadeToBlack(0.5f, _n("done"), Engine::Ease::OutQuad, true); }, {}, 8,
-         V{"done", "toBlack"}, 1.0f},
-        {"from black over no time: clear at the first update, callback first", 1.0f,
-         [](auto& _f, auto _n, auto) { _f.FadeFromBlack(0.0f, _n("done")); }, {}, 1, V{"done", "fromBlack"}, 0.0f},
-        {"from black when clear: skipped, no event", 0.0f, [](auto& _f, auto _n, auto) { _f.FadeFromBlack(0.5f, _n("done")); },
-         V{"done"}, 8, V{"done"}, 0.0f},
-        {"a fade to black kills a running fade from black: its callback never runs", 1.0f,
+        {"to black from clear",
+         0.0f,
+         [](auto& _f, auto _n, auto) { _f.FadeToBlack(0.5f, _n("done")); },
+         {},
+         8,
+         V{"done", "toBlack"},
+         1.0f},
+        {"to black when black: skipped, no event", 1.0f,
+         [](auto& _f, auto _n, auto) { _f.FadeToBlack(0.5f, _n("done")); }, V{"done"}, 8, V{"done"}, 1.0f},
+        {"to black when black, forced: a new fade from clear",
+         1.0f,
+         [](auto& _f, auto _n, auto) { _f.FadeToBlack(0.5f, _n("done"), Engine::Ease::OutQuad, true); },
+         {},
+         8,
+         V{"done", "toBlack"},
+         1.0f},
+        {"from black over no time: clear at the first update, callback first",
+         1.0f,
+         [](auto& _f, auto _n, auto) { _f.FadeFromBlack(0.0f, _n("done")); },
+         {},
+         1,
+         V{"done", "fromBlack"},
+         0.0f},
+        {"from black when clear: skipped, no event", 0.0f,
+         [](auto& _f, auto _n, auto) { _f.FadeFromBlack(0.5f, _n("done")); }, V{"done"}, 8, V{"done"}, 0.0f},
+        {"a fade to black kills a running fade from black: its callback never runs",
+         1.0f,
          [](auto& _f, auto _n, auto _step) {
              _f.FadeFromBlack(0.5f, _n("from"));
              _step(2);
              _f.FadeToBlack(0.3f, _n("to"));
          },
-         {}, 8, V{"to", "toBlack"}, 1.0f},
-        {"ellipsis: each event twice, the fade's own first", 0.0f,
-         [](auto& _f, auto _n, auto) { _f.Ellipsis(0.2f, 0.3f, 0.2f, _n("end"), _n("atBlack")); }, {}, 12,
-         V{"toBlack", "atBlack", "toBlack", "fromBlack", "end", "fromBlack"}, 0.0f},
-        {"ellipsis without a wait", 0.0f,
-         [](auto& _f, auto _n, auto) { _f.Ellipsis(0.2f, 0.0f, 0.2f, _n("end"), _n("atBlack")); }, {}, 8,
-         V{"toBlack", "atBlack", "toBlack", "fromBlack", "end", "fromBlack"}, 0.0f},
-        {"a new ellipsis replaces the running one", 0.0f,
+         {},
+         8,
+         V{"to", "toBlack"},
+         1.0f},
+        {"ellipsis: each event twice, the fade's own first",
+         0.0f,
+         [](auto& _f, auto _n, auto) { _f.Ellipsis(0.2f, 0.3f, 0.2f, _n("end"), _n("atBlack")); },
+         {},
+         12,
+         V{"toBlack", "atBlack", "toBlack", "fromBlack", "end", "fromBlack"},
+         0.0f},
+        {"ellipsis without a wait",
+         0.0f,
+         [](auto& _f, auto _n, auto) { _f.Ellipsis(0.2f, 0.0f, 0.2f, _n("end"), _n("atBlack")); },
+         {},
+         8,
+         V{"toBlack", "atBlack", "toBlack", "fromBlack", "end", "fromBlack"},
+         0.0f},
+        {"a new ellipsis replaces the running one",
+         0.0f,
          [](auto& _f, auto _n, auto) {
              _f.Ellipsis(0.2f, 0.3f, 0.2f, _n("first"), _n("firstAtBlack"));
              _f.Ellipsis(0.2f, 0.3f, 0.2f, _n("second"), _n("secondAtBlack"));
          },
-         {}, 12, V{"toBlack", "secondAtBlack", "toBlack", "fromBlack", "second", "fromBlack"}, 0.0f},
+         {},
+         12,
+         V{"toBlack", "secondAtBlack", "toBlack", "fromBlack", "second", "fromBlack"},
+         0.0f},
     };
     for (const FadeRow& row : rows) {
         SCOPED_TRACE(row.name);
         Engine::Tweens::Reset();
         events.clear();
         fade->fadingRatio = row.startRatio;
-        row.act(*fade, [this](std::string _what) { return Note(std::move(_what)); },
-                [this](int _frames) { StepFrames(_frames, 0.1f); });
+        row.act(
+            *fade, [this](std::string _what) { return Note(std::move(_what)); },
+            [this](int _frames) { StepFrames(_frames, 0.1f); });
         EXPECT_EQ(events, row.atOnce);
         StepFrames(row.frames, 0.1f);
         EXPECT_EQ(events, row.afterwards);

@@ -76,7 +76,8 @@ protected:
         EngineFixture::TearDown();
     }
     FakeLight& Light(const LitSceneLight& _wanted, Engine::GameObject* _parent = nullptr) {
-        Engine::GameObject& object = _parent != nullptr ? _parent->CreateChild(_wanted.name) : scene->CreateGameObject(_wanted.name);
+        Engine::GameObject& object =
+            _parent != nullptr ? _parent->CreateChild(_wanted.name) : scene->CreateGameObject(_wanted.name);
         object.transform().SetPosition({_wanted.x, 0, 0});
         auto& light = object.AddComponent<FakeLight>();
         light.priority = _wanted.priority;
@@ -98,7 +99,8 @@ protected:
     }
     std::vector<std::string> Detected(AbstractFakeLightConsumerBehaviour& _consumer) {
         std::vector<std::string> names;
-        for (const auto& handle : _consumer.DetectedLightSources()) names.push_back(handle ? handle->gameObject().Name() : "?");
+        for (const auto& handle : _consumer.DetectedLightSources())
+            names.push_back(handle ? handle->gameObject().Name() : "?");
         return names;
     }
 
@@ -110,35 +112,55 @@ protected:
 
 TEST_F(FakeLightTest, SelectionTakesListedLightsThenPriorityGroupsByDistance) {
     std::vector<SelectionCase> cases;
-    cases.push_back({"ListedOnly with 12 lights passes the first 10", LightSourcesDetectionStrategy::ListedOnly, true,
-                     Numbered(12, true), Names(0, 10)});
+    cases.push_back({"ListedOnly with 12 lights passes the first 10",
+                     LightSourcesDetectionStrategy::ListedOnly, true, Numbered(12, true), Names(0, 10)});
     {
-        SelectionCase c{"a disabled listed light is skipped", LightSourcesDetectionStrategy::ListedOnly, true, Numbered(3, true), {"L0", "L2"}};
+        SelectionCase c{"a disabled listed light is skipped",
+                        LightSourcesDetectionStrategy::ListedOnly,
+                        true,
+                        Numbered(3, true),
+                        {"L0", "L2"}};
         c.lights[1].enabled = false;
         cases.push_back(c);
     }
     {
-        SelectionCase c{"listed and registered appears once, at its listed place", LightSourcesDetectionStrategy::ListedAndAuto, true,
-                        {{"Far", 6.0f, 0, 10.0f, true}, {"Near", 1.0f, 0, 10.0f, false}}, {"Far", "Near"}};
+        SelectionCase c{"listed and registered appears once, at its listed place",
+                        LightSourcesDetectionStrategy::ListedAndAuto,
+                        true,
+                        {{"Far", 6.0f, 0, 10.0f, true}, {"Near", 1.0f, 0, 10.0f, false}},
+                        {"Far", "Near"}};
         cases.push_back(c);
     }
-    cases.push_back({"equal priorities nearest first, a lower group after them", LightSourcesDetectionStrategy::AutoOnly, true,
-                     {{"At5", 5.0f, 1}, {"At2", 2.0f, 1}, {"Lower", 1.0f, 0}}, {"At2", "At5", "Lower"}});
-    cases.push_back({"a light exactly at its range is not taken", LightSourcesDetectionStrategy::AutoOnly, true,
-                     {{"AtRange", 3.0f, 0, 3.0f}, {"Inside", 2.99f, 0, 3.0f}}, {"Inside"}});
+    cases.push_back({"equal priorities nearest first, a lower group after them",
+                     LightSourcesDetectionStrategy::AutoOnly,
+                     true,
+                     {{"At5", 5.0f, 1}, {"At2", 2.0f, 1}, {"Lower", 1.0f, 0}},
+                     {"At2", "At5", "Lower"}});
+    cases.push_back({"a light exactly at its range is not taken",
+                     LightSourcesDetectionStrategy::AutoOnly,
+                     true,
+                     {{"AtRange", 3.0f, 0, 3.0f}, {"Inside", 2.99f, 0, 3.0f}},
+                     {"Inside"}});
     {
         // Ten lights of one group at 2..11, then a nearer one of that group and one of a lower group.
-        SelectionCase c{"a nearer light of a full group pushes the farthest out", LightSourcesDetectionStrategy::AutoOnly, true,
-                        Numbered(10, false, 2.0f, 1), {}};
+        SelectionCase c{"a nearer light of a full group pushes the farthest out",
+                        LightSourcesDetectionStrategy::AutoOnly,
+                        true,
+                        Numbered(10, false, 2.0f, 1),
+                        {}};
         c.lights.push_back({"Nearer", 1.5f, 1, 100.0f});
         c.lights.push_back({"LowerGroup", 0.5f, 0, 100.0f});
         c.expected = {"Nearer"};
         for (const std::string& name : Names(0, 9)) c.expected.push_back(name);
         cases.push_back(c);
     }
-    cases.push_back({"a rim selection refuses directional lights", LightSourcesDetectionStrategy::AutoOnly, false,
-                     {{"Sun", 1.0f, 0, 10.0f, false, true, FakeLightType::Directional}, {"Lamp", 2.0f}}, {"Lamp"}});
-    cases.push_back({"no light reaches: nothing", LightSourcesDetectionStrategy::AutoOnly, true, {{"Far", 20.0f}}, {}});
+    cases.push_back({"a rim selection refuses directional lights",
+                     LightSourcesDetectionStrategy::AutoOnly,
+                     false,
+                     {{"Sun", 1.0f, 0, 10.0f, false, true, FakeLightType::Directional}, {"Lamp", 2.0f}},
+                     {"Lamp"}});
+    cases.push_back(
+        {"no light reaches: nothing", LightSourcesDetectionStrategy::AutoOnly, true, {{"Far", 20.0f}}, {}});
 
     for (const SelectionCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +168,8 @@ TEST_F(FakeLightTest, SelectionTakesListedLightsThenPriorityGroupsByDistance) {
         scene = &Engine::SceneManager::CreateScene("Lights");
         StepFrames(1);  // the lights' kept values belong to a frame
         auto& consumer = Consumer<DiffuseLights>("Consumer");
-        consumer.ConfigureDetectionStrategy(c.strategy, false, AbstractFakeLightConsumerBehaviour::ALL_LAYERS);
+        consumer.ConfigureDetectionStrategy(c.strategy, false,
+                                            AbstractFakeLightConsumerBehaviour::ALL_LAYERS);
         for (const LitSceneLight& wanted : c.lights) {
             FakeLight& light = Light(wanted);
             if (wanted.listed) consumer.AddListedLight(light);
@@ -169,12 +192,14 @@ TEST_F(FakeLightTest, ShaderValuesFollowTheLightAndItsParentScale) {
     EXPECT_FLOAT_EQ(scaled.MaxLightDistance(), 20.0f);
     EXPECT_FLOAT_EQ(scaled.SqrMaxLightDistance(), 400.0f);
     EXPECT_EQ(scaled.ShaderAttenuation(), (Engine::Vector4{2.0f, 4.0f, 10.0f, 20.0f}));
-    EXPECT_EQ(scaled.ColorAndIntensity(), (Engine::Vector4{0.5f, 0.25f, 1.0f, 2.0f})) << "the colour's alpha is not passed on";
+    EXPECT_EQ(scaled.ColorAndIntensity(), (Engine::Vector4{0.5f, 0.25f, 1.0f, 2.0f}))
+        << "the colour's alpha is not passed on";
 
     // A consumer 15 away is in range only thanks to the scale.
     auto& consumer = Consumer<DiffuseLights>("Consumer");
     consumer.transform().SetPosition({15, 0, 0});
-    consumer.ConfigureDetectionStrategy(LightSourcesDetectionStrategy::AutoOnly, false, AbstractFakeLightConsumerBehaviour::ALL_LAYERS);
+    consumer.ConfigureDetectionStrategy(LightSourcesDetectionStrategy::AutoOnly, false,
+                                        AbstractFakeLightConsumerBehaviour::ALL_LAYERS);
     EXPECT_EQ(consumer.FillBuffers(positions, second, colors, true), 1);
     EXPECT_EQ(second[0], (Engine::Vector4{2.0f, 4.0f, 10.0f, 20.0f}));
 
@@ -201,11 +226,13 @@ TEST_F(FakeLightTest, LightsOfOneOwnTreeOrLayerAreLeftOutWhenAsked) {
 TEST_F(FakeLightTest, AProxySelectsOnceForItsConsumersDirectionalIncluded) {
     StepFrames(1);
     auto& proxy = Consumer<FakeLightConsumerProxy>("Proxy");
-    proxy.ConfigureDetectionStrategy(LightSourcesDetectionStrategy::AutoOnly, false, AbstractFakeLightConsumerBehaviour::ALL_LAYERS);
+    proxy.ConfigureDetectionStrategy(LightSourcesDetectionStrategy::AutoOnly, false,
+                                     AbstractFakeLightConsumerBehaviour::ALL_LAYERS);
     Light({"Sun", 1.0f, 0, 10.0f, false, true, FakeLightType::Directional});
     auto& rim = Consumer<RimLights>("Rim");
     rim.serializedConsumerProxy = Engine::ObjectHandle<FakeLightConsumerProxy>(proxy);
-    EXPECT_EQ(rim.FillBuffers(positions, second, colors, false), 1) << "through a proxy a rim takes the directional light";
+    EXPECT_EQ(rim.FillBuffers(positions, second, colors, false), 1)
+        << "through a proxy a rim takes the directional light";
     EXPECT_EQ(positions[0].w, 1.0f);
     EXPECT_EQ(Detected(rim), std::vector<std::string>{"Sun"});
 }
@@ -225,7 +252,8 @@ TEST_F(FakeLightTest, DiffuseConsumersWriteTheirLightsForTheShader) {
     fill.filled = true;
     fill.fillColor = {1, 1, 1, 1};
     auto& lit = Consumer<DiffuseLights>("Lit");
-    lit.gameObject().GetComponent<Engine::VectorShapeRenderer>()->Add(Engine::VectorShape::Rectangle({0, 0, 0}, 1, 1, fill));
+    lit.gameObject().GetComponent<Engine::VectorShapeRenderer>()->Add(
+        Engine::VectorShape::Rectangle({0, 0, 0}, 1, 1, fill));
     StepFrames(1);
     const auto unlit = backend.DrawsOf("Lit");
     ASSERT_EQ(unlit.size(), 1u);
@@ -245,9 +273,12 @@ TEST_F(FakeLightTest, DiffuseConsumersWriteTheirLightsForTheShader) {
     const Engine::MaterialPropertySet& p = draws[0]->properties;
     EXPECT_EQ(p.GetFloat("_DiffuseLightCount"), 1.0f);
     ASSERT_EQ(p.GetVectorArray("_DiffuseLightPositionsAndType").size(), 10u);
-    EXPECT_EQ(p.GetVectorArray("_DiffuseLightPositionsAndType")[0], (Engine::Vector4{4.0f, 0.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(p.GetVectorArray("_DiffuseLightAttenuationsOrDirections")[0], (Engine::Vector4{0.0f, 0.0f, 5.0f, 10.0f}));
-    EXPECT_EQ(p.GetVectorArray("_DiffuseLightColorsAndIntensities")[0], (Engine::Vector4{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(p.GetVectorArray("_DiffuseLightPositionsAndType")[0],
+              (Engine::Vector4{4.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(p.GetVectorArray("_DiffuseLightAttenuationsOrDirections")[0],
+              (Engine::Vector4{0.0f, 0.0f, 5.0f, 10.0f}));
+    EXPECT_EQ(p.GetVectorArray("_DiffuseLightColorsAndIntensities")[0],
+              (Engine::Vector4{1.0f, 0.0f, 0.0f, 0.5f}));
     // The ambient floor plus half a red light, at full strength inside its near half.
     EXPECT_FLOAT_EQ(draws[0]->color.r, Engine::DiffuseLighting::DEFAULT_AMBIENT + 0.5f);
     EXPECT_FLOAT_EQ(draws[0]->color.g, Engine::DiffuseLighting::DEFAULT_AMBIENT);
@@ -267,7 +298,9 @@ TEST_F(FakeLightTest, TheFightsDirectionalLightBlendsTheSunAndFollowsTheCamera) 
     holder.SetActive(true);
     Space::SunAmbianceDefinition blackSun;
     ASSERT_TRUE(Engine::JsonRecord::FromJson(
-        Engine::Json::parse(R"({"id": "black", "tags": [], "sunHaloColor": {"r": 0, "g": 0, "b": 0, "a": 1}})"), blackSun));
+        Engine::Json::parse(
+            R"({"id": "black", "tags": [], "sunHaloColor": {"r": 0, "g": 0, "b": 0, "a": 1}})"),
+        blackSun));
     setup.ApplyStellarLightAmbiance(nullptr, &blackSun, true);
     setup.SetIntensity(0.0f);
     EXPECT_EQ(setup.Intensity(), 0.0f);
@@ -290,9 +323,11 @@ TEST(DiffuseLightingBands, PointLightsFadeAcrossTheirBands) {
         float expected;
     };
     // Bands: near 1..2, far 5..10.
-    const std::vector<BandCase> cases = {{0.5f, 0.0f}, {1.5f, 0.5f}, {3.0f, 1.0f}, {7.5f, 0.5f}, {10.0f, 0.0f}, {12.0f, 0.0f}};
+    const std::vector<BandCase> cases = {{0.5f, 0.0f}, {1.5f, 0.5f},  {3.0f, 1.0f},
+                                         {7.5f, 0.5f}, {10.0f, 0.0f}, {12.0f, 0.0f}};
     for (const BandCase& c : cases) {
-        EXPECT_FLOAT_EQ(Engine::DiffuseLighting::Attenuation(c.distance, 1.0f, 2.0f, 5.0f, 10.0f), c.expected) << c.distance;
+        EXPECT_FLOAT_EQ(Engine::DiffuseLighting::Attenuation(c.distance, 1.0f, 2.0f, 5.0f, 10.0f), c.expected)
+            << c.distance;
     }
 }
 

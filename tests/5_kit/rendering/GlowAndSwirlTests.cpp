@@ -57,7 +57,8 @@ protected:
         fill.filled = true;
         fill.stroked = false;
         fill.fillColor = {1, 1, 1, 1};
-        square->AddComponent<Engine::VectorShapeRenderer>().Add(Engine::VectorShape::Rectangle({0, 0, 0}, 8, 8, fill));
+        square->AddComponent<Engine::VectorShapeRenderer>().Add(
+            Engine::VectorShape::Rectangle({0, 0, 0}, 8, 8, fill));
         return camera;
     }
     const Engine::Image& Draw() {
@@ -83,7 +84,8 @@ TEST(SceneGlowDownScale, TheShrunkGlowStaysAtLeast640PixelsWide) {
         int downScale, width, expected;
     };
     const DownScaleCase cases[] = {
-        {4, 1920, 3}, {4, 1280, 2}, {4, 2560, 4}, {2, 800, 1}, {0, 1920, 1}, {-3, 1920, 1}, {1, 300, 1}, {4, 320, 1},
+        {4, 1920, 3}, {4, 1280, 2},  {4, 2560, 4}, {2, 800, 1},
+        {0, 1920, 1}, {-3, 1920, 1}, {1, 300, 1},  {4, 320, 1},
     };
     for (const DownScaleCase& c : cases) {
         EXPECT_EQ(SceneGlow::AdjustedDownScale(c.downScale, c.width), c.expected)
@@ -97,7 +99,8 @@ TEST_F(GlowAndSwirlTest, TheGlowBleedsLightAroundBrightPartsAndPassesTheFrameWit
     EXPECT_EQ(plain, 0);
     SceneGlow& glow = cameraObject->AddComponent<SceneGlow>();
     Draw();
-    EXPECT_EQ(RedBesideTheSquare(backend.Target(), 6), 0) << "all three amounts 0: the frame passes unchanged";
+    EXPECT_EQ(RedBesideTheSquare(backend.Target(), 6), 0)
+        << "all three amounts 0: the frame passes unchanged";
     ASSERT_NE(glow.GlowBaseRenderTexture(), nullptr);
     EXPECT_EQ(glow.GlowBaseRenderTexture()->Width(), 1280);
     EXPECT_EQ(glow.downScale, 2) << "1280 / 2 = 640";
@@ -107,7 +110,8 @@ TEST_F(GlowAndSwirlTest, TheGlowBleedsLightAroundBrightPartsAndPassesTheFrameWit
     const Engine::Image& glowing = Draw();
     EXPECT_EQ(glow.ShrunkGlow().width, 640);
     EXPECT_GT(RedBesideTheSquare(glowing, 6), 0) << "light bleeds past the edge";
-    EXPECT_GT(RedBesideTheSquare(glowing, 2), RedBesideTheSquare(glowing, 10)) << "and fades with the distance";
+    EXPECT_GT(RedBesideTheSquare(glowing, 2), RedBesideTheSquare(glowing, 10))
+        << "and fades with the distance";
     glow.glowIterations = 2;
     const int twice = RedBesideTheSquare(Draw(), 6);
     glow.glowIterations = 1;
@@ -148,11 +152,13 @@ TEST_F(GlowAndSwirlTest, TheSwirlTintsAroundTheCentreUnlessItsAmountIsNegative) 
         bool drawn;
         int centreRed;
     };
-    for (const SwirlCase c : {SwirlCase{-1.0f, false, 0}, SwirlCase{0.0f, true, 0}, SwirlCase{1.0f, true, 0}}) {
+    for (const SwirlCase c :
+         {SwirlCase{-1.0f, false, 0}, SwirlCase{0.0f, true, 0}, SwirlCase{1.0f, true, 0}}) {
         SCOPED_TRACE(c.amount);
         swirl.swirlAmount = c.amount;
         const Engine::Image& image = Draw();
-        EXPECT_EQ(swirl.SwirlMaterial().properties.GetFloat("_SwirlPercent").has_value(), c.drawn || c.amount >= 0);
+        EXPECT_EQ(swirl.SwirlMaterial().properties.GetFloat("_SwirlPercent").has_value(),
+                  c.drawn || c.amount >= 0);
         if (c.drawn) {
             EXPECT_EQ(swirl.SwirlMaterial().properties.GetFloat("_SwirlPercent").value_or(-9), c.amount);
         }
@@ -218,7 +224,8 @@ TEST_F(GlowAndSwirlTest, TheDimmerClampsAndWritesItsRenderersBlockAndKeywords) {
     EXPECT_EQ(renderer->PropertyBlock().GetFloat("_DimGlow").value_or(-1.0f), 0.4f);
     ASSERT_NE(renderer->ActiveMaterial(), nullptr);
     EXPECT_TRUE(renderer->ActiveMaterial()->IsKeywordEnabled(ObjectGlowDimmer::HIGH_PASS_ONLY_KEYWORD));
-    EXPECT_FALSE(renderer->ActiveMaterial()->IsKeywordEnabled(ObjectGlowDimmer::HIGH_PASS_DIRECT_COLOR_KEYWORD));
+    EXPECT_FALSE(
+        renderer->ActiveMaterial()->IsKeywordEnabled(ObjectGlowDimmer::HIGH_PASS_DIRECT_COLOR_KEYWORD));
 }
 
 TEST_F(GlowAndSwirlTest, TheDisplayCameraShowsTheSharedTargetScaledToItsScreen) {

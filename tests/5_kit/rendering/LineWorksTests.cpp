@@ -25,17 +25,17 @@ TEST(LineWorksKeyTest, OnlyABlankAHashAndEightLowerCaseDigitsMakeAKey) {
         std::optional<std::string> key;
     };
     const KeyCase cases[] = {
-        {"Frame #0a1b2c3d", "0a1b2c3d"},
-        {"Left corner #deadbeef", "deadbeef"},
-        {"Frame\t#01234567", "01234567"},  // any one blank
-        {"Frame #0A1B2C3D", std::nullopt},  // upper-case digits
-        {"Frame#0a1b2c3d", std::nullopt},   // no blank before the hash
-        {"Frame #0a1b2c3", std::nullopt},   // seven digits
-        {"Frame #0a1b2c3d9", std::nullopt}, // nine
-        {" #0a1b2c3d", std::nullopt},       // nothing before the blank
+        {"Frame #0a1b2c3d", "0a1b2c3d"},    {"Left corner #deadbeef", "deadbeef"},
+        {"Frame\t#01234567", "01234567"},    // any one blank
+        {"Frame #0A1B2C3D", std::nullopt},   // upper-case digits
+        {"Frame#0a1b2c3d", std::nullopt},    // no blank before the hash
+        {"Frame #0a1b2c3", std::nullopt},    // seven digits
+        {"Frame #0a1b2c3d9", std::nullopt},  // nine
+        {" #0a1b2c3d", std::nullopt},        // nothing before the blank
         {"Frame #0a1b2c3g", std::nullopt},
     };
-    for (const KeyCase& c : cases) EXPECT_EQ(LineWorksAnimationController::KeyOfName(c.name), c.key) << c.name;
+    for (const KeyCase& c : cases)
+        EXPECT_EQ(LineWorksAnimationController::KeyOfName(c.name), c.key) << c.name;
 }
 
 // A drawing: a painted shape, a group without paint holding a painted shape, and a stroke-only group.
@@ -112,7 +112,8 @@ TEST_F(LineWorksTest, ElementsBindToPaintedShapesEachWithItsOwnMaterialAndWriteO
     ASSERT_TRUE(written);
     EXPECT_FLOAT_EQ(written->r, 0.25f);
     EXPECT_FLOAT_EQ(written->g, 0.5f);
-    EXPECT_EQ(corner.Material()->properties.GetColor(LineWorksAnimatedElement::MATERIAL_PROPERTY), std::nullopt);
+    EXPECT_EQ(corner.Material()->properties.GetColor(LineWorksAnimatedElement::MATERIAL_PROPERTY),
+              std::nullopt);
 
     // An element no painted shape took switches itself off.
     corners.Step();
@@ -137,7 +138,8 @@ TEST(LineWorksReadTest, MalformedGraphicsAreReportedAndSkipped) {
     const LWGraphic root = LWCanvas::ReadGraphic(*json, "root", problems);
     EXPECT_EQ(root.graphics.size(), 3u);
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_NE(problems[0].find("root/root/Thin: a polygon needs three points"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("root/root/Thin: a polygon needs three points"), std::string::npos)
+        << problems[0];
     EXPECT_NE(problems[1].find("a circle needs a center"), std::string::npos) << problems[1];
     EXPECT_NE(problems[2].find("unknown style kind \"glow\""), std::string::npos) << problems[2];
 }
@@ -149,8 +151,9 @@ TEST_F(LineWorksTest, TheLineSketchStrokesItsDrawingWhiteFadingOutAtItsEnd) {
     auto& sketch = object.AddComponent<LWCanvas>();
     std::vector<std::string> problems;
     sketch.root = LWCanvas::ReadGraphic(
-        *Engine::ParseJson(R"({ "name": "root", "graphics": [ { "name": "Ring", "circle": { "center": [5, 5], "radius": 4 } } ] })",
-                           "sketch.json"),
+        *Engine::ParseJson(
+            R"({ "name": "root", "graphics": [ { "name": "Ring", "circle": { "center": [5, 5], "radius": 4 } } ] })",
+            "sketch.json"),
         "root", problems);
     object.AddComponent<TestLineAnim>();
     const std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);

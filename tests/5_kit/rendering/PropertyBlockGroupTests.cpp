@@ -20,7 +20,8 @@ namespace Velmora::Rendering {
 namespace {
 
 // A provider that counts how often the group asks it and writes that count.
-class CountingBlockProvider : public Engine::ComponentOf<CountingBlockProvider>, public IMaterialPropertyBlockProvider {
+class CountingBlockProvider : public Engine::ComponentOf<CountingBlockProvider>,
+                              public IMaterialPropertyBlockProvider {
 public:
     int calls = 0;
     void ModifyBlock(Engine::MaterialPropertySet& _block) override {
@@ -56,7 +57,8 @@ protected:
     }
     std::vector<std::string> Registered() const {
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < group->ConsumerCount(); ++i) names.push_back(group->ConsumerAt(i)->gameObject().Name());
+        for (std::size_t i = 0; i < group->ConsumerCount(); ++i)
+            names.push_back(group->ConsumerAt(i)->gameObject().Name());
         return names;
     }
 
@@ -144,7 +146,8 @@ TEST_F(PropertyBlockGroupTest, TheRecordingBackendKeepsTheBlockOfEachDraw) {
     Engine::VectorShapeStyle fill;
     fill.filled = true;
     fill.fillColor = {1, 1, 1, 1};
-    part.gameObject().GetComponent<Engine::VectorShapeRenderer>()->Add(Engine::VectorShape::Rectangle({0, 0, 0}, 1, 1, fill));
+    part.gameObject().GetComponent<Engine::VectorShapeRenderer>()->Add(
+        Engine::VectorShape::Rectangle({0, 0, 0}, 1, 1, fill));
     Engine::RecordingRenderBackend backend(64, 64);
     Engine::RenderPass pass(backend);
     const Engine::Subscription rendering = pass.Install(loop);

@@ -104,14 +104,15 @@ TEST_F(RimGeneratorTest, DispatchCoversTheTextureInThreadGroups) {
         Engine::ComputeShader& shader = Engine::ComputeShaders::Register("Test/RimCount");
         std::array<std::uint32_t, 3> most{0, 0, 0};
         std::uint32_t calls = 0;
-        shader.AddKernel("CSMain", c.size,
-                         [&](const Engine::ComputeKernelArguments& _args, std::uint32_t _x, std::uint32_t _y, std::uint32_t _z,
-                             Engine::ComputeThreadGroupSize) {
-                             ++calls;
-                             most = {std::max(most[0], _x + 1), std::max(most[1], _y + 1), std::max(most[2], _z + 1)};
-                             EXPECT_EQ(_args.Int("textureWidth"), c.width);
-                             EXPECT_EQ(_args.Int("maxIteration"), 3);
-                         });
+        shader.AddKernel(
+            "CSMain", c.size,
+            [&](const Engine::ComputeKernelArguments& _args, std::uint32_t _x, std::uint32_t _y,
+                std::uint32_t _z, Engine::ComputeThreadGroupSize) {
+                ++calls;
+                most = {std::max(most[0], _x + 1), std::max(most[1], _y + 1), std::max(most[2], _z + 1)};
+                EXPECT_EQ(_args.Int("textureWidth"), c.width);
+                EXPECT_EQ(_args.Int("maxIteration"), 3);
+            });
         generator->directionMapShader = "Test/RimCount";
         generator->Generate();
         EXPECT_EQ(most, c.groups);

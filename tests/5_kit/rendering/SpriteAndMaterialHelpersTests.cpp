@@ -65,7 +65,8 @@ protected:
         return Pair(_object.GetComponent<Engine::SpriteRenderer>()->PropertyBlock(), _entry);
     }
     static std::optional<float> WrittenCount(const Engine::GameObject& _object) {
-        return _object.GetComponent<Engine::SpriteRenderer>()->PropertyBlock().GetFloat(MaterialEffects::REPLACEMENT_COUNT);
+        return _object.GetComponent<Engine::SpriteRenderer>()->PropertyBlock().GetFloat(
+            MaterialEffects::REPLACEMENT_COUNT);
     }
 
     Engine::Scene* scene = nullptr;
@@ -104,7 +105,11 @@ TEST_F(SpriteHelpersTest, ReplacerRewritesOnlyAfterAChange) {
         {"unchanged", [] {}, std::nullopt},
         {"intensity to a half", [&] { all[0]->SetIntensity(0.5f); }, Color{0.5f, 0.5f, 0.5f, 1.0f}},
         {"intensity beyond one is clamped", [&] { all[0]->SetIntensity(3.0f); }, Color{1, 1, 1, 1}},
-        {"minimum colour", [&] { all[0]->SetMinColor({0, 0, 1, 1}); }, Color{1, 1, 1, 1}},
+        {"minimum colour",
+         [&] {
+             all[0]->SetMinColor({0, 0, 1, 1});
+         },
+         Color{1, 1, 1, 1}},
         {"the eleventh is not read", [&] { all[10]->SetIntensity(0.25f); }, std::nullopt},
     };
     for (const ChangeCase& c : cases) {
@@ -202,7 +207,9 @@ SkinnedFigure MakeSkinnedFigure(Engine::Scene& _scene) {
     figure.selector = &figure.root->AddComponent<SkinMaterialSelector>();
     figure.selector->defaultMaterial = std::make_shared<Engine::Material>("Figure/Default");
     figure.selector->skins = {{"skin-vadar-classic", figure.selector->defaultMaterial, {0.24f, 0.65f, 1, 1}},
-                              {"skin-vadar-grand-admiral", std::make_shared<Engine::Material>("Figure/Admiral"), {1, 0.69f, 0.13f, 1}}};
+                              {"skin-vadar-grand-admiral",
+                               std::make_shared<Engine::Material>("Figure/Admiral"),
+                               {1, 0.69f, 0.13f, 1}}};
     Engine::GameObject& skeleton = figure.root->CreateChild("Skeleton");
     skeleton.AddComponent<Engine::SkeletalAnimation>();
     Engine::GameObject& body = skeleton.CreateChild("Body");

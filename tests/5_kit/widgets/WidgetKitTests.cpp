@@ -87,7 +87,8 @@ TEST_F(WidgetKitTest, PanelsAndTheButtonAreFramedOnePixelAroundTheirInsideAndOnl
     EXPECT_EQ(WidgetKit::RectOf(inside).SizeDelta().x, -2.0f);
     EXPECT_EQ(panel.GetComponent<Engine::UIImage>()->color.b, Palette::BORDER.b);
     EXPECT_EQ(inside.GetComponent<Engine::UIImage>()->color.a, Palette::PANEL.a);
-    EXPECT_TRUE(inside.GetComponent<Engine::UIImage>()->raycastTarget) << "a panel keeps clicks from what is under it";
+    EXPECT_TRUE(inside.GetComponent<Engine::UIImage>()->raycastTarget)
+        << "a panel keeps clicks from what is under it";
 
     UI::GenericButton& button = WidgetKit::TextButton(root, "Button", {160, 40}, {}, "Go");
     const Engine::UIImage* frame = button.gameObject().GetComponent<Engine::UIImage>();
@@ -114,11 +115,11 @@ TEST(PaletteTest, TheNamedColoursAreTheArtDirectionsHexCodes) {
     const struct {
         Engine::Color colour;
         int r, g, b;
-    } cases[] = {{Palette::SPACE, 0x0B, 0x10, 0x20},  {Palette::PANEL, 0x14, 0x1B, 0x2D},
-                 {Palette::BORDER, 0x2A, 0x35, 0x50}, {Palette::TEXT, 0xE8, 0xEC, 0xF4},
+    } cases[] = {{Palette::SPACE, 0x0B, 0x10, 0x20},     {Palette::PANEL, 0x14, 0x1B, 0x2D},
+                 {Palette::BORDER, 0x2A, 0x35, 0x50},    {Palette::TEXT, 0xE8, 0xEC, 0xF4},
                  {Palette::SECONDARY, 0x9A, 0xA6, 0xBF}, {Palette::ACCENT, 0x3D, 0xA5, 0xFF},
-                 {Palette::ALLIED, 0x5B, 0xD1, 0x8B}, {Palette::ENEMY, 0xFF, 0x5A, 0x4E},
-                 {Palette::NEUTRAL, 0x8A, 0x93, 0xA6}, {Palette::WARNING, 0xFF, 0xB0, 0x20},
+                 {Palette::ALLIED, 0x5B, 0xD1, 0x8B},    {Palette::ENEMY, 0xFF, 0x5A, 0x4E},
+                 {Palette::NEUTRAL, 0x8A, 0x93, 0xA6},   {Palette::WARNING, 0xFF, 0xB0, 0x20},
                  {Palette::CRITICAL, 0xFF, 0x3B, 0x3B}};
     for (const auto& c : cases) {
         EXPECT_EQ(std::lround(c.colour.r * 255.0f), c.r);

@@ -68,12 +68,14 @@ protected:
     std::shared_ptr<PlayerStatus::BattleshipState> Ship(int _max, int _systems) {
         auto definition = Velmora::TestSupport::DefinitionFromJson<Fight::BattleshipDefinition>(
             R"({"id": "test-aux-ship", "tags": ["player", "faction=empire"], "structuresLife": 100,
-                "maxAuxiliarySystemCount": )" + std::to_string(_max) + "}");
+                "maxAuxiliarySystemCount": )" +
+            std::to_string(_max) + "}");
         definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(7);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), Team::player, randomizer, true,
-                                                                         Difficulty::Normal);
-        const AuxiliarySystemType types[] = {AuxiliarySystemType::RepairDrones, AuxiliarySystemType::QuarksCoolingSystem,
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(
+            definition.get(), Team::player, randomizer, true, Difficulty::Normal);
+        const AuxiliarySystemType types[] = {AuxiliarySystemType::RepairDrones,
+                                             AuxiliarySystemType::QuarksCoolingSystem,
                                              AuxiliarySystemType::RiskyWinner};
         for (int i = 0; i < _systems; ++i) state->AddAuxiliarySystem(types[i % 3]);
         return state;
@@ -85,7 +87,9 @@ protected:
         return list;
     }
 
-    static bool Active(const Engine::GameObject* _object) { return _object != nullptr && _object->ActiveSelf(); }
+    static bool Active(const Engine::GameObject* _object) {
+        return _object != nullptr && _object->ActiveSelf();
+    }
 
     UnitInfoPopupUI* popup = nullptr;
 };
@@ -131,7 +135,8 @@ TEST_F(AuxiliaryPanelTest, HoveringAFilledSlotShowsItsSystemUnlessAShopIsOpen) {
     AuxiliarySystemsListUI& list = Panel();
     list.Init(ship);
     int hovers = 0;
-    auto subscription = list.OnHovered.Subscribe([&hovers](AuxiliarySystemUI&, bool _hovered) { hovers += _hovered ? 1 : -10; });
+    auto subscription = list.OnHovered.Subscribe(
+        [&hovers](AuxiliarySystemUI&, bool _hovered) { hovers += _hovered ? 1 : -10; });
     AuxiliarySystemUI& first = *list.auxiliarySystemUIs[0];
     Engine::PointerEventData pointer;
 
@@ -199,7 +204,8 @@ TEST_F(AuxiliaryPanelTest, TheBridgeBadgeStopsSpinningWhileHoveredAndDimsAfter) 
     InfoPanelsHost::Set(&host);
     log.Allow("velx.battleship.class.test-aux-ship");
     auto ship = Ship(4, 0);
-    auto mutator = PlayerStatus::AuxiliarySystemsList::CreateAuxiliarySystem(AuxiliarySystemType::MutatorPirate, *ship);
+    auto mutator =
+        PlayerStatus::AuxiliarySystemsList::CreateAuxiliarySystem(AuxiliarySystemType::MutatorPirate, *ship);
     ASSERT_NE(mutator, nullptr);
     MutatorUI& badge = MutatorUI::Create(*canvas, "Badge", {-8, -8}, true);
     badge.SetInfoPopup(popup);
@@ -208,7 +214,8 @@ TEST_F(AuxiliaryPanelTest, TheBridgeBadgeStopsSpinningWhileHoveredAndDimsAfter) 
     Frames(3, 0.1f, false);
     EXPECT_TRUE(badge.Spinning());
     EXPECT_EQ(badge.mutatorNameText->Text(), mutator->I18nName());
-    EXPECT_FLOAT_EQ(badge.mutatorSystemIcon->color.a, MutatorUI::HOVERED_ALPHA) << "the bridge's badge icon rests at 0.75";
+    EXPECT_FLOAT_EQ(badge.mutatorSystemIcon->color.a, MutatorUI::HOVERED_ALPHA)
+        << "the bridge's badge icon rests at 0.75";
 
     Engine::PointerEventData pointer;
     badge.OnPointerEnter(pointer);
@@ -222,7 +229,8 @@ TEST_F(AuxiliaryPanelTest, TheBridgeBadgeStopsSpinningWhileHoveredAndDimsAfter) 
     Frames(3, 0.1f, false);
     EXPECT_TRUE(badge.Spinning());
     EXPECT_FALSE(popup->Shown());
-    EXPECT_FLOAT_EQ(badge.mutatorSystemIcon->color.a, MutatorUI::DEFAULT_ALPHA) << "kept so, though a refresh sets 0.75";
+    EXPECT_FLOAT_EQ(badge.mutatorSystemIcon->color.a, MutatorUI::DEFAULT_ALPHA)
+        << "kept so, though a refresh sets 0.75";
 }
 
 TEST_F(AuxiliaryPanelTest, TheRoomOverlayFoldsTheRoomPanels) {

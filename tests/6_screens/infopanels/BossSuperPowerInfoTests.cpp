@@ -37,9 +37,11 @@ protected:
 // A boss's super power shows only the boss block, with the definition's name, its description
 // with the strike's figures written in, and its icon; the block never asks for the tall popup.
 TEST_F(BossPowerBlockTest, ABossSuperPowerShowsItsNameDescriptionAndIconAlone) {
-    for (const char* id : {"boss-power-church-freeze", "boss-power-scrapper-swarm", "boss-power-houseas-criticals"}) {
+    for (const char* id :
+         {"boss-power-church-freeze", "boss-power-scrapper-swarm", "boss-power-houseas-criticals"}) {
         SCOPED_TRACE(id);
-        const auto* definition = GameConfig::GetDefinition<Fight::BossSuperPowerDefinition>(DatabaseType::BossSuperPower, id);
+        const auto* definition =
+            GameConfig::GetDefinition<Fight::BossSuperPowerDefinition>(DatabaseType::BossSuperPower, id);
         ASSERT_NE(definition, nullptr);
         auto power = std::make_shared<Fight::BossSuperPower>(*definition, nullptr);
         popup->Fill(InfoSubject::Of(power));

@@ -34,8 +34,8 @@ namespace Velmora::InfoPanels {
 namespace {
 
 using Expedition::OfficerSkill;
-using Widgets::Palette;
 using PlayerStatus::Team;
+using Widgets::Palette;
 
 // A run set-up's crew count, as the customisation screen gives it to the views under it.
 class CrewSkillCounter : public Engine::ComponentOf<CrewSkillCounter>, public IRunSelectionSkillCounter {
@@ -59,10 +59,10 @@ protected:
     std::shared_ptr<PlayerStatus::OfficerState> Officer(Fight::BattleshipStateForFight& _side, int _ability,
                                                         bool _injured, std::string _extra = {}) {
         std::string error;
-        const auto json = Engine::ParseJson(R"({"id": "test-officer-)" + std::to_string(++made) +
-                                                R"(", "officerAbillity": )" + std::to_string(_ability) +
-                                                R"(, "lifeMax": 40, "job": 1, "skills": [3, 7])" + _extra + "}",
-                                            "officer", &error);
+        const auto json = Engine::ParseJson(
+            R"({"id": "test-officer-)" + std::to_string(++made) + R"(", "officerAbillity": )" +
+                std::to_string(_ability) + R"(, "lifeMax": 40, "job": 1, "skills": [3, 7])" + _extra + "}",
+            "officer", &error);
         EXPECT_TRUE(json.has_value()) << error;
         auto definition = std::make_shared<Fight::OfficerDefinition>();
         EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition));
@@ -91,7 +91,8 @@ TEST_F(OfficerCardTest, AnInjuredOfficerShowsItsLifeAndMarkers) {
     ASSERT_GE(Card().HealthIndicators().size(), 2u);
     EXPECT_FLOAT_EQ(Widgets::WidgetKit::RectOf(*Card().HealthIndicators()[1]).AnchorMin().x, 0.5f);
     EXPECT_FALSE(Card().IncapacitatedIndicator()->ActiveSelf());
-    EXPECT_EQ(Card().JobText()->Text(), Tools::Internationalization::i18n::t("velx.officer.job.scientist.name"));
+    EXPECT_EQ(Card().JobText()->Text(),
+              Tools::Internationalization::i18n::t("velx.officer.job.scientist.name"));
     EXPECT_EQ(Card().AbilityName()->Text(),
               OfficerAbilityExtension::GetI18nName(OfficerAbilityType::proximityDefense));
     EXPECT_EQ(Card().Figure(), nullptr) << "no figure template yet: the frame stays empty, quietly";
@@ -117,7 +118,8 @@ TEST_F(OfficerCardTest, RoomIconsAndSkillsFollowTheAbilityAndTheSide) {
     for (const CardRoomCase c : {CardRoomCase{18, true}, CardRoomCase{8, false}}) {  // copycat, golden boy
         popup->Fill(InfoSubject::Of(Officer(*player, c.ability, false)));
         for (int room = 0; room < 3; ++room) {
-            EXPECT_EQ(Card().RoomIcon(room)->color == colors.DefaultNeutral(), c.lit) << c.ability << " " << room;
+            EXPECT_EQ(Card().RoomIcon(room)->color == colors.DefaultNeutral(), c.lit)
+                << c.ability << " " << room;
             // A room the ability does not work on is outlined only.
             if (!c.lit) {
                 EXPECT_EQ(Card().RoomIcon(room)->color, Palette::BORDER);
@@ -197,7 +199,8 @@ TEST_F(OfficerCardTest, SkillGridMarksOwnedAndBoughtSkills) {
 
     const OfficerSkill owned[] = {OfficerSkill::Hack, OfficerSkill::Fight};
     const OfficerSkill bought[] = {OfficerSkill::Hack, OfficerSkill::Erudition};
-    skills.LoadSkills(std::span<const OfficerSkill>(owned), std::span<const OfficerSkill>(bought), Team::player);
+    skills.LoadSkills(std::span<const OfficerSkill>(owned), std::span<const OfficerSkill>(bought),
+                      Team::player);
     SkillViz& hack = *skills.ExistingSkills()[static_cast<int>(OfficerSkill::Hack)];
     SkillViz& erudition = *skills.ExistingSkills()[static_cast<int>(OfficerSkill::Erudition)];
     EXPECT_TRUE(hack.IsActive());
@@ -239,12 +242,19 @@ TEST_F(OfficerCardTest, SkillCountersAndTheMiniRowReadTheCrew) {
     const auto& dots = row.MainSkillIndicImage();
     ASSERT_EQ(dots.size(), 9u);
     const Engine::Color warning = Palette::Colors().DefaultWarning();
-    const Engine::UIImage& hackDot = *dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::Hack))];
-    EXPECT_EQ(hackDot.color, (Engine::Color{warning.r, warning.g, warning.b, 1.0f})) << "shared by two, and the officer's own";
-    const Engine::UIImage& fightDot = *dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::Fight))];
+    const Engine::UIImage& hackDot =
+        *dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::Hack))];
+    EXPECT_EQ(hackDot.color, (Engine::Color{warning.r, warning.g, warning.b, 1.0f}))
+        << "shared by two, and the officer's own";
+    const Engine::UIImage& fightDot =
+        *dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::Fight))];
     EXPECT_EQ(fightDot.color, (Engine::Color{1, 1, 1, 0.3f}));
-    EXPECT_FLOAT_EQ(dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::SharpSenses))]->color.a, 1.0f);
-    EXPECT_FLOAT_EQ(dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::Piloting))]->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(
+        dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::SharpSenses))]->color.a,
+        1.0f);
+    EXPECT_FLOAT_EQ(
+        dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::Piloting))]->color.a,
+        0.0f);
 
     log.Expect("GetVisualOrder: unknown skill 12");
     EXPECT_EQ(MiniSkillViz::GetIndicatorIndex(static_cast<OfficerSkill>(12)), 1);

@@ -43,13 +43,14 @@
 namespace Velmora::InfoPanels {
 namespace {
 
-using Widgets::Palette;
 using PlayerStatus::Team;
+using Widgets::Palette;
 
 // A battleship weapon of a chosen side, rate and definition.
 class FakeWeapon : public IBattleshipWeapon, public PlayerStatus::ITeamed {
 public:
-    FakeWeapon(std::shared_ptr<Fight::BattleshipWeaponDefinition> _definition, PlayerStatus::Team _team, float _rate, float _base)
+    FakeWeapon(std::shared_ptr<Fight::BattleshipWeaponDefinition> _definition, PlayerStatus::Team _team,
+               float _rate, float _base)
         : definition(std::move(_definition)), team(_team), rate(_rate), base(_base) {}
     float FireBySecond() const override { return rate; }
     float BaseFireBySecond() const override { return base; }
@@ -126,7 +127,8 @@ protected:
     std::shared_ptr<Fight::BattleshipWeaponDefinition> WeaponDefinition(const std::string& _projectile) {
         std::string error;
         const auto json = Engine::ParseJson(
-            R"({"id": "test-weapon", "weaponData": {"fireBySeconds": 0.3, "projectileData": )" + _projectile + "}}",
+            R"({"id": "test-weapon", "weaponData": {"fireBySeconds": 0.3, "projectileData": )" + _projectile +
+                "}}",
             "weapon", &error);
         EXPECT_TRUE(json.has_value()) << error;
         auto definition = std::make_shared<Fight::BattleshipWeaponDefinition>();
@@ -159,13 +161,15 @@ protected:
 
 TEST_F(UnitInfoPopupTest, EachKindOfObjectShowsOnlyItsBlockAndTheFrameTakesItsColours) {
     const ColorsConfiguration& colors = Palette::Colors();
-    auto weapon = std::make_shared<FakeWeapon>(WeaponDefinition(R"({"damages": 12})"), Team::enemy, 0.3f, 0.3f);
+    auto weapon =
+        std::make_shared<FakeWeapon>(WeaponDefinition(R"({"damages": 12})"), Team::enemy, 0.3f, 0.3f);
     popup->Fill(InfoSubject::Of(weapon));
     EXPECT_TRUE(Active(popup->Weapon()));
     EXPECT_FALSE(Active(popup->Squadron()));
     EXPECT_FALSE(Active(popup->Default()));
     EXPECT_FALSE(popup->Additionnal()->gameObject().Parent()->ActiveSelf());
-    EXPECT_EQ(popup->Background()->color, PlayerStatus::TeamExtensions::GetTeamDarkBackgroundColor(Team::enemy));
+    EXPECT_EQ(popup->Background()->color,
+              PlayerStatus::TeamExtensions::GetTeamDarkBackgroundColor(Team::enemy));
     EXPECT_EQ(popup->Border()->color, PlayerStatus::TeamExtensions::GetTeamColor(Team::enemy));
 
     // A critical effect takes the critical colours, whatever side is forced.
@@ -200,10 +204,10 @@ TEST_F(UnitInfoPopupTest, ASquadronInAnAsteroidFieldShowsTheFieldUnderItAndTheFi
     StartFight();
     auto squadron = DeployedSquadron();
     ASSERT_NE(squadron, nullptr);
-    auto unit = std::make_shared<Fight::HcoSquadron>("fighter-mk1", Team::player,
-                                                     std::shared_ptr<const Fight::SquadronDefinition>(
-                                                         std::shared_ptr<void>(), squadron->GetDefinition()),
-                                                     false, -1.0f);
+    auto unit = std::make_shared<Fight::HcoSquadron>(
+        "fighter-mk1", Team::player,
+        std::shared_ptr<const Fight::SquadronDefinition>(std::shared_ptr<void>(), squadron->GetDefinition()),
+        false, -1.0f);
     unit->SetPosition(*grid->GetCellAt(Fight::Coords(3, 3)));
     battlefield->HcoCreated(unit);
     auto field = std::make_shared<Fight::HcoAsteroidField>();
@@ -211,7 +215,8 @@ TEST_F(UnitInfoPopupTest, ASquadronInAnAsteroidFieldShowsTheFieldUnderItAndTheFi
     battlefield->HcoCreated(field);
     popup->Fill(InfoSubject::Of(squadron));
     EXPECT_TRUE(Active(popup->Squadron()));
-    EXPECT_FALSE(popup->Additionnal()->gameObject().Parent()->ActiveSelf()) << "a squadron still docked stands nowhere";
+    EXPECT_FALSE(popup->Additionnal()->gameObject().Parent()->ActiveSelf())
+        << "a squadron still docked stands nowhere";
 
     InfoSubject subject = InfoSubject::Of(squadron);
     subject.unit = unit.get();
@@ -227,7 +232,8 @@ TEST_F(UnitInfoPopupTest, GoBackClosesTheOpenAbilityPanelFirstThenHidesThePopup)
     auto squadron = DeployedSquadron("cruiser-mk4");
     popup->Fill(InfoSubject::Of(squadron));
     ShowPopup();
-    ASSERT_EQ(squadron->GetDefinition()->Abilities().size(), 2u) << "the shipped cruiser mk4 has two abilities";
+    ASSERT_EQ(squadron->GetDefinition()->Abilities().size(), 2u)
+        << "the shipped cruiser mk4 has two abilities";
     popup->Squadron()->CycleAbilityPanelFromInput();
     EXPECT_EQ(popup->Squadron()->LastAccessedAbilityIndex(), 0);
     EXPECT_FALSE(popup->GoBack());
@@ -363,41 +369,47 @@ TEST_F(UnitInfoPopupTest, TheDamageTextShowsTheChurchRangeAndTheDelayItsColour) 
     } cases[] = {
         {R"({"damages": 12, "isAbleToPierceArmour": true})", Team::enemy, true, "12 (" + range + ")"},
         {R"({"damages": 12})", Team::enemy, true, range},
-        {R"({"damages": 12})", Team::enemy, false, min + " " + Fight::IBattleshipWeaponExt::ARROW_WHITE + " " + max},
+        {R"({"damages": 12})", Team::enemy, false,
+         min + " " + Fight::IBattleshipWeaponExt::ARROW_WHITE + " " + max},
         {R"({"damages": 12, "noFieldDamage": true})", Team::enemy, true, "12"},
         {R"({"damages": 12.34})", Team::player, true, "12.3"},
     };
     for (const auto& c : cases) {
         FakeWeapon weapon(WeaponDefinition(c.projectile), c.team, 0.3f, 0.3f);
-        EXPECT_EQ(Fight::IBattleshipWeaponExt::EGetDamageText(weapon, c.colorified), c.expected) << c.projectile;
+        EXPECT_EQ(Fight::IBattleshipWeaponExt::EGetDamageText(weapon, c.colorified), c.expected)
+            << c.projectile;
     }
 
-    auto weapon = std::make_shared<FakeWeapon>(WeaponDefinition(R"({"damages": 12, "isAbleToPierceArmour": true, "heatFactor": 1})"),
-                                               Team::enemy, 0.4f, 0.3f);
+    auto weapon = std::make_shared<FakeWeapon>(
+        WeaponDefinition(R"({"damages": 12, "isAbleToPierceArmour": true, "heatFactor": 1})"), Team::enemy,
+        0.4f, 0.3f);
     popup->Fill(InfoSubject::Of(weapon));
     WeaponInfoUI& block = *popup->Weapon();
     EXPECT_NE(block.DelayText()->Text().find("2.5"), std::string::npos);
-    EXPECT_EQ(block.DelayText()->Text().rfind("<color=", 0), 0u) << "a faster weapon shows its delay coloured";
+    EXPECT_EQ(block.DelayText()->Text().rfind("<color=", 0), 0u)
+        << "a faster weapon shows its delay coloured";
     EXPECT_FALSE(block.NonPiercerWeapon()->ActiveSelf());
     EXPECT_TRUE(block.NoSpecialHolder()->ActiveSelf());
 }
 
 TEST_F(UnitInfoPopupTest, AMutatorShowsItsLabelAndBackgroundAnOrdinarySystemTheAuxiliaryLabel) {
     for (const bool mutator : {true, false}) {
-        auto system = std::make_shared<PlayerStatus::AuxiliarySystem>(PlayerStatus::AuxiliarySystemType::RepairDrones,
-                                                                      enemy->BattleshipState(), mutator);
+        auto system = std::make_shared<PlayerStatus::AuxiliarySystem>(
+            PlayerStatus::AuxiliarySystemType::RepairDrones, enemy->BattleshipState(), mutator);
         popup->Fill(InfoSubject::Of(system));
         ASSERT_TRUE(Active(popup->AuxiliarySystem())) << mutator;
         EXPECT_FALSE(Active(popup->Default()));
         EXPECT_EQ(popup->AuxiliarySystem()->TypeText()->Text(),
-                  Tools::Internationalization::i18n::t(mutator ? "velx.unit.mutator.label" : "velx.unit.auxiliary.label"));
+                  Tools::Internationalization::i18n::t(mutator ? "velx.unit.mutator.label"
+                                                               : "velx.unit.auxiliary.label"));
         EXPECT_EQ(popup->AuxiliarySystem()->MutatorBackground()->ActiveSelf(), mutator);
         EXPECT_EQ(popup->Team(), Team::enemy);
     }
 }
 
 TEST_F(UnitInfoPopupTest, TheProgressBarShowsWholePercentsCutTowardZero) {
-    auto& bar = Widgets::WidgetKit::Rect(*canvas, "Progress", {0, 0}, {0, 0}, {200, 20}).AddComponent<SkillComputingProgressBar>();
+    auto& bar = Widgets::WidgetKit::Rect(*canvas, "Progress", {0, 0}, {0, 0}, {200, 20})
+                    .AddComponent<SkillComputingProgressBar>();
     const struct {
         float value;
         const char* label;
@@ -414,7 +426,8 @@ class StatusBarTest : public UnitInfoPopupTest {
 protected:
     void SetUp() override {
         UnitInfoPopupTest::SetUp();
-        bar = &Widgets::WidgetKit::Rect(*canvas, "Bar", {0, 0}, {0, 0}, {300, 32}).AddComponent<UnitInfoStatusBar>();
+        bar = &Widgets::WidgetKit::Rect(*canvas, "Bar", {0, 0}, {0, 0}, {300, 32})
+                   .AddComponent<UnitInfoStatusBar>();
         bar->Build();
     }
     void Rebuild(std::initializer_list<std::pair<const char*, const void*>> _items) {
@@ -461,8 +474,8 @@ TEST_F(StatusBarTest, CyclingWrapsAndGoingBackFromNothingTakesTheLast) {
 TEST_F(StatusBarTest, ATimedModifierShowsItsTimeLeftAndBlinks) {
     const Fight::SquadronDefinition* definition = ShippedSquadron("fighter-mk1");
     auto unit = std::make_shared<Fight::HcoSquadron>(
-        "fighter-mk1", Team::player, std::shared_ptr<const Fight::SquadronDefinition>(std::shared_ptr<void>(), definition),
-        false, -1.0f);
+        "fighter-mk1", Team::player,
+        std::shared_ptr<const Fight::SquadronDefinition>(std::shared_ptr<void>(), definition), false, -1.0f);
     const struct {
         float duration;
         const char* text;
@@ -471,8 +484,8 @@ TEST_F(StatusBarTest, ATimedModifierShowsItsTimeLeftAndBlinks) {
     ShowPopup();
     for (const auto& c : cases) {
         unit->AttributeSet().ClearModifiers();
-        unit->AttributeSet().AddModifier("Stun", &a, Fight::HcoAttribute::Speed, Tools::AttributeModifierType::Multiply,
-                                         0.5f, c.duration);
+        unit->AttributeSet().AddModifier("Stun", &a, Fight::HcoAttribute::Speed,
+                                         Tools::AttributeModifierType::Multiply, 0.5f, c.duration);
         FakeSquadron squadron(*definition, 30.0f, unit.get());
         SquadronInfoUI& block = *popup->Squadron();
         block.AttachTo(squadron);

@@ -62,8 +62,8 @@ protected:
 TEST_F(ContentRandomizerTest, WeightsPickTheLookOrFallBackToAUniformPick) {
     struct WeightsCase {
         std::vector<float> weights;
-        const char* failure;        // reported on every draw, or null
-        std::set<int> possible;     // the looks a draw may show
+        const char* failure;     // reported on every draw, or null
+        std::set<int> possible;  // the looks a draw may show
     };
     const std::vector<WeightsCase> cases = {
         {{0.0f, 0.0f, 3.0f}, nullptr, {2}},

@@ -68,9 +68,10 @@ protected:
     }
     int Posted(std::string_view _event) const {
         const auto& posted = Engine::SoundEngine::Recorder()->Posted();
-        return static_cast<int>(std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
-            return _p.eventId == Engine::SoundEngine::IdFromName(_event);
-        }));
+        return static_cast<int>(
+            std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
+                return _p.eventId == Engine::SoundEngine::IdFromName(_event);
+            }));
     }
 
     std::vector<Engine::Subscription> systems;

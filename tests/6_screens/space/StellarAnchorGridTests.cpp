@@ -58,7 +58,8 @@ TEST(StellarAnchorGridTests, SameSeedSameAnchorsAndTheDrawsAreCounted) {
     EXPECT_EQ(a[0].position, sun.position);
     // Every grid anchor is still there once.
     std::set<std::tuple<float, float, float>> distinct;
-    for (const POIAnchor& anchor : a) distinct.insert({anchor.position.x, anchor.position.y, anchor.position.z});
+    for (const POIAnchor& anchor : a)
+        distinct.insert({anchor.position.x, anchor.position.y, anchor.position.z});
     EXPECT_EQ(distinct.size(), a.size());
 }
 
@@ -68,7 +69,8 @@ TEST(StellarAnchorGridTests, ChosenAnchorsStayApartAndTheLastOneIsInTheLastColum
     grid.maxAngle = 200.0f;
     grid.numberOfAnchorToRandomize = 4;
     grid.horizontalMinIndexDistance = 2;
-    const float lastYaw = grid.StartingAnchorAngle() + grid.anchorAngleDistance * static_cast<float>(grid.LineWidth() - 1);
+    const float lastYaw =
+        grid.StartingAnchorAngle() + grid.anchorAngleDistance * static_cast<float>(grid.LineWidth() - 1);
     for (int seed : {1, 77, 2024, 99999}) {
         Tools::SeededRandomizer randomizer(seed);
         std::vector<POIAnchor> anchors;
@@ -77,17 +79,20 @@ TEST(StellarAnchorGridTests, ChosenAnchorsStayApartAndTheLastOneIsInTheLastColum
         float previous = -1000.0f;
         for (int i = 1; i <= grid.numberOfAnchorToRandomize; ++i) {
             const float yaw = YawOf(anchors[static_cast<std::size_t>(i)]);
-            EXPECT_GE(yaw - previous, grid.anchorAngleDistance * grid.horizontalMinIndexDistance - 0.01f) << seed;
+            EXPECT_GE(yaw - previous, grid.anchorAngleDistance * grid.horizontalMinIndexDistance - 0.01f)
+                << seed;
             previous = yaw;
             // Each anchor looks at the sun, turned 20 degrees to its right.
             const POIAnchor& anchor = anchors[static_cast<std::size_t>(i)];
-            const Engine::Vector3 view = anchor.orientation * Engine::Quaternion::Euler(0.0f, -20.0f, 0.0f) * Engine::Vector3::Forward();
+            const Engine::Vector3 view = anchor.orientation * Engine::Quaternion::Euler(0.0f, -20.0f, 0.0f) *
+                                         Engine::Vector3::Forward();
             const float r = anchor.position.Magnitude();
             EXPECT_NEAR(Engine::Vector3::Dot(view, anchor.position * (-1.0f / r)), 1.0f, 1e-4f);
             EXPECT_GE(r, grid.minPoiSunDistance * 0.999f);
             EXPECT_LT(r, grid.maxPoiSunDistance * 1.001f);
         }
-        EXPECT_NEAR(YawOf(anchors[static_cast<std::size_t>(grid.numberOfAnchorToRandomize)]), lastYaw, 0.01f) << seed;
+        EXPECT_NEAR(YawOf(anchors[static_cast<std::size_t>(grid.numberOfAnchorToRandomize)]), lastYaw, 0.01f)
+            << seed;
     }
 }
 

@@ -81,7 +81,8 @@ protected:
         Engine::Time::SetTimeScale(1.0f);
         EngineFixture::TearDown();
     }
-    static Rendering::PerspectiveCameraFieldMaintainer& AddWallCamera(Engine::GameObject& _root, std::string _name, float _fov) {
+    static Rendering::PerspectiveCameraFieldMaintainer& AddWallCamera(Engine::GameObject& _root,
+                                                                      std::string _name, float _fov) {
         Engine::GameObject& object = _root.CreateChild(std::move(_name));
         object.AddComponent<Engine::Camera>().orthographic = false;
         auto& field = object.AddComponent<Rendering::PerspectiveCameraFieldMaintainer>();
@@ -90,7 +91,9 @@ protected:
         return field;
     }
     Engine::Vector3 ContentPosition() const { return controller->POIContentHolderTransform()->Position(); }
-    Engine::Vector3 CameraLocal() const { return controller->SystemCamera()->gameObject().transform().LocalPosition(); }
+    Engine::Vector3 CameraLocal() const {
+        return controller->SystemCamera()->gameObject().transform().LocalPosition();
+    }
     // Steps until `_until` holds, giving the time it first held (or nothing within `_seconds`).
     template <class Until>
     std::optional<double> StepUntil(Until&& _until, float _seconds, float _dt = 0.05f) {
@@ -268,7 +271,8 @@ TEST_F(StellarSystemSceneFixture, OpeningAFolderWaitsForItsPowerUp) {
     logCapture.Allow("Unable to find ConfigurationHolder");
     GameState::SetCurrentSaveState(std::make_shared<SaveState>());
     Engine::GameObject& object = controller->gameObject().CreateChild("Folder");
-    object.AddComponent<Engine::Animator>().SetController(Engine::AnimatorController::Load("animations/FolderViz"));
+    object.AddComponent<Engine::Animator>().SetController(
+        Engine::AnimatorController::Load("animations/FolderViz"));
     object.CreateChild("Rings");
     object.CreateChild("Core");
     object.AddComponent<FolderViz>();
@@ -299,16 +303,18 @@ TEST_F(StellarSystemSceneFixture, TheSunsFlareTakesTheFlareColourAndTheImagePass
     SystemAmbianceDefinition system;
     Engine::JsonRecord::FromJson(Engine::Json{{"id", "system"}, {"tags", Engine::Json::array()}}, system);
     SunAmbianceDefinition sun;
-    Engine::JsonRecord::FromJson(Engine::Json{{"id", "sun"},
-                                              {"tags", Engine::Json::array()},
-                                              {"sunFlareColor", {{"r", 1.0}, {"g", 0.5}, {"b", 0.25}, {"a", 1.0}}}},
-                                 sun);
+    Engine::JsonRecord::FromJson(
+        Engine::Json{{"id", "sun"},
+                     {"tags", Engine::Json::array()},
+                     {"sunFlareColor", {{"r", 1.0}, {"g", 0.5}, {"b", 0.25}, {"a", 1.0}}}},
+        sun);
     manager.ApplyStellarLightAmbiance(&system, &sun, true);
     Engine::Camera* camera = controller->SystemCamera();
     ASSERT_NE(camera, nullptr);
     auto& pass = camera->gameObject().AddComponent<AmbiancePostProcessing>();
     // Far from the sun: the far settings' brightness.
-    camera->gameObject().transform().SetPosition(controller->SunTransform()->Position() + Engine::Vector3{0.0f, 0.0f, -5000.0f});
+    camera->gameObject().transform().SetPosition(controller->SunTransform()->Position() +
+                                                 Engine::Vector3{0.0f, 0.0f, -5000.0f});
     pass.UpdatePass();
     flare.Refresh();
     EXPECT_EQ(flare.CurrentTint(), (Engine::Color{1.0f, 0.5f, 0.25f, pass.farSettings.flareBrightness}));

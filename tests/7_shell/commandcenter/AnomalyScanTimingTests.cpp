@@ -32,7 +32,8 @@ protected:
         ASSERT_FALSE(system->PointsOfInterest().empty());
         point = system->PointsOfInterest().back().get();
         scannedEvent.Init("scan-timing-event", std::vector<Tools::Tag>{Tools::Tag("outcome=negative")});
-        bossEvent.Init("scan-timing-boss", std::vector<Tools::Tag>{Tools::Tag(std::string(Events::EventDatabase::TAG_BOSS))});
+        bossEvent.Init("scan-timing-boss",
+                       std::vector<Tools::Tag>{Tools::Tag(std::string(Events::EventDatabase::TAG_BOSS))});
         PlaceEvent(scannedEvent);
         point->SetPotentialThreat(true);
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
@@ -44,9 +45,7 @@ protected:
     }
 
 public:
-    void PlaceEvent(const Events::EventDefinition& _event) {
-        point->SetEventId(_event.Id(), &_event);
-    }
+    void PlaceEvent(const Events::EventDefinition& _event) { point->SetEventId(_event.Id(), &_event); }
     // Steps the frames up to `_seconds` from now.
     void Run(float _seconds) { StepFrames(static_cast<int>(_seconds * 60.0f + 0.5f)); }
     std::function<void()> Count(int& _calls) {
@@ -88,10 +87,26 @@ TEST_F(AnomalyScanTimingTest, WithNothingToAnnounceTheScanCallsBackAtOnce) {
     };
     const std::vector<AtOnceCase> cases = {
         {"no point", [](AnomalyScanTimingTest&) -> Navigation::POI* { return nullptr; }},
-        {"event done", [](AnomalyScanTimingTest& _t) { _t.point->EventProcessed(); return _t.point; }},
-        {"no threat", [](AnomalyScanTimingTest& _t) { _t.point->SetPotentialThreat(false); return _t.point; }},
-        {"in progress", [](AnomalyScanTimingTest& _t) { _t.point->eventInProgress = true; return _t.point; }},
-        {"boss", [](AnomalyScanTimingTest& _t) { _t.PlaceEvent(_t.bossEvent); return _t.point; }},
+        {"event done",
+         [](AnomalyScanTimingTest& _t) {
+             _t.point->EventProcessed();
+             return _t.point;
+         }},
+        {"no threat",
+         [](AnomalyScanTimingTest& _t) {
+             _t.point->SetPotentialThreat(false);
+             return _t.point;
+         }},
+        {"in progress",
+         [](AnomalyScanTimingTest& _t) {
+             _t.point->eventInProgress = true;
+             return _t.point;
+         }},
+        {"boss",
+         [](AnomalyScanTimingTest& _t) {
+             _t.PlaceEvent(_t.bossEvent);
+             return _t.point;
+         }},
     };
     for (const AtOnceCase& c : cases) {
         SCOPED_TRACE(c.name);

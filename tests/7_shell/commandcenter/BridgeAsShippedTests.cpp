@@ -186,8 +186,8 @@ TEST_F(BridgeAsShippedTest, TheNarratorsBubblePointsAtTheFirstFigureOnlyWhileItS
         EXPECT_EQ(narrator->SpeakerStands(), row.pointsAtTheCrew);
         EXPECT_EQ(bubble->PointerShown(), row.pointsAtTheCrew);
         EXPECT_EQ(bubble->arrow->gameObject().ActiveSelf(), row.pointsAtTheCrew);
-        EXPECT_EQ(narrator->Third(),
-                  row.pointsAtTheCrew ? Dialogs::AnchorPositionInScreen::Left : Dialogs::AnchorPositionInScreen::Middle);
+        EXPECT_EQ(narrator->Third(), row.pointsAtTheCrew ? Dialogs::AnchorPositionInScreen::Left
+                                                         : Dialogs::AnchorPositionInScreen::Middle);
     }
 }
 

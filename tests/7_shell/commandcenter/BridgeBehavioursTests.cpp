@@ -70,7 +70,8 @@ protected:
     static int ShownLabels(const CivilianShipTextDisplay& _display) {
         int shown = 0;
         const GameObject& holder = _display.gameObject();
-        for (std::size_t i = 0; i < holder.ChildCount(); ++i) shown += holder.GetChild(i)->ActiveSelf() ? 1 : 0;
+        for (std::size_t i = 0; i < holder.ChildCount(); ++i)
+            shown += holder.GetChild(i)->ActiveSelf() ? 1 : 0;
         return shown;
     }
 
@@ -95,7 +96,8 @@ TEST_F(BridgeBehavioursTest, ACommandBarShowsItsBackgroundOnlyBeyondItsAllowance
         bool active;
         float alpha;
     };
-    for (const BarStep& step : std::vector<BarStep>{{nullptr, false, 0.0f}, {&third, true, 1.0f}, {&first, false, 0.0f}}) {
+    for (const BarStep& step :
+         std::vector<BarStep>{{nullptr, false, 0.0f}, {&third, true, 1.0f}, {&first, false, 0.0f}}) {
         if (step.toggled != nullptr) step.toggled->SetActive(step.active);
         StepFrames(1);
         EXPECT_FLOAT_EQ(background.color.a, step.alpha);
@@ -145,7 +147,8 @@ TEST_F(BridgeBehavioursTest, TheCargoShipsLiveriesCarryTheirLabels) {
     SceneObjectTemplate::RegisterLoader();
     Space::StellarSystemController::Register();
     BridgeBehaviours::Register();
-    const auto loaded = Engine::Assets::Load<SceneObjectTemplate>("scenes/prefabs/foreground-civilianship-cargo");
+    const auto loaded =
+        Engine::Assets::Load<SceneObjectTemplate>("scenes/prefabs/foreground-civilianship-cargo");
     ASSERT_NE(loaded, nullptr);
     ASSERT_NE(loaded->Root(), nullptr);
     Engine::UnseededRandom::Seed(5);
@@ -173,7 +176,8 @@ TEST_F(BridgeBehavioursTest, TheCargoShipsLiveriesCarryTheirLabels) {
     ASSERT_NE(shown, nullptr);
     ASSERT_GE(shown->DisplayedLabel(), 0);
     EXPECT_EQ(ShownLabels(*shown), 1);
-    GameObject* label = Engine::FindByChildPath(shown->gameObject(), shown->labelsDisplay[static_cast<std::size_t>(shown->DisplayedLabel())]);
+    GameObject* label = Engine::FindByChildPath(
+        shown->gameObject(), shown->labelsDisplay[static_cast<std::size_t>(shown->DisplayedLabel())]);
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->GetComponent<Engine::Renderer>(), nullptr) << "a label drawn in vector shapes";
     EXPECT_FLOAT_EQ(Engine::UnseededRandom::Value(), expected);
@@ -207,7 +211,8 @@ TEST_F(BridgeBehavioursTest, TheMusicStartsWithTheMainMusicState) {
     ASSERT_TRUE(graph) << error;
     GameObject& holder = scene->CreateGameObject("Music");
     holder.SetActive(false);
-    holder.AddComponent<Engine::StateMachineComponent>().SetGraph(std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+    holder.AddComponent<Engine::StateMachineComponent>().SetGraph(
+        std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
     holder.AddComponent<Tools::Audio::AudioSource>().clip = "Music_Bridge";
     holder.AddComponent<MusicManagerBehaviour>();
     holder.SetActive(true);

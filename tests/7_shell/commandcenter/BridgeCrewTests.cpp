@@ -147,7 +147,9 @@ TEST_F(BridgeCrewTest, TheBrokenBridgeTakesTheOfficersFiguresOffIt) {
     EXPECT_EQ(roster->CharacterCount(), figures);
 
     Engine::EngineObject::DestroyImmediate(crew->gameObject());
-    BridgeCrew& next = Engine::SceneManager::CreateScene("CrewAgain").CreateGameObject("BridgeCrew").AddComponent<BridgeCrew>();
+    BridgeCrew& next = Engine::SceneManager::CreateScene("CrewAgain")
+                           .CreateGameObject("BridgeCrew")
+                           .AddComponent<BridgeCrew>();
     StepFrames(2);
     ASSERT_NE(next.Characters(), nullptr);
     EXPECT_NE(next.Characters(), roster);
@@ -160,7 +162,8 @@ TEST_F(BridgeCrewTest, TheBrokenBridgeTakesTheOfficersFiguresOffIt) {
 TEST_F(BridgeCrewTest, EveryFigureHasTheBridgesConnectorAndHidesItWithItsBubble) {
     Dialogs::DialogViewConnector* connector = roster->officerDialogViewConnector.Get();
     ASSERT_NE(connector, nullptr);
-    for (std::size_t i = 0; i < roster->CharacterCount(); ++i) EXPECT_EQ(Figure(i).dialogViewConnector.Get(), connector) << i;
+    for (std::size_t i = 0; i < roster->CharacterCount(); ++i)
+        EXPECT_EQ(Figure(i).dialogViewConnector.Get(), connector) << i;
 
     Figure(1).Hide(true);
     EXPECT_TRUE(connector->Points().empty());
@@ -260,7 +263,8 @@ TEST_F(BridgeCrewTest, TheHeroSpeaksFromItsFigureUnlessItIsTheOfficerAway) {
 TEST_F(BridgeCrewTest, ASkillChoiceMakesItsOfficerTheHeroOfTheDialog) {
     PlayerStatus::PlayerState* player = GameState::PlayerState();
     ASSERT_NE(player, nullptr);
-    crew->SelectOfficerFromCondition(Dialogs::DialogChoiceCondition(Dialogs::DialogChoiceConditionType::Skill, {"Piloting"}));
+    crew->SelectOfficerFromCondition(
+        Dialogs::DialogChoiceCondition(Dialogs::DialogChoiceConditionType::Skill, {"Piloting"}));
     EXPECT_EQ(player->SelectedHero(), battleship->Officers()[0]);
     bool away = true;
     EXPECT_EQ(crew->SelectHeroForDialog(away), &Figure(0));
@@ -275,7 +279,8 @@ TEST_F(BridgeCrewTest, TheHeroSpeakingFromAwayIsAStillOfItsFigureInTheDialogsVie
     player->SelectHeroForDialog(battleship->Officers()[2]);
     Engine::Scene& dialogScene = Engine::SceneManager::CreateScene("DialogView");
     auto& dialog = dialogScene.CreateGameObject("Dialog").AddComponent<Dialogs::DialogController>();
-    auto& dialogView = dialogScene.CreateGameObject("DialogView").AddComponent<Dialogs::IllustratedDialogView>();
+    auto& dialogView =
+        dialogScene.CreateGameObject("DialogView").AddComponent<Dialogs::IllustratedDialogView>();
     dialogView.SetController(&dialog);
     StepFrames(1);
     Dialogs::DialogModelTextInfo line;
@@ -288,7 +293,8 @@ TEST_F(BridgeCrewTest, TheHeroSpeakingFromAwayIsAStillOfItsFigureInTheDialogsVie
     Engine::GameObject* still = dialogView.OfficerFigure();
     ASSERT_NE(still, nullptr);
     const auto& rect = static_cast<const Engine::RectTransform&>(still->transform());
-    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, Dialogs::IllustratedDialogView::OFFICER_AWAY_YPOSITION_FROM_BOTTOM);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y,
+                    Dialogs::IllustratedDialogView::OFFICER_AWAY_YPOSITION_FROM_BOTTOM);
     EXPECT_LT(rect.LocalScale().x, 0.0f);
     EXPECT_FLOAT_EQ(rect.LocalScale().x, -rect.LocalScale().y);
     std::vector<Engine::SkeletalAnimation*> animations;
@@ -323,13 +329,16 @@ TEST_F(BridgeCrewTest, EveryOfficerDefinitionStandsAsAFigureThatIdlesTalksAndHas
         figure->Init(true);
         EXPECT_TRUE(figure->HasGimmick());
         EXPECT_NE(figure->TalkingAnchor(), nullptr);
-        for (const char* animation : {"Idle", "Talk", "alert"}) EXPECT_TRUE(figure->TryPlayAnimation(animation, false)) << animation;
+        for (const char* animation : {"Idle", "Talk", "alert"})
+            EXPECT_TRUE(figure->TryPlayAnimation(animation, false)) << animation;
     }
 }
 
 // The bridge with its three officers at rest, the first speaking in its bubble.
 TEST_F(BridgeCrewTest, TheBridgeWithThreeOfficersAndASpeakingBubbleLooksAsDesigned) {
-    auto& camera = Engine::SceneManager::CreateScene("Cameras").CreateGameObject("Camera").AddComponent<Engine::Camera>();
+    auto& camera = Engine::SceneManager::CreateScene("Cameras")
+                       .CreateGameObject("Camera")
+                       .AddComponent<Engine::Camera>();
     camera.orthographic = true;
     camera.clearFlags = Engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
@@ -345,7 +354,8 @@ TEST_F(BridgeCrewTest, TheBridgeWithThreeOfficersAndASpeakingBubbleLooksAsDesign
     Engine::SoftwareRenderBackend backend(1280, 720);
     Engine::RenderPass pass(backend);
     pass.Render();
-    Engine::Testing::ExpectMatchesReference(backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "BridgeCrew.png", 0.002);
+    Engine::Testing::ExpectMatchesReference(
+        backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "BridgeCrew.png", 0.002);
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ protected:
         }
         return shown;
     }
-    float BarHeight() const { return dynamic_cast<Engine::RectTransform&>(bars[0]->transform()).GetRect().height; }
+    float BarHeight() const {
+        return dynamic_cast<Engine::RectTransform&>(bars[0]->transform()).GetRect().height;
+    }
     static Dialogs::DialogDefinition StoryDialog() {
         Dialogs::DialogDefinition dialog;
         const std::vector<Tools::Tag> tags{Tools::Tag("special=story")};
@@ -122,7 +124,8 @@ TEST_F(BridgeLetterboxTest, AStoryDialogBeginsOnceTheBarsAreInAndItsEndSlidesThe
 // The end of an event told in cinema mode reaches the system view's flow only once the bars are
 // out, a frame end later, though the hub sends them away before the system view hears the end.
 TEST_F(BridgeLetterboxTest, AnEventToldInCinemaModeEndsOnlyOnceTheBarsAreOut) {
-    Exploration::SystemViewFsmListener* flow = Engine::SceneManager::FindFirstActive<Exploration::SystemViewFsmListener>();
+    Exploration::SystemViewFsmListener* flow =
+        Engine::SceneManager::FindFirstActive<Exploration::SystemViewFsmListener>();
     ASSERT_NE(flow, nullptr);
     ASSERT_EQ(flow->CurrentStateStr(), "EventInProgress");
     // The event's dialog is told again now that the hub has its hooks in, as in the game, where

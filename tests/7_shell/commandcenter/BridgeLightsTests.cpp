@@ -34,7 +34,9 @@ namespace {
 // One figure on the bridge: a skeleton object with its diffuse and rim lights.
 SunAmbianceDefinition SunOfHalo(float _r, float _g, float _b) {
     SunAmbianceDefinition sun;
-    const Engine::Json json = {{"id", "sun"}, {"tags", Engine::Json::array()}, {"sunHaloColor", {{"r", _r}, {"g", _g}, {"b", _b}, {"a", 1}}}};
+    const Engine::Json json = {{"id", "sun"},
+                               {"tags", Engine::Json::array()},
+                               {"sunHaloColor", {{"r", _r}, {"g", _g}, {"b", _b}, {"a", 1}}}};
     Engine::JsonRecord::FromJson(json, sun);
     return sun;
 }
@@ -69,8 +71,8 @@ protected:
         Engine::GameObject& bridge = scene->CreateGameObject("BridgeLights");
         bridge.SetActive(false);
         Engine::GameObject& lights = bridge.CreateChild("Lights");
-        for (const char* name : {"SunRimLight", "SunDiffuseLight", "InteriorLight", "InteriorLightForWall", "RightPodScreenLight",
-                                 "WallInDiffuseLight", "CentralPodLight"})
+        for (const char* name : {"SunRimLight", "SunDiffuseLight", "InteriorLight", "InteriorLightForWall",
+                                 "RightPodScreenLight", "WallInDiffuseLight", "CentralPodLight"})
             lights.CreateChild(name).AddComponent<Rendering::FakeLight>();
         lights.CreateChild("OtherPodLights").CreateChild("LeftPod").AddComponent<Rendering::FakeLight>();
         controller = &bridge.AddComponent<CommandCenterLightsController>();
@@ -103,7 +105,8 @@ protected:
         EngineFixture::TearDown();
     }
     Rendering::FakeLight& Light(const char* _name) {
-        return *Engine::FindByChildPath(controller->gameObject(), std::string("Lights/") + _name)->GetComponent<Rendering::FakeLight>();
+        return *Engine::FindByChildPath(controller->gameObject(), std::string("Lights/") + _name)
+                    ->GetComponent<Rendering::FakeLight>();
     }
     // The sun's body as a box of `_size` at `_at`.
     void PlaceSun(Engine::Vector3 _at, Engine::Vector3 _size) {
@@ -157,7 +160,8 @@ TEST_F(BridgeLightsTest, TheFiguresGetTheBridgeLightsAndTheSunColours) {
     Rendering::DiffuseLights* diffuse = roster.figures[0]->GetComponentInChildren<Rendering::DiffuseLights>();
     std::vector<std::string> listed;
     for (const auto& handle : diffuse->ListedLights()) listed.push_back(handle->gameObject().Name());
-    EXPECT_EQ(listed, (std::vector<std::string>{"InteriorLight", "RightPodScreenLight", "SunDiffuseLight", "CentralPodLight"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"InteriorLight", "RightPodScreenLight", "SunDiffuseLight",
+                                                "CentralPodLight"}));
     ASSERT_EQ(rim->ListedLights().size(), 1u);
     EXPECT_EQ(controller->CharactersRims().size(), 1u);
     // The figure's rim is drawn by the bridge's rim generator until the figure leaves.
@@ -201,7 +205,8 @@ TEST_F(BridgeLightsTest, TheBrokenBridgePulsesOneAlarmOnUnscaledTime) {
     EXPECT_NEAR(Light("CentralPodLight").intensity, 1.0f, 0.1f);
     controller->darkeningRatio = 0.0f;
     controller->RefreshLights();
-    EXPECT_EQ(Light("CentralPodLight").IntensityMultiplier(), 1.0f) << "the alarm keeps the pod light's multiplier";
+    EXPECT_EQ(Light("CentralPodLight").IntensityMultiplier(), 1.0f)
+        << "the alarm keeps the pod light's multiplier";
 }
 
 }  // namespace

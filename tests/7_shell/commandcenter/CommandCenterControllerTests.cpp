@@ -141,8 +141,8 @@ struct HubScreenRow {
 
 // The HUD rule keeps the resources up where the player reads them (the system view while the
 // player may act, the star map when it runs, the expedition), the player's battleship HUD on the
-// system view and the star map (the fight shows it itself, once it runs), and the star-map rule lets the button
-// work only from an idle map or a waiting system view.
+// system view and the star map (the fight shows it itself, once it runs), and the star-map rule lets the
+// button work only from an idle map or a waiting system view.
 TEST_F(CommandCenterTest, TheResourcesAndTheStarMapButtonFollowTheScreenTable) {
     view->ForceDialogEnd();
     StepFrames(2);
@@ -181,8 +181,8 @@ TEST_F(CommandCenterTest, AMoveBetweenPointsCostsOneFuelAndTheLastOneIsSpentOnly
     Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem();
     Navigation::POI* here = player.CurrentPOI();
     // A quiet planet beside the sun.
-    auto planet = std::make_shared<Navigation::POI>(Navigation::POICategory::Planet, system, Tools::SeededRandomizer(5),
-                                                    nullptr, false);
+    auto planet = std::make_shared<Navigation::POI>(Navigation::POICategory::Planet, system,
+                                                    Tools::SeededRandomizer(5), nullptr, false);
     Navigation::POI* there = planet.get();
     system->AddPointOfInterest(std::move(planet));
     struct FuelMoveRow {

@@ -96,13 +96,15 @@ protected:
 // with its glass deaf to the tints.
 TEST_F(CommandCenterDialogHooksTest, TheRunKeepsItsBrokenBridgeForTheNextHub) {
     EXPECT_FALSE(game.Run().commandCenterBroken);
-    hub->StartDialogWithSpecials(DialogTagged("broken-bridge", {"special=brokencc"}), "broken-bridge", false, {});
+    hub->StartDialogWithSpecials(DialogTagged("broken-bridge", {"special=brokencc"}), "broken-bridge", false,
+                                 {});
     EXPECT_TRUE(game.Run().commandCenterBroken);
     Engine::EngineObject::DestroyImmediate(view->gameObject());
     StepFrames(2);
     ASSERT_EQ(CommandCenterView::Instance(), nullptr);
 
-    Engine::GameObject& hubObject = Engine::SceneManager::CreateScene("CommandCenterAgain").CreateGameObject("Hub");
+    Engine::GameObject& hubObject =
+        Engine::SceneManager::CreateScene("CommandCenterAgain").CreateGameObject("Hub");
     CommandCenterView& next = hubObject.AddComponent<CommandCenterView>();
     hubObject.AddComponent<CommandCenterController>();
     StepFrames(2);
@@ -128,12 +130,42 @@ TEST_F(CommandCenterDialogHooksTest, ADialogsTagsDecideHowItBeginsAndHowTheBridg
     const ModeRow rows[] = {
         {"plain-event", {}, false, true, false, GlassState::clearingOrCleared, SceneName::Exploration},
         {"boss-warlord", {"boss"}, false, true, false, GlassState::tintingOrTinted, SceneName::Exploration},
-        {"automated-battleship-boss", {"boss"}, false, true, false, GlassState::clearingOrCleared, SceneName::Exploration},
-        {"story-event", {"special=story"}, false, false, true, GlassState::clearingOrCleared, SceneName::Exploration},
-        {"story-closing-line", {"special=story"}, true, true, false, GlassState::clearingOrCleared, SceneName::Exploration},
-        {"jail-scene", {"scene=cs002-jail"}, false, false, false, GlassState::clearingOrCleared, SceneName::CS002_Jail},
+        {"automated-battleship-boss",
+         {"boss"},
+         false,
+         true,
+         false,
+         GlassState::clearingOrCleared,
+         SceneName::Exploration},
+        {"story-event",
+         {"special=story"},
+         false,
+         false,
+         true,
+         GlassState::clearingOrCleared,
+         SceneName::Exploration},
+        {"story-closing-line",
+         {"special=story"},
+         true,
+         true,
+         false,
+         GlassState::clearingOrCleared,
+         SceneName::Exploration},
+        {"jail-scene",
+         {"scene=cs002-jail"},
+         false,
+         false,
+         false,
+         GlassState::clearingOrCleared,
+         SceneName::CS002_Jail},
         // Broken, the glass stays so: this row comes last.
-        {"broken-bridge", {"special=brokencc"}, false, true, false, GlassState::broken, SceneName::Exploration},
+        {"broken-bridge",
+         {"special=brokencc"},
+         false,
+         true,
+         false,
+         GlassState::broken,
+         SceneName::Exploration},
     };
     for (const ModeRow& row : rows) {
         SCOPED_TRACE(row.id);
@@ -165,7 +197,8 @@ TEST_F(CommandCenterDialogHooksTest, ADialogsTagsDecideHowItBeginsAndHowTheBridg
     StepFrames(30);
     ASSERT_TRUE(cinema->IsActivated());
     int activations = 0;
-    const Engine::Subscription counted = cinema->OnCinemaModeActivated.Subscribe([&activations] { ++activations; });
+    const Engine::Subscription counted =
+        cinema->OnCinemaModeActivated.Subscribe([&activations] { ++activations; });
     int started = 0;
     hub->StartDialogWithSpecials(DialogTagged("story-again", {"special=story"}), "story-again", false,
                                  [&started] { ++started; });
@@ -235,7 +268,8 @@ TEST_F(CommandCenterDialogHooksTest, TheFightsSurrenderOfferIsAnsweredOnceThroug
     Outcomes::OutcomeResult terms;
     terms.Add(Outcomes::OutcomeItemType::Scrap, 20);
     std::vector<bool> answers;
-    hub->GetFightMode().ShowSurrenderPanel("Surrender offered", "They give up.", terms, [&answers](bool _accepted) { answers.push_back(_accepted); });
+    hub->GetFightMode().ShowSurrenderPanel("Surrender offered", "They give up.", terms,
+                                           [&answers](bool _accepted) { answers.push_back(_accepted); });
     StepFrames(40);
     EXPECT_TRUE(panel->HasBeenShown());
     EXPECT_FALSE(panel->IsEffectivelyHidden());

@@ -91,7 +91,9 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static bool Shown(const UI::UIGroupManager* _group) { return _group != nullptr && !_group->IsHiddenOrHidding(); }
+    static bool Shown(const UI::UIGroupManager* _group) {
+        return _group != nullptr && !_group->IsHiddenOrHidding();
+    }
     bool BadgeShown() const {
         const InfoPanels::MutatorUI* badge = view->MutatorUI();
         return badge != nullptr && Shown(badge->container);
@@ -106,7 +108,8 @@ protected:
 
 TEST_F(BridgeInfoPanelsTest, TheHubIsTheInfoPanelsHostAndItsListFollowsThePlayersBattleship) {
     EXPECT_EQ(InfoPanels::InfoPanelsHost::Get(), panels);
-    EXPECT_EQ(panels->UnitInfoPopup(), view->UnitInfoPopupUI()) << "the slots and badges fill the view's popup";
+    EXPECT_EQ(panels->UnitInfoPopup(), view->UnitInfoPopupUI())
+        << "the slots and badges fill the view's popup";
     EXPECT_NE(panels->ClickThroughOverlay(), nullptr);
     ASSERT_NE(view->UnitInfoPopupUIMovable(), nullptr);
     EXPECT_NE(view->UnitInfoPopupUIMovable(), view->UnitInfoPopupUI());
@@ -174,8 +177,8 @@ TEST_F(BridgeInfoPanelsTest, HoveringASlotOrTheBadgeShowsItInTheHubsPopup) {
         R"({"id": "test-bridge-ship", "tags": ["player", "faction=empire"], "structuresLife": 100,
             "maxAuxiliarySystemCount": 2, "mutator": "MutatorPirate"})");
     Tools::SeededRandomizer randomizer(7);
-    auto ship = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), PlayerStatus::Team::player,
-                                                                    randomizer, true, Difficulty::Normal);
+    auto ship = PlayerStatus::BattleshipState::CreateFromDefinition(
+        definition.get(), PlayerStatus::Team::player, randomizer, true, Difficulty::Normal);
     logCapture.Allow("velx.battleship.class.test-bridge-ship");
     if (ship->Mutator() == nullptr) ship->SetMutator("MutatorPirate", 0);
     ASSERT_NE(ship->Mutator(), nullptr);

@@ -108,7 +108,8 @@ TEST_F(CommandCenterStageTest, TheFightsCameraAndWreckGoToTheStarSystemAndAreSki
     host.UseAsForegroundObject(nullptr);
     host.UseAsForegroundObject(&wreck);
     EXPECT_EQ(system.calls, (std::vector<std::string>{"move", "hide", "foreground"}));
-    EXPECT_EQ(system.steps, (std::vector<float>{0.25f, 0.75f})) << "the progress towards the fight, both ways";
+    EXPECT_EQ(system.steps, (std::vector<float>{0.25f, 0.75f}))
+        << "the progress towards the fight, both ways";
     EXPECT_EQ(system.foreground, &wreck);
 
     // The damaged look comes from the point of interest the player is at.
@@ -129,7 +130,8 @@ TEST_F(CommandCenterStageTest, TheHubsFadeServesTheDialogsAndLeavesTheirListWith
     dialogFade.FadeToBlack(0.25f, [&] { ends.push_back("black"); });
     StepFrames(20);
     EXPECT_FLOAT_EQ(fade->fadingRatio, 1.0f);
-    dialogFade.FadeEllipsis(0.2f, 0.1f, 0.2f, [&] { ends.push_back("at black"); }, [&] { ends.push_back("clear"); });
+    dialogFade.FadeEllipsis(
+        0.2f, 0.1f, 0.2f, [&] { ends.push_back("at black"); }, [&] { ends.push_back("clear"); });
     StepFrames(40);
     EXPECT_EQ(ends, (std::vector<std::string>{"already clear", "black", "at black", "clear"}));
     EXPECT_FLOAT_EQ(fade->fadingRatio, 0.0f);
@@ -150,7 +152,8 @@ TEST_F(CommandCenterStageTest, OfficersLeaveAndReturnBehindAnEllipsis) {
     ASSERT_GE(officers.size(), 2u);
     std::vector<PlayerStatus::OfficerState*> gone;
     std::vector<PlayerStatus::OfficerState*> returned;
-    const Engine::Subscription goneSub = view->OnOfficerGone.Subscribe([&](PlayerStatus::OfficerState* _o) { gone.push_back(_o); });
+    const Engine::Subscription goneSub =
+        view->OnOfficerGone.Subscribe([&](PlayerStatus::OfficerState* _o) { gone.push_back(_o); });
     const Engine::Subscription backSub =
         view->OnOfficerReturned.Subscribe([&](PlayerStatus::OfficerState* _o) { returned.push_back(_o); });
     const auto ellipsis = [this] { StepFrames(300, 1.0f / 60.0f); };
@@ -180,10 +183,12 @@ TEST_F(CommandCenterStageTest, OfficersLeaveAndReturnBehindAnEllipsis) {
     // Nobody away: a forced return (the end of a dialog) does nothing; an unforced one warns.
     view->RetrieveOfficerFromMission(true);
     EXPECT_FALSE(view->FadingImageEffect()->IsInEllipsis());
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "No officer is away... How could (s)he return ?"), 0);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "No officer is away... How could (s)he return ?"),
+              0);
     view->RetrieveOfficerFromMission(false);
     EXPECT_FALSE(view->FadingImageEffect()->IsInEllipsis());
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "No officer is away... How could (s)he return ?"), 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "No officer is away... How could (s)he return ?"),
+              1);
 }
 
 TEST_F(CommandCenterStageTest, TheResourcesStandBesideTheSurrenderOfferAndGoBackOnceHidden) {

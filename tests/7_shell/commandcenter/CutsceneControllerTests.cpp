@@ -78,7 +78,8 @@ protected:
         std::vector<std::string> tags;
     };
     // The scene, not yet stepped: its controller starts on the first frame.
-    CutsceneController& BuildCutscene(const std::vector<CutsceneProp>& _props, std::vector<std::string> _debugIds = {}) {
+    CutsceneController& BuildCutscene(const std::vector<CutsceneProp>& _props,
+                                      std::vector<std::string> _debugIds = {}) {
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Cutscene" + std::to_string(++scenes));
         Engine::GameObject& root = scene.CreateGameObject("Cutscene");
         root.SetActive(false);
@@ -112,7 +113,8 @@ protected:
     static std::vector<std::string> ActiveProps(CutsceneController& _controller) {
         std::vector<std::string> active;
         for (const auto& handle : _controller.ActivableObjects()) {
-            if (const Tools::GameObjectIdentifier* identifier = handle.Get(); identifier->gameObject().ActiveSelf())
+            if (const Tools::GameObjectIdentifier* identifier = handle.Get();
+                identifier->gameObject().ActiveSelf())
                 active.push_back(identifier->gameObject().Name());
         }
         return active;
@@ -224,7 +226,8 @@ TEST_F(CutsceneControllerTest, TheStarterWaitsItsDelayAndTheDialogsEndEndsTheCut
     // What the cutscene tells the developer layer's speed-up: stopped while the scene plays,
     // allowed again from the dialog's start.
     std::vector<bool> fastForward;
-    Platform::DiagnosticsQueries::SetDebugFastForwardSwitch([&fastForward](bool _allow) { fastForward.push_back(_allow); });
+    Platform::DiagnosticsQueries::SetDebugFastForwardSwitch(
+        [&fastForward](bool _allow) { fastForward.push_back(_allow); });
     for (const float delay : {1.0f, -1.0f}) {
         SCOPED_TRACE(delay);
         fastForward.clear();
@@ -263,7 +266,8 @@ TEST_F(CutsceneControllerTest, TheSpeedControlsScaleTimeWithinTheirBoundsAndLabe
         float factor;
         float expected;
     };
-    const SpeedRow rows[] = {{1.0f, 2.0f, 2.0f}, {60.0f, 3.0f, 100.0f}, {2.0f, -1.0f, 0.0f}, {0.0f, 5.0f, 0.0f}};
+    const SpeedRow rows[] = {
+        {1.0f, 2.0f, 2.0f}, {60.0f, 3.0f, 100.0f}, {2.0f, -1.0f, 0.0f}, {0.0f, 5.0f, 0.0f}};
     for (const SpeedRow& row : rows) {
         Engine::Time::SetTimeScale(row.start);
         speed.SpeedUpAnimation(row.factor);
@@ -282,7 +286,8 @@ TEST_F(CutsceneControllerTest, TheSpeedControlsScaleTimeWithinTheirBoundsAndLabe
 // The cryoprison as the game loads it for its dialog: the pods come on with the dialog's context,
 // and the pod that still blinks breathes in its lamp and its indicator.
 TEST_F(CutsceneControllerTest, TheCryoprisonsLastLivePodBlinksInItsLampAndIndicator) {
-    Engine::GameObject* root = LoadShippedCutscene("CS005_Dedirir_Cryoprison", "dedirir-cryoprison_localizer");
+    Engine::GameObject* root =
+        LoadShippedCutscene("CS005_Dedirir_Cryoprison", "dedirir-cryoprison_localizer");
     ASSERT_NE(root, nullptr);
     Engine::GameObject* lights = Engine::FindDescendant(*root, "CryoPodBlinkingLights");
     ASSERT_NE(lights, nullptr);
@@ -291,7 +296,8 @@ TEST_F(CutsceneControllerTest, TheCryoprisonsLastLivePodBlinksInItsLampAndIndica
     const auto* blinking = lights->GetComponent<CryoPodBlinkingLights>();
     ASSERT_NE(blinking, nullptr);
     const auto* lamp = Engine::FindByChildPath(*lights, "Lamp")->GetComponent<Rendering::FakeLight>();
-    const auto* indicator = Engine::FindByChildPath(*lights, "Indicator")->GetComponent<Rendering::SpriteColorReplacement>();
+    const auto* indicator =
+        Engine::FindByChildPath(*lights, "Indicator")->GetComponent<Rendering::SpriteColorReplacement>();
     ASSERT_NE(lamp, nullptr);
     ASSERT_NE(indicator, nullptr);
     StepFrames(static_cast<int>(blinking->StartDelay() / 0.05f) + 13, 0.05f);  // a quarter of the way in

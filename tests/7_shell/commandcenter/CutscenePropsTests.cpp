@@ -140,13 +140,14 @@ TEST_F(CutscenePropsTest, PodsAgeUpTheTowerAndTheirScreensStayWithinTheList) {
         int screen;  // of five screen sprites
     };
     const std::vector<AgingCase> cases = {
-        {5, 0.0f, 0, 0.25f, 1, 1},  {5, 0.0f, 2, 0.75f, 3, 3},   {5, 0.0f, 3, 1.0f, 3, 4},
-        {5, 0.0f, 4, 1.25f, 3, 4},  {3, 0.5f, 0, 0.75f, 3, 3},   {2, 0.0f, 1, 2.0f, 3, 4},
-        {1, 0.3f, 0, 0.3f, 1, 1},   {1, 0.0f, 0, 0.0f, 0, 0},
+        {5, 0.0f, 0, 0.25f, 1, 1}, {5, 0.0f, 2, 0.75f, 3, 3}, {5, 0.0f, 3, 1.0f, 3, 4},
+        {5, 0.0f, 4, 1.25f, 3, 4}, {3, 0.5f, 0, 0.75f, 3, 3}, {2, 0.0f, 1, 2.0f, 3, 4},
+        {1, 0.3f, 0, 0.3f, 1, 1},  {1, 0.0f, 0, 0.0f, 0, 0},
     };
     Engine::Scene& own = Engine::SceneManager::CreateScene("Towers");
     for (const AgingCase& row : cases) {
-        SCOPED_TRACE(testing::Message() << row.towerChildren << " pods from " << row.start << ", pod " << row.podIndex);
+        SCOPED_TRACE(testing::Message()
+                     << row.towerChildren << " pods from " << row.start << ", pod " << row.podIndex);
         GameObject& holder = own.CreateGameObject("Tower");
         auto& tower = holder.AddComponent<RuriravBreedingTower>();
         tower.agingStartValue = row.start;
@@ -270,12 +271,14 @@ TEST_F(CutscenePropsTest, TheCounterReadsTheLaunchCountFromStartVersion) {
     EXPECT_EQ(counter.ChildCount(), 0u);
     EXPECT_TRUE(counter.GetComponent<HoloVersionNumber>()->Enabled());
 
-    logCapture.Allow("Unable to find ConfigurationHolder");  // a bare profile, without the game's configuration
+    logCapture.Allow(
+        "Unable to find ConfigurationHolder");  // a bare profile, without the game's configuration
     auto profile = std::make_shared<SaveState>();
     profile->SetLaunchCount(5);
     GameState::SetCurrentSaveState(profile);
     StepFrames(1);
-    const std::vector<std::string> expected = {"prefix-r", "prefix-dash", "digit-1", "digit-1", "digit-4", "digit-3"};
+    const std::vector<std::string> expected = {"prefix-r", "prefix-dash", "digit-1",
+                                               "digit-1",  "digit-4",     "digit-3"};
     ASSERT_EQ(counter.ChildCount(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {
         GameObject& character = *counter.GetChild(k);
@@ -344,7 +347,8 @@ TEST_F(CutscenePropsTest, TheBackdropWidensOnlyOnScreensWiderThanSixteenByNine) 
         int height;
         float widening;
     };
-    for (const ScreenCase& row : std::vector<ScreenCase>{{1024, 768, 1.0f}, {1280, 720, 1.0f}, {2000, 1000, 2.0f / 1.7777778f}}) {
+    for (const ScreenCase& row :
+         std::vector<ScreenCase>{{1024, 768, 1.0f}, {1280, 720, 1.0f}, {2000, 1000, 2.0f / 1.7777778f}}) {
         SCOPED_TRACE(testing::Message() << row.width << "x" << row.height);
         Engine::SceneManager::Reset();
         Engine::Device::SetScreenSize(row.width, row.height);

@@ -65,7 +65,9 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static Navigation::NavigationSystem& System() { return *Navigation::NavigationContext::Get().CurrentSystem(); }
+    static Navigation::NavigationSystem& System() {
+        return *Navigation::NavigationContext::Get().CurrentSystem();
+    }
     static Navigation::POI* CurrentPoi() { return Navigation::NavigationContext::Get().CurrentPOI(); }
     std::vector<std::string> ListedIds() const {
         std::vector<std::string> ids;
@@ -108,10 +110,12 @@ TEST_F(DebugEventSelectorTest, OpenedItListsTheEventsByIdAndSelectsTheCurrentPoi
     EXPECT_EQ(selector->MessageText(), std::to_string(index) + "/" + std::to_string(ids.size()));
     EXPECT_EQ(System().POICount(), points) << "selected, not played";
     // A row reads "<index>_<id>"; the story's events read in the accent's blue.
-    const auto story = std::find_if(ids.begin(), ids.end(), [](const std::string& _id) { return _id.rfind("story-", 0) == 0; });
+    const auto story = std::find_if(ids.begin(), ids.end(),
+                                    [](const std::string& _id) { return _id.rfind("story-", 0) == 0; });
     ASSERT_NE(story, ids.end());
-    const Engine::UIText* storyLabel =
-        selector->Row(static_cast<int>(story - ids.begin()))->gameObject().GetComponentInChildren<Engine::UIText>(true);
+    const Engine::UIText* storyLabel = selector->Row(static_cast<int>(story - ids.begin()))
+                                           ->gameObject()
+                                           .GetComponentInChildren<Engine::UIText>(true);
     EXPECT_EQ(storyLabel->Text(), std::to_string(story - ids.begin()) + "_" + *story);
     EXPECT_GT(storyLabel->Settings().color.b, storyLabel->Settings().color.r + 0.5f);
 
@@ -149,8 +153,8 @@ TEST_F(DebugEventSelectorTest, NextPlaysTheFollowingEventOnATestPointThatTheSyst
     // A system of four points: the test point is the fifth, so the second point goes, twice.
     const std::string filler = "Filler";
     while (System().POICount() < DebugEventSelector::MAX_POI - 1) {
-        System().AddPointOfInterest(std::make_shared<Navigation::POI>(Navigation::POICategory::Planet, &System(),
-                                                                       Tools::SeededRandomizer(7), &filler, false));
+        System().AddPointOfInterest(std::make_shared<Navigation::POI>(
+            Navigation::POICategory::Planet, &System(), Tools::SeededRandomizer(7), &filler, false));
     }
     Navigation::POI* sun = System().Sun();
     Show();
@@ -179,8 +183,9 @@ TEST_F(DebugEventSelectorTest, NextPlaysTheFollowingEventOnATestPointThatTheSyst
     // An event of the sun's background is tested at a sun, whatever the toggle says.
     const auto sunEvent = std::find(ids.begin(), ids.end(), "fuel-cache");
     ASSERT_NE(sunEvent, ids.end());
-    selector->TestEvent(**std::find_if(selector->Definitions().begin(), selector->Definitions().end(),
-                                      [](const Events::EventDefinition* _event) { return _event->Id() == "fuel-cache"; }));
+    selector->TestEvent(
+        **std::find_if(selector->Definitions().begin(), selector->Definitions().end(),
+                       [](const Events::EventDefinition* _event) { return _event->Id() == "fuel-cache"; }));
     EXPECT_EQ(CurrentPoi()->Category(), Navigation::POICategory::Sun);
     EXPECT_EQ(CurrentPoi()->Name(), DebugEventSelector::TEST_POI_NAME);
 }
@@ -197,12 +202,16 @@ protected:
 TEST_F(DebugEventSelectorScreenTest, OverTheSystemViewItLooksAsDesigned) {
     const HubScreens screens = StartRunWithHubView(true);
     ASSERT_NE(screens.view, nullptr);
-    auto& camera = Engine::SceneManager::CreateScene("Cameras").CreateGameObject("Camera").AddComponent<Engine::Camera>();
+    auto& camera = Engine::SceneManager::CreateScene("Cameras")
+                       .CreateGameObject("Camera")
+                       .AddComponent<Engine::Camera>();
     camera.orthographic = true;
     camera.clearFlags = Engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
     Navigation::NavigationContext::Get().CurrentPOI()->SetEventId(std::string("pirate-ambush"), nullptr);
-    auto& selector = Engine::SceneManager::GetSceneByName("CommandCenter")->CreateGameObject("DebugEventSelector").AddComponent<DebugEventSelector>();
+    auto& selector = Engine::SceneManager::GetSceneByName("CommandCenter")
+                         ->CreateGameObject("DebugEventSelector")
+                         .AddComponent<DebugEventSelector>();
     StepFrames(2);
     screens.view->LightenCommandCenter({});
     selector.SetShown(true);
@@ -215,7 +224,8 @@ TEST_F(DebugEventSelectorScreenTest, OverTheSystemViewItLooksAsDesigned) {
     Engine::RenderPass pass(backend);
     pass.Render();
     Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "DebugEventSelector");
-    Engine::Testing::ExpectMatchesReference(backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "DebugEventSelector.png", 0.002);
+    Engine::Testing::ExpectMatchesReference(
+        backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "DebugEventSelector.png", 0.002);
 }
 
 }  // namespace

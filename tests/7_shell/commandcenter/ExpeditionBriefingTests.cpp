@@ -55,7 +55,7 @@ protected:
         logCapture.Allow("No fight-side factory registered");
         const auto* definitions = game.Config().GameDefinitions().Officers();
         const std::vector<const Fight::OfficerDefinition*> crew(static_cast<std::size_t>(_officers),
-                                                               definitions->Item("mara-voss"));
+                                                                definitions->Item("mara-voss"));
         game.Run().SetBattleShip("player-empire", crew);
         if (_retreatLevel > 0)
             GameState::PlayerState()->Battleship()->UpgradeModel()->ApplyMultipleUpgradesOfType(
@@ -72,7 +72,8 @@ protected:
     }
     // Steps until the sequence is over (at most `_seconds`).
     void Play(Engine::SequenceHandle& _sequence, float _seconds) {
-        for (int i = 0; i < static_cast<int>(_seconds * 60.0f) + 2 && _sequence.IsActive(); ++i) StepFrames(1);
+        for (int i = 0; i < static_cast<int>(_seconds * 60.0f) + 2 && _sequence.IsActive(); ++i)
+            StepFrames(1);
     }
 
     Engine::Scene* scene = nullptr;
@@ -265,13 +266,15 @@ TEST_F(IntelBrokerTest, ABoughtSkillIsLentShowsTheToggleAndTheToggleShowsTheBase
     broker->OnIntelToggleClickedCb();
     EXPECT_TRUE(broker->ShowWithoutIntelFeedback());
     EXPECT_EQ(broker->ToggleLabelKey(), "velx.expedition.label.show.base.eval.show");
-    for (const auto& officer : officers) EXPECT_FALSE(officer->HasAdditionalSkills()) << "the base evaluation";
+    for (const auto& officer : officers)
+        EXPECT_FALSE(officer->HasAdditionalSkills()) << "the base evaluation";
     broker->OnIntelToggleClickedCb();
     EXPECT_EQ(broker->ToggleLabelKey(), "velx.expedition.label.show.base.eval.hide");
     for (const auto& officer : officers) EXPECT_TRUE(officer->HasAdditionalSkills());
 }
 
-TEST_F(BriefingWidgetsTest, FewerOfficersThanSlotsShareTheDisplayAndTheLargeIndicatorFollowsHoverAndSelection) {
+TEST_F(BriefingWidgetsTest,
+       FewerOfficersThanSlotsShareTheDisplayAndTheLargeIndicatorFollowsHoverAndSelection) {
     Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
     Crew(2);
     auto& predictions = Widget<Expedition::ExpeditionSimulationViz>("Predictions");
@@ -279,7 +282,8 @@ TEST_F(BriefingWidgetsTest, FewerOfficersThanSlotsShareTheDisplayAndTheLargeIndi
     predictions.AttachTo(Expedition::Unowned(Expedition({"artefact-relic"})));
     const auto& slots = predictions.IndicatorOfficerUIs();
     ASSERT_EQ(slots.size(), static_cast<std::size_t>(Expedition::ExpeditionSimulationViz::INDICATOR_SLOTS));
-    for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i].Get()->gameObject().ActiveSelf(), i < 2) << i;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i].Get()->gameObject().ActiveSelf(), i < 2) << i;
     Engine::SequenceHandle display = predictions.BuildSimulationSequence(2.0f);
     EXPECT_FLOAT_EQ(predictions.FadeDuration(), 1.0f);
     const auto& timings = game.Config().TimingsConfiguration();
@@ -336,7 +340,8 @@ TEST_F(BriefingWidgetsTest, TheChoiceScreenRunsItsStepsOpensAndClosesTheBrokerAn
     EXPECT_TRUE(screen.IntelBrokerInputEnabled());
     screen.intelBrokerViz.Get()->SetIsShowingWithoutIntel(true);
     screen.OnCloseIntelBrokerButtonClickedCb();
-    EXPECT_FALSE(screen.intelBrokerViz.Get()->IsShowingWithoutIntel()) << "closing shows the bought skills again";
+    EXPECT_FALSE(screen.intelBrokerViz.Get()->IsShowingWithoutIntel())
+        << "closing shows the bought skills again";
     EXPECT_FALSE(screen.IntelBrokerInputEnabled());
     StepFrames(25);
     EXPECT_FALSE(screen.IntelBrokerOpen());

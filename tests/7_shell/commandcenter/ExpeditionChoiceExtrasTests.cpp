@@ -63,7 +63,7 @@ protected:
         logCapture.Allow("No fight-side factory registered");
         const auto* definitions = game.Config().GameDefinitions().Officers();
         const std::vector<const Fight::OfficerDefinition*> crew(static_cast<std::size_t>(_officers),
-                                                               definitions->Item("mara-voss"));
+                                                                definitions->Item("mara-voss"));
         game.Run().SetBattleShip("player-empire", crew);
         GameState::PlayerState()->Battleship()->UpgradeModel()->ApplyMultipleUpgradesOfType(
             PlayerStatus::UpgradeType::ExpeditionImprovedRetreat, _retreatLevel);
@@ -74,7 +74,8 @@ protected:
         model = std::make_unique<ExpeditionModel>(2, Tools::SeededRandomizer(31), "artefact-relic",
                                                   std::vector<std::string>{"artefact-relic"},
                                                   std::vector<Expedition::OfficerSkill>{});
-        auto& screen = scene->CreateGameObject("Choice").AddComponent<Expedition::ExpeditionOfficerChoiceScreen>();
+        auto& screen =
+            scene->CreateGameObject("Choice").AddComponent<Expedition::ExpeditionOfficerChoiceScreen>();
         screen.Init(*model);
         screen.expeditionCentralPOI.Get()->searchingMovementDegPerSec = 240;
         screen.OnScanButtonClicked();
@@ -156,7 +157,8 @@ TEST_F(ChoiceExtrasTest, TheMockComputationRevealsEveryLineAndHidesItsLastResult
         StepFrames(2);
         for (int i = 0; i < count; ++i) {
             EXPECT_TRUE(GroupShown(*widget.lines[static_cast<std::size_t>(i)])) << "line " << i;
-            EXPECT_EQ(GroupShown(*widget.results[static_cast<std::size_t>(i)]), i == count - 1) << "result " << i;
+            EXPECT_EQ(GroupShown(*widget.results[static_cast<std::size_t>(i)]), i == count - 1)
+                << "result " << i;
         }
         // The last result, whichever it is, goes a scramble's length later.
         StepFrames(20);
@@ -197,7 +199,8 @@ TEST_F(ChoiceExtrasTest, TheStartIsConfirmedOnSwitchWhileTheBrokerIsOpenAndADism
         screen.StartExpeditionButtonClick();
         ASSERT_EQ(UI::ConfirmPanel::HasPendingQuestion(), c.asked);
         if (c.asked) {
-            EXPECT_EQ(UI::ConfirmPanel::PendingMessage(), i18n::t("velx.expedition.startExpeditionIntelBroker.confirmation"));
+            EXPECT_EQ(UI::ConfirmPanel::PendingMessage(),
+                      i18n::t("velx.expedition.startExpeditionIntelBroker.confirmation"));
             EXPECT_TRUE(screen.AwaitingStartConfirmation());
             // Neither a second start nor leaving acts while the question is up.
             screen.StartExpeditionButtonClick();

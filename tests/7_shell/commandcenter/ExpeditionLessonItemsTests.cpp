@@ -45,8 +45,10 @@ TEST_F(LessonItemBlockTest, ABlocksItemTakesOverFromTheControllersOwnForItsLesso
     Engine::GameObject& root = scene.CreateGameObject("Tutorial");
     Engine::GameObject& content = root.CreateChild("Content");
     auto& block = content.CreateChild("Briefing").AddComponent<TutorialItemBlock>();
-    block.tutorialItems.push_back(LessonItemOf(TutorialKey::xpcommando, "Content/Briefing/Masks/A", "Content/Briefing/Anchors/B"));
-    block.tutorialItems.push_back(LessonItemOf(TutorialKey::xp_intel_broker_shown, "Content/Briefing/Masks/C", "Content/Briefing/Anchors/B"));
+    block.tutorialItems.push_back(
+        LessonItemOf(TutorialKey::xpcommando, "Content/Briefing/Masks/A", "Content/Briefing/Anchors/B"));
+    block.tutorialItems.push_back(LessonItemOf(TutorialKey::xp_intel_broker_shown, "Content/Briefing/Masks/C",
+                                               "Content/Briefing/Anchors/B"));
     // A block in an inactive part of the layout counts too.
     Engine::GameObject& hidden = content.CreateChild("Hidden");
     hidden.AddComponent<TutorialItemBlock>().tutorialItems.push_back(
@@ -55,16 +57,19 @@ TEST_F(LessonItemBlockTest, ABlocksItemTakesOverFromTheControllersOwnForItsLesso
 
     std::vector<TutorialItem> items;
     items.push_back(LessonItemOf(TutorialKey::refuel, "Content/Masks/Sun", "Content/Anchors/BesideSun"));
-    items.push_back(LessonItemOf(TutorialKey::xpcommando, "Content/Masks/ExpeditionScreen", "Content/Anchors/ExpeditionTop"));
+    items.push_back(LessonItemOf(TutorialKey::xpcommando, "Content/Masks/ExpeditionScreen",
+                                 "Content/Anchors/ExpeditionTop"));
     TutorialItemBlock::MergeInto(root, items);
 
     // The first item of a lesson is the one it shows with.
     std::map<TutorialKey, std::pair<std::string, std::string>> byKey;
-    for (const TutorialItem& item : items) byKey.try_emplace(item.tutorialKey, item.overridableMask.Value(), item.anchorPath);
+    for (const TutorialItem& item : items)
+        byKey.try_emplace(item.tutorialKey, item.overridableMask.Value(), item.anchorPath);
     ASSERT_EQ(items.size(), 5u) << "the replaced item stays listed, behind";
     EXPECT_EQ(items.back().overridableMask.Value(), "Content/Masks/ExpeditionScreen");
     EXPECT_EQ(byKey[TutorialKey::refuel].first, "Content/Masks/Sun");
-    EXPECT_EQ(byKey[TutorialKey::xpcommando], (std::pair<std::string, std::string>{"Content/Briefing/Masks/A", "Content/Briefing/Anchors/B"}));
+    EXPECT_EQ(byKey[TutorialKey::xpcommando], (std::pair<std::string, std::string>{
+                                                  "Content/Briefing/Masks/A", "Content/Briefing/Anchors/B"}));
     EXPECT_EQ(byKey[TutorialKey::xp_intel_broker_shown].first, "Content/Briefing/Masks/C");
     EXPECT_EQ(byKey[TutorialKey::xpthreat].first, "Content/Hidden/Mask");
 }
@@ -112,12 +117,15 @@ TEST(ExpeditionLessonContentTest, TheBriefingsLessonsPointAtTheirOwnWidgetsMasks
         }
     }
     const std::string masks = "Content/ExpeditionBriefingLessons/Masks/";
-    const std::map<std::string, std::string> expected = {
-        {"xpcommando", "Commandos"},          {"xpartefact", "Artefacts"},
-        {"xpthreat", "Predicaments"},         {"xpretreat", "RetreatChances"},
-        {"xpofficer_survival", "Predictions"}, {"xpresource", "Predictions"},
-        {"xpcommando_survival", "Predictions"}, {"xp_intel_broker_start", "IntelBrokerEntry"},
-        {"xp_intel_broker_shown", "IntelBrokerShop"}};
+    const std::map<std::string, std::string> expected = {{"xpcommando", "Commandos"},
+                                                         {"xpartefact", "Artefacts"},
+                                                         {"xpthreat", "Predicaments"},
+                                                         {"xpretreat", "RetreatChances"},
+                                                         {"xpofficer_survival", "Predictions"},
+                                                         {"xpresource", "Predictions"},
+                                                         {"xpcommando_survival", "Predictions"},
+                                                         {"xp_intel_broker_start", "IntelBrokerEntry"},
+                                                         {"xp_intel_broker_shown", "IntelBrokerShop"}};
     EXPECT_EQ(maskOf.size(), expected.size());
     for (const auto& [key, mask] : expected) EXPECT_EQ(maskOf[key], masks + mask) << key;
     Engine::Assets::Reset();

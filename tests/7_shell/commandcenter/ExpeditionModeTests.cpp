@@ -108,7 +108,7 @@ protected:
         logCapture.Allow("No fight-side factory registered");
         const auto* definitions = game.Config().GameDefinitions().Officers();
         const std::vector<const Fight::OfficerDefinition*> crew = {definitions->Item("mara-voss"),
-                                                                  definitions->Item("mara-voss")};
+                                                                   definitions->Item("mara-voss")};
         game.Run().SetBattleShip("player-empire", crew);
         if (_retreatLevel > 0)
             GameState::PlayerState()->Battleship()->UpgradeModel()->ApplyMultipleUpgradesOfType(
@@ -126,7 +126,9 @@ protected:
         EXPECT_FLOAT_EQ(choice->scanningDuration, 1.1f);
         EXPECT_FLOAT_EQ(choice->mapAppearingDuration, 0.9f);
         choice->OnScanButtonClicked();
-        for (int i = 0; i < 1200 && choice->CurrentStage() != Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing; ++i)
+        for (int i = 0;
+             i < 1200 && choice->CurrentStage() != Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing;
+             ++i)
             StepFrames(1);
         ASSERT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing);
         choice->OfficerSelectedCb(GameState::PlayerState()->Battleship()->Officers().front());
@@ -190,7 +192,7 @@ TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBa
     logCapture.Allow("No fight-side factory registered");
     const auto* definitions = game.Config().GameDefinitions().Officers();
     const std::vector<const Fight::OfficerDefinition*> crew = {definitions->Item("mara-voss"),
-                                                              definitions->Item("mara-voss")};
+                                                               definitions->Item("mara-voss")};
     ASSERT_NE(crew.front(), nullptr);
     game.Run().SetBattleShip("player-empire", crew);
     GameState::PlayerState()->ChangeCommandos(target->Expedition()->GetMinCommandos() + 4 -
@@ -224,7 +226,8 @@ TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBa
     EXPECT_EQ(choice->CurrentStage(), Stage::Scanning);
     std::vector<Stage> stages;
     for (int i = 0; i < 1800 && choice->CurrentStage() != Stage::Choosing; ++i) {
-        if (stages.empty() || stages.back() != choice->CurrentStage()) stages.push_back(choice->CurrentStage());
+        if (stages.empty() || stages.back() != choice->CurrentStage())
+            stages.push_back(choice->CurrentStage());
         StepFrames(1);
     }
     EXPECT_EQ(stages, (std::vector<Stage>{Stage::Scanning, Stage::MovingToGround, Stage::ShowingScanResult,
@@ -254,7 +257,8 @@ TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBa
     ASSERT_NE(railroad, nullptr);
     const int met = controller->Progress()->NextSituationIndex();
     const bool reachedTheEnd = status == Expedition::ExpeditionProgressStatus::Victory;
-    EXPECT_EQ(railroad->RailroadItemCount(), reachedTheEnd ? controller->Progress()->SituationCount() - 1 : met)
+    EXPECT_EQ(railroad->RailroadItemCount(),
+              reachedTheEnd ? controller->Progress()->SituationCount() - 1 : met)
         << "met " << met << " of " << controller->Progress()->SituationCount();
     ASSERT_FALSE(railroad->Items().empty());
     EXPECT_TRUE(railroad->Items().front().Get()->IsHoverable()) << "the last one was filled in";

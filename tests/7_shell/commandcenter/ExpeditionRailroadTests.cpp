@@ -37,14 +37,16 @@ protected:
         Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
         StartRun();
         scene = &Engine::SceneManager::CreateScene("Map");
-        railroad = &scene->CreateGameObject("Railroad").AddComponent<Expedition::ExpeditionSituationRailroad>();
+        railroad =
+            &scene->CreateGameObject("Railroad").AddComponent<Expedition::ExpeditionSituationRailroad>();
     }
     void TearDown() override {
         EndRun();
         EngineFixture::TearDown();
     }
     // A situation with one step per (skill or none, overcome) and its result.
-    ExpeditionSituation& Situation(ExpeditionSituationType _type, std::vector<std::pair<std::optional<OfficerSkill>, bool>> _steps,
+    ExpeditionSituation& Situation(ExpeditionSituationType _type,
+                                   std::vector<std::pair<std::optional<OfficerSkill>, bool>> _steps,
                                    SituationResultType _result, bool _withReward = false) {
         ExpeditionSituation& situation = situations.emplace_back("@expedition-treasure", _type);
         for (const auto& [skill, overcome] : _steps) {
@@ -55,7 +57,8 @@ protected:
         }
         if (_withReward) {
             Expedition::ExpeditionSituationStepResult step;
-            step.outcomeResult = Outcomes::OutcomeResult(Outcomes::OutcomeContext::ExpeditionSuccess, std::string("reward"));
+            step.outcomeResult =
+                Outcomes::OutcomeResult(Outcomes::OutcomeContext::ExpeditionSuccess, std::string("reward"));
             step.outcomeResult.Add(Outcomes::OutcomeItemType::Scrap, 20);
             situation.AddStepResult(step);
         }
@@ -92,9 +95,12 @@ TEST_F(RailroadTest, AFilledItemShowsItsSkillsRewardResultAndCounts) {
     const auto& colors = game.Config().ColorsConfiguration();
     for (const FillCase& c : cases) {
         // Three steps, the second failed, and a step without a tested skill.
-        ExpeditionSituation& situation =
-            Situation(c.type, {{OfficerSkill::Hack, true}, {OfficerSkill::Fight, false}, {std::nullopt, true}, {OfficerSkill::Piloting, true}},
-                      c.result, c.reward);
+        ExpeditionSituation& situation = Situation(c.type,
+                                                   {{OfficerSkill::Hack, true},
+                                                    {OfficerSkill::Fight, false},
+                                                    {std::nullopt, true},
+                                                    {OfficerSkill::Piloting, true}},
+                                                   c.result, c.reward);
         situation.totalDeathCount = 2;
         railroad->ShowSituation(situation);
         railroad->FullyDisplayLastSituation();
@@ -120,9 +126,12 @@ TEST_F(RailroadTest, AFilledItemShowsItsSkillsRewardResultAndCounts) {
 }
 
 TEST_F(RailroadTest, TheNewestItemIsOnTopGrowsInAndTheFinalSituationGetsNone) {
-    ExpeditionSituation& first = Situation(ExpeditionSituationType::Treasure, {}, SituationResultType::Neutral);
-    ExpeditionSituation& second = Situation(ExpeditionSituationType::Danger, {}, SituationResultType::Neutral);
-    ExpeditionSituation& third = Situation(ExpeditionSituationType::Artefact, {}, SituationResultType::Neutral);
+    ExpeditionSituation& first =
+        Situation(ExpeditionSituationType::Treasure, {}, SituationResultType::Neutral);
+    ExpeditionSituation& second =
+        Situation(ExpeditionSituationType::Danger, {}, SituationResultType::Neutral);
+    ExpeditionSituation& third =
+        Situation(ExpeditionSituationType::Artefact, {}, SituationResultType::Neutral);
     for (ExpeditionSituation* situation : {&first, &second, &third}) railroad->ShowSituation(*situation);
     EXPECT_EQ(railroad->RailroadItemCount(), 3);
     EXPECT_EQ(railroad->Items().front().Get()->Situation(), &third);
@@ -147,7 +156,8 @@ TEST_F(RailroadTest, TheNewestItemIsOnTopGrowsInAndTheFinalSituationGetsNone) {
 }
 
 TEST_F(RailroadTest, HoverSelectionAndTapExpandOnlyFilledItemsAsThePlatformSays) {
-    ExpeditionSituation& older = Situation(ExpeditionSituationType::Danger, {{OfficerSkill::Hack, true}}, SituationResultType::Success);
+    ExpeditionSituation& older = Situation(ExpeditionSituationType::Danger, {{OfficerSkill::Hack, true}},
+                                           SituationResultType::Success);
     railroad->ShowSituation(older);
     RailroadItem& item = *railroad->LastAddedRailroadItem();
     Engine::PointerEventData pointer(nullptr);
@@ -178,7 +188,8 @@ TEST_F(RailroadTest, HoverSelectionAndTapExpandOnlyFilledItemsAsThePlatformSays)
     EXPECT_FALSE(item.IsExpanded());
     Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
     // The keys walk the items: selecting expands, moving on collapses the one left.
-    ExpeditionSituation& newer = Situation(ExpeditionSituationType::Treasure, {}, SituationResultType::Neutral);
+    ExpeditionSituation& newer =
+        Situation(ExpeditionSituationType::Treasure, {}, SituationResultType::Neutral);
     railroad->ShowSituation(newer);
     railroad->FullyDisplayLastSituation();
     railroad->SelectNextStep();
@@ -204,7 +215,8 @@ protected:
         square.AddComponent<Engine::UIImage>();
         radar = &square.AddComponent<Expedition::Radar>();
         for (int i = 0; i < 4; ++i)
-            radar->radarSideLines.emplace_back(square.CreateChild("Line" + std::to_string(i)).AddComponent<Engine::UIImage>());
+            radar->radarSideLines.emplace_back(
+                square.CreateChild("Line" + std::to_string(i)).AddComponent<Engine::UIImage>());
     }
     // A randomizer whose first draw gives a final size of `_size`.
     static Tools::SeededRandomizer RadarRandomizerFor(int _size) {

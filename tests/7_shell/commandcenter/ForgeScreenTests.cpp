@@ -63,7 +63,8 @@ protected:
     PlayerStatus::BattleshipState& Ship() { return *Player().Battleship(); }
 
     std::shared_ptr<PlayerStatus::SquadronState> AddSquadron(const char* _id) {
-        const auto* definition = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, _id);
+        const auto* definition =
+            GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, _id);
         EXPECT_NE(definition, nullptr) << _id;
         Ship().AddSquadronState(*definition, false, -1, Engine::Guid::NewGuid());
         return Ship().Squadrons().back();
@@ -76,10 +77,12 @@ protected:
         StepFrames(20);
     }
     bool PanelShown() const { return !screen->forgePanel.Get()->IsHiddenOrHidding(); }
-    static bool Shown(const Engine::ObjectHandle<UI::UIGroupManager>& _group) { return !_group.Get()->IsHiddenOrHidding(); }
+    static bool Shown(const Engine::ObjectHandle<UI::UIGroupManager>& _group) {
+        return !_group.Get()->IsHiddenOrHidding();
+    }
     std::vector<bool> Warnings() const {
-        return {Shown(screen->warningUnitAlreadyAtMax), Shown(screen->warningUnitAlreadyForgedHere), Shown(screen->warningNoFuel),
-                Shown(screen->warningNoStock)};
+        return {Shown(screen->warningUnitAlreadyAtMax), Shown(screen->warningUnitAlreadyForgedHere),
+                Shown(screen->warningNoFuel), Shown(screen->warningNoStock)};
     }
     InfoPanels::OmniForgeSquadronListItemView* ItemOf(const PlayerStatus::SquadronState& _squadron) const {
         for (InfoPanels::OmniForgeSquadronListItemView* item : screen->Items())
@@ -89,7 +92,8 @@ protected:
     void Hover(const PlayerStatus::SquadronState& _squadron) {
         InfoPanels::OmniForgeSquadronListItemView* item = ItemOf(_squadron);
         ASSERT_NE(item, nullptr);
-        screen->OnSquadronHoveredOnCb(std::dynamic_pointer_cast<Exploration::OmniForgeItem>(item->ListItem()), item);
+        screen->OnSquadronHoveredOnCb(std::dynamic_pointer_cast<Exploration::OmniForgeItem>(item->ListItem()),
+                                      item);
         StepFrames(1);
     }
     bool AfterShown() const { return screen->unitInfoPopupUIAfter.Get()->Shown(); }
@@ -107,9 +111,10 @@ protected:
     }
     static int Posted(std::string_view _event) {
         const auto& posted = Engine::SoundEngine::Recorder()->Posted();
-        return static_cast<int>(std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
-            return _p.eventId == Engine::SoundEngine::IdFromName(_event);
-        }));
+        return static_cast<int>(
+            std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
+                return _p.eventId == Engine::SoundEngine::IdFromName(_event);
+            }));
     }
 
     Exploration::SystemViewController* systemView = nullptr;

@@ -41,7 +41,8 @@ protected:
     }
 
     static Engine::RectTransform& RecapRect(Engine::GameObject& _object, Engine::Vector2 _anchorMin,
-                                            Engine::Vector2 _anchorMax, Engine::Vector2 _size, Engine::Vector2 _position) {
+                                            Engine::Vector2 _anchorMax, Engine::Vector2 _size,
+                                            Engine::Vector2 _position) {
         auto& rect = _object.UseTransform<Engine::RectTransform>();
         rect.SetAnchorMin(_anchorMin);
         rect.SetAnchorMax(_anchorMax);
@@ -84,7 +85,9 @@ protected:
         return _button.Get() != nullptr && !_button.Get()->IsHiddenOrHidding();
     }
     float PagesX(const HelpRecapController& _recap) const {
-        return static_cast<Engine::RectTransform&>(_recap.pagesContainerToMove.Get()->transform()).AnchoredPosition().x;
+        return static_cast<Engine::RectTransform&>(_recap.pagesContainerToMove.Get()->transform())
+            .AnchoredPosition()
+            .x;
     }
 };
 
@@ -109,8 +112,10 @@ TEST_F(HelpRecapTest, PagesTurnWithinTheirRangeAndTheArrowsAndDotsFollow) {
         HelpRecapController& recap = MakeRecap(keys, {{TutorialKey::heat, "sprites/recap/StarMap"}});
         recap.SetPage(c.startPage, true);
         for (int turn : c.turns) {
-            if (turn > 0) recap.OnNextFromButton();
-            else recap.OnPrevFromButton();
+            if (turn > 0)
+                recap.OnNextFromButton();
+            else
+                recap.OnPrevFromButton();
             Hold(0.3f);
         }
         EXPECT_EQ(recap.CurrentPage(), c.expectedPage);
@@ -153,11 +158,10 @@ TEST_F(HelpRecapTest, AnInvalidPageIsReportedAndLeftAndRightInOneFrameGoBack) {
 }
 
 TEST_F(HelpRecapTest, ItemsShowTheRecapTextOrTheFirstStepAndTheFirstPictureOfTheirKey) {
-    HelpRecapController& recap =
-        MakeRecap({TutorialKey::navigation_legend, TutorialKey::heat},
-                  {{TutorialKey::navigation_legend, "sprites/recap/StarMapLegend"},
-                   {TutorialKey::heat, "sprites/recap/FightStart"},
-                   {TutorialKey::heat, "sprites/recap/FightPaused"}});
+    HelpRecapController& recap = MakeRecap({TutorialKey::navigation_legend, TutorialKey::heat},
+                                           {{TutorialKey::navigation_legend, "sprites/recap/StarMapLegend"},
+                                            {TutorialKey::heat, "sprites/recap/FightStart"},
+                                            {TutorialKey::heat, "sprites/recap/FightPaused"}});
     EXPECT_EQ(recap.GetSpriteForTutorialKey(TutorialKey::heat)->ResourcePath(), "sprites/recap/FightStart");
     EXPECT_FALSE(recap.GetSpriteForTutorialKey(TutorialKey::hull).has_value());
     Hold(0.1f);

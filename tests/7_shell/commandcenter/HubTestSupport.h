@@ -70,7 +70,8 @@ protected:
             }
         });
         if (Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem()) {
-            if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent()) sun->EventProcessed();
+            if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent())
+                sun->EventProcessed();
         }
         GameState::SetCurrentScene(SceneName::Exploration, false);
     }
@@ -93,7 +94,8 @@ protected:
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
         HubScreens screens;
         if (_withSystemView)
-            screens.systemView = &scene.CreateGameObject("SystemView").AddComponent<Exploration::SystemViewController>();
+            screens.systemView =
+                &scene.CreateGameObject("SystemView").AddComponent<Exploration::SystemViewController>();
         screens.view = &scene.CreateGameObject("Hub").AddComponent<CommandCenterView>();
         StepFrames(2);
         if (screens.systemView != nullptr) screens.view->LinkSystemView(*screens.systemView);
@@ -105,8 +107,8 @@ protected:
     std::shared_ptr<PlayerStatus::BattleshipState> BattleshipWithCrew(int _generated) {
         const Fight::OfficerDefinition* story =
             GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
-        const Fight::OfficerDefinition* generated =
-            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
+        const Fight::OfficerDefinition* generated = GameConfig::GetDefinition<Fight::OfficerDefinition>(
+            DatabaseType::Officers, "officer-procedural-1");
         EXPECT_NE(story, nullptr);
         EXPECT_NE(generated, nullptr);
         if (story == nullptr || generated == nullptr) return nullptr;
@@ -120,7 +122,8 @@ protected:
         return battleship;
     }
     // A dialog definition with only its id and tags, as the hub's dialog hooks read them.
-    static Dialogs::DialogDefinition DialogTagged(const std::string& _id, const std::vector<std::string>& _tags) {
+    static Dialogs::DialogDefinition DialogTagged(const std::string& _id,
+                                                  const std::vector<std::string>& _tags) {
         std::vector<Tools::Tag> tags(_tags.begin(), _tags.end());
         Dialogs::DialogDefinition dialog;
         dialog.Init(_id, tags);

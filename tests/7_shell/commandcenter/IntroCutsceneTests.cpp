@@ -49,7 +49,8 @@ public:
 };
 
 // The awakening's animation sequence: it records the dialog it is given and the jumps to its end.
-class AwakeningSequenceDouble : public Engine::ComponentOf<AwakeningSequenceDouble>, public IAwakeningSequence {
+class AwakeningSequenceDouble : public Engine::ComponentOf<AwakeningSequenceDouble>,
+                                public IAwakeningSequence {
 public:
     const std::string& DialogueId() const override { return dialogueId; }
     void SetDialogueId(std::string _dialogId) override { dialogueId = std::move(_dialogId); }
@@ -81,7 +82,8 @@ protected:
         Engine::GameObject& root = scene.CreateGameObject("Intro");
         root.SetActive(false);
         std::string error;
-        auto timeline = Engine::TimelineAsset::FromJson(Engine::Json::parse(R"({"duration": 200})"), "intro", &error);
+        auto timeline =
+            Engine::TimelineAsset::FromJson(Engine::Json::parse(R"({"duration": 200})"), "intro", &error);
         EXPECT_TRUE(timeline.has_value()) << error;
         player = &root.AddComponent<Engine::TimelinePlayer>();
         player->SetTimeline(std::make_shared<const Engine::TimelineAsset>(*timeline));
@@ -157,7 +159,8 @@ TEST_F(IntroCutsceneTest, TheIntroReachesTheMenuAndTheRunByEachPlayersWay) {
         EXPECT_DOUBLE_EQ(player->Time(), CS001Controller::MENU_TIME);
         EXPECT_FALSE(player->IsPlaying());
         EXPECT_FALSE(SkipShown());
-        EXPECT_EQ(rig->dialogueId, c.firstStart ? "introduction_localizer" : CS001Controller::ChapterRecapDialog());
+        EXPECT_EQ(rig->dialogueId,
+                  c.firstStart ? "introduction_localizer" : CS001Controller::ChapterRecapDialog());
         // The timeline's pauser hands over to the menu, with its music.
         intro.PauseForMenu();
         ASSERT_EQ(menu.initialisations, 1);

@@ -52,10 +52,12 @@ protected:
 
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
         Engine::GameObject& systemViewObject = scene.CreateGameObject("SystemView");
-        systemViewObject.AddComponent<Engine::StateMachineComponent>().SetGraph(ModeSwitchGraph("SystemView"));
+        systemViewObject.AddComponent<Engine::StateMachineComponent>().SetGraph(
+            ModeSwitchGraph("SystemView"));
         systemView = &systemViewObject.AddComponent<Exploration::SystemViewController>();
         flow = &systemViewObject.AddComponent<Exploration::SystemViewFsmListener>();
-        Engine::GameObject& mapObject = Engine::SceneManager::CreateScene("StarMap").CreateGameObject("StarMap");
+        Engine::GameObject& mapObject =
+            Engine::SceneManager::CreateScene("StarMap").CreateGameObject("StarMap");
         mapObject.AddComponent<Engine::StateMachineComponent>().SetGraph(ModeSwitchGraph("StarMap"));
         starMap = &mapObject.AddComponent<Navigation::NavigationControllerBehaviour>();
         mapObject.AddComponent(std::make_unique<Navigation::StarMapScreen>());
@@ -69,9 +71,12 @@ protected:
         ASSERT_TRUE(StarMapShown()) << starMap->CurrentStateStr();
         ASSERT_EQ(GameState::MainScene(), SceneName::Navigation);
         // What each screen says as it goes, in order.
-        watches.push_back(systemView->OnSystemViewHidden.Subscribe([this] { said.push_back("system view hidden"); }));
-        watches.push_back(systemView->OnSystemViewShown.Subscribe([this] { said.push_back("system view shown"); }));
-        watches.push_back(starMap->OnNavigationHidden.Subscribe([this] { said.push_back("star map hidden"); }));
+        watches.push_back(
+            systemView->OnSystemViewHidden.Subscribe([this] { said.push_back("system view hidden"); }));
+        watches.push_back(
+            systemView->OnSystemViewShown.Subscribe([this] { said.push_back("system view shown"); }));
+        watches.push_back(
+            starMap->OnNavigationHidden.Subscribe([this] { said.push_back("star map hidden"); }));
         watches.push_back(starMap->OnNavigationShown.Subscribe([this] { said.push_back("star map shown"); }));
     }
     void TearDown() override {
@@ -85,9 +90,10 @@ protected:
         for (int frame = 0; frame < _maxFrames && !_done(); ++frame) StepFrames(1);
     }
     std::size_t Reports() const {
-        return static_cast<std::size_t>(std::count_if(logCapture.texts.begin(), logCapture.texts.end(), [](const std::string& _text) {
-            return _text.find("Unandheld hiding of scene") != std::string::npos;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(logCapture.texts.begin(), logCapture.texts.end(), [](const std::string& _text) {
+                return _text.find("Unandheld hiding of scene") != std::string::npos;
+            }));
     }
     // The arrival's dialog at the sun, ended: the player waits in the system view.
     void WaitInTheSystemView() {
@@ -138,8 +144,8 @@ struct PreviousScreenRow {
 };
 
 // Screens the hub does not own itself (nothing, the run customisation, a cutscene, the expedition)
-// have nothing to hide: the system view or the star map comes up at once. A screen no mode switch should come from
-// is reported, and the switch goes on all the same.
+// have nothing to hide: the system view or the star map comes up at once. A screen no mode switch should come
+// from is reported, and the switch goes on all the same.
 TEST_F(ModeSwitchTest, AScreenWithNothingToHideGoesStraightToTheNextMode) {
     const std::vector<PreviousScreenRow> rows = {
         {"no screen", SceneName::none, false},
@@ -165,7 +171,8 @@ TEST_F(ModeSwitchTest, AScreenWithNothingToHideGoesStraightToTheNextMode) {
             EXPECT_EQ(GameState::MainScene(), SceneName::Exploration);
             EXPECT_EQ(Reports() - reportsBefore, row.reported ? 1u : 0u);
             EXPECT_FALSE(said.empty());
-            EXPECT_EQ(std::count(said.begin(), said.end(), "system view hidden"), 0) << "nothing was hidden first";
+            EXPECT_EQ(std::count(said.begin(), said.end(), "system view hidden"), 0)
+                << "nothing was hidden first";
             EXPECT_EQ(flow->CurrentStateStr(), "AwaitingAction") << "the system view's flow is left waiting";
         }
         {

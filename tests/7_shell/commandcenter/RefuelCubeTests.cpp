@@ -40,7 +40,9 @@ protected:
         sun = system->Sun();
         ASSERT_NE(sun, nullptr);
         ASSERT_FALSE(sun->HasGeneratedFuel());
-        panel = &Engine::SceneManager::CreateScene("CommandCenter").CreateGameObject("RefuelPanel").AddComponent<Exploration::RefuellingPanel>();
+        panel = &Engine::SceneManager::CreateScene("CommandCenter")
+                     .CreateGameObject("RefuelPanel")
+                     .AddComponent<Exploration::RefuellingPanel>();
     }
     void TearDown() override {
         EndRun();
@@ -61,7 +63,8 @@ protected:
     // `_id` (or nothing) in front of the space camera, as the point's content refresh puts it.
     void ShowInMiddle(const char* _id) {
         const PrefabDefinition* prefab =
-            _id != nullptr ? GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, _id) : nullptr;
+            _id != nullptr ? GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, _id)
+                           : nullptr;
         if (_id != nullptr) {
             ASSERT_NE(prefab, nullptr) << _id;
         }
@@ -73,7 +76,9 @@ protected:
         return middle != nullptr ? middle->GetComponentInChildren<Exploration::NeonCube>(true) : nullptr;
     }
     Engine::Animator& CubeStates() const { return *Cube()->gameObject().GetComponent<Engine::Animator>(); }
-    float CubeAlpha() const { return Cube()->gameObject().GetComponent<Engine::VectorShapeRenderer>()->color.a; }
+    float CubeAlpha() const {
+        return Cube()->gameObject().GetComponent<Engine::VectorShapeRenderer>()->color.a;
+    }
     void Harvest() {
         panel->Init(sun);
         const int before = GameState::PlayerState()->Fuel();
@@ -99,7 +104,8 @@ struct RefuelCubeMissingCase {
     const char* assertion;
 };
 
-class RefuelCubeMissingTest : public RefuelCubeTest, public ::testing::WithParamInterface<RefuelCubeMissingCase> {};
+class RefuelCubeMissingTest : public RefuelCubeTest,
+                              public ::testing::WithParamInterface<RefuelCubeMissingCase> {};
 
 TEST_P(RefuelCubeMissingTest, ASpaceSceneWithoutTheCubeSaysWhatIsMissing) {
     BuildSpaceScene();

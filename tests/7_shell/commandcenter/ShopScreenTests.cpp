@@ -79,8 +79,8 @@ protected:
     PlayerStatus::BattleshipState& Ship() { return *Player().Battleship(); }
 
     static std::shared_ptr<Shop> MakeShop(const std::string& _kind) {
-        auto made = TestSupport::LoadedDefinitionFromJson<Shop>(R"({"id": "test-shop", "tags": ["type=)" + _kind +
-                                                          R"("], "shopItems": []})");
+        auto made = TestSupport::LoadedDefinitionFromJson<Shop>(R"({"id": "test-shop", "tags": ["type=)" +
+                                                                _kind + R"("], "shopItems": []})");
         return Shop::Copy(*made);
     }
     static std::shared_ptr<ShopItem> Add(Shop& _shop, ShopItemType _type, int _stock,
@@ -106,10 +106,11 @@ protected:
     }
     // The button of an entry under the screen's holders, or none.
     ShopItemUI* ButtonOf(const ShopItem& _item) const {
-        for (const auto* holder : {&shop->ressourcesItemHolder, &shop->squadronItemHolder, &shop->weaponsItemHolder,
-                                   &shop->officerItemHolder, &shop->auxSystemsItemHolder, &shop->repairItemHolderList,
-                                   &shop->healItemHolder, &shop->hullItemHolder, &shop->squadronSellItemHolder,
-                                   &shop->officerSellItemHolder, &shop->weaponsSellItemHolder, &shop->auxSystemsSellItemHolder}) {
+        for (const auto* holder :
+             {&shop->ressourcesItemHolder, &shop->squadronItemHolder, &shop->weaponsItemHolder,
+              &shop->officerItemHolder, &shop->auxSystemsItemHolder, &shop->repairItemHolderList,
+              &shop->healItemHolder, &shop->hullItemHolder, &shop->squadronSellItemHolder,
+              &shop->officerSellItemHolder, &shop->weaponsSellItemHolder, &shop->auxSystemsSellItemHolder}) {
             for (ShopItemUI* button : ShopUI::ButtonsUnder(holder->Get()))
                 if (button->Item() == &_item) return button;
         }
@@ -128,7 +129,8 @@ protected:
         return nullptr;
     }
     void AddSquadrons(int _count, bool _wrecked) {
-        for (int i = 0; i < _count; ++i) Ship().AddSquadronState(*Squadron("fighter-mk1"), _wrecked, -1, Engine::Guid::NewGuid());
+        for (int i = 0; i < _count; ++i)
+            Ship().AddSquadronState(*Squadron("fighter-mk1"), _wrecked, -1, Engine::Guid::NewGuid());
     }
 
     Exploration::SystemViewController* systemView = nullptr;
@@ -146,9 +148,9 @@ TEST_F(ShopScreenTest, TheWidthFollowsTheKindAndTabAndEachKindShowsItsLists) {
         float buying;
         float selling;
     };
-    for (const WidthCase& c : {WidthCase{"ArmyDepot", 532, 790}, WidthCase{"Mecano", 790, 790},
-                               WidthCase{"SlavePost", 790, 790}, WidthCase{"SectorEntranceShop", 790, 790},
-                               WidthCase{"Bazaar", 790, 790}}) {
+    for (const WidthCase& c :
+         {WidthCase{"ArmyDepot", 532, 790}, WidthCase{"Mecano", 790, 790}, WidthCase{"SlavePost", 790, 790},
+          WidthCase{"SectorEntranceShop", 790, 790}, WidthCase{"Bazaar", 790, 790}}) {
         SCOPED_TRACE(c.kind);
         if (std::string(c.kind) == "Bazaar") logCapture.Expect("Don't know this shop Bazaar", 5);
         shop->Init(MakeShop(c.kind), systemView, false);
@@ -165,16 +167,20 @@ TEST_F(ShopScreenTest, TheWidthFollowsTheKindAndTabAndEachKindShowsItsLists) {
     }
 
     const std::pair<ShopItemType, const Engine::ObjectHandle<Engine::GameObject>*> holders[] = {
-        {ShopItemType::BattleshipRepair, &shop->hullItemHolder}, {ShopItemType::SquadronRepair, &shop->repairItemHolder},
-        {ShopItemType::OfficerHeal, &shop->healItemHolder},      {ShopItemType::Officer, &shop->officerItemHolder},
-        {ShopItemType::Squadron, &shop->squadronItemHolder},     {ShopItemType::BattleshipWeapon, &shop->weaponsItemHolder},
+        {ShopItemType::BattleshipRepair, &shop->hullItemHolder},
+        {ShopItemType::SquadronRepair, &shop->repairItemHolder},
+        {ShopItemType::OfficerHeal, &shop->healItemHolder},
+        {ShopItemType::Officer, &shop->officerItemHolder},
+        {ShopItemType::Squadron, &shop->squadronItemHolder},
+        {ShopItemType::BattleshipWeapon, &shop->weaponsItemHolder},
         {ShopItemType::AuxiliarySystem, &shop->auxSystemsItemHolder}};
     for (const char* kind : {"ArmyDepot", "Mecano", "SlavePost", "SectorEntranceShop"}) {
         shop->Init(MakeShop(kind), systemView, false);
         for (const auto& [type, holder] : holders) {
             SCOPED_TRACE(std::string(kind) + " " + ShopItemTypes::Name(type));
-            EXPECT_EQ(Shown(*holder) && (type == ShopItemType::SquadronRepair || type == ShopItemType::OfficerHeal ||
-                                          type == ShopItemType::BattleshipRepair || Shown(shop->buyableHolder)),
+            EXPECT_EQ(Shown(*holder) &&
+                          (type == ShopItemType::SquadronRepair || type == ShopItemType::OfficerHeal ||
+                           type == ShopItemType::BattleshipRepair || Shown(shop->buyableHolder)),
                       Shop::KindListsItemType(kind, type));
         }
     }
@@ -279,7 +285,8 @@ TEST_F(ShopScreenTest, TheScrapperWrecksWhatIsBoughtAndRefusesRepairs) {
 // refreshes every button, and the affordable one shows the "only one" tooltip.
 TEST_F(ShopScreenTest, ANonStackingSystemCannotBeBoughtTwice) {
     Player().SetScrap(5000);
-    const auto* drones = Definition<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems, "RepairDrones");
+    const auto* drones =
+        Definition<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems, "RepairDrones");
     ASSERT_FALSE(PlayerStatus::AuxiliarySystemTypeExtension::CanStack(drones->Type()));
     auto made = MakeShop("Mecano");
     auto first = Add(*made, ShopItemType::AuxiliarySystem, 1, drones);
@@ -306,7 +313,8 @@ TEST_F(ShopScreenTest, ButtonsTakeTheSizeOfTheirEntry) {
         float width;
         bool stockShown;
     };
-    const Fight::OfficerDefinition* officer = Definition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
+    const Fight::OfficerDefinition* officer =
+        Definition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
     for (const SizeCase& c : {SizeCase{"pg:desktop", ShopItemType::Officer, 64, 76, 96, false},
                               SizeCase{"pg:desktop", ShopItemType::Squadron, 44, 48, 122, false},
                               SizeCase{"pg:desktop", ShopItemType::Fuel, 44, 76, 96, true},
@@ -318,8 +326,9 @@ TEST_F(ShopScreenTest, ButtonsTakeTheSizeOfTheirEntry) {
         auto made = MakeShop(c.type == ShopItemType::Officer ? "SlavePost" : "ArmyDepot");
         const GenericDefinitionWithIcon* definition =
             c.type == ShopItemType::Officer ? static_cast<const GenericDefinitionWithIcon*>(officer)
-            : c.type == ShopItemType::Squadron ? static_cast<const GenericDefinitionWithIcon*>(Squadron("fighter-mk2"))
-                                               : nullptr;
+            : c.type == ShopItemType::Squadron
+                ? static_cast<const GenericDefinitionWithIcon*>(Squadron("fighter-mk2"))
+                : nullptr;
         auto item = Add(*made, c.type, 1, definition);
         shop->Init(made, systemView, false);
         shop->Toggle();
@@ -327,7 +336,8 @@ TEST_F(ShopScreenTest, ButtonsTakeTheSizeOfTheirEntry) {
         ShopItemUI* button = ButtonOf(*item);
         ASSERT_NE(button, nullptr);
         EXPECT_FLOAT_EQ(button->Height(), c.height);
-        const auto* label = dynamic_cast<Engine::RectTransform*>(&button->labelText.Get()->gameObject().transform());
+        const auto* label =
+            dynamic_cast<Engine::RectTransform*>(&button->labelText.Get()->gameObject().transform());
         EXPECT_FLOAT_EQ(label->AnchoredPosition().x, c.inset);
         EXPECT_FLOAT_EQ(label->SizeDelta().x, c.width);
         EXPECT_EQ(button->subText.Get()->gameObject().ActiveSelf(), c.stockShown);
@@ -357,7 +367,8 @@ TEST_F(ShopScreenTest, PurchasesRemoveSoldOutUnitsAndAFullHangarWarns) {
     ShopItemUI* button = ButtonOf(*squadron);
     ASSERT_NE(button, nullptr);
     const std::size_t squadrons = Ship().Squadrons().size();
-    if (Ship().PropWillOverFLow(PlayerStatus::BufferedListType::Squadrons)) GTEST_SKIP() << "hangar already full";
+    if (Ship().PropWillOverFLow(PlayerStatus::BufferedListType::Squadrons))
+        GTEST_SKIP() << "hangar already full";
     shop->OnItemBuyValidated(*button);
     EXPECT_EQ(Ship().Squadrons().size(), squadrons + 1);
     StepFrames(42);  // 0.7 s: still there
@@ -427,7 +438,8 @@ TEST_F(ShopScreenTest, TheSellTabsRowsKeepTheirNamesAndCloseUpAfterASale) {
 
     // Headless, nothing draws the canvas: its grids are laid out here, as a frame would.
     for (const auto* holder : {&shop->squadronSellItemHolder, &shop->officerSellItemHolder})
-        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<Engine::RectTransform&>(holder->Get()->transform()));
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+            dynamic_cast<Engine::RectTransform&>(holder->Get()->transform()));
     auto verticalSpan = [](const Engine::GameObject& _object) {
         std::array<Engine::Vector3, 4> corners{};
         dynamic_cast<const Engine::RectTransform&>(_object.transform()).GetWorldCorners(corners);
@@ -472,9 +484,11 @@ TEST_F(ShopScreenTest, TheDropPanelReopensUntilNothingOverflows) {
     ASSERT_NE(point, nullptr);
     GameState::CurrentRunState()->ChangeCurrentPOI(point);
     std::vector<const Fight::OfficerDefinition*> officers;
-    const int missing = PlayerStatus::BattleshipState::BASE_MAX_OFFICERS - static_cast<int>(Ship().Officers().size()) + 2;
+    const int missing =
+        PlayerStatus::BattleshipState::BASE_MAX_OFFICERS - static_cast<int>(Ship().Officers().size()) + 2;
     for (int i = 0; i < missing; ++i)
-        officers.push_back(Definition<Fight::OfficerDefinition>(DatabaseType::Officers, i % 2 == 0 ? "mara-voss" : "ilan-dresk"));
+        officers.push_back(Definition<Fight::OfficerDefinition>(DatabaseType::Officers,
+                                                                i % 2 == 0 ? "mara-voss" : "ilan-dresk"));
     Ship().AddOfficers(officers);
     ASSERT_EQ(Ship().GetFirstOverflowingPropType(), PlayerStatus::BufferedListType::Officers);
     Exploration::ItemSelectionPanel* panel = view->ShopScreens().drop.Get();

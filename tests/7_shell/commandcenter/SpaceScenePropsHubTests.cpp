@@ -156,8 +156,8 @@ TEST_F(SpacePropsHubTest, AWonFightsEnemyRigBreaksAndBlowsUpInFrontOfThePoint) {
     // The fight's rig and its blast are interface images.
     Engine::UIComponents::Register();
     Fight::FightSideFactory::Register();
-    const auto* cosmetics =
-        GameConfig::GetDefinition<Fight::BattleshipCosmeticsDefinition>(DatabaseType::BattleshipCosmetics, "church-flagship");
+    const auto* cosmetics = GameConfig::GetDefinition<Fight::BattleshipCosmeticsDefinition>(
+        DatabaseType::BattleshipCosmetics, "church-flagship");
     ASSERT_NE(cosmetics, nullptr);
     ASSERT_NE(cosmetics->ShipPrefabDefinition(), nullptr);
     Engine::GameObject* source = cosmetics->ShipPrefabDefinition()->GetPrefabSync();
@@ -204,7 +204,8 @@ TEST_F(SpacePropsHubTest, AWonFightsEnemyRigBreaksAndBlowsUpInFrontOfThePoint) {
     const Engine::Vector3 scale = rigObject.transform().LossyScale();
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(&rigObject.transform());
     ASSERT_NE(rect, nullptr);
-    EXPECT_NEAR(rect->SizeDelta().x * scale.x, Space::StellarSystemController::FOREGROUND_BATTLESHIP_LENGTH, 0.01f)
+    EXPECT_NEAR(rect->SizeDelta().x * scale.x, Space::StellarSystemController::FOREGROUND_BATTLESHIP_LENGTH,
+                0.01f)
         << "a foreground ship's length";
     EXPECT_GT(DrawsUnder(rigObject), 0) << "the space camera draws it";
 

@@ -146,7 +146,8 @@ TEST_F(StarMapOverHudTest, TheMapsAreaStandsClearOfTheShipsStatusPanel) {
                             world.height * StarMapStyle::TEXT_PIXELS_PER_UNIT};
     ASSERT_GT(area.width, 640.0f);
     for (const Engine::Rect& piece : panel)
-        EXPECT_FALSE(Overlap(area, piece)) << "the map's " << Describe(area) << " over the panel's " << Describe(piece);
+        EXPECT_FALSE(Overlap(area, piece))
+            << "the map's " << Describe(area) << " over the panel's " << Describe(piece);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ protected:
         Engine::GameObject& holder = NewObject("Hub");
         holder.UseTransform<Engine::RectTransform>();
         SurrenderPanel& made = SurrenderPanel::Create(holder);
-        subscriptions.push_back(made.OnPanelClosed.Subscribe([this](bool _accepted) { reports.push_back(_accepted); }));
+        subscriptions.push_back(
+            made.OnPanelClosed.Subscribe([this](bool _accepted) { reports.push_back(_accepted); }));
         Frame();
         return made;
     }
@@ -158,13 +159,15 @@ TEST_F(SurrenderPanelTest, OnAConsoleThePadMovesToAcceptingAndValidates) {
 TEST_F(SurrenderPanelTest, TheOfferLooksAsDesigned) {
     SurrenderPanel& panel = MakeSurrenderPanel("pg:desktop");
     using Tools::Internationalization::i18n;
-    panel.Display(i18n::t("velx.fight.surrender.title"), i18n::t("velx.fight.surrender.message"), SurrenderTerms());
+    panel.Display(i18n::t("velx.fight.surrender.title"), i18n::t("velx.fight.surrender.message"),
+                  SurrenderTerms());
     Hold(0.6f);
     Engine::SoftwareRenderBackend backend(1280, 720);
     Engine::RenderPass pass(backend);
     pass.Render();
     Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "SurrenderPanel");
-    Engine::Testing::ExpectMatchesReference(backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "SurrenderPanel.png", 0.002);
+    Engine::Testing::ExpectMatchesReference(
+        backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "SurrenderPanel.png", 0.002);
 }
 
 }  // namespace

@@ -276,7 +276,8 @@ TEST_F(SystemViewInputTest, TheSystemMapHandsItsListToTheKeysUnlessAClickOpenedI
     // The launch point's system has one point: the player is put at the first point of a system
     // of three or more on the sector's first path, and the map shown there as the view shows it.
     Navigation::NavigationSystem* system = nullptr;
-    for (Navigation::NavigationSystem* candidate : GameState::PlayerState()->CurrentSystem()->Graph()->BasePaths().front())
+    for (Navigation::NavigationSystem* candidate :
+         GameState::PlayerState()->CurrentSystem()->Graph()->BasePaths().front())
         if (system == nullptr && candidate->POICount() >= 3) system = candidate;
     ASSERT_NE(system, nullptr);
     GameState::PlayerState()->RestorePosition(system, system->PointsOfInterest().front().get());

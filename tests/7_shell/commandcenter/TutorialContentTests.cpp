@@ -94,7 +94,8 @@ std::set<std::string> TutorialSceneItems(const std::string& _scene) {
     if (tutorial == nullptr) return listed;
     const Engine::Json* items = nullptr;
     for (const Engine::Json& component : (*tutorial)["components"]) {
-        if (component.value("type", "") == "TutorialController") items = &component["fields"]["tutorialItems"];
+        if (component.value("type", "") == "TutorialController")
+            items = &component["fields"]["tutorialItems"];
     }
     EXPECT_NE(items, nullptr) << _scene;
     if (items == nullptr) return listed;
@@ -107,7 +108,8 @@ std::set<std::string> TutorialSceneItems(const std::string& _scene) {
         objects.pop_back();
         if (object->contains("components"))
             for (const Engine::Json& component : (*object)["components"])
-                if (component.value("type", "") == "TutorialItemBlock") lists.push_back(&component["fields"]["tutorialItems"]);
+                if (component.value("type", "") == "TutorialItemBlock")
+                    lists.push_back(&component["fields"]["tutorialItems"]);
         if (object->contains("children"))
             for (const Engine::Json& child : (*object)["children"]) objects.push_back(&child);
     }
@@ -117,14 +119,17 @@ std::set<std::string> TutorialSceneItems(const std::string& _scene) {
             EXPECT_TRUE(TutorialKeys::FromName(key).has_value()) << key;
             EXPECT_TRUE(listed.insert(key).second) << key << " is listed twice";
             const Engine::Json* mask = TutorialLayoutChild(*tutorial, item.value("mask", ""));
-            EXPECT_TRUE(mask != nullptr && TutorialLayoutHasComponent(*mask, "TutorialMask")) << key << ": no mask";
-            EXPECT_NE(TutorialLayoutChild(*tutorial, item.value("anchor", "")), nullptr) << key << ": no anchor";
+            EXPECT_TRUE(mask != nullptr && TutorialLayoutHasComponent(*mask, "TutorialMask"))
+                << key << ": no mask";
+            EXPECT_NE(TutorialLayoutChild(*tutorial, item.value("anchor", "")), nullptr)
+                << key << ": no anchor";
         }
     }
     return listed;
 }
 
-TEST_F(TutorialContentTest, TheHubAndRunCustomizationHaveAnItemWithMaskAndAnchorForEveryLessonTheirScreensOffer) {
+TEST_F(TutorialContentTest,
+       TheHubAndRunCustomizationHaveAnItemWithMaskAndAnchorForEveryLessonTheirScreensOffer) {
     const std::set<std::string> hub = TutorialSceneItems("CommandCenter");
     const std::set<std::string> customization = TutorialSceneItems("RunCustomization");
     for (TutorialKey key : TutorialKeys::All()) {
@@ -143,7 +148,8 @@ TEST_F(TutorialContentTest, TheHubAndRunCustomizationHaveAnItemWithMaskAndAnchor
 void TutorialLayoutItems(const Engine::Json& _object, std::vector<std::string>& _keys) {
     if (_object.contains("components")) {
         for (const Engine::Json& component : _object["components"]) {
-            if (component.value("type", "") == "HelpRecapItemUI") _keys.push_back(component["fields"].value("tutorialKey", ""));
+            if (component.value("type", "") == "HelpRecapItemUI")
+                _keys.push_back(component["fields"].value("tutorialKey", ""));
         }
     }
     if (_object.contains("children")) {
@@ -164,7 +170,9 @@ TEST_F(TutorialContentTest, EveryRecapItemHasAPictureItsRecapTextAndEveryPageOne
             for (const Engine::Json& page : component["fields"]["helpRecapConfig"]) {
                 for (const Engine::Json& item : page["items"]) {
                     const std::string picture = item.value("recapImageRef", "");
-                    EXPECT_TRUE(std::filesystem::is_regular_file(Engine::ContentPaths::Resolve(picture, ".png"))) << picture;
+                    EXPECT_TRUE(
+                        std::filesystem::is_regular_file(Engine::ContentPaths::Resolve(picture, ".png")))
+                        << picture;
                     pictured.insert(item.value("key", ""));
                 }
             }
@@ -185,7 +193,8 @@ TEST_F(TutorialContentTest, EveryRecapItemHasAPictureItsRecapTextAndEveryPageOne
     for (const std::string language : {"EN", "FR"}) {
         const std::set<std::string> ids = TutorialPackIds(language);
         for (const std::string& key : recapKeys)
-            EXPECT_TRUE(ids.contains("velx.tutorial." + key + ".0.recap")) << language << ": no recap text for " << key;
+            EXPECT_TRUE(ids.contains("velx.tutorial." + key + ".0.recap"))
+                << language << ": no recap text for " << key;
     }
 }
 
@@ -193,7 +202,8 @@ TEST(TutorialKeysTest, NamesAndValuesGoBothWays) {
     EXPECT_EQ(TutorialKeys::Name(TutorialKey::officer_deploy), "officer_deploy");
     EXPECT_EQ(TutorialKeys::Name(TutorialKey::modal_control_unit_Info), "modal_control_unit_Info");
     EXPECT_EQ(TutorialKeys::Name(TutorialKey::xp_intel_broker_shown), "xp_intel_broker_shown");
-    for (TutorialKey key : TutorialKeys::All()) EXPECT_EQ(TutorialKeys::FromName(TutorialKeys::Name(key)), key);
+    for (TutorialKey key : TutorialKeys::All())
+        EXPECT_EQ(TutorialKeys::FromName(TutorialKeys::Name(key)), key);
     EXPECT_EQ(static_cast<int>(*TutorialKeys::FromName("special_officer_custo")), 27);
     EXPECT_FALSE(TutorialKeys::FromName("modal_control_unit_info").has_value());
     EXPECT_FALSE(TutorialKeys::FromName("").has_value());

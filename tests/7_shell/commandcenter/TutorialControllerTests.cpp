@@ -23,7 +23,6 @@
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/AdvancedStandaloneInputModule.h"
 #include "2_rules/playerstatus/TutorialController.h"
-#include "2_rules/playerstatus/TutorialController.h"
 #include "2_rules/profile/SaveState.h"
 #include "4_game/gamestate/GameState.h"
 
@@ -76,7 +75,8 @@ protected:
         TutorialPackFixture::TearDown();
     }
 
-    Engine::GameObject& Placed(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position) {
+    Engine::GameObject& Placed(Engine::GameObject& _parent, const std::string& _name,
+                               Engine::Vector2 _position) {
         Engine::GameObject& object = _parent.CreateChild(_name);
         auto& rect = object.UseTransform<Engine::RectTransform>();
         rect.SetAnchorMin({0, 0});
@@ -107,11 +107,12 @@ protected:
         otherMask = &Placed(content, "OtherMask", {600, 400}).AddComponent<TutorialMask>();
         Engine::GameObject& anchor = Placed(content, "Anchor", {400, 300});
         TutorialController& made = root.AddComponent<TutorialController>();
-        for (TutorialKey key : {TutorialKey::pause, TutorialKey::heat, TutorialKey::hull, TutorialKey::critical,
-                                TutorialKey::navigation_all, TutorialKey::refuel}) {
+        for (TutorialKey key : {TutorialKey::pause, TutorialKey::heat, TutorialKey::hull,
+                                TutorialKey::critical, TutorialKey::navigation_all, TutorialKey::refuel}) {
             TutorialItem item;
             item.tutorialKey = key;
-            item.mask = Engine::ObjectHandle<UI::UIGroupManager>(key == TutorialKey::hull ? *otherMask : *mask);
+            item.mask =
+                Engine::ObjectHandle<UI::UIGroupManager>(key == TutorialKey::hull ? *otherMask : *mask);
             if (key != TutorialKey::critical) item.anchor = Engine::ObjectHandle<Engine::GameObject>(anchor);
             made.tutorialItems.push_back(std::move(item));
         }
@@ -136,15 +137,17 @@ protected:
         return _controller.stepsText.Get() != nullptr ? _controller.stepsText.Get()->Text() : std::string();
     }
     std::string Text(const TutorialController& _controller) const {
-        return _controller.tutorialText.Get() != nullptr ? _controller.tutorialText.Get()->Text() : std::string();
+        return _controller.tutorialText.Get() != nullptr ? _controller.tutorialText.Get()->Text()
+                                                         : std::string();
     }
 
     // The lessons of the test pack the profile lists as ended, in the enumeration's order.
     std::vector<std::string> EndedLessons() const {
         std::vector<std::string> ended;
-        for (TutorialKey key : {TutorialKey::pause, TutorialKey::heat, TutorialKey::critical, TutorialKey::navigation_all,
-                                TutorialKey::refuel, TutorialKey::hull}) {
-            if (profile->HasTutorialEnded(TutorialKeys::Name(key))) ended.emplace_back(TutorialKeys::Name(key));
+        for (TutorialKey key : {TutorialKey::pause, TutorialKey::heat, TutorialKey::critical,
+                                TutorialKey::navigation_all, TutorialKey::refuel, TutorialKey::hull}) {
+            if (profile->HasTutorialEnded(TutorialKeys::Name(key)))
+                ended.emplace_back(TutorialKeys::Name(key));
         }
         return ended;
     }
@@ -166,7 +169,8 @@ TEST_F(TutorialControllerTest, OffersAreRefusedWhenTheLessonCannotShowAndNothing
     };
     const RefusedOffer refused[] = {
         {TutorialKey::seconddock, "Unable to found tutorial with key seconddock"},
-        {TutorialKey::refuel, "Tutorial could not be shown, no translation matching: velx.tutorial.refuel.{0}"},
+        {TutorialKey::refuel,
+         "Tutorial could not be shown, no translation matching: velx.tutorial.refuel.{0}"},
         {TutorialKey::critical, "Tutorial critical has no anchor"},
     };
     for (const RefusedOffer& offer : refused) {
@@ -188,7 +192,8 @@ TEST_F(TutorialControllerTest, StepsStopAtTheFirstMissingKeyAndTypeOnUnscaledTim
     Engine::Time::SetTimeScale(0.0f);
     ASSERT_TRUE(CommandCenter::TutorialController::TryStartTutorial("pause", 0.0f, false));
     EXPECT_TRUE(controller.TutorialIsVisible());
-    EXPECT_EQ(controller.TranslationKeys(), (std::vector<std::string>{"velx.tutorial.pause.0", "velx.tutorial.pause.1"}));
+    EXPECT_EQ(controller.TranslationKeys(),
+              (std::vector<std::string>{"velx.tutorial.pause.0", "velx.tutorial.pause.1"}));
     Hold(0.5f + 0.25f + 0.15f + 0.05f);
     EXPECT_EQ(StepsText(controller), "STEP 1 OF 2");
     EXPECT_TRUE(controller.IsTalking());
@@ -206,10 +211,12 @@ TEST_F(TutorialControllerTest, StepsStopAtTheFirstMissingKeyAndTypeOnUnscaledTim
 TEST_F(TutorialControllerTest, ClicksSpeedUpTypingAdvanceStepsAndEndTheLesson) {
     TutorialController& controller = MakeTutorialController();
     std::vector<TutorialKey> shown;
-    chain.push_back(TutorialController::OnTutorialShowing().Subscribe([&shown](TutorialKey _key) { shown.push_back(_key); }));
+    chain.push_back(TutorialController::OnTutorialShowing().Subscribe(
+        [&shown](TutorialKey _key) { shown.push_back(_key); }));
     // The model's way in hears it too: a fight in progress pauses on it.
     int heardByTheModel = 0;
-    chain.push_back(CommandCenter::TutorialController::OnTutorialShowing().Subscribe([&heardByTheModel] { ++heardByTheModel; }));
+    chain.push_back(CommandCenter::TutorialController::OnTutorialShowing().Subscribe(
+        [&heardByTheModel] { ++heardByTheModel; }));
     ASSERT_TRUE(TutorialController::TryStartTutorial(TutorialKey::pause, 0.0f, false));
     EXPECT_EQ(shown, std::vector<TutorialKey>{TutorialKey::pause});
     EXPECT_EQ(heardByTheModel, 1);
@@ -263,7 +270,8 @@ TEST_F(TutorialControllerTest, OffersWhileALessonShowsQueueOnceAndTheOneShotEven
         // Still visible: this one waits behind the queue.
         EXPECT_TRUE(TutorialController::TryStartTutorial(TutorialKey::navigation_all, 0.0f, false));
     }));
-    chain.push_back(TutorialController::SubscribeAllTutorialsEndedOnce([&] { calls.push_back("all ended"); }));
+    chain.push_back(
+        TutorialController::SubscribeAllTutorialsEndedOnce([&] { calls.push_back("all ended"); }));
     UntilTyped();
     Click();
     EXPECT_EQ(calls, std::vector<std::string>{"ended heat"});

@@ -67,7 +67,9 @@ protected:
     static int Price(UpgradeType _type, int _level) {
         return GameConfig::Configuration()->UpgradeConfiguration().GetUpgradePrice(_type, _level);
     }
-    static std::string Text(const Engine::UIText* _text) { return _text != nullptr ? std::string(_text->Text()) : "?"; }
+    static std::string Text(const Engine::UIText* _text) {
+        return _text != nullptr ? std::string(_text->Text()) : "?";
+    }
     Engine::PointerEventData Pointer() { return Engine::PointerEventData(nullptr); }
 
     CommandCenterView* view = nullptr;
@@ -82,11 +84,16 @@ TEST_F(UpgradeScreenTest, EachUpgradeStandsInTheColumnOfItsKind) {
         Engine::GameObject* column;
     };
     const ColumnCase cases[] = {
-        {UpgradeType::SquadronDock, screen->squadronItemHolder},  {UpgradeType::SquadronsSupportDock, screen->squadronItemHolder},
-        {UpgradeType::SquadronLockReduction, screen->squadronItemHolder}, {UpgradeType::WeaponDock, screen->weaponsItemHolder},
-        {UpgradeType::WeaponsSupportDock, screen->weaponsItemHolder}, {UpgradeType::HullBar, screen->hullItemHolder},
-        {UpgradeType::Hull, screen->hullItemHolder},               {UpgradeType::HullSupportDock, screen->hullItemHolder},
-        {UpgradeType::HeatCapacitor, screen->hullItemHolder},      {UpgradeType::Refuel, screen->subsystemsItemHolder},
+        {UpgradeType::SquadronDock, screen->squadronItemHolder},
+        {UpgradeType::SquadronsSupportDock, screen->squadronItemHolder},
+        {UpgradeType::SquadronLockReduction, screen->squadronItemHolder},
+        {UpgradeType::WeaponDock, screen->weaponsItemHolder},
+        {UpgradeType::WeaponsSupportDock, screen->weaponsItemHolder},
+        {UpgradeType::HullBar, screen->hullItemHolder},
+        {UpgradeType::Hull, screen->hullItemHolder},
+        {UpgradeType::HullSupportDock, screen->hullItemHolder},
+        {UpgradeType::HeatCapacitor, screen->hullItemHolder},
+        {UpgradeType::Refuel, screen->subsystemsItemHolder},
         {UpgradeType::LongRangeScanner, screen->subsystemsItemHolder},
         {UpgradeType::ExpeditionImprovedRetreat, screen->subsystemsItemHolder},
     };
@@ -141,13 +148,16 @@ TEST_F(UpgradeScreenTest, PointingAtAPipDescribesItsLevel) {
     Engine::PointerEventData pointer = Pointer();
     widget.Pips()[2]->OnPointerEnter(pointer);
     EXPECT_EQ(Text(screen->upgradeInfoNextLevelTitleText), i18n::t("velx.upgrade.level") + " 3");
-    EXPECT_EQ(Text(screen->upgradeInfoNextLevelPriceText), std::to_string(Price(UpgradeType::LongRangeScanner, 2)));
+    EXPECT_EQ(Text(screen->upgradeInfoNextLevelPriceText),
+              std::to_string(Price(UpgradeType::LongRangeScanner, 2)));
     EXPECT_EQ(Text(screen->upgradeInfoNextLevelText),
-              PlayerStatus::UpgradeItem::GetLevelDescription(UpgradeType::LongRangeScanner, 3, FactionName::empire));
+              PlayerStatus::UpgradeItem::GetLevelDescription(UpgradeType::LongRangeScanner, 3,
+                                                             FactionName::empire));
     EXPECT_FALSE(screen->notEnoughScrap->ActiveSelf());
     widget.Pips()[2]->OnPointerExit(pointer);
     EXPECT_EQ(Text(screen->upgradeInfoNextLevelTitleText), i18n::t("velx.upgrade.nextlevel") + " 2");
-    EXPECT_EQ(Text(screen->upgradeInfoNextLevelPriceText), std::to_string(Price(UpgradeType::LongRangeScanner, 1)));
+    EXPECT_EQ(Text(screen->upgradeInfoNextLevelPriceText),
+              std::to_string(Price(UpgradeType::LongRangeScanner, 1)));
     // The pip of the current level pulses while the increase button is pointed at.
     widget.OnNextLevelHovered(true);
     EXPECT_TRUE(widget.Pips()[1]->IsPulsing());
@@ -164,7 +174,8 @@ TEST_F(UpgradeScreenTest, AFailedPaymentChangesNothing) {
     EXPECT_FALSE(widget.increaseLevelButton->interactable);
     EXPECT_TRUE(screen->notEnoughScrap->ActiveSelf());
     int raised = 0;
-    Engine::Subscription upgraded = Model().OnLevelUpgraded().Subscribe([&raised](PlayerStatus::UpgradeItem&) { ++raised; });
+    Engine::Subscription upgraded =
+        Model().OnLevelUpgraded().Subscribe([&raised](PlayerStatus::UpgradeItem&) { ++raised; });
     logCapture.Expect("Trying to buy something too expensive !");
     EXPECT_FALSE(widget.TryUpgrade());
     // The button's own path only warns.
@@ -210,9 +221,15 @@ TEST_F(UpgradeScreenTest, TheRunSetUpPipsShowBoughtOpenAndLocked) {
     for (int index = 0; index < 4; ++index) {
         UpgradeUnitUI& pip = UpgradeUnitUI::Create(row, index);
         switch (UpgradeUnitUI::LookFor(index, 1, 2)) {
-            case Look::Bought: pip.Activate(); break;
-            case Look::Open: pip.Deactivate(index == 0); break;
-            case Look::Locked: pip.Lock(); break;
+            case Look::Bought:
+                pip.Activate();
+                break;
+            case Look::Open:
+                pip.Deactivate(index == 0);
+                break;
+            case Look::Locked:
+                pip.Lock();
+                break;
         }
         EXPECT_EQ(pip.Current(), expected[index]) << index;
         EXPECT_EQ(pip.cross->ActiveSelf(), expected[index] == Look::Locked) << index;

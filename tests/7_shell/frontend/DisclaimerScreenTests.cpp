@@ -38,7 +38,8 @@ protected:
         const auto expected = Engine::PngFile::Read(reference, error);
         ASSERT_TRUE(expected) << error;
         const Engine::Testing::ImageDifference d = Engine::Testing::Compare(_backend.Target(), *expected, 8);
-        const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+        const std::filesystem::path actual =
+            std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
         if (!d.sameSize || d.differingShare > 0.001) _backend.SaveScreenshot(actual, error);
         EXPECT_TRUE(d.sameSize);
         EXPECT_LE(d.differingShare, 0.001) << "the frame drawn is in " << actual;
@@ -51,7 +52,8 @@ TEST_F(DisclaimerScreenTest, TheBetaStartAndTheDemoEndDisclaimersLookAsDesigned)
         bool start;
         const char* reference;
     };
-    for (const Case& c : {Case{PlayMode::Beta, true, "StartDisclaimerBeta.png"}, Case{PlayMode::Demo, false, "EndDisclaimerDemo.png"}}) {
+    for (const Case& c : {Case{PlayMode::Beta, true, "StartDisclaimerBeta.png"},
+                          Case{PlayMode::Demo, false, "EndDisclaimerDemo.png"}}) {
         SCOPED_TRACE(c.reference);
         FrontEndPlayMode::ForceForTests(c.mode);
         Engine::Scene& screen = Engine::SceneManager::CreateScene("Disclaimer");

@@ -59,9 +59,10 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Cutscenes::CutsceneProps::Register();
     Dialogs::EventsViewComponents::Register();
     Fight::FightController::Register();
-    for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
-                               "scenes/CommandCenter", "scenes/Credits", "scenes/Defeat", "scenes/StartDisclaimer",
-                               "scenes/EndDisclaimer", "scenes/Dialog", "scenes/Fight"}) {
+    for (const char* layout :
+         {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
+          "scenes/CommandCenter", "scenes/Credits", "scenes/Defeat", "scenes/StartDisclaimer",
+          "scenes/EndDisclaimer", "scenes/Dialog", "scenes/Fight"}) {
         SCOPED_TRACE(layout);
         const Engine::SceneLoadResult result = Engine::SceneManager::LoadScene(layout);
         ASSERT_TRUE(result.Ok()) << result.error;

@@ -52,7 +52,9 @@ protected:
     }
     std::string MenuState() const {
         auto* machine = menuObject->GetComponent<Engine::StateMachineComponent>();
-        return machine != nullptr && machine->Machine() != nullptr ? std::string(machine->Machine()->ActiveStateName()) : "";
+        return machine != nullptr && machine->Machine() != nullptr
+                   ? std::string(machine->Machine()->ActiveStateName())
+                   : "";
     }
 
     Engine::GameObject* menuObject = nullptr;
@@ -102,7 +104,8 @@ TEST_F(MainMenuTest, WithARunTheNewRunAsksFirstAndARefusalKeepsTheRun) {
         SCOPED_TRACE(confirmed);
         menu.StartGameButtonClick();
         ASSERT_TRUE(UI::ConfirmPanel::HasPendingQuestion());
-        EXPECT_EQ(UI::ConfirmPanel::PendingMessage(), Tools::Internationalization::i18n::t("velx.runState.deletionWarning"));
+        EXPECT_EQ(UI::ConfirmPanel::PendingMessage(),
+                  Tools::Internationalization::i18n::t("velx.runState.deletionWarning"));
         UI::ConfirmPanel::Answer(confirmed);
         EXPECT_EQ(MenuState(), confirmed ? "StartingGame" : "Menu");
     }

@@ -103,12 +103,14 @@ protected:
     static std::vector<OfficerSelectionButton*> Roster(RunCustomizationController& _screen) {
         std::vector<OfficerSelectionButton*> cards;
         for (const auto& handle : _screen.OfficersButtons())
-            if (auto* card = handle.Get(); card != nullptr && !card->OfficerDefinition()->IsUnlockable()) cards.push_back(card);
+            if (auto* card = handle.Get(); card != nullptr && !card->OfficerDefinition()->IsUnlockable())
+                cards.push_back(card);
         return cards;
     }
     static OfficerSelectionButton* SpecialCard(RunCustomizationController& _screen, const std::string& _id) {
         for (const auto& handle : _screen.OfficersButtons())
-            if (auto* card = handle.Get(); card != nullptr && card->OfficerDefinition()->Id() == _id) return card;
+            if (auto* card = handle.Get(); card != nullptr && card->OfficerDefinition()->Id() == _id)
+                return card;
         return nullptr;
     }
     static OfficerLockableUI* Entry(RunCustomizationController& _screen, const std::string& _id) {
@@ -116,18 +118,20 @@ protected:
             if (auto* entry = handle.Get(); entry != nullptr && entry->OfficerId() == _id) return entry;
         return nullptr;
     }
-    static std::vector<std::string> Names(const std::vector<std::shared_ptr<Fight::OfficerDefinition>>& _officers) {
+    static std::vector<std::string> Names(
+        const std::vector<std::shared_ptr<Fight::OfficerDefinition>>& _officers) {
         std::vector<std::string> names;
         for (const auto& officer : _officers) {
             std::string skills;
             for (auto skill : officer->Skills()) skills += std::to_string(static_cast<int>(skill));
-            names.push_back(officer->I18nName() + "/" + skills + "/" + std::to_string(static_cast<int>(officer->OfficerAbillity())));
+            names.push_back(officer->I18nName() + "/" + skills + "/" +
+                            std::to_string(static_cast<int>(officer->OfficerAbillity())));
         }
         return names;
     }
     void Unlock(const std::string& _id, int _minutesAgo) {
-        game.Profile().UnlocksModel().AddUnlocked("officer-" + _id,
-                                                  *Engine::DateTime::FromUnixSeconds(1'700'000'000 - _minutesAgo * 60));
+        game.Profile().UnlocksModel().AddUnlocked(
+            "officer-" + _id, *Engine::DateTime::FromUnixSeconds(1'700'000'000 - _minutesAgo * 60));
         game.Profile().AddSpecialOfficerGrowthIfNeeded(_id);
     }
 
@@ -150,7 +154,8 @@ TEST_F(RunCustomizationTest, TheSceneListsEveryPlayerBattleshipAndADnaEntryPerUn
     std::vector<std::string> players;
     for (const Engine::Json& entry : (*battleships)["entries"]) {
         const Engine::Json tags = entry.value("tags", Engine::Json::array());
-        if (std::find(tags.begin(), tags.end(), Engine::Json("player")) != tags.end()) players.push_back(entry.value("id", ""));
+        if (std::find(tags.begin(), tags.end(), Engine::Json("player")) != tags.end())
+            players.push_back(entry.value("id", ""));
     }
     ASSERT_FALSE(players.empty());
     const auto layout = Engine::Assets::LoadJson("scenes/RunCustomization");
@@ -158,7 +163,8 @@ TEST_F(RunCustomizationTest, TheSceneListsEveryPlayerBattleshipAndADnaEntryPerUn
     Engine::Json fields;
     for (const Engine::Json& object : (*layout)["objects"])
         for (const Engine::Json& component : object.value("components", Engine::Json::array()))
-            if (component.value("type", "") == "RunCustomizationController") fields = component.value("fields", Engine::Json::object());
+            if (component.value("type", "") == "RunCustomizationController")
+                fields = component.value("fields", Engine::Json::object());
     ASSERT_TRUE(fields.is_object());
     EXPECT_EQ(fields.value("battleshipIds", std::vector<std::string>{}), players);
     EXPECT_EQ(fields.value("dnaEntryCount", 0), static_cast<int>(Core::UNLOCKABLE_OFFICERS.size()));
@@ -170,10 +176,12 @@ TEST_F(RunCustomizationTest, TheSceneListsEveryPlayerBattleshipAndADnaEntryPerUn
 // The officers a profile can unlock and the simple roster templates, as the screen needs them.
 TEST_F(RunCustomizationTest, EveryUnlockableOfficerHasADefinitionAFactionTextsAndAFigure) {
     std::set<std::string> en, fr;
-    for (auto [pack, ids] : {std::pair{"LanguagePacks/EN_TranslationPack", &en}, std::pair{"LanguagePacks/FR_TranslationPack", &fr}}) {
+    for (auto [pack, ids] : {std::pair{"LanguagePacks/EN_TranslationPack", &en},
+                             std::pair{"LanguagePacks/FR_TranslationPack", &fr}}) {
         const auto json = Engine::Assets::LoadJson(pack);
         ASSERT_NE(json, nullptr) << pack;
-        for (const auto& entry : (*json)["serializedTranslations"]) ids->insert(entry.value("translationId", ""));
+        for (const auto& entry : (*json)["serializedTranslations"])
+            ids->insert(entry.value("translationId", ""));
     }
     for (std::string_view key : Core::UNLOCKABLE_OFFICERS) {
         SCOPED_TRACE(std::string(key));
@@ -187,26 +195,30 @@ TEST_F(RunCustomizationTest, EveryUnlockableOfficerHasADefinitionAFactionTextsAn
         ASSERT_TRUE(faction.has_value());
         FactionName parsed = FactionName::church;
         EXPECT_TRUE(FactionNameExtensions::TryParse(*faction, parsed)) << *faction;
-        EXPECT_NE(GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, officer->FigurePrefab()), nullptr);
+        EXPECT_NE(GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, officer->FigurePrefab()),
+                  nullptr);
         for (const auto* ids : {&en, &fr}) {
             EXPECT_TRUE(ids->contains("velx.definition.officer." + id));
             EXPECT_TRUE(ids->contains("velx.definition.officer." + id + ".description"));
         }
     }
-    for (std::string_view key : {"velx.ui.custo.omega", "velx.ui.custo.clonning", "velx.ui.custo.dna.locked",
-                                 "velx.ui.custo.dna.available", "velx.ui.custo.dna.growing", "velx.ui.custo.warning.$none",
-                                 "velx.ui.custo.warning.$one", "velx.ui.custo.warning.$plural"}) {
+    for (std::string_view key :
+         {"velx.ui.custo.omega", "velx.ui.custo.clonning", "velx.ui.custo.dna.locked",
+          "velx.ui.custo.dna.available", "velx.ui.custo.dna.growing", "velx.ui.custo.warning.$none",
+          "velx.ui.custo.warning.$one", "velx.ui.custo.warning.$plural"}) {
         EXPECT_TRUE(en.contains(std::string(key))) << key;
         EXPECT_TRUE(fr.contains(std::string(key))) << key;
     }
     // The first runs' roster draws from at least four templates, each with its own fixed ability.
     std::set<int> abilities;
     int templates = 0;
-    const auto* database = GameConfig::GetDatabase<GenericDatabase<Fight::OfficerDefinition>>(DatabaseType::Officers);
+    const auto* database =
+        GameConfig::GetDatabase<GenericDatabase<Fight::OfficerDefinition>>(DatabaseType::Officers);
     ASSERT_NE(database, nullptr);
     for (const std::string& officerKey : database->Keys()) {
         const Fight::OfficerDefinition* officer = database->Item(officerKey);
-        if (officer == nullptr || !officer->HasTag(Tools::Tag("tier=1")) || !officer->HasTag(Tools::Tag("special=with-ability")) ||
+        if (officer == nullptr || !officer->HasTag(Tools::Tag("tier=1")) ||
+            !officer->HasTag(Tools::Tag("special=with-ability")) ||
             !officer->HasTag(Tools::Tag("ability-complexity=simple")))
             continue;
         ++templates;
@@ -224,12 +236,14 @@ TEST(RunCustomizationFilter, FewLaunchesAreOfferedOfficersWithASimpleAbility) {
         Difficulty difficulty;
         bool simple;
     };
-    for (const FilterCase& c : {FilterCase{2, Difficulty::Normal, true}, FilterCase{3, Difficulty::Normal, false},
-                                FilterCase{3, Difficulty::Hard, false}, FilterCase{4, Difficulty::Easy, true},
-                                FilterCase{5, Difficulty::Easy, false}, FilterCase{0, Difficulty::Easy, true}}) {
+    for (const FilterCase& c :
+         {FilterCase{2, Difficulty::Normal, true}, FilterCase{3, Difficulty::Normal, false},
+          FilterCase{3, Difficulty::Hard, false}, FilterCase{4, Difficulty::Easy, true},
+          FilterCase{5, Difficulty::Easy, false}, FilterCase{0, Difficulty::Easy, true}}) {
         SCOPED_TRACE(c.launches);
-        EXPECT_EQ(RunCustomizationController::GetGenericSoloOfficerFilter(c.launches, c.difficulty),
-                  c.simple ? "tier=1 && special=with-ability && ability-complexity=simple" : "tier=1 && !special");
+        EXPECT_EQ(
+            RunCustomizationController::GetGenericSoloOfficerFilter(c.launches, c.difficulty),
+            c.simple ? "tier=1 && special=with-ability && ability-complexity=simple" : "tier=1 && !special");
     }
 }
 
@@ -244,7 +258,8 @@ TEST_F(RunCustomizationTest, AFirstVisitOffersAStoredRosterSeventeenLockedClones
     ASSERT_EQ(screen.SelectableOfficers().size(), 4u);
     ASSERT_EQ(game.Profile().OfficerStartingRoster().size(), 4u);
     for (const auto& officer : screen.SelectableOfficers()) {
-        const auto* template_ = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, officer->Id());
+        const auto* template_ =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, officer->Id());
         ASSERT_NE(template_, nullptr);
         EXPECT_TRUE(template_->HasTag(Tools::Tag("ability-complexity=simple"))) << officer->Id();
     }
@@ -281,7 +296,8 @@ TEST_F(RunCustomizationTest, AFirstVisitOffersAStoredRosterSeventeenLockedClones
     cards[0]->OnClick();
     EXPECT_EQ(screen.LastWarningCount(), 1);
     EXPECT_FALSE(screen.StartButtonInteractable());
-    for (OfficerSelectionButton* card : cards) EXPECT_NE(card->ButtonState(), OfficerSelectionState::unselectable);
+    for (OfficerSelectionButton* card : cards)
+        EXPECT_NE(card->ButtonState(), OfficerSelectionState::unselectable);
 }
 
 // Eight ships in the list, the last three locked: the counter reads 5/8 on every visit; the list
@@ -289,10 +305,12 @@ TEST_F(RunCustomizationTest, AFirstVisitOffersAStoredRosterSeventeenLockedClones
 // bottom from the fourth on, with that ship selected alone; a ship unlocked since the last visit
 // is new on that visit only.
 TEST_F(RunCustomizationTest, TheShipListCountsItsUnlockedShipsAndOpensWhereTheLastShipChosenIs) {
-    const std::vector<std::string> ids = {"player-empire",    "enemy-scrapper-t1", "enemy-church-t1", "enemy-houseas-t1",
-                                          "enemy-housekb-t1", "enemy-empire-t1",   "enemy-pirate-t1", "enemy-scrapper-t2"};
+    const std::vector<std::string> ids = {"player-empire",    "enemy-scrapper-t1", "enemy-church-t1",
+                                          "enemy-houseas-t1", "enemy-housekb-t1",  "enemy-empire-t1",
+                                          "enemy-pirate-t1",  "enemy-scrapper-t2"};
     for (std::size_t i = 1; i < 5; ++i)
-        game.Profile().UnlocksModel().AddUnlocked("battleship-" + ids[i], *Engine::DateTime::FromUnixSeconds(1'700'000'000));
+        game.Profile().UnlocksModel().AddUnlocked("battleship-" + ids[i],
+                                                  *Engine::DateTime::FromUnixSeconds(1'700'000'000));
     game.Profile().RecentlyUnlockedBattleshipIds() = {"enemy-housekb-t1"};
     // Enemy ships stand in for the player ships the content does not have yet: no class names.
     logCapture.Allow("velx.battleship.unlock.").Allow("velx.battleship.class.");
@@ -302,7 +320,8 @@ TEST_F(RunCustomizationTest, TheShipListCountsItsUnlockedShipsAndOpensWhereTheLa
         float scroll;
         bool housekbNew;
     };
-    for (const ScrollCase& c : {ScrollCase{"", "player-empire", 1.0f, true}, ScrollCase{"enemy-church-t1", "enemy-church-t1", 1.0f, false},
+    for (const ScrollCase& c : {ScrollCase{"", "player-empire", 1.0f, true},
+                                ScrollCase{"enemy-church-t1", "enemy-church-t1", 1.0f, false},
                                 ScrollCase{"enemy-houseas-t1", "enemy-houseas-t1", 0.0f, false},
                                 ScrollCase{"enemy-housekb-t1", "enemy-housekb-t1", 0.0f, false}}) {
         SCOPED_TRACE(c.last.empty() ? "first visit" : c.last);
@@ -346,7 +365,8 @@ TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTh
         screen.gameObject().SetActive(false);
     }
 
-    game.Profile().UnlocksModel().AddUnlocked("battleship-player-scrapper", *Engine::DateTime::FromUnixSeconds(1'700'000'000));
+    game.Profile().UnlocksModel().AddUnlocked("battleship-player-scrapper",
+                                              *Engine::DateTime::FromUnixSeconds(1'700'000'000));
     game.Profile().RecentlyUnlockedBattleshipIds() = {"player-scrapper"};
     NewRun();
     RunCustomizationController& screen = Open(ships);
@@ -365,8 +385,10 @@ TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTh
     EXPECT_EQ(GameState::LastSelectedBattleship(), "player-scrapper");
     EXPECT_TRUE(salvager.IsClicked());
     EXPECT_FALSE(screen.battleshipsList[0].Get()->IsClicked());
-    const auto* empire = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-empire");
-    const auto* scrapper = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-scrapper");
+    const auto* empire =
+        GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-empire");
+    const auto* scrapper =
+        GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-scrapper");
     ASSERT_NE(empire, nullptr);
     ASSERT_NE(scrapper, nullptr);
     EXPECT_TRUE(scrapper->IsPlayerBattleship());
@@ -517,7 +539,8 @@ TEST_F(RunCustomizationTest, TheOfficerWindowsNavigationSkipsWhatCannotBeTaken) 
         ShowTheOfficers(first);
         first.RefreshOfficerUINavigation();
         ASSERT_NE(first.officerSelectionInputContext.Get()->firstSelectable.Get(), nullptr);
-        for (OfficerSelectionButton* card : Roster(first)) EXPECT_EQ(card->GetNavigation().selectOnDown.Get(), nullptr);
+        for (OfficerSelectionButton* card : Roster(first))
+            EXPECT_EQ(card->GetNavigation().selectOnDown.Get(), nullptr);
         first.gameObject().SetActive(false);
     }
     NewRun(1234);
@@ -661,7 +684,8 @@ TEST_F(RunCustomizationTest, ThePrototypeLegendShowsUntilTheSecondOfficerIsAboar
     RunCustomizationController& screen = Open();
     Engine::GameObject& legend = *screen.prototypeLegend.Get();
     EXPECT_FALSE(legend.ActiveSelf()) << "the starting squadrons are not generated";
-    const auto* generated = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-procedural");
+    const auto* generated =
+        GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-procedural");
     ASSERT_NE(generated, nullptr);
     screen.CurrentBattleshipState()->AddSquadronState(*generated, false, -1, Engine::Guid::NewGuid());
     screen.LoadBattleshipDetails();
@@ -687,14 +711,16 @@ TEST_F(RunCustomizationTest, TheUpgradeListHoldsEachUpgradeOnceAndItsPipsFollowT
     list.RefreshUsingUpgradeState(model);
     EXPECT_EQ(list.UpgradeUIs().size(), items);
     std::size_t shown = 0;
-    for (Engine::GameObject* column : {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
-                                       list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()})
+    for (Engine::GameObject* column :
+         {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
+          list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()})
         shown += column->ChildCount();
     EXPECT_EQ(shown, items);
     StepFrames(1);
     shown = 0;
-    for (Engine::GameObject* column : {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
-                                       list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()})
+    for (Engine::GameObject* column :
+         {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
+          list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()})
         shown += column->ChildCount();
     EXPECT_EQ(shown, items);
 
@@ -703,7 +729,8 @@ TEST_F(RunCustomizationTest, TheUpgradeListHoldsEachUpgradeOnceAndItsPipsFollowT
     ASSERT_NE(configuration, nullptr);
     std::optional<PlayerStatus::UpgradeType> fourLevels;
     for (int value = 1; value <= 13 && !fourLevels; ++value)
-        if (configuration->UpgradeConfiguration().GetMaxLevel(static_cast<PlayerStatus::UpgradeType>(value)) == 4)
+        if (configuration->UpgradeConfiguration().GetMaxLevel(
+                static_cast<PlayerStatus::UpgradeType>(value)) == 4)
             fourLevels = static_cast<PlayerStatus::UpgradeType>(value);
     ASSERT_TRUE(fourLevels) << "no upgrade type with four levels in the configuration";
     using Look = InfoPanels::UpgradeUnitUI::Look;
@@ -756,7 +783,8 @@ TEST_F(RunCustomizationTest, AloneOnItsScreenTheLaunchIsRefusedAndChangesNothing
     StepFrames(30);
     const auto& lines = logCapture.messages;
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Engine::LogMessage& _line) {
-        return _line.type == Engine::LogType::Warning && _line.text == "You can't launch game from confined mode :)";
+        return _line.type == Engine::LogType::Warning &&
+               _line.text == "You can't launch game from confined mode :)";
     }));
     EXPECT_FALSE(screen.Launched());
     EXPECT_FALSE(game.Profile().hasWonLastRun);

@@ -63,14 +63,16 @@ protected:
         std::string error;
         auto graph = Engine::StateMachineGraph::FromJson(Engine::Json::parse(_graph), "test.json", &error);
         EXPECT_TRUE(graph) << error;
-        machine = std::make_unique<Engine::StateMachine>(std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+        machine = std::make_unique<Engine::StateMachine>(
+            std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
         if (_owner != nullptr) machine->SetOwner(_owner);
         machine->Start();
         return *machine;
     }
     static std::vector<std::string> LoadedNames() {
         std::vector<std::string> names;
-        for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) names.push_back(scene->Name());
+        for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+            names.push_back(scene->Name());
         return names;
     }
 
@@ -106,12 +108,14 @@ TEST_F(SceneFlowActionTest, LeavingAStateUnloadsItsScenesAndTheFenceWaitsForThem
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        for (const char* name : {"_root", "CommandCenter", "Menu", "Credits"}) Engine::SceneManager::CreateScene(name);
+        for (const char* name : {"_root", "CommandCenter", "Menu", "Credits"})
+            Engine::SceneManager::CreateScene(name);
         messages.clear();
         Engine::StateMachine& flow = Start(LeaveGraph(c.scene));
         flow.SendEvent("leave");
         EXPECT_THAT(LoadedNames(), ::testing::UnorderedElementsAreArray(c.kept));
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string("Could not find the scene to unload : Defeat")),
+        EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                             std::string("Could not find the scene to unload : Defeat")),
                   c.warns ? 1 : 0);
         // The unloads end with the frame: the fence holds until then (with nothing to wait for, it
         // lets go on its first update).
@@ -160,7 +164,8 @@ TEST_F(SceneFlowActionTest, AMethodCalledUponExitingRunsOnceWhenItsStateIsLeft) 
         {"name": "A", "actions": [{"type": "CallMethodPlus", "behaviour": "Counter", "method": "Touch", "uponExiting": true}],
          "transitions": [{"event": "next", "to": "B"}]},
         {"name": "B", "actions": [{"type": "CallMethodPlus", "behaviour": "Counter", "method": "Touch"}]}
-      ]})", &owner);
+      ]})",
+                                       &owner);
     StepFrames(3);
     EXPECT_EQ(counter.calls, 0);
     flow.SendEvent("next");
@@ -174,11 +179,13 @@ TEST_F(SceneFlowActionTest, ANegativeExitTimeCountsBackFromTheClipsEndOnEveryEnt
     auto controller = Engine::AnimatorController::FromJson(Engine::Json::parse(R"({
       "layers": [ { "defaultState": "Idle", "states": [
         { "name": "Idle" },
-        { "name": "Play", "clip": "animations/TwoSeconds" } ] } ] })"), "graph.json", &error);
+        { "name": "Play", "clip": "animations/TwoSeconds" } ] } ] })"),
+                                                           "graph.json", &error);
     ASSERT_TRUE(controller) << error;
     Engine::Scene& scene = Engine::SceneManager::CreateScene("Screen");
     Engine::GameObject& owner = scene.CreateGameObject("Owner");
-    owner.AddComponent<Engine::Animator>().SetController(std::make_shared<const Engine::AnimatorController>(std::move(*controller)));
+    owner.AddComponent<Engine::Animator>().SetController(
+        std::make_shared<const Engine::AnimatorController>(std::move(*controller)));
     Engine::StateMachine& flow = Start(R"({
       "name": "Anim", "events": ["played", "again"], "startState": "Playing",
       "states": [
@@ -187,7 +194,8 @@ TEST_F(SceneFlowActionTest, ANegativeExitTimeCountsBackFromTheClipsEndOnEveryEnt
          "transitions": [{"event": "played", "to": "Waiting"}]},
         {"name": "Waiting", "actions": [{"type": "FsmAnimatorStateController", "stateName": "Idle"}],
          "transitions": [{"event": "again", "to": "Playing"}]}
-      ]})", &owner);
+      ]})",
+                                       &owner);
     for (int entry = 0; entry < 2; ++entry) {
         SCOPED_TRACE(entry);
         // 1.4 s of the 2 s clip: not yet; by 1.6 s the event has left the state.

@@ -232,8 +232,10 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesByKindAndItsHideStepFollowsTheAnimatio
     };
     const Case cases[] = {
         {"officer-church-evangelist", i18n::t("velx.unlock.officer.available"), "Lys Amaret"},
-        {"chapter-selection", i18n::t("velx.chapterselection.unlock.popup.disclaimer"), i18n::t("velx.ui.chapterButton.label")},
-        {"battleship-player-phalanx", i18n::t("velx.unlock.battleship.available"), i18n::t("velx.battleship.class.player-phalanx")},
+        {"chapter-selection", i18n::t("velx.chapterselection.unlock.popup.disclaimer"),
+         i18n::t("velx.ui.chapterButton.label")},
+        {"battleship-player-phalanx", i18n::t("velx.unlock.battleship.available"),
+         i18n::t("velx.battleship.class.player-phalanx")},
     };
     // One after the other: each replaces the announcement before it.
     for (const Case& c : cases) {
@@ -288,7 +290,8 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesTheUnlocksItListensToUntilItListensToO
     first.AddUnlocked("battleship-player-scrapper", Engine::DateTime::UtcNow());
     StepFrames(2);
     ASSERT_TRUE(popup.IsShown());
-    EXPECT_THAT(popup.unlockWindowText.Get()->Text(), HasSubstr(i18n::t("velx.battleship.class.player-scrapper")));
+    EXPECT_THAT(popup.unlockWindowText.Get()->Text(),
+                HasSubstr(i18n::t("velx.battleship.class.player-scrapper")));
     // A ship the content has is pictured by its class's initial; one it lacks keeps the "?".
     const auto glyph = [&popup] {
         Engine::GameObject* picture = popup.battleshipImageContainer.Get();
@@ -297,7 +300,8 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesTheUnlocksItListensToUntilItListensToO
         return shown != nullptr ? shown->Text() : std::string("none");
     };
     EXPECT_EQ(glyph(), "S");
-    popup.OnItemUnlocked(PlayerStatus::UnlockItem{"battleship-player-pragmah", Engine::DateTime::UtcNow(), true, true});
+    popup.OnItemUnlocked(
+        PlayerStatus::UnlockItem{"battleship-player-pragmah", Engine::DateTime::UtcNow(), true, true});
     StepFrames(2);
     EXPECT_EQ(glyph(), "?");
     popup.Hide();
@@ -325,12 +329,16 @@ TEST_F(ScreenTest, TheChapterCarouselStartsOnItsChapterAndStopsAtBothEnds) {
         bool left;
         bool right;
     };
-    for (const Case& c : {Case{4, -1500.0f, true, true}, Case{1, 0.0f, false, true}, Case{6, -2500.0f, true, false}}) {
+    for (const Case& c :
+         {Case{4, -1500.0f, true, true}, Case{1, 0.0f, false, true}, Case{6, -2500.0f, true, false}}) {
         SCOPED_TRACE(c.chapter);
         ChapterSelectionUI& panel = Add<ChapterSelectionUI>("Chapters");
         panel.Init(c.chapter);
         panel.Show();
-        EXPECT_FLOAT_EQ(static_cast<Engine::RectTransform&>(panel.vignetteContainer.Get()->transform()).AnchoredPosition().x, c.x);
+        EXPECT_FLOAT_EQ(static_cast<Engine::RectTransform&>(panel.vignetteContainer.Get()->transform())
+                            .AnchoredPosition()
+                            .x,
+                        c.x);
         EXPECT_EQ(panel.leftButton.Get()->interactable, c.left);
         EXPECT_EQ(panel.rightButton.Get()->interactable, c.right);
         StepFrames(2);
@@ -377,7 +385,8 @@ TEST_F(ScreenTest, ResettingAChapterEndsOnlyARunOfThatChapter) {
         ChapterSelectionUI& panel = Add<ChapterSelectionUI>("Chapters");
         panel.Init(3);
         int resets = 0;
-        Engine::Subscription heard = panel.OnChapterReset.Subscribe([&resets](ChapterSelectionUI&) { ++resets; });
+        Engine::Subscription heard =
+            panel.OnChapterReset.Subscribe([&resets](ChapterSelectionUI&) { ++resets; });
         panel.Show();
         panel.OnResetChapterClickedCb();
         EXPECT_FALSE(panel.CanNavigate());
@@ -519,7 +528,8 @@ TEST_F(ScreenTest, OutsideBetaTheStartDisclaimerAcknowledgesAtOnce) {
     FrontEndPlayMode::ForceForTests(PlayMode::Demo);
     Add<StartDisclaimerController>("Disclaimer");
     StepFrames(1);
-    EXPECT_THAT(messages, ::testing::Contains(HasSubstr("Unable to trigger \"startDisclaimerAcknowledged\"")));
+    EXPECT_THAT(messages,
+                ::testing::Contains(HasSubstr("Unable to trigger \"startDisclaimerAcknowledged\"")));
 }
 
 TEST_F(ScreenTest, AClosedBannerStaysClosedAndAnUnknownLanguageKeepsTheBadges) {

@@ -19,9 +19,9 @@ namespace {
 // 902 (its officer's card opens) and leaves it at 945; F opens the system map at 960, the beacon's
 // line of the list is clicked at 1200. Arrived, the event's first line comes up with its choices,
 // and 3 at 1620 sends a pilot down: Mara speaks in her bubble, and the script reads on with Return
-// every 100 frames from 1800 to 2900. She leaves behind a fade, calls from the shuttle (the dialog's own view, a still of
-// her figure as its portrait), comes back behind another fade and speaks again; the outcome panel
-// counts the fuel she found and is acknowledged.
+// every 100 frames from 1800 to 2900. She leaves behind a fade, calls from the shuttle (the dialog's own
+// view, a still of her figure as its portrait), comes back behind another fade and speaks again; the outcome
+// panel counts the fuel she found and is acknowledged.
 class BridgeCrewFlowTest : public ScriptedPlayTest {
 protected:
     BridgeCrewFlowTest() : ScriptedPlayTest("velmora-bridgecrew-") {}
@@ -35,8 +35,7 @@ protected:
     // No error and no assertion; the French pack still lacks the run set-up stand-in's texts, which
     // the menu asks for when the run is continued.
     static void ExpectCleanLog(const RunResult& _run) {
-        for (const std::string& line : UnexplainedFaults(_run))
-            ADD_FAILURE() << line;
+        for (const std::string& line : UnexplainedFaults(_run)) ADD_FAILURE() << line;
     }
 };
 
@@ -51,12 +50,9 @@ TEST_F(BridgeCrewFlowTest, TheCrewStandsIsHoveredSpeaksLeavesAndComesBackLooking
     // speaking in her bubble; the bridge at black with her gone; her call from the shuttle in the
     // dialog's view.
     const Shot shots[] = {
-        {900, "BridgeCrewThreeOfficers.png"},
-        {935, "BridgeCrewHoveredOfficer.png"},
-        {935, "BridgeCrewHoveredOfficerFR.png", "FR"},
-        {1895, "BridgeCrewHeroSpeaks.png"},
-        {2100, "BridgeCrewHeroAwayAtBlack.png"},
-        {2260, "BridgeCrewHeroCalls.png"},
+        {900, "BridgeCrewThreeOfficers.png"},          {935, "BridgeCrewHoveredOfficer.png"},
+        {935, "BridgeCrewHoveredOfficerFR.png", "FR"}, {1895, "BridgeCrewHeroSpeaks.png"},
+        {2100, "BridgeCrewHeroAwayAtBlack.png"},       {2260, "BridgeCrewHeroCalls.png"},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.reference);
@@ -78,7 +74,8 @@ TEST_F(BridgeCrewFlowTest, ThePilotsErrandEndsWithTheEventDoneItsFuelAndTheCrewW
         ExpectCleanLog(run);
         const Engine::Json document = RunDocument();
         EXPECT_EQ(document["currentPOIIndex"].get<int>(), 2);
-        const Engine::Json& beacon = document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
+        const Engine::Json& beacon =
+            document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
         EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
         // 2 fuel, one spent on the jump, the shuttle's find of one added.
         EXPECT_EQ(document["fuelAmount"].get<int>(), 2);

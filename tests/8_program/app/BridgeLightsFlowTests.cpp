@@ -43,7 +43,6 @@ TEST_F(BridgeLightsFlowTest, TheCrewAtTheBeaconIsLitByTheInteriorLights) {
     ExpectLooksLike(file, "BridgeLitAtTheBeacon.png");
 }
 
-
 // The alarm of a broken bridge, on the committed fixture "RelayAtTheBeacon" (the crew's run with
 // the story event of the overloaded relay waiting at the beacon QC-47) and its script
 // (RelayBreaksTheBridge.json): the run is continued at frame 200, the beacon is chosen on the

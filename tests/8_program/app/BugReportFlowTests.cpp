@@ -50,7 +50,8 @@ TEST_F(BugReportFlow, ABrokenRunWithConsentFilesOneReportWithTheSavesAndTheirBac
     ASSERT_EQ(reports.size(), 1u) << run.err;
     const std::filesystem::path report = reports.front();
     const Engine::Json record = Engine::Json::parse(ReadWhole(report / "report.json"));
-    EXPECT_THAT(record.at("summary").get<std::string>(), StartsWith("[rc][1x][auto][saveError]LoadRunStateError"));
+    EXPECT_THAT(record.at("summary").get<std::string>(),
+                StartsWith("[rc][1x][auto][saveError]LoadRunStateError"));
     std::set<std::string> fields;
     for (const auto& field : record.at("fields")) fields.insert(field.at("name").get<std::string>());
     EXPECT_EQ(fields, (std::set<std::string>{"Description", "Game.Mode", "Game.lang", "Game.FullVersionId",
@@ -65,7 +66,8 @@ TEST_F(BugReportFlow, ABrokenRunWithConsentFilesOneReportWithTheSavesAndTheirBac
     for (const auto& attachment : record.at("attachments")) {
         const std::string name = attachment.at("name").get<std::string>();
         if (name.find('/') == std::string::npos) continue;
-        EXPECT_TRUE(std::filesystem::is_regular_file(report / attachment.at("file").get<std::string>())) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(report / attachment.at("file").get<std::string>()))
+            << name;
         if (name.find("runstate_data") != std::string::npos &&
             ReadWhole(report / attachment.at("file").get<std::string>()).find("[broken") != std::string::npos)
             brokenRunAttached = true;

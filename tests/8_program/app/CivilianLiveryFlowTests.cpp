@@ -23,8 +23,8 @@ protected:
         ScriptedPlayTest::SetUp();
         CopyFixture("AtAShop");
         Engine::Json run = ReadJson(RunFile());
-        run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["foregroundItemPrefabDefId"] =
-            "foreground-civilianship-cargo";
+        run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]
+           ["foregroundItemPrefabDefId"] = "foreground-civilianship-cargo";
         std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
     }
 };

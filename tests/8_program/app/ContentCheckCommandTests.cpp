@@ -30,7 +30,8 @@ protected:
     }
 
     // A copy of the shipped content beside the run, with a file of it edited as JSON.
-    std::filesystem::path BrokenCopy(const std::vector<std::pair<std::string, void (*)(Engine::Json&)>>& _edits) {
+    std::filesystem::path BrokenCopy(
+        const std::vector<std::pair<std::string, void (*)(Engine::Json&)>>& _edits) {
         const std::filesystem::path copy = folder / "content";
         std::filesystem::copy(VELMORA_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
         for (const auto& [file, edit] : _edits) {
@@ -44,8 +45,9 @@ protected:
 
 TEST_F(ContentCheckCommand, TheShippedContentHoldsTogether) {
     // The content the game reads by default, and the same folder named.
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--check-content"},
-                                                 std::vector<std::string>{"--check-content", VELMORA_CONTENT_DIR}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--check-content"},
+          std::vector<std::string>{"--check-content", VELMORA_CONTENT_DIR}}) {
         const RunResult run = Run(args);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_THAT(run.out, HasSubstr("holds together: no fault"));
@@ -71,10 +73,12 @@ TEST_F(ContentCheckCommand, ABrokenCopyIsReportedWithFileAndPosition) {
     });
     const RunResult run = Run({"--check-content", copy.string()});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    EXPECT_THAT(run.out, HasSubstr("definitions/FightConfigurations.json: entries[1].aiConfigurationId: no AiConfigs "
-                                   "definition 'ai-missing'\n"));
-    EXPECT_THAT(run.out, HasSubstr("scenes/Fight.json: requires[5]: the required part 'FightLights/BackDiffuseLight' "
-                                   "is not in the layout\n"));
+    EXPECT_THAT(run.out,
+                HasSubstr("definitions/FightConfigurations.json: entries[1].aiConfigurationId: no AiConfigs "
+                          "definition 'ai-missing'\n"));
+    EXPECT_THAT(run.out,
+                HasSubstr("scenes/Fight.json: requires[5]: the required part 'FightLights/BackDiffuseLight' "
+                          "is not in the layout\n"));
     EXPECT_THAT(run.out, HasSubstr("velmora: the content in " + copy.string() + " has 2 faults"));
     // The faults are the report, not log lines.
     EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
@@ -88,8 +92,10 @@ TEST_F(ContentCheckCommand, ABadArgumentIsRefusedWithStatusTwo) {
     const std::string missing = (folder / "nowhere").string();
     const Case cases[] = {
         {{"--check-content", missing}, "--check-content \"" + missing + "\" is not a folder"},
-        {{"--check-content", "--frames", "10"}, "--check-content plays no game: it does not go with --frames"},
-        {{"--check-content", VELMORA_CONTENT_DIR, "--content-dir", VELMORA_CONTENT_DIR}, "names its folder once"},
+        {{"--check-content", "--frames", "10"},
+         "--check-content plays no game: it does not go with --frames"},
+        {{"--check-content", VELMORA_CONTENT_DIR, "--content-dir", VELMORA_CONTENT_DIR},
+         "names its folder once"},
     };
     for (const Case& c : cases) {
         const RunResult run = Run(c.args);

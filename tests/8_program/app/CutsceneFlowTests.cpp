@@ -31,8 +31,7 @@ protected:
     // No error and no assertion (the French pack still lacks the run set-up stand-in's texts), and
     // neither a cutscene without its dialog nor a scene tag that names no scene.
     static void ExpectCleanLog(const RunResult& _run) {
-        for (const std::string& line : UnexplainedFaults(_run))
-            ADD_FAILURE() << line;
+        for (const std::string& line : UnexplainedFaults(_run)) ADD_FAILURE() << line;
         EXPECT_EQ(_run.err.find("No dialog to start in cutscene !"), std::string::npos);
         EXPECT_EQ(_run.err.find("The Scene tag"), std::string::npos);
     }
@@ -42,7 +41,8 @@ protected:
 TEST_F(CutsceneFlowTest, TheJailTellsItsDialogAmongItsCharactersLookingAsDesigned) {
     for (const char* language : {"EN", "FR"}) {
         SCOPED_TRACE(language);
-        const std::string reference = std::string("JailCutsceneMidDialog") + (std::string(language) == "EN" ? "" : "FR") + ".png";
+        const std::string reference =
+            std::string("JailCutsceneMidDialog") + (std::string(language) == "EN" ? "" : "FR") + ".png";
         const std::filesystem::path shot = folder / reference;
         const RunResult run = PlayJail(2000, shot, language);
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -69,7 +69,8 @@ TEST_F(CutsceneFlowTest, TheJailPlaysBesideTheHubAndTheRunGoesOnWithTheFollowUp)
     EXPECT_LT(cutscene, followUp);
     const Engine::Json document = RunDocument();
     EXPECT_EQ(document["currentPOIIndex"].get<int>(), 2);
-    const Engine::Json& beacon = document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
+    const Engine::Json& beacon =
+        document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
     EXPECT_EQ(beacon["eventId"], "jail-cell_localizer");
     EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
 }

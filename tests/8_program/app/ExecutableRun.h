@@ -109,7 +109,8 @@ inline RunResult RunVelmora(const RunRequest& request, const std::filesystem::pa
 
 // The assertions, errors and exceptions a run logged that the test did not list: each line of the
 // log holding "[Assert]", "[Error]" or "[Exception]" and none of `_explained`.
-inline std::vector<std::string> UnexplainedFaults(const RunResult& _run, const std::vector<std::string>& _explained = {}) {
+inline std::vector<std::string> UnexplainedFaults(const RunResult& _run,
+                                                  const std::vector<std::string>& _explained = {}) {
     std::vector<std::string> faults;
     std::istringstream lines(_run.err);
     for (std::string line; std::getline(lines, line);) {
@@ -117,7 +118,8 @@ inline std::vector<std::string> UnexplainedFaults(const RunResult& _run, const s
             line.find("[Exception]") == std::string::npos)
             continue;
         bool explained = false;
-        for (const std::string& known : _explained) explained = explained || line.find(known) != std::string::npos;
+        for (const std::string& known : _explained)
+            explained = explained || line.find(known) != std::string::npos;
         if (!explained) faults.push_back(line);
     }
     return faults;
@@ -143,7 +145,8 @@ inline void AddScreenshotArgs(std::vector<std::string>& args, const std::filesys
 // executable as it drew it, meet the art direction's sizes and contrast.
 inline void ExpectLooksLike(const std::filesystem::path& shot, const std::string& referenceName) {
     std::string error;
-    const std::optional<Engine::Json> texts = Engine::ParseJson(ReadWhole(TextReportOf(shot)), "texts", &error);
+    const std::optional<Engine::Json> texts =
+        Engine::ParseJson(ReadWhole(TextReportOf(shot)), "texts", &error);
     ASSERT_TRUE(texts.has_value()) << "the texts of " << referenceName << " were not measured: " << error;
     const Engine::TextLegibilityReport report = Engine::TextLegibilityReport::FromJson(*texts);
     EXPECT_GT(report.runsChecked, 0) << referenceName;

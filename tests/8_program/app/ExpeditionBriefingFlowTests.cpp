@@ -43,12 +43,14 @@ protected:
     // the signal and the outcome.
     static ScriptWriter BriefingScript(int _frame) {
         ScriptWriter script;
-        const std::pair<int, const char*> keys[] = {{200, "Return"},   {750, "F"},        {850, "F"},    {1400, "I"},
-                                                    {1470, "RightArrow"}, {1480, "F"},    {1495, "C"},   {1510, "C"},
-                                                    {1540, "Escape"}, {1600, "RightArrow"}, {1660, "F"}};
+        const std::pair<int, const char*> keys[] = {
+            {200, "Return"},      {750, "F"},           {850, "F"},  {1400, "I"},
+            {1470, "RightArrow"}, {1480, "F"},          {1495, "C"}, {1510, "C"},
+            {1540, "Escape"},     {1600, "RightArrow"}, {1660, "F"}};
         for (const auto& [frame, key] : keys)
             if (frame < _frame) script.Key(frame, key);
-        for (int frame = 2100; frame <= 6400 && frame < _frame; frame += 120) script.Key(AfterLaunch(frame), "Return");
+        for (int frame = 2100; frame <= 6400 && frame < _frame; frame += 120)
+            script.Key(AfterLaunch(frame), "Return");
         return script;
     }
     Engine::Json Point() const {
@@ -56,8 +58,8 @@ protected:
     }
     // The price of one skill at level 2 in the shipped tuning.
     static int PriceAtLevelTwo() {
-        const Engine::Json configuration =
-            Engine::Json::parse(ReadWhole(std::filesystem::path(VELMORA_CONTENT_DIR) / "Configuration.json"), nullptr, false);
+        const Engine::Json configuration = Engine::Json::parse(
+            ReadWhole(std::filesystem::path(VELMORA_CONTENT_DIR) / "Configuration.json"), nullptr, false);
         return configuration["expeditionConfiguration"]["skillBuyingCostByLevel"][2].get<int>();
     }
 };
@@ -69,7 +71,8 @@ TEST_F(ExpeditionBriefingFlowTest, TheSkillBoughtFromTheBrokerIsSavedPaidAndKept
     // keys pick the second skill.
     ScriptWriter script = BriefingScript(1640);
     script.Hover(1420, -151, -67);
-    script.Step(1468, "the first skill's name shows in the tooltip", {{"open", "tooltip"}, {"text", "Piloting"}});
+    script.Step(1468, "the first skill's name shows in the tooltip",
+                {{"open", "tooltip"}, {"text", "Piloting"}});
     script.Hover(1469, 0, 330);
     const RunResult bought = Play(1640, script);
     ASSERT_EQ(bought.exitCode, 0) << bought.err;

@@ -60,7 +60,8 @@ protected:
         ScriptWriter script;
         // The scan, the move to the ground, the scan result and the predictions take some 7.5 s.
         script.Key(200, "Return").Key(750, "F").Key(850, "F").Key(1420, "RightArrow").Key(1480, "F");
-        for (int frame = 1900; frame <= _last; frame += 120) script.Key(AfterLaunch(frame, _launch), "Return");
+        for (int frame = 1900; frame <= _last; frame += 120)
+            script.Key(AfterLaunch(frame, _launch), "Return");
         return script;
     }
     static ScriptWriter FirstExpedition() { return ToTheStartThenReturns(6100); }
@@ -161,7 +162,8 @@ TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {
         const RunResult situation = Play(AfterLaunch(3700), ToTheStartThenReturns(3690));
         ASSERT_EQ(situation.exitCode, 0) << situation.err;
         ExpectAClearLog(situation);
-        ExpectLooksLike(LastFrame(), french ? "ExpeditionSituationRevealFr.png" : "ExpeditionSituationReveal.png");
+        ExpectLooksLike(LastFrame(),
+                        french ? "ExpeditionSituationRevealFr.png" : "ExpeditionSituationReveal.png");
 
         PrepareExpeditionFixture();
         if (french) UseFrench();
@@ -169,7 +171,8 @@ TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {
         const RunResult retreat = Play(AfterLaunch(5060), RetreatAtTheSecondSafeStop("F", 5060));
         ASSERT_EQ(retreat.exitCode, 0) << retreat.err;
         ExpectAClearLog(retreat);
-        ExpectLooksLike(LastFrame(), french ? "ExpeditionRetreatChoicesFr.png" : "ExpeditionRetreatChoices.png");
+        ExpectLooksLike(LastFrame(),
+                        french ? "ExpeditionRetreatChoicesFr.png" : "ExpeditionRetreatChoices.png");
     }
 }
 

@@ -16,9 +16,14 @@ namespace {
 
 // The briefing's lessons, in the order the choice screen offers them.
 const std::vector<std::string>& BriefingLessons() {
-    static const std::vector<std::string> lessons = {"xpcommando",         "xpartefact", "xpthreat",
-                                                     "xpretreat",          "xpofficer_survival", "xpresource",
-                                                     "xpcommando_survival", "xp_intel_broker_start",
+    static const std::vector<std::string> lessons = {"xpcommando",
+                                                     "xpartefact",
+                                                     "xpthreat",
+                                                     "xpretreat",
+                                                     "xpofficer_survival",
+                                                     "xpresource",
+                                                     "xpcommando_survival",
+                                                     "xp_intel_broker_start",
                                                      "xp_intel_broker_shown"};
     return lessons;
 }
@@ -41,7 +46,8 @@ protected:
         Engine::Json kept = Engine::Json::array();
         for (const Engine::Json& key : profile["endedTutorialKeys"]) {
             const std::string name = key.get<std::string>();
-            if (std::find(BriefingLessons().begin(), BriefingLessons().end(), name) == BriefingLessons().end())
+            if (std::find(BriefingLessons().begin(), BriefingLessons().end(), name) ==
+                BriefingLessons().end())
                 kept.push_back(key);
         }
         profile["endedTutorialKeys"] = kept;
@@ -97,7 +103,8 @@ TEST_F(ExpeditionLessonFlowTest, TheBriefingsLessonsShowOnTheirWidgetsAndAreReco
           {kShopLessonRead - 10, "ExpeditionLessonIntelBrokerShop.png"}},
          end},
         {true,
-         {{kFirstLessonShown, "ExpeditionLessonCommandosFR.png"}, {kShopLessonRead - 10, "ExpeditionLessonIntelBrokerShopFR.png"}},
+         {{kFirstLessonShown, "ExpeditionLessonCommandosFR.png"},
+          {kShopLessonRead - 10, "ExpeditionLessonIntelBrokerShopFR.png"}},
          kShopLessonRead - 10},
     };
     for (const Language& language : languages) {
@@ -108,7 +115,8 @@ TEST_F(ExpeditionLessonFlowTest, TheBriefingsLessonsShowOnTheirWidgetsAndAreReco
         std::vector<int> frames;
         for (const LessonShot& shot : language.shots) {
             // A step checks the end of a script frame, counted from 0: the frame the shot draws.
-            script.Step(shot.frame - 1, std::string("a lesson is up for ") + shot.reference, {{"open", Engine::Json::array({"lesson"})}});
+            script.Step(shot.frame - 1, std::string("a lesson is up for ") + shot.reference,
+                        {{"open", Engine::Json::array({"lesson"})}});
             frames.push_back(shot.frame);
         }
         const RunResult run = PlayWithShots(language.end, script, frames);

@@ -47,7 +47,8 @@ InfoPanels::UnitInfoPopupUI* FightCanvasPopup(const Fight::FightController& _con
     for (std::size_t i = 0; scene != nullptr && i < scene->RootCount(); ++i) {
         Engine::GameObject* root = scene->GetRoot(i);
         if (root->Name() != "FightCanvas") continue;
-        if (Engine::GameObject* found = root->FindChild(_name)) return found->GetComponent<InfoPanels::UnitInfoPopupUI>();
+        if (Engine::GameObject* found = root->FindChild(_name))
+            return found->GetComponent<InfoPanels::UnitInfoPopupUI>();
     }
     return nullptr;
 }
@@ -75,7 +76,8 @@ void ExpectTheFrameLooksLike(const std::string& _name) {
     const auto expected = Engine::PngFile::Read(reference, error);
     ASSERT_TRUE(expected) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-    const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
     if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
     EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
 }
@@ -99,10 +101,12 @@ TEST_F(FightSceneViewsTest, HoveringAnAsteroidFieldShowsItsBlockBesideIt) {
     battlefield.HcoCreated(field);
     StepFrames(2);
 
-    const Engine::Vector3 at = wiring->SpaceCamera()->WorldToScreenPoint(wiring->Grid()->GetCellUIFromCell(open)->Position());
+    const Engine::Vector3 at =
+        wiring->SpaceCamera()->WorldToScreenPoint(wiring->Grid()->GetCellUIFromCell(open)->Position());
     Point({at.x, at.y});
     StepFrames(20);
-    InfoPanels::UnitInfoPopupUI* popup = FightCanvasPopup(*Fight::FightController::Instance(), "MovableUnitInfoPopup");
+    InfoPanels::UnitInfoPopupUI* popup =
+        FightCanvasPopup(*Fight::FightController::Instance(), "MovableUnitInfoPopup");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->Shown());
     EXPECT_TRUE(popup->IsLinkedTo(*field));
@@ -119,11 +123,13 @@ TEST_F(FightSceneViewsTest, HoveringADeployedWeaponsDockShowsItsWeaponBlock) {
     Fight::FightController& controller = *Fight::FightController::Instance();
     Engine::GameObject* canvas = FightCanvasOf(controller);
     ASSERT_NE(canvas, nullptr);
-    InfoPanels::UnitInfoPopupUI& popup = InfoPanels::UnitInfoPopupUI::Create(*canvas, "HudInfoPopup", false, {0, 0});
+    InfoPanels::UnitInfoPopupUI& popup =
+        InfoPanels::UnitInfoPopupUI::Create(*canvas, "HudInfoPopup", false, {0, 0});
     PopupOnlyCommandCenter commandCenter(popup);
     Fight::IHudCommandCenter::Set(&commandCenter);
 
-    PlayerStatus::BattleshipState& ours = Fight::Battlefield::Instance()->PlayerBattleship()->BattleshipState();
+    PlayerStatus::BattleshipState& ours =
+        Fight::Battlefield::Instance()->PlayerBattleship()->BattleshipState();
     ours.AddBattleshipWeaponState("laser-mk1", -1);
     auto weapon = std::dynamic_pointer_cast<Fight::DeployableWeapon>(ours.DeployableWeapons()->back());
     auto dock = std::dynamic_pointer_cast<Fight::Dock>(ours.WeaponDocks()[0]);
@@ -154,11 +160,13 @@ TEST_F(FightSceneViewsTest, HoveringACriticalShowsItsBlockInTheCriticalColours) 
     // The command centre's popup stands over the player's HUD, as the hub's HUD canvas does.
     Engine::GameObject* canvas = harness.hud->gameObject().Parent();
     ASSERT_NE(canvas, nullptr);
-    InfoPanels::UnitInfoPopupUI& popup = InfoPanels::UnitInfoPopupUI::Create(*canvas, "HudInfoPopup", false, {0, 0});
+    InfoPanels::UnitInfoPopupUI& popup =
+        InfoPanels::UnitInfoPopupUI::Create(*canvas, "HudInfoPopup", false, {0, 0});
     PopupOnlyCommandCenter commandCenter(popup);
     Fight::IHudCommandCenter::Set(&commandCenter);
 
-    auto* player = dynamic_cast<Fight::BattleshipStateForFight*>(Fight::Battlefield::Instance()->PlayerBattleship().get());
+    auto* player = dynamic_cast<Fight::BattleshipStateForFight*>(
+        Fight::Battlefield::Instance()->PlayerBattleship().get());
     ASSERT_NE(player, nullptr);
     Fight::BattleshipStateForFight& ours = *player;
     ours.AddCriticalEffect(PlayerStatus::BattleshipRoom::Weapons, Fight::CriticalEffectType::fire);

@@ -104,7 +104,8 @@ public:
         scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
         scaler.referenceResolution = {1280, 720};
         canvas.AddComponent<Engine::GraphicRaycaster>();
-        hud = &Widgets::WidgetKit::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+        hud =
+            &Widgets::WidgetKit::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
         hud->Build();
     }
     Fight::IBattleshipStateUI* PlayerBattleshipStateUI() override { return hud; }
@@ -190,8 +191,9 @@ protected:
     // Moves the pointer there on the next frame.
     void Point(Engine::Vector2 _at) { Play("pointer", _at, ""); }
     void Play(std::string_view _kind, Engine::Vector2 _at, std::string_view _rest) {
-        PlayEvents(R"({"frame": 1, ")" + std::string(_kind) + R"(": [)" + std::to_string(static_cast<int>(_at.x)) +
-                   ", " + std::to_string(static_cast<int>(_at.y)) + "]" + std::string(_rest) + "}");
+        PlayEvents(R"({"frame": 1, ")" + std::string(_kind) + R"(": [)" +
+                   std::to_string(static_cast<int>(_at.x)) + ", " + std::to_string(static_cast<int>(_at.y)) +
+                   "]" + std::string(_rest) + "}");
     }
     // Plays these input events (the items of a script's "events" list), frame 1 being the next frame.
     void PlayEvents(const std::string& _events) {

@@ -194,7 +194,8 @@ TEST_F(FightSceneViewsTest, TheWeaponAreaFollowsThePointerWhileThePlayerPicksAWe
     const Fight::HexCell& first = *parts[0]->MainCell();
     const Fight::HexCell& second = *parts[1]->MainCell();
     const auto screenOf = [&](const Fight::HexCell& _cell) {
-        const Engine::Vector3 at = wiring.SpaceCamera()->WorldToScreenPoint(wiring.Grid()->GetCellUIFromCell(&_cell)->Position());
+        const Engine::Vector3 at =
+            wiring.SpaceCamera()->WorldToScreenPoint(wiring.Grid()->GetCellUIFromCell(&_cell)->Position());
         return Engine::Vector2{at.x, at.y};
     };
     Point(screenOf(first));
@@ -246,7 +247,8 @@ TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesAndTheFightWidgetsAndTextsReac
     const auto& enemy = Fight::Battlefield::Instance()->EnemyBattleship();
     ASSERT_NE(enemy, nullptr);
     PlayerStatus::BattleshipState& enemyState = enemy->BattleshipState();
-    EXPECT_EQ(wiring->EnemyHud()->BattleshipState().get(), &enemyState) << "the enemy's HUD follows the enemy";
+    EXPECT_EQ(wiring->EnemyHud()->BattleshipState().get(), &enemyState)
+        << "the enemy's HUD follows the enemy";
     EXPECT_NE(wiring->EnemyHud()->BattleshipState().get(), wiring->Hud()->BattleshipState().get());
 
     const PlayerStatus::BattleshipRoom room = PlayerStatus::BattleshipRoom::Weapons;
@@ -320,8 +322,8 @@ TEST_F(FightSceneViewsTest, ThePlayersDeployedBattleshipWeaponFiresThroughItsVis
 TEST_F(FightSceneViewsTest, HoveringASeatedOfficerDuringTheFightShowsItsAbilitysArea) {
     // A proximity-defence officer seated in the hull room's support dock of the run's battleship.
     std::string error;
-    const auto json = Engine::ParseJson(R"({"id": "test-officer-guard", "officerAbillity": 10, "lifeMax": 4})",
-                                        "officer", &error);
+    const auto json = Engine::ParseJson(
+        R"({"id": "test-officer-guard", "officerAbillity": 10, "lifeMax": 4})", "officer", &error);
     ASSERT_TRUE(json.has_value()) << error;
     auto definition = std::make_shared<Fight::OfficerDefinition>();
     ASSERT_TRUE(Engine::JsonRecord::FromJson(*json, *definition));
@@ -341,7 +343,8 @@ TEST_F(FightSceneViewsTest, HoveringASeatedOfficerDuringTheFightShowsItsAbilitys
     ASSERT_NE(wiring.EnemyOfficerArea(), nullptr);
     EXPECT_NE(wiring.OfficerArea(), wiring.EnemyOfficerArea());
     EXPECT_EQ(controller->Builder().GetViews().officerPlayerGabaritUI, &wiring.OfficerArea()->gameObject());
-    EXPECT_EQ(controller->Builder().GetViews().officerEnemyGabaritUI, &wiring.EnemyOfficerArea()->gameObject());
+    EXPECT_EQ(controller->Builder().GetViews().officerEnemyGabaritUI,
+              &wiring.EnemyOfficerArea()->gameObject());
     Engine::StateMachine* machine =
         controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
     for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
@@ -350,7 +353,8 @@ TEST_F(FightSceneViewsTest, HoveringASeatedOfficerDuringTheFightShowsItsAbilitys
 
     auto officer = std::dynamic_pointer_cast<Fight::DeployableOfficer>(ours->DeployableOfficers()->back());
     ASSERT_NE(officer, nullptr);
-    auto dock = std::dynamic_pointer_cast<Fight::Dock>((*ours->GetSupportDocksOfRoom(PlayerStatus::BattleshipRoom::Hull))[0]);
+    auto dock = std::dynamic_pointer_cast<Fight::Dock>(
+        (*ours->GetSupportDocksOfRoom(PlayerStatus::BattleshipRoom::Hull))[0]);
     ASSERT_NE(dock, nullptr);
     if (dock->CurrentDeployable() != officer.get()) dock->StartDeploying(officer, true, true);
     StepFrames(2);
@@ -361,7 +365,8 @@ TEST_F(FightSceneViewsTest, HoveringASeatedOfficerDuringTheFightShowsItsAbilitys
     officer->SetHovered(true);
     StepFrames(1);
     ASSERT_FALSE(area.Hidden()) << "the officer's area shows while it is hovered";
-    EXPECT_EQ(area.CenterCoords(), Fight::Battlefield::Instance()->GetDeployCell(PlayerStatus::Team::player)->Coords());
+    EXPECT_EQ(area.CenterCoords(),
+              Fight::Battlefield::Instance()->GetDeployCell(PlayerStatus::Team::player)->Coords());
     EXPECT_GT(area.ActiveWidgetCount(), 0);
     EXPECT_TRUE(wiring.EnemyOfficerArea()->Hidden()) << "the enemy's officers are not hovered";
     officer->SetHovered(false);
@@ -382,18 +387,21 @@ TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
     Fight::Battlefield::SetNormalSpeed();
 
     // An enemy fighter launched from the enemy's first squadron dock.
-    auto* theirs = dynamic_cast<Fight::BattleshipStateForFight*>(Fight::Battlefield::Instance()->EnemyBattleship().get());
+    auto* theirs = dynamic_cast<Fight::BattleshipStateForFight*>(
+        Fight::Battlefield::Instance()->EnemyBattleship().get());
     ASSERT_NE(theirs, nullptr);
     PlayerStatus::BattleshipState& state = theirs->BattleshipState();
     ASSERT_FALSE(state.SquadronDocks().empty());
-    state.AddSquadronState(*GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-mk1"),
-                           false, -1, Engine::Guid());
+    state.AddSquadronState(
+        *GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-mk1"), false,
+        -1, Engine::Guid());
     auto squadron = std::dynamic_pointer_cast<Fight::DeployableSquadron>(state.DeployableSquadrons()->back());
     auto dock = std::dynamic_pointer_cast<Fight::Dock>(state.SquadronDocks()[0]);
     ASSERT_NE(squadron, nullptr);
     ASSERT_NE(dock, nullptr);
     dock->StartDeploying(squadron, true, true);
-    for (int i = 0; i < 300 && (squadron->Unit() == nullptr || squadron->Unit()->MainCell() == nullptr); ++i) StepFrames(1);
+    for (int i = 0; i < 300 && (squadron->Unit() == nullptr || squadron->Unit()->MainCell() == nullptr); ++i)
+        StepFrames(1);
     ASSERT_NE(squadron->Unit(), nullptr);
     ASSERT_NE(squadron->Unit()->MainCell(), nullptr);
     // Alone on a cell in the middle of the battlefield, the fight paused.
@@ -410,8 +418,8 @@ TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
     Fight::Battlefield::Pause(true);
     StepFrames(2);
 
-    const Engine::Vector3 at =
-        wiring.SpaceCamera()->WorldToScreenPoint(wiring.Grid()->GetCellUIFromCell(squadron->Unit()->MainCell())->Position());
+    const Engine::Vector3 at = wiring.SpaceCamera()->WorldToScreenPoint(
+        wiring.Grid()->GetCellUIFromCell(squadron->Unit()->MainCell())->Position());
     Point({at.x, at.y});
     StepFrames(20);
     InfoPanels::UnitInfoPopupUI* popup = nullptr;
@@ -434,7 +442,8 @@ TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
     Engine::RenderPass pass(backend);
     pass.Render();
     Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "FightEnemySquadronPopup");
-    const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "FightEnemySquadronPopup.png";
+    const std::filesystem::path reference =
+        std::filesystem::path(VELMORA_TEST_DATA_DIR) / "FightEnemySquadronPopup.png";
     std::string error;
     if (Engine::Testing::UpdatingReferences()) {
         ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
@@ -442,7 +451,8 @@ TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
         const auto expected = Engine::PngFile::Read(reference, error);
         ASSERT_TRUE(expected) << error;
         const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-        const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-FightEnemySquadronPopup-actual.png";
+        const std::filesystem::path actual =
+            std::filesystem::temp_directory_path() / "velmora-FightEnemySquadronPopup-actual.png";
         if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
         EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
     }

@@ -52,8 +52,10 @@ protected:
         const float radius = _wiring.Grid()->halfCellSize;
         for (const Fight::HexCellUI* cell : _wiring.Grid()->CellUIs()) {
             if (cell == nullptr || !cell->gameObject().ActiveInHierarchy()) continue;
-            for (const Engine::Vector3 corner : {Engine::Vector3{-radius, -radius, 0}, Engine::Vector3{radius, radius, 0}}) {
-                const Engine::Vector3 at = _wiring.SpaceCamera()->WorldToScreenPoint(cell->Position() + corner);
+            for (const Engine::Vector3 corner :
+                 {Engine::Vector3{-radius, -radius, 0}, Engine::Vector3{radius, radius, 0}}) {
+                const Engine::Vector3 at =
+                    _wiring.SpaceCamera()->WorldToScreenPoint(cell->Position() + corner);
                 minX = std::min(minX, at.x);
                 maxX = std::max(maxX, at.x);
                 minY = std::min(minY, at.y);
@@ -87,8 +89,10 @@ protected:
         EXPECT_GE(grid.x, 0.0f) << _state;
         EXPECT_LE(grid.x + grid.width, static_cast<float>(Width())) << _state;
         int covered = 0;
-        for (int y = std::max(0, static_cast<int>(grid.y)); y < std::min(Height(), static_cast<int>(grid.y + grid.height)); ++y) {
-            for (int x = std::max(0, static_cast<int>(grid.x)); x < std::min(Width(), static_cast<int>(grid.x + grid.width)); ++x) {
+        for (int y = std::max(0, static_cast<int>(grid.y));
+             y < std::min(Height(), static_cast<int>(grid.y + grid.height)); ++y) {
+            for (int x = std::max(0, static_cast<int>(grid.x));
+                 x < std::min(Width(), static_cast<int>(grid.x + grid.width)); ++x) {
                 // The image's rows run from the top.
                 const std::uint8_t* a = composed.Pixel(x, Height() - 1 - y);
                 const std::uint8_t* b = bare.Pixel(x, Height() - 1 - y);
@@ -99,7 +103,8 @@ protected:
     }
 
     void ExpectMatches(Engine::SoftwareRenderBackend& _backend, const std::string& _name) {
-        const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
+        const std::filesystem::path reference =
+            std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
         std::string error;
         if (Engine::Testing::UpdatingReferences()) {
             ASSERT_TRUE(_backend.SaveScreenshot(reference, error)) << error;
@@ -108,7 +113,8 @@ protected:
         const auto expected = Engine::PngFile::Read(reference, error);
         ASSERT_TRUE(expected) << error;
         const Engine::Testing::ImageDifference d = Engine::Testing::Compare(_backend.Target(), *expected, 8);
-        const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+        const std::filesystem::path actual =
+            std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
         if (!d.sameSize || d.differingShare > 0.002) _backend.SaveScreenshot(actual, error);
         EXPECT_TRUE(d.sameSize);
         EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;

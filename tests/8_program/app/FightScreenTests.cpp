@@ -31,7 +31,8 @@ std::string Tap(const std::string& _kind, const std::string& _name, int _frames 
 }
 std::string HoldTrigger(int _frames) {
     return R"({"frame": 1, "gamepadAdded": 0}, {"frame": 2, "gamepadAxis": "RightTrigger", "value": 1.0}, )"
-           R"({"frame": )" + std::to_string(2 + _frames) + R"(, "gamepadAxis": "RightTrigger", "value": 0.0})";
+           R"({"frame": )" +
+           std::to_string(2 + _frames) + R"(, "gamepadAxis": "RightTrigger", "value": 0.0})";
 }
 
 enum class Speed { Pause, Play, FastForward };
@@ -80,8 +81,9 @@ TEST_F(FightSceneViewsTest, TheFightOpensPausedWithItsHintAndKeysButtonsAndPadCh
         const char* button;
         Speed expected;
     };
-    for (const Press& press : {Press{"PlayButton", Speed::Play}, Press{"FastForwardButton", Speed::FastForward},
-                               Press{"PauseButton", Speed::Pause}, Press{"PlayButton", Speed::Play}}) {
+    for (const Press& press :
+         {Press{"PlayButton", Speed::Play}, Press{"FastForwardButton", Speed::FastForward},
+          Press{"PauseButton", Speed::Pause}, Press{"PlayButton", Speed::Play}}) {
         Engine::GameObject* button = buttons.FindChild(press.button);
         ASSERT_NE(button, nullptr) << press.button;
         Click(CenterOf(*button));

@@ -2,7 +2,6 @@
 
 #include "1_foundation/engine/Json.h"
 
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,11 +19,12 @@ using ::testing::Not;
 // The game walked through its screens by scripted keys, in a folder of its own with its saves.
 // FirstLaunch.json agrees to data processing at frame 70 (the question comes before the menu and
 // its intro), skips the intro's travelling shot to the menu point (Escape, 100) and starts a new
-// run from the menu (its new-run button has the keys) at 260; the awakening's dialog is read line by line from 2320. On run customization (every frame
-// below from here on is kFirstStartAwakeningFrames later) it keeps the first battleship, raises the
-// difficulty to Hard (E, 530), opens the officer window (F, 560), takes the first roster officer
-// (Return, 660) and the next one (Right and Return, 680 and 700) and starts the run (C, 740); it
-// opens the game menu in the command centre at 1100 and asks for the main menu with M at 1160.
+// run from the menu (its new-run button has the keys) at 260; the awakening's dialog is read line by line
+// from 2320. On run customization (every frame below from here on is kFirstStartAwakeningFrames later) it
+// keeps the first battleship, raises the difficulty to Hard (E, 530), opens the officer window (F, 560),
+// takes the first roster officer (Return, 660) and the next one (Right and Return, 680 and 700) and starts
+// the run (C, 740); it opens the game menu in the command centre at 1100 and asks for the main menu with M at
+// 1160.
 class GameFlowTest : public ScriptedPlayTest {
 protected:
     GameFlowTest() : ScriptedPlayTest("velmora-flow-") {}
@@ -55,18 +55,23 @@ protected:
         auto step = [&events](int _frame, const char* _step, Engine::Json _expect) {
             events.push_back({{"frame", _frame}, {"step", _step}, {"expect", std::move(_expect)}});
         };
-        step(3620, "the new run's game menu is open over the star map", {{"main", "Navigation"}, {"open", "game menu"}});
+        step(3620, "the new run's game menu is open over the star map",
+             {{"main", "Navigation"}, {"open", "game menu"}});
         key(3640, "DownArrow");
         key(3646, "DownArrow");
         key(3660, "Return");
         step(3760, "the navigation help is open", {{"screen", "RecapNavigation"}});
         key(3800, "Escape");
-        step(3880, "the help closed and gave the game menu back", {{"screen", "CommandCenter"}, {"open", "game menu"}});
+        step(3880, "the help closed and gave the game menu back",
+             {{"screen", "CommandCenter"}, {"open", "game menu"}});
         key(3900, "M");
-        step(4220, "the main menu is up with the run to continue", {{"main", "Menu"}, {"selected", "Continue"}});
+        step(4220, "the main menu is up with the run to continue",
+             {{"main", "Menu"}, {"selected", "Continue"}});
         key(4240, "Return");
         step(kBackAndOnFrames - 20, "the run is taken up again",
-             {{"main", "Exploration"}, {"screen", "CommandCenter"}, {"run", {{"/battleshipId", "player-empire"}}}});
+             {{"main", "Exploration"},
+              {"screen", "CommandCenter"},
+              {"run", {{"/battleshipId", "player-empire"}}}});
         script["events"] = events;
         const std::filesystem::path file = folder / "FirstLaunchBackAndOn.json";
         std::ofstream(file, std::ios::trunc) << script.dump(1);
@@ -133,8 +138,9 @@ TEST_F(GameFlowTest, TheFirstLaunchPlayedTwiceKeepsTheSameRosterBattleshipOffice
         ASSERT_TRUE(std::filesystem::exists(RunFile()));
         const Engine::Json profile = Engine::Json::parse(ReadWhole(Profile()));
         const Engine::Json saved = Engine::Json::parse(ReadWhole(RunFile()));
-        kept.push_back({profile.value("officerStartingRoster", Engine::Json()), saved.value("officers", Engine::Json()),
-                        saved.value("battleshipId", Engine::Json()), saved.value("difficulty", Engine::Json()),
+        kept.push_back({profile.value("officerStartingRoster", Engine::Json()),
+                        saved.value("officers", Engine::Json()), saved.value("battleshipId", Engine::Json()),
+                        saved.value("difficulty", Engine::Json()),
                         profile.value("difficulty", Engine::Json())});
     }
     ASSERT_EQ(kept[0].roster.size(), 4u);
@@ -165,7 +171,8 @@ TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
         SCOPED_TRACE(shot.reference);
         CopyFixture(shot.fixture);
         const std::filesystem::path file = folder / shot.reference;
-        const RunResult run = Run(shot.frame + kFirstStartAwakeningFrames, "RunCustomizationWindows.json", file);
+        const RunResult run =
+            Run(shot.frame + kFirstStartAwakeningFrames, "RunCustomizationWindows.json", file);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
         EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));

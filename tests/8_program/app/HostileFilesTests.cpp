@@ -133,7 +133,8 @@ TEST_F(HostileFiles, WithoutItsConfigurationTheGameRefusesToStartAndLeavesTheSlo
     const std::vector<Case> cases = {
         {"missing", "", "Configuration.json: missing or unreadable"},
         {"truncated", whole.substr(0, whole.size() / 2), "Configuration.json:"},
-        {"overflowing", "{\"startingBattleshipIds\": [\"player-empire\"], \"x\": 1e309}", "number out of range: 1e309"},
+        {"overflowing", "{\"startingBattleshipIds\": [\"player-empire\"], \"x\": 1e309}",
+         "number out of range: 1e309"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

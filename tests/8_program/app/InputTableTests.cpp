@@ -55,20 +55,22 @@ void Write(ScriptWriter& _script, Device _device, const Step& _step) {
         case Device::Mouse:
             _script.Click(_step.frame, _step.x, _step.y);
             if (!_step.hovered.empty())
-                _script.Step(_step.frame - 1, "the pointer rests on " + _step.hovered, {{"hovered", _step.hovered}});
+                _script.Step(_step.frame - 1, "the pointer rests on " + _step.hovered,
+                             {{"hovered", _step.hovered}});
             break;
         case Device::Keyboard:
             for (std::size_t i = 0; i < _step.keys.size(); ++i)
                 _script.Key(_step.frame + static_cast<int>(i) * kKeyGap, _step.keys[i]);
             if (!_step.holdKey.empty())
-                _script.HoldKey(_step.frame + static_cast<int>(_step.keys.size()) * kKeyGap, _step.holdKey, kHoldFrames);
+                _script.HoldKey(_step.frame + static_cast<int>(_step.keys.size()) * kKeyGap, _step.holdKey,
+                                kHoldFrames);
             break;
         case Device::Pad:
             for (std::size_t i = 0; i < _step.pad.size(); ++i)
                 _script.Pad(_step.frame + static_cast<int>(i) * kKeyGap, _step.pad[i]);
             if (_step.holdStick != 0.0f)
-                _script.Stick(_step.frame + static_cast<int>(_step.pad.size()) * kKeyGap, "LeftX", _step.holdStick,
-                              kHoldFrames);
+                _script.Stick(_step.frame + static_cast<int>(_step.pad.size()) * kKeyGap, "LeftX",
+                              _step.holdStick, kHoldFrames);
             break;
     }
 }
@@ -94,7 +96,8 @@ constexpr float kConfirmX = -164, kDismissX = 164, kAnswerY = -116;
 // The main menu's column: a first start has no intro button, so Quit follows the credits; a later
 // launch shows "Replay the intro" there and Quit one row lower.
 constexpr float kMenuX = -440;
-constexpr float kContinueY = 124, kNewRunY = 68, kChaptersY = 12, kOptionsY = -44, kCreditsY = -100, kQuitY = -156;
+constexpr float kContinueY = 124, kNewRunY = 68, kChaptersY = 12, kOptionsY = -44, kCreditsY = -100,
+                kQuitY = -156;
 constexpr float kLaterQuitY = -212;
 // The intro's skip button at the bottom right.
 constexpr float kSkipX = 546, kSkipY = -316;
@@ -139,7 +142,8 @@ constexpr int kNewRunToAwakening = kRunSetUpShift - kAwakeningToRunSetUp;
 std::vector<Step> ReadTheAwakening(int _from) {
     std::vector<Step> steps;
     for (int line = 0; line < kDialogLines; ++line)
-        steps.push_back(Step{_from + line * kDialogLineFrames, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
+        steps.push_back(
+            Step{_from + line * kDialogLineFrames, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
     return steps;
 }
 // A returning player's new run: the skip button is up once the menu is gone; one skip tells the
@@ -157,7 +161,11 @@ std::vector<Step> Joined(Lists... _lists) {
 // ("WithRun"), one more step from the options.
 Step OpenOptionsFromTheMenu(int _frame, bool _withRun = false) {
     if (_withRun)
-        return {_frame, At::kMenuX, At::kOptionsY, {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}};
+        return {_frame,
+                At::kMenuX,
+                At::kOptionsY,
+                {"DownArrow", "DownArrow", "Return"},
+                {"DPadDown", "DPadDown", "A"}};
     return {_frame, At::kMenuX, At::kOptionsY, {"DownArrow", "Return"}, {"DPadDown", "A"}};
 }
 // WithRun: the continue button has the focus; the command centre's card is up by frame 700.
@@ -173,12 +181,15 @@ Step ContinueTheRun(int _frame) {
 // itself).
 std::vector<Step> ReachTheAmbushFight(bool _byKeys = true) {
     std::vector<Step> steps = {ContinueTheRun(200)};
-    for (const int frame : {900, 940}) steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
+    for (const int frame : {900, 940})
+        steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
     // The first answer sits well above the screen's middle row and the outcome's button below it:
     // the mouse hits each where it is drawn.
     steps.push_back(Step{980, At::kFirstAnswerX, At::kFirstAnswerY, {"Return"}, {"A"}}.Hovering("Choice"));
-    for (const int frame : {1020, 1080}) steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
-    steps.push_back(Step{1120, At::kOutcomeContinueX, At::kOutcomeContinueY, {"Return"}, {"A"}}.Hovering("ContinueButton"));
+    for (const int frame : {1020, 1080})
+        steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
+    steps.push_back(Step{1120, At::kOutcomeContinueX, At::kOutcomeContinueY, {"Return"}, {"A"}}.Hovering(
+        "ContinueButton"));
     for (Step& step : steps) step.byKeys = _byKeys;
     return steps;
 }
@@ -201,7 +212,8 @@ Step OpenTheGameMenu(int _frame) {
     return {_frame, At::kMenuButtonX, At::kMenuButtonY, {"F10"}, {"Start"}};
 }
 
-class InputTableTest : public ScriptedPlayTest, public ::testing::WithParamInterface<std::tuple<std::size_t, Device>> {
+class InputTableTest : public ScriptedPlayTest,
+                       public ::testing::WithParamInterface<std::tuple<std::size_t, Device>> {
 public:
     InputTableTest() : ScriptedPlayTest("velmora-input-") {}
 

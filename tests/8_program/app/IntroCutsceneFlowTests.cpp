@@ -23,10 +23,10 @@ class IntroCutsceneFlowTest : public ScriptedPlayTest {
 protected:
     IntroCutsceneFlowTest() : ScriptedPlayTest("velmora-intro-") {}
 
-    static constexpr int kSkipFrame = 3000;                     // 50 s of the travelling shot
-    static constexpr int kMenuShownFrame = kSkipFrame + 200;     // the menu has faded in
+    static constexpr int kSkipFrame = 3000;                   // 50 s of the travelling shot
+    static constexpr int kMenuShownFrame = kSkipFrame + 200;  // the menu has faded in
     static constexpr int kNewRunFrame = kMenuShownFrame + 10;
-    static constexpr int kDialogFrame = kNewRunFrame + 2040;     // 30 s to the awakening, its animations
+    static constexpr int kDialogFrame = kNewRunFrame + 2040;       // 30 s to the awakening, its animations
     static constexpr int kDialogEndFrame = kDialogFrame + 6 * 60;  // the dialog's lines, one by one
 
     static ScriptWriter FirstStartScript() {
@@ -130,9 +130,11 @@ TEST_F(IntroCutsceneFlowTest, WithoutItsIntroSceneTheMenuStillComesUpAndStartsAR
     script.Key(200, "Return");
     const RunResult run = Play(600, script, content);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("is not loaded beside the main menu: the menu starts without it"), std::string::npos)
+    EXPECT_NE(run.err.find("is not loaded beside the main menu: the menu starts without it"),
+              std::string::npos)
         << run.err;
-    for (const std::string& line : UnexplainedFaults(run, {"CS001_Rurirav_TheAwakening"})) ADD_FAILURE() << line;
+    for (const std::string& line : UnexplainedFaults(run, {"CS001_Rurirav_TheAwakening"}))
+        ADD_FAILURE() << line;
     const ScreenReached reached = ScreenReached::From(run);
     EXPECT_TRUE(reached.Shows("RunCustomization")) << reached;
 }

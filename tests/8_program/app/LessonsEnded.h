@@ -13,7 +13,8 @@ namespace Velmora::App::Testing {
 inline Engine::Json EveryOfferedLessonEnded() {
     Engine::Json keys = Engine::Json::array();
     for (Tutorial::TutorialKey key : Tutorial::TutorialKeys::All()) {
-        if (Tutorial::TutorialKeys::IsOffered(key)) keys.push_back(std::string(Tutorial::TutorialKeys::Name(key)));
+        if (Tutorial::TutorialKeys::IsOffered(key))
+            keys.push_back(std::string(Tutorial::TutorialKeys::Name(key)));
     }
     return keys;
 }

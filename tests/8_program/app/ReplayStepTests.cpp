@@ -43,13 +43,14 @@ protected:
 TEST_F(ReplayStepTest, StepsThatMatchLetTheReplayPlayToItsLastFrame) {
     CopyFixture("FirstStart");
     ScriptWriter script = SkippingTheIntro();
-    script.Step(kMenuUp, "the main menu is up",
-                {{"main", "Menu"},
-                 {"screen", "Menu"},
-                 {"open", Engine::Json::array()},
-                 {"text", Engine::Json::array({"New run", "Options"})},
-                 {"selected", "NewRun"},
-                 {"run", nullptr}})
+    script
+        .Step(kMenuUp, "the main menu is up",
+              {{"main", "Menu"},
+               {"screen", "Menu"},
+               {"open", Engine::Json::array()},
+               {"text", Engine::Json::array({"New run", "Options"})},
+               {"selected", "NewRun"},
+               {"run", nullptr}})
         .Hover(kMenuUp + 10, 0, 0)
         .Step(kMenuUp + 20, "the menu stays up under the pointer", {{"screen", "Menu"}});
     const RunResult run = Play(kMenuUp + 40, script);
@@ -63,7 +64,8 @@ TEST_F(ReplayStepTest, StepsThatMatchLetTheReplayPlayToItsLastFrame) {
 // rests on the same control in both.
 TEST_F(ReplayStepTest, ThePointerRestsOnTheSameControlWhetherTheFramesAreDrawnOrNot) {
     ScriptWriter script = SkippingTheIntro();
-    script.Hover(kMenuUp, -440, -44).Step(kMenuUp + 10, "the pointer rests on Options", {{"hovered", "Options"}});
+    script.Hover(kMenuUp, -440, -44)
+        .Step(kMenuUp + 10, "the pointer rests on Options", {{"hovered", "Options"}});
     for (const bool drawn : {true, false}) {
         SCOPED_TRACE(drawn ? "drawn" : "not drawn");
         CopyFixture("FirstStart");
@@ -92,10 +94,14 @@ TEST_F(ReplayStepTest, TheFirstStepThatDoesNotMatchEndsTheReplayWithItsNameAndWh
         SCOPED_TRACE(c.line);
         CopyFixture("FirstStart");
         ScriptWriter script = SkippingTheIntro();
-        script.Step(kMenuUp - 100, "the menu comes up", {{"main", "Menu"}}).Step(kMenuUp, "buy the shield at the shop", c.expect);
+        script.Step(kMenuUp - 100, "the menu comes up", {{"main", "Menu"}})
+            .Step(kMenuUp, "buy the shield at the shop", c.expect);
         const RunResult run = Play(kMenuUp + 200, script);
         EXPECT_EQ(run.exitCode, 3) << run.err;
-        EXPECT_THAT(run.err, HasSubstr("Replay step 'buy the shield at the shop' (frame 230) did not match: " + c.line)) << run.err;
+        EXPECT_THAT(
+            run.err,
+            HasSubstr("Replay step 'buy the shield at the shop' (frame 230) did not match: " + c.line))
+            << run.err;
         EXPECT_THAT(run.err, Not(HasSubstr("the menu comes up")));
         EXPECT_EQ(ScreenReached::From(run).frame, kMenuUp + 1) << "the replay stops at the step: " << run.out;
     }
@@ -105,7 +111,9 @@ TEST_F(ReplayStepTest, TheFirstStepThatDoesNotMatchEndsTheReplayWithItsNameAndWh
     late.Step(kMenuUp + 500, "open the shop", {{"screen", "Shop"}});
     const RunResult run = Play(kMenuUp, late);
     EXPECT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("Replay step 'open the shop' (frame 730) was not reached: the replay stopped after frame"));
+    EXPECT_THAT(
+        run.err,
+        HasSubstr("Replay step 'open the shop' (frame 730) was not reached: the replay stopped after frame"));
 }
 
 TEST_F(ReplayStepTest, AStepTheGameCannotCheckIsRefusedBeforeTheGameStarts) {
@@ -148,12 +156,18 @@ TEST_F(ReplayStepTest, AClickByNameAWaitAndAnIncludePlayInTheGame) {
     ExpectAClearLog(run);
     std::smatch held;
     const std::string out = run.out;
-    ASSERT_TRUE(std::regex_search(out, held, std::regex(R"(velmora: wait 'the main menu comes up' held at frame (\d+))"))) << out;
+    ASSERT_TRUE(std::regex_search(
+        out, held, std::regex(R"(velmora: wait 'the main menu comes up' held at frame (\d+))")))
+        << out;
     EXPECT_GT(std::stoi(held[1].str()), 30) << "not before the intro's key";
     EXPECT_LT(std::stoi(held[1].str()), kMenuUp) << "as soon as the menu is up";
-    ASSERT_TRUE(std::regex_search(out, held, std::regex(R"(velmora: wait 'the pointer rests on Options once the menu takes input' held at frame (\d+))")))
+    ASSERT_TRUE(std::regex_search(
+        out, held,
+        std::regex(
+            R"(velmora: wait 'the pointer rests on Options once the menu takes input' held at frame (\d+))")))
         << out;
-    EXPECT_LT(std::stoi(held[1].str()), kMenuUp) << "the menu takes input before the frame the other tests wait for";
+    EXPECT_LT(std::stoi(held[1].str()), kMenuUp)
+        << "the menu takes input before the frame the other tests wait for";
     EXPECT_THAT(out, HasSubstr("velmora: wait 'the options open' held at frame"));
 }
 
@@ -169,11 +183,14 @@ TEST_F(ReplayStepTest, AFailureNamesWhatDidNotHoldAndTheLastInputBeforeIt) {
     const Case cases[] = {
         {"a click on a control that is not there",
          {{"frame", 0}, {"click", "NoSuchButton"}},
-         {R"(Replay input )", R"(events[4] {"frame":0,"click":"NoSuchButton"})", R"(did not play: no active object is named "NoSuchButton")"}},
+         {R"(Replay input )", R"(events[4] {"frame":0,"click":"NoSuchButton"})",
+          R"(did not play: no active object is named "NoSuchButton")"}},
         {"a wait that times out",
          {{"wait", {{"main", "Shop"}}}, {"step", "the shop opens"}, {"timeout", 30}},
-         {"Replay wait 'the shop opens' (frames ", "did not hold: expected main screen Shop, found main screen Menu",
-          R"(Replay wait 'the shop opens' (frames )", R"(the last input before it was )", R"(events[3] {"hover":"Options","frame":0})"}},
+         {"Replay wait 'the shop opens' (frames ",
+          "did not hold: expected main screen Shop, found main screen Menu",
+          R"(Replay wait 'the shop opens' (frames )", R"(the last input before it was )",
+          R"(events[3] {"hover":"Options","frame":0})"}},
         {"a step after a hover",
          {{"frame", 20}, {"step", "the shop is open"}, {"expect", {{"screen", "Shop"}}}},
          {"Replay step 'the shop is open' (frame ", "did not match: expected screen Shop",
@@ -183,7 +200,9 @@ TEST_F(ReplayStepTest, AFailureNamesWhatDidNotHoldAndTheLastInputBeforeIt) {
         SCOPED_TRACE(c.what);
         CopyFixture("FirstStart");
         ScriptWriter script = SkippingTheIntro();
-        script.Wait("the main menu comes up", {{"main", "Menu"}, {"selected", "NewRun"}}, 400).Add(0, {{"hover", "Options"}}).Add(c.entry);
+        script.Wait("the main menu comes up", {{"main", "Menu"}, {"selected", "NewRun"}}, 400)
+            .Add(0, {{"hover", "Options"}})
+            .Add(c.entry);
         const RunResult run = Play(kMenuUp + 300, script);
         EXPECT_EQ(run.exitCode, 3) << run.err;
         for (const std::string& line : c.lines) EXPECT_THAT(run.err, HasSubstr(line)) << run.err;

@@ -35,7 +35,8 @@ protected:
 // (the first time it also draws the screens it passes): the run stands at Regulus with its fight
 // won, the hull plating at its last level, the fighter wrecked and the fight's scrap and fuel
 // aboard; the profile counts the won fight.
-TEST_F(ScriptedChapterBlockadeTest, AnUpgradedHullBreaksASectorThreeBlockadeTheSameEachTimeAndLooksAsDesigned) {
+TEST_F(ScriptedChapterBlockadeTest,
+       AnUpgradedHullBreaksASectorThreeBlockadeTheSameEachTimeAndLooksAsDesigned) {
     const std::vector<ScriptShot> shots = {{1751, "ScriptedHullUpgrade.png"},
                                            {6501, "ScriptedBlockadeFight.png"},
                                            {8051, "ScriptedBlockadeVictory.png"}};
@@ -52,7 +53,8 @@ TEST_F(ScriptedChapterBlockadeTest, AnUpgradedHullBreaksASectorThreeBlockadeTheS
     EXPECT_EQ(saved["upgrades"]["items"][1]["upgradeLevel"], 3) << "the hull plating at its last level";
     ASSERT_EQ(saved["squadrons"].size(), 2u);
     EXPECT_EQ(saved["squadrons"][0]["isWrecked"], true) << "the fighter fell in the fight";
-    const Engine::Json& regulus = saved["sectorNavigationModel"]["graph"]["systems"][6]["pointsOfInterest"][0];
+    const Engine::Json& regulus =
+        saved["sectorNavigationModel"]["graph"]["systems"][6]["pointsOfInterest"][0];
     EXPECT_EQ(regulus["eventId"], "anomaly-mercenary-raid");
     EXPECT_EQ(regulus["threatWasOvercome"], true);
     const Engine::Json profile = Engine::Json::parse(leg.profile);

@@ -31,7 +31,8 @@ protected:
 // (the first time it also draws the screens it passes): the run stands at Kaus with its cryopod
 // done and a third officer aboard, one jump's fuel spent; the profile has unlocked that officer.
 TEST_F(ScriptedChapterCryopodTest, ACryopodsOfficerIsUnlockedTheSameEachTimeAndLooksAsDesigned) {
-    const std::vector<ScriptShot> shots = {{2201, "ScriptedCryopodAnomaly.png"}, {3651, "ScriptedOfficerUnlocked.png"}};
+    const std::vector<ScriptShot> shots = {{2201, "ScriptedCryopodAnomaly.png"},
+                                           {3651, "ScriptedOfficerUnlocked.png"}};
     LegDocuments leg;
     PlayLegTwice("AtSectorThree", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;

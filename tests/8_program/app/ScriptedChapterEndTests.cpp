@@ -36,7 +36,9 @@ protected:
     static constexpr int kRelaunchFrames = 3401;
 
     static ScriptWriter FirstLeg() { return ScriptWriter::Read(TestDataPath("ScriptedChapterEnd.json")); }
-    static ScriptWriter Relaunch() { return ScriptWriter::Read(TestDataPath("ScriptedChapterEndRelaunch.json")); }
+    static ScriptWriter Relaunch() {
+        return ScriptWriter::Read(TestDataPath("ScriptedChapterEndRelaunch.json"));
+    }
     std::filesystem::path Saves() const { return data / "saves" / "save0"; }
 };
 
@@ -76,8 +78,8 @@ TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeA
         EXPECT_EQ(gallus["pointsOfInterest"][0]["eventId"], "poi-pirate-distress");
         EXPECT_EQ(gallus["pointsOfInterest"][0]["eventWasDone"], true);
 
-        const RunResult relaunch =
-            drawn ? PlayTakingShots(kRelaunchFrames, Relaunch(), relaunchShots) : Play(kRelaunchFrames, Relaunch());
+        const RunResult relaunch = drawn ? PlayTakingShots(kRelaunchFrames, Relaunch(), relaunchShots)
+                                         : Play(kRelaunchFrames, Relaunch());
         ASSERT_EQ(relaunch.exitCode, 0) << relaunch.err;
         ExpectEveryStepMatched(relaunch);
         const ScreenReached reached = ScreenReached::From(relaunch);
@@ -99,8 +101,8 @@ TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeA
     ASSERT_EQ(profile["unlocksData"]["items"].size(), 1u);
     EXPECT_EQ(profile["unlocksData"]["items"][0]["unlockKey"], "battleship-player-scrapper");
     EXPECT_EQ(profile["recentlyUnlockedBattleshipIds"], Engine::Json::array({"player-scrapper"}));
-    EXPECT_EQ(profile["achievements"],
-              Engine::Json::array({"achievement_win_chapter_1_empire_normal", "achievement_win_chapter_1_empire_easy"}))
+    EXPECT_EQ(profile["achievements"], Engine::Json::array({"achievement_win_chapter_1_empire_normal",
+                                                            "achievement_win_chapter_1_empire_easy"}))
         << "the normal badge brings the easy one";
     EXPECT_EQ(profile["storyEventsData"]["storyEventsEnded"],
               Engine::Json::array({"story-c1-beacon", "story-c1-arrival", "story-c1-star", "story-c1-signal",

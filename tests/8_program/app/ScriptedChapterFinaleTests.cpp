@@ -74,11 +74,12 @@ TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLoo
     EXPECT_EQ(profile["unlocksData"]["items"][0]["unlockKey"], "officer-scraper-crazy-mac-giver");
     EXPECT_EQ(profile["unlocksData"]["items"][1]["unlockKey"], "battleship-player-scrapper");
     EXPECT_EQ(profile["recentlyUnlockedBattleshipIds"], Engine::Json::array({"player-scrapper"}));
-    EXPECT_EQ(profile["achievements"],
-              Engine::Json::array({"achievement_win_chapter_1_empire_normal", "achievement_win_chapter_1_empire_easy"}));
+    EXPECT_EQ(profile["achievements"], Engine::Json::array({"achievement_win_chapter_1_empire_normal",
+                                                            "achievement_win_chapter_1_empire_easy"}));
     EXPECT_EQ(profile["storyEventsData"]["storyEventsEnded"],
               Engine::Json::array({"story-c1-arrival", "story-c1-star", "story-c1-signal", "story-c1-outpost",
-                                   "story-c1-raiders", "story-c1-survivors", "story-c1-beacon", "story-jail-cell"}));
+                                   "story-c1-raiders", "story-c1-survivors", "story-c1-beacon",
+                                   "story-jail-cell"}));
     EXPECT_EQ(profile["hasWonLastRun"], true);
     EXPECT_EQ(profile["sectorDone"], 3) << "all three sectors of the chapter";
     EXPECT_EQ(profile["lastClosedRunNumber"], 1) << "the won run is closed";

@@ -30,8 +30,8 @@ namespace {
 // The rest of the system's story follows, its points chosen on the system map by the mouse and its
 // dialogs read by keys: the mining outpost, where fuel is bought for scrap; the far beacon, where the
 // raiders' picket is fought (the docked weapons are clicked at its hull room, the fighter is
-// launched and sent at its battleship); the planet, where the patrol's crew waits. The planet's expedition opens
-// by the mouse, scans by the pad, takes the second officer by the keys' Right and starts by F; the
+// launched and sent at its battleship); the planet, where the patrol's crew waits. The planet's expedition
+// opens by the mouse, scans by the pad, takes the second officer by the keys' Right and starts by F; the
 // team's situations are read by Return and the outcome taken by the pad. X opens the planet's
 // upgrades, where the mouse buys the squadron room's officer dock. The star map, opened and steered
 // by the pad, jumps to a trader's system: its anomalies answered by keys and the mouse, the star's
@@ -63,31 +63,26 @@ protected:
 // and the team back; the upgrade bought, the star map's legend, the shipyard before and after its
 // trades, the risky choice, the officer seated in a fight, the alert at the entry and the first
 // boss's fortress.
-TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByteAndLooksAsDesigned) {
-    const std::vector<ScriptShot> shots = {{7240, "ScriptedChapterHangar.png"},
-                                           {7679, "ScriptedChapterUnitCard.png"},
-                                           {7960, "ScriptedChapterFightPaused.png"},
-                                           {10300, "ScriptedOutpostTrade.png"},
-                                           {12700, "ScriptedPicketFightLesson.png"},
-                                           {16600, "ScriptedExpeditionScan.png"},
-                                           {18800, "ScriptedExpeditionLeader.png"},
-                                           {21000, "ScriptedExpeditionUnderway.png"},
-                                           {23090, "ScriptedExpeditionBack.png"},
-                                           {23900, "ScriptedUpgradeBought.png"},
-                                           {24560, "ScriptedStarMapLegend.png"},
-                                           {28450, "ScriptedShipyard.png"},
-                                           {28800, "ScriptedShipyardSold.png"},
-                                           {29900, "ScriptedRiskyChoice.png"},
-                                           {31220, "ScriptedOfficerSeated.png"},
-                                           {34560, "ScriptedAlertAtEntry.png"},
-                                           {35860, "ScriptedBossArrival.png"}};
+TEST_F(ScriptedChapterRunTest,
+       TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByteAndLooksAsDesigned) {
+    const std::vector<ScriptShot> shots = {
+        {7240, "ScriptedChapterHangar.png"},      {7679, "ScriptedChapterUnitCard.png"},
+        {7960, "ScriptedChapterFightPaused.png"}, {10300, "ScriptedOutpostTrade.png"},
+        {12700, "ScriptedPicketFightLesson.png"}, {16600, "ScriptedExpeditionScan.png"},
+        {18800, "ScriptedExpeditionLeader.png"},  {21000, "ScriptedExpeditionUnderway.png"},
+        {23090, "ScriptedExpeditionBack.png"},    {23900, "ScriptedUpgradeBought.png"},
+        {24560, "ScriptedStarMapLegend.png"},     {28450, "ScriptedShipyard.png"},
+        {28800, "ScriptedShipyardSold.png"},      {29900, "ScriptedRiskyChoice.png"},
+        {31220, "ScriptedOfficerSeated.png"},     {34560, "ScriptedAlertAtEntry.png"},
+        {35860, "ScriptedBossArrival.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const bool drawn = round == 0;
         CopyFixture("FreshProfile");
-        const RunResult run = drawn ? PlayTakingShots(kLastStep + 1, Script(), shots) : Play(kLastStep + 1, Script());
+        const RunResult run =
+            drawn ? PlayTakingShots(kLastStep + 1, Script(), shots) : Play(kLastStep + 1, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectEveryStepMatched(run);
         const ScreenReached reached = ScreenReached::From(run);
@@ -104,8 +99,10 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
     const Engine::Json saved = Engine::Json::parse(runs[0]);
     EXPECT_EQ(saved.value("sectorNumber", 0), 1);
     EXPECT_EQ(saved.value("currentSystemIndex", -1), 15) << "at the sector's exit";
-    EXPECT_EQ(saved.value("fuelAmount", 0), 20) << "three jumps, five moves, the trader's fuel, the expedition's and the star's";
-    EXPECT_EQ(saved.value("scrapAmount", 0), 104) << "three victories, the expedition and a cache, less the trader, the dock and the cruiser, plus the frigate";
+    EXPECT_EQ(saved.value("fuelAmount", 0), 20)
+        << "three jumps, five moves, the trader's fuel, the expedition's and the star's";
+    EXPECT_EQ(saved.value("scrapAmount", 0), 104) << "three victories, the expedition and a cache, less the "
+                                                     "trader, the dock and the cruiser, plus the frigate";
     EXPECT_EQ(saved.value("commandoAmount", 0), 8) << "two commandos lost on the planet";
     EXPECT_EQ(saved.value("fightWonCount", -1), 3);
     ASSERT_EQ(saved["squadrons"].size(), 2u);
@@ -116,12 +113,26 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
               Engine::Json::array({"story-c1-arrival", "story-c1-star", "story-c1-signal", "story-c1-outpost",
                                    "story-c1-raiders", "story-c1-survivors"}));
     EXPECT_EQ(profile.value("firstGameOver", true), false);
-    EXPECT_EQ(profile["endedTutorialKeys"],
-              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause",
-                                   "squadron_strong_against", "seconddock", "first_expedition", "xpcommando",
-                                   "xpartefact", "xpthreat", "xpretreat", "xpofficer_survival", "xpresource",
-                                   "xpcommando_survival", "starmap", "navigation_all", "navigation_legend",
-                                   "navigation_alert", "fight_mutator"}));
+    EXPECT_EQ(profile["endedTutorialKeys"], Engine::Json::array({"refuel",
+                                                                 "officer_deploy",
+                                                                 "squadron_deploy",
+                                                                 "weapon_deploy",
+                                                                 "pause",
+                                                                 "squadron_strong_against",
+                                                                 "seconddock",
+                                                                 "first_expedition",
+                                                                 "xpcommando",
+                                                                 "xpartefact",
+                                                                 "xpthreat",
+                                                                 "xpretreat",
+                                                                 "xpofficer_survival",
+                                                                 "xpresource",
+                                                                 "xpcommando_survival",
+                                                                 "starmap",
+                                                                 "navigation_all",
+                                                                 "navigation_legend",
+                                                                 "navigation_alert",
+                                                                 "fight_mutator"}));
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ protected:
     // Frames asked of the process, which quits before by the game menu.
     static constexpr int kQuitBefore = 8200;
 
-    static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorThree.json")); }
+    static ScriptWriter Script() {
+        return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorThree.json"));
+    }
 };
 
 // Played twice from a fresh copy of the fixture, the leg saves the same documents byte for byte
@@ -37,7 +39,8 @@ protected:
 // profile counts two sectors done. Both are the next leg's fixture as it stands: a change that
 // moves this run's end refreshes "AtSectorThree" from them, and the benchmarks' late run
 // (bench/8_program/app/data/LateRun, with settings of its own), whose saves are the same documents.
-TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
+TEST_F(ScriptedChapterSectorThreeTest,
+       TheSecondBossAndSectorThreeAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
     const std::vector<ScriptShot> shots = {{4001, "ScriptedSecondBossFight.png"},
                                            {6501, "ScriptedSectorThreeEntrance.png"},
                                            {6901, "ScriptedSquadronRepair.png"}};
@@ -45,8 +48,9 @@ TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunch
     PlayLegTwice("AtIzar", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;
     ExpectNextLegFixture(leg, "AtSectorThree");
-    ExpectLegEnd(leg, std::filesystem::path(VELMORA_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "bench" / "app" /
-                          "data" / "LateRun",
+    ExpectLegEnd(leg,
+                 std::filesystem::path(VELMORA_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
+                     "bench" / "app" / "data" / "LateRun",
                  false);
 
     const Engine::Json saved = Engine::Json::parse(leg.run);

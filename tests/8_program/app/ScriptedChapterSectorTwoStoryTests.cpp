@@ -28,7 +28,9 @@ protected:
     // Frames asked of the process, which quits before by the game menu.
     static constexpr int kQuitBefore = 8600;
 
-    static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorTwoStory.json")); }
+    static ScriptWriter Script() {
+        return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorTwoStory.json"));
+    }
 };
 
 // Played twice from a fresh copy of the fixture, the leg saves the same documents byte for byte
@@ -36,7 +38,8 @@ protected:
 // salvage gained, both squadrons forged at Helios for four fuel and one jump's fuel spent; the
 // profile has ended the beacon's story and the prison hulk's. Both are the next leg's fixture as it
 // stands: a change that moves this run's end refreshes "AtIzar" from them.
-TEST_F(ScriptedChapterSectorTwoStoryTest, TheSectorsStoryTheForgeAndACutsceneAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
+TEST_F(ScriptedChapterSectorTwoStoryTest,
+       TheSectorsStoryTheForgeAndACutsceneAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
     const std::vector<ScriptShot> shots = {{1501, "ScriptedBeaconStory.png"},
                                            {3991, "ScriptedForge.png"},
                                            {6591, "ScriptedJailCutscene.png"},

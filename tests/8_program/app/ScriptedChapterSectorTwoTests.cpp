@@ -43,15 +43,13 @@ protected:
 // sector 2 at Helios, three jumps on, with the scrap of two victories and a salvage, a commando
 // bought and both squadrons wrecked by the ambush; the profile counts sector 1 as done. Both are the
 // next leg's fixture as it stands: a change that moves this run's end refreshes "AtHelios" from them.
-TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
-    const std::vector<ScriptShot> shots = {{2801, "ScriptedBossFight.png"},
-                                           {4321, "ScriptedBossSurrender.png"},
-                                           {4401, "ScriptedBossBeaten.png"},
-                                           {5901, "ScriptedSectorTwoEntrance.png"},
-                                           {6451, "ScriptedEntranceTrader.png"},
-                                           {6951, "ScriptedSectorTwoStarMap.png"},
-                                           {11946, "ScriptedAmbushLesson.png"},
-                                           {17541, "ScriptedSectorTwoGameMenu.png"}};
+TEST_F(ScriptedChapterSectorTwoTest,
+       TheFirstBossAndSectorTwoAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
+    const std::vector<ScriptShot> shots = {
+        {2801, "ScriptedBossFight.png"},      {4321, "ScriptedBossSurrender.png"},
+        {4401, "ScriptedBossBeaten.png"},     {5901, "ScriptedSectorTwoEntrance.png"},
+        {6451, "ScriptedEntranceTrader.png"}, {6951, "ScriptedSectorTwoStarMap.png"},
+        {11946, "ScriptedAmbushLesson.png"},  {17541, "ScriptedSectorTwoGameMenu.png"}};
     LegDocuments leg;
     PlayLegTwice("AtSectorOneExit", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;

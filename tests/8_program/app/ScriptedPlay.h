@@ -126,7 +126,9 @@ public:
         for (Engine::Json entry : document["events"]) {
             if (entry.contains("gamepadAdded")) script.padPlugged = true;
             if (entry.contains("include") && entry["include"].is_string())
-                entry["include"] = (std::filesystem::absolute(_file).parent_path() / entry["include"].get<std::string>()).string();
+                entry["include"] =
+                    (std::filesystem::absolute(_file).parent_path() / entry["include"].get<std::string>())
+                        .string();
             script.entries.push_back(entry);
         }
         return script;
@@ -139,9 +141,10 @@ public:
         document["events"] = Engine::Json::array();
         std::vector<const Engine::Json*> sorted;
         const auto flush = [&] {
-            std::stable_sort(sorted.begin(), sorted.end(), [](const Engine::Json* _a, const Engine::Json* _b) {
-                return (*_a)["frame"].get<int>() < (*_b)["frame"].get<int>();
-            });
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [](const Engine::Json* _a, const Engine::Json* _b) {
+                                 return (*_a)["frame"].get<int>() < (*_b)["frame"].get<int>();
+                             });
             for (const Engine::Json* entry : sorted) document["events"].push_back(*entry);
             sorted.clear();
         };
@@ -183,7 +186,8 @@ struct ScreenReached {
 
     static ScreenReached From(const RunResult& _run) {
         ScreenReached reached;
-        static const std::regex line(R"(velmora: frame (\d+), main (\w+), screens ([^;\n]*)(?:; open: ([^\n]*))?)");
+        static const std::regex line(
+            R"(velmora: frame (\d+), main (\w+), screens ([^;\n]*)(?:; open: ([^\n]*))?)");
         std::smatch match;
         if (std::regex_search(_run.out, match, line)) {
             reached.frame = std::stoll(match[1].str());
@@ -208,9 +212,9 @@ private:
 };
 
 inline std::ostream& operator<<(std::ostream& _out, const ScreenReached& _reached) {
-    return _out << "frame " << _reached.frame << ", main " << _reached.main << ", screens " << _reached.screens << "; open: " << _reached.open;
+    return _out << "frame " << _reached.frame << ", main " << _reached.main << ", screens "
+                << _reached.screens << "; open: " << _reached.open;
 }
-
 
 // A picture a scripted run takes on its way: the frame it is drawn at and its committed reference.
 struct ScriptShot {
@@ -283,7 +287,9 @@ protected:
         return PlayScript(_frames, _script, _content, true);
     }
     // The same run with nothing drawn (no screenshot).
-    RunResult PlayUndrawn(int _frames, const ScriptWriter& _script) { return PlayScript(_frames, _script, {}, false); }
+    RunResult PlayUndrawn(int _frames, const ScriptWriter& _script) {
+        return PlayScript(_frames, _script, {}, false);
+    }
     // One run of the script that draws each frame of `_shots` on the way, to ShotAt(frame), and
     // the last one to LastFrame(): the pictures of one replay without playing it again for each.
     RunResult PlayWithShots(int _frames, const ScriptWriter& _script, const std::vector<int>& _shots,
@@ -296,7 +302,8 @@ protected:
         return PlayScript(_frames, _script, _content, true, extra);
     }
     // The same, drawing the frames of `_shots` (compare them with ExpectShotsLookAsDesigned).
-    RunResult PlayTakingShots(int _frames, const ScriptWriter& _script, const std::vector<ScriptShot>& _shots) {
+    RunResult PlayTakingShots(int _frames, const ScriptWriter& _script,
+                              const std::vector<ScriptShot>& _shots) {
         std::vector<int> frames;
         for (const ScriptShot& shot : _shots) frames.push_back(shot.frame);
         return PlayWithShots(_frames, _script, frames);
@@ -308,9 +315,11 @@ protected:
             ExpectLooksLike(ShotAt(shot.frame), shot.reference);
         }
     }
-    std::filesystem::path ShotAt(int _frame) const { return folder / ("frame-" + std::to_string(_frame) + ".png"); }
-    RunResult PlayScript(int _frames, const ScriptWriter& _script, const std::filesystem::path& _content, bool _drawn,
-                         const std::vector<std::string>& _extraArgs = {}) {
+    std::filesystem::path ShotAt(int _frame) const {
+        return folder / ("frame-" + std::to_string(_frame) + ".png");
+    }
+    RunResult PlayScript(int _frames, const ScriptWriter& _script, const std::filesystem::path& _content,
+                         bool _drawn, const std::vector<std::string>& _extraArgs = {}) {
         const std::filesystem::path script = folder / "script.json";
         _script.Save(script);
         return PlayWith(_frames, {.script = script,
@@ -322,8 +331,8 @@ protected:
     // quits by its menu's save and quit before `_frames` with every step matched and a clear log,
     // the first round also draws `_shots` and compares them with their references, and both rounds
     // save the same documents byte for byte, handed back in `_saved`.
-    void PlayLegTwice(const char* _fixture, int _frames, const ScriptWriter& _script, const std::vector<ScriptShot>& _shots,
-                      LegDocuments& _saved) {
+    void PlayLegTwice(const char* _fixture, int _frames, const ScriptWriter& _script,
+                      const std::vector<ScriptShot>& _shots, LegDocuments& _saved) {
         LegDocuments rounds[2];
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
@@ -332,7 +341,8 @@ protected:
             const RunResult run = drawn ? PlayTakingShots(_frames, _script, _shots) : Play(_frames, _script);
             ASSERT_EQ(run.exitCode, 0) << run.err;
             ExpectEveryStepMatched(run);
-            EXPECT_THAT(ScreenReached::From(run).frame, ::testing::Lt(_frames)) << "save and quit ends the game";
+            EXPECT_THAT(ScreenReached::From(run).frame, ::testing::Lt(_frames))
+                << "save and quit ends the game";
             EXPECT_THAT(run.err, ::testing::HasSubstr("User SaveAndQuit"));
             if (drawn) ExpectShotsLookAsDesigned(_shots);
             rounds[round] = {ReadWhole(RunFile()), ReadWhole(Profile())};
@@ -352,21 +362,28 @@ protected:
     }
     // The same against any fixture folder (the benchmarks' late run, whose settings are its own:
     // `_withSettings` false leaves them).
-    void ExpectLegEnd(const LegDocuments& _saved, const std::filesystem::path& _fixture, bool _withSettings) const {
+    void ExpectLegEnd(const LegDocuments& _saved, const std::filesystem::path& _fixture,
+                      bool _withSettings) const {
         const std::filesystem::path slot = _fixture / "saves" / "save0";
         if (UpdatingFixtures()) {
             ASSERT_FALSE(_saved.run.empty());
             ASSERT_FALSE(_saved.profile.empty());
-            std::ofstream(slot / "runstate_data_unobfuscated", std::ios::binary | std::ios::trunc) << _saved.run;
-            std::ofstream(slot / "saved_data_unobfuscated", std::ios::binary | std::ios::trunc) << _saved.profile;
+            std::ofstream(slot / "runstate_data_unobfuscated", std::ios::binary | std::ios::trunc)
+                << _saved.run;
+            std::ofstream(slot / "saved_data_unobfuscated", std::ios::binary | std::ios::trunc)
+                << _saved.profile;
             const std::filesystem::path settings = std::filesystem::path("config") / "settings.json";
-            if (_withSettings && std::filesystem::exists(_fixture / settings) && std::filesystem::exists(data / settings))
-                std::filesystem::copy_file(data / settings, _fixture / settings, std::filesystem::copy_options::overwrite_existing);
+            if (_withSettings && std::filesystem::exists(_fixture / settings) &&
+                std::filesystem::exists(data / settings))
+                std::filesystem::copy_file(data / settings, _fixture / settings,
+                                           std::filesystem::copy_options::overwrite_existing);
             std::cout << "wrote the fixture " << _fixture.string() << " from this run\n";
             return;
         }
-        EXPECT_EQ(_saved.run, ReadWhole(slot / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
-        EXPECT_EQ(_saved.profile, ReadWhole(slot / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
+        EXPECT_EQ(_saved.run, ReadWhole(slot / "runstate_data_unobfuscated"))
+            << "the next leg's fixture is this run's end";
+        EXPECT_EQ(_saved.profile, ReadWhole(slot / "saved_data_unobfuscated"))
+            << "the next leg's fixture is this run's end";
     }
     // VELMORA_UPDATE_FIXTURES=1: the legs write their next leg's fixture instead of comparing.
     static bool UpdatingFixtures() {
@@ -394,8 +411,13 @@ protected:
                                   {"expeditionModifiers", {"artefact-relic"}},
                                   {"skillsBought", Engine::Json::array()}};
         run["commandoAmount"] = 10;
-        run["officers"] = {{{"officerKey", "mara-voss"}, {"isInjured", false}, {"seed", 0}, {"dockIndex", -1},
-                            {"dockType", 0}, {"growingLevel", 0}, {"abilityOverrideIndex", -1}}};
+        run["officers"] = {{{"officerKey", "mara-voss"},
+                            {"isInjured", false},
+                            {"seed", 0},
+                            {"dockIndex", -1},
+                            {"dockType", 0},
+                            {"growingLevel", 0},
+                            {"abilityOverrideIndex", -1}}};
         return run;
     }
     // The copied settings choose French.

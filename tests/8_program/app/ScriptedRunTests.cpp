@@ -51,15 +51,12 @@ protected:
 TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteForByteAndLooksAsDesigned) {
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
-    const std::vector<ScriptShot> shots = {{60, "ConsentQuestion.png"},
-                                           {2981, "ScriptedRunCustomization.png"},
-                                           {3761, "ScriptedArrivalStory.png"},
-                                           {4151, "ScriptedStarMap.png"},
-                                           {4461, "ScriptedPatrolCall.png"},
-                                           {5111, "ScriptedFuelLesson.png"},
-                                           {5431, "ScriptedSystemMap.png"},
-                                           {6901, "ScriptedRunSummary.png"},
-                                           {9161, "ScriptedDefeat.png"}};
+    const std::vector<ScriptShot> shots = {
+        {60, "ConsentQuestion.png"},        {2981, "ScriptedRunCustomization.png"},
+        {3761, "ScriptedArrivalStory.png"}, {4151, "ScriptedStarMap.png"},
+        {4461, "ScriptedPatrolCall.png"},   {5111, "ScriptedFuelLesson.png"},
+        {5431, "ScriptedSystemMap.png"},    {6901, "ScriptedRunSummary.png"},
+        {9161, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
@@ -70,7 +67,8 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectEveryStepMatched(run);
         if (drawn) ExpectShotsLookAsDesigned(shots);
-        EXPECT_FALSE(std::filesystem::exists(Saves() / "runstate_data_unobfuscated")) << "the lost run is over";
+        EXPECT_FALSE(std::filesystem::exists(Saves() / "runstate_data_unobfuscated"))
+            << "the lost run is over";
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
         runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
     }
@@ -93,7 +91,8 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     EXPECT_EQ(profile.value("lastClosedRunNumber", 0), 1) << "the lost run is closed";
     EXPECT_EQ(profile["achievements"], Engine::Json::array({"achievement_first_death"}));
     EXPECT_EQ(profile["endedTutorialKeys"],
-              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "heat", "critical"}));
+              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause",
+                                   "heat", "critical"}));
 }
 
 }  // namespace

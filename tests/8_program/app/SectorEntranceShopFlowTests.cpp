@@ -28,7 +28,9 @@ protected:
         for (const auto& [type, stock] : {std::pair{0, 5}, std::pair{1, 5}, std::pair{2, 1}, std::pair{3, 2}})
             items.push_back({{"filterId", ""}, {"proceduralSeed", 0}, {"stock", stock}, {"type", type}});
         run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"] = {
-            {"definitionId", "SectorEntranceShop"}, {"name", "SectorEntranceShop"}, {"isContentGenerated", true},
+            {"definitionId", "SectorEntranceShop"},
+            {"name", "SectorEntranceShop"},
+            {"isContentGenerated", true},
             {"shopItems", items}};
         std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
     }
@@ -39,15 +41,22 @@ protected:
 // saved run has the fuel, the repaired fighter, the shop's stocks and the scrap paid.
 TEST_F(SectorEntranceShopFlowTest, TheKeyboardBuysFuelAndARepair) {
     ScriptWriter script;
-    script.Key(200, "Return").Key(750, "F").Key(800, "DownArrow").Key(830, "Return").Key(880, "UpArrow").Key(910, "Return");
+    script.Key(200, "Return")
+        .Key(750, "F")
+        .Key(800, "DownArrow")
+        .Key(830, "Return")
+        .Key(880, "UpArrow")
+        .Key(910, "Return");
     script.Key(1000, "Escape");
     const RunResult run = Play(1100, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
     const Engine::Json saved = ReadJson(RunFile());
     EXPECT_EQ(saved["fuelAmount"].get<int>(), 24);
-    for (const Engine::Json& squadron : saved["squadrons"]) EXPECT_FALSE(squadron["isWrecked"].get<bool>()) << squadron.dump();
-    const Engine::Json& shop = saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"];
+    for (const Engine::Json& squadron : saved["squadrons"])
+        EXPECT_FALSE(squadron["isWrecked"].get<bool>()) << squadron.dump();
+    const Engine::Json& shop =
+        saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"];
     EXPECT_EQ(shop["definitionId"].get<std::string>(), "SectorEntranceShop");
     EXPECT_EQ(shop["shopItems"][0]["stock"].get<int>(), 4);
     EXPECT_EQ(shop["shopItems"][3]["stock"].get<int>(), 1);

@@ -53,18 +53,25 @@ protected:
         return entry;
     }
     static Engine::Json Officer(const char* _key, bool _injured) {
-        return {{"officerKey", _key}, {"isInjured", _injured}, {"seed", 0}, {"dockIndex", -1},
-                {"dockType", 0},      {"growingLevel", 0},     {"abilityOverrideIndex", -1}};
+        return {{"officerKey", _key},        {"isInjured", _injured}, {"seed", 0},
+                {"dockIndex", -1},           {"dockType", 0},         {"growingLevel", 0},
+                {"abilityOverrideIndex", -1}};
     }
     static Engine::Json SquadronRecord(const char* _key, int _index) {
         char guid[40];
         std::snprintf(guid, sizeof guid, "00000000-0000-4000-8000-%012d", _index);
-        return {{"squadronKey", _key}, {"isWrecked", false}, {"dockIndex", -1}, {"seed", 0},
-                {"guid", guid},        {"ability1OverrideIndex", -1}, {"ability2OverrideIndex", -1}};
+        return {{"squadronKey", _key},
+                {"isWrecked", false},
+                {"dockIndex", -1},
+                {"seed", 0},
+                {"guid", guid},
+                {"ability1OverrideIndex", -1},
+                {"ability2OverrideIndex", -1}};
     }
     static int CountOf(const Engine::Json& _list, const char* _field, const char* _key) {
-        return static_cast<int>(std::count_if(_list.begin(), _list.end(),
-                                              [&](const Engine::Json& _e) { return _e.value(_field, "") == _key; }));
+        return static_cast<int>(std::count_if(_list.begin(), _list.end(), [&](const Engine::Json& _e) {
+            return _e.value(_field, "") == _key;
+        }));
     }
 
     // Each shop kind on its buy tab, as it opens, in one language.
@@ -82,9 +89,9 @@ protected:
 TEST_F(ShopFlowTest, AtTheShipyardTheMouseRepairsBuysAndSells) {
     ScriptWriter script = Continue();
     script.Click(760, kTradeX, kTradeY)
-        .Click(820, kThirdColumnX, 79)    // the wrecked fighter's repair
-        .Click(880, kFirstColumnX, 105)   // fuel
-        .Click(940, kSecondColumnX, 25)   // the drones
+        .Click(820, kThirdColumnX, 79)   // the wrecked fighter's repair
+        .Click(880, kFirstColumnX, 105)  // fuel
+        .Click(940, kSecondColumnX, 25)  // the drones
         .Click(1040, kSellTabX, kSellTabY)
         .Click(1120, kFirstSaleX, kFirstSaleY)
         .Click(1200, kCloseX, kCloseY);
@@ -95,11 +102,13 @@ TEST_F(ShopFlowTest, AtTheShipyardTheMouseRepairsBuysAndSells) {
     EXPECT_EQ(saved["fuelAmount"].get<int>(), 24);
     const Engine::Json& squadrons = saved["squadrons"];
     EXPECT_EQ(CountOf(squadrons, "squadronKey", "drone-mk2"), 1);
-    for (const Engine::Json& squadron : squadrons) EXPECT_FALSE(squadron["isWrecked"].get<bool>()) << squadron.dump();
+    for (const Engine::Json& squadron : squadrons)
+        EXPECT_FALSE(squadron["isWrecked"].get<bool>()) << squadron.dump();
     // Sold: the first unit of the squadron list, the repaired fighter.
     EXPECT_EQ(CountOf(squadrons, "squadronKey", "fighter-mk1"), 0);
     EXPECT_EQ(squadrons.size(), 2u);
-    const Engine::Json& items = saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
+    const Engine::Json& items =
+        saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
     EXPECT_EQ(items[0]["stock"].get<int>(), 4);  // fuel
     EXPECT_EQ(items[3]["stock"].get<int>(), 1);  // squadron repairs
     EXPECT_EQ(items[4]["stock"].get<int>(), 0);  // the drones
@@ -112,19 +121,28 @@ TEST_F(ShopFlowTest, AtTheShipyardTheMouseRepairsBuysAndSells) {
 // and Return heals; Down wraps to the first (commandos) and Return buys one; Escape closes.
 TEST_F(ShopFlowTest, AtAMercenaryPostTheKeyboardHealsAnOfficer) {
     PatchRun([](Engine::Json& _run) {
-        Shop(_run) = {{"definitionId", "shop-slave-post"}, {"name", "shop-slave-post"}, {"isContentGenerated", true},
+        Shop(_run) = {{"definitionId", "shop-slave-post"},
+                      {"name", "shop-slave-post"},
+                      {"isContentGenerated", true},
                       {"shopItems", {Entry(1, 10), Entry(0, 3), Entry(4, 2), Entry(5, 1, "sable-orin")}}};
         _run["officers"] = {Officer("mara-voss", false), Officer("ilan-dresk", true)};
     });
     ScriptWriter script = Continue();
-    script.Key(750, "F").Key(800, "UpArrow").Key(830, "Return").Key(880, "DownArrow").Key(910, "Return").Key(980, "Escape");
+    script.Key(750, "F")
+        .Key(800, "UpArrow")
+        .Key(830, "Return")
+        .Key(880, "DownArrow")
+        .Key(910, "Return")
+        .Key(980, "Escape");
     const RunResult run = Play(1100, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
     const Engine::Json saved = ReadJson(RunFile());
-    for (const Engine::Json& officer : saved["officers"]) EXPECT_FALSE(officer["isInjured"].get<bool>()) << officer.dump();
+    for (const Engine::Json& officer : saved["officers"])
+        EXPECT_FALSE(officer["isInjured"].get<bool>()) << officer.dump();
     EXPECT_EQ(saved["commandoAmount"].get<int>(), 11);
-    const Engine::Json& items = saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
+    const Engine::Json& items =
+        saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
     EXPECT_EQ(items[0]["stock"].get<int>(), 9);
     EXPECT_EQ(items[2]["stock"].get<int>(), 1);
     EXPECT_LT(saved["scrapAmount"].get<int>(), 400);
@@ -134,7 +152,9 @@ TEST_F(ShopFlowTest, AtAMercenaryPostTheKeyboardHealsAnOfficer) {
 // button (the weapon) and A buys it, B closes.
 TEST_F(ShopFlowTest, AtAnArmyDepotThePadBuysFuelAndAWeapon) {
     PatchRun([](Engine::Json& _run) {
-        Shop(_run) = {{"definitionId", "shop-weapons"}, {"name", "shop-weapons"}, {"isContentGenerated", true},
+        Shop(_run) = {{"definitionId", "shop-weapons"},
+                      {"name", "shop-weapons"},
+                      {"isContentGenerated", true},
                       {"shopItems", {Entry(0, 3), Entry(6, 1, "drone-mk2"), Entry(7, 1, "laser-mk2")}}};
     });
     ScriptWriter script = Continue();
@@ -145,7 +165,8 @@ TEST_F(ShopFlowTest, AtAnArmyDepotThePadBuysFuelAndAWeapon) {
     const Engine::Json saved = ReadJson(RunFile());
     EXPECT_EQ(saved["fuelAmount"].get<int>(), 24);
     EXPECT_EQ(CountOf(saved["weapons"], "weaponKey", "laser-mk2"), 1);
-    const Engine::Json& items = saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
+    const Engine::Json& items =
+        saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
     EXPECT_EQ(items[2]["stock"].get<int>(), 0);
 }
 
@@ -156,7 +177,8 @@ TEST_F(ShopFlowTest, AnOverfullHoldAtAShopForcesASale) {
         for (int i = 0; i < 11; ++i) _run["squadrons"].push_back(SquadronRecord("frigate-mk1", i));
     });
     ScriptWriter script = Continue();
-    script.Key(900, "Escape")  // refused while the hold overflows
+    script
+        .Key(900, "Escape")  // refused while the hold overflows
         .Click(1000, kFirstSaleX, kFirstSaleY)
         .Click(1100, kCloseX, kCloseY);
     RunResult run = Play(880, script);
@@ -184,8 +206,8 @@ TEST_F(ShopFlowTest, AnOverfullHoldWithoutAShopDropsTwoOfficers) {
         poi["hasShop"] = false;
         poi["shop"] = nullptr;
         _run["officers"] = Engine::Json::array();
-        for (const char* key : {"mara-voss", "ilan-dresk", "sable-orin", "pirate-smuggler", "church-evangelist", "mara-voss",
-                                "ilan-dresk"})
+        for (const char* key : {"mara-voss", "ilan-dresk", "sable-orin", "pirate-smuggler",
+                                "church-evangelist", "mara-voss", "ilan-dresk"})
             _run["officers"].push_back(Officer(key, false));
     });
     ScriptWriter script = Continue();
@@ -215,33 +237,46 @@ TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
         Engine::Json items;
     };
     const KindCase kinds[] = {
-        {"shop-weapons", "ShopArmyDepot.png", {Entry(0, 3), Entry(7, 1, "laser-mk2"), Entry(7, 1, "missile-mk2"),
-                                               Entry(6, 1, "drone-mk2"), Entry(6, 1, "cruiser-mk2")}},
-        {"shop-slave-post", "ShopSlavePost.png", {Entry(1, 10), Entry(0, 3), Entry(4, 2), Entry(5, 1, "sable-orin"),
-                                                  Entry(5, 1, "pirate-smuggler")}},
-        {"SectorEntranceShop", "ShopSectorEntrance.png", {Entry(0, 5), Entry(1, 5), Entry(2, 1), Entry(3, 2)}},
+        {"shop-weapons",
+         "ShopArmyDepot.png",
+         {Entry(0, 3), Entry(7, 1, "laser-mk2"), Entry(7, 1, "missile-mk2"), Entry(6, 1, "drone-mk2"),
+          Entry(6, 1, "cruiser-mk2")}},
+        {"shop-slave-post",
+         "ShopSlavePost.png",
+         {Entry(1, 10), Entry(0, 3), Entry(4, 2), Entry(5, 1, "sable-orin"), Entry(5, 1, "pirate-smuggler")}},
+        {"SectorEntranceShop",
+         "ShopSectorEntrance.png",
+         {Entry(0, 5), Entry(1, 5), Entry(2, 1), Entry(3, 2)}},
     };
     for (const KindCase& kind : kinds) {
         SCOPED_TRACE(kind.reference);
         CopyFixture("AtAShop");
         PatchRun([&kind](Engine::Json& _run) {
-            Shop(_run) = {{"definitionId", kind.id}, {"name", kind.id}, {"isContentGenerated", true}, {"shopItems", kind.items}};
+            Shop(_run) = {{"definitionId", kind.id},
+                          {"name", kind.id},
+                          {"isContentGenerated", true},
+                          {"shopItems", kind.items}};
         });
         ExpectKindOnScreen(kind.reference);
     }
     // The sell tab with two officers aboard, each named in its own row, then a full weapon
     // hangar's warning.
     CopyFixture("AtAShop");
-    PatchRun([](Engine::Json& _run) { _run["officers"] = {Officer("mara-voss", false), Officer("ilan-dresk", false)}; });
+    PatchRun([](Engine::Json& _run) {
+        _run["officers"] = {Officer("mara-voss", false), Officer("ilan-dresk", false)};
+    });
     RunResult run = Play(900, Continue().Key(750, "F").Key(800, "E"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
     ExpectLooksLike(LastFrame(), "ShopSellTab.png");
     CopyFixture("AtAShop");
     PatchRun([](Engine::Json& _run) {
-        Shop(_run) = {{"definitionId", "shop-weapons"}, {"name", "shop-weapons"}, {"isContentGenerated", true},
+        Shop(_run) = {{"definitionId", "shop-weapons"},
+                      {"name", "shop-weapons"},
+                      {"isContentGenerated", true},
                       {"shopItems", {Entry(0, 3), Entry(7, 1, "laser-mk2")}}};
-        for (int i = 0; i < 10; ++i) _run["weapons"].push_back({{"weaponKey", "laser-mk1"}, {"dockIndex", -1}});
+        for (int i = 0; i < 10; ++i)
+            _run["weapons"].push_back({{"weaponKey", "laser-mk1"}, {"dockIndex", -1}});
     });
     run = Play(900, Continue().Key(750, "F").Key(800, "UpArrow").Key(830, "Return"));
     ASSERT_EQ(run.exitCode, 0) << run.err;

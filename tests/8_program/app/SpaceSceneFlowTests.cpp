@@ -109,7 +109,8 @@ TEST_F(SpaceJumpFlowTest, AJumpComesOutAtTheNeighboursArrivalPoint) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::istringstream lines(run.err);
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("[Error]") != std::string::npos || line.find("[Assert]") != std::string::npos) ADD_FAILURE() << line;
+        if (line.find("[Error]") != std::string::npos || line.find("[Assert]") != std::string::npos)
+            ADD_FAILURE() << line;
     }
     const Engine::Json document = Engine::Json::parse(ReadWhole(RunFile()));
     EXPECT_NE(document["currentSystemIndex"], 0);

@@ -36,7 +36,8 @@ protected:
     Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
     Engine::Json ProfileDocument() const { return Engine::Json::parse(ReadWhole(Profile())); }
     const Engine::Json& CurrentSystem(const Engine::Json& _run) const {
-        return _run["sectorNavigationModel"]["graph"]["systems"][_run["currentSystemIndex"].get<std::size_t>()];
+        return _run["sectorNavigationModel"]["graph"]["systems"]
+                   [_run["currentSystemIndex"].get<std::size_t>()];
     }
     // "AtChapterEnd" one sector earlier: its exit system leads to the chapter's last sector.
     void LeaveTheChaptersLastSector() const {

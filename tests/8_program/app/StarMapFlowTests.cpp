@@ -100,7 +100,8 @@ protected:
         std::ofstream(events, std::ios::trunc) << eventList.dump(2);
         const std::filesystem::path dialogs = content / "definitions" / "Dialogs.json";
         Engine::Json dialogList = Engine::Json::parse(ReadWhole(dialogs));
-        dialogList["entries"].push_back(Engine::Json::parse(R"({"id": "test-forced-fight", "tags": [], "entries": [
+        dialogList["entries"].push_back(
+            Engine::Json::parse(R"({"id": "test-forced-fight", "tags": [], "entries": [
             {"id": "test-forced-fight", "tags": [], "locale": 1, "entries": [
               {"speaker": "NARRATOR", "bookmark": "DIALOG_0#1",
                "subEntries": [{"text": "A lone raider turns its guns on the fleet."}],
@@ -225,7 +226,6 @@ TEST_F(StarMapFlowTest, TheArrivalPointsForcedFightIsScannedToldOnTheBridgeAnnou
     }
     EXPECT_TRUE(eventDone) << "the event is done";
 }
-
 
 // The same won fight seen from the bridge: once the victory is acknowledged the fight hands the
 // space camera back to the system view (1.5 s), the bridge's screens coming back over the system

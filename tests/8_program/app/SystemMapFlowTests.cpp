@@ -38,7 +38,8 @@ protected:
         CopyFixture("AtNormalSun");
         Engine::Json document = Engine::Json::parse(ReadWhole(RunFile()));
         document["fuelAmount"] = _fuel;
-        document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][0]["generatedFuel"] = _sunFuel;
+        document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][0]["generatedFuel"] =
+            _sunFuel;
         std::ofstream(RunFile(), std::ios::trunc) << document.dump(2);
         if (language != "EN") UseLanguage(language);
         return PlayWith(frames, {.script = TestDataPath(script), .shot = shot});
@@ -49,7 +50,8 @@ protected:
     static void ExpectCleanLog(const RunResult& _run) {
         std::istringstream lines(_run.err);
         for (std::string line; std::getline(lines, line);) {
-            if (line.find("[Error]") == std::string::npos && line.find("[Assert]") == std::string::npos) continue;
+            if (line.find("[Error]") == std::string::npos && line.find("[Assert]") == std::string::npos)
+                continue;
             ADD_FAILURE() << line;
         }
     }
@@ -109,8 +111,9 @@ TEST_F(SystemMapFlowTest, TheSunGivesItsFuelOnceAndSaysSoWhenComingBack) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectCleanLog(run);
     const Engine::Json document = RunDocument();
-    const int given = document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][0]["generatedFuel"]
-                          .get<int>();
+    const int given =
+        document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][0]["generatedFuel"]
+            .get<int>();
     EXPECT_GE(given, 0);
     EXPECT_LE(given, 3);
     EXPECT_EQ(document["fuelAmount"].get<int>(), 2 + given);
@@ -139,7 +142,8 @@ TEST_F(SystemMapFlowTest, TheMapAndTheRefuelPanelLookAsDesigned) {
     };
     for (const char* language : {"EN", "FR"}) {
         for (const Shot& shot : shots) {
-            const std::string reference = std::string(shot.reference) + (std::string(language) == "EN" ? "" : "FR") + ".png";
+            const std::string reference =
+                std::string(shot.reference) + (std::string(language) == "EN" ? "" : "FR") + ".png";
             SCOPED_TRACE(reference);
             const std::filesystem::path file = folder / reference;
             const RunResult run = Play(shot.frame, shot.script, shot.fuel, shot.sunFuel, file, language);

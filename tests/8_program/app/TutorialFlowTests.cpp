@@ -123,10 +123,12 @@ TEST_F(TutorialFlowTest, TheStarMapsLessonsShowOneAfterTheOtherAndAreRecordedOnc
         EXPECT_EQ(reached.main, "Navigation") << reached;
         EXPECT_FALSE(reached.HasOpen("lesson")) << reached;
         const std::vector<std::string> ended = EndedLessons();
-        for (const char* key : {"navigation_all", "navigation_legend", "navigation_alert"}) EXPECT_TRUE(Lists(ended, key)) << key;
+        for (const char* key : {"navigation_all", "navigation_legend", "navigation_alert"})
+            EXPECT_TRUE(Lists(ended, key)) << key;
         // The keys read the lessons, not the map: the player is still at the point left.
         const Engine::Json saved = ReadJson(RunFile());
-        const Engine::Json before = ReadJson(TestDataPath("AtNormalSun/saves/save0/runstate_data_unobfuscated"));
+        const Engine::Json before =
+            ReadJson(TestDataPath("AtNormalSun/saves/save0/runstate_data_unobfuscated"));
         EXPECT_EQ(saved.value("currentSystemIndex", -2), before.value("currentSystemIndex", -1));
     }
 }
@@ -152,7 +154,8 @@ TEST_F(TutorialFlowTest, ALessonStepAndARecapPageLookAsDesigned) {
             CopyFixture("WithRun");
         }
         if (shot.french) UseFrench();
-        const RunResult run = Play(shot.frames, shot.lesson ? OpenTheStarMap() : OpenTheNavigationHelp(Device::Keyboard));
+        const RunResult run =
+            Play(shot.frames, shot.lesson ? OpenTheStarMap() : OpenTheNavigationHelp(Device::Keyboard));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectAClearLog(run);
         ExpectLooksLike(LastFrame(), shot.reference);

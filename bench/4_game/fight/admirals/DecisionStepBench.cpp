@@ -56,7 +56,9 @@ public:
         std::vector<std::string> errors;
         std::shared_ptr<Configuration> configuration = ConfigurationLoader::Load("Configuration", &errors);
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Root");
-        scene.CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(std::move(configuration));
+        scene.CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(std::move(configuration));
         FightSideFactory::Register();
         GameState::SetCurrentScene(SceneName::Fight, false);
         Battlefield::ResetSpeed();
@@ -85,8 +87,9 @@ public:
     }
 
     int OpeningCount() const {
-        return 10 + static_cast<int>(enemy->BattleshipState().SquadronDocks().size() +
-                                     enemy->BattleshipState().WeaponDocks().size()) +
+        return 10 +
+               static_cast<int>(enemy->BattleshipState().SquadronDocks().size() +
+                                enemy->BattleshipState().WeaponDocks().size()) +
                3;
     }
     std::size_t Behaviours() { return admiral.CombatBehaviours().size(); }
@@ -106,9 +109,9 @@ private:
     void AddUnit(Team _team, Coords _cell, const char* _id) {
         const auto* definition = GameConfig::GetDefinition<SquadronDefinition>(DatabaseType::Squadrons, _id);
         if (definition == nullptr) return;
-        auto unit = std::make_shared<HcoSquadron>(std::string(_id), _team,
-                                                  std::shared_ptr<const SquadronDefinition>(std::shared_ptr<void>(), definition),
-                                                  false, -1.0f);
+        auto unit = std::make_shared<HcoSquadron>(
+            std::string(_id), _team,
+            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<void>(), definition), false, -1.0f);
         unit->SetPosition(*grid->GetCellAt(_cell));
         battlefield->HcoCreated(unit);
         unit->Update(3.5f);
@@ -129,8 +132,8 @@ void BM_DecisionStep(benchmark::State& _state) {
     const long long before = Bench::AllocationCount();
     for (auto _ : _state) fight.admiral.ChooseActionAndAct();
     _state.counters["behaviours"] = static_cast<double>(fight.Behaviours());
-    _state.counters["allocationsPerStep"] =
-        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    _state.counters["allocationsPerStep"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DecisionStep);
 
@@ -146,8 +149,8 @@ void BM_OpeningBurst(benchmark::State& _state) {
         fight.admiral.MakeMultipleActionChoices(count);
     }
     _state.counters["steps"] = count;
-    _state.counters["allocationsPerBurst"] =
-        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    _state.counters["allocationsPerBurst"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpeningBurst);
 

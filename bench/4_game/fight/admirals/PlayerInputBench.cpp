@@ -77,13 +77,15 @@ public:
     Path& CellsPath() override { return cells; }
     bool IsControlledPath() const override { return controlled; }
     void SetIsControlledPath(bool _controlled) override { controlled = _controlled; }
-    void UpdatePath(Engine::Vector3, const Path*, bool, const std::shared_ptr<HexCellObject>&, Team) override {}
-    void UpdatePath(const IMovable& _movable, HexCell* _destination, bool, const std::shared_ptr<HexCellObject>&,
-                    std::span<HexCell* const>) override {
+    void UpdatePath(Engine::Vector3, const Path*, bool, const std::shared_ptr<HexCellObject>&,
+                    Team) override {}
+    void UpdatePath(const IMovable& _movable, HexCell* _destination, bool,
+                    const std::shared_ptr<HexCellObject>&, std::span<HexCell* const>) override {
         cells.clear();
         const std::shared_ptr<HexCellObject> mover = _movable.MovableUnit();
         if (mover == nullptr || mover->MainCell() == nullptr || _destination == nullptr) return;
-        mover->MainCell()->Grid()->FillWithShortestPathBetween(mover->MainCell(), _destination, scratch, mover.get());
+        mover->MainCell()->Grid()->FillWithShortestPathBetween(mover->MainCell(), _destination, scratch,
+                                                               mover.get());
         cells.assign(scratch.begin(), scratch.end());
     }
     void RefreshUnitIcon(const SquadronDefinition&) override {}
@@ -171,7 +173,8 @@ struct FightScreen {
     }
 
     static Engine::Vector2 ScreenOf(Coords _coords) {
-        return {100.0f + 60.0f * static_cast<float>(_coords.x), 100.0f + 60.0f * static_cast<float>(_coords.y)};
+        return {100.0f + 60.0f * static_cast<float>(_coords.x),
+                100.0f + 60.0f * static_cast<float>(_coords.y)};
     }
     static void Place(Engine::GameObject& _object, Coords _coords, float _size) {
         auto& rect = _object.UseTransform<Engine::RectTransform>();
@@ -231,12 +234,14 @@ void BM_SquadronPathRefresh(benchmark::State& _state) {
     auto definition = std::make_shared<SquadronDefinition>();
     std::string error;
     std::vector<std::string> errors;
-    const auto json = Engine::ParseJson(R"({"id": "bench-fighter", "life": 50, "speed": 1})", "bench", &error);
+    const auto json =
+        Engine::ParseJson(R"({"id": "bench-fighter", "life": 50, "speed": 1})", "bench", &error);
     if (!json || !Engine::JsonRecord::FromJson(*json, *definition, &errors)) {
         _state.SkipWithError("the squadron definition does not read");
         return;
     }
-    auto squadron = HcoSquadronFactory::CreateFromDefinition(Team::player, *screen.grid->GetCellAt(2, 7), definition);
+    auto squadron =
+        HcoSquadronFactory::CreateFromDefinition(Team::player, *screen.grid->GetCellAt(2, 7), definition);
     Engine::GameObject& holder = screen.scene->CreateGameObject("PlayerController");
     auto& controller = holder.AddComponent<PlayerController>();
     auto& path = holder.AddComponent<BenchPathUI>();

@@ -44,7 +44,8 @@ void BM_TwelveDocksAndTwentyDeployablesPerFrame(benchmark::State& _state) {
     });
 
     auto definition = std::make_shared<OfficerDefinition>();
-    if (const auto json = Engine::ParseJson(R"({"id": "bench-officer", "officerAbillity": 6, "lifeMax": 4})", "bench")) {
+    if (const auto json =
+            Engine::ParseJson(R"({"id": "bench-officer", "officerAbillity": 6, "lifeMax": 4})", "bench")) {
         Engine::JsonRecord::FromJson(*json, *definition);
     }
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> states;
@@ -56,7 +57,8 @@ void BM_TwelveDocksAndTwentyDeployablesPerFrame(benchmark::State& _state) {
     auto candidates = std::make_shared<DeployableCandidates>(officers.begin(), officers.end());
     std::vector<std::shared_ptr<Dock>> docks;
     for (int i = 0; i < 12; ++i) {
-        docks.push_back(std::make_shared<Dock>(candidates, DockType::supportSquadron, PlayerStatus::Team::player));
+        docks.push_back(
+            std::make_shared<Dock>(candidates, DockType::supportSquadron, PlayerStatus::Team::player));
         docks.back()->StartDeploying(officers[static_cast<std::size_t>(i)], true, true);
     }
     auto frame = [&] {

@@ -102,8 +102,10 @@ void BM_FullFightStepPerFrame(benchmark::State& _state) {
     // The configuration's built-in values, as the game reads them through its holder.
     GameConfig::Reset();
     Engine::SceneManager::Reset();
-    Engine::SceneManager::CreateScene("Root").CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(
-        std::make_shared<Configuration>());
+    Engine::SceneManager::CreateScene("Root")
+        .CreateGameObject("Configuration")
+        .AddComponent<ConfigurationHolder>()
+        .SetGameConfig(std::make_shared<Configuration>());
     FightSideFactory::Register();
     GameState::SetCurrentScene(SceneName::Fight, false);
     Battlefield::ResetSpeed();
@@ -120,7 +122,8 @@ void BM_FullFightStepPerFrame(benchmark::State& _state) {
         const int rank = i / 2;
         const int column = isPlayer ? 11 - rank / 10 : 12 + rank / 10;
         HexCell& cell = *grid.GetCellAt(column, 3 + rank % 10);
-        squadrons.push_back(HcoSquadronFactory::CreateFromDefinition(isPlayer ? Team::player : Team::enemy, cell, gunship));
+        squadrons.push_back(
+            HcoSquadronFactory::CreateFromDefinition(isPlayer ? Team::player : Team::enemy, cell, gunship));
     }
     for (const auto& side : {player, enemy}) {
         for (BattleshipRoom room : BattleshipStateForFight::POSSIBLE_CRITIC_ROOMS) {
@@ -139,7 +142,9 @@ void BM_FullFightStepPerFrame(benchmark::State& _state) {
     Barrage barrage;
     barrage.weapon = std::make_shared<Weapon>(barrageData, nullptr);
     barrage.registration = barrage.weapon->OnProjectileCreated.Subscribe(
-        [&battlefield](Weapon&, const std::shared_ptr<Projectile>& _projectile) { battlefield.AddUpdatable(_projectile); });
+        [&battlefield](Weapon&, const std::shared_ptr<Projectile>& _projectile) {
+            battlefield.AddUpdatable(_projectile);
+        });
     std::vector<HexCell*> targets;
     for (const auto& side : {player, enemy}) {
         for (const auto& part : side->BattleshipParts()) targets.push_back(part->MainCell());
@@ -156,12 +161,13 @@ void BM_FullFightStepPerFrame(benchmark::State& _state) {
     auto topUp = [&] {
         int flying = 0;
         const UpdatableList& list = battlefield.Updatables();
-        for (int i = 0; i < list.Count(); ++i) flying += dynamic_cast<const Projectile*>(list[i].get()) != nullptr ? 1 : 0;
+        for (int i = 0; i < list.Count(); ++i)
+            flying += dynamic_cast<const Projectile*>(list[i].get()) != nullptr ? 1 : 0;
         for (; flying < 100; ++flying, ++launched) {
             HexCell& from = *grid.GetCellAt(static_cast<int>(launched % 24), 8);
             HexCell& to = *targets[static_cast<std::size_t>(launched) % targets.size()];
-            auto shot = Projectile::Create(from.shared_from_this(), to.shared_from_this(), barrage.weapon->Data(),
-                                                     1.0f, barrage.weapon);
+            auto shot = Projectile::Create(from.shared_from_this(), to.shared_from_this(),
+                                           barrage.weapon->Data(), 1.0f, barrage.weapon);
             barrage.weapon->NotifyProjectileCreation(shot);
         }
     };
@@ -189,7 +195,6 @@ void BM_FullFightStepPerFrame(benchmark::State& _state) {
     // recovery and every fire through a propagation.
     for (int i = 0; i < 1200; ++i) frame();
 
-
     stepAllocations = 0;
     topUpAllocations = 0;
     quietFrames = 0;
@@ -207,7 +212,8 @@ void BM_FullFightStepPerFrame(benchmark::State& _state) {
     _state.counters["step allocs/frame without a new shot"] =
         quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
     _state.counters["top-up allocs/frame"] = static_cast<double>(topUpAllocations) * perFrame;
-    _state.counters["criticals"] = static_cast<double>(player->GetCriticalEffectCount() + enemy->GetCriticalEffectCount());
+    _state.counters["criticals"] =
+        static_cast<double>(player->GetCriticalEffectCount() + enemy->GetCriticalEffectCount());
     _state.SetItemsProcessed(frames);
 
     shotCounters.clear();

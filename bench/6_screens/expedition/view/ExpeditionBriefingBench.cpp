@@ -44,12 +44,14 @@ using namespace Velmora;
 
 class BriefingBenchRun : public Expedition::IExpeditionRun {
 public:
-    Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter, Tools::SeededRandomizer& _randomizer,
+    Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter,
+                                                 Tools::SeededRandomizer& _randomizer,
                                                  Outcomes::OutcomeContext _context, bool) override {
         const auto filter = Tools::TagFilter::FromString(_filter);
         const auto* outcome = GameConfig::GetDefinitionFromFilter<Outcomes::OutcomeDefinition>(
             DatabaseType::Outcomes, filter.get(), _randomizer);
-        return outcome != nullptr ? outcome->ComputeResult(_randomizer, _context) : Outcomes::OutcomeResult(_context);
+        return outcome != nullptr ? outcome->ComputeResult(_randomizer, _context)
+                                  : Outcomes::OutcomeResult(_context);
     }
 };
 
@@ -61,8 +63,10 @@ public:
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         std::vector<std::string> errors;
         configuration = ConfigurationLoader::Load("Configuration", &errors);
-        Engine::SceneManager::CreateScene("Root").CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(
-            configuration);
+        Engine::SceneManager::CreateScene("Root")
+            .CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(configuration);
         Expedition::IExpeditionRun::Set(&run);
         systems = Engine::EngineSystems::Install(loop);
         clock.SetStep(1.0f / 60.0f);
@@ -75,7 +79,8 @@ public:
         Tools::SeededRandomizer source(12);
         Tools::SeededRandomizer modifiers = source.CreateChild(-1);
         std::string artefact = ExpeditionConfiguration::GetExpeditionArtefactModifierId(modifiers);
-        model = std::make_unique<Expedition::ExpeditionModel>(3, source.CreateChild(-1), std::move(artefact), -1);
+        model =
+            std::make_unique<Expedition::ExpeditionModel>(3, source.CreateChild(-1), std::move(artefact), -1);
         screen = &Engine::SceneManager::CreateScene("Briefing").CreateGameObject("Briefing");
     }
     ~BriefingBenchGame() {
@@ -108,7 +113,8 @@ void BM_RefreshEightPredictionsAfterAPurchase(benchmark::State& _state) {
     }
     std::vector<Expedition::ExpeditionIndicatorOfficerUI*> indicators;
     for (std::size_t i = 0; i < game.states.size(); ++i) {
-        auto& indicator = game.screen->CreateChild("Indicator" + std::to_string(i)).AddComponent<Expedition::ExpeditionIndicatorOfficerUI>();
+        auto& indicator = game.screen->CreateChild("Indicator" + std::to_string(i))
+                              .AddComponent<Expedition::ExpeditionIndicatorOfficerUI>();
         indicator.AttachTo(game.states[i], game.model.get());
         indicators.push_back(&indicator);
     }
@@ -133,7 +139,8 @@ BENCHMARK(BM_RefreshEightPredictionsAfterAPurchase)->Unit(benchmark::kMicrosecon
 void BM_ScanAndPredictionFrame(benchmark::State& _state) {
     BriefingBenchGame game;
     auto& poi = game.screen->CreateChild("Hologram").AddComponent<Expedition::ExpeditionCentralPOI>();
-    auto& predictions = game.screen->CreateChild("Predictions").AddComponent<Expedition::ExpeditionSimulationViz>();
+    auto& predictions =
+        game.screen->CreateChild("Predictions").AddComponent<Expedition::ExpeditionSimulationViz>();
     predictions.EnsureIndicators();
     // A minute of both: the 3000 frames measured stay inside it.
     Engine::SequenceHandle scan = poi.BuildScanningPlanetSequence(60.0f);

@@ -43,7 +43,7 @@ public:
             const float x = static_cast<float>((i * 317) % kWidth);
             const float y = static_cast<float>((i * 191 + 53) % kHeight);
             WidgetKit::Image(WidgetKit::Rect(*canvas, "Star", {0, 0}, {0, 0}, {2, 2}, {x, y}),
-                           {1, 1, 1, 0.4f + 0.4f * static_cast<float>(i % 3) / 2.0f});
+                             {1, 1, 1, 0.4f + 0.4f * static_cast<float>(i % 3) / 2.0f});
         }
         WidgetKit::RectOf(*canvas).SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
         StartFight();
@@ -58,8 +58,10 @@ public:
         auto& hud = WidgetKit::Fill(*canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
         hud.Init(player->SharedState(), nullptr);
         hud.InitForFight(player);
-        std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0])->TryDeploying(out, true);
-        std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0])->TryDeploying(weapon, false);
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0])
+            ->TryDeploying(out, true);
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0])
+            ->TryDeploying(weapon, false);
         player->BattleshipState().BattleshipLife()->Decrease(12.0f);
         player->TryAddHeat(PlayerStatus::BattleshipRoom::Weapons, 7.0f);
         player->AddCriticalEffect(PlayerStatus::BattleshipRoom::Hull, CriticalEffectType::fire);

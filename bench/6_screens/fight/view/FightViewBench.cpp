@@ -65,8 +65,10 @@ public:
         configuration = ConfigurationLoader::Load("Configuration", &errors);
         if (configuration == nullptr) return;
         Engine::UnseededRandom::Seed(5);
-        Engine::SceneManager::CreateScene("Root").CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(
-            configuration);
+        Engine::SceneManager::CreateScene("Root")
+            .CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(configuration);
         systems = Engine::EngineSystems::Install(loop);
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Fight");
         overlay = &scene.CreateGameObject("HexGrid").AddComponent<HexGridUI>();
@@ -83,7 +85,8 @@ public:
         for (int i = 0; i < 40; ++i) {
             const Coords cell(i % 13, i / 13);
             const Team team = i % 2 == 0 ? Team::player : Team::enemy;
-            if (auto squadron = battlefield->CreateSquadron(SquadronConfiguration(cell, "drone-mk1", false), team)) {
+            if (auto squadron =
+                    battlefield->CreateSquadron(SquadronConfiguration(cell, "drone-mk1", false), team)) {
                 squadrons.push_back(squadron);
             }
         }
@@ -100,8 +103,9 @@ public:
         for (int i = 0; i < 150; ++i) {
             const Engine::Vector3 from = grid->GetCellAt(Coords(i % 13, 7 + (i / 13) % 2))->Position();
             const Engine::Vector3 to = grid->GetCellAt(Coords((i * 7) % 13, i % 4))->Position();
-            auto projectile = std::make_shared<Projectile>(std::make_shared<Spot>(from), std::make_shared<Spot>(to),
-                                                           ProjectileData(), 1.0f, std::weak_ptr<Weapon>());
+            auto projectile =
+                std::make_shared<Projectile>(std::make_shared<Spot>(from), std::make_shared<Spot>(to),
+                                             ProjectileData(), 1.0f, std::weak_ptr<Weapon>());
             projectiles.push_back(projectile);
             battlefield->OnProjectileCreated.Raise(projectile);
         }
@@ -131,8 +135,10 @@ public:
         for (std::size_t i = 0; i < fakeShots.size(); ++i) {
             ProjectileViz& shot = *fakeShots[i];
             if (!shot.IsParked() && shot.IsFake()) continue;
-            const Spot from(grid->GetCellAt(Coords(static_cast<int>(i) % 13, static_cast<int>(i / 13) % 9))->Position());
-            const Spot to(grid->GetCellAt(Coords(static_cast<int>(i * 5) % 13, static_cast<int>(i * 3) % 9))->Position());
+            const Spot from(
+                grid->GetCellAt(Coords(static_cast<int>(i) % 13, static_cast<int>(i / 13) % 9))->Position());
+            const Spot to(grid->GetCellAt(Coords(static_cast<int>(i * 5) % 13, static_cast<int>(i * 3) % 9))
+                              ->Position());
             shot.FakeInit(from, nullptr, to, 2.0f, i % 3 != 0, i % 2 == 0 ? Team::player : Team::enemy);
         }
     }
@@ -186,21 +192,24 @@ void BM_OutlineQueries(benchmark::State& _state) {
     for (int i = 40; i < 60; ++i) {
         const Coords cell(i % 13, i / 13);
         const Team team = i % 2 == 0 ? Team::player : Team::enemy;
-        if (auto squadron = fight.battlefield->CreateSquadron(SquadronConfiguration(cell, "drone-mk1", false), team)) {
+        if (auto squadron =
+                fight.battlefield->CreateSquadron(SquadronConfiguration(cell, "drone-mk1", false), team)) {
             fight.squadrons.push_back(squadron);
         }
     }
     for (std::size_t i = 0; i < fight.squadrons.size(); i += 2) {
         fight.squadrons[i]->SetHovered(i % 4 == 0);
         fight.squadrons[i]->SetSelected(i % 4 != 0);
-        if (i + 1 < fight.squadrons.size()) fight.squadrons[i]->SetEngagedTargetHco(fight.squadrons[i + 1].get());
+        if (i + 1 < fight.squadrons.size())
+            fight.squadrons[i]->SetEngagedTargetHco(fight.squadrons[i + 1].get());
     }
     fight.Frame();
     std::size_t outlined = 0;
     long long calls = 0;
     const long long before = Bench::AllocationCount();
     for (auto _ : _state) {
-        outlined = fight.hub->HoveredOrSelectedHcoViz().size() + fight.hub->SelectedAndHoveredSquadronShipViz().size() +
+        outlined = fight.hub->HoveredOrSelectedHcoViz().size() +
+                   fight.hub->SelectedAndHoveredSquadronShipViz().size() +
                    fight.hub->AttackedSquadronShipViz().size();
         benchmark::DoNotOptimize(outlined);
         ++calls;
@@ -247,8 +256,10 @@ void BM_ContourStep(benchmark::State& _state) {
         ++steps;
     }
     const long long made = Bench::AllocationCount() - before;
-    _state.counters["outlined ships"] = static_cast<double>(fight.hub->SelectedAndHoveredSquadronShipViz().size());
-    _state.counters["allocations/step"] = static_cast<double>(made) / static_cast<double>(std::max(1LL, steps));
+    _state.counters["outlined ships"] =
+        static_cast<double>(fight.hub->SelectedAndHoveredSquadronShipViz().size());
+    _state.counters["allocations/step"] =
+        static_cast<double>(made) / static_cast<double>(std::max(1LL, steps));
     Engine::Device::Reset();
 }
 BENCHMARK(BM_ContourStep)->Unit(benchmark::kMillisecond);

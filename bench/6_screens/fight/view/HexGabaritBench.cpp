@@ -38,8 +38,10 @@ public:
         std::vector<std::string> errors;
         configuration = ConfigurationLoader::Load("Configuration", &errors);
         if (configuration == nullptr) return;
-        Engine::SceneManager::CreateScene("Root").CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(
-            configuration);
+        Engine::SceneManager::CreateScene("Root")
+            .CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(configuration);
         systems = Engine::EngineSystems::Install(loop);
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Fight");
         hub = &scene.CreateGameObject("Battlefield").AddComponent<BattlefieldUI>();
@@ -47,8 +49,9 @@ public:
         battlefield = &Battlefield::CreateInstance();
         grid = &battlefield->SetGrid(13, 9, 0.5f);
         overlay = &scene.CreateGameObject("Range").AddComponent<HexGabaritUI>();
-        overlay->Init(*grid, HexGabarit::GetNeighbourGabaritForRange(4), HexGabaritCellState::AllyCruiserRange, false,
-                      [](const HexGabaritItem&) { return std::string("12.5"); }, {}, true);
+        overlay->Init(
+            *grid, HexGabarit::GetNeighbourGabaritForRange(4), HexGabaritCellState::AllyCruiserRange, false,
+            [](const HexGabaritItem&) { return std::string("12.5"); }, {}, true);
         overlay->Show();
         // Warm up: both centres drawn once, every widget made.
         for (int i = 0; i < 4; ++i) overlay->CenterOnCoords(Coords(6 + i % 2, 4), false);
@@ -94,7 +97,11 @@ void BM_HexGabaritCenterOnCoordsRadius4(benchmark::State& _state) {
     _state.counters["allocs/call"] = static_cast<double>(made) / static_cast<double>(calls);
     _state.SetItemsProcessed(calls);
 }
-BENCHMARK(BM_HexGabaritCenterOnCoordsRadius4)->Arg(0)->Arg(1)->ArgName("change")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HexGabaritCenterOnCoordsRadius4)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("change")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Velmora::Fight

@@ -63,11 +63,13 @@ void BM_CutsceneFrameWithTwoHundredProps(benchmark::State& _state) {
         Engine::GameObject* machine = PropsRoot(*scene, "Machine");
         Engine::GameObject& cutscene = scene->CreateGameObject("Cutscene");
         Engine::GameObject* pod = tower->GetChild(1);
-        for (std::size_t i = tower->ChildCount(); i < 150; ++i) Engine::EngineObject::Instantiate(*pod, tower);
+        for (std::size_t i = tower->ChildCount(); i < 150; ++i)
+            Engine::EngineObject::Instantiate(*pod, tower);
         for (int i = 1; i < 40; ++i) Engine::EngineObject::Instantiate(*lights, nullptr);
         for (int i = 1; i < 10; ++i) Engine::EngineObject::Instantiate(*machine, nullptr);
         // The timeline's targets are paths under its player's object.
-        for (Engine::GameObject* target : {machine, PropsRoot(*scene, "Cryo Lights B"), tower}) target->SetParent(&cutscene, false);
+        for (Engine::GameObject* target : {machine, PropsRoot(*scene, "Cryo Lights B"), tower})
+            target->SetParent(&cutscene, false);
         auto& player = cutscene.AddComponent<Engine::TimelinePlayer>();
         player.SetTimeline(Engine::TimelineAsset::Load(kPropsTimeline));
         player.SetWrapMode(Engine::TimelineWrapMode::Loop);
@@ -114,7 +116,8 @@ void BM_CutsceneFrameWithTwoHundredSmallBehaviours(benchmark::State& _state) {
         Engine::GameObject& stage = intro.CreateChild("Stage");
         // The timeline's targets, by the paths the intro's layout gives them, and beside them a set
         // the timeline leaves on, so all 200 behaviours work every frame.
-        for (const char* name : {"ShotSky", "ShotTowerTop", "ShotTowerBase", "TowerHall", "TimeLinePauser", "Awakening"})
+        for (const char* name :
+             {"ShotSky", "ShotTowerTop", "ShotTowerBase", "TowerHall", "TimeLinePauser", "Awakening"})
             stage.CreateChild(name);
         Engine::GameObject& set = stage.CreateChild("Set");
         for (int i = 0; i < 50; ++i) {

@@ -60,8 +60,8 @@ void BM_ChordScanWithKeysHeld(benchmark::State& _state) {
         }
         benchmark::DoNotOptimize(ran);
         _state.counters["shortcuts"] = static_cast<double>(layer.Shortcuts().size());
-        _state.counters["allocs/scan"] =
-            static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(scans > 0 ? scans : 1);
+        _state.counters["allocs/scan"] = static_cast<double>(Bench::AllocationCount() - before) /
+                                         static_cast<double>(scans > 0 ? scans : 1);
         _state.SetItemsProcessed(scans);
         Engine::SceneManager::Reset();
         DebugShortcuts::ResetStatics();
@@ -108,8 +108,8 @@ void BM_OverlayPositionPatch(benchmark::State& _state) {
             overlay.Update();
             ++frames;
         }
-        _state.counters["allocs/frame"] =
-            static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+        _state.counters["allocs/frame"] = static_cast<double>(Bench::AllocationCount() - before) /
+                                          static_cast<double>(frames > 0 ? frames : 1);
         _state.SetItemsProcessed(frames);
         Engine::SceneManager::Reset();
         DebugShortcuts::ResetStatics();

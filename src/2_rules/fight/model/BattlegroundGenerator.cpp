@@ -25,22 +25,27 @@ using PlayerStatus::Team;
 namespace {
 
 // The grid hands its own cells to the tests.
-HexCell* AsCell(const IHexCell* _cell) { return const_cast<HexCell*>(dynamic_cast<const HexCell*>(_cell)); }
+HexCell* AsCell(const IHexCell* _cell) {
+    return const_cast<HexCell*>(dynamic_cast<const HexCell*>(_cell));
+}
 
 // The random items are drawn over every cell within 10 steps of the grid's centre.
 constexpr int RANDOM_ITEMS_RANGE = 10;
 
-void Place(BattlegroundItemType _type, Coords _coords, const HexGabarit& _gabarit, IBattlefieldGround& _battlefield) {
+void Place(BattlegroundItemType _type, Coords _coords, const HexGabarit& _gabarit,
+           IBattlefieldGround& _battlefield) {
     std::shared_ptr<HexCellObject> hco = BattlegroundItemFactory::CreateHco(_type);
     if (!hco) return;
-    if (BattlegroundGenerator::TrySetBattlegroundItem(_type, *hco, _coords, _gabarit, _battlefield.Grid(), _battlefield)) {
+    if (BattlegroundGenerator::TrySetBattlegroundItem(_type, *hco, _coords, _gabarit, _battlefield.Grid(),
+                                                      _battlefield)) {
         _battlefield.RegisterHco(hco);
     }
 }
 
 }  // namespace
 
-void BattlegroundGenerator::Setup(const BattlegroundDefinition& _definition, IBattlefieldGround& _battlefield) {
+void BattlegroundGenerator::Setup(const BattlegroundDefinition& _definition,
+                                  IBattlefieldGround& _battlefield) {
     SetupPatternItems(_definition, _battlefield);
     SetupRandomItems(_definition, _battlefield);
 }
@@ -65,8 +70,8 @@ void BattlegroundGenerator::SetupRandomItems(const BattlegroundDefinition& _defi
     }
 }
 
-bool BattlegroundGenerator::TrySetBattlegroundItem(BattlegroundItemType _type, HexCellObject& _hco, Coords _coords,
-                                                   const HexGabarit& _gabarit, HexGrid& _grid,
+bool BattlegroundGenerator::TrySetBattlegroundItem(BattlegroundItemType _type, HexCellObject& _hco,
+                                                   Coords _coords, const HexGabarit& _gabarit, HexGrid& _grid,
                                                    IBattlefieldGround& _battlefield) {
     std::array<HexGabarit::CellTester, 2> tests;
     std::size_t testCount = 0;
@@ -82,7 +87,8 @@ bool BattlegroundGenerator::TrySetBattlegroundItem(BattlegroundItemType _type, H
     if (range >= 1) tests[testCount++] = CellIsElligibleForRangedFactory(range, _battlefield);
 
     HexCell* cell = AsCell(_gabarit.GetCellWithDispersion(
-        _coords, _grid, std::span<const HexGabarit::CellTester>(tests.data(), testCount), _battlefield.Randomizer()));
+        _coords, _grid, std::span<const HexGabarit::CellTester>(tests.data(), testCount),
+        _battlefield.Randomizer()));
     if (cell == nullptr) return false;
     _hco.SetPosition(*cell);
     if (HasSafePathBetweenBattleships(_battlefield) && IsNotBlockingSpace(_hco, _battlefield)) return true;
@@ -92,34 +98,38 @@ bool BattlegroundGenerator::TrySetBattlegroundItem(BattlegroundItemType _type, H
 
 bool BattlegroundGenerator::CellIsElligible(const HexCell* _cell) {
     if (_cell == nullptr) return false;
-    return std::all_of(_cell->Occupants().begin(), _cell->Occupants().end(), [](const HexCell::Occupant& _occupant) {
-        return _occupant && _occupant->Kind() == HexCellObjectKind::Squadron;
-    });
+    return std::all_of(_cell->Occupants().begin(), _cell->Occupants().end(),
+                       [](const HexCell::Occupant& _occupant) {
+                           return _occupant && _occupant->Kind() == HexCellObjectKind::Squadron;
+                       });
 }
 
 bool BattlegroundGenerator::CellIsElligibleForBloking(HexCell* _cell) {
     if (_cell == nullptr || !_cell->Occupants().empty()) return false;
     return _cell->EveryHcoNeighbors(
-        [](IHexCellObject& _neighbour) { return _neighbour.Kind() != HexCellObjectKind::BattleshipPart; }, 1, 1);
+        [](IHexCellObject& _neighbour) { return _neighbour.Kind() != HexCellObjectKind::BattleshipPart; }, 1,
+        1);
 }
 
-HexGabarit::CellTester BattlegroundGenerator::CellIsElligibleForRangedFactory(int _range,
-                                                                              IBattlefieldGround& _battlefield) {
+HexGabarit::CellTester BattlegroundGenerator::CellIsElligibleForRangedFactory(
+    int _range, IBattlefieldGround& _battlefield) {
     return [_range, &_battlefield](const IHexCell* _tested) {
         HexCell* cell = AsCell(_tested);
         if (cell == nullptr) return false;
         const auto around = Tools::PoolList<HexCell::Occupant>::Reserve();
         cell->FillWithHcoNeighbors(*around, 0, _range);
-        const bool clear = std::none_of(around->begin(), around->end(), [](const HexCell::Occupant& _occupant) {
-            return _occupant && PlayerStatus::TeamExtensions::IsEnemyOf(_occupant->Team(), Team::all);
-        });
+        const bool clear =
+            std::none_of(around->begin(), around->end(), [](const HexCell::Occupant& _occupant) {
+                return _occupant && PlayerStatus::TeamExtensions::IsEnemyOf(_occupant->Team(), Team::all);
+            });
         Tools::PoolList<HexCell::Occupant>::Free(around);
         return clear && CellIsAtMinimumRangeFromBattleship(cell, _range, Team::player, _battlefield) &&
                CellIsAtMinimumRangeFromBattleship(cell, _range, Team::enemy, _battlefield);
     };
 }
 
-bool BattlegroundGenerator::CellIsAtMinimumRangeFromBattleship(const HexCell* _cell, int _range, Team _battleship,
+bool BattlegroundGenerator::CellIsAtMinimumRangeFromBattleship(const HexCell* _cell, int _range,
+                                                               Team _battleship,
                                                                const IBattlefieldGround& _battlefield) {
     if (_cell == nullptr) return false;
     const auto parts = Tools::PoolList<Coords>::Reserve();
@@ -165,7 +175,8 @@ bool BattlegroundGenerator::IsNotBlockingSpace(const HexCellObject& _hco, IBattl
         HexCell* neighbour = grid.GetNeighbour(cell->Coords(), offset);
         if (neighbour == nullptr || neighbour->IsBlockingFor(&_hco)) continue;
         path->clear();
-        if (neighbour->FillWithSafestPathBetween(path.get(), deploy, &player) >= HexCell::MOVE_BLOCKING_MOVE_COST) {
+        if (neighbour->FillWithSafestPathBetween(path.get(), deploy, &player) >=
+            HexCell::MOVE_BLOCKING_MOVE_COST) {
             open = false;
             break;
         }

@@ -28,14 +28,16 @@ class BattlegroundGenerator {
 public:
     // The pattern, then the random items: the fight set-up's entry point.
     static void Setup(const BattlegroundDefinition& _definition, IBattlefieldGround& _battlefield);
-    static void SetupPatternItems(const BattlegroundDefinition& _definition, IBattlefieldGround& _battlefield);
+    static void SetupPatternItems(const BattlegroundDefinition& _definition,
+                                  IBattlefieldGround& _battlefield);
     static void SetupRandomItems(const BattlegroundDefinition& _definition, IBattlefieldGround& _battlefield);
 
     // One placement attempt of an unplaced unit, its cell drawn among those of the shape placed on
     // `_coords` that pass the tests. On false the unit is off the grid again; the caller registers
     // it with the battlefield only on true.
     static bool TrySetBattlegroundItem(BattlegroundItemType _type, HexCellObject& _hco, Coords _coords,
-                                       const HexGabarit& _gabarit, HexGrid& _grid, IBattlefieldGround& _battlefield);
+                                       const HexGabarit& _gabarit, HexGrid& _grid,
+                                       IBattlefieldGround& _battlefield);
 
     // Cell tests. Items that neither block nor take space may share a cell with squadrons only.
     static bool CellIsElligible(const HexCell* _cell);
@@ -43,8 +45,10 @@ public:
     static bool CellIsElligibleForBloking(HexCell* _cell);
     // Armed items: nothing hostile to the neutral side within `_range`, and every cell of both
     // battleships at least `_range` + 2 away.
-    static HexGabarit::CellTester CellIsElligibleForRangedFactory(int _range, IBattlefieldGround& _battlefield);
-    static bool CellIsAtMinimumRangeFromBattleship(const HexCell* _cell, int _range, PlayerStatus::Team _battleship,
+    static HexGabarit::CellTester CellIsElligibleForRangedFactory(int _range,
+                                                                  IBattlefieldGround& _battlefield);
+    static bool CellIsAtMinimumRangeFromBattleship(const HexCell* _cell, int _range,
+                                                   PlayerStatus::Team _battleship,
                                                    const IBattlefieldGround& _battlefield);
     // The player's safest route to the enemy's deploy point stays cheap, cell by cell and as a whole.
     static bool HasSafePathBetweenBattleships(IBattlefieldGround& _battlefield);

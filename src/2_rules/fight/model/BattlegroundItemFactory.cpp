@@ -48,14 +48,22 @@ std::shared_ptr<HexCellObject> BattlegroundItemFactory::CreateHco(BattlegroundIt
             break;
     }
     switch (_type) {
-        case BattlegroundItemType::AsteroidBig: return std::make_shared<HcoAsteroidBig>();
-        case BattlegroundItemType::AsteroidField: return std::make_shared<HcoAsteroidField>();
-        case BattlegroundItemType::Turret: return std::make_shared<HcoTurret>();
-        case BattlegroundItemType::EmpTower: return std::make_shared<HcoEmpTower>();
-        case BattlegroundItemType::AntiBattleshipCapturable: return std::make_shared<HcoAntiBattleshipBatteryCapturable>();
-        case BattlegroundItemType::AntiSquadronCapturable: return std::make_shared<HcoAntiSquadronBatteryCapturable>();
-        case BattlegroundItemType::HealCapturable: return std::make_shared<HcoSquadronHealCapturable>();
-        case BattlegroundItemType::Nothing: return nullptr;
+        case BattlegroundItemType::AsteroidBig:
+            return std::make_shared<HcoAsteroidBig>();
+        case BattlegroundItemType::AsteroidField:
+            return std::make_shared<HcoAsteroidField>();
+        case BattlegroundItemType::Turret:
+            return std::make_shared<HcoTurret>();
+        case BattlegroundItemType::EmpTower:
+            return std::make_shared<HcoEmpTower>();
+        case BattlegroundItemType::AntiBattleshipCapturable:
+            return std::make_shared<HcoAntiBattleshipBatteryCapturable>();
+        case BattlegroundItemType::AntiSquadronCapturable:
+            return std::make_shared<HcoAntiSquadronBatteryCapturable>();
+        case BattlegroundItemType::HealCapturable:
+            return std::make_shared<HcoSquadronHealCapturable>();
+        case BattlegroundItemType::Nothing:
+            return nullptr;
     }
     Engine::PlatformLog::Assert("Unable to create hco for type " + std::to_string(static_cast<int>(_type)));
     return nullptr;

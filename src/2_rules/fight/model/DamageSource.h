@@ -12,9 +12,9 @@ namespace Velmora::Fight {
 // wrapped object only.
 class DamageSource final : public IDamageSource {
 public:
-    explicit DamageSource(const void* _realSource, bool _isAbleToPierceArmor = true, bool _noFieldDamage = false,
-                          bool _noBuffer = false, float _heatFactor = 1.0f, float _heatAdditional = 0.0f,
-                          bool _forceShieldBlast = false)
+    explicit DamageSource(const void* _realSource, bool _isAbleToPierceArmor = true,
+                          bool _noFieldDamage = false, bool _noBuffer = false, float _heatFactor = 1.0f,
+                          float _heatAdditional = 0.0f, bool _forceShieldBlast = false)
         : isAbleToPierceArmor(_isAbleToPierceArmor),
           noFieldDamage(_noFieldDamage),
           noBuffer(_noBuffer),

@@ -17,10 +17,14 @@ using PlayerStatus::Team;
 
 std::string_view TypeName(EnvironmentType _type) {
     switch (_type) {
-        case EnvironmentType::None: return "None";
-        case EnvironmentType::Meteor: return "Meteor";
-        case EnvironmentType::ElectorMagneticStorm: return "ElectorMagneticStorm";
-        case EnvironmentType::SpaceInstability: return "SpaceInstability";
+        case EnvironmentType::None:
+            return "None";
+        case EnvironmentType::Meteor:
+            return "Meteor";
+        case EnvironmentType::ElectorMagneticStorm:
+            return "ElectorMagneticStorm";
+        case EnvironmentType::SpaceInstability:
+            return "SpaceInstability";
     }
     return "None";
 }
@@ -29,9 +33,11 @@ std::string_view TypeName(EnvironmentType _type) {
 
 Environment::Environment(EnvironmentType _type, std::shared_ptr<const EnvironmentDefinition> _definition)
     : type(_type), environmentDefinition(std::move(_definition)) {
-    if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) randomizer = battlefield->Randomizer().CreateChild(-1);
+    if (IBattlefieldGround* battlefield = BattlefieldGround::Instance())
+        randomizer = battlefield->Randomizer().CreateChild(-1);
     if (!environmentDefinition) {
-        Engine::PlatformLog::Assert("Unable to find Environment from filter: " + EnvironmentTypeToDefFilter(type));
+        Engine::PlatformLog::Assert("Unable to find Environment from filter: " +
+                                    EnvironmentTypeToDefFilter(type));
         return;
     }
     ResetTimerDuration();
@@ -45,10 +51,13 @@ const FightObjectClass& Environment::StaticClass() {
     return environmentClass;
 }
 
-std::string Environment::EnvironmentTypeToDefFilter(EnvironmentType _type) { return "type=" + std::string(TypeName(_type)); }
+std::string Environment::EnvironmentTypeToDefFilter(EnvironmentType _type) {
+    return "type=" + std::string(TypeName(_type));
+}
 
 void Environment::ResetTimerDuration() {
-    const int seconds = randomizer.Range(environmentDefinition->ActionTimerMin(), environmentDefinition->ActionTimerMax());
+    const int seconds =
+        randomizer.Range(environmentDefinition->ActionTimerMin(), environmentDefinition->ActionTimerMax());
     timer.Start(static_cast<float>(seconds), -1);
 }
 
@@ -63,7 +72,8 @@ void Environment::Update(float _deltaTime) {
 
 void Environment::Initialize() {
     initialized = true;
-    const int count = randomizer.Range(environmentDefinition->InitialActionsMin(), environmentDefinition->InitialActionsMax());
+    const int count = randomizer.Range(environmentDefinition->InitialActionsMin(),
+                                       environmentDefinition->InitialActionsMax());
     for (int i = 0; i < count; ++i) Act();
 }
 
@@ -72,11 +82,13 @@ void Environment::Act() {
     if (battlefield != nullptr && environmentDefinition) {
         HexGrid& grid = battlefield->Grid();
         const EnvironmentDefinition& definition = *environmentDefinition;
-        const int count = randomizer.Range(definition.AmountDangerByActionMin(), definition.AmountDangerByActionMax());
+        const int count =
+            randomizer.Range(definition.AmountDangerByActionMin(), definition.AmountDangerByActionMax());
         std::vector<Coords> shape;
         for (int strike = 0; strike < count; ++strike) {
             HexCell* centre = randomizer.PickFrom(grid.Cells()).get();
-            for (int draw = 0; draw < 100 && !IsCellValid(centre); ++draw) centre = randomizer.PickFrom(grid.Cells()).get();
+            for (int draw = 0; draw < 100 && !IsCellValid(centre); ++draw)
+                centre = randomizer.PickFrom(grid.Cells()).get();
             // A centre drawn on an empty slot of the grid has no shape to lay: the strike is skipped.
             if (centre == nullptr) continue;
             shape.clear();

@@ -12,10 +12,10 @@
 
 namespace Velmora::Fight {
 
-bool FightDefinitionAuthoring::CheckCoordsAvailabilibity(Coords _coords,
-                                                         const std::vector<SquadronConfiguration>* _enemySquadrons,
-                                                         const std::vector<SquadronConfiguration>* _playerSquadrons,
-                                                         const std::vector<SquadronConfiguration>* _tempSquadrons) {
+bool FightDefinitionAuthoring::CheckCoordsAvailabilibity(
+    Coords _coords, const std::vector<SquadronConfiguration>* _enemySquadrons,
+    const std::vector<SquadronConfiguration>* _playerSquadrons,
+    const std::vector<SquadronConfiguration>* _tempSquadrons) {
     IBattlefieldGround* battlefield = BattlefieldGround::Instance();
     HexCell* cell = battlefield != nullptr ? battlefield->Grid().GetCellAt(_coords) : nullptr;
     if (cell == nullptr) {

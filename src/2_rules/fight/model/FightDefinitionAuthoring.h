@@ -13,7 +13,8 @@ class FightDefinitionAuthoring {
 public:
     // A squadron slot may go on the cell: no battleship part stands there (a derived part does not
     // count) and no slot of the three lists uses it already. The cell must exist.
-    static bool CheckCoordsAvailabilibity(Coords _coords, const std::vector<SquadronConfiguration>* _enemySquadrons,
+    static bool CheckCoordsAvailabilibity(Coords _coords,
+                                          const std::vector<SquadronConfiguration>* _enemySquadrons,
                                           const std::vector<SquadronConfiguration>* _playerSquadrons,
                                           const std::vector<SquadronConfiguration>* _tempSquadrons);
 };

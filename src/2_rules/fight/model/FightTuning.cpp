@@ -24,7 +24,8 @@ const Configuration* Loaded() {
 
 template <class T>
 const T& Missing(const char* _what) {
-    Engine::PlatformLog::Assert(std::string("No configuration is loaded: the fight reads the built-in ") + _what);
+    Engine::PlatformLog::Assert(std::string("No configuration is loaded: the fight reads the built-in ") +
+                                _what);
     static const T defaults;
     return defaults;
 }

@@ -33,13 +33,21 @@ HcoAbility::HcoAbility(HcoAbilityKind _kind, HcoAbilityName _name, HexCellObject
     LiveAbilities()[this] = this;
 }
 
-HcoAbility::~HcoAbility() { LiveAbilities().erase(this); }
+HcoAbility::~HcoAbility() {
+    LiveAbilities().erase(this);
+}
 
-PlayerStatus::Team HcoAbility::Team() const { return hco.Team(); }
+PlayerStatus::Team HcoAbility::Team() const {
+    return hco.Team();
+}
 
-float HcoAbility::RealTimeDuration() const { return TimerDuration() / (TimerSpeedFactor() * baseSpeedFactor); }
+float HcoAbility::RealTimeDuration() const {
+    return TimerDuration() / (TimerSpeedFactor() * baseSpeedFactor);
+}
 
-float HcoAbility::TimerPercent() const { return std::clamp(timer / TimerDuration(), 0.0f, 1.0f); }
+float HcoAbility::TimerPercent() const {
+    return std::clamp(timer / TimerDuration(), 0.0f, 1.0f);
+}
 
 bool HcoAbility::TryActivate() {
     if (isActive) return false;
@@ -65,9 +73,13 @@ void HcoAbility::Deactivate() {
     NotifyOnActivationChange();
 }
 
-void HcoAbility::NotifyTimerStarted() { OnTimerStarted.Raise(*this); }
+void HcoAbility::NotifyTimerStarted() {
+    OnTimerStarted.Raise(*this);
+}
 
-bool HcoAbility::ShouldResetTimer() const { return hco.IsDeactivated(); }
+bool HcoAbility::ShouldResetTimer() const {
+    return hco.IsDeactivated();
+}
 
 bool HcoAbility::BaseCanAct() const {
     if (hco.IsCapturingCapturable()) return false;
@@ -75,7 +87,9 @@ bool HcoAbility::BaseCanAct() const {
     return ground == nullptr || ground->IsPlayingOrFastForward();
 }
 
-bool HcoAbility::CanAct() const { return BaseCanAct(); }
+bool HcoAbility::CanAct() const {
+    return BaseCanAct();
+}
 
 void HcoAbility::ResetTimer(bool _force) {
     const IBattlefieldGround* ground = Ground();
@@ -144,7 +158,8 @@ float HcoAbility::UpdateOnce(float _deltaTime, bool _isImmediateAbsoluteDeltaTim
     return -1.0f;
 }
 
-void HcoAbility::ForEachNeighbour(int _min, int _max, const std::function<void(HexCellObject&)>& _visit) const {
+void HcoAbility::ForEachNeighbour(int _min, int _max,
+                                  const std::function<void(HexCellObject&)>& _visit) const {
     HexCell* cell = hco.MainCell();
     if (cell == nullptr) return;
     const auto units = Tools::PoolList<HexCell::Occupant>::Reserve();
@@ -167,14 +182,21 @@ HexCellObject* HcoAbility::FirstAdjacentEnemyBattleshipPart() const {
 
 void HcoAbility::ShowTextAndIcon(Engine::Vector3 _position, std::string_view _text, std::string_view _icon,
                                  FeedbackColorType _color) const {
-    if (IBattlefieldGround* ground = Ground()) ground->RequireDisapearingTextAndIcon(_position, _text, _icon, _color, nullptr);
+    if (IBattlefieldGround* ground = Ground())
+        ground->RequireDisapearingTextAndIcon(_position, _text, _icon, _color, nullptr);
 }
 
-IBattlefieldGround* HcoAbility::Ground() { return BattlefieldGround::Instance(); }
+IBattlefieldGround* HcoAbility::Ground() {
+    return BattlefieldGround::Instance();
+}
 
-const FightConfiguration& HcoAbility::FightSettings() { return FightTuning::Fight(); }
+const FightConfiguration& HcoAbility::FightSettings() {
+    return FightTuning::Fight();
+}
 
-const HcoAbilitySettings& HcoAbility::Settings() { return FightSettings().HcoAbilities(); }
+const HcoAbilitySettings& HcoAbility::Settings() {
+    return FightSettings().HcoAbilities();
+}
 
 const Configuration* HcoAbility::GameConfiguration() {
     const IBattlefieldGround* ground = Ground();
@@ -188,9 +210,9 @@ const PlayerStatus::ITeamed* HcoAbility::TeamedSource(const void* _source) {
     const IBattlefieldGround* ground = Ground();
     if (ground == nullptr) return nullptr;
     static std::vector<std::shared_ptr<HexCellObject>> units;
-    constexpr std::array<PlayerStatus::Team, 5> teams = {PlayerStatus::Team::none, PlayerStatus::Team::all,
-                                                         PlayerStatus::Team::player, PlayerStatus::Team::enemy,
-                                                         PlayerStatus::Team::ensuredEnemyToAll};
+    constexpr std::array<PlayerStatus::Team, 5> teams = {
+        PlayerStatus::Team::none, PlayerStatus::Team::all, PlayerStatus::Team::player,
+        PlayerStatus::Team::enemy, PlayerStatus::Team::ensuredEnemyToAll};
     const PlayerStatus::ITeamed* found = nullptr;
     for (PlayerStatus::Team team : teams) {
         units.clear();

@@ -7,15 +7,21 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityAntiBattleshipBattery::TimerDuration() const { return Settings().AntiBattleshipBatteryDelay(); }
+float HcoAbilityAntiBattleshipBattery::TimerDuration() const {
+    return Settings().AntiBattleshipBatteryDelay();
+}
 
 bool HcoAbilityAntiBattleshipBattery::HasAssignedTeam() const {
     return hco.Team() == PlayerStatus::Team::player || hco.Team() == PlayerStatus::Team::enemy;
 }
 
-bool HcoAbilityAntiBattleshipBattery::ShouldResetTimer() const { return !HasAssignedTeam() || !hco.IsReadyToFire(); }
+bool HcoAbilityAntiBattleshipBattery::ShouldResetTimer() const {
+    return !HasAssignedTeam() || !hco.IsReadyToFire();
+}
 
-bool HcoAbilityAntiBattleshipBattery::CanAct() const { return HasAssignedTeam() && BaseCanAct() && hco.IsReadyToFire(); }
+bool HcoAbilityAntiBattleshipBattery::CanAct() const {
+    return HasAssignedTeam() && BaseCanAct() && hco.IsReadyToFire();
+}
 
 void HcoAbilityAntiBattleshipBattery::SelectTarget() {
     const std::shared_ptr<HexCellObject> picked = HcoAbilitySuperLongRange::PickOpposingPart(hco);

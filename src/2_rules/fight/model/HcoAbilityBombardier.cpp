@@ -8,9 +8,13 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityBombardier::TimerDuration() const { return HcoAbilityNameExtensions::Delay(HcoAbilityName::Bombardier, hco.Tier()); }
+float HcoAbilityBombardier::TimerDuration() const {
+    return HcoAbilityNameExtensions::Delay(HcoAbilityName::Bombardier, hco.Tier());
+}
 
-bool HcoAbilityBombardier::CanAct() const { return FirstAdjacentEnemyBattleshipPart() != nullptr; }
+bool HcoAbilityBombardier::CanAct() const {
+    return FirstAdjacentEnemyBattleshipPart() != nullptr;
+}
 
 void HcoAbilityBombardier::Act() {
     if (hco.MainCell() == nullptr || Ground() == nullptr) return;

@@ -11,7 +11,9 @@
 
 namespace Velmora::Fight {
 
-const std::string& HcoAbilityBossChargeUp::Icon() { return Settings().ZavozadBossChargeUpIcon(); }
+const std::string& HcoAbilityBossChargeUp::Icon() {
+    return Settings().ZavozadBossChargeUpIcon();
+}
 
 float HcoAbilityBossChargeUp::TimerDuration() const {
     return Settings().GetZavozadBossChargeUpDelayForTier(hco.Tier());
@@ -19,7 +21,9 @@ float HcoAbilityBossChargeUp::TimerDuration() const {
 
 void HcoAbilityBossChargeUp::OnAbilityAdded() {
     damageSubscription = hco.OnDamageTaken.Subscribe(
-        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) { OnTakingDamagesCb(_unit, _amount, _source); });
+        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) {
+            OnTakingDamagesCb(_unit, _amount, _source);
+        });
     modifierSubscription = hco.AttributeSet().OnModifierAdded.Subscribe(
         [this](HcoAttribute _attribute, const Tools::AttributeModifier<HcoAttribute>& _modifier) {
             OnModifierAddedCb(_attribute, _modifier);
@@ -32,7 +36,9 @@ void HcoAbilityBossChargeUp::OnAbilityRemoved() {
 }
 
 void HcoAbilityBossChargeUp::OnArrivedOnBattlefield() {
-    ShowTextAndIcon(hco.Position(), Tools::Internationalization::i18n::t("velx.HcoAbility.HcoAbilityBossChargeUp.initText"), Icon(), FeedbackColorType::Enemy);
+    ShowTextAndIcon(hco.Position(),
+                    Tools::Internationalization::i18n::t("velx.HcoAbility.HcoAbilityBossChargeUp.initText"),
+                    Icon(), FeedbackColorType::Enemy);
 }
 
 void HcoAbilityBossChargeUp::Update(float _deltaTime, bool _isImmediateAbsoluteDeltaTime) {
@@ -44,13 +50,16 @@ void HcoAbilityBossChargeUp::Update(float _deltaTime, bool _isImmediateAbsoluteD
     }
 }
 
-void HcoAbilityBossChargeUp::OnTakingDamagesCb(HexCellObject&, float _amount, const IDamageSource* _damageSrc) {
+void HcoAbilityBossChargeUp::OnTakingDamagesCb(HexCellObject&, float _amount,
+                                               const IDamageSource* _damageSrc) {
     if (_amount <= 0.0f) return;
     ResetTimer(true);
-    hco.Stun(_damageSrc, Settings().GetZavozadBossChargeUpStunDurationForTier(hco.Tier()), HcoAttributeModifierSubName::Freeze);
+    hco.Stun(_damageSrc, Settings().GetZavozadBossChargeUpStunDurationForTier(hco.Tier()),
+             HcoAttributeModifierSubName::Freeze);
 }
 
-void HcoAbilityBossChargeUp::OnModifierAddedCb(HcoAttribute, const Tools::AttributeModifier<HcoAttribute>& _modifier) {
+void HcoAbilityBossChargeUp::OnModifierAddedCb(HcoAttribute,
+                                               const Tools::AttributeModifier<HcoAttribute>& _modifier) {
     bool negative = false;
     HcoAttributeModifierName name{};
     if (HcoAttributeModifierExtensions::TryGetNameFromKey(_modifier.KeyView(), name)) {
@@ -64,7 +73,8 @@ void HcoAbilityBossChargeUp::OnModifierAddedCb(HcoAttribute, const Tools::Attrib
         }
     }
     bool foreign = true;
-    if (const PlayerStatus::ITeamed* teamed = TeamedSource(_modifier.Source())) foreign = teamed->Team() != Team();
+    if (const PlayerStatus::ITeamed* teamed = TeamedSource(_modifier.Source()))
+        foreign = teamed->Team() != Team();
     if (negative && foreign) ResetTimer(true);
 }
 
@@ -76,8 +86,9 @@ void HcoAbilityBossChargeUp::Act() {
     power->ForceAdvance(amount);
     const std::string percent = Tools::NumberText::Float(amount);
     ShowTextAndIcon(hco.Position(),
-                    Tools::Internationalization::i18n::t("velx.HcoAbility.HcoAbilityBossChargeUp.battlefieldText", {"PERCENT", percent}), Icon(),
-                    FeedbackColorType::Enemy);
+                    Tools::Internationalization::i18n::t(
+                        "velx.HcoAbility.HcoAbilityBossChargeUp.battlefieldText", {"PERCENT", percent}),
+                    Icon(), FeedbackColorType::Enemy);
     ground->RequireEffect("fx-pragmah-turret-charge-up", hco.Position());
 }
 

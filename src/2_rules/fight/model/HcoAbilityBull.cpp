@@ -19,9 +19,15 @@ float HcoAbilityBull::GetBullDamages(int _tier, SquadronType _type) {
     const HcoAbilitySettings& settings = HcoAbilityNameExtensions::Settings();
     const std::vector<float>* list = nullptr;
     switch (_type) {
-        case SquadronType::fighter: list = &settings.BullFighterDamages(); break;
-        case SquadronType::drone: list = &settings.BullDroneDamages(); break;
-        case SquadronType::frigate: list = &settings.BullFrigateDamages(); break;
+        case SquadronType::fighter:
+            list = &settings.BullFighterDamages();
+            break;
+        case SquadronType::drone:
+            list = &settings.BullDroneDamages();
+            break;
+        case SquadronType::frigate:
+            list = &settings.BullFrigateDamages();
+            break;
         default:
             Engine::PlatformLog::Assert("Unimplemented GetBullDamages for " +
                                         SquadronTypeExtensions::ToString(_type));
@@ -34,16 +40,18 @@ float HcoAbilityBull::GetBullDamages(int _tier, SquadronType _type) {
 
 float HcoAbilityBull::BullDamages() const {
     const auto* squadron = dynamic_cast<const HcoSquadron*>(&hco);
-    const SquadronType type =
-        squadron != nullptr && squadron->SquadronDef() != nullptr ? squadron->SquadronDef()->Type() : SquadronType::unknown;
+    const SquadronType type = squadron != nullptr && squadron->SquadronDef() != nullptr
+                                  ? squadron->SquadronDef()->Type()
+                                  : SquadronType::unknown;
     return GetBullDamages(hco.Tier(), type);
 }
 
 void HcoAbilityBull::OnAbilityAdded() {
     mainCellSubscription = hco.OnMainCellChanged.Subscribe(
         [this](HexCellObject& _unit, HexCell* _previous) { OnMainCellChangedCb(_unit, _previous); });
-    stateSubscription = hco.OnStateChanged().Subscribe(
-        [this](Core::ModelState<HcoState>&, HcoState _previous, HcoState _current) { OnStateChangedCb(_previous, _current); });
+    stateSubscription =
+        hco.OnStateChanged().Subscribe([this](Core::ModelState<HcoState>&, HcoState _previous,
+                                              HcoState _current) { OnStateChangedCb(_previous, _current); });
 }
 
 void HcoAbilityBull::OnAbilityRemoved() {
@@ -66,9 +74,11 @@ float HcoAbilityBull::GetPercentAcceleration() const {
 void HcoAbilityBull::UpdateSpeedFactor() {
     hco.RemoveSpeedFactor(HcoAttributeModifierName::AbilityBull, this);
     const HcoAbilitySettings& settings = Settings();
-    const float factor = settings.BullInitSpeedFactor() +
-                         GetPercentAcceleration() * (settings.BullMaxSpeedFactor() - settings.BullInitSpeedFactor());
-    hco.AddSpeedFactor(HcoAttributeModifierName::AbilityBull, this, factor, -1.0f, HcoAttributeModifierSubName::None);
+    const float factor =
+        settings.BullInitSpeedFactor() +
+        GetPercentAcceleration() * (settings.BullMaxSpeedFactor() - settings.BullInitSpeedFactor());
+    hco.AddSpeedFactor(HcoAttributeModifierName::AbilityBull, this, factor, -1.0f,
+                       HcoAttributeModifierSubName::None);
 }
 
 void HcoAbilityBull::OnMainCellChangedCb(HexCellObject&, HexCell*) {
@@ -84,7 +94,8 @@ void HcoAbilityBull::OnMainCellChangedCb(HexCellObject&, HexCell*) {
         const Engine::Vector3 f = straightLineCells.front()->Position();
         const Engine::Vector3 l = straightLineCells.back()->Position();
         const Engine::Vector3 p = cell->Position();
-        const double area = (static_cast<double>(f.y) - l.y) * p.x + static_cast<double>(f.x) * (static_cast<double>(l.y) - p.y) +
+        const double area = (static_cast<double>(f.y) - l.y) * p.x +
+                            static_cast<double>(f.x) * (static_cast<double>(l.y) - p.y) +
                             static_cast<double>(l.x) * (static_cast<double>(p.y) - f.y);
         if (std::fabs(area) >= 0.0001) straightLineCells.clear();
     }
@@ -112,7 +123,8 @@ void HcoAbilityBull::OnStateChangedCb(HcoState _previous, HcoState _current) {
         return;
     }
     const float damages = std::nearbyint(GetPercentAcceleration() * BullDamages());
-    const bool stopped = _previous == HcoState::moving && (_current == HcoState::idle || _current == HcoState::skirmish);
+    const bool stopped =
+        _previous == HcoState::moving && (_current == HcoState::idle || _current == HcoState::skirmish);
     if (!stopped) {
         hitDamageDone = false;
         return;
@@ -120,7 +132,8 @@ void HcoAbilityBull::OnStateChangedCb(HcoState _previous, HcoState _current) {
     if (!hitDamageDone) {
         if (HexCell* next = GetNextCellInStraightLine()) {
             if (const HexCell::Occupant absorber = next->GetFirstDamageAbsorber()) {
-                if (auto* unit = dynamic_cast<HexCellObject*>(absorber.get())) unit->TryReceiveDirectDamages(damages, this);
+                if (auto* unit = dynamic_cast<HexCellObject*>(absorber.get()))
+                    unit->TryReceiveDirectDamages(damages, this);
                 hitDamageDone = true;
             } else {
                 // The blow hits the bull's enemies, whichever side the bull is on.

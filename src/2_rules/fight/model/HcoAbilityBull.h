@@ -18,7 +18,8 @@ class HexCell;
 // acceleration distance). A turn, a step back or a stop starts a new run.
 class HcoAbilityBull : public HcoAbility, public IDamageSource {
 public:
-    explicit HcoAbilityBull(HexCellObject& _owner) : HcoAbility(HcoAbilityKind::Passive, HcoAbilityName::Bull, _owner) {}
+    explicit HcoAbilityBull(HexCellObject& _owner)
+        : HcoAbility(HcoAbilityKind::Passive, HcoAbilityName::Bull, _owner) {}
 
     // The full blow of a unit of that tier and squadron type.
     static float GetBullDamages(int _tier, SquadronType _type);

@@ -11,9 +11,12 @@ namespace Velmora::Fight {
 HcoAbilityDamageAura::HcoAbilityDamageAura(HexCellObject& _owner)
     : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::DamageAura, _owner),
       zoneRadius(Settings().DamageAuraRadius()),
-      auroraDamagesStr(HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AuroraDamages)) {}
+      auroraDamagesStr(
+          HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AuroraDamages)) {}
 
-float HcoAbilityDamageAura::DamagePerSeconds() const { return Settings().GetAuraDamagesForTier(hco.Tier()); }
+float HcoAbilityDamageAura::DamagePerSeconds() const {
+    return Settings().GetAuraDamagesForTier(hco.Tier());
+}
 
 void HcoAbilityDamageAura::Act() {
     ForEachNeighbour(1, zoneRadius, [this](HexCellObject& _unit) {
@@ -22,8 +25,8 @@ void HcoAbilityDamageAura::Act() {
             return;
         }
         // A neutral factor for one second, so that the status bar shows the aura on the unit.
-        _unit.ModifyOrAddModifier(auroraDamagesStr, this, HcoAttribute::Speed, Tools::AttributeModifierType::Multiply,
-                                  1.0f, 1.0f, std::nullopt, true);
+        _unit.ModifyOrAddModifier(auroraDamagesStr, this, HcoAttribute::Speed,
+                                  Tools::AttributeModifierType::Multiply, 1.0f, 1.0f, std::nullopt, true);
         _unit.TryReceiveDamages(1.0f, this);
     });
 }

@@ -16,15 +16,18 @@ constexpr std::string_view DECOY_ADD_SUBKEY = "AbilityDecoyAdd";
 constexpr std::string_view DECOY_IMMOBILIZE_SUBKEY = "AbilityDecoyImmobilize";
 
 bool Holds(const std::vector<std::weak_ptr<HexCellObject>>& _list, const HexCellObject* _unit) {
-    return std::any_of(_list.begin(), _list.end(), [_unit](const auto& _held) { return _held.lock().get() == _unit; });
+    return std::any_of(_list.begin(), _list.end(),
+                       [_unit](const auto& _held) { return _held.lock().get() == _unit; });
 }
 
 }  // namespace
 
 void HcoAbilityDecoy::OnAbilityAdded() {
-    hco.SetDecoy(this, HcoAttributeModifierName::AbilityDecoy, true, HcoAttributeModifierSubName::AbilityDecoyAdd);
+    hco.SetDecoy(this, HcoAttributeModifierName::AbilityDecoy, true,
+                 HcoAttributeModifierSubName::AbilityDecoyAdd);
     removeSubscription = hco.OnRemove().Subscribe([this](IRemovableUpdatable&) { OnHcoRemoveCb(); });
-    deactivatedSubscription = hco.OnDeactivatedChanged.Subscribe([this](HexCellObject& _unit) { OnDeactivatedChangedCb(_unit); });
+    deactivatedSubscription =
+        hco.OnDeactivatedChanged.Subscribe([this](HexCellObject& _unit) { OnDeactivatedChangedCb(_unit); });
 }
 
 void HcoAbilityDecoy::OnAbilityRemoved() {
@@ -37,13 +40,18 @@ void HcoAbilityDecoy::OnDeactivatedChangedCb(HexCellObject&) {
     if (hco.IsDeactivated()) {
         hco.StopDecoy(this, HcoAttributeModifierName::AbilityDecoy);
     } else if (!hco.HasModifiersFrom(DECOY_KEY, this, DECOY_ADD_SUBKEY)) {
-        hco.SetDecoy(this, HcoAttributeModifierName::AbilityDecoy, true, HcoAttributeModifierSubName::AbilityDecoyAdd);
+        hco.SetDecoy(this, HcoAttributeModifierName::AbilityDecoy, true,
+                     HcoAttributeModifierSubName::AbilityDecoyAdd);
     }
 }
 
-void HcoAbilityDecoy::Update(float, bool) { CheckNeighbours(); }
+void HcoAbilityDecoy::Update(float, bool) {
+    CheckNeighbours();
+}
 
-void HcoAbilityDecoy::OnHcoRemoveCb() { CheckNeighbours(); }
+void HcoAbilityDecoy::OnHcoRemoveCb() {
+    CheckNeighbours();
+}
 
 void HcoAbilityDecoy::CheckNeighbours() {
     if (Ground() == nullptr) return;
@@ -51,8 +59,9 @@ void HcoAbilityDecoy::CheckNeighbours() {
     modifiedHcos.clear();
     if (hco.MainCell() != nullptr && hco.IsDecoy()) {
         ForEachNeighbour(1, 1, [this](HexCellObject& _unit) {
-            if (_unit.MainCell() == nullptr || !hco.IsEnemyOf(_unit) || dynamic_cast<HcoSquadron*>(&_unit) == nullptr ||
-                _unit.IsFreeMove() || !_unit.MainCell()->HasSpaceFor(&_unit)) {
+            if (_unit.MainCell() == nullptr || !hco.IsEnemyOf(_unit) ||
+                dynamic_cast<HcoSquadron*>(&_unit) == nullptr || _unit.IsFreeMove() ||
+                !_unit.MainCell()->HasSpaceFor(&_unit)) {
                 return;
             }
             if (_unit.DestinationCell() != nullptr && _unit.DestinationCell() != _unit.MainCell()) {
@@ -72,10 +81,11 @@ void HcoAbilityDecoy::CheckNeighbours() {
 void HcoAbilityDecoy::TryAddModifier(HexCellObject& _unit) {
     if (_unit.HasModifiersFrom(DECOY_KEY, this, DECOY_IMMOBILIZE_SUBKEY) || _unit.IsFreeMove()) return;
     if (IBattlefieldGround* ground = Ground()) {
-        ground->RequireDisapearingText(_unit.Position(), "velx.fight.squadron.cannot.move", FeedbackColorType::Negative);
+        ground->RequireDisapearingText(_unit.Position(), "velx.fight.squadron.cannot.move",
+                                       FeedbackColorType::Negative);
     }
-    _unit.AddModifier(DECOY_KEY, this, HcoAttribute::Unmovable, Tools::AttributeModifierType::Set, 1.0f, -1.0f,
-                      DECOY_IMMOBILIZE_SUBKEY);
+    _unit.AddModifier(DECOY_KEY, this, HcoAttribute::Unmovable, Tools::AttributeModifierType::Set, 1.0f,
+                      -1.0f, DECOY_IMMOBILIZE_SUBKEY);
 }
 
 void HcoAbilityDecoy::TryRemoveModifier(HexCellObject& _unit) {

@@ -15,7 +15,8 @@ namespace Velmora::Fight {
 // with it, until the stun ends.
 class HcoAbilityDecoy : public HcoAbility {
 public:
-    explicit HcoAbilityDecoy(HexCellObject& _owner) : HcoAbility(HcoAbilityKind::Passive, HcoAbilityName::Decoy, _owner) {}
+    explicit HcoAbilityDecoy(HexCellObject& _owner)
+        : HcoAbility(HcoAbilityKind::Passive, HcoAbilityName::Decoy, _owner) {}
 
     void Update(float _deltaTime, bool _isImmediateAbsoluteDeltaTime) override;
     void OnAbilityAdded() override;

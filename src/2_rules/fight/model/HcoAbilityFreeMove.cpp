@@ -5,8 +5,14 @@
 
 namespace Velmora::Fight {
 
-void HcoAbilityFreeMove::OnAbilityAdded() { hco.SetFreeMove(this, HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AbilityFreeMove)); }
+void HcoAbilityFreeMove::OnAbilityAdded() {
+    hco.SetFreeMove(
+        this, HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AbilityFreeMove));
+}
 
-void HcoAbilityFreeMove::OnAbilityRemoved() { hco.StopFreeMove(this, HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AbilityFreeMove)); }
+void HcoAbilityFreeMove::OnAbilityRemoved() {
+    hco.StopFreeMove(
+        this, HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AbilityFreeMove));
+}
 
 }  // namespace Velmora::Fight

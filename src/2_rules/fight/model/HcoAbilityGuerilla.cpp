@@ -4,8 +4,12 @@
 
 namespace Velmora::Fight {
 
-void HcoAbilityGuerilla::OnAbilityAdded() { hco.SetGuerilla(this, HcoAttributeModifierName::AbilityGuerilla, true); }
+void HcoAbilityGuerilla::OnAbilityAdded() {
+    hco.SetGuerilla(this, HcoAttributeModifierName::AbilityGuerilla, true);
+}
 
-void HcoAbilityGuerilla::OnAbilityRemoved() { hco.StopGuerilla(this, HcoAttributeModifierName::AbilityGuerilla); }
+void HcoAbilityGuerilla::OnAbilityRemoved() {
+    hco.StopGuerilla(this, HcoAttributeModifierName::AbilityGuerilla);
+}
 
 }  // namespace Velmora::Fight

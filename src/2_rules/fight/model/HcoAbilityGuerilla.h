@@ -7,7 +7,8 @@ namespace Velmora::Fight {
 // The unit has the guerilla status: the enemies it engages in melee are held.
 class HcoAbilityGuerilla : public HcoAbility {
 public:
-    explicit HcoAbilityGuerilla(HexCellObject& _owner) : HcoAbility(HcoAbilityKind::Passive, HcoAbilityName::Guerilla, _owner) {}
+    explicit HcoAbilityGuerilla(HexCellObject& _owner)
+        : HcoAbility(HcoAbilityKind::Passive, HcoAbilityName::Guerilla, _owner) {}
 
     void OnAbilityAdded() override;
     void OnAbilityRemoved() override;

@@ -8,15 +8,21 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityHealZone::TimerDuration() const { return Settings().HealZoneDelay(); }
+float HcoAbilityHealZone::TimerDuration() const {
+    return Settings().HealZoneDelay();
+}
 
 bool HcoAbilityHealZone::HasAssignedTeam() const {
     return hco.Team() == PlayerStatus::Team::player || hco.Team() == PlayerStatus::Team::enemy;
 }
 
-bool HcoAbilityHealZone::ShouldResetTimer() const { return !HasAssignedTeam() || !hco.IsReadyToFire(); }
+bool HcoAbilityHealZone::ShouldResetTimer() const {
+    return !HasAssignedTeam() || !hco.IsReadyToFire();
+}
 
-bool HcoAbilityHealZone::CanAct() const { return HasAssignedTeam() && BaseCanAct() && hco.IsReadyToFire(); }
+bool HcoAbilityHealZone::CanAct() const {
+    return HasAssignedTeam() && BaseCanAct() && hco.IsReadyToFire();
+}
 
 void HcoAbilityHealZone::Act() {
     const float duration = Settings().HealZoneDuration();
@@ -24,7 +30,8 @@ void HcoAbilityHealZone::Act() {
         if (hco.IsAllyOf(_unit)) _unit.AddLifeRegen(this, duration, false);
     });
     if (dynamic_cast<HcoSquadronHealCapturable*>(&hco) != nullptr && Ground() != nullptr) {
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_HealDome);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_HealDome);
         Ground()->RequireEffect(Settings().HealEffectPrefab(), hco.Position());
     }
 }

@@ -6,7 +6,8 @@
 
 namespace Velmora::Fight {
 
-HcoAbilityHolder::HcoAbilityHolder(PlayerStatus::Team _team, std::string_view _typeKey) : HexCellObject(_team, _typeKey) {
+HcoAbilityHolder::HcoAbilityHolder(PlayerStatus::Team _team, std::string_view _typeKey)
+    : HexCellObject(_team, _typeKey) {
     SetCannotBeAttackedBase();
     isTakingSpace = true;
     isBlocking = false;
@@ -21,11 +22,15 @@ const FightObjectClass& HcoAbilityHolder::StaticClass() {
     return holderClass;
 }
 
-std::string HcoAbilityHolder::Name() const { return Tools::Internationalization::i18n::t("velx.fight.hco.hover." + HcoTypeKey() + ".name"); }
+std::string HcoAbilityHolder::Name() const {
+    return Tools::Internationalization::i18n::t("velx.fight.hco.hover." + HcoTypeKey() + ".name");
+}
 
 std::string HcoAbilityHolder::Info() const {
     const HcoAbility* ability = const_cast<HcoAbilityHolder*>(this)->Abilities().TimedAbility();
-    return ability != nullptr ? HcoAbilityNameExtensions::GetI18nDescription(ability->AbilityName(), nullptr, "") : std::string();
+    return ability != nullptr
+               ? HcoAbilityNameExtensions::GetI18nDescription(ability->AbilityName(), nullptr, "")
+               : std::string();
 }
 
 std::string HcoAbilityHolder::Icon() const {

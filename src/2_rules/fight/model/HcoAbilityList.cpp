@@ -103,10 +103,12 @@ HcoAbility* HcoAbilityList::AddAbilityType(HcoAbilityName _typeToAdd) {
     HcoAbility* added = ability.get();
     relays.push_back({
         added->OnTimerStarted.Subscribe([this](HcoAbility& _a) { OnAbilityTimerStarted.Raise(_a); }),
-        added->OnTimerUpdated.Subscribe(
-            [this](HcoAbility& _a, float _timer, float _duration) { OnAbilityTimerUpdated.Raise(_a, _timer, _duration); }),
+        added->OnTimerUpdated.Subscribe([this](HcoAbility& _a, float _timer, float _duration) {
+            OnAbilityTimerUpdated.Raise(_a, _timer, _duration);
+        }),
         added->OnTimerReset.Subscribe([this](HcoAbility& _a) { OnAbilityTimerReset.Raise(_a); }),
-        added->OnAbilityActivationChanged.Subscribe([this](HcoAbility& _a) { OnAbilityActivationChanged.Raise(_a); }),
+        added->OnAbilityActivationChanged.Subscribe(
+            [this](HcoAbility& _a) { OnAbilityActivationChanged.Raise(_a); }),
         added->OnAbilityActed.Subscribe([this](HcoAbility& _a) { OnAbilityActed.Raise(_a); }),
     });
     abilities.push_back(std::move(ability));
@@ -150,14 +152,17 @@ void HcoAbilityList::DeactivateAllAbilities() {
 
 void HcoAbilityList::Update(float _deltaTime, bool _isImmediateAbsoluteDeltaTime) {
     // An ability may add one to its own unit while acting (none does today); index, not iterate.
-    for (std::size_t i = 0; i < abilities.size(); ++i) abilities[i]->Update(_deltaTime, _isImmediateAbsoluteDeltaTime);
+    for (std::size_t i = 0; i < abilities.size(); ++i)
+        abilities[i]->Update(_deltaTime, _isImmediateAbsoluteDeltaTime);
 }
 
 void HcoAbilityList::SetSpeedFactor(float _speedFactor) {
     for (const auto& ability : abilities) ability->SetBaseSpeedFactor(_speedFactor);
 }
 
-bool HcoAbilityList::CanAdvanceCooldown() const { return timedAbility != nullptr && timedAbility->TimerPercent() < 1.0f; }
+bool HcoAbilityList::CanAdvanceCooldown() const {
+    return timedAbility != nullptr && timedAbility->TimerPercent() < 1.0f;
+}
 
 void HcoAbilityList::OnArrivedOnBattlefield() {
     for (std::size_t i = 0; i < abilities.size(); ++i) abilities[i]->OnArrivedOnBattlefield();

@@ -11,7 +11,9 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityMago::TimerDuration() const { return Settings().MagoDelay(); }
+float HcoAbilityMago::TimerDuration() const {
+    return Settings().MagoDelay();
+}
 
 float HcoAbilityMago::TimerSpeedFactor() const {
     const IBattlefieldGround* ground = Ground();
@@ -30,11 +32,14 @@ bool HcoAbilityMago::ShouldResetTimer() const {
     return (hco.HasGuerillaEngaged() && !hco.IsFreeMove()) || hco.State() == HcoState::skirmish;
 }
 
-bool HcoAbilityMago::CanAct() const { return BaseCanAct() && hco.HasAPathToFollow(); }
+bool HcoAbilityMago::CanAct() const {
+    return BaseCanAct() && hco.HasAPathToFollow();
+}
 
 void HcoAbilityMago::Act() {
     if (HexCell* destination = hco.DestinationCell()) hco.TeleportTo(*destination, true);
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Wea_SpaceBender_Impact);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        Tools::Audio::WwiseEventLinkNames::Wea_SpaceBender_Impact);
 }
 
 void HcoAbilityMago::Update(float _deltaTime, bool _isImmediateAbsoluteDeltaTime) {

@@ -9,7 +9,8 @@ namespace Velmora::Fight {
 // charge, which melee or a guerilla hold restarts.
 class HcoAbilityMago : public HcoAbility {
 public:
-    explicit HcoAbilityMago(HexCellObject& _owner) : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::Mago, _owner) {}
+    explicit HcoAbilityMago(HexCellObject& _owner)
+        : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::Mago, _owner) {}
 
     bool ActionInterruptStealth() const override { return true; }
     float TimerDuration() const override;

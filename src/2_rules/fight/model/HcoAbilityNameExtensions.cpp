@@ -30,20 +30,49 @@ namespace {
 using N = HcoAbilityName;
 
 constexpr std::array<std::string_view, 31> NAMES = {
-    "Stealth",         "ShieldGenerator", "Regen",          "Kamikaze",
-    "Decoy",           "Stasis",          "Nano",           "Guerilla",
-    "SuperStealth",    "StealthEmp",      "Mago",           "Bull",
-    "SuperLongRange",  "Replicant",       "BasicTechnology", "ScrapStealer",
-    "AutoShield",      "TeleportEmp",     "Recycling",      "AntiBattleshipBattery",
-    "AntiSquadronBattery", "HealZone",    "Parasite",       "Poison",
-    "FreeMove",        "Ram",             "IsolatedSystems", "Bombardier",
-    "DamageAura",      "ZavozadBossChargeUp", "Vanguard",
+    "Stealth",
+    "ShieldGenerator",
+    "Regen",
+    "Kamikaze",
+    "Decoy",
+    "Stasis",
+    "Nano",
+    "Guerilla",
+    "SuperStealth",
+    "StealthEmp",
+    "Mago",
+    "Bull",
+    "SuperLongRange",
+    "Replicant",
+    "BasicTechnology",
+    "ScrapStealer",
+    "AutoShield",
+    "TeleportEmp",
+    "Recycling",
+    "AntiBattleshipBattery",
+    "AntiSquadronBattery",
+    "HealZone",
+    "Parasite",
+    "Poison",
+    "FreeMove",
+    "Ram",
+    "IsolatedSystems",
+    "Bombardier",
+    "DamageAura",
+    "ZavozadBossChargeUp",
+    "Vanguard",
 };
 
-int Value(N _name) { return static_cast<int>(_name); }
-bool Known(N _name) { return Value(_name) >= 0 && Value(_name) < 31; }
+int Value(N _name) {
+    return static_cast<int>(_name);
+}
+bool Known(N _name) {
+    return Value(_name) >= 0 && Value(_name) < 31;
+}
 
-constexpr std::uint32_t Bit(N _name) { return 1u << static_cast<int>(_name); }
+constexpr std::uint32_t Bit(N _name) {
+    return 1u << static_cast<int>(_name);
+}
 
 constexpr std::uint32_t VISIBLE_TIMERS =
     Bit(N::Stealth) | Bit(N::ShieldGenerator) | Bit(N::Regen) | Bit(N::SuperStealth) | Bit(N::Mago) |
@@ -55,8 +84,12 @@ constexpr std::uint32_t TIER_SCALED = Bit(N::ShieldGenerator) | Bit(N::Kamikaze)
                                       Bit(N::SuperLongRange) | Bit(N::ScrapStealer) | Bit(N::Recycling) |
                                       Bit(N::Parasite) | Bit(N::Bombardier) | Bit(N::DamageAura);
 
-std::string Plain(float _value) { return Tools::NumberText::Float(_value); }
-std::string Rounded(float _value, int _decimals) { return Tools::FloatExtensions::ERoundStr(_value, _decimals); }
+std::string Plain(float _value) {
+    return Tools::NumberText::Float(_value);
+}
+std::string Rounded(float _value, int _decimals) {
+    return Tools::FloatExtensions::ERoundStr(_value, _decimals);
+}
 
 float AtTierIndex(const std::vector<float>& _values, int _tier) {
     const int index = _tier - 1;
@@ -70,7 +103,9 @@ std::string_view HcoAbilityNameExtensions::Name(HcoAbilityName _name) {
     return Known(_name) ? NAMES[static_cast<std::size_t>(Value(_name))] : std::string_view("Unknown");
 }
 
-const HcoAbilitySettings& HcoAbilityNameExtensions::Settings() { return FightTuning::Fight().HcoAbilities(); }
+const HcoAbilitySettings& HcoAbilityNameExtensions::Settings() {
+    return FightTuning::Fight().HcoAbilities();
+}
 
 const Configuration* HcoAbilityNameExtensions::GameConfiguration() {
     const IBattlefieldGround* ground = BattlefieldGround::Instance();
@@ -80,23 +115,40 @@ const Configuration* HcoAbilityNameExtensions::GameConfiguration() {
 float HcoAbilityNameExtensions::Delay(HcoAbilityName _name, int _tier) {
     const HcoAbilitySettings& s = Settings();
     switch (_name) {
-        case N::Stealth: return s.StealthDelay();
-        case N::ShieldGenerator: return s.GetShieldGeneratorDelayForTier(_tier);
-        case N::Regen: return s.RegenDelay();
-        case N::SuperStealth: return s.SuperStealthDelay();
-        case N::Mago: return s.MagoDelay();
-        case N::SuperLongRange: return s.SuperLongRangeDelay();
-        case N::Replicant: return s.ReplicantDelay();
-        case N::AutoShield: return s.AutoShieldTimeBetweenDistribution();
-        case N::Recycling: return s.RecyclingDelay();
-        case N::AntiBattleshipBattery: return s.AntiBattleshipBatteryDelay();
-        case N::HealZone: return s.HealZoneDelay();
-        case N::Parasite: return s.GetParasiteDelayForTier(_tier);
-        case N::Poison: return s.PoisonDelay();
-        case N::Ram: return s.RamDelay();
-        case N::Bombardier: return s.BombardierTimerDuration();
-        case N::ZavozadBossChargeUp: return s.GetZavozadBossChargeUpDelayForTier(_tier);
-        default: break;
+        case N::Stealth:
+            return s.StealthDelay();
+        case N::ShieldGenerator:
+            return s.GetShieldGeneratorDelayForTier(_tier);
+        case N::Regen:
+            return s.RegenDelay();
+        case N::SuperStealth:
+            return s.SuperStealthDelay();
+        case N::Mago:
+            return s.MagoDelay();
+        case N::SuperLongRange:
+            return s.SuperLongRangeDelay();
+        case N::Replicant:
+            return s.ReplicantDelay();
+        case N::AutoShield:
+            return s.AutoShieldTimeBetweenDistribution();
+        case N::Recycling:
+            return s.RecyclingDelay();
+        case N::AntiBattleshipBattery:
+            return s.AntiBattleshipBatteryDelay();
+        case N::HealZone:
+            return s.HealZoneDelay();
+        case N::Parasite:
+            return s.GetParasiteDelayForTier(_tier);
+        case N::Poison:
+            return s.PoisonDelay();
+        case N::Ram:
+            return s.RamDelay();
+        case N::Bombardier:
+            return s.BombardierTimerDuration();
+        case N::ZavozadBossChargeUp:
+            return s.GetZavozadBossChargeUpDelayForTier(_tier);
+        default:
+            break;
     }
     Engine::PlatformLog::Assert("Missing delay for OR unknow ability: " + std::string(Name(_name)));
     return 0.0f;
@@ -112,7 +164,8 @@ bool HcoAbilityNameExtensions::HasVisibleTimer(HcoAbilityName _name) {
 
 bool HcoAbilityNameExtensions::IsScalingWithTier(HcoAbilityName _name) {
     if (!Known(_name)) {
-        Engine::PlatformLog::Assert("ScaleWithTier called with unimplemented value: " + std::to_string(Value(_name)));
+        Engine::PlatformLog::Assert("ScaleWithTier called with unimplemented value: " +
+                                    std::to_string(Value(_name)));
         return false;
     }
     return (TIER_SCALED & Bit(_name)) != 0;
@@ -122,13 +175,16 @@ bool HcoAbilityNameExtensions::IsFromBrenvaleAddon(HcoAbilityName _name) {
     return Value(_name) >= Value(N::IsolatedSystems) && Value(_name) <= Value(N::Vanguard);
 }
 
-std::string HcoAbilityNameExtensions::GetI18nName(HcoAbilityName _name, const SquadronDefinition* _definition) {
-    const std::string text = Tools::Internationalization::i18n::t("velx.hco.ability." + std::string(Name(_name)) + ".name");
+std::string HcoAbilityNameExtensions::GetI18nName(HcoAbilityName _name,
+                                                  const SquadronDefinition* _definition) {
+    const std::string text =
+        Tools::Internationalization::i18n::t("velx.hco.ability." + std::string(Name(_name)) + ".name");
     if (_definition != nullptr && IsScalingWithTier(_name)) return text + " " + _definition->TierRoman();
     return text;
 }
 
-std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name, const SquadronDefinition* _definition,
+std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name,
+                                                         const SquadronDefinition* _definition,
                                                          std::string_view _i18nSuffixModifier) {
     const std::string key =
         "velx.hco.ability." + std::string(Name(_name)) + std::string(_i18nSuffixModifier) + ".description";
@@ -161,20 +217,26 @@ std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name, c
             add("DURATION", Plain(s.RegenDuration()));
             add("DELAY", Plain(s.RegenDelay()));
             break;
-        case N::Kamikaze: add("AMOUNT", Plain(HcoAbilityKamikaze::Damages(tier))); break;
+        case N::Kamikaze:
+            add("AMOUNT", Plain(HcoAbilityKamikaze::Damages(tier)));
+            break;
         case N::Stasis:
             add("DURATION", Plain(s.StasisEffectDuration()));
             add("PERCENT_MOVE", Plain((1.0f - s.StasisSpeedFactor()) * -100.0f));
             add("PERCENT_FIRE", Plain((1.0f - s.StatisFireRateFactor()) * -100.0f));
             break;
-        case N::StealthEmp: add("DURATION", Plain(s.StealthEmpDuration())); break;
-        case N::Mago: add("DELAY", Plain(s.MagoDelay())); break;
+        case N::StealthEmp:
+            add("DURATION", Plain(s.StealthEmpDuration()));
+            break;
+        case N::Mago:
+            add("DELAY", Plain(s.MagoDelay()));
+            break;
         case N::Bull:
             add("INITIAL_PERCENT", Tools::FloatExtensions::EToAdditionalPercentStr(s.BullInitSpeedFactor()));
             add("MAXIMUM_PERCENT", Tools::FloatExtensions::EToAdditionalPercentStr(s.BullMaxSpeedFactor()));
             add("MAXIMUM_DAMAGES",
-                Rounded(HcoAbilityBull::GetBullDamages(tier, _definition != nullptr ? _definition->Type()
-                                                                                     : SquadronType::unknown),
+                Rounded(HcoAbilityBull::GetBullDamages(
+                            tier, _definition != nullptr ? _definition->Type() : SquadronType::unknown),
                         1));
             break;
         case N::SuperLongRange:
@@ -191,12 +253,16 @@ std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name, c
             add("NAME", replicated ? replicated->I18nName() : std::string());
             break;
         }
-        case N::ScrapStealer: add("AMOUNT", Plain(HcoAbilityScrapStealer::GetMaxScrapForTier(tier))); break;
+        case N::ScrapStealer:
+            add("AMOUNT", Plain(HcoAbilityScrapStealer::GetMaxScrapForTier(tier)));
+            break;
         case N::AutoShield:
             add("DELAY", Plain(s.AutoShieldTimeBetweenDistribution()));
             add("MAX", std::to_string(HcoAbilityAutoShield::MAX_SHIELD));
             break;
-        case N::TeleportEmp: add("DURATION", Plain(s.TeleportEmpDuration())); break;
+        case N::TeleportEmp:
+            add("DURATION", Plain(s.TeleportEmpDuration()));
+            break;
         case N::Recycling: {
             const OfficerConfiguration& officers = FightTuning::Officers();
             const auto& counts = officers.RecylerCountPerTier();
@@ -222,7 +288,9 @@ std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name, c
             add("RADIUS", std::to_string(s.HealZoneRadius()));
             add("DELAY", Plain(s.HealZoneDelay()));
             break;
-        case N::Parasite: add("DELAY", Plain(s.GetParasiteDelayForTier(tier))); break;
+        case N::Parasite:
+            add("DELAY", Plain(s.GetParasiteDelayForTier(tier)));
+            break;
         case N::Poison:
             add("DELAY", Plain(s.PoisonDelay()));
             add("POISON_DURATION", Plain(s.PoisonDuration()));
@@ -245,7 +313,8 @@ std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name, c
             add("PERCENT", Plain(s.GetZavozadBossChargeUpPercentByTier(tier)));
             add("STUN_DURATION", Plain(s.GetZavozadBossChargeUpStunDurationForTier(tier)));
             break;
-        default: break;
+        default:
+            break;
     }
     std::vector<std::string_view> variables(pairs.begin(), pairs.end());
     return Tools::Internationalization::i18n::t(key, Tools::Internationalization::i18n::TransVars(variables));

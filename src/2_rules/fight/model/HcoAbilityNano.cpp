@@ -4,8 +4,12 @@
 
 namespace Velmora::Fight {
 
-void HcoAbilityNano::OnAbilityAdded() { hco.SetCannotBeAttacked(HcoAttributeModifierName::Nano, this, -1.0f, HcoAttributeModifierSubName::None); }
+void HcoAbilityNano::OnAbilityAdded() {
+    hco.SetCannotBeAttacked(HcoAttributeModifierName::Nano, this, -1.0f, HcoAttributeModifierSubName::None);
+}
 
-void HcoAbilityNano::OnAbilityRemoved() { hco.RemoveCannotBeAttacked(HcoAttributeModifierName::Nano, this); }
+void HcoAbilityNano::OnAbilityRemoved() {
+    hco.RemoveCannotBeAttacked(HcoAttributeModifierName::Nano, this);
+}
 
 }  // namespace Velmora::Fight

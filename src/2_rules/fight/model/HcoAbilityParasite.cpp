@@ -11,11 +11,15 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityParasite::TimerDuration() const { return Settings().GetParasiteDelayForTier(hco.Tier()); }
+float HcoAbilityParasite::TimerDuration() const {
+    return Settings().GetParasiteDelayForTier(hco.Tier());
+}
 
 void HcoAbilityParasite::OnAbilityAdded() {
     damageSubscription = hco.OnDamageTaken.Subscribe(
-        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) { OnTakingDamagesCb(_unit, _amount, _source); });
+        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) {
+            OnTakingDamagesCb(_unit, _amount, _source);
+        });
     // A parasite that leaves the fight no longer rides in its host.
     ownerRemoveSubscription = hco.OnRemove().Subscribe([this](IRemovableUpdatable&) {
         if (const auto captured = capturedHost.lock()) {
@@ -42,7 +46,9 @@ bool HcoAbilityParasite::ShouldResetTimer() const {
     return definition != nullptr && definition->Type() == SquadronType::turret;
 }
 
-bool HcoAbilityParasite::CanAct() const { return BaseCanAct() && !ShouldResetTimer(); }
+bool HcoAbilityParasite::CanAct() const {
+    return BaseCanAct() && !ShouldResetTimer();
+}
 
 void HcoAbilityParasite::Act() {
     HexCellObject* host = hco.EngagedTargetHco();
@@ -70,9 +76,10 @@ void HcoAbilityParasite::Act() {
         });
     }
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Sfx_Drone_Parasite);
-    ShowTextAndIcon(host->Position(), Tools::Internationalization::i18n::t("velx.hco.ability.parasite.captured"),
-                    HcoAbilityNameExtensions::GetIcon(HcoAbilityName::Parasite),
-                    Team() == PlayerStatus::Team::player ? FeedbackColorType::Player : FeedbackColorType::Enemy);
+    ShowTextAndIcon(
+        host->Position(), Tools::Internationalization::i18n::t("velx.hco.ability.parasite.captured"),
+        HcoAbilityNameExtensions::GetIcon(HcoAbilityName::Parasite),
+        Team() == PlayerStatus::Team::player ? FeedbackColorType::Player : FeedbackColorType::Enemy);
 }
 
 }  // namespace Velmora::Fight

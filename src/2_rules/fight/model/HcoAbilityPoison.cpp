@@ -6,9 +6,13 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityPoison::TimerDuration() const { return Settings().PoisonDelay(); }
+float HcoAbilityPoison::TimerDuration() const {
+    return Settings().PoisonDelay();
+}
 
-bool HcoAbilityPoison::CanAct() const { return BaseCanAct() && hco.EngagedTargetHco() != nullptr; }
+bool HcoAbilityPoison::CanAct() const {
+    return BaseCanAct() && hco.EngagedTargetHco() != nullptr;
+}
 
 void HcoAbilityPoison::Act() {
     if (HexCellObject* target = hco.EngagedTargetHco()) target->AddPoison(this, Settings().PoisonDuration());

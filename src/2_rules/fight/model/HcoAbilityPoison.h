@@ -7,7 +7,8 @@ namespace Velmora::Fight {
 // Poisons the unit's melee target each time its timer is full; without a melee target it waits full.
 class HcoAbilityPoison : public HcoAbility {
 public:
-    explicit HcoAbilityPoison(HexCellObject& _owner) : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::Poison, _owner) {}
+    explicit HcoAbilityPoison(HexCellObject& _owner)
+        : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::Poison, _owner) {}
 
     float TimerDuration() const override;
     bool CanAct() const override;

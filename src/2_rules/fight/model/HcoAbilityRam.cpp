@@ -16,7 +16,9 @@ constexpr std::string_view RAM_KEY = "AbilityRam";
 
 }  // namespace
 
-float HcoAbilityRam::TimerDuration() const { return Settings().RamDelay(); }
+float HcoAbilityRam::TimerDuration() const {
+    return Settings().RamDelay();
+}
 
 bool HcoAbilityRam::IsNeighbourWithEnemyBattleship() const {
     return hco.MainCell() != nullptr && FirstAdjacentEnemyBattleshipPart() != nullptr;
@@ -27,11 +29,14 @@ bool HcoAbilityRam::ShouldResetTimer() const {
     return FirstAdjacentEnemyBattleshipPart() == nullptr;
 }
 
-bool HcoAbilityRam::CanAct() const { return BaseCanAct() && IsNeighbourWithEnemyBattleship(); }
+bool HcoAbilityRam::CanAct() const {
+    return BaseCanAct() && IsNeighbourWithEnemyBattleship();
+}
 
 void HcoAbilityRam::NotifyTimerStarted() {
     HcoAbility::NotifyTimerStarted();
-    hco.AddModifier(RAM_KEY, this, HcoAttribute::Unmovable, Tools::AttributeModifierType::Set, 1.0f, -1.0f, std::nullopt);
+    hco.AddModifier(RAM_KEY, this, HcoAttribute::Unmovable, Tools::AttributeModifierType::Set, 1.0f, -1.0f,
+                    std::nullopt);
     hco.SetHasAbilityToMove(false);
 }
 
@@ -56,7 +61,9 @@ void HcoAbilityRam::OnAbilityAdded() {
         [this](HexCellObject& _unit, HexCell* _previous) { OnMainCellChangedCb(_unit, _previous); });
 }
 
-void HcoAbilityRam::OnAbilityRemoved() { mainCellSubscription = Engine::Subscription(); }
+void HcoAbilityRam::OnAbilityRemoved() {
+    mainCellSubscription = Engine::Subscription();
+}
 
 void HcoAbilityRam::OnMainCellChangedCb(HexCellObject&, HexCell*) {
     HexCell* cell = hco.MainCell();

@@ -14,7 +14,8 @@ class HexCell;
 // dock. It clears the asteroids it moves through.
 class HcoAbilityRam : public HcoAbility, public IDamageSource {
 public:
-    explicit HcoAbilityRam(HexCellObject& _owner) : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::Ram, _owner) {}
+    explicit HcoAbilityRam(HexCellObject& _owner)
+        : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::Ram, _owner) {}
 
     float TimerDuration() const override;
     bool CanAct() const override;

@@ -11,7 +11,9 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityRecycling::TimerDuration() const { return Settings().RecyclingDelay(); }
+float HcoAbilityRecycling::TimerDuration() const {
+    return Settings().RecyclingDelay();
+}
 
 void HcoAbilityRecycling::Act() {
     hco.ChangeState(HcoState::beingRemoved);
@@ -23,13 +25,15 @@ void HcoAbilityRecycling::Act() {
     HexCell* cell = hco.MainCell();
     if (cell == nullptr) return;
     for (int i = 0; i < count; ++i) {
-        const std::shared_ptr<HcoSquadron> squadron = HcoSquadronFactory::CreateFromDefinition(Team(), *cell, id, false, life);
+        const std::shared_ptr<HcoSquadron> squadron =
+            HcoSquadronFactory::CreateFromDefinition(Team(), *cell, id, false, life);
         if (!squadron) return;
         squadron->SetWrecked(true);
-        squadron->AddModifier("Invincible", this, HcoAttribute::Invincibility, Tools::AttributeModifierType::Set, 1.0f,
-                              HATCH_INVINCIBILITY_DURATION, std::nullopt);
-        squadron->AddModifier("Krafted", this, HcoAttribute::Krafted, Tools::AttributeModifierType::Set, 1.0f, -1.0f,
+        squadron->AddModifier("Invincible", this, HcoAttribute::Invincibility,
+                              Tools::AttributeModifierType::Set, 1.0f, HATCH_INVINCIBILITY_DURATION,
                               std::nullopt);
+        squadron->AddModifier("Krafted", this, HcoAttribute::Krafted, Tools::AttributeModifierType::Set, 1.0f,
+                              -1.0f, std::nullopt);
     }
 }
 

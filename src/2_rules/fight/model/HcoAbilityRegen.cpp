@@ -6,9 +6,13 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityRegen::TimerDuration() const { return Settings().RegenDelay(); }
+float HcoAbilityRegen::TimerDuration() const {
+    return Settings().RegenDelay();
+}
 
-bool HcoAbilityRegen::ShouldResetTimer() const { return hco.State() != HcoState::idle; }
+bool HcoAbilityRegen::ShouldResetTimer() const {
+    return hco.State() != HcoState::idle;
+}
 
 void HcoAbilityRegen::Act() {
     hco.AddLifeRegen(this, Settings().RegenDuration(), false);

@@ -8,7 +8,8 @@ namespace Velmora::Fight {
 // only while the unit stands idle.
 class HcoAbilityRegen : public HcoAbility {
 public:
-    explicit HcoAbilityRegen(HexCellObject& _owner) : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::Regen, _owner) {}
+    explicit HcoAbilityRegen(HexCellObject& _owner)
+        : HcoAbility(HcoAbilityKind::Action, HcoAbilityName::Regen, _owner) {}
 
     float TimerDuration() const override;
     bool ShouldResetTimer() const override;

@@ -14,16 +14,22 @@ float HcoAbilityScrapStealer::GetMaxScrapForTier(int _tier) {
     return settings.ScrapStealerMaxBase() + settings.ScrapStealerMaxByTier() * static_cast<float>(_tier);
 }
 
-float HcoAbilityScrapStealer::MaxScrap() const { return GetMaxScrapForTier(hco.Tier()); }
+float HcoAbilityScrapStealer::MaxScrap() const {
+    return GetMaxScrapForTier(hco.Tier());
+}
 
-float HcoAbilityScrapStealer::ScrapStolenByDamage() { return Settings().ScrapStealerScrapStolenByDamage(); }
+float HcoAbilityScrapStealer::ScrapStolenByDamage() {
+    return Settings().ScrapStealerScrapStolenByDamage();
+}
 
 void HcoAbilityScrapStealer::OnAbilityAdded() {
     damageDealtSubscription = hco.OnDamageDealt.Subscribe(
         [this](Projectile& _projectile, HexCellObject& _damaged) { OnDamageDealtCb(_projectile, _damaged); });
 }
 
-void HcoAbilityScrapStealer::OnAbilityRemoved() { damageDealtSubscription = Engine::Subscription(); }
+void HcoAbilityScrapStealer::OnAbilityRemoved() {
+    damageDealtSubscription = Engine::Subscription();
+}
 
 void HcoAbilityScrapStealer::OnDamageDealtCb(Projectile& _projectile, HexCellObject& _damagedHco) {
     if (dynamic_cast<HcoBattleshipPart*>(&_damagedHco) == nullptr) return;

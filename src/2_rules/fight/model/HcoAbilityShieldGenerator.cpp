@@ -8,22 +8,30 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityShieldGenerator::TimerDuration() const { return Settings().GetShieldGeneratorDelayForTier(hco.Tier()); }
+float HcoAbilityShieldGenerator::TimerDuration() const {
+    return Settings().GetShieldGeneratorDelayForTier(hco.Tier());
+}
 
 void HcoAbilityShieldGenerator::OnAbilityAdded() {
     damageSubscription = hco.OnDamageTaken.Subscribe(
-        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) { OnTakingDamagesCb(_unit, _amount, _source); });
+        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) {
+            OnTakingDamagesCb(_unit, _amount, _source);
+        });
 }
 
-void HcoAbilityShieldGenerator::OnAbilityRemoved() { damageSubscription = Engine::Subscription(); }
+void HcoAbilityShieldGenerator::OnAbilityRemoved() {
+    damageSubscription = Engine::Subscription();
+}
 
 void HcoAbilityShieldGenerator::OnTakingDamagesCb(HexCellObject&, float _amount, const IDamageSource*) {
     if (_amount > 0.0f) ResetTimer(false);
 }
 
 bool HcoAbilityShieldGenerator::IsShieldReceiver(const HexCellObject& _unit) const {
-    return hco.IsAllyOf(_unit) && _unit.CurrentShield() < _unit.MaxShield() + static_cast<float>(MAX_SHIELD) &&
-           (dynamic_cast<const HcoSquadron*>(&_unit) != nullptr || dynamic_cast<const HcoAbilityHolder*>(&_unit) != nullptr);
+    return hco.IsAllyOf(_unit) &&
+           _unit.CurrentShield() < _unit.MaxShield() + static_cast<float>(MAX_SHIELD) &&
+           (dynamic_cast<const HcoSquadron*>(&_unit) != nullptr ||
+            dynamic_cast<const HcoAbilityHolder*>(&_unit) != nullptr);
 }
 
 bool HcoAbilityShieldGenerator::HasShieldReceiver() const {
@@ -36,7 +44,9 @@ bool HcoAbilityShieldGenerator::HasShieldReceiver() const {
                                   1, 1);
 }
 
-bool HcoAbilityShieldGenerator::CanAct() const { return BaseCanAct() && HasShieldReceiver(); }
+bool HcoAbilityShieldGenerator::CanAct() const {
+    return BaseCanAct() && HasShieldReceiver();
+}
 
 void HcoAbilityShieldGenerator::Act() {
     ForEachNeighbour(1, 1, [this](HexCellObject& _unit) {

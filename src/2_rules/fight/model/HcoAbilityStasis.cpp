@@ -7,24 +7,33 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityStasis::StatisSpeedFactor() { return Settings().StasisSpeedFactor(); }
-float HcoAbilityStasis::StatisFireRateFactor() { return Settings().StatisFireRateFactor(); }
-float HcoAbilityStasis::StatisEffectDuration() { return Settings().StasisEffectDuration(); }
+float HcoAbilityStasis::StatisSpeedFactor() {
+    return Settings().StasisSpeedFactor();
+}
+float HcoAbilityStasis::StatisFireRateFactor() {
+    return Settings().StatisFireRateFactor();
+}
+float HcoAbilityStasis::StatisEffectDuration() {
+    return Settings().StasisEffectDuration();
+}
 
 void HcoAbilityStasis::OnAbilityAdded() {
     damageDealtSubscription = hco.OnDamageDealt.Subscribe(
         [this](Projectile& _projectile, HexCellObject& _damaged) { OnDamageDealtCb(_projectile, _damaged); });
 }
 
-void HcoAbilityStasis::OnAbilityRemoved() { damageDealtSubscription = Engine::Subscription(); }
+void HcoAbilityStasis::OnAbilityRemoved() {
+    damageDealtSubscription = Engine::Subscription();
+}
 
 void HcoAbilityStasis::OnDamageDealtCb(Projectile&, HexCellObject& _damagedHco) {
-    _damagedHco.RemoveModifierFrom(HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::Stasis),
-                                   nullptr, std::nullopt);
-    _damagedHco.AddRateOfFireFactor(this, HcoAttributeModifierName::Stasis, StatisFireRateFactor(), StatisEffectDuration(),
-                                    HcoAttributeModifierSubName::None);
-    _damagedHco.AddSpeedFactor(HcoAttributeModifierName::Stasis, this, StatisSpeedFactor(), StatisEffectDuration(),
-                               HcoAttributeModifierSubName::None);
+    _damagedHco.RemoveModifierFrom(
+        HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::Stasis), nullptr,
+        std::nullopt);
+    _damagedHco.AddRateOfFireFactor(this, HcoAttributeModifierName::Stasis, StatisFireRateFactor(),
+                                    StatisEffectDuration(), HcoAttributeModifierSubName::None);
+    _damagedHco.AddSpeedFactor(HcoAttributeModifierName::Stasis, this, StatisSpeedFactor(),
+                               StatisEffectDuration(), HcoAttributeModifierSubName::None);
 }
 
 }  // namespace Velmora::Fight

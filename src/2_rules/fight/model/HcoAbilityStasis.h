@@ -12,7 +12,8 @@ class Projectile;
 // the slow instead of stacking it.
 class HcoAbilityStasis : public HcoAbility {
 public:
-    explicit HcoAbilityStasis(HexCellObject& _owner) : HcoAbility(HcoAbilityKind::Passive, HcoAbilityName::Stasis, _owner) {}
+    explicit HcoAbilityStasis(HexCellObject& _owner)
+        : HcoAbility(HcoAbilityKind::Passive, HcoAbilityName::Stasis, _owner) {}
 
     static float StatisSpeedFactor();
     static float StatisFireRateFactor();

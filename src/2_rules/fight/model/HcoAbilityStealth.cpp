@@ -6,11 +6,15 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilityStealth::TimerDuration() const { return Settings().StealthDelay(); }
+float HcoAbilityStealth::TimerDuration() const {
+    return Settings().StealthDelay();
+}
 
 void HcoAbilityStealth::OnAbilityAdded() {
     damageSubscription = hco.OnDamageTaken.Subscribe(
-        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) { OnTakingDamagesCb(_unit, _amount, _source); });
+        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) {
+            OnTakingDamagesCb(_unit, _amount, _source);
+        });
     hco.AddSneakDamage(HcoAttributeModifierName::StealthNoIcon, this, Settings().StealthSneakDamage(), -1.0f,
                        HcoAttributeModifierSubName::None);
 }
@@ -25,7 +29,8 @@ void HcoAbilityStealth::OnTakingDamagesCb(HexCellObject&, float _amount, const I
 }
 
 bool HcoAbilityStealth::ShouldResetTimer() const {
-    return HcoAbility::ShouldResetTimer() || hco.State() == HcoState::skirmish || hco.State() == HcoState::fleeing;
+    return HcoAbility::ShouldResetTimer() || hco.State() == HcoState::skirmish ||
+           hco.State() == HcoState::fleeing;
 }
 
 void HcoAbilityStealth::Activate() {

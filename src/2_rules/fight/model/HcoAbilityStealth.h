@@ -15,7 +15,8 @@ class IDamageSource;
 class HcoAbilityStealth : public HcoAbility {
 public:
     explicit HcoAbilityStealth(HexCellObject& _owner) : HcoAbilityStealth(_owner, HcoAbilityName::Stealth) {}
-    HcoAbilityStealth(HexCellObject& _owner, HcoAbilityName _name) : HcoAbility(HcoAbilityKind::Status, _name, _owner) {}
+    HcoAbilityStealth(HexCellObject& _owner, HcoAbilityName _name)
+        : HcoAbility(HcoAbilityKind::Status, _name, _owner) {}
 
     float TimerDuration() const override;
     void Update(float _deltaTime, bool _isImmediateAbsoluteDeltaTime) override;

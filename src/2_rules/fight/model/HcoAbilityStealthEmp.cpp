@@ -11,14 +11,19 @@ namespace Velmora::Fight {
 
 void HcoAbilityStealthEmp::OnAbilityAdded() {
     attributeSubscription = hco.AttributeSet().OnAttributeChanged.Subscribe(
-        [this](HcoAttribute _attribute, float _previous, float _current) { OnAttributeChangedCb(_attribute, _previous, _current); });
+        [this](HcoAttribute _attribute, float _previous, float _current) {
+            OnAttributeChangedCb(_attribute, _previous, _current);
+        });
 }
 
-void HcoAbilityStealthEmp::OnAbilityRemoved() { attributeSubscription = Engine::Subscription(); }
+void HcoAbilityStealthEmp::OnAbilityRemoved() {
+    attributeSubscription = Engine::Subscription();
+}
 
-void HcoAbilityStealthEmp::OnAttributeChangedCb(HcoAttribute _attribute, float _previousValue, float _currentValue) {
-    if (_attribute == HcoAttribute::Visibility && _previousValue == 0.0f && _currentValue == 1.0f && Ground() != nullptr &&
-        hco.State() != HcoState::beingRemoved) {
+void HcoAbilityStealthEmp::OnAttributeChangedCb(HcoAttribute _attribute, float _previousValue,
+                                                float _currentValue) {
+    if (_attribute == HcoAttribute::Visibility && _previousValue == 0.0f && _currentValue == 1.0f &&
+        Ground() != nullptr && hco.State() != HcoState::beingRemoved) {
         Emp(*this, hco, Settings().StealthEmpDuration());
     }
 }
@@ -35,7 +40,8 @@ void HcoAbilityStealthEmp::Emp(HcoAbility& _ability, HexCellObject& _owner, floa
         }
     }
     Tools::PoolList<HexCell::Occupant>::Free(units);
-    if (IBattlefieldGround* ground = BattlefieldGround::Instance()) ground->RequireEffect("effect-emp-1", cell->Position());
+    if (IBattlefieldGround* ground = BattlefieldGround::Instance())
+        ground->RequireEffect("effect-emp-1", cell->Position());
 }
 
 }  // namespace Velmora::Fight

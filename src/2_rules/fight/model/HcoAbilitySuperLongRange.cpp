@@ -15,20 +15,28 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilitySuperLongRange::TimerDuration() const { return Settings().SuperLongRangeDelay(); }
+float HcoAbilitySuperLongRange::TimerDuration() const {
+    return Settings().SuperLongRangeDelay();
+}
 
 bool HcoAbilitySuperLongRange::HasAssignedTeam() const {
     return hco.Team() == PlayerStatus::Team::player || hco.Team() == PlayerStatus::Team::enemy;
 }
 
-bool HcoAbilitySuperLongRange::ShouldResetTimer() const { return !HasAssignedTeam() || hco.HasAPathToFollow(); }
+bool HcoAbilitySuperLongRange::ShouldResetTimer() const {
+    return !HasAssignedTeam() || hco.HasAPathToFollow();
+}
 
 void HcoAbilitySuperLongRange::OnAbilityAdded() {
     damageSubscription = hco.OnDamageTaken.Subscribe(
-        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) { OnTakingDamagesCb(_unit, _amount, _source); });
+        [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) {
+            OnTakingDamagesCb(_unit, _amount, _source);
+        });
 }
 
-void HcoAbilitySuperLongRange::OnAbilityRemoved() { damageSubscription = Engine::Subscription(); }
+void HcoAbilitySuperLongRange::OnAbilityRemoved() {
+    damageSubscription = Engine::Subscription();
+}
 
 void HcoAbilitySuperLongRange::OnTakingDamagesCb(HexCellObject&, float _amount, const IDamageSource*) {
     if (_amount > 0.0f) ResetTimer(false);
@@ -61,7 +69,8 @@ void HcoAbilitySuperLongRange::Fire(HexCellObject& _owner, const std::shared_ptr
                                     const ProjectileData& _data) {
     IBattlefieldGround* ground = BattlefieldGround::Instance();
     if (ground == nullptr || !_target) return;
-    auto projectile = std::make_shared<Projectile>(_owner.shared_from_this(), _target, _data, 1.0f, std::weak_ptr<Weapon>());
+    auto projectile = std::make_shared<Projectile>(_owner.shared_from_this(), _target, _data, 1.0f,
+                                                   std::weak_ptr<Weapon>());
     ground->RegisterUpdatable(projectile);
     if (const Configuration* configuration = ground->GameConfiguration()) {
         if (const auto* weapons = configuration->GameDefinitions().BattleshipWeapons()) {
@@ -77,7 +86,8 @@ void HcoAbilitySuperLongRange::Act() {
     ProjectileData data = Settings().SuperLongRangeProjectileData();
     const auto& perTier = Settings().SuperLongRangedamagePerTier();
     const int index = hco.Tier() - 1;
-    if (index >= 0 && index < static_cast<int>(perTier.size())) data.damages = perTier[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(perTier.size()))
+        data.damages = perTier[static_cast<std::size_t>(index)];
     Fire(hco, target.lock(), data);
     target.reset();
 }

@@ -35,7 +35,8 @@ public:
 
     // Shared with the battery: the pick, and the shot with that data at the aimed part.
     static std::shared_ptr<HexCellObject> PickOpposingPart(const HexCellObject& _owner);
-    static void Fire(HexCellObject& _owner, const std::shared_ptr<HexCellObject>& _target, const ProjectileData& _data);
+    static void Fire(HexCellObject& _owner, const std::shared_ptr<HexCellObject>& _target,
+                     const ProjectileData& _data);
 
 private:
     std::weak_ptr<HexCellObject> target;

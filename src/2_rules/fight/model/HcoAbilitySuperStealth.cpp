@@ -4,6 +4,8 @@
 
 namespace Velmora::Fight {
 
-float HcoAbilitySuperStealth::TimerDuration() const { return Settings().SuperStealthDelay(); }
+float HcoAbilitySuperStealth::TimerDuration() const {
+    return Settings().SuperStealthDelay();
+}
 
 }  // namespace Velmora::Fight

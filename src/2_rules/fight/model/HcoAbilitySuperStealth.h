@@ -7,7 +7,8 @@ namespace Velmora::Fight {
 // Stealth with its own, shorter delay.
 class HcoAbilitySuperStealth : public HcoAbilityStealth {
 public:
-    explicit HcoAbilitySuperStealth(HexCellObject& _owner) : HcoAbilityStealth(_owner, HcoAbilityName::SuperStealth) {}
+    explicit HcoAbilitySuperStealth(HexCellObject& _owner)
+        : HcoAbilityStealth(_owner, HcoAbilityName::SuperStealth) {}
     float TimerDuration() const override;
 };
 

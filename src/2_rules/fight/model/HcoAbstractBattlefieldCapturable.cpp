@@ -22,24 +22,30 @@ namespace {
 
 using PlayerStatus::Team;
 
-const FightConfiguration& Fight() { return FightTuning::Fight(); }
+const FightConfiguration& Fight() {
+    return FightTuning::Fight();
+}
 
-float PirateFactor() { return FightTuning::AuxiliarySystems().MutatorPirateCaptureSpeedFactor(); }
+float PirateFactor() {
+    return FightTuning::AuxiliarySystems().MutatorPirateCaptureSpeedFactor();
+}
 
 }  // namespace
 
-HcoAbstractBattlefieldCapturable::HcoAbstractBattlefieldCapturable(std::string_view _name, float _captureDuration)
+HcoAbstractBattlefieldCapturable::HcoAbstractBattlefieldCapturable(std::string_view _name,
+                                                                   float _captureDuration)
     : HcoSquadron(_name, Team::none, HcoSquadronFactory::FindDefinition(_name), false, -1.0f),
       captureDuration(_captureDuration) {
     SetHasAbilityToMove(false);
     isTakingSpace = isBlocking = true;
     canStealth = true;
-    mainCellSubscription =
-        OnMainCellChanged.Subscribe([this](HexCellObject&, HexCell* _previous) { OnMainCellChangedCb(_previous); });
+    mainCellSubscription = OnMainCellChanged.Subscribe(
+        [this](HexCellObject&, HexCell* _previous) { OnMainCellChangedCb(_previous); });
 }
 
 const FightObjectClass& HcoAbstractBattlefieldCapturable::StaticClass() {
-    static const FightObjectClass capturableClass{"HcoAbstractBattlefieldCapturable", &HcoSquadron::StaticClass()};
+    static const FightObjectClass capturableClass{"HcoAbstractBattlefieldCapturable",
+                                                  &HcoSquadron::StaticClass()};
     return capturableClass;
 }
 
@@ -69,7 +75,8 @@ void HcoAbstractBattlefieldCapturable::RegisterNeighbourCell(HexCell& _cell) {
                     Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Activation);
             }
         }));
-    neighbourCellSubscriptions.push_back(_cell.OnHcoRemoved.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
+    neighbourCellSubscriptions.push_back(_cell.OnHcoRemoved.Subscribe([this](HexCell&,
+                                                                             const HexCell::Occupant& _unit) {
         std::erase_if(damageSubscriptions, [&](const auto& _entry) { return _entry.first == _unit.get(); });
     }));
     for (const HexCell::Occupant& occupant : _cell.Occupants()) {
@@ -79,10 +86,11 @@ void HcoAbstractBattlefieldCapturable::RegisterNeighbourCell(HexCell& _cell) {
 
 void HcoAbstractBattlefieldCapturable::WatchDamage(HexCellObject& _unit) {
     if (&_unit == this) return;
-    damageSubscriptions.emplace_back(&_unit, _unit.OnDamageTaken.Subscribe(
-                                                 [this](HexCellObject& _hurt, float _amount, const IDamageSource*) {
-                                                     OnTakingDamagesCb(_hurt, _amount);
-                                                 }));
+    damageSubscriptions.emplace_back(
+        &_unit,
+        _unit.OnDamageTaken.Subscribe([this](HexCellObject& _hurt, float _amount, const IDamageSource*) {
+            OnTakingDamagesCb(_hurt, _amount);
+        }));
 }
 
 void HcoAbstractBattlefieldCapturable::OnTakingDamagesCb(HexCellObject& _unit, float _amount) {
@@ -121,8 +129,8 @@ void HcoAbstractBattlefieldCapturable::UpdateCaptureTimers(float _deltaTime) {
             progress.frameUpdatedAt = frame;
             if (!unit->IsDeactivated()) {
                 const bool pirate = battlefield != nullptr &&
-                                    battlefield->BattleshipHasAuxiliarySystem(unit->Team(),
-                                                                              PlayerStatus::AuxiliarySystemType::MutatorPirate);
+                                    battlefield->BattleshipHasAuxiliarySystem(
+                                        unit->Team(), PlayerStatus::AuxiliarySystemType::MutatorPirate);
                 progress.time += _deltaTime * (pirate ? PirateFactor() : 1.0f);
             }
             if (progress.time >= captureDuration) {
@@ -140,7 +148,8 @@ void HcoAbstractBattlefieldCapturable::UpdateCaptureTimers(float _deltaTime) {
         },
         1, 1);
     if (Team() == Team::none) {
-        std::erase_if(captureTimeDict, [frame](const auto& _entry) { return _entry.second.frameUpdatedAt != frame; });
+        std::erase_if(captureTimeDict,
+                      [frame](const auto& _entry) { return _entry.second.frameUpdatedAt != frame; });
     }
 }
 
@@ -150,9 +159,9 @@ void HcoAbstractBattlefieldCapturable::ActivateFor(PlayerStatus::Team _team) {
                              : Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Player);
     ChangeTeam(_team);
     if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
-        battlefield->RequireDisapearingText(Position(),
-                                            Tools::Internationalization::i18n::t("velx.fight.capturable.captured"),
-                                            FeedbackColorType::Neutral);
+        battlefield->RequireDisapearingText(
+            Position(), Tools::Internationalization::i18n::t("velx.fight.capturable.captured"),
+            FeedbackColorType::Neutral);
     }
     OnCaptured.Raise(*this);
 }
@@ -202,18 +211,26 @@ HexCellObject* HcoAbstractBattlefieldCapturable::GetFirstHcoAbleToCapture(const 
     return nullptr;
 }
 
-bool HcoAbstractBattlefieldCapturable::IsReadyToFire() const { return Readiness() && Readiness()(*this); }
+bool HcoAbstractBattlefieldCapturable::IsReadyToFire() const {
+    return Readiness() && Readiness()(*this);
+}
 
 HcoAntiBattleshipBatteryCapturable::HcoAntiBattleshipBatteryCapturable()
     : HcoAbstractBattlefieldCapturable(DEFINITION_ID, CaptureTimeInConfig()) {}
-float HcoAntiBattleshipBatteryCapturable::CaptureTimeInConfig() { return Fight().AntiBattleshipCaptureTime(); }
+float HcoAntiBattleshipBatteryCapturable::CaptureTimeInConfig() {
+    return Fight().AntiBattleshipCaptureTime();
+}
 
 HcoAntiSquadronBatteryCapturable::HcoAntiSquadronBatteryCapturable()
     : HcoAbstractBattlefieldCapturable(DEFINITION_ID, CaptureTimeInConfig()) {}
-float HcoAntiSquadronBatteryCapturable::CaptureTimeInConfig() { return Fight().AntiSquadronCaptureTime(); }
+float HcoAntiSquadronBatteryCapturable::CaptureTimeInConfig() {
+    return Fight().AntiSquadronCaptureTime();
+}
 
 HcoSquadronHealCapturable::HcoSquadronHealCapturable()
     : HcoAbstractBattlefieldCapturable(DEFINITION_ID, CaptureTimeInConfig()) {}
-float HcoSquadronHealCapturable::CaptureTimeInConfig() { return Fight().HealCaptureTime(); }
+float HcoSquadronHealCapturable::CaptureTimeInConfig() {
+    return Fight().HealCaptureTime();
+}
 
 }  // namespace Velmora::Fight

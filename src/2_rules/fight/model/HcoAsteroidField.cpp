@@ -6,7 +6,8 @@
 
 namespace Velmora::Fight {
 
-HcoAsteroidField::HcoAsteroidField() : HexCellObject(PlayerStatus::Team::ensuredEnemyToAll, "asteroid-field") {
+HcoAsteroidField::HcoAsteroidField()
+    : HexCellObject(PlayerStatus::Team::ensuredEnemyToAll, "asteroid-field") {
     SetCannotBeAttackedBase();
     isTakingSpace = false;
     isBlocking = false;
@@ -25,7 +26,8 @@ std::string HcoAsteroidField::Name() const {
 }
 
 std::string HcoAsteroidField::Info() const {
-    return Tools::Internationalization::i18n::t("velx.fight.hco.hover.asteroidField.info", {"SPEEDPERCENT", "-50"});
+    return Tools::Internationalization::i18n::t("velx.fight.hco.hover.asteroidField.info",
+                                                {"SPEEDPERCENT", "-50"});
 }
 
 bool HcoAsteroidField::ShouldBeRemoved() const {

@@ -184,7 +184,8 @@ bool HcoAttributeModifierExtensions::IsNegative(HcoAttributeModifierName _name,
             if (_subName == SubName::AuxSysBattleshipDamagesBlanketDamagesBattleship) return true;
             break;
         case Name::None:
-            Engine::PlatformLog::Assert("Unimplemented 'IsNegative' for HcoAttributeModifier " + NameText(_name));
+            Engine::PlatformLog::Assert("Unimplemented 'IsNegative' for HcoAttributeModifier " +
+                                        NameText(_name));
             return false;
         default: {
             const int index = static_cast<int>(_name);
@@ -208,7 +209,8 @@ std::optional<ModifierIcon> HcoAttributeModifierExtensions::GetIcon(std::string_
         if (FindIgnoreCase(SUB_NAMES, *_subKey, subName)) {
             icon = GetIcon(subName);
         } else {
-            Engine::PlatformLog::Assert("Unable to parse HcoAttributeModifierSubName: " + std::string(*_subKey));
+            Engine::PlatformLog::Assert("Unable to parse HcoAttributeModifierSubName: " +
+                                        std::string(*_subKey));
         }
     }
     if (!icon) {
@@ -376,7 +378,8 @@ ModifierIconColor HcoAttributeModifierExtensions::GetIconColor(HcoAttributeModif
             return _subName == SubName::AsteroidFieldMapperRecover ? ModifierIconColor::Negative
                                                                    : ModifierIconColor::White;
         case Name::MutatorHousekb:
-            return _subName == SubName::MutatorKbBonus ? ModifierIconColor::Positive : ModifierIconColor::Negative;
+            return _subName == SubName::MutatorKbBonus ? ModifierIconColor::Positive
+                                                       : ModifierIconColor::Negative;
         default:
             return ColorBySubName(_name, _subName);
     }

@@ -13,7 +13,9 @@ namespace Velmora::Fight {
 inline bool EqualsNoCase(std::string_view _a, std::string_view _b) {
     if (_a.size() != _b.size()) return false;
     for (std::size_t i = 0; i < _a.size(); ++i) {
-        const auto lower = [](char _c) { return _c >= 'A' && _c <= 'Z' ? static_cast<char>(_c - 'A' + 'a') : _c; };
+        const auto lower = [](char _c) {
+            return _c >= 'A' && _c <= 'Z' ? static_cast<char>(_c - 'A' + 'a') : _c;
+        };
         if (lower(_a[i]) != lower(_b[i])) return false;
     }
     return true;
@@ -22,7 +24,13 @@ inline bool EqualsNoCase(std::string_view _a, std::string_view _b) {
 // Where the status bar finds a modifier's icon: a sprite of the icons configuration, the icon of a
 // unit ability or of an officer ability, an auxiliary system definition's icon (its id is the
 // name), or a sprite of the auxiliary systems configuration.
-enum class ModifierIconSource { IconsConfiguration, Ability, OfficerAbility, AuxiliarySystem, AuxiliarySystemsConfig };
+enum class ModifierIconSource {
+    IconsConfiguration,
+    Ability,
+    OfficerAbility,
+    AuxiliarySystem,
+    AuxiliarySystemsConfig
+};
 
 // A modifier's icon: its source and the name of the sprite or of the owner that holds it.
 struct ModifierIcon {
@@ -45,20 +53,22 @@ public:
 
     // Exact, case-sensitive; an absent or unknown key gives None and false.
     static bool TryGetNameFromKey(std::optional<std::string_view> _key, HcoAttributeModifierName& _name);
-    static bool TryGetSubNameFromKey(std::optional<std::string_view> _key, HcoAttributeModifierSubName& _subName);
+    static bool TryGetSubNameFromKey(std::optional<std::string_view> _key,
+                                     HcoAttributeModifierSubName& _subName);
 
     static bool IsNegative(HcoAttributeModifierName _name,
                            HcoAttributeModifierSubName _subName = HcoAttributeModifierSubName::None);
 
     // Keys are read ignoring letter case; the sub-name's icon comes before the name's.
-    static std::optional<ModifierIcon> GetIcon(std::string_view _key, std::optional<std::string_view> _subKey);
+    static std::optional<ModifierIcon> GetIcon(std::string_view _key,
+                                               std::optional<std::string_view> _subKey);
     static std::optional<ModifierIcon> GetIcon(HcoAttributeModifierSubName _subName);
     static std::optional<ModifierIcon> GetIcon(HcoAttributeModifierName _name);
 
     static ModifierIconColor GetIconColor(std::string_view _key, std::optional<std::string_view> _subKey,
                                           float _value);
-    static ModifierIconColor GetIconColor(HcoAttributeModifierName _name, HcoAttributeModifierSubName _subName,
-                                          float _value);
+    static ModifierIconColor GetIconColor(HcoAttributeModifierName _name,
+                                          HcoAttributeModifierSubName _subName, float _value);
     // The colour itself: the colours configuration's default positive and negative, or white.
     static Engine::Color ToColor(ModifierIconColor _color);
 

@@ -12,11 +12,16 @@ namespace {
 
 std::string_view RoomName(PlayerStatus::BattleshipRoom _room) {
     switch (_room) {
-        case PlayerStatus::BattleshipRoom::Hull: return "Hull";
-        case PlayerStatus::BattleshipRoom::Squadrons: return "Squadrons";
-        case PlayerStatus::BattleshipRoom::Weapons: return "Weapons";
-        case PlayerStatus::BattleshipRoom::None: return "None";
-        case PlayerStatus::BattleshipRoom::All: return "All";
+        case PlayerStatus::BattleshipRoom::Hull:
+            return "Hull";
+        case PlayerStatus::BattleshipRoom::Squadrons:
+            return "Squadrons";
+        case PlayerStatus::BattleshipRoom::Weapons:
+            return "Weapons";
+        case PlayerStatus::BattleshipRoom::None:
+            return "None";
+        case PlayerStatus::BattleshipRoom::All:
+            return "All";
     }
     return "None";
 }

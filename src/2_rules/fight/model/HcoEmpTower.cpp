@@ -12,8 +12,8 @@
 namespace Velmora::Fight {
 
 HcoEmpTower::HcoEmpTower()
-    : HcoSquadron(DEFINITION_ID, PlayerStatus::Team::all, HcoSquadronFactory::FindDefinition(DEFINITION_ID), false,
-                  -1.0f) {
+    : HcoSquadron(DEFINITION_ID, PlayerStatus::Team::all, HcoSquadronFactory::FindDefinition(DEFINITION_ID),
+                  false, -1.0f) {
     SetHasAbilityToMove(false);
     isTakingSpace = isBlocking = true;
     SetLife(LifeMax());

@@ -36,7 +36,8 @@ HexCell* PickWithCondition(const std::vector<HexCell*>& _cells, Tools::SeededRan
 
 }  // namespace
 
-HcoSpawned::HcoSpawned(const HcoSpawnedData& _data, const IHcoSpawnedSource* _source, PlayerStatus::Team _team)
+HcoSpawned::HcoSpawned(const HcoSpawnedData& _data, const IHcoSpawnedSource* _source,
+                       PlayerStatus::Team _team)
     : HexCellObject(_team, _data.spawnedHcoKey),
       data(_data),
       lifeSpanDurationTimer(_data.hcoLifeSpan),
@@ -54,7 +55,8 @@ const FightObjectClass& HcoSpawned::StaticClass() {
 }
 
 std::string HcoSpawned::ToString() const {
-    return "HcoSpawned " + std::to_string(Id()) + " " + std::string(PlayerStatus::TeamExtensions::Name(Team()));
+    return "HcoSpawned " + std::to_string(Id()) + " " +
+           std::string(PlayerStatus::TeamExtensions::Name(Team()));
 }
 
 std::string HcoSpawned::EditorLabel(const HcoSpawnedData& _data, const std::string& _previousLabel) {
@@ -73,7 +75,8 @@ std::string HcoSpawned::EditorLabel(const HcoSpawnedData& _data, const std::stri
 }
 
 std::string HcoSpawned::Name() const {
-    if (data.teleportDistance < 1) return I18n::t("velx.fight.hco.hover.spawned." + data.spawnedHcoKey + ".name");
+    if (data.teleportDistance < 1)
+        return I18n::t("velx.fight.hco.hover.spawned." + data.spawnedHcoKey + ".name");
     const std::string distance = std::to_string(data.teleportDistance);
     return I18n::t("velx.environment.space-instability", {"TELEPORT_DISTANCE", distance});
 }
@@ -81,7 +84,8 @@ std::string HcoSpawned::Name() const {
 std::string HcoSpawned::Info() const {
     const std::string distance = std::to_string(data.teleportDistance);
     if (data.teleportDistance < 1) {
-        return I18n::t("velx.fight.hco.hover.spawned." + data.spawnedHcoKey + ".info", {"TELEPORT_DISTANCE", distance});
+        return I18n::t("velx.fight.hco.hover.spawned." + data.spawnedHcoKey + ".info",
+                       {"TELEPORT_DISTANCE", distance});
     }
     return I18n::t("velx.environment.space-instability.description", {"TELEPORT_DISTANCE", distance});
 }
@@ -95,7 +99,8 @@ void HcoSpawned::RegisterOnMainCell() {
         const std::vector<HexCell::Occupant> occupants = cell->Occupants();
         for (const HexCell::Occupant& occupant : occupants) {
             auto* unit = dynamic_cast<HexCellObject*>(occupant.get());
-            if (unit != nullptr && unit != this) unit->TryReceiveDirectDamages(data.damagesUponEntering, this);
+            if (unit != nullptr && unit != this)
+                unit->TryReceiveDirectDamages(data.damagesUponEntering, this);
         }
     }
     cellSubscription = cell->OnHcoAdded.Subscribe(
@@ -107,7 +112,8 @@ void HcoSpawned::RegisterOnMainCell() {
 
 void HcoSpawned::Unsummon() {
     IBattlefieldGround* battlefield = BattlefieldGround::Instance();
-    if (battlefield != nullptr && MainCell() != nullptr) battlefield->TryUnsummonOnCell(*MainCell(), sourceIsProjectile, this);
+    if (battlefield != nullptr && MainCell() != nullptr)
+        battlefield->TryUnsummonOnCell(*MainCell(), sourceIsProjectile, this);
 }
 
 void HcoSpawned::CleanMainCell() {
@@ -157,7 +163,8 @@ void HcoSpawned::Update(float _deltaTime) {
     if (HasDamageOverTime() && MainCell() != nullptr) {
         damageTimer -= _deltaTime;
         while (damageTimer < 0.0f) {
-            if (auto absorber = std::dynamic_pointer_cast<HexCellObject>(MainCell()->GetFirstDamageAbsorber())) {
+            if (auto absorber =
+                    std::dynamic_pointer_cast<HexCellObject>(MainCell()->GetFirstDamageAbsorber())) {
                 absorber->TryReceiveDirectDamages(DOT_DAMAGE, this);
             } else {
                 MainCell()->TryReceiveDamage(DOT_DAMAGE, this);
@@ -174,8 +181,8 @@ void HcoSpawned::Update(float _deltaTime) {
 }
 
 bool HcoSpawned::ShouldBeRemoved() const {
-    const bool expired = lifeSpanDurationTimer != INFINITE_LIFE_SPAN && lifeSpanDurationTimer <= 0.0f &&
-                         hasUpdatedAtLeastOnce;
+    const bool expired =
+        lifeSpanDurationTimer != INFINITE_LIFE_SPAN && lifeSpanDurationTimer <= 0.0f && hasUpdatedAtLeastOnce;
     return expired || HasNewerHcoGenericOnMainCell();
 }
 
@@ -202,10 +209,10 @@ void HcoSpawned::AddModifiersTo(HexCellObject& _unit) {
     if (&_unit == this) return;
     for (const HcoModifierData& modifier : data.modifiers) {
         if (modifier.Duration() > 0.0f) {
-            _unit.ModifyOrAddModifier(HcoAttributeModifierExtensions::EGetStringName(modifier.Key()), this,
-                                      modifier.ModifiedAttribute(), modifier.Type(), modifier.Value(),
-                                      modifier.Duration(), HcoAttributeModifierExtensions::EGetStringName(modifier.SubKey()),
-                                      true);
+            _unit.ModifyOrAddModifier(
+                HcoAttributeModifierExtensions::EGetStringName(modifier.Key()), this,
+                modifier.ModifiedAttribute(), modifier.Type(), modifier.Value(), modifier.Duration(),
+                HcoAttributeModifierExtensions::EGetStringName(modifier.SubKey()), true);
         } else {
             Engine::PlatformLog::Assert(
                 "HcoSpawned modifiers must have a duration: " +
@@ -221,8 +228,10 @@ void HcoSpawned::RefreshCandidateGabarit() {
     if (cell == nullptr || cell->Grid() == nullptr) return;
     const int inner = data.teleportDistance;
     const int outer = std::max(data.teleportDistanceMax, inner);
-    const HexGabarit ring = HexGabarit::GetNeighbourGabaritForRange(std::min(outer, HexGabarit::MAX_NEIGHBOUR_RANGE))
-                                .Substract(HexGabarit::GetNeighbourGabaritForRange(std::clamp(inner - 1, 0, HexGabarit::MAX_NEIGHBOUR_RANGE)));
+    const HexGabarit ring =
+        HexGabarit::GetNeighbourGabaritForRange(std::min(outer, HexGabarit::MAX_NEIGHBOUR_RANGE))
+            .Substract(HexGabarit::GetNeighbourGabaritForRange(
+                std::clamp(inner - 1, 0, HexGabarit::MAX_NEIGHBOUR_RANGE)));
     cell->Grid()->FillWithCellsUnderGabarit(ring, cell->Coords(), candidatesCellDest);
 }
 
@@ -234,7 +243,8 @@ void HcoSpawned::TryTeleport() {
             std::vector<HexCell::Occupant> buffered;
             cell->AddPreviousOccupants(buffered);
             for (const HexCell::Occupant& occupant : buffered) {
-                if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get())) TryTeleportHco(*unit, candidatesCellDest);
+                if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get()))
+                    TryTeleportHco(*unit, candidatesCellDest);
             }
         }
         for (std::size_t i = 0; i < cell->Occupants().size();) {
@@ -249,7 +259,8 @@ void HcoSpawned::TryTeleport() {
 bool HcoSpawned::TryTeleportHco(HexCellObject& _unit, const std::vector<HexCell*>& _candidates) {
     IBattlefieldGround* battlefield = BattlefieldGround::Instance();
     if (_unit.IsFreeMove()) {
-        if (std::find(alreadyNotifiedUnits.begin(), alreadyNotifiedUnits.end(), &_unit) == alreadyNotifiedUnits.end()) {
+        if (std::find(alreadyNotifiedUnits.begin(), alreadyNotifiedUnits.end(), &_unit) ==
+            alreadyNotifiedUnits.end()) {
             if (battlefield != nullptr) {
                 battlefield->RequireDisapearingText(_unit.Position(), I18n::t("velx.fight.feedback.immune"),
                                                     FeedbackColorType::Neutral);
@@ -258,14 +269,16 @@ bool HcoSpawned::TryTeleportHco(HexCellObject& _unit, const std::vector<HexCell*
         }
         return false;
     }
-    if (&_unit == this || _unit.Kind() == HexCellObjectKind::BattleshipPart || battlefield == nullptr) return false;
+    if (&_unit == this || _unit.Kind() == HexCellObjectKind::BattleshipPart || battlefield == nullptr)
+        return false;
     Tools::SeededRandomizer& randomizer = battlefield->Randomizer();
     HexCell* landing = PickWithCondition(_candidates, randomizer, [&_unit](HexCell& _cell) {
         if (!_cell.HasSpaceFor(&_unit)) return false;
-        return std::none_of(_cell.Occupants().begin(), _cell.Occupants().end(), [](const HexCell::Occupant& _o) {
-            const auto* spawned = dynamic_cast<const HcoSpawned*>(_o.get());
-            return spawned != nullptr && spawned->HasTeleport();
-        });
+        return std::none_of(_cell.Occupants().begin(), _cell.Occupants().end(),
+                            [](const HexCell::Occupant& _o) {
+                                const auto* spawned = dynamic_cast<const HcoSpawned*>(_o.get());
+                                return spawned != nullptr && spawned->HasTeleport();
+                            });
     });
     if (landing == nullptr) {
         // Anywhere with room, but never the cell the unit stands on.
@@ -273,7 +286,8 @@ bool HcoSpawned::TryTeleportHco(HexCellObject& _unit, const std::vector<HexCell*
         for (const std::shared_ptr<HexCell>& cell : battlefield->Grid().Cells()) {
             if (cell && cell.get() != _unit.MainCell()) all.push_back(cell.get());
         }
-        landing = PickWithCondition(all, randomizer, [&_unit](HexCell& _cell) { return _cell.HasSpaceFor(&_unit); });
+        landing = PickWithCondition(all, randomizer,
+                                    [&_unit](HexCell& _cell) { return _cell.HasSpaceFor(&_unit); });
     }
     if (landing == nullptr) {
         Engine::PlatformLog::Assert("Unable to find a cell to teleport hco !");

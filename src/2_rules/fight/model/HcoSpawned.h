@@ -62,8 +62,12 @@ public:
     // Info texts and the data's editor label and view keys.
     std::string Name() const override;
     std::string Info() const override;
-    static std::string SpawnedHcoVizPrefabKey(const HcoSpawnedData& _data) { return KeyToPrefabVizKey(_data.spawnedHcoKey); }
-    static std::string SpawnedHcoUIPrefabKey(const HcoSpawnedData& _data) { return KeyToPrefabUIKey(_data.spawnedHcoKey); }
+    static std::string SpawnedHcoVizPrefabKey(const HcoSpawnedData& _data) {
+        return KeyToPrefabVizKey(_data.spawnedHcoKey);
+    }
+    static std::string SpawnedHcoUIPrefabKey(const HcoSpawnedData& _data) {
+        return KeyToPrefabUIKey(_data.spawnedHcoKey);
+    }
     static std::string EditorLabel(const HcoSpawnedData& _data, const std::string& _previousLabel);
 
     void RegisterRisks();

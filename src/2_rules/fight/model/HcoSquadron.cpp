@@ -30,7 +30,8 @@ HcoSquadron::HcoSquadron(std::string_view _name, PlayerStatus::Team _team,
     }
     isJammed = false;
     SetWeaponOwner(this);
-    lifeRelay = OnLifeChanged.Subscribe([this](HexCellObject&, float _delta) { OnSquadronLifeChanged.Raise(*this, _delta); });
+    lifeRelay = OnLifeChanged.Subscribe(
+        [this](HexCellObject&, float _delta) { OnSquadronLifeChanged.Raise(*this, _delta); });
 }
 
 const FightObjectClass& HcoSquadron::StaticClass() {
@@ -58,7 +59,9 @@ float HcoSquadron::WreckedLife() const {
     return std::nearbyint(value * PercentLifeMax());
 }
 
-float HcoSquadron::Speed() const { return HexCellObject::Speed() * (isJammed ? JAM_SPEED_FACTOR : 1.0f); }
+float HcoSquadron::Speed() const {
+    return HexCellObject::Speed() * (isJammed ? JAM_SPEED_FACTOR : 1.0f);
+}
 
 void HcoSquadron::Jam() {
     for (Weapon* weapon : {SkirmishWeapon(), RangedWeapon()}) {

@@ -33,8 +33,8 @@ public:
 
     // A life above 0 is the starting life; otherwise a wreck starts at its wrecked life and any other
     // squadron at its full life.
-    HcoSquadron(std::string_view _name, PlayerStatus::Team _team, std::shared_ptr<const SquadronDefinition> _definition,
-                bool _isWrecked, float _life);
+    HcoSquadron(std::string_view _name, PlayerStatus::Team _team,
+                std::shared_ptr<const SquadronDefinition> _definition, bool _isWrecked, float _life);
 
     static const FightObjectClass& StaticClass();
     const FightObjectClass& ObjectClass() const override { return StaticClass(); }

@@ -29,9 +29,10 @@ std::shared_ptr<const SquadronDefinition> HcoSquadronFactory::FindDefinition(std
     return Lookup() ? Lookup()(_key) : nullptr;
 }
 
-std::shared_ptr<HcoSquadron> HcoSquadronFactory::CreateFromDefinition(PlayerStatus::Team _team, HexCell& _cell,
-                                                                      std::string_view _definitionKey, bool _isWrecked,
-                                                                      float _life) {
+std::shared_ptr<HcoSquadron> HcoSquadronFactory::CreateFromDefinition(PlayerStatus::Team _team,
+                                                                      HexCell& _cell,
+                                                                      std::string_view _definitionKey,
+                                                                      bool _isWrecked, float _life) {
     std::shared_ptr<const SquadronDefinition> definition = FindDefinition(_definitionKey);
     if (!definition) {
         Engine::PlatformLog::Assert("Cannot create a squadron from def " + std::string(_definitionKey) +
@@ -41,10 +42,9 @@ std::shared_ptr<HcoSquadron> HcoSquadronFactory::CreateFromDefinition(PlayerStat
     return CreateFromDefinition(_team, _cell, std::move(definition), {}, _isWrecked, _life);
 }
 
-std::shared_ptr<HcoSquadron> HcoSquadronFactory::CreateFromDefinition(PlayerStatus::Team _team, HexCell& _cell,
-                                                                      std::shared_ptr<const SquadronDefinition> _definition,
-                                                                      std::string_view _name, bool _isWrecked,
-                                                                      float _life) {
+std::shared_ptr<HcoSquadron> HcoSquadronFactory::CreateFromDefinition(
+    PlayerStatus::Team _team, HexCell& _cell, std::shared_ptr<const SquadronDefinition> _definition,
+    std::string_view _name, bool _isWrecked, float _life) {
     if (!_definition) {
         Engine::PlatformLog::Assert("Cannot create a squadron without a definition");
         return nullptr;

@@ -28,13 +28,12 @@ public:
 
     // A missing definition is reported and gives no unit; callers skip it.
     static std::shared_ptr<HcoSquadron> CreateFromDefinition(PlayerStatus::Team _team, HexCell& _cell,
-                                                             std::string_view _definitionKey, bool _isWrecked = false,
-                                                             float _life = -1.0f);
+                                                             std::string_view _definitionKey,
+                                                             bool _isWrecked = false, float _life = -1.0f);
     // An empty name becomes "{definition id}_{team}_#{next unit id}".
-    static std::shared_ptr<HcoSquadron> CreateFromDefinition(PlayerStatus::Team _team, HexCell& _cell,
-                                                             std::shared_ptr<const SquadronDefinition> _definition,
-                                                             std::string_view _name = {}, bool _isWrecked = false,
-                                                             float _life = -1.0f);
+    static std::shared_ptr<HcoSquadron> CreateFromDefinition(
+        PlayerStatus::Team _team, HexCell& _cell, std::shared_ptr<const SquadronDefinition> _definition,
+        std::string_view _name = {}, bool _isWrecked = false, float _life = -1.0f);
 
 private:
     static DefinitionLookup& Lookup() {

@@ -5,7 +5,8 @@
 namespace Velmora::Fight {
 
 HcoTurret::HcoTurret(std::string_view _name)
-    : HcoSquadron(_name, PlayerStatus::Team::all, HcoSquadronFactory::FindDefinition(DEFINITION_ID), false, -1.0f) {
+    : HcoSquadron(_name, PlayerStatus::Team::all, HcoSquadronFactory::FindDefinition(DEFINITION_ID), false,
+                  -1.0f) {
     SetHasAbilityToMove(false);
     isTakingSpace = isBlocking = true;
     absorbDamages = false;

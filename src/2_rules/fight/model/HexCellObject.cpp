@@ -28,8 +28,12 @@ using SubName = HcoAttributeModifierSubName;
 
 constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
 
-std::string_view KeyOf(Name _name) { return HcoAttributeModifierExtensions::EGetStringName(_name); }
-std::string_view KeyOf(SubName _subName) { return HcoAttributeModifierExtensions::EGetStringName(_subName); }
+std::string_view KeyOf(Name _name) {
+    return HcoAttributeModifierExtensions::EGetStringName(_name);
+}
+std::string_view KeyOf(SubName _subName) {
+    return HcoAttributeModifierExtensions::EGetStringName(_subName);
+}
 
 float PlanarDistance(Engine::Vector3 _a, Engine::Vector3 _b) {
     const float dx = _a.x - _b.x;
@@ -38,7 +42,8 @@ float PlanarDistance(Engine::Vector3 _a, Engine::Vector3 _b) {
 }
 
 std::string PointerText(const void* _source) {
-    return _source == nullptr ? std::string("null") : std::to_string(reinterpret_cast<std::uintptr_t>(_source));
+    return _source == nullptr ? std::string("null")
+                              : std::to_string(reinterpret_cast<std::uintptr_t>(_source));
 }
 
 // A modifier's key and sub-key read back as a name and a sub-name, None where they do not.
@@ -86,16 +91,14 @@ HexCellObject::HexCellObject(PlayerStatus::Team _team, std::string_view _typeKey
         if (_ability.ActionInterruptStealth()) TrySetVisible(false);
         OnAbilityActed.Raise(*this, _ability.AbilityName());
     });
-    abilityRelays[1] = abilities->OnAbilityTimerStarted.Subscribe([this](HcoAbility& _ability) {
-        OnAbilityTimerStarted.Raise(*this, _ability.AbilityName());
-    });
+    abilityRelays[1] = abilities->OnAbilityTimerStarted.Subscribe(
+        [this](HcoAbility& _ability) { OnAbilityTimerStarted.Raise(*this, _ability.AbilityName()); });
     abilityRelays[2] = abilities->OnAbilityTimerUpdated.Subscribe(
         [this](HcoAbility& _ability, float _timer, float _duration) {
             OnAbilityTimerUpdated.Raise(*this, _ability.AbilityName(), _timer, _duration);
         });
-    abilityRelays[3] = abilities->OnAbilityTimerReset.Subscribe([this](HcoAbility& _ability) {
-        OnAbilityTimerReset.Raise(*this, _ability.AbilityName());
-    });
+    abilityRelays[3] = abilities->OnAbilityTimerReset.Subscribe(
+        [this](HcoAbility& _ability) { OnAbilityTimerReset.Raise(*this, _ability.AbilityName()); });
     stateSubscription = OnStateChanged().Subscribe(
         [this](Core::ModelState<HcoState>&, HcoState, HcoState _current) { OnStateChangedCb(_current); });
     InitializeAttributes();
@@ -156,7 +159,8 @@ void HexCellObject::FromDef(std::shared_ptr<const HcoDefinition> _definition) {
     }
     skirmishWeapon = std::make_shared<Weapon>(definition->SkirmishWeapon().value_or(WeaponData{}), nullptr);
     rangedWeapon.reset();
-    if (definition->HasRangedWeapon()) rangedWeapon = std::make_shared<Weapon>(*definition->RangedWeapon(), nullptr);
+    if (definition->HasRangedWeapon())
+        rangedWeapon = std::make_shared<Weapon>(*definition->RangedWeapon(), nullptr);
     BindWeaponSources();
     AddWeaponsListener();
     lifeMax = definition->Life();
@@ -182,9 +186,13 @@ std::string HexCellObject::ToString() const {
     return text;
 }
 
-const FightConfiguration& HexCellObject::FightConfig() { return FightTuning::Fight(); }
+const FightConfiguration& HexCellObject::FightConfig() {
+    return FightTuning::Fight();
+}
 
-HexGrid* HexCellObject::Grid() const { return mainCell != nullptr ? mainCell->Grid() : nullptr; }
+HexGrid* HexCellObject::Grid() const {
+    return mainCell != nullptr ? mainCell->Grid() : nullptr;
+}
 
 // The per-frame step.
 
@@ -258,8 +266,8 @@ void HexCellObject::CleanUponRemoval() {
         const std::size_t before = enemiesTargetingMeFromMelee.size();
         attacker->SetEngagedTargetHco(nullptr);
         if (enemiesTargetingMeFromMelee.size() != before - 1) {
-            Engine::PlatformLog::Assert("Error for when removing attacker " + attacker->ToString() + " from " +
-                                        ToString());
+            Engine::PlatformLog::Assert("Error for when removing attacker " + attacker->ToString() +
+                                        " from " + ToString());
             ++i;
         }
     }
@@ -268,8 +276,8 @@ void HexCellObject::CleanUponRemoval() {
         const std::size_t before = enemiesRangeTargetingMe.size();
         attacker->SetCurrentRangedTarget(nullptr);
         if (enemiesRangeTargetingMe.size() != before - 1) {
-            Engine::PlatformLog::Assert("Engaged unit error for when removing " + attacker->ToString() + " from " +
-                                        ToString());
+            Engine::PlatformLog::Assert("Engaged unit error for when removing " + attacker->ToString() +
+                                        " from " + ToString());
             ++i;
         }
     }
@@ -319,8 +327,9 @@ bool HexCellObject::IsDeactivated() const {
 bool HexCellObject::TryUnsummon() {
     IBattlefieldGround* battlefield = BattlefieldGround::Instance();
     if (IsFreeMove()) {
-        if (battlefield) battlefield->RequireDisapearingText(position, "velx.fight.feedback.immune",
-                                                             FeedbackColorType::Neutral);
+        if (battlefield)
+            battlefield->RequireDisapearingText(position, "velx.fight.feedback.immune",
+                                                FeedbackColorType::Neutral);
         return false;
     }
     if (Kind() == HexCellObjectKind::BattleshipPart) return false;
@@ -584,7 +593,8 @@ void HexCellObject::UpdateBezierPath() {
         (cellsPath.size() >= 2 ? cellsPath[1]->Position() - target : target - start).Normalized();
     const Engine::Vector3 toTarget = (target - start).Normalized();
     Engine::Vector3 up = (orientation * Engine::Vector3::Up()).Normalized();
-    if (Engine::Vector3::Dot(up, toTarget) < 0.0f) up = Engine::Vector3::Cross(toTarget, Engine::Vector3::Forward());
+    if (Engine::Vector3::Dot(up, toTarget) < 0.0f)
+        up = Engine::Vector3::Cross(toTarget, Engine::Vector3::Forward());
     bezierPath.UpdatePath(start, start + up * handle, target - end * handle, target);
 }
 
@@ -606,7 +616,8 @@ bool HexCellObject::MoveAmount(float _amount) {
     }
     if (cellsPath.empty()) return true;
     if (BaseSpeed() == 0.0f) {
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "Trying to move an hco without speed " + ToString());
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "Trying to move an hco without speed " + ToString());
     }
     if (cellsPath.size() > 1 && mainCell != nullptr && mainCell->IsBlockingFor(this)) {
         if (CheckAndAdaptPathTo(*mainCell)) return MoveAmount(_amount);
@@ -632,13 +643,16 @@ bool HexCellObject::MoveAmount(float _amount) {
         Engine::Vector3 toCentre = centre - position;
         toCentre.z = 0.0f;
         if (toCentre.SqrMagnitude() > 0.0f) {
-            const Engine::Quaternion aim = Engine::Quaternion::LookRotation(Engine::Vector3::Forward(), toCentre);
+            const Engine::Quaternion aim =
+                Engine::Quaternion::LookRotation(Engine::Vector3::Forward(), toCentre);
             const float angle = Engine::Quaternion::Angle(orientation, aim);
             const float maxStep = 60.0f * Engine::Time::DeltaTime();
-            if (angle > 0.0f) orientation = Engine::Quaternion::Slerp(orientation, aim, std::min(1.0f, maxStep / angle));
+            if (angle > 0.0f)
+                orientation = Engine::Quaternion::Slerp(orientation, aim, std::min(1.0f, maxStep / angle));
         }
     }
-    if (mainCell != nullptr && (position - centre).SqrMagnitude() < (position - mainCell->Position()).SqrMagnitude()) {
+    if (mainCell != nullptr &&
+        (position - centre).SqrMagnitude() < (position - mainCell->Position()).SqrMagnitude()) {
         SetMainCell(next);
     }
     if (dist - EPSILON > _amount) {
@@ -690,7 +704,8 @@ void HexCellObject::SetPosition(HexCell& _cell) {
 void HexCellObject::TeleportTo(HexCell& _cell, bool _fromMyself) {
     if (IsFreeMove() && !_fromMyself) {
         if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
-            battlefield->RequireDisapearingText(position, "velx.fight.feedback.immune", FeedbackColorType::Neutral);
+            battlefield->RequireDisapearingText(position, "velx.fight.feedback.immune",
+                                                FeedbackColorType::Neutral);
         }
         return;
     }
@@ -756,7 +771,8 @@ void HexCellObject::MoveFromRepelling(float _deltaTime) {
     hasMoved = true;
     position = RepellPosition();
     if (HexGrid* grid = Grid()) {
-        if (HexCell* left = grid->TopLeft(); left != nullptr) position.x = std::max(position.x, left->Position().x);
+        if (HexCell* left = grid->TopLeft(); left != nullptr)
+            position.x = std::max(position.x, left->Position().x);
         if (HexCell* right = grid->BottomRight(); right != nullptr) {
             position.x = std::min(position.x, right->Position().x);
         }
@@ -806,13 +822,13 @@ void HexCellObject::SanitizeChasing() {
 
 void HexCellObject::UpdateChasingPath() {
     SanitizeChasing();
-    if (!isChasing || mainCell == nullptr || targetToChase->MainCell() == nullptr || mainCell->Grid() == nullptr) {
+    if (!isChasing || mainCell == nullptr || targetToChase->MainCell() == nullptr ||
+        mainCell->Grid() == nullptr) {
         return;
     }
     if (lastControlPoint == nullptr ||
-        (lastControlPoint == mainCell &&
-         std::find(previousControlPath.begin(), previousControlPath.end(), lastControlPoint) ==
-             previousControlPath.end())) {
+        (lastControlPoint == mainCell && std::find(previousControlPath.begin(), previousControlPath.end(),
+                                                   lastControlPoint) == previousControlPath.end())) {
         lastControlPoint = nullptr;
         previousControlPath.clear();
     }
@@ -841,8 +857,8 @@ void HexCellObject::UpdateChasingPath() {
         scratchPath.clear();
         grid.FillWithPathWithSpaceAtDest(*this, lastControlPoint, targetToChase->MainCell(), scratchPath,
                                          cellRiskFactor, team, true, nullptr);
-        if (!scratchPath.empty()) previousControlPath.insert(previousControlPath.end(), scratchPath.begin() + 1,
-                                                             scratchPath.end());
+        if (!scratchPath.empty())
+            previousControlPath.insert(previousControlPath.end(), scratchPath.begin() + 1, scratchPath.end());
     }
     if (previousControlPath.size() > 1 && previousControlPath[0] == mainCell) {
         previousControlPath.erase(previousControlPath.begin());
@@ -859,7 +875,8 @@ void HexCellObject::RemoveComputedCellFromControledPath() {
     previousControlPath.erase(last.base(), previousControlPath.end());
 }
 
-void HexCellObject::AddAdditionalSkirmishRisksIfFleeing(std::unordered_map<const HexCell*, float>& _weights) const {
+void HexCellObject::AddAdditionalSkirmishRisksIfFleeing(
+    std::unordered_map<const HexCell*, float>& _weights) const {
     for (const HexCellObject* attacker : enemiesTargetingMeFromMelee) {
         HexCell* cell = attacker->MainCell();
         if (cell == nullptr || cell->Grid() == nullptr) continue;
@@ -874,22 +891,24 @@ void HexCellObject::AddAdditionalSkirmishRisksIfFleeing(std::unordered_map<const
     }
 }
 
-void HexCellObject::RemoveAsteroidsRisksIfIgnoreAsteroids(std::unordered_map<const HexCell*, float>& _weights) const {
+void HexCellObject::RemoveAsteroidsRisksIfIgnoreAsteroids(
+    std::unordered_map<const HexCell*, float>& _weights) const {
     if (!IgnoreAsteroidSlowdown() || mainCell == nullptr || mainCell->Grid() == nullptr) return;
     for (const std::shared_ptr<HexCell>& cell : mainCell->Grid()->Cells()) {
         if (!cell) continue;
-        const bool field = std::any_of(cell->Occupants().begin(), cell->Occupants().end(), [](const auto& _unit) {
-            return _unit->Kind() == HexCellObjectKind::AsteroidField;
-        });
+        const bool field =
+            std::any_of(cell->Occupants().begin(), cell->Occupants().end(),
+                        [](const auto& _unit) { return _unit->Kind() == HexCellObjectKind::AsteroidField; });
         if (field) _weights[cell.get()] -= 0.15f;
     }
 }
 
 // Speed.
 
-void HexCellObject::AddSpeedFactor(HcoAttributeModifierName _key, Source _source, float _factor, float _duration,
-                                   HcoAttributeModifierSubName _subKey) {
-    AddModifier(KeyOf(_key), _source, HcoAttribute::Speed, Type::Multiply, _factor, _duration, KeyOf(_subKey));
+void HexCellObject::AddSpeedFactor(HcoAttributeModifierName _key, Source _source, float _factor,
+                                   float _duration, HcoAttributeModifierSubName _subKey) {
+    AddModifier(KeyOf(_key), _source, HcoAttribute::Speed, Type::Multiply, _factor, _duration,
+                KeyOf(_subKey));
 }
 
 void HexCellObject::RemoveSpeedFactor(HcoAttributeModifierName _key, Source _source) {
@@ -902,11 +921,14 @@ void HexCellObject::AddFleeModifiers() {
     AddSpeedFactor(Name::SquadronFleeing, this, FLEEING_SPEED_FACTOR, -1.0f, SubName::None);
 }
 
-void HexCellObject::RemoveFleeModifiers() { RemoveSpeedFactor(Name::SquadronFleeing, this); }
+void HexCellObject::RemoveFleeModifiers() {
+    RemoveSpeedFactor(Name::SquadronFleeing, this);
+}
 
 void HexCellObject::SetSlow(Source _source, float _duration, bool) {
-    attributes.ModifyOrAddModifier(ATTRIBUTE_NAME_GENERIC_SLOW_KEY, _source, HcoAttribute::Speed, Type::Multiply,
-                                   FightConfig().GenericSlowFactor(), _duration, ATTRIBUTE_NAME_NONE, false);
+    attributes.ModifyOrAddModifier(ATTRIBUTE_NAME_GENERIC_SLOW_KEY, _source, HcoAttribute::Speed,
+                                   Type::Multiply, FightConfig().GenericSlowFactor(), _duration,
+                                   ATTRIBUTE_NAME_NONE, false);
 }
 
 void HexCellObject::SetFreeMove(Source _source, Key _key) {
@@ -924,7 +946,8 @@ void HexCellObject::CleanAllMovementModifiers() {
 
 float HexCellObject::GetStunDuration() const {
     float result = repelCountDown;
-    const Tools::ModifiableAttributeItem<HcoAttribute>* speed = attributes.GetAttributeItem(HcoAttribute::Speed).get();
+    const Tools::ModifiableAttributeItem<HcoAttribute>* speed =
+        attributes.GetAttributeItem(HcoAttribute::Speed).get();
     if (speed == nullptr) return result;
     for (const auto& modifier : speed->Modifiers()) {
         const auto key = modifier.KeyView();
@@ -940,7 +963,8 @@ float HexCellObject::GetSpeedFactorsNoStun() const {
     const auto speed = attributes.GetAttributeItem(HcoAttribute::Speed);
     if (!speed) return product;
     for (const auto& modifier : speed->Modifiers()) {
-        if (modifier.KeyView() != std::optional<std::string_view>(ATTRIBUTE_NAME_STUN)) product *= modifier.Value();
+        if (modifier.KeyView() != std::optional<std::string_view>(ATTRIBUTE_NAME_STUN))
+            product *= modifier.Value();
     }
     return product;
 }
@@ -970,8 +994,8 @@ HexCellObject::WeaponAttributeSet* HexCellObject::WeaponSetFor(HcoAttribute _att
     return nullptr;
 }
 
-void HexCellObject::ApplyModifier(EntryKind _kind, Key _key, Source _source, HcoAttribute _attribute, Type _type,
-                                  float _value, float _duration, Key _subKey, bool _checkSource) {
+void HexCellObject::ApplyModifier(EntryKind _kind, Key _key, Source _source, HcoAttribute _attribute,
+                                  Type _type, float _value, float _duration, Key _subKey, bool _checkSource) {
     if (HcoAttributeExtensions::IsMoveAttribute(_attribute) && IsFreeMove()) return;
     const FightConfiguration& configuration = FightConfig();
     const bool formatted = _kind != EntryKind::Add;
@@ -981,14 +1005,16 @@ void HexCellObject::ApplyModifier(EntryKind _kind, Key _key, Source _source, Hco
                                         ") must match fight config value(" + std::to_string(_expected) +
                                         "), source is: " + PointerText(_source));
         } else {
-            Engine::PlatformLog::Assert(std::string(_what) + " value must match fight config value, source is:" +
-                                        PointerText(_source));
+            Engine::PlatformLog::Assert(
+                std::string(_what) +
+                " value must match fight config value, source is:" + PointerText(_source));
         }
     };
     switch (_attribute) {
         case HcoAttribute::Speed:
             if (_key == std::optional<std::string_view>(ATTRIBUTE_NAME_GENERIC_SLOW_KEY)) {
-                if (_value != configuration.GenericSlowFactor()) mismatch("Generic slow", configuration.GenericSlowFactor());
+                if (_value != configuration.GenericSlowFactor())
+                    mismatch("Generic slow", configuration.GenericSlowFactor());
                 SetSlow(_source, _duration, true);
                 OnModifierChanged();
                 return;
@@ -1002,9 +1028,11 @@ void HexCellObject::ApplyModifier(EntryKind _kind, Key _key, Source _source, Hco
                 if (_kind == EntryKind::Add) {
                     set->AddModifier(_key, _source, reload, _type, _value, _duration, _subKey);
                 } else if (_kind == EntryKind::ModifyOrAdd) {
-                    set->ModifyOrAddModifier(_key, _source, reload, _type, _value, _duration, _subKey, _checkSource);
+                    set->ModifyOrAddModifier(_key, _source, reload, _type, _value, _duration, _subKey,
+                                             _checkSource);
                 } else {
-                    set->ProlongateOrAddModifier(_key, _source, reload, _type, _value, _duration, _subKey, true);
+                    set->ProlongateOrAddModifier(_key, _source, reload, _type, _value, _duration, _subKey,
+                                                 true);
                 }
             }
             OnModifierChanged();
@@ -1015,7 +1043,8 @@ void HexCellObject::ApplyModifier(EntryKind _kind, Key _key, Source _source, Hco
             OnModifierChanged();
             return;
         case HcoAttribute::HealthPerSecond:
-            if (_value != configuration.RegenHealthPerSeconds()) mismatch("Regen", configuration.RegenHealthPerSeconds());
+            if (_value != configuration.RegenHealthPerSeconds())
+                mismatch("Regen", configuration.RegenHealthPerSeconds());
             AddLifeRegen(_source, _duration, true);
             OnModifierChanged();
             return;
@@ -1032,9 +1061,11 @@ void HexCellObject::ApplyModifier(EntryKind _kind, Key _key, Source _source, Hco
     if (_kind == EntryKind::Add) {
         attributes.AddModifier(_key, _source, _attribute, _type, _value, _duration, _subKey);
     } else if (_kind == EntryKind::ModifyOrAdd) {
-        attributes.ModifyOrAddModifier(_key, _source, _attribute, _type, _value, _duration, _subKey, _checkSource);
+        attributes.ModifyOrAddModifier(_key, _source, _attribute, _type, _value, _duration, _subKey,
+                                       _checkSource);
     } else {
-        attributes.ProlongateOrAddModifier(_key, _source, _attribute, _type, _value, _duration, _subKey, true);
+        attributes.ProlongateOrAddModifier(_key, _source, _attribute, _type, _value, _duration, _subKey,
+                                           true);
     }
     OnModifierChanged();
 }
@@ -1044,14 +1075,16 @@ void HexCellObject::AddModifier(Key _key, Source _source, HcoAttribute _attribut
     ApplyModifier(EntryKind::Add, _key, _source, _attribute, _type, _value, _duration, _subKey, true);
 }
 
-void HexCellObject::ModifyOrAddModifier(Key _key, Source _source, HcoAttribute _attribute, Type _type, float _value,
-                                        float _duration, Key _subKey, bool _checkSource) {
-    ApplyModifier(EntryKind::ModifyOrAdd, _key, _source, _attribute, _type, _value, _duration, _subKey, _checkSource);
+void HexCellObject::ModifyOrAddModifier(Key _key, Source _source, HcoAttribute _attribute, Type _type,
+                                        float _value, float _duration, Key _subKey, bool _checkSource) {
+    ApplyModifier(EntryKind::ModifyOrAdd, _key, _source, _attribute, _type, _value, _duration, _subKey,
+                  _checkSource);
 }
 
 void HexCellObject::ProlongateOrAddModifier(Key _key, Source _source, HcoAttribute _attribute, Type _type,
                                             float _value, float _duration, Key _subKey) {
-    ApplyModifier(EntryKind::ProlongateOrAdd, _key, _source, _attribute, _type, _value, _duration, _subKey, true);
+    ApplyModifier(EntryKind::ProlongateOrAdd, _key, _source, _attribute, _type, _value, _duration, _subKey,
+                  true);
 }
 
 void HexCellObject::OnModifierChanged() {
@@ -1065,15 +1098,16 @@ void HexCellObject::AddModifiers(const Attributes& _set) {
         const auto item = modifier.modifiedAttribute.lock();
         if (!item) continue;
         const float duration = modifier.IsTimed() ? modifier.modifierTimer.TimeLeft() : -1.0f;
-        AddModifier(modifier.KeyView(), modifier.Source(), item->AttributeName(), modifier.Type(), modifier.Value(),
-                    duration, modifier.SubKeyView());
+        AddModifier(modifier.KeyView(), modifier.Source(), item->AttributeName(), modifier.Type(),
+                    modifier.Value(), duration, modifier.SubKeyView());
     }
 }
 
 void HexCellObject::RemoveModifiers(const Attributes& _set) {
     std::vector<Tools::AttributeModifier<HcoAttribute>> copies;
     _set.AddModifiersToList(copies);
-    for (const auto& modifier : copies) RemoveModifierFrom(modifier.KeyView(), modifier.Source(), std::nullopt);
+    for (const auto& modifier : copies)
+        RemoveModifierFrom(modifier.KeyView(), modifier.Source(), std::nullopt);
 }
 
 void HexCellObject::RemoveModifierFrom(Key _key, HcoAttribute _attribute, Source _source) {
@@ -1104,10 +1138,10 @@ void HexCellObject::CleanAllTimedNegativeModifiers() {
     attributes.ForEachModifier([&](const Tools::AttributeModifier<HcoAttribute>& _modifier) {
         const auto item = _modifier.modifiedAttribute.lock();
         if (item && _modifier.IsTimed() && IsNegativeModifier(_modifier)) {
-            unitModifiers.push_back({std::string(_modifier.KeyView().value_or("")),
-                                     _modifier.SubKeyView() ? std::optional<std::string>(*_modifier.SubKeyView())
-                                                            : std::nullopt,
-                                     _modifier.Source(), item->AttributeName()});
+            unitModifiers.push_back(
+                {std::string(_modifier.KeyView().value_or("")),
+                 _modifier.SubKeyView() ? std::optional<std::string>(*_modifier.SubKeyView()) : std::nullopt,
+                 _modifier.Source(), item->AttributeName()});
         }
         return true;
     });
@@ -1118,14 +1152,16 @@ void HexCellObject::CleanAllTimedNegativeModifiers() {
     for (Weapon* weapon : {skirmishWeapon.get(), rangedWeapon.get()}) {
         if (weapon == nullptr) continue;
         std::vector<ModifierId<WeaponAttributes>> weaponModifiers;
-        weapon->AttributeSet().ForEachModifier([&](const Tools::AttributeModifier<WeaponAttributes>& _modifier) {
-            const auto item = _modifier.modifiedAttribute.lock();
-            if (item && _modifier.IsTimed() && IsNegativeWeaponModifier(_modifier)) {
-                weaponModifiers.push_back({std::string(*_modifier.KeyView()), std::string(*_modifier.SubKeyView()),
-                                           _modifier.Source(), item->AttributeName()});
-            }
-            return true;
-        });
+        weapon->AttributeSet().ForEachModifier(
+            [&](const Tools::AttributeModifier<WeaponAttributes>& _modifier) {
+                const auto item = _modifier.modifiedAttribute.lock();
+                if (item && _modifier.IsTimed() && IsNegativeWeaponModifier(_modifier)) {
+                    weaponModifiers.push_back({std::string(*_modifier.KeyView()),
+                                               std::string(*_modifier.SubKeyView()), _modifier.Source(),
+                                               item->AttributeName()});
+                }
+                return true;
+            });
         for (const auto& m : weaponModifiers) {
             weapon->AttributeSet().RemoveModifierFrom(m.key, m.attribute, m.source, Key(*m.subKey));
         }
@@ -1161,8 +1197,9 @@ bool HexCellObject::IsDown() const {
 
 bool HexCellObject::IsBoosted() const {
     return BaseSpeed() < Speed() || (rangedWeapon && BaseRangedDps() < RangedDps()) ||
-           (skirmishWeapon && BaseSkirmishDps() < SkirmishDps()) || BaseDamageTakenFactor() > DamageTakenFactor() ||
-           BaseAbilitySpeedFactor() < AbilitySpeedFactor() || IgnoreAsteroidSlowdown() || IsFreeMove();
+           (skirmishWeapon && BaseSkirmishDps() < SkirmishDps()) ||
+           BaseDamageTakenFactor() > DamageTakenFactor() || BaseAbilitySpeedFactor() < AbilitySpeedFactor() ||
+           IgnoreAsteroidSlowdown() || IsFreeMove();
 }
 
 // Statuses.
@@ -1176,20 +1213,21 @@ void HexCellObject::Stun(Source _source, float _duration, HcoAttributeModifierSu
 }
 
 void HexCellObject::AddPoison(Source _source, float _duration, bool) {
-    attributes.ProlongateOrAddModifier(ATTRIBUTE_NAME_POISON_KEY, _source, HcoAttribute::PercentHealthPerSecond,
-                                       Type::Add, -FightConfig().PoisonPercentHealthPerSeconds(), _duration);
+    attributes.ProlongateOrAddModifier(ATTRIBUTE_NAME_POISON_KEY, _source,
+                                       HcoAttribute::PercentHealthPerSecond, Type::Add,
+                                       -FightConfig().PoisonPercentHealthPerSeconds(), _duration);
 }
 
 void HexCellObject::AddLifeRegen(Source _source, float _duration, bool) {
-    attributes.ProlongateOrAddModifier(ATTRIBUTE_NAME_REGEN_KEY, _source, HcoAttribute::HealthPerSecond, Type::Add,
-                                       FightConfig().RegenHealthPerSeconds(), _duration);
+    attributes.ProlongateOrAddModifier(ATTRIBUTE_NAME_REGEN_KEY, _source, HcoAttribute::HealthPerSecond,
+                                       Type::Add, FightConfig().RegenHealthPerSeconds(), _duration);
     CleanAllTimedNegativeModifiers();
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Sfx_Heal);
 }
 
 void HexCellObject::AddInvincibility(Source _source, float _duration) {
-    attributes.ProlongateOrAddModifier(ATTRIBUTE_NAME_INVINCIBLE, _source, HcoAttribute::Invincibility, Type::Set,
-                                       1.0f, _duration);
+    attributes.ProlongateOrAddModifier(ATTRIBUTE_NAME_INVINCIBLE, _source, HcoAttribute::Invincibility,
+                                       Type::Set, 1.0f, _duration);
 }
 
 void HexCellObject::AddRateOfFireFactor(Source _source, HcoAttributeModifierName _key, float _factor,
@@ -1200,8 +1238,8 @@ void HexCellObject::AddRateOfFireFactor(Source _source, HcoAttributeModifierName
                 _duration, KeyOf(_subKey));
 }
 
-void HexCellObject::AddOrProlongateRateOfFireFactor(Source _source, HcoAttributeModifierName _key, float _factor,
-                                                    float _duration) {
+void HexCellObject::AddOrProlongateRateOfFireFactor(Source _source, HcoAttributeModifierName _key,
+                                                    float _factor, float _duration) {
     AddModifier(KeyOf(_key), _source, HcoAttribute::MeleeFireReloadTimeAcceleration, Type::Multiply, _factor,
                 _duration);
     AddModifier(KeyOf(_key), _source, HcoAttribute::RangedFireReloadTimeAcceleration, Type::Multiply, _factor,
@@ -1210,7 +1248,8 @@ void HexCellObject::AddOrProlongateRateOfFireFactor(Source _source, HcoAttribute
 
 void HexCellObject::SetDecoy(Source _source, HcoAttributeModifierName _key, bool _isDecoy,
                              HcoAttributeModifierSubName _subKey) {
-    AddModifier(KeyOf(_key), _source, HcoAttribute::Decoy, Type::Set, _isDecoy ? 1.0f : 0.0f, -1.0f, KeyOf(_subKey));
+    AddModifier(KeyOf(_key), _source, HcoAttribute::Decoy, Type::Set, _isDecoy ? 1.0f : 0.0f, -1.0f,
+                KeyOf(_subKey));
 }
 
 void HexCellObject::StopDecoy(Source _source, HcoAttributeModifierName _key) {
@@ -1225,9 +1264,10 @@ void HexCellObject::StopGuerilla(Source _source, HcoAttributeModifierName _key) 
     RemoveModifierFrom(KeyOf(_key), HcoAttribute::Guerilla, _source);
 }
 
-void HexCellObject::AddSneakDamage(HcoAttributeModifierName _key, Source _source, float _sneakDamage, float _duration,
-                                   HcoAttributeModifierSubName _subKey) {
-    AddModifier(KeyOf(_key), _source, HcoAttribute::SneakDamage, Type::Add, _sneakDamage, _duration, KeyOf(_subKey));
+void HexCellObject::AddSneakDamage(HcoAttributeModifierName _key, Source _source, float _sneakDamage,
+                                   float _duration, HcoAttributeModifierSubName _subKey) {
+    AddModifier(KeyOf(_key), _source, HcoAttribute::SneakDamage, Type::Add, _sneakDamage, _duration,
+                KeyOf(_subKey));
 }
 
 void HexCellObject::RemoveSneakDamage(HcoAttributeModifierName _key, Source _source) {
@@ -1277,7 +1317,9 @@ void HexCellObject::SetCurrentShield(float _shield) {
     OnShieldChanged.Raise(*this);
 }
 
-void HexCellObject::AddMeleeAttacker(HexCellObject& _attacker) { _attacker.SetEngagedTargetHco(this); }
+void HexCellObject::AddMeleeAttacker(HexCellObject& _attacker) {
+    _attacker.SetEngagedTargetHco(this);
+}
 
 void HexCellObject::RemoveMeleeAttacker(HexCellObject& _attacker) {
     if (_attacker.engagedTargetHco == this) _attacker.SetEngagedTargetHco(nullptr);
@@ -1288,8 +1330,9 @@ std::optional<int> HexCellObject::RangedWeaponRange() const {
     return rangedWeapon->Range();
 }
 
-
-void HexCellObject::AddOccupiedCell(HexCell& _cell) { occupiedCells.push_back(&_cell); }
+void HexCellObject::AddOccupiedCell(HexCell& _cell) {
+    occupiedCells.push_back(&_cell);
+}
 
 void HexCellObject::RemoveOccupiedCell(HexCell& _cell) {
     const auto it = std::find(occupiedCells.begin(), occupiedCells.end(), &_cell);

@@ -3,7 +3,6 @@
 #include "1_foundation/definitions/HcoAttribute.h"
 #include "1_foundation/definitions/HcoAttributeModifierName.h"
 #include "1_foundation/definitions/WeaponData.h"
-#include "1_foundation/definitions/WeaponData.h"
 #include "2_rules/fight/model/FightObjectClass.h"
 #include "2_rules/fight/model/HcoAbilityList.h"
 #include "2_rules/fight/model/HcoState.h"
@@ -11,8 +10,6 @@
 #include "2_rules/fight/model/IHexCellObject.h"
 #include "2_rules/fight/model/Weapon.h"
 #include "2_rules/playerstatus/ISelectable.h"
-#include "2_rules/playerstatus/ISelectable.h"
-#include "2_rules/playerstatus/WeaponAttributes.h"
 #include "2_rules/playerstatus/WeaponAttributes.h"
 
 #include "1_foundation/definitions/SquadronPositionInfo.h"
@@ -129,7 +126,9 @@ public:
     // DebugName, "_[x, y]" on a cell, "_" + state, "(ch)" while chasing.
     std::string ToString() const override;
     std::string ModelText() const override { return ToString(); }
-    static std::string KeyToPrefabVizKey(std::string_view _key) { return "hco-" + std::string(_key) + "-viz"; }
+    static std::string KeyToPrefabVizKey(std::string_view _key) {
+        return "hco-" + std::string(_key) + "-viz";
+    }
     static std::string KeyToPrefabUIKey(std::string_view _key) { return "hco-" + std::string(_key) + "-ui"; }
     static std::string KeyToPrefabUIHudKey(std::string_view _key) {
         return "hco-" + std::string(_key) + "-ui-hud";
@@ -290,7 +289,8 @@ public:
     void AddPoison(Source _source, float _duration, bool _fromAddModifier = false);
     void AddLifeRegen(Source _source, float _duration, bool _fromAddModifier = false);
     void AddInvincibility(Source _source, float _duration);
-    void AddRateOfFireFactor(Source _source, HcoAttributeModifierName _key, float _factor, float _duration = -1.0f,
+    void AddRateOfFireFactor(Source _source, HcoAttributeModifierName _key, float _factor,
+                             float _duration = -1.0f,
                              HcoAttributeModifierSubName _subKey = HcoAttributeModifierSubName::None);
     void AddOrProlongateRateOfFireFactor(Source _source, HcoAttributeModifierName _key, float _factor,
                                          float _duration = -1.0f);
@@ -299,7 +299,8 @@ public:
     void StopDecoy(Source _source, HcoAttributeModifierName _key);
     void SetGuerilla(Source _source, HcoAttributeModifierName _key, bool _isGuerilla);
     void StopGuerilla(Source _source, HcoAttributeModifierName _key);
-    void AddSneakDamage(HcoAttributeModifierName _key, Source _source, float _sneakDamage, float _duration = -1.0f,
+    void AddSneakDamage(HcoAttributeModifierName _key, Source _source, float _sneakDamage,
+                        float _duration = -1.0f,
                         HcoAttributeModifierSubName _subKey = HcoAttributeModifierSubName::None);
     void RemoveSneakDamage(HcoAttributeModifierName _key, Source _source);
     void SetCannotBeAttacked(HcoAttributeModifierName _key, Source _source, float _duration = -1.0f,
@@ -353,9 +354,13 @@ public:
     float RangedDps() const { return rangedWeapon ? rangedWeapon->Dps() : 0.0f; }
     float BaseRangedDps() const { return rangedWeapon ? rangedWeapon->BaseDps() : 0.0f; }
     float AbilitySpeedFactor() const { return attributes.GetValue(HcoAttribute::AbilitySpeedFactor); }
-    float BaseAbilitySpeedFactor() const { return attributes.GetValue(HcoAttribute::AbilitySpeedFactor, true); }
+    float BaseAbilitySpeedFactor() const {
+        return attributes.GetValue(HcoAttribute::AbilitySpeedFactor, true);
+    }
     float DamageTakenFactor() const { return attributes.GetValue(HcoAttribute::DamageTakenFactor); }
-    float DamageToBattleshipRatio() const { return attributes.GetValue(HcoAttribute::DamageToBattleshipRatio); }
+    float DamageToBattleshipRatio() const {
+        return attributes.GetValue(HcoAttribute::DamageToBattleshipRatio);
+    }
     float DamageOnDeath() const { return attributes.GetValue(HcoAttribute::DamageOnDeath); }
     float BaseDamageTakenFactor() const { return attributes.GetValue(HcoAttribute::DamageTakenFactor, true); }
 
@@ -424,7 +429,8 @@ public:
     void UpdateFireOnEngagedEnemies(float _deltaTime);
     void FillWithPossibleSkirmishTarget(std::vector<std::shared_ptr<HexCellObject>>& _list);
     HexCellObject* GetNearestValidTarget(int _rangeMin, int _rangeMax, bool _allowArmored);
-    bool IsTargetAtAValidRange(const HexCellObject& _target, int _rangeMin, int _rangeMax, bool _allowArmored) const;
+    bool IsTargetAtAValidRange(const HexCellObject& _target, int _rangeMin, int _rangeMax,
+                               bool _allowArmored) const;
     bool IsValidRangedTarget(const HexCellObject& _candidate) const;
     bool IsRangedWeaponLoaded() const { return rangedWeapon && rangedWeapon->IsReadyToFire(); }
     void NotifyUnitIsUnderAttack(HexCellObject* _unit);
@@ -450,7 +456,9 @@ public:
     SquadronPositionInfo GetCurrentPositionInfo() { return GetPositionInfo(mainCell); }
 
     // Melee attackers (the targeting rules keep the list).
-    const std::vector<HexCellObject*>& EnemiesTargetingMeFromMelee() const { return enemiesTargetingMeFromMelee; }
+    const std::vector<HexCellObject*>& EnemiesTargetingMeFromMelee() const {
+        return enemiesTargetingMeFromMelee;
+    }
     bool IsTargetedByEnemiesFromMelee() const { return !enemiesTargetingMeFromMelee.empty(); }
     void AddMeleeAttacker(HexCellObject& _attacker);
     void RemoveMeleeAttacker(HexCellObject& _attacker);

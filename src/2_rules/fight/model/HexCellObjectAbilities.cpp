@@ -7,7 +7,9 @@
 
 namespace Velmora::Fight {
 
-int HexCellObject::Tier() const { return Definition() ? Definition()->Tier() : 1; }
+int HexCellObject::Tier() const {
+    return Definition() ? Definition()->Tier() : 1;
+}
 
 bool HexCellObject::IsCapturingCapturable() const {
     if (MainCell() == nullptr || !HcoAbstractBattlefieldCapturable::AnyExists()) return false;
@@ -15,7 +17,8 @@ bool HexCellObject::IsCapturingCapturable() const {
         [this](IHexCellObject& _unit) {
             // Every unit's abilities ask this each frame: a capturable is a squadron that says so,
             // which two virtual calls tell without casting every neighbour.
-            if (_unit.Kind() != HexCellObjectKind::Squadron || !static_cast<const HcoSquadron&>(_unit).IsCapturable())
+            if (_unit.Kind() != HexCellObjectKind::Squadron ||
+                !static_cast<const HcoSquadron&>(_unit).IsCapturable())
                 return false;
             const auto* capturable = dynamic_cast<const HcoAbstractBattlefieldCapturable*>(&_unit);
             return capturable != nullptr && capturable->IsHcoCapturing(this);

@@ -42,7 +42,8 @@ std::string NumberText(float _value) {
 
 void ShowFeedback(const HexCellObject& _unit, std::string_view _key) {
     if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
-        battlefield->RequireDisapearingText(_unit.Position(), FeedbackTexts::Get(_key), FeedbackColorType::Neutral);
+        battlefield->RequireDisapearingText(_unit.Position(), FeedbackTexts::Get(_key),
+                                            FeedbackColorType::Neutral);
     }
 }
 
@@ -69,7 +70,9 @@ const Configuration* HexCellObject::GameConfiguration() {
     return battlefield != nullptr ? battlefield->GameConfiguration() : nullptr;
 }
 
-bool HexCellObject::IsBattleshipWeapon(const IDamageSource* _source) { return BattleshipOwnerOf(_source) != nullptr; }
+bool HexCellObject::IsBattleshipWeapon(const IDamageSource* _source) {
+    return BattleshipOwnerOf(_source) != nullptr;
+}
 
 void HexCellObject::SetSkirmishWeapon(std::shared_ptr<Weapon> _weapon) {
     skirmishWeapon = std::move(_weapon);
@@ -92,12 +95,16 @@ void HexCellObject::BindWeaponSources() {
 }
 
 void HexCellObject::AddWeaponsListener() {
-    auto relay = [this](Projectile& _projectile, HexCellObject& _unit) { OnDamageDealt.Raise(_projectile, _unit); };
-    weaponListeners[0] = skirmishWeapon ? skirmishWeapon->OnDamageDealt.Subscribe(relay) : Engine::Subscription();
+    auto relay = [this](Projectile& _projectile, HexCellObject& _unit) {
+        OnDamageDealt.Raise(_projectile, _unit);
+    };
+    weaponListeners[0] =
+        skirmishWeapon ? skirmishWeapon->OnDamageDealt.Subscribe(relay) : Engine::Subscription();
     weaponListeners[1] = rangedWeapon ? rangedWeapon->OnDamageDealt.Subscribe(relay) : Engine::Subscription();
 }
 
-std::shared_ptr<IHexCellObject> HexCellObject::TryReceiveDamages(float _damages, const IDamageSource* _source) {
+std::shared_ptr<IHexCellObject> HexCellObject::TryReceiveDamages(float _damages,
+                                                                 const IDamageSource* _source) {
     std::shared_ptr<HexCellObject> target = shared_from_this();
     if (mainCell != nullptr && !absorbDamages) {
         if (auto absorber = std::dynamic_pointer_cast<HexCellObject>(mainCell->GetFirstDamageAbsorber())) {
@@ -115,7 +122,8 @@ bool HexCellObject::TryReceiveDirectDamages(float _damages, const IDamageSource*
     const bool ownImmunity = OwnWeaponImmunityApplies(_source);
     const bool buffered = WasDamagedDuringBufferTime(_source);
     bool counts = true;
-    if (_damages == 0.0f && _source != nullptr && !_source->ForceShieldBlast()) counts = _source->HeatAdditional() != 0.0f;
+    if (_damages == 0.0f && _source != nullptr && !_source->ForceShieldBlast())
+        counts = _source->HeatAdditional() != 0.0f;
     bool noEffect = false;
     const bool canTake = CanTakeDamageFrom(noEffect, _source);
     bool result = false;
@@ -128,8 +136,9 @@ bool HexCellObject::TryReceiveDirectDamages(float _damages, const IDamageSource*
             float damages = _damages;
             if (IsProtectedAgainstBattleshipWeaponDamage() && fromBattleshipWeapon) {
                 const Configuration* configuration = GameConfiguration();
-                damages *= configuration != nullptr ? configuration->AuxiliarySystemsConfig().WeaponImmunityDamageFactor()
-                                                    : AuxiliarySystemConfiguration().WeaponImmunityDamageFactor();
+                damages *= configuration != nullptr
+                               ? configuration->AuxiliarySystemsConfig().WeaponImmunityDamageFactor()
+                               : AuxiliarySystemConfiguration().WeaponImmunityDamageFactor();
                 ShowFeedback(*this, "velx.fight.feedback.armoured");
             }
             result = ForceReceiveDamages(damages, _source);
@@ -160,10 +169,12 @@ bool HexCellObject::OwnWeaponImmunityApplies(const IDamageSource* _source) const
     const bool ownWeapon = battleship != nullptr && battleship->FleetTeam() == team;
     bool ownMissile = false;
     if (const auto* spawned = dynamic_cast<const HcoSpawned*>(_source)) {
-        const std::string missileKey = FightConfig().BossSuperPowerConfiguration().KBMissileData().spawnedHcoKey;
+        const std::string missileKey =
+            FightConfig().BossSuperPowerConfiguration().KBMissileData().spawnedHcoKey;
         ownMissile = !missileKey.empty() && spawned->HcoTypeKey() == missileKey && spawned->Team() == team;
     }
-    return battlefield->BattleshipHasAuxiliarySystem(team, PlayerStatus::AuxiliarySystemType::MutatorHousekb) &&
+    return battlefield->BattleshipHasAuxiliarySystem(team,
+                                                     PlayerStatus::AuxiliarySystemType::MutatorHousekb) &&
            (ownWeapon || ownMissile);
 }
 
@@ -171,7 +182,9 @@ bool HexCellObject::OwnWeaponImmunityApplies(const IDamageSource* _source) const
 
 namespace {
 
-bool InBufferTime(double _damageTime, double _now, float _window) { return _now - _damageTime < _window; }
+bool InBufferTime(double _damageTime, double _now, float _window) {
+    return _now - _damageTime < _window;
+}
 
 }  // namespace
 
@@ -215,7 +228,8 @@ bool HexCellObject::ForceReceiveDamages(float _damages, const IDamageSource* _so
     TryShareDamagesWithBattleship(d);
     const float taken = d * DamageTakenFactor();
     SetLife(life - taken);
-    if (taken > 0.0f || (_source != nullptr && (_source->HeatAdditional() != 0.0f || _source->ForceShieldBlast()))) {
+    if (taken > 0.0f ||
+        (_source != nullptr && (_source->HeatAdditional() != 0.0f || _source->ForceShieldBlast()))) {
         OnDamageTaken.Raise(*this, taken, _source);
     }
     return true;

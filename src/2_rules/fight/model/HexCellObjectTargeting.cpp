@@ -69,8 +69,8 @@ void HexCellObject::UpdateSkirmishTarget() {
         FillWithPossibleSkirmishTarget(*candidates);
         if (!candidates->empty()) {
             const bool keep = Contains(*candidates, engagedTargetHco);
-            const bool chaseCandidate =
-                targetToChase && targetToChase.get() != engagedTargetHco && Contains(*candidates, targetToChase.get());
+            const bool chaseCandidate = targetToChase && targetToChase.get() != engagedTargetHco &&
+                                        Contains(*candidates, targetToChase.get());
             if (HasRangedTarget() || (keep && !chaseCandidate)) {
                 result = engagedTargetHco;
             } else {
@@ -86,7 +86,8 @@ void HexCellObject::UpdateSkirmishTarget() {
                     if (chaseCandidate || Contains(*candidates, targetToChase.get())) {
                         result = targetToChase.get();
                     } else if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
-                        const int index = battlefield->Randomizer().Range(0, static_cast<int>(candidates->size()));
+                        const int index =
+                            battlefield->Randomizer().Range(0, static_cast<int>(candidates->size()));
                         result = (*candidates)[static_cast<std::size_t>(index)].get();
                     } else {
                         result = candidates->front().get();
@@ -123,7 +124,8 @@ void HexCellObject::SetEngagedTargetHco(HexCellObject* _target) {
         }
         const float immunity = FightConfig().InterceptionImunityTimeBuffer();
         const auto protectedByOrder = [immunity](const HexCellObject& _unit) {
-            return _unit.team == Team::player && Engine::Time::TimeSinceStart() - _unit.lastTimeUserMoved < immunity;
+            return _unit.team == Team::player &&
+                   Engine::Time::TimeSinceStart() - _unit.lastTimeUserMoved < immunity;
         };
         const auto freeMove = [](const HexCellObject& _unit) {
             return _unit.IsFreeMove() || _unit.HasAbility(HcoAbilityName::FreeMove);
@@ -131,13 +133,13 @@ void HexCellObject::SetEngagedTargetHco(HexCellObject* _target) {
         if (!freeMove(*this) && !protectedByOrder(*this)) StopMovement(true, true, false);
         // The stop above may have cleared the engagement through a re-entrant change; keep the target.
         if (engagedTargetHco != target) return;
-        if (std::find(target->enemiesTargetingMeFromMelee.begin(), target->enemiesTargetingMeFromMelee.end(), this) ==
-            target->enemiesTargetingMeFromMelee.end()) {
+        if (std::find(target->enemiesTargetingMeFromMelee.begin(), target->enemiesTargetingMeFromMelee.end(),
+                      this) == target->enemiesTargetingMeFromMelee.end()) {
             target->enemiesTargetingMeFromMelee.push_back(this);
         }
         bool intercepted = false;
-        if (target->State() == HcoState::moving && !target->IsUnDeploying() && !target->HasAbility(HcoAbilityName::Mago) &&
-            !freeMove(*target) && !protectedByOrder(*target)) {
+        if (target->State() == HcoState::moving && !target->IsUnDeploying() &&
+            !target->HasAbility(HcoAbilityName::Mago) && !freeMove(*target) && !protectedByOrder(*target)) {
             target->StopMovement(true, true, false);
             intercepted = true;
         }
@@ -184,8 +186,8 @@ HexCellObject* HexCellObject::GetNearestValidTarget(int _rangeMin, int _rangeMax
         mainCell,
         [found](IHexCellObject& _candidate) {
             auto* unit = dynamic_cast<HexCellObject*>(&_candidate);
-            if (unit == nullptr || !found->self->IsEnemyOf(*unit) || !unit->CanBeAttacked() || !unit->IsVisible() ||
-                (unit->IsArmoured() && !found->allowArmored)) {
+            if (unit == nullptr || !found->self->IsEnemyOf(*unit) || !unit->CanBeAttacked() ||
+                !unit->IsVisible() || (unit->IsArmoured() && !found->allowArmored)) {
                 return true;
             }
             const float distance = PlanarDistance(found->self->position, unit->Position());
@@ -253,7 +255,8 @@ void HexCellObject::TryRangedFire() {
         }
     }
     if (HasRangedWeapon()) {
-        rangedWeapon->SetTarget(currentRangedTarget != nullptr ? currentRangedTarget->shared_from_this() : nullptr);
+        rangedWeapon->SetTarget(currentRangedTarget != nullptr ? currentRangedTarget->shared_from_this()
+                                                               : nullptr);
         NotifyUnitIsUnderAttack(currentRangedTarget);
     }
 }
@@ -268,7 +271,8 @@ void HexCellObject::UpdateFireOnEngagedEnemies(float _deltaTime) {
     }
     // Every shot that came due this frame is fired; a firing that did not restart the countdown
     // (nothing was launched) ends the loop, and the loop is bounded in any case.
-    for (int shots = 0; shots < MAX_SHOTS_PER_FRAME && skirmishWeapon->IsReadyToFire() && engagedTargetHco != nullptr;
+    for (int shots = 0;
+         shots < MAX_SHOTS_PER_FRAME && skirmishWeapon->IsReadyToFire() && engagedTargetHco != nullptr;
          ++shots) {
         const float before = skirmishWeapon->BaseTimeLeftBeforeFireOk();
         skirmishWeapon->StartFiring(engagedTargetHco->shared_from_this(), false);
@@ -306,11 +310,14 @@ bool HexCellObject::IsMenacingSkirmishCells() const {
 
 bool HexCellObject::CouldMenaceRangedCells() const {
     if (IsBeingRepelled()) return false;
-    return HasRangedWeapon() && cellsPath.empty() && !IsTargetedByEnemiesFromMelee() && State() != HcoState::fleeing &&
-           State() != HcoState::beingRemoved && !IsDeactivated() && !PhasedOut() && IsReadyToFire();
+    return HasRangedWeapon() && cellsPath.empty() && !IsTargetedByEnemiesFromMelee() &&
+           State() != HcoState::fleeing && State() != HcoState::beingRemoved && !IsDeactivated() &&
+           !PhasedOut() && IsReadyToFire();
 }
 
-bool HexCellObject::IsMenacingRangedCells() const { return CouldMenaceRangedCells() && !IsTargetingADecoy(); }
+bool HexCellObject::IsMenacingRangedCells() const {
+    return CouldMenaceRangedCells() && !IsTargetingADecoy();
+}
 
 void HexCellObject::RefreshSkirmishRisks() {
     if (IsMenacingSkirmishCells() && IsVisible()) {
@@ -337,11 +344,13 @@ void HexCellObject::RegisterSkirmishRisks() {
     if (mainCell == nullptr || mainCell->Grid() == nullptr) return;
     HexGrid& grid = *mainCell->Grid();
     const auto around = Tools::PoolList<HexCell*>::Reserve();
-    const std::vector<HexCell*> occupied = occupiedCells.empty() ? std::vector<HexCell*>{mainCell} : occupiedCells;
+    const std::vector<HexCell*> occupied =
+        occupiedCells.empty() ? std::vector<HexCell*>{mainCell} : occupiedCells;
     grid.FillWithNeighbors(std::span<HexCell* const>(occupied), *around, 1, 1);
     const float dps = SkirmishDps();
     for (HexCell* cell : *around) {
-        if (std::find(skirmishRiskCells.begin(), skirmishRiskCells.end(), cell) != skirmishRiskCells.end()) continue;
+        if (std::find(skirmishRiskCells.begin(), skirmishRiskCells.end(), cell) != skirmishRiskCells.end())
+            continue;
         skirmishRiskCells.push_back(cell);
         cell->AddRisk(shared_from_this(), CellRiskType::Skirmish, dps);
     }
@@ -360,7 +369,8 @@ void HexCellObject::RegisterRangedRisks() {
     mainCell->Grid()->FillWithNeighbors(mainCell, *around, 2, rangedWeapon->Range());
     const float dps = RangedDps();
     for (HexCell* cell : *around) {
-        if (std::find(rangedRiskCells.begin(), rangedRiskCells.end(), cell) != rangedRiskCells.end()) continue;
+        if (std::find(rangedRiskCells.begin(), rangedRiskCells.end(), cell) != rangedRiskCells.end())
+            continue;
         rangedRiskCells.push_back(cell);
         cell->AddRisk(shared_from_this(), CellRiskType::Ranged, dps);
     }
@@ -375,7 +385,8 @@ void HexCellObject::UnregisterRangedRisks() {
 HexCellGroup& HexCellObject::AddCellsTargetingMeFromMelee(HexCellGroup& _group) const {
     for (const HexCellObject* attacker : enemiesTargetingMeFromMelee) {
         HexCell* cell = attacker->MainCell();
-        if (cell != nullptr && std::find(_group.begin(), _group.end(), cell) == _group.end()) _group.Add(cell);
+        if (cell != nullptr && std::find(_group.begin(), _group.end(), cell) == _group.end())
+            _group.Add(cell);
     }
     return _group;
 }
@@ -383,7 +394,8 @@ HexCellGroup& HexCellObject::AddCellsTargetingMeFromMelee(HexCellGroup& _group) 
 HexCellGroup& HexCellObject::AddCellsTargetingMeFromRanged(HexCellGroup& _group) const {
     for (const HexCellObject* attacker : enemiesRangeTargetingMe) {
         HexCell* cell = attacker->MainCell();
-        if (cell != nullptr && std::find(_group.begin(), _group.end(), cell) == _group.end()) _group.Add(cell);
+        if (cell != nullptr && std::find(_group.begin(), _group.end(), cell) == _group.end())
+            _group.Add(cell);
     }
     return _group;
 }
@@ -401,8 +413,9 @@ SquadronPositionInfo HexCellObject::GetPositionInfo(HexCell* _cell) {
         auto unit = std::dynamic_pointer_cast<HexCellObject>(occupant);
         if (!unit || unit.get() == this) continue;
         if (!unit->EnemyNeighbours().empty()) {
-            info = SquadronPositionInfo(MovementEndType::EndsInSkirmish,
-                                        IsEnemyOf(*unit) ? std::weak_ptr<HexCellObject>(unit) : std::weak_ptr<HexCellObject>());
+            info = SquadronPositionInfo(
+                MovementEndType::EndsInSkirmish,
+                IsEnemyOf(*unit) ? std::weak_ptr<HexCellObject>(unit) : std::weak_ptr<HexCellObject>());
             break;
         }
         if (IsEnemyOf(*unit)) {

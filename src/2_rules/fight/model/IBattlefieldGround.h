@@ -6,7 +6,6 @@
 #include "1_foundation/definitions/BattleshipRoom.h"
 #include "1_foundation/definitions/Coords.h"
 #include "1_foundation/definitions/Team.h"
-#include "1_foundation/definitions/Team.h"
 #include "1_foundation/engine/Vector3.h"
 
 #include <memory>
@@ -74,7 +73,8 @@ public:
     // without a weapon, environments).
     virtual void RegisterHco(const std::shared_ptr<HexCellObject>&) {}
     virtual void RegisterUpdatable(std::shared_ptr<IUpdatable>) {}
-    virtual bool TryUnsummonOnCell(HexCell&, bool /*includeBufferedOccupants*/, const HexCellObject* /*caller*/) {
+    virtual bool TryUnsummonOnCell(HexCell&, bool /*includeBufferedOccupants*/,
+                                   const HexCellObject* /*caller*/) {
         return false;
     }
     // The units of a class (and its subclasses) registered for a side, in registration order.
@@ -93,7 +93,9 @@ public:
     // Whether the battleship's current hull part is protected against battleship weapons.
     virtual bool IsBattleshipProtectedAgainstWeaponDamage(PlayerStatus::Team) const { return false; }
     // Adds heat to a room of the side's battleship; false when it refuses.
-    virtual bool TryAddBattleshipHeat(PlayerStatus::Team, PlayerStatus::BattleshipRoom, float) { return false; }
+    virtual bool TryAddBattleshipHeat(PlayerStatus::Team, PlayerStatus::BattleshipRoom, float) {
+        return false;
+    }
 
     // The fight runs at normal speed or fast forward (not paused); abilities act only then.
     virtual bool IsPlayingOrFastForward() const { return true; }
@@ -103,7 +105,8 @@ public:
     virtual IBossSuperPower* EnemyBossSuperPower() { return nullptr; }
     // A parasite takes a unit back: the parasite leaves its side's dock and the unit's own deployable
     // takes that dock.
-    virtual void ReplaceHcoOnDock(PlayerStatus::Team, HexCellObject& /*removed*/, HexCellObject& /*replacement*/) {}
+    virtual void ReplaceHcoOnDock(PlayerStatus::Team, HexCellObject& /*removed*/,
+                                  HexCellObject& /*replacement*/) {}
     // The side's dock that holds the unit lets it go, locked when asked.
     virtual void ForceUndock(PlayerStatus::Team, HexCellObject&, bool /*lockDock*/) {}
 

@@ -6,8 +6,8 @@
 
 namespace Velmora::Fight {
 
-IncomingDanger::IncomingDanger(HexCell& _cell, const HcoSpawnedData& _spawnData, std::string _impactDangerPrefab,
-                               PlayerStatus::Team _team)
+IncomingDanger::IncomingDanger(HexCell& _cell, const HcoSpawnedData& _spawnData,
+                               std::string _impactDangerPrefab, PlayerStatus::Team _team)
     : cell(_cell.weak_from_this()),
       hcoSpawnedData(_spawnData),
       impactDangerPrefab(std::move(_impactDangerPrefab)),
@@ -15,7 +15,8 @@ IncomingDanger::IncomingDanger(HexCell& _cell, const HcoSpawnedData& _spawnData,
     timerSubscription = timer.OnTimerLoopElapsed().Subscribe([this] { OnTimerEnded(); });
 }
 
-IncomingDanger::IncomingDanger(HexCell& _cell, Action _action) : cell(_cell.weak_from_this()), action(std::move(_action)) {
+IncomingDanger::IncomingDanger(HexCell& _cell, Action _action)
+    : cell(_cell.weak_from_this()), action(std::move(_action)) {
     timerSubscription = timer.OnTimerLoopElapsed().Subscribe([this] { OnTimerEnded(); });
 }
 

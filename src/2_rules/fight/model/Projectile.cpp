@@ -48,7 +48,9 @@ std::string VectorText(Engine::Vector3 _v) {
     return text.str();
 }
 
-const FightConfiguration& FightConfigOf(IBattlefieldGround*) { return FightTuning::Fight(); }
+const FightConfiguration& FightConfigOf(IBattlefieldGround*) {
+    return FightTuning::Fight();
+}
 
 std::string DamageIconOf(IBattlefieldGround& _battlefield) {
     const Configuration* configuration = _battlefield.GameConfiguration();
@@ -64,12 +66,14 @@ std::string NumberText(float _value) {
 }  // namespace
 
 Projectile::Projectile(std::shared_ptr<IWithPosition> _source, std::shared_ptr<IWithPosition> _target,
-                       const ProjectileData& _data, float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin) {
+                       const ProjectileData& _data, float _damageFactor,
+                       std::weak_ptr<Weapon> _weaponOrigin) {
     Start(std::move(_source), std::move(_target), _data, _damageFactor, std::move(_weaponOrigin));
 }
 
 void Projectile::Start(std::shared_ptr<IWithPosition> _source, std::shared_ptr<IWithPosition> _target,
-                       const ProjectileData& _data, float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin) {
+                       const ProjectileData& _data, float _damageFactor,
+                       std::weak_ptr<Weapon> _weaponOrigin) {
     data = _data;
     target = std::move(_target);
     source = std::move(_source);
@@ -168,12 +172,14 @@ struct Projectile::Spender {
 };
 
 std::shared_ptr<Projectile> Projectile::Create(std::shared_ptr<IWithPosition> _source,
-                                               std::shared_ptr<IWithPosition> _target, const ProjectileData& _data,
-                                               float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin) {
+                                               std::shared_ptr<IWithPosition> _target,
+                                               const ProjectileData& _data, float _damageFactor,
+                                               std::weak_ptr<Weapon> _weaponOrigin) {
     std::vector<Projectile*>& spent = SpentShots();
     Projectile* shot = nullptr;
     if (spent.empty()) {
-        shot = new Projectile(std::move(_source), std::move(_target), _data, _damageFactor, std::move(_weaponOrigin));
+        shot = new Projectile(std::move(_source), std::move(_target), _data, _damageFactor,
+                              std::move(_weaponOrigin));
     } else {
         shot = spent.back();
         spent.pop_back();
@@ -215,7 +221,9 @@ void Projectile::FreeSpentShots() {
     for (Projectile* shot : spent) delete shot;
 }
 
-int Projectile::SpentShotCount() { return static_cast<int>(SpentShots().size()); }
+int Projectile::SpentShotCount() {
+    return static_cast<int>(SpentShots().size());
+}
 
 Projectile::~Projectile() = default;
 
@@ -230,11 +238,17 @@ PlayerStatus::Team Projectile::Team() const {
     return Team::none;
 }
 
-bool Projectile::ForceShieldBlast() const { return ProjectileDataExtensions::HasNegativeModifiers(data); }
+bool Projectile::ForceShieldBlast() const {
+    return ProjectileDataExtensions::HasNegativeModifiers(data);
+}
 
-std::string Projectile::ToString() const { return "Projectile_" + std::to_string(serial); }
+std::string Projectile::ToString() const {
+    return "Projectile_" + std::to_string(serial);
+}
 
-void Projectile::CleanUponRemoval() { onRemove.Raise(*this); }
+void Projectile::CleanUponRemoval() {
+    onRemove.Raise(*this);
+}
 
 void Projectile::SetupSpread(int _spreadIterationLeft, std::shared_ptr<ChainCells> _alreadySpreadCells,
                              std::weak_ptr<Projectile> _firstSpreadProjectile) {
@@ -256,7 +270,8 @@ void Projectile::Update(float _deltaTime) {
         if (const std::shared_ptr<HexCell> initial = targetInitialCell.lock()) {
             const HexCell* now = unit->MainCell();
             if (unit->State() == HcoState::beingRemoved ||
-                (now != nullptr && HexGrid::Distance(now, initial.get()) > MAX_TARGET_DIST_FROM_INITIAL_CELL)) {
+                (now != nullptr &&
+                 HexGrid::Distance(now, initial.get()) > MAX_TARGET_DIST_FROM_INITIAL_CELL)) {
                 shouldBeRemoved = true;
                 return;
             }
@@ -296,10 +311,12 @@ void Projectile::UnitImpact() {
         const auto* shooter = weapon ? dynamic_cast<const HcoSquadron*>(weapon->Owner()) : nullptr;
         const auto* victim = dynamic_cast<const HcoSquadron*>(unit);
         if (shooter != nullptr && victim != nullptr) {
-            if (SquadronTypeExtensions::StrongAgainst(shooter->GetSquadronType(), victim->GetSquadronType())) {
+            if (SquadronTypeExtensions::StrongAgainst(shooter->GetSquadronType(),
+                                                      victim->GetSquadronType())) {
                 const float difficulty =
                     shooter->Team() == Team::player ? battlefield->StrongAgainstFactorForPlayer() : 1.0f;
-                factor = difficulty * static_cast<float>(FightConfigOf(battlefield).StrongAgainstDamageFactor());
+                factor =
+                    difficulty * static_cast<float>(FightConfigOf(battlefield).StrongAgainstDamageFactor());
             }
             if (shooter->Team() == Team::enemy) factor *= battlefield->EnemySquadronDamageFactor();
         }
@@ -310,7 +327,8 @@ void Projectile::UnitImpact() {
     OnImpact.Raise(*this, position);
 }
 
-std::shared_ptr<Projectile> Projectile::MakeChild(std::shared_ptr<IWithPosition> _target, const ProjectileData& _data) {
+std::shared_ptr<Projectile> Projectile::MakeChild(std::shared_ptr<IWithPosition> _target,
+                                                  const ProjectileData& _data) {
     auto child = Create(shared_from_this(), std::move(_target), _data, damageFactor, weaponOrigin);
     child->effectDurationFactor = effectDurationFactor;
     return child;
@@ -347,7 +365,8 @@ void Projectile::CellImpact() {
             if (sub.speed == -1.0f) {
                 // An instant part strikes its cell within this impact.
                 child->SetSpeed(1.0f);
-                for (int step = 0; step < 100000 && !child->ShouldBeRemoved(); ++step) child->Update(1.0f / 60.0f);
+                for (int step = 0; step < 100000 && !child->ShouldBeRemoved(); ++step)
+                    child->Update(1.0f / 60.0f);
             }
         }
         Tools::PoolList<HexCell*>::Free(cells);
@@ -363,7 +382,8 @@ void Projectile::CellImpact() {
         for (HexCell* cell : *cells) {
             if (negative && cell->HasAbsorber()) continue;
             for (const HexCell::Occupant& occupant : cell->Occupants()) consider(occupant);
-            for (const HexCell::PreviousOccupant& previous : cell->GetBufferedOccupants()) consider(previous.occupant);
+            for (const HexCell::PreviousOccupant& previous : cell->GetBufferedOccupants())
+                consider(previous.occupant);
         }
     }
     for (HexCell* cell : *cells) {
@@ -375,7 +395,9 @@ void Projectile::CellImpact() {
     Tools::PoolList<HexCell*>::Free(cells);
 }
 
-std::string Projectile::TargetText() const { return target ? VectorText(target->Position()) : std::string("null"); }
+std::string Projectile::TargetText() const {
+    return target ? VectorText(target->Position()) : std::string("null");
+}
 
 void Projectile::CellImpactAt(HexCell& _cell, bool _willApplyModifiers) {
     IBattlefieldGround* battlefield = BattlefieldGround::Instance();
@@ -387,8 +409,10 @@ void Projectile::CellImpactAt(HexCell& _cell, bool _willApplyModifiers) {
         auto absorber = std::dynamic_pointer_cast<HexCellObject>(absorberOccupant);
         if (absorber) {
             absorber->TryReceiveDirectDamages(damage, this);
-            if (damage == 0.0f && data.HasModifiers() && _cell.Occupants().size() == 1 && battlefield != nullptr) {
-                battlefield->RequireDisapearingText(absorber->Position(), FeedbackTexts::Get("velx.fight.feedback.resist"),
+            if (damage == 0.0f && data.HasModifiers() && _cell.Occupants().size() == 1 &&
+                battlefield != nullptr) {
+                battlefield->RequireDisapearingText(absorber->Position(),
+                                                    FeedbackTexts::Get("velx.fight.feedback.resist"),
                                                     FeedbackColorType::Neutral);
             }
             NotifyOnDamageDealt(*absorber);
@@ -426,7 +450,8 @@ void Projectile::CellImpactAt(HexCell& _cell, bool _willApplyModifiers) {
         }
         if (spawned) {
             if (battlefield == nullptr) {
-                Engine::PlatformLog::Assert("Battlefield should exist when creating a new battlefield element");
+                Engine::PlatformLog::Assert(
+                    "Battlefield should exist when creating a new battlefield element");
             } else {
                 spawned->SetPosition(_cell);
                 battlefield->RegisterHco(spawned);
@@ -444,9 +469,11 @@ void Projectile::AddProjectileModifiers(HexCellObject& _unit) {
     const std::shared_ptr<Weapon> weapon = weaponOrigin.lock();
     for (const HcoModifierData& modifier : data.projectileModifiers) {
         // An untimed modifier stays untimed whatever the effect factor.
-        const float duration = modifier.Duration() == -1.0f ? -1.0f : modifier.Duration() * effectDurationFactor;
-        _unit.ModifyOrAddModifier(HcoAttributeModifierExtensions::EGetStringName(modifier.Key()), weapon.get(),
-                                  modifier.ModifiedAttribute(), modifier.Type(), modifier.Value(), duration,
+        const float duration =
+            modifier.Duration() == -1.0f ? -1.0f : modifier.Duration() * effectDurationFactor;
+        _unit.ModifyOrAddModifier(HcoAttributeModifierExtensions::EGetStringName(modifier.Key()),
+                                  weapon.get(), modifier.ModifiedAttribute(), modifier.Type(),
+                                  modifier.Value(), duration,
                                   HcoAttributeModifierExtensions::EGetStringName(modifier.SubKey()), true);
     }
 }
@@ -472,7 +499,8 @@ void Projectile::SpreadImpactFrom(HexCell& _cell) {
     const std::shared_ptr<Weapon> weapon = weaponOrigin.lock();
     for (HexCell* neighbour : *neighbours) {
         if (!IsCellOccupiedByPropagatingObject(*neighbour)) continue;
-        if (std::find(alreadySpreadCells->begin(), alreadySpreadCells->end(), neighbour) != alreadySpreadCells->end()) {
+        if (std::find(alreadySpreadCells->begin(), alreadySpreadCells->end(), neighbour) !=
+            alreadySpreadCells->end()) {
             continue;
         }
         if (neighbour->HasBattleshipPart(Team::all)) continue;
@@ -511,8 +539,8 @@ void Projectile::TryMeltdown(HexCell& _cell) {
     HexCell* meltedCell = melted->MainCell();
     const float damage = FightConfigOf(battlefield).GetMeltDownDamage(melted->Life());
     melted->InstaKill();
-    const bool spared = battlefield->BattleshipHasAuxiliarySystem(Team::player,
-                                                                  PlayerStatus::AuxiliarySystemType::MutatorHousekb);
+    const bool spared = battlefield->BattleshipHasAuxiliarySystem(
+        Team::player, PlayerStatus::AuxiliarySystemType::MutatorHousekb);
     if (meltedCell != nullptr && meltedCell->Grid() != nullptr) {
         meltedCell->Grid()->DoOnNeighbors(
             meltedCell,
@@ -527,8 +555,8 @@ void Projectile::TryMeltdown(HexCell& _cell) {
                 }
                 if (someoneHit) {
                     battlefield->RequireDisapearingTextAndIcon(_around.Position(), NumberText(damage),
-                                                               DamageIconOf(*battlefield), FeedbackColorType::Negative,
-                                                               this);
+                                                               DamageIconOf(*battlefield),
+                                                               FeedbackColorType::Negative, this);
                 }
                 return true;
             },

@@ -58,8 +58,9 @@ public:
     // so firing makes no allocation once a fight is under way. Handles to a spent shot read empty,
     // as to a freed one.
     static std::shared_ptr<Projectile> Create(std::shared_ptr<IWithPosition> _source,
-                                              std::shared_ptr<IWithPosition> _target, const ProjectileData& _data,
-                                              float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin);
+                                              std::shared_ptr<IWithPosition> _target,
+                                              const ProjectileData& _data, float _damageFactor,
+                                              std::weak_ptr<Weapon> _weaponOrigin);
     // Makes shots in advance, until `_count` wait among the spent ones, each with room for its
     // handlers and its data's names: a fight's fire then takes them instead of allocating as
     // more shots than ever before are in the air at once.
@@ -131,7 +132,8 @@ private:
     // Ends every handler and drops every reference, so a spent shot holds nothing of its fight.
     void Spend();
     std::string TargetText() const;
-    std::shared_ptr<Projectile> MakeChild(std::shared_ptr<IWithPosition> _target, const ProjectileData& _data);
+    std::shared_ptr<Projectile> MakeChild(std::shared_ptr<IWithPosition> _target,
+                                          const ProjectileData& _data);
 
     Engine::Event<IRemovableUpdatable&> onRemove;
     ProjectileData data;

@@ -12,7 +12,8 @@ public:
     // Some modifier of the shot is negative by its key and sub-key.
     static bool HasNegativeModifiers(const ProjectileData& _data);
     static const HcoModifierData* GetFirstModifierFor(const ProjectileData& _data, HcoAttribute _attribute);
-    static const HcoModifierData* GetFirstModifierNamed(const ProjectileData& _data, HcoAttributeModifierName _key);
+    static const HcoModifierData* GetFirstModifierNamed(const ProjectileData& _data,
+                                                        HcoAttributeModifierName _key);
 };
 
 }  // namespace Velmora::Fight

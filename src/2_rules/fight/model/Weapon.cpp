@@ -19,7 +19,9 @@ namespace {
 
 constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
 
-float GameTime() { return static_cast<float>(Engine::Time::TimeSinceStart()); }
+float GameTime() {
+    return static_cast<float>(Engine::Time::TimeSinceStart());
+}
 
 // Raises the weapon's unit hits for the units on a cell its shot struck.
 void RelayUnitHits(Weapon& _weapon, Projectile& _shot, HexCell& _cell) {
@@ -27,7 +29,8 @@ void RelayUnitHits(Weapon& _weapon, Projectile& _shot, HexCell& _cell) {
     const ScratchList<HexCell::Occupant> occupants;
     occupants->assign(_cell.Occupants().begin(), _cell.Occupants().end());
     for (const HexCell::Occupant& occupant : *occupants) {
-        if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get())) _weapon.OnUnitHit.Raise(_weapon, _shot, *unit);
+        if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get()))
+            _weapon.OnUnitHit.Raise(_weapon, _shot, *unit);
     }
 }
 
@@ -52,14 +55,18 @@ float Weapon::HeatFactor() const {
     return attributes.GetValue(WeaponAttributes::HeatFactor) * projectileData.heatFactor;
 }
 
-float Weapon::CoolDownPercent() const { return std::clamp(TimerPercent(), 0.0f, 1.0f); }
+float Weapon::CoolDownPercent() const {
+    return std::clamp(TimerPercent(), 0.0f, 1.0f);
+}
 
 float Weapon::AimingPercent() const {
     if (baseAimingDuration <= 0.0f) return 1.0f;
     return 1.0f - std::clamp(aiming / baseAimingDuration, 0.0f, 1.0f);
 }
 
-bool Weapon::IsReadyToFire() const { return cooling <= EPSILON && aiming <= EPSILON && ReloadSpeedFactor() > 0.0f; }
+bool Weapon::IsReadyToFire() const {
+    return cooling <= EPSILON && aiming <= EPSILON && ReloadSpeedFactor() > 0.0f;
+}
 
 void Weapon::Update(float _deltaTime) {
     const float f = ReloadSpeedFactor();
@@ -186,9 +193,13 @@ void Weapon::InstantCharge(float _percentAmount) {
     cooling = (1.0f - _percentAmount) * (1.0f / baseFireBySeconds - baseAimingDuration);
 }
 
-void Weapon::TickTimerIncrement() { lastIncrementedAt = GameTime(); }
+void Weapon::TickTimerIncrement() {
+    lastIncrementedAt = GameTime();
+}
 
-bool Weapon::WasIncrementedRecently(float _delay) const { return lastIncrementedAt > GameTime() - _delay; }
+bool Weapon::WasIncrementedRecently(float _delay) const {
+    return lastIncrementedAt > GameTime() - _delay;
+}
 
 void Weapon::InitComputedGabarit(const Tools::SeededRandomizer& _randomizer) {
     if (!projectileData.weaponFlakBehaviour.hasFlakImpact) return;
@@ -200,9 +211,10 @@ void Weapon::InitComputedGabarit(const Tools::SeededRandomizer& _randomizer) {
 void Weapon::RecomputeComputedGabaritIfNeeded(bool _hasJustFired) {
     if (!projectileData.weaponFlakBehaviour.hasFlakImpact || !computedGabarit || !fightRandomizer) return;
     if (!_hasJustFired && !computedGabarit->Empty()) return;
-    computedGabarit->SetGabaritPosition(
-        std::vector<HexGabaritItem>(projectileData.gabarit.Positions().begin(), projectileData.gabarit.Positions().end()));
-    computedGabarit->FilterRandomPositions(projectileData.weaponFlakBehaviour.numberOfImpactedCells, *fightRandomizer);
+    computedGabarit->SetGabaritPosition(std::vector<HexGabaritItem>(
+        projectileData.gabarit.Positions().begin(), projectileData.gabarit.Positions().end()));
+    computedGabarit->FilterRandomPositions(projectileData.weaponFlakBehaviour.numberOfImpactedCells,
+                                           *fightRandomizer);
 }
 
 const HexGabarit& Weapon::Gabarit() const {
@@ -211,8 +223,8 @@ const HexGabarit& Weapon::Gabarit() const {
 }
 
 bool Weapon::IsPositiveWeapon() const {
-    return projectileData.damages == 0.0f && !ProjectileDataExtensions::HasNegativeModifiers(projectileData) &&
-           !projectileData.HasSpawnedHco();
+    return projectileData.damages == 0.0f &&
+           !ProjectileDataExtensions::HasNegativeModifiers(projectileData) && !projectileData.HasSpawnedHco();
 }
 
 }  // namespace Velmora::Fight

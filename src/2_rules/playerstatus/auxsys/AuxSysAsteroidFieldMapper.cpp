@@ -5,10 +5,13 @@ namespace Velmora::PlayerStatus {
 AuxSysAsteroidFieldMapper::AuxSysAsteroidFieldMapper(PlayerStatus::BattleshipState& _battleshipState)
     : AuxiliarySystem(AuxiliarySystemType::AsteroidFieldMapper, _battleshipState, false) {}
 
-void AuxSysAsteroidFieldMapper::InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
+void AuxSysAsteroidFieldMapper::InitForFight(
+    const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     StartFightRules(_battleshipStateForFight);
 }
 
-void AuxSysAsteroidFieldMapper::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void AuxSysAsteroidFieldMapper::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

@@ -9,11 +9,13 @@ AuxSysBSWeaponImmunity::AuxSysBSWeaponImmunity(PlayerStatus::BattleshipState& _b
     : AuxiliarySystem(AuxiliarySystemType::BattleshipWeaponImmunity, _battleshipState, false) {}
 
 void AuxSysBSWeaponImmunity::Activate() {
-    if (PlayerStatus::BattleshipLife* life = battleshipState.BattleshipLife()) life->AddProtectionToBattleshipWeapon();
+    if (PlayerStatus::BattleshipLife* life = battleshipState.BattleshipLife())
+        life->AddProtectionToBattleshipWeapon();
 }
 
 void AuxSysBSWeaponImmunity::Deactivate() {
-    if (PlayerStatus::BattleshipLife* life = battleshipState.BattleshipLife()) life->RemoveProtectionToBattleshipWeapons();
+    if (PlayerStatus::BattleshipLife* life = battleshipState.BattleshipLife())
+        life->RemoveProtectionToBattleshipWeapons();
 }
 
 }  // namespace Velmora::PlayerStatus

@@ -9,6 +9,8 @@ void AuxSysBoomer::InitForFight(const std::shared_ptr<IBattleshipStateForFight>&
     StartFightRules(_battleshipStateForFight);
 }
 
-void AuxSysBoomer::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void AuxSysBoomer::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

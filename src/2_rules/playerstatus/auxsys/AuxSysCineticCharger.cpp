@@ -5,10 +5,13 @@ namespace Velmora::PlayerStatus {
 AuxSysCineticCharger::AuxSysCineticCharger(PlayerStatus::BattleshipState& _battleshipState)
     : AuxiliarySystem(AuxiliarySystemType::CineticCharger, _battleshipState, false) {}
 
-void AuxSysCineticCharger::InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
+void AuxSysCineticCharger::InitForFight(
+    const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     StartFightRules(_battleshipStateForFight);
 }
 
-void AuxSysCineticCharger::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void AuxSysCineticCharger::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

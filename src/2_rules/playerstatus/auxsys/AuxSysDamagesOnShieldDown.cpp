@@ -5,10 +5,13 @@ namespace Velmora::PlayerStatus {
 AuxSysDamagesOnShieldDown::AuxSysDamagesOnShieldDown(PlayerStatus::BattleshipState& _battleshipState)
     : AuxiliarySystem(AuxiliarySystemType::DamagesOnShieldDown, _battleshipState, false) {}
 
-void AuxSysDamagesOnShieldDown::InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
+void AuxSysDamagesOnShieldDown::InitForFight(
+    const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     StartFightRules(_battleshipStateForFight);
 }
 
-void AuxSysDamagesOnShieldDown::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void AuxSysDamagesOnShieldDown::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

@@ -5,10 +5,13 @@ namespace Velmora::PlayerStatus {
 AuxSysIgnoreFleeSlowDown::AuxSysIgnoreFleeSlowDown(PlayerStatus::BattleshipState& _battleshipState)
     : AuxiliarySystem(AuxiliarySystemType::IgnoreFleeSlowDown, _battleshipState, false) {}
 
-void AuxSysIgnoreFleeSlowDown::InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
+void AuxSysIgnoreFleeSlowDown::InitForFight(
+    const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     StartFightRules(_battleshipStateForFight);
 }
 
-void AuxSysIgnoreFleeSlowDown::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void AuxSysIgnoreFleeSlowDown::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

@@ -7,9 +7,13 @@ namespace Velmora::PlayerStatus {
 AuxSysPirateTransponder::AuxSysPirateTransponder(PlayerStatus::BattleshipState& _battleshipState)
     : AuxiliarySystem(AuxiliarySystemType::PirateTransponder, _battleshipState, false) {}
 
-void AuxSysPirateTransponder::InitForFight(const std::shared_ptr<IBattleshipStateForFight>&) { NeutralSwitch() = true; }
+void AuxSysPirateTransponder::InitForFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    NeutralSwitch() = true;
+}
 
-void AuxSysPirateTransponder::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { NeutralSwitch() = false; }
+void AuxSysPirateTransponder::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    NeutralSwitch() = false;
+}
 
 bool& AuxSysPirateTransponder::NeutralSwitch() const {
     return Team() == PlayerStatus::Team::player ? TeamExtensions::PlayerIsAllyOfNeutral()

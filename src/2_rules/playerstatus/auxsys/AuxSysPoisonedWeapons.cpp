@@ -5,10 +5,13 @@ namespace Velmora::PlayerStatus {
 AuxSysPoisonedWeapons::AuxSysPoisonedWeapons(PlayerStatus::BattleshipState& _battleshipState)
     : AuxiliarySystem(AuxiliarySystemType::PoisonedWeapons, _battleshipState, false) {}
 
-void AuxSysPoisonedWeapons::InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
+void AuxSysPoisonedWeapons::InitForFight(
+    const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     StartFightRules(_battleshipStateForFight);
 }
 
-void AuxSysPoisonedWeapons::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void AuxSysPoisonedWeapons::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

@@ -18,15 +18,21 @@ const AuxiliarySystemConfiguration& Tuning() {
 }
 }  // namespace
 
-float AuxSysScrapperDeployer::DockLockFactor() { return Tuning().ScrapperDeployerLockTimeFactor(); }
+float AuxSysScrapperDeployer::DockLockFactor() {
+    return Tuning().ScrapperDeployerLockTimeFactor();
+}
 
-float AuxSysScrapperDeployer::WreckedLifeFactor() { return Tuning().ScrapperDeployerWreckLifeFactor(); }
+float AuxSysScrapperDeployer::WreckedLifeFactor() {
+    return Tuning().ScrapperDeployerWreckLifeFactor();
+}
 
 void AuxSysScrapperDeployer::Activate() {
     if (battleshipState.HasAttributeModifierFrom(SCRAPPER_DEPLOYER_KEY, this)) return;
-    battleshipState.AddAttributeModifier(SCRAPPER_DEPLOYER_KEY, this, BattleshipAttributeType::dockLockTimeFactor,
+    battleshipState.AddAttributeModifier(SCRAPPER_DEPLOYER_KEY, this,
+                                         BattleshipAttributeType::dockLockTimeFactor,
                                          Tools::AttributeModifierType::Multiply, DockLockFactor(), -1.0f);
-    battleshipState.AddAttributeModifier(SCRAPPER_DEPLOYER_KEY, this, BattleshipAttributeType::wreckedLifeFactor,
+    battleshipState.AddAttributeModifier(SCRAPPER_DEPLOYER_KEY, this,
+                                         BattleshipAttributeType::wreckedLifeFactor,
                                          Tools::AttributeModifierType::Multiply, WreckedLifeFactor(), -1.0f);
     battleshipState.RefreshSquadronDocksLockTime();
     battleshipState.RefreshDockedSquadronsWreckedLife();

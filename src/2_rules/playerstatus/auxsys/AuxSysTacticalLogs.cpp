@@ -22,10 +22,13 @@ int AuxSysTacticalLogs::GetResalePrice() const {
         std::clamp(price, static_cast<float>(INT_MIN), static_cast<float>(tuning.TacticalLogMaxPrice())));
 }
 
-void AuxSysTacticalLogs::InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
+void AuxSysTacticalLogs::InitForFight(
+    const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     StartFightRules(_battleshipStateForFight);
 }
 
-void AuxSysTacticalLogs::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void AuxSysTacticalLogs::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

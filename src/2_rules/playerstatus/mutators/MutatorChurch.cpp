@@ -28,13 +28,17 @@ float MutatorChurch::GetMinDamage(float _damage) {
     return std::nearbyint(Tuning().MutatorChurchSquadronDamageFactorMalus() * _damage);
 }
 
-float MutatorChurch::WeaponPreloadPercent() { return Tuning().MutatorChurchPreLoadPercent(); }
+float MutatorChurch::WeaponPreloadPercent() {
+    return Tuning().MutatorChurchPreLoadPercent();
+}
 
 void MutatorChurch::InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     StartFightRules(_battleshipStateForFight);
 }
 
-void MutatorChurch::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void MutatorChurch::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 void MutatorChurch::Update(float _deltaTime) {
     AuxiliarySystem::Update(_deltaTime);

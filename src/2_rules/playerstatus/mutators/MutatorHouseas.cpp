@@ -9,6 +9,8 @@ void MutatorHouseas::InitForFight(const std::shared_ptr<IBattleshipStateForFight
     StartFightRules(_battleshipStateForFight);
 }
 
-void MutatorHouseas::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void MutatorHouseas::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

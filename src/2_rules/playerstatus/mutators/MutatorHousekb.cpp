@@ -9,6 +9,8 @@ void MutatorHousekb::InitForFight(const std::shared_ptr<IBattleshipStateForFight
     StartFightRules(_battleshipStateForFight);
 }
 
-void MutatorHousekb::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void MutatorHousekb::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 }  // namespace Velmora::PlayerStatus

@@ -18,7 +18,8 @@ float MutatorPhalanx::DockLockFactor() {
 
 void MutatorPhalanx::Activate() {
     if (!battleshipState.HasAttributeModifierFrom(PHALANX_DOCKLOCK_KEY, this)) {
-        battleshipState.AddAttributeModifier(PHALANX_DOCKLOCK_KEY, this, BattleshipAttributeType::dockLockTimeFactor,
+        battleshipState.AddAttributeModifier(PHALANX_DOCKLOCK_KEY, this,
+                                             BattleshipAttributeType::dockLockTimeFactor,
                                              Tools::AttributeModifierType::Multiply, DockLockFactor(), -1.0f);
     }
     battleshipState.RefreshSquadronDocksLockTime();
@@ -33,7 +34,9 @@ void MutatorPhalanx::InitForFight(const std::shared_ptr<IBattleshipStateForFight
     StartFightRules(_battleshipStateForFight);
 }
 
-void MutatorPhalanx::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) { StopFightRules(); }
+void MutatorPhalanx::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {
+    StopFightRules();
+}
 
 void MutatorPhalanx::Update(float _deltaTime) {
     AuxiliarySystem::Update(_deltaTime);

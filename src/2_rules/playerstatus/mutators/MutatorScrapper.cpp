@@ -20,7 +20,8 @@ void MutatorScrapper::TryScrapSquadrons(Outcomes::OutcomeResult& _outcome) {
     using Outcomes::OutcomeItemType;
     if (!_outcome.Contains(OutcomeItemType::Squadron)) return;
     const ICurrentRun* run = CurrentRun::Get();
-    if (run == nullptr || !run->PlayerBattleshipHasAuxiliarySystemType(AuxiliarySystemType::MutatorScrapper)) return;
+    if (run == nullptr || !run->PlayerBattleshipHasAuxiliarySystemType(AuxiliarySystemType::MutatorScrapper))
+        return;
     float worth = 0.0f;
     // A copy: adding the item may grow the shared list.
     const std::vector<Outcomes::OutcomeItem> items = _outcome.OutcomeItems();

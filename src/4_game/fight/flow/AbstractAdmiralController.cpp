@@ -18,28 +18,32 @@
 
 namespace Velmora::Fight {
 
-AbstractAdmiralController::AbstractAdmiralController() { plannedActions.reserve(10); }
+AbstractAdmiralController::AbstractAdmiralController() {
+    plannedActions.reserve(10);
+}
 
 // Orders.
 
-bool AbstractAdmiralController::TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron, const Path& _path) {
+bool AbstractAdmiralController::TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron,
+                                                const Path& _path) {
     ActionDescriptor descriptor;
     return TryMoveSquadron(_movingSquadron, _path, descriptor);
 }
 
-bool AbstractAdmiralController::TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron, HexCell* _targetCell) {
+bool AbstractAdmiralController::TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron,
+                                                HexCell* _targetCell) {
     ActionDescriptor descriptor;
     return TryMoveSquadron(_movingSquadron, _targetCell, descriptor);
 }
 
-bool AbstractAdmiralController::TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron, const Path& _path,
-                                                ActionDescriptor& _actionDescriptor) {
+bool AbstractAdmiralController::TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron,
+                                                const Path& _path, ActionDescriptor& _actionDescriptor) {
     _actionDescriptor = ActionDescriptor::BuildMoveType(_movingSquadron, _path);
     return PlanifyAction(_actionDescriptor);
 }
 
-bool AbstractAdmiralController::TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron, HexCell* _targetCell,
-                                                ActionDescriptor& _actionDescriptor) {
+bool AbstractAdmiralController::TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron,
+                                                HexCell* _targetCell, ActionDescriptor& _actionDescriptor) {
     _actionDescriptor = ActionDescriptor::BuildMoveType(_movingSquadron, _targetCell);
     return PlanifyAction(_actionDescriptor);
 }
@@ -67,7 +71,8 @@ bool AbstractAdmiralController::TryChaseHco(const std::shared_ptr<IMovable>& _ch
     return PlanifyAction(_actionDescriptor);
 }
 
-bool AbstractAdmiralController::TryFireWeaponAt(const std::shared_ptr<DeployableWeapon>& _weapon, HexCell* _targetCell) {
+bool AbstractAdmiralController::TryFireWeaponAt(const std::shared_ptr<DeployableWeapon>& _weapon,
+                                                HexCell* _targetCell) {
     return PlanifyAction(ActionDescriptor::BuildFireWeaponType(_weapon, _targetCell));
 }
 
@@ -123,7 +128,8 @@ ApplicabilityResult AbstractAdmiralController::CanFireWeapon(const DeployableWea
 
 bool AbstractAdmiralController::HasWaitEnoughTimeToFire(const DeployableWeapon& _weapon) const {
     const ICurrentRun* run = CurrentRun::Get();
-    const DifficultyConfiguration* difficulty = run != nullptr ? run->CurrentDifficultyConfiguration() : nullptr;
+    const DifficultyConfiguration* difficulty =
+        run != nullptr ? run->CurrentDifficultyConfiguration() : nullptr;
     const float factor = difficulty != nullptr ? difficulty->WeaponAdditionalTimeBeforeFiringFactor() : 0.0f;
     const Weapon& weapon = _weapon.GetWeapon();
     const float waited = static_cast<float>(Engine::Time::TimeSinceStart()) - weapon.ReadyAtTime();
@@ -133,7 +139,8 @@ bool AbstractAdmiralController::HasWaitEnoughTimeToFire(const DeployableWeapon& 
 ApplicabilityResult AbstractAdmiralController::CanFireWeaponAt(const DeployableWeapon& _weapon,
                                                                const HexCell* _targetCell) const {
     const ApplicabilityResult result = CanFireWeapon(_weapon);
-    if (result != ApplicabilityResult::Applicable && _targetCell == nullptr) return ApplicabilityResult::NoSuitableTarget;
+    if (result != ApplicabilityResult::Applicable && _targetCell == nullptr)
+        return ApplicabilityResult::NoSuitableTarget;
     return result;
 }
 
@@ -187,8 +194,8 @@ void AbstractAdmiralController::OnEnteredAllStates(std::string_view _activeState
     const std::optional<PlayerControllerState> parsed = ParsePlayerControllerState(_activeStateName);
     if (!parsed) {
         Engine::PlatformLog::Assert("ActiveSateName shouldn't be null state: '" + activeStateName +
-                                    "' FiniteStateMachineState previous state : '" + std::string(_previousStateName) +
-                                    "'");
+                                    "' FiniteStateMachineState previous state : '" +
+                                    std::string(_previousStateName) + "'");
     }
     state = parsed.value_or(PlayerControllerState::Idle);
     OnPlayerStateChanged.Raise(state);
@@ -204,7 +211,8 @@ bool AbstractAdmiralController::IsInState(PlayerControllerState _state) const {
 std::shared_ptr<PlayerStatus::BattleshipState> AbstractAdmiralController::BattleshipState() {
     if (battleshipState) return battleshipState;
     if (Team() == PlayerStatus::Team::player) {
-        if (const PlayerStatus::PlayerState* player = GameState::PlayerState()) battleshipState = player->Battleship();
+        if (const PlayerStatus::PlayerState* player = GameState::PlayerState())
+            battleshipState = player->Battleship();
     } else if (const Battlefield* battlefield = Battlefield::Instance()) {
         if (battlefield->EnemyBattleship()) {
             battleshipState = battlefield->EnemyBattleship()->BattleshipState().shared_from_this();
@@ -220,8 +228,8 @@ PlayerStatus::IBattleshipStateForFight* AbstractAdmiralController::BattleshipSta
         return nullptr;
     }
     if (const auto cached = battleshipStateForFight.lock()) return cached.get();
-    const auto& battleship =
-        Team() == PlayerStatus::Team::player ? battlefield->PlayerBattleship() : battlefield->EnemyBattleship();
+    const auto& battleship = Team() == PlayerStatus::Team::player ? battlefield->PlayerBattleship()
+                                                                  : battlefield->EnemyBattleship();
     battleshipStateForFight = battleship;
     return battleship.get();
 }

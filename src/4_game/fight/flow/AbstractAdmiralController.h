@@ -58,12 +58,13 @@ public:
                          ActionDescriptor& _actionDescriptor);
     bool TryMoveSquadron(const std::shared_ptr<IMovable>& _movingSquadron, HexCell* _targetCell,
                          ActionDescriptor& _actionDescriptor);
-    bool TryChaseHco(const std::shared_ptr<IMovable>& _chasingSquadron, const std::shared_ptr<HexCellObject>& _hcoToChase);
-    bool TryChaseHco(const std::shared_ptr<IMovable>& _chasingSquadron, const std::shared_ptr<HexCellObject>& _hcoToChase,
-                     ActionDescriptor& _actionDescriptor);
+    bool TryChaseHco(const std::shared_ptr<IMovable>& _chasingSquadron,
+                     const std::shared_ptr<HexCellObject>& _hcoToChase);
+    bool TryChaseHco(const std::shared_ptr<IMovable>& _chasingSquadron,
+                     const std::shared_ptr<HexCellObject>& _hcoToChase, ActionDescriptor& _actionDescriptor);
     bool TryFireWeaponAt(const std::shared_ptr<DeployableWeapon>& _weapon, HexCell* _targetCell);
-    bool TryDeployFromDock(const std::shared_ptr<AbstractDeployable>& _deployable, const std::shared_ptr<Dock>& _dock,
-                           bool _fromUser = true);
+    bool TryDeployFromDock(const std::shared_ptr<AbstractDeployable>& _deployable,
+                           const std::shared_ptr<Dock>& _dock, bool _fromUser = true);
     bool TryUndeploy(const std::shared_ptr<Dock>& _dock);
 
     ApplicabilityResult CanFireWeapon(const DeployableWeapon& _weapon) const;

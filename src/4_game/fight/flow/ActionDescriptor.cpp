@@ -11,7 +11,8 @@
 
 namespace Velmora::Fight {
 
-ActionDescriptor ActionDescriptor::BuildMoveType(std::shared_ptr<IMovable> _movingSquadron, HexCell* _targetMoveCell) {
+ActionDescriptor ActionDescriptor::BuildMoveType(std::shared_ptr<IMovable> _movingSquadron,
+                                                 HexCell* _targetMoveCell) {
     ActionDescriptor descriptor;
     descriptor.actionType = CombatActionType::MoveSquadron;
     descriptor.sourceMovable = std::move(_movingSquadron);
@@ -19,7 +20,8 @@ ActionDescriptor ActionDescriptor::BuildMoveType(std::shared_ptr<IMovable> _movi
     return descriptor;
 }
 
-ActionDescriptor ActionDescriptor::BuildMoveType(std::shared_ptr<IMovable> _movingSquadron, const Path& _path, bool) {
+ActionDescriptor ActionDescriptor::BuildMoveType(std::shared_ptr<IMovable> _movingSquadron, const Path& _path,
+                                                 bool) {
     ActionDescriptor descriptor;
     descriptor.actionType = CombatActionType::MoveSquadron;
     descriptor.sourceMovable = std::move(_movingSquadron);
@@ -36,7 +38,8 @@ ActionDescriptor ActionDescriptor::BuildChaseType(std::shared_ptr<IMovable> _mov
     return descriptor;
 }
 
-ActionDescriptor ActionDescriptor::BuildFireWeaponType(std::shared_ptr<DeployableWeapon> _weapon, HexCell* _targetCell) {
+ActionDescriptor ActionDescriptor::BuildFireWeaponType(std::shared_ptr<DeployableWeapon> _weapon,
+                                                       HexCell* _targetCell) {
     ActionDescriptor descriptor;
     descriptor.actionType = CombatActionType::FireWeapon;
     descriptor.sourceDeployable = std::move(_weapon);
@@ -61,7 +64,8 @@ ActionDescriptor ActionDescriptor::BuildUnDeployType(std::shared_ptr<Dock> _dock
     return descriptor;
 }
 
-std::optional<ActionDescriptor> ActionDescriptor::BuildCurrentMoveActionOf(const std::shared_ptr<HcoSquadron>& _squadron) {
+std::optional<ActionDescriptor> ActionDescriptor::BuildCurrentMoveActionOf(
+    const std::shared_ptr<HcoSquadron>& _squadron) {
     if (!_squadron) return std::nullopt;
     const std::shared_ptr<IMovable> source = UnitMovable::Of(_squadron);
     if (_squadron->IsChasing()) {
@@ -108,7 +112,8 @@ bool ActionDescriptor::IsValid() const {
             const Dock* dock = weapon != nullptr ? weapon->LinkedFightDock() : nullptr;
             if (dock == nullptr) return false;
             const DockState state = dock->State();
-            return state == DockState::deployed || state == DockState::deploying || state == DockState::unusable;
+            return state == DockState::deployed || state == DockState::deploying ||
+                   state == DockState::unusable;
         }
         case CombatActionType::Deploy:
             return sourceDeployable && sourceDock && sourceDeployable->CanDeploy() && sourceDock->CanDeploy();
@@ -139,7 +144,8 @@ void ActionDescriptor::Apply() {
             sourceMovable->Chase(targetedHco.lock());
             return;
         case CombatActionType::FireWeapon:
-            if (auto* weapon = dynamic_cast<DeployableWeapon*>(sourceDeployable.get()); weapon && targetedCell) {
+            if (auto* weapon = dynamic_cast<DeployableWeapon*>(sourceDeployable.get());
+                weapon && targetedCell) {
                 weapon->StartFiringAt(*targetedCell);
             }
             return;
@@ -152,7 +158,8 @@ void ActionDescriptor::Apply() {
 }
 
 bool ActionDescriptor::operator==(const ActionDescriptor& _other) const {
-    if (actionType == CombatActionType::FireWeapon || _other.actionType == CombatActionType::FireWeapon) return false;
+    if (actionType == CombatActionType::FireWeapon || _other.actionType == CombatActionType::FireWeapon)
+        return false;
     const auto isMove = [](CombatActionType _type) {
         return _type == CombatActionType::MoveSquadron || _type == CombatActionType::ChaseSquadron;
     };
@@ -161,9 +168,10 @@ bool ActionDescriptor::operator==(const ActionDescriptor& _other) const {
         const void* theirs = _other.sourceMovable ? _other.sourceMovable->MovableIdentity() : nullptr;
         return mine == theirs;
     }
-    return actionType == _other.actionType && executedAt == _other.executedAt && targetedCell == _other.targetedCell &&
-           targetedHco.lock() == _other.targetedHco.lock() && sourceMovable == _other.sourceMovable &&
-           path == _other.path && sourceDeployable == _other.sourceDeployable && sourceDock == _other.sourceDock &&
+    return actionType == _other.actionType && executedAt == _other.executedAt &&
+           targetedCell == _other.targetedCell && targetedHco.lock() == _other.targetedHco.lock() &&
+           sourceMovable == _other.sourceMovable && path == _other.path &&
+           sourceDeployable == _other.sourceDeployable && sourceDock == _other.sourceDock &&
            fromUser == _other.fromUser;
 }
 

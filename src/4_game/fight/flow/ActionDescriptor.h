@@ -26,17 +26,20 @@ public:
 
     ActionDescriptor() = default;
 
-    static ActionDescriptor BuildMoveType(std::shared_ptr<IMovable> _movingSquadron, HexCell* _targetMoveCell);
+    static ActionDescriptor BuildMoveType(std::shared_ptr<IMovable> _movingSquadron,
+                                          HexCell* _targetMoveCell);
     static ActionDescriptor BuildMoveType(std::shared_ptr<IMovable> _movingSquadron, const Path& _path,
                                           bool _isUndeployMove = false);
     static ActionDescriptor BuildChaseType(std::shared_ptr<IMovable> _movingSquadron,
                                            const std::shared_ptr<HexCellObject>& _hcoToChase);
-    static ActionDescriptor BuildFireWeaponType(std::shared_ptr<DeployableWeapon> _weapon, HexCell* _targetCell);
-    static ActionDescriptor BuildDeployType(std::shared_ptr<AbstractDeployable> _deployable, std::shared_ptr<Dock> _dock,
-                                            bool _fromUser);
+    static ActionDescriptor BuildFireWeaponType(std::shared_ptr<DeployableWeapon> _weapon,
+                                                HexCell* _targetCell);
+    static ActionDescriptor BuildDeployType(std::shared_ptr<AbstractDeployable> _deployable,
+                                            std::shared_ptr<Dock> _dock, bool _fromUser);
     static ActionDescriptor BuildUnDeployType(std::shared_ptr<Dock> _dock);
     // What a squadron unit is doing now: its chase, its path, or staying on its cell.
-    static std::optional<ActionDescriptor> BuildCurrentMoveActionOf(const std::shared_ptr<HcoSquadron>& _squadron);
+    static std::optional<ActionDescriptor> BuildCurrentMoveActionOf(
+        const std::shared_ptr<HcoSquadron>& _squadron);
     // Every field empty and ExecutedAt 0 (a refused chase clears its out descriptor to this).
     static ActionDescriptor Cleared();
 

@@ -19,7 +19,6 @@
 #include "1_foundation/definitions/HexGabarit.h"
 #include "1_foundation/definitions/IHexCell.h"
 #include "1_foundation/definitions/ITeamed.h"
-#include "1_foundation/definitions/ITeamed.h"
 #include "1_foundation/definitions/SquadronDefinition.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/Time.h"
@@ -38,7 +37,9 @@ namespace {
 
 using PlayerStatus::Team;
 
-std::size_t TeamIndex(Team _team) { return static_cast<std::size_t>(_team); }
+std::size_t TeamIndex(Team _team) {
+    return static_cast<std::size_t>(_team);
+}
 
 Team TeamOf(const Battlefield::Entry& _item) {
     const auto* teamed = dynamic_cast<const PlayerStatus::ITeamed*>(_item.get());
@@ -72,8 +73,10 @@ constexpr int PREPARED_SHOTS = 64;
 
 Battlefield::Battlefield(std::shared_ptr<const FightConfiguration> _fightConfigs)
     : ownerToken(std::make_shared<int>(0)), fightConfigs(std::move(_fightConfigs)) {
-    listSubscriptions[0] = updatables.OnUpdatableAdded().Subscribe([this](const Entry& _item) { Add(_item); });
-    listSubscriptions[1] = updatables.OnUpdatableRemoved().Subscribe([this](const Entry& _item) { Remove(_item); });
+    listSubscriptions[0] =
+        updatables.OnUpdatableAdded().Subscribe([this](const Entry& _item) { Add(_item); });
+    listSubscriptions[1] =
+        updatables.OnUpdatableRemoved().Subscribe([this](const Entry& _item) { Remove(_item); });
     updatables.SetNonNullObject(ownerToken);
     reinforcementArrival = reinforcementManager.OnReinforcementArrived.Subscribe(
         [this](PendingReinforcement& _arrived) { CreateSquadrons(_arrived.Reinforcements(), Team::enemy); });
@@ -149,8 +152,10 @@ void Battlefield::Update(float _time) {
     if (!hasDeployedVanguard) {
         hasDeployedVanguard = true;
         // The enemy's vanguards go first, then the player's.
-        for (PlayerStatus::IBattleshipStateForFight* battleship : {enemyBattleship.get(), playerBattleship.get()}) {
-            if (auto* fightBattleship = dynamic_cast<BattleshipStateForFight*>(battleship)) fightBattleship->DeployAllVanguards();
+        for (PlayerStatus::IBattleshipStateForFight* battleship :
+             {enemyBattleship.get(), playerBattleship.get()}) {
+            if (auto* fightBattleship = dynamic_cast<BattleshipStateForFight*>(battleship))
+                fightBattleship->DeployAllVanguards();
         }
     }
     CheckSurrenderOpportunity(false);
@@ -167,9 +172,10 @@ const Battlefield::List* Battlefield::GetList(Team _team, const FightObjectClass
 void Battlefield::Add(const Entry& _item) {
     if (auto* unit = dynamic_cast<HexCellObject*>(_item.get())) {
         std::weak_ptr<IUpdatable> weak = _item;
-        rekeying[_item.get()] = unit->OnTeamChanged().Subscribe([this, weak](IHexCellObject&, Team _previous) {
-            if (const auto item = weak.lock()) OnUnitTeamChanged(item, _previous);
-        });
+        rekeying[_item.get()] =
+            unit->OnTeamChanged().Subscribe([this, weak](IHexCellObject&, Team _previous) {
+                if (const auto item = weak.lock()) OnUnitTeamChanged(item, _previous);
+            });
     }
     Register(_item, TeamOf(_item));
 }
@@ -192,7 +198,8 @@ void Battlefield::Unregister(const Entry& _item, Team _team) {
             const auto it = dictionaryLists.find(c);
             List* list = it != dictionaryLists.end() ? it->second[TeamIndex(team)].get() : nullptr;
             if (list == nullptr) {
-                Engine::PlatformLog::Write(Engine::LogType::Warning, "Trying to remove a IUpdatable not in the lists");
+                Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                           "Trying to remove a IUpdatable not in the lists");
             } else {
                 const auto found = std::find(list->begin(), list->end(), _item);
                 if (found != list->end()) list->erase(found);
@@ -217,7 +224,8 @@ void Battlefield::OnUnitTeamChanged(const Entry& _item, Team _previous) {
 void Battlefield::BattleshipCreated(std::shared_ptr<PlayerStatus::IBattleshipStateForFight> _battleship) {
     if (!_battleship) return;
     const bool enemy = _battleship->Team() == Team::enemy;
-    std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& slot = enemy ? enemyBattleship : playerBattleship;
+    std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& slot =
+        enemy ? enemyBattleship : playerBattleship;
     if (slot) {
         // Setup goes on with the first battleship of that side.
         Engine::PlatformLog::Assert(enemy ? "Two ennemy battleship created" : "Two human battleship created");
@@ -225,10 +233,11 @@ void Battlefield::BattleshipCreated(std::shared_ptr<PlayerStatus::IBattleshipSta
     }
     slot = _battleship;
     if (auto* fightBattleship = dynamic_cast<BattleshipStateForFight*>(_battleship.get())) {
-        defeatHooks[enemy ? 1 : 0] =
-            fightBattleship->OnDefeated.Subscribe([this](BattleshipStateForFight&) { OnBattleshipDefeatedCb(); });
+        defeatHooks[enemy ? 1 : 0] = fightBattleship->OnDefeated.Subscribe(
+            [this](BattleshipStateForFight&) { OnBattleshipDefeatedCb(); });
     }
-    if (auto updatable = std::dynamic_pointer_cast<IUpdatable>(_battleship)) updatables.Add(std::move(updatable));
+    if (auto updatable = std::dynamic_pointer_cast<IUpdatable>(_battleship))
+        updatables.Add(std::move(updatable));
 }
 
 void Battlefield::HcoCreated(const std::shared_ptr<HexCellObject>& _unit) {
@@ -250,12 +259,12 @@ void Battlefield::ListenToWeaponsOf(HexCellObject& _unit) {
     std::array<Engine::Subscription, 2>& hooks = weaponHooks[&_unit];
     Weapon* weapons[2] = {_unit.SkirmishWeapon(), _unit.RangedWeapon()};
     for (std::size_t i = 0; i < 2; ++i) {
-        hooks[i] = weapons[i] != nullptr
-                       ? weapons[i]->OnProjectileCreated.Subscribe([this](Weapon&, const std::shared_ptr<Projectile>& _shot) {
-                             updatables.Add(_shot);
-                             OnProjectileCreated.Raise(_shot);
-                         })
-                       : Engine::Subscription();
+        hooks[i] = weapons[i] != nullptr ? weapons[i]->OnProjectileCreated.Subscribe(
+                                               [this](Weapon&, const std::shared_ptr<Projectile>& _shot) {
+                                                   updatables.Add(_shot);
+                                                   OnProjectileCreated.Raise(_shot);
+                                               })
+                                         : Engine::Subscription();
     }
 }
 
@@ -303,7 +312,9 @@ PlayerStatus::IBattleshipStateForFight* Battlefield::GetEnemyBattleship(Team _te
     return _team == Team::enemy ? playerBattleship.get() : enemyBattleship.get();
 }
 
-int Battlefield::WreckedSquadrons(Team _team) const { return wreckedSquadrons[TeamIndex(_team)]; }
+int Battlefield::WreckedSquadrons(Team _team) const {
+    return wreckedSquadrons[TeamIndex(_team)];
+}
 
 void Battlefield::WeaponDeployed(IDeployableWeapon& _weapon) {
     if (auto* deployable = dynamic_cast<DeployableWeapon*>(&_weapon)) {
@@ -336,7 +347,8 @@ HexCell* Battlefield::GetDeployDestCell(Team _team) {
         return nullptr;
     }
     const Coords at = deploy->Coords();
-    return _team == Team::player ? Grid().GetCellAt(at.x + 1, at.y - 1) : Grid().GetCellAt(at.x - 1, at.y + 1);
+    return _team == Team::player ? Grid().GetCellAt(at.x + 1, at.y - 1)
+                                 : Grid().GetCellAt(at.x - 1, at.y + 1);
 }
 
 HexGabarit Battlefield::GetBattleshipNeighbourGabarit(Team _team) {
@@ -355,15 +367,18 @@ void Battlefield::FillWithPossibleBattleshipPartsCoords(Team _team, std::vector<
 
 // Squadrons placed without a dock.
 
-std::shared_ptr<HcoSquadron> Battlefield::CreateSquadron(const SquadronConfiguration& _squadronConfig, Team _team,
-                                                         float _life) {
+std::shared_ptr<HcoSquadron> Battlefield::CreateSquadron(const SquadronConfiguration& _squadronConfig,
+                                                         Team _team, float _life) {
     const SquadronConfigurationData* rolled = _squadronConfig.RollSquadron(randomizer);
     if (rolled == nullptr) return nullptr;
-    std::shared_ptr<const SquadronDefinition> definition = HcoSquadronFactory::FindDefinition(rolled->squadronKey);
+    std::shared_ptr<const SquadronDefinition> definition =
+        HcoSquadronFactory::FindDefinition(rolled->squadronKey);
     if (!definition) {
-        const auto* shipped = GameConfig::GetDefinition<SquadronDefinition>(DatabaseType::Squadrons, rolled->squadronKey);
+        const auto* shipped =
+            GameConfig::GetDefinition<SquadronDefinition>(DatabaseType::Squadrons, rolled->squadronKey);
         // Shipped definitions live as long as the program: a handle that owns nothing.
-        if (shipped != nullptr) definition = std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), shipped);
+        if (shipped != nullptr)
+            definition = std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), shipped);
     }
     if (definition && definition->IsProcedural()) {
         definition = definition->CreateRandomSquadronDefinition(randomizer.IntValue(), false);
@@ -372,10 +387,12 @@ std::shared_ptr<HcoSquadron> Battlefield::CreateSquadron(const SquadronConfigura
     const IHexCell* found = _squadronConfig.FindCell(Grid(), randomizer);
     HexCell* cell = found != nullptr ? Grid().GetCellAt(found->Coords()) : nullptr;
     if (cell == nullptr) {
-        Engine::PlatformLog::Assert("Unable to find unoccupied cell for squadron configuration " + _squadronConfig.Name());
+        Engine::PlatformLog::Assert("Unable to find unoccupied cell for squadron configuration " +
+                                    _squadronConfig.Name());
         return nullptr;
     }
-    if (_life == -1.0f && rolled->isWrecked) _life = definition->WreckedLife() * BattleshipWreckedLifeFactor(_team);
+    if (_life == -1.0f && rolled->isWrecked)
+        _life = definition->WreckedLife() * BattleshipWreckedLifeFactor(_team);
     std::shared_ptr<HcoSquadron> squadron =
         HcoSquadronFactory::CreateFromDefinition(_team, *cell, definition, {}, rolled->isWrecked, _life);
     if (!squadron || _squadronConfig.squadronDestinations.empty()) return squadron;
@@ -396,7 +413,8 @@ std::shared_ptr<HcoSquadron> Battlefield::CreateSquadron(const SquadronConfigura
 }
 
 void Battlefield::CreateSquadrons(std::span<const SquadronConfiguration> _configurations, Team _team) {
-    for (const SquadronConfiguration& configuration : _configurations) CreateSquadron(configuration, _team, -1.0f);
+    for (const SquadronConfiguration& configuration : _configurations)
+        CreateSquadron(configuration, _team, -1.0f);
 }
 
 void Battlefield::RequireDisapearingTextAndIcon(Engine::Vector3 _position, std::string_view _text,
@@ -418,12 +436,15 @@ HexGrid& Battlefield::SetGrid(int _xCount, int _yCount, float _halfCellSize) {
     return *hexGrid;
 }
 
-void Battlefield::SetRandomizers(Tools::SeededRandomizer _randomizer, Tools::SeededRandomizer _randomizerForAi) {
+void Battlefield::SetRandomizers(Tools::SeededRandomizer _randomizer,
+                                 Tools::SeededRandomizer _randomizerForAi) {
     randomizer = std::move(_randomizer);
     randomizerForAi = std::move(_randomizerForAi);
 }
 
-float Battlefield::ActionBufferTime() const { return FightTuning::Fight().ActionBufferTime(); }
+float Battlefield::ActionBufferTime() const {
+    return FightTuning::Fight().ActionBufferTime();
+}
 
 std::shared_ptr<HexCellObject> Battlefield::GetHoveredSquadron() const {
     const List* list = GetList<HexCellObject>(Team::all);
@@ -435,7 +456,8 @@ std::shared_ptr<HexCellObject> Battlefield::GetHoveredSquadron() const {
     return nullptr;
 }
 
-bool Battlefield::TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupants, const HexCellObject* _caller) {
+bool Battlefield::TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupants,
+                                    const HexCellObject* _caller) {
     bool unsummoned = false;
     auto ask = [&](const HexCell::Occupant& _occupant) {
         auto* unit = dynamic_cast<HexCellObject*>(_occupant.get());
@@ -455,7 +477,8 @@ bool Battlefield::TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupan
     return unsummoned;
 }
 
-std::shared_ptr<IHexCellObject> Battlefield::TryGetAsteroidFieldForSquadron(const HexCellObject& _unit) const {
+std::shared_ptr<IHexCellObject> Battlefield::TryGetAsteroidFieldForSquadron(
+    const HexCellObject& _unit) const {
     HexCell* cell = _unit.MainCell();
     return cell != nullptr ? cell->GetFirstDamageAbsorber() : nullptr;
 }
@@ -513,7 +536,8 @@ void Battlefield::SetNormalSpeed() {
 void Battlefield::FastForward() {
     Battlefield* battlefield = Instance();
     SpeedState& speed = Speed();
-    if (battlefield == nullptr || speed.currentSpeedMode == FightSpeedModeType::FastForward || ConfirmDialogOpen()) {
+    if (battlefield == nullptr || speed.currentSpeedMode == FightSpeedModeType::FastForward ||
+        ConfirmDialogOpen()) {
         return;
     }
     speed.pauseRegistered.clear();

@@ -31,7 +31,7 @@
 namespace Velmora {
 class Configuration;
 class FightConfiguration;
-}
+}  // namespace Velmora
 
 namespace Velmora::Fight {
 
@@ -155,9 +155,15 @@ public:
     void WeaponDeployed(IDeployableWeapon& _weapon);
     void WeaponUnDeployed(IDeployableWeapon& _weapon);
     void SquadronStartDeploying(IDeployableSquadron& _squadron) { OnSquadronStartDeploying.Raise(_squadron); }
-    void SquadronFinishDeploying(IDeployableSquadron& _squadron) { OnSquadronFinishDeploying.Raise(_squadron); }
-    const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& PlayerBattleship() const { return playerBattleship; }
-    const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& EnemyBattleship() const { return enemyBattleship; }
+    void SquadronFinishDeploying(IDeployableSquadron& _squadron) {
+        OnSquadronFinishDeploying.Raise(_squadron);
+    }
+    const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& PlayerBattleship() const {
+        return playerBattleship;
+    }
+    const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& EnemyBattleship() const {
+        return enemyBattleship;
+    }
     PlayerStatus::IBattleshipStateForFight* GetBattleship(PlayerStatus::Team _team) const;
     PlayerStatus::IBattleshipStateForFight* GetEnemyBattleship(PlayerStatus::Team _team) const;
     int WreckedSquadrons(PlayerStatus::Team _team) const;
@@ -166,14 +172,15 @@ public:
     // The first cell a deployed squadron moves to, next to the deploy cell towards the field.
     HexCell* GetDeployDestCell(PlayerStatus::Team _team) override;
     // The cells the side's battleship hull may stand on (its hull shape placed in its corner).
-    void FillWithPossibleBattleshipPartsCoords(PlayerStatus::Team _team, std::vector<Coords>& _out) const override;
+    void FillWithPossibleBattleshipPartsCoords(PlayerStatus::Team _team,
+                                               std::vector<Coords>& _out) const override;
     // The row of four cells in front of the side's battleship, as offsets from its deploy cell.
     static HexGabarit GetBattleshipNeighbourGabarit(PlayerStatus::Team _team);
 
     // Squadrons placed without a dock: fight openings, reinforcements, conjured units. A life of -1
     // gives a wrecked choice its wrecked life; null when no definition or no cell is found.
-    std::shared_ptr<HcoSquadron> CreateSquadron(const SquadronConfiguration& _squadronConfig, PlayerStatus::Team _team,
-                                                float _life = -1.0f);
+    std::shared_ptr<HcoSquadron> CreateSquadron(const SquadronConfiguration& _squadronConfig,
+                                                PlayerStatus::Team _team, float _life = -1.0f);
     void CreateSquadrons(std::span<const SquadronConfiguration> _configurations, PlayerStatus::Team _team);
     SquadronReinforcementManager& ReinforcementManager() { return reinforcementManager; }
     const std::vector<DeadHco>& LastDeadHcos(PlayerStatus::Team _team) const {
@@ -200,9 +207,11 @@ public:
     }
     // Recently destroyed units of a side (player or enemy), for the recycling officer.
     void ResetLastHcosDead(PlayerStatus::Team _team);
-    bool IsDeathTimeConstraintOk(float _hcoTimeOfDeath, std::int64_t _hcoFrameOfDeath, float _delay, int _frameDelay) const;
+    bool IsDeathTimeConstraintOk(float _hcoTimeOfDeath, std::int64_t _hcoFrameOfDeath, float _delay,
+                                 int _frameDelay) const;
     bool HasDeadHcoCandidate(float _delay, int _frameDelay, PlayerStatus::Team _team, int _index) const;
-    std::shared_ptr<HexCellObject> GetLastHcoDeadWithin(float _delay, int _frameDelay, PlayerStatus::Team _team);
+    std::shared_ptr<HexCellObject> GetLastHcoDeadWithin(float _delay, int _frameDelay,
+                                                        PlayerStatus::Team _team);
     // Debug.
     void DestroyAllUnits(PlayerStatus::Team _team);
     void ClearAllCriticalsFor(PlayerStatus::Team _team);
@@ -213,13 +222,16 @@ public:
     void RequireEffect(std::string_view _effectId, Engine::Vector3 _position) override {
         OnEffectRequired.Raise(_effectId, _position);
     }
-    void RequireDisapearingText(Engine::Vector3 _position, std::string_view _text, FeedbackColorType _color) override {
+    void RequireDisapearingText(Engine::Vector3 _position, std::string_view _text,
+                                FeedbackColorType _color) override {
         OnDisapearingTextRequired.Raise(_position, _text, _color);
     }
-    void RequireDisapearingTextAndIcon(Engine::Vector3 _position, std::string_view _text, std::string_view _icon,
-                                       FeedbackColorType _color, const void* _source) override;
+    void RequireDisapearingTextAndIcon(Engine::Vector3 _position, std::string_view _text,
+                                       std::string_view _icon, FeedbackColorType _color,
+                                       const void* _source) override;
     void NotifyUnderAttack(bool _battleshipPart) override {
-        RequireNotification(_battleshipPart ? NotificationType::BattleshipUnderAttack : NotificationType::UnitUnderAttack);
+        RequireNotification(_battleshipPart ? NotificationType::BattleshipUnderAttack
+                                            : NotificationType::UnitUnderAttack);
     }
     void RequireNotification(NotificationType _type) override { OnNotificationRequired.Raise(_type); }
 
@@ -233,11 +245,14 @@ public:
     float ActionBufferTime() const override;
     const FightConfiguration* FightConfig() const override { return fightConfigs.get(); }
     std::shared_ptr<HexCellObject> GetHoveredSquadron() const;
-    bool TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupants, const HexCellObject* _caller) override;
+    bool TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupants,
+                           const HexCellObject* _caller) override;
 
     // What the fight model asks of the battlefield (IBattlefieldGround).
     void RegisterHco(const std::shared_ptr<HexCellObject>& _unit) override { HcoCreated(_unit); }
-    void RegisterUpdatable(std::shared_ptr<IUpdatable> _updatable) override { AddUpdatable(std::move(_updatable)); }
+    void RegisterUpdatable(std::shared_ptr<IUpdatable> _updatable) override {
+        AddUpdatable(std::move(_updatable));
+    }
     void FillWithUnits(std::vector<std::shared_ptr<HexCellObject>>& _out, PlayerStatus::Team _team,
                        const FightObjectClass& _class) const override;
     const Configuration* GameConfiguration() const override { return gameConfiguration.get(); }
@@ -249,14 +264,19 @@ public:
     void AddStolenScrapForPlayer(float _amount) override { StolenScrapForPlayer() += _amount; }
     IBossSuperPower* EnemyBossSuperPower() override { return enemyBossSuperPower.lock().get(); }
     // The enemy battleship's super power while it has one (its battleship owns it).
-    void SetEnemyBossSuperPower(std::weak_ptr<IBossSuperPower> _power) { enemyBossSuperPower = std::move(_power); }
-    bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override;
+    void SetEnemyBossSuperPower(std::weak_ptr<IBossSuperPower> _power) {
+        enemyBossSuperPower = std::move(_power);
+    }
+    bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team,
+                                      PlayerStatus::AuxiliarySystemType _type) const override;
     float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team _team) const override;
     float BattleshipWreckedLifeFactor(PlayerStatus::Team _team) const override;
     bool IsBattleshipDestroyed(PlayerStatus::Team _team) const override;
-    void BattleshipTakeDamages(PlayerStatus::Team _team, float _amount, const IDamageSource* _source) override;
+    void BattleshipTakeDamages(PlayerStatus::Team _team, float _amount,
+                               const IDamageSource* _source) override;
     bool IsBattleshipProtectedAgainstWeaponDamage(PlayerStatus::Team _team) const override;
-    bool TryAddBattleshipHeat(PlayerStatus::Team _team, PlayerStatus::BattleshipRoom _room, float _amount) override;
+    bool TryAddBattleshipHeat(PlayerStatus::Team _team, PlayerStatus::BattleshipRoom _room,
+                              float _amount) override;
     // The projectiles a unit's weapons create are stepped with the rest of the fight.
     void ListenToWeaponsOf(HexCellObject& _unit);
     std::shared_ptr<IHexCellObject> TryGetAsteroidFieldForSquadron(const HexCellObject& _unit) const;
@@ -276,7 +296,9 @@ public:
     static void UnregisterForPause(const void* _requester);
     static int PauseRequestCount() { return static_cast<int>(Speed().pauseRegistered.size()); }
     // Whether the confirm dialog is open; while it is, no switch to play or fast forward happens.
-    static void SetConfirmDialogOpenCheck(std::function<bool()> _check) { Speed().confirmDialogOpen = std::move(_check); }
+    static void SetConfirmDialogOpenCheck(std::function<bool()> _check) {
+        Speed().confirmDialogOpen = std::move(_check);
+    }
     // Whenever a tutorial is shown during a fight, the fight pauses.
     void OnTutorialShowingCb() { Pause(false); }
     // The speed mode and its records back to program start (tests).

@@ -31,11 +31,13 @@ namespace {
 
 using PlayerStatus::Team;
 
-BattleshipStateForFight* AsFightBattleship(const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& _battleship) {
+BattleshipStateForFight* AsFightBattleship(
+    const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& _battleship) {
     return dynamic_cast<BattleshipStateForFight*>(_battleship.get());
 }
 
-const PlayerStatus::BattleshipLife* LifeOf(const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& _battleship) {
+const PlayerStatus::BattleshipLife* LifeOf(
+    const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& _battleship) {
     return _battleship ? _battleship->BattleshipState().BattleshipLife() : nullptr;
 }
 
@@ -193,11 +195,12 @@ void Battlefield::CheckSurrenderOpportunity(bool _force) {
                 }
             }
         }
-        const bool offer = enemySquadrons <= FightTuning::Fight().SurrenderMinEnemyRemainingSquadron() &&
-                           (enemyBroken >= FightTuning::Fight().SurrenderMinEnemyLostHullBar() || enemyParts == 1) &&
-                           WreckedSquadrons(Team::player) <= FightTuning::Fight().SurrenderMaxPlayerDamagedSquadron() &&
-                           playerBroken <= FightTuning::Fight().SurrenderMaxPlayerLostHullBar() && playerAlive && !playerLow &&
-                           hasDescriptor && !hostile && !shotInFlight;
+        const bool offer =
+            enemySquadrons <= FightTuning::Fight().SurrenderMinEnemyRemainingSquadron() &&
+            (enemyBroken >= FightTuning::Fight().SurrenderMinEnemyLostHullBar() || enemyParts == 1) &&
+            WreckedSquadrons(Team::player) <= FightTuning::Fight().SurrenderMaxPlayerDamagedSquadron() &&
+            playerBroken <= FightTuning::Fight().SurrenderMaxPlayerLostHullBar() && playerAlive &&
+            !playerLow && hasDescriptor && !hostile && !shotInFlight;
         if (!offer) return;
     }
     surrenderChanceHappened = true;
@@ -224,7 +227,8 @@ bool Battlefield::HasDeadHcoCandidate(float _delay, int _frameDelay, Team _team,
     if (_index < 0) _index = 0;
     for (std::size_t i = static_cast<std::size_t>(_index); i < list.size(); ++i) {
         const DeadHco& dead = list[i];
-        if (IsDeathTimeConstraintOk(dead.time, dead.frame, _delay, _frameDelay) && !dead.unit->IsKrafted()) return true;
+        if (IsDeathTimeConstraintOk(dead.time, dead.frame, _delay, _frameDelay) && !dead.unit->IsKrafted())
+            return true;
     }
     return false;
 }
@@ -235,7 +239,8 @@ std::shared_ptr<HexCellObject> Battlefield::GetLastHcoDeadWithin(float _delay, i
     while (!list.empty()) {
         const DeadHco dead = list.front();
         list.erase(list.begin());
-        if (IsDeathTimeConstraintOk(dead.time, dead.frame, _delay, _frameDelay) && !dead.unit->IsKrafted()) return dead.unit;
+        if (IsDeathTimeConstraintOk(dead.time, dead.frame, _delay, _frameDelay) && !dead.unit->IsKrafted())
+            return dead.unit;
     }
     return nullptr;
 }
@@ -249,13 +254,15 @@ void Battlefield::DestroyAllUnits(Team _team) {
         for (const Entry& entry : snapshot) {
             auto* unit = dynamic_cast<HexCellObject*>(entry.get());
             if (unit == nullptr || unit->Kind() == HexCellObjectKind::BattleshipPart) continue;
-            if (_team == Team::all || unit->Team() == _team) unit->TryReceiveDirectDamages(1000000.0f, nullptr);
+            if (_team == Team::all || unit->Team() == _team)
+                unit->TryReceiveDirectDamages(1000000.0f, nullptr);
         }
     }
 }
 
 void Battlefield::ClearAllCriticalsFor(Team _team) {
-    if (BattleshipStateForFight* battleship = AsFightBattleship(_team == Team::player ? playerBattleship : enemyBattleship)) {
+    if (BattleshipStateForFight* battleship =
+            AsFightBattleship(_team == Team::player ? playerBattleship : enemyBattleship)) {
         battleship->RemoveAllCriticalEffects();
     }
 }
@@ -265,7 +272,8 @@ void Battlefield::ObtainFakeVictory() {
     const std::shared_ptr<PlayerStatus::IBattleshipStateForFight> enemy = enemyBattleship;
     if (!enemy) return;
     PlayerStatus::BattleshipLife* life = enemy->BattleshipState().BattleshipLife();
-    for (int attempt = 0; attempt < 100 && life != nullptr && life->IsAlive(); ++attempt) life->ChangeBy(-2000.0f);
+    for (int attempt = 0; attempt < 100 && life != nullptr && life->IsAlive(); ++attempt)
+        life->ChangeBy(-2000.0f);
 }
 
 }  // namespace Velmora::Fight

@@ -44,8 +44,11 @@ public:
     void RemoveBossSuperPower() override { battleship.RemoveBossSuperPower(); }
     void AddPlayerDamagesCritical(BattleshipRoom _room) override {
         Battlefield* battlefield = Battlefield::Instance();
-        auto* player = battlefield != nullptr ? dynamic_cast<BattleshipStateForFight*>(battlefield->PlayerBattleship().get()) : nullptr;
-        if (player != nullptr) player->AddCriticalEffect(player->CreateCritical(_room, CriticalEffectType::damages));
+        auto* player = battlefield != nullptr
+                           ? dynamic_cast<BattleshipStateForFight*>(battlefield->PlayerBattleship().get())
+                           : nullptr;
+        if (player != nullptr)
+            player->AddCriticalEffect(player->CreateCritical(_room, CriticalEffectType::damages));
     }
 
 private:
@@ -64,19 +67,22 @@ std::shared_ptr<BattleshipStateForFight> BattleshipStateForFight::Create(
     battleship->PlaceParts();
     battleship->SubscribeToState();
     const BattleshipDefinition* definition = battleship->state->BattleshipDef();
-    if (const BossSuperPowerDefinition* power = definition != nullptr ? definition->BossSuperPowerDefinition() : nullptr) {
+    if (const BossSuperPowerDefinition* power =
+            definition != nullptr ? definition->BossSuperPowerDefinition() : nullptr) {
         battleship->bossLink = std::make_unique<BossLink>(*battleship);
         battleship->bossSuperPower = std::make_shared<BossSuperPower>(*power, battleship->bossLink.get());
         battleship->updatableList.Add(battleship->bossSuperPower);
         // The boss's charging turrets find the power through the battlefield.
-        if (Battlefield* battlefield = Battlefield::Instance(); battlefield != nullptr && battleship->Team() == PlayerStatus::Team::enemy) {
+        if (Battlefield* battlefield = Battlefield::Instance();
+            battlefield != nullptr && battleship->Team() == PlayerStatus::Team::enemy) {
             battlefield->SetEnemyBossSuperPower(battleship->bossSuperPower);
         }
     }
     // The weapons' projectiles name this battleship as their weapon's owner.
     if (const auto* weapons = battleship->state->DeployableWeapons()) {
         for (const auto& weapon : *weapons) {
-            if (auto* deployable = dynamic_cast<DeployableWeapon*>(weapon.get())) deployable->SetOwner(battleship.get());
+            if (auto* deployable = dynamic_cast<DeployableWeapon*>(weapon.get()))
+                deployable->SetOwner(battleship.get());
         }
     }
     return battleship;
@@ -87,7 +93,9 @@ BattleshipStateForFight::BattleshipStateForFight(std::shared_ptr<PlayerStatus::B
 
 BattleshipStateForFight::~BattleshipStateForFight() = default;
 
-PlayerStatus::Team BattleshipStateForFight::Team() const { return state->Team(); }
+PlayerStatus::Team BattleshipStateForFight::Team() const {
+    return state->Team();
+}
 
 std::string BattleshipStateForFight::ToString() const {
     return "BattleshipStateForFight_" + std::string(PlayerStatus::TeamExtensions::Name(Team()));
@@ -119,15 +127,17 @@ void BattleshipStateForFight::PlaceParts() {
     std::vector<Coords> coords;
     FillWithPossibleBattleshipPartsCoords(coords);
     if (coords.empty()) {
-        Engine::PlatformLog::Assert("Battleship " + state->BattleShipId() + " has no hull shape to stand on the grid");
+        Engine::PlatformLog::Assert("Battleship " + state->BattleShipId() +
+                                    " has no hull shape to stand on the grid");
         return;
     }
     const bool setRooms = FightTuning::Fight().SetRoomOnBattleshipPart();
     for (std::size_t i = 0; i < coords.size(); ++i) {
         HexCell* cell = battlefield->Grid().EnsureCellAt(coords[i]);
         if (cell == nullptr) continue;
-        const BattleshipRoom room =
-            setRooms && i <= static_cast<std::size_t>(BattleshipRoom::All) ? static_cast<BattleshipRoom>(i) : BattleshipRoom::None;
+        const BattleshipRoom room = setRooms && i <= static_cast<std::size_t>(BattleshipRoom::All)
+                                        ? static_cast<BattleshipRoom>(i)
+                                        : BattleshipRoom::None;
         auto part = std::make_shared<HcoBattleshipPart>(Team(), room);
         if (room == BattleshipRoom::Hull) hullBattleshipPart = part.get();
         if (room == BattleshipRoom::Weapons) weaponBattleshipPart = part.get();
@@ -135,8 +145,11 @@ void BattleshipStateForFight::PlaceParts() {
         battlefield->HcoCreated(part);
         HcoBattleshipPart* raw = part.get();
         partSubscriptions.push_back(part->OnDamageTaken.Subscribe(
-            [this, raw](HexCellObject&, float _amount, const IDamageSource* _source) { OnPartDamageTakenCb(*raw, _amount, _source); }));
-        partSubscriptions.push_back(part->OnShieldLost.Subscribe([this, raw](HexCellObject&) { OnPartShieldLostCb(*raw); }));
+            [this, raw](HexCellObject&, float _amount, const IDamageSource* _source) {
+                OnPartDamageTakenCb(*raw, _amount, _source);
+            }));
+        partSubscriptions.push_back(
+            part->OnShieldLost.Subscribe([this, raw](HexCellObject&) { OnPartShieldLostCb(*raw); }));
         battleshipParts.push_back(std::move(part));
     }
 }
@@ -216,7 +229,9 @@ float BattleshipStateForFight::GetTotalLife() const {
     return life != nullptr ? life->GetTotalHullLife() : 0.0f;
 }
 
-bool BattleshipStateForFight::IsBoss() const { return state->IsBoss(); }
+bool BattleshipStateForFight::IsBoss() const {
+    return state->IsBoss();
+}
 
 bool BattleshipStateForFight::IsProtectedAgainstBattleshipWeaponDamage(int _hullPart) const {
     const PlayerStatus::BattleshipLife* life = state->BattleshipLife();
@@ -231,19 +246,23 @@ bool BattleshipStateForFight::ShouldBeRemoved() const {
 // Reactions.
 
 void BattleshipStateForFight::SubscribeToState() {
-    stateSubscriptions.push_back(state->OnDefeated.Subscribe([this](PlayerStatus::BattleshipState&) { OnDefeated.Raise(*this); }));
     stateSubscriptions.push_back(
-        state->OnCriticalRecoveryStateChanged.Subscribe([this](BattleshipRoom _room) { OnCriticalRecoveryStateChangedCb(_room); }));
+        state->OnDefeated.Subscribe([this](PlayerStatus::BattleshipState&) { OnDefeated.Raise(*this); }));
+    stateSubscriptions.push_back(state->OnCriticalRecoveryStateChanged.Subscribe(
+        [this](BattleshipRoom _room) { OnCriticalRecoveryStateChangedCb(_room); }));
     if (PlayerStatus::BattleshipLife* life = state->BattleshipLife()) {
+        stateSubscriptions.push_back(life->OnHullPartDestroyed.Subscribe(
+            [this](PlayerStatus::BattleshipLife&, int _index) { OnHullPartDestroyedCb(_index); }));
         stateSubscriptions.push_back(
-            life->OnHullPartDestroyed.Subscribe([this](PlayerStatus::BattleshipLife&, int _index) { OnHullPartDestroyedCb(_index); }));
-        stateSubscriptions.push_back(life->OnLifeChange.Subscribe([this](PlayerStatus::BattleshipLife&, float) { OnLifeChangeCb(); }));
+            life->OnLifeChange.Subscribe([this](PlayerStatus::BattleshipLife&, float) { OnLifeChangeCb(); }));
     }
     if (Battlefield* battlefield = Battlefield::Instance()) {
         battlefieldSubscriptions.push_back(battlefield->OnHcoCreated.Subscribe(
             [this](const std::shared_ptr<HexCellObject>& _unit) { OnHcoCreatedCb(_unit); }));
         battlefieldSubscriptions.push_back(battlefield->OnHcoTeamChanged.Subscribe(
-            [this](const std::shared_ptr<HexCellObject>& _unit, PlayerStatus::Team _previous) { OnHcoTeamChangedCb(_unit, _previous); }));
+            [this](const std::shared_ptr<HexCellObject>& _unit, PlayerStatus::Team _previous) {
+                OnHcoTeamChangedCb(_unit, _previous);
+            }));
     }
 }
 
@@ -253,7 +272,8 @@ void BattleshipStateForFight::UnsubscribeFromState() {
     battlefieldSubscriptions.clear();
 }
 
-void BattleshipStateForFight::OnPartDamageTakenCb(HcoBattleshipPart& _part, float _amount, const IDamageSource* _source) {
+void BattleshipStateForFight::OnPartDamageTakenCb(HcoBattleshipPart& _part, float _amount,
+                                                  const IDamageSource* _source) {
     PlayerStatus::BattleshipLife* life = state->BattleshipLife();
     if (life == nullptr) return;
     const auto* projectile = dynamic_cast<const Projectile*>(_source);
@@ -272,7 +292,8 @@ void BattleshipStateForFight::OnPartDamageTakenCb(HcoBattleshipPart& _part, floa
     const float heat = heatFactor * (heatAdditional + _amount);
     // Parts of the rooms without a gauge (None, All) take no heat; their damage still reaches the hull.
     if (TryAddHeat(_part.BattleshipRoom(), heat)) ShowHeatFeedback(heat, _part.Position(), _source);
-    const std::shared_ptr<BattleshipStateForFight> alive = shared_from_this();  // the end of the fight may follow
+    const std::shared_ptr<BattleshipStateForFight> alive =
+        shared_from_this();  // the end of the fight may follow
     TakeDamages(_amount, _source);
     if (IsPlayer()) RefreshFightCriticitySound();
     OnDamageReceived.Raise(*this, _amount);
@@ -292,8 +313,9 @@ void BattleshipStateForFight::OnHullPartDestroyedCb(int) {
     timeSinceLastHullPartLoss = 0.0f;
     PlayerStatus::BattleshipLife* life = state->BattleshipLife();
     if (life == nullptr || !life->IsAlive()) return;
-    WwiseEventLinks::TriggerNamedLink(IsPlayer() ? WwiseEventLinkNames::FightBattleshipHullPartDestroyedPlayer
-                                                 : WwiseEventLinkNames::FightBattleshipHullPartDestroyedEnemy);
+    WwiseEventLinks::TriggerNamedLink(IsPlayer()
+                                          ? WwiseEventLinkNames::FightBattleshipHullPartDestroyedPlayer
+                                          : WwiseEventLinkNames::FightBattleshipHullPartDestroyedEnemy);
     while (CriticalEffect* fire = GetFirstCriticalEffect(CriticalEffectType::fire)) {
         const std::size_t before = criticalEffects.size();
         RemoveCriticalEffect(*fire);
@@ -304,7 +326,8 @@ void BattleshipStateForFight::OnHullPartDestroyedCb(int) {
     } else {
         RepelSquadrons();
     }
-    if (GameState::IsInFight() && IsPlayer()) CommandCenter::TutorialController::TryStartTutorial("hull", 0.5f, false);
+    if (GameState::IsInFight() && IsPlayer())
+        CommandCenter::TutorialController::TryStartTutorial("hull", 0.5f, false);
 }
 
 void BattleshipStateForFight::FreezeEnemySquadrons() {
@@ -343,7 +366,8 @@ void BattleshipStateForFight::RepelSquadrons() {
                 nearest = part->MainCell();
             }
         }
-        if (nearest != nullptr) unit->TryRepelFrom(*nearest, static_cast<float>(tuning.HullDestructionRepelStrength()), duration);
+        if (nearest != nullptr)
+            unit->TryRepelFrom(*nearest, static_cast<float>(tuning.HullDestructionRepelStrength()), duration);
     }
     scratchUnits.clear();
 }
@@ -388,7 +412,8 @@ void BattleshipStateForFight::RemoveBossSuperPower() {
     // Stepping the power may be what removes it: the list lets it go at the end of its pass.
     updatableList.Remove(bossSuperPower.get());
     bossSuperPower.reset();
-    if (Battlefield* battlefield = Battlefield::Instance(); battlefield != nullptr && Team() == PlayerStatus::Team::enemy) {
+    if (Battlefield* battlefield = Battlefield::Instance();
+        battlefield != nullptr && Team() == PlayerStatus::Team::enemy) {
         battlefield->SetEnemyBossSuperPower({});
     }
     OnBossSuperPowerChanged.Raise(*this);

@@ -76,7 +76,8 @@ public:
     // stays low meanwhile. The program hands it to the root, which keeps the flag for the music.
     static Engine::Event<bool>& OnFightMusicLowLifeChanged();
 
-    static std::shared_ptr<BattleshipStateForFight> Create(std::shared_ptr<PlayerStatus::BattleshipState> _state);
+    static std::shared_ptr<BattleshipStateForFight> Create(
+        std::shared_ptr<PlayerStatus::BattleshipState> _state);
     explicit BattleshipStateForFight(std::shared_ptr<PlayerStatus::BattleshipState> _state);
     BattleshipStateForFight(const BattleshipStateForFight&) = delete;
     BattleshipStateForFight& operator=(const BattleshipStateForFight&) = delete;
@@ -104,7 +105,8 @@ public:
     }
     IFleetMember* FleetMember() override { return this; }
     // The battlefield half of one of the battleship's auxiliary systems or of its mutator.
-    std::unique_ptr<PlayerStatus::IAuxiliarySystemFightRules> CreateFightRules(PlayerStatus::AuxiliarySystem& _system) override;
+    std::unique_ptr<PlayerStatus::IAuxiliarySystemFightRules> CreateFightRules(
+        PlayerStatus::AuxiliarySystem& _system) override;
 
     // IFleetMember.
     FleetMemberType FleetType() const override { return FleetMemberType::Battleship; }
@@ -119,7 +121,9 @@ public:
     bool IsTargetedByEnemiesFromMelee() { return !EnemiesTargetingMeFromMelee().empty(); }
 
     // Parts.
-    const std::vector<std::shared_ptr<HcoBattleshipPart>>& BattleshipParts() const override { return battleshipParts; }
+    const std::vector<std::shared_ptr<HcoBattleshipPart>>& BattleshipParts() const override {
+        return battleshipParts;
+    }
     HcoBattleshipPart* HullBattleshipPart() const { return hullBattleshipPart; }
     HcoBattleshipPart* WeaponBattleshipPart() const { return weaponBattleshipPart; }
     HcoBattleshipPart* GetBattleshipPart(Room _room) const;
@@ -159,7 +163,9 @@ public:
     bool IsFirstOfItsType(const CriticalEffect& _critical) const;
     std::shared_ptr<CriticalEffect> CreateCritical(Room _room, CriticalEffectType _type);
     bool CriticalEffectCanBeAdded(CriticalEffectType _type, Room _room) const;
-    void AddCriticalEffect(Room _room, CriticalEffectType _type) { AddCriticalEffect(CreateCritical(_room, _type)); }
+    void AddCriticalEffect(Room _room, CriticalEffectType _type) {
+        AddCriticalEffect(CreateCritical(_room, _type));
+    }
     void AddCriticalEffect(const std::shared_ptr<CriticalEffect>& _effect);
     bool TryAddCriticalEffect(Room _room, std::span<const CriticalEffectType> _types);
     bool TryAddCriticalEffect(std::span<const CriticalEffectType> _types);

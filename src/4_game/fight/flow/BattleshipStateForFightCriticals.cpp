@@ -81,26 +81,35 @@ int BattleshipStateForFight::GetDifferentCriticalEffectCount(Room _room) const {
 
 bool BattleshipStateForFight::IsFirstOfItsType(const CriticalEffect& _critical) const {
     for (const auto& effect : criticalEffects) {
-        if (effect->Type() == _critical.Type() && effect->Room() == _critical.Room()) return effect.get() == &_critical;
+        if (effect->Type() == _critical.Type() && effect->Room() == _critical.Room())
+            return effect.get() == &_critical;
     }
-    Engine::PlatformLog::Assert("Calling IsFirstOfItsType with a critical not in battleship for fight " + ToString());
+    Engine::PlatformLog::Assert("Calling IsFirstOfItsType with a critical not in battleship for fight " +
+                                ToString());
     return false;
 }
 
-std::shared_ptr<CriticalEffect> BattleshipStateForFight::CreateCritical(Room _room, CriticalEffectType _type) {
+std::shared_ptr<CriticalEffect> BattleshipStateForFight::CreateCritical(Room _room,
+                                                                        CriticalEffectType _type) {
     switch (_type) {
-        case CriticalEffectType::damages: return std::make_shared<CriticalEffectDamages>(*this, _room);
-        case CriticalEffectType::breach: return std::make_shared<CriticalEffectBreach>(*this, _room);
-        case CriticalEffectType::fire: return std::make_shared<CriticalEffectFire>(*this, _room);
+        case CriticalEffectType::damages:
+            return std::make_shared<CriticalEffectDamages>(*this, _room);
+        case CriticalEffectType::breach:
+            return std::make_shared<CriticalEffectBreach>(*this, _room);
+        case CriticalEffectType::fire:
+            return std::make_shared<CriticalEffectFire>(*this, _room);
     }
     return nullptr;
 }
 
 bool BattleshipStateForFight::CriticalEffectCanBeAdded(CriticalEffectType _type, Room _room) const {
     switch (_type) {
-        case CriticalEffectType::damages: return CriticalEffectDamages::CanBeAddedTo(*this, _room);
-        case CriticalEffectType::breach: return CriticalEffectBreach::CanBeAddedTo(*this, _room);
-        case CriticalEffectType::fire: return CriticalEffectFire::CanBeAddedTo(*this, _room);
+        case CriticalEffectType::damages:
+            return CriticalEffectDamages::CanBeAddedTo(*this, _room);
+        case CriticalEffectType::breach:
+            return CriticalEffectBreach::CanBeAddedTo(*this, _room);
+        case CriticalEffectType::fire:
+            return CriticalEffectFire::CanBeAddedTo(*this, _room);
     }
     return false;
 }
@@ -120,7 +129,8 @@ void BattleshipStateForFight::AddCriticalEffect(const std::shared_ptr<CriticalEf
     const CriticalEffectType type = _effect->Type();
     state->ForEachSupportDock(
         [type](IDock& _dock) {
-            if (auto* officer = dynamic_cast<DeployableOfficer*>(_dock.CurrentDeployable())) officer->ReactToCritical(type);
+            if (auto* officer = dynamic_cast<DeployableOfficer*>(_dock.CurrentDeployable()))
+                officer->ReactToCritical(type);
         },
         room);
     state->LockDockForCriticalRecovery(room);
@@ -133,7 +143,8 @@ bool BattleshipStateForFight::TryAddCriticalEffect(Room _room, std::span<const C
     if (randomizer == nullptr) return false;
     CriticalEffectType type{};
     const bool picked = Tools::ListExtensions::ETryPickOneWithCondition(
-        _types, *randomizer, type, [&](CriticalEffectType _type) { return CriticalEffectCanBeAdded(_type, _room); });
+        _types, *randomizer, type,
+        [&](CriticalEffectType _type) { return CriticalEffectCanBeAdded(_type, _room); });
     if (!picked) return false;
     AddCriticalEffect(CreateCritical(_room, type));
     return true;
@@ -145,11 +156,13 @@ bool BattleshipStateForFight::TryAddCriticalEffect(std::span<const CriticalEffec
     CriticalEffectType recorded{};
     Room room{};
     const std::span<const Room> rooms(POSSIBLE_CRITIC_ROOMS);
-    const bool picked = Tools::ListExtensions::ETryPickOneWithCondition(rooms, *randomizer, room, [&](Room _room) {
-        if (_room == Room::None) return false;
-        return Tools::ListExtensions::ETryPickOneWithCondition(
-            _types, *randomizer, recorded, [&](CriticalEffectType _type) { return CriticalEffectCanBeAdded(_type, _room); });
-    });
+    const bool picked =
+        Tools::ListExtensions::ETryPickOneWithCondition(rooms, *randomizer, room, [&](Room _room) {
+            if (_room == Room::None) return false;
+            return Tools::ListExtensions::ETryPickOneWithCondition(
+                _types, *randomizer, recorded,
+                [&](CriticalEffectType _type) { return CriticalEffectCanBeAdded(_type, _room); });
+        });
     if (!picked) return false;
     AddCriticalEffect(CreateCritical(room, recorded));
     return true;
@@ -215,7 +228,8 @@ void BattleshipStateForFight::SetDocksBreached(bool _squadronDocks, bool _breach
 bool BattleshipStateForFight::TryAddHeat(Room _room, float _heat) {
     if (_room != Room::Hull && _room != Room::Squadrons && _room != Room::Weapons) return false;
     const PlayerStatus::BattleshipLife* life = state->BattleshipLife();
-    if (state->IsRoomRecoveringFromCritical(_room) || (life != nullptr && life->HasRegenShieldUp())) return false;
+    if (state->IsRoomRecoveringFromCritical(_room) || (life != nullptr && life->HasRegenShieldUp()))
+        return false;
     state->AddRoomHeat(_room, _heat);
     // A room without capacity (maximum 0) reads 0 and never overheats.
     if (state->GetRoomHeatNormalizedPercent(_room) >= 1.0f) {
@@ -231,16 +245,17 @@ void BattleshipStateForFight::OverHeat(Room _room) {
     if (!TryAddCriticalEffect(_room, first)) TryAddCriticalEffect(_room, second);
 }
 
-void BattleshipStateForFight::ShowHeatFeedback(float _heat, Engine::Vector3 _position, const void* _source) const {
+void BattleshipStateForFight::ShowHeatFeedback(float _heat, Engine::Vector3 _position,
+                                               const void* _source) const {
     if (_heat == 0.0f) return;
     std::ostringstream text;
     if (_heat > 0.0f) text << '+';
     text << _heat;
     Battlefield* battlefield = Battlefield::Instance();
     if (battlefield == nullptr) return;
-    battlefield->RequireDisapearingTextAndIcon(_position, text.str(), "Heat-icon",
-                                               _heat > 0.0f ? FeedbackColorType::Negative : FeedbackColorType::Positive,
-                                               _source);
+    battlefield->RequireDisapearingTextAndIcon(
+        _position, text.str(), "Heat-icon",
+        _heat > 0.0f ? FeedbackColorType::Negative : FeedbackColorType::Positive, _source);
 }
 
 }  // namespace Velmora::Fight

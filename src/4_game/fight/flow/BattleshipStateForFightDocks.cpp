@@ -27,9 +27,12 @@ namespace {
 
 using PlayerStatus::BattleshipRoom;
 using PlayerStatus::Team;
-constexpr BattleshipRoom supportRooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons};
+constexpr BattleshipRoom supportRooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons,
+                                           BattleshipRoom::Weapons};
 
-std::string_view KeyName(HcoAttributeModifierName _key) { return HcoAttributeModifierExtensions::EGetStringName(_key); }
+std::string_view KeyName(HcoAttributeModifierName _key) {
+    return HcoAttributeModifierExtensions::EGetStringName(_key);
+}
 
 }  // namespace
 
@@ -38,10 +41,12 @@ std::string_view KeyName(HcoAttributeModifierName _key) { return HcoAttributeMod
 void BattleshipStateForFight::StartDeployments() {
     auto start = [this](IDock& _idock) {
         auto* dock = dynamic_cast<Dock*>(&_idock);
-        auto* deployable = dock != nullptr ? dynamic_cast<FightDeployable*>(dock->CurrentDeployable()) : nullptr;
+        auto* deployable =
+            dock != nullptr ? dynamic_cast<FightDeployable*>(dock->CurrentDeployable()) : nullptr;
         if (deployable == nullptr) return;
         dock->ResetDeploymentTimer();
-        dock->StartDeploying(deployable->SharedGeneric(), dock->GetDeployableType() == DeployableType::officer, false);
+        dock->StartDeploying(deployable->SharedGeneric(),
+                             dock->GetDeployableType() == DeployableType::officer, false);
         UpdateDockStartupReadyness(*dock);
     };
     for (const auto& dock : state->SquadronDocks()) start(*dock);
@@ -56,14 +61,18 @@ void BattleshipStateForFight::RegisterDockListener() {
         auto* dock = dynamic_cast<Dock*>(&_idock);
         if (dock == nullptr) return;
         dockSubscriptions.push_back(dock->OnDeployableChanged.Subscribe(
-            [this](Dock& _dock, AbstractDeployable*, AbstractDeployable*) { UpdateDockStartupReadyness(_dock); }));
+            [this](Dock& _dock, AbstractDeployable*, AbstractDeployable*) {
+                UpdateDockStartupReadyness(_dock);
+            }));
     };
     for (const auto& dock : state->WeaponDocks()) listen(*dock);
     for (const auto& dock : state->SquadronDocks()) listen(*dock);
     for (BattleshipRoom room : supportRooms) state->ForEachSupportDock(listen, room);
 }
 
-void BattleshipStateForFight::UnRegisterDockListener() { dockSubscriptions.clear(); }
+void BattleshipStateForFight::UnRegisterDockListener() {
+    dockSubscriptions.clear();
+}
 
 void BattleshipStateForFight::UpdateDockStartupReadyness(Dock& _dock) {
     Battlefield* battlefield = Battlefield::Instance();
@@ -102,10 +111,12 @@ void BattleshipStateForFight::DeployAllVanguards() {
     const std::vector<std::shared_ptr<IDeployableSquadron>> snapshot = *squadrons;
     for (const auto& squadron : snapshot) {
         auto* deployable = dynamic_cast<DeployableSquadron*>(squadron.get());
-        const SquadronDefinition* definition = deployable != nullptr ? deployable->SquadronState().GetDefinition() : nullptr;
+        const SquadronDefinition* definition =
+            deployable != nullptr ? deployable->SquadronState().GetDefinition() : nullptr;
         if (definition == nullptr) continue;
         const auto abilities = definition->Abilities();
-        if (std::find(abilities.begin(), abilities.end(), HcoAbilityName::Vanguard) == abilities.end()) continue;
+        if (std::find(abilities.begin(), abilities.end(), HcoAbilityName::Vanguard) == abilities.end())
+            continue;
         auto dock = std::make_shared<Dock>(nullptr, DockType::squadron, Team());
         virtualDocks.push_back(dock);
         if (Dock* linked = deployable->LinkedFightDock()) {
@@ -127,7 +138,8 @@ void BattleshipStateForFight::UnDeployAllVirtualDocks() {
 
 // Officers and docks.
 
-int BattleshipStateForFight::GetEnabledOfficerAbilityCount(InfoPanels::OfficerAbilityType _type, Room _room) const {
+int BattleshipStateForFight::GetEnabledOfficerAbilityCount(InfoPanels::OfficerAbilityType _type,
+                                                           Room _room) const {
     int count = 0;
     state->ForEachSupportDock(
         [&](IDock& _dock) {
@@ -141,17 +153,20 @@ int BattleshipStateForFight::GetEnabledOfficerAbilityCount(InfoPanels::OfficerAb
 
 int BattleshipStateForFight::GetDeploymentGabaritSize() const {
     int size = FightTuning::Fight().MaxTeleportDistance();
-    const int advanced = GetEnabledOfficerAbilityCount(InfoPanels::OfficerAbilityType::advancedDeployment, Room::Squadrons);
+    const int advanced =
+        GetEnabledOfficerAbilityCount(InfoPanels::OfficerAbilityType::advancedDeployment, Room::Squadrons);
     if (advanced > 0) size += advanced * FightTuning::Officers().SpecialistOfficerAdditionalDeployZoneSize();
     return size;
 }
 
 float BattleshipStateForFight::TimeBeforeSquadronOnBattlefield() const {
     Battlefield* battlefield = Battlefield::Instance();
-    if (battlefield != nullptr && battlefield->GetCount<HcoSquadron>(PlayerStatus::Team::player) > 0) return 0.0f;
+    if (battlefield != nullptr && battlefield->GetCount<HcoSquadron>(PlayerStatus::Team::player) > 0)
+        return 0.0f;
     float lock = std::numeric_limits<float>::max();
     for (const auto& dock : state->SquadronDocks()) {
-        if (const auto* fightDock = dynamic_cast<const Dock*>(dock.get())) lock = std::min(lock, fightDock->LockedTime());
+        if (const auto* fightDock = dynamic_cast<const Dock*>(dock.get()))
+            lock = std::min(lock, fightDock->LockedTime());
     }
     float heal = std::numeric_limits<float>::max();
     if (const auto* squadrons = state->DeployableSquadrons()) {
@@ -179,9 +194,10 @@ void BattleshipStateForFight::ForEachUnitOfMyTeam(const std::function<void(HexCe
     for (const auto& unit : units) _action(*unit);
 }
 
-void BattleshipStateForFight::AddSquadronsModifier(std::string_view _key, const void* _source, HcoAttribute _attribute,
-                                                   Tools::AttributeModifierType _type, float _value, float _duration,
-                                                   std::optional<std::string_view> _subKey) {
+void BattleshipStateForFight::AddSquadronsModifier(std::string_view _key, const void* _source,
+                                                   HcoAttribute _attribute,
+                                                   Tools::AttributeModifierType _type, float _value,
+                                                   float _duration, std::optional<std::string_view> _subKey) {
     squadronsAttributesModifiers.EnsureAttributeInitialization(_attribute, 0.0f);
     squadronsAttributesModifiers.AddModifier(_key, _source, _attribute, _type, _value, _duration, _subKey);
     ForEachUnitOfMyTeam([&](HexCellObject& _unit) {
@@ -190,9 +206,9 @@ void BattleshipStateForFight::AddSquadronsModifier(std::string_view _key, const 
 }
 
 void BattleshipStateForFight::AddSquadronsModifier(HcoAttributeModifierName _key, const void* _source,
-                                                   HcoAttribute _attribute, Tools::AttributeModifierType _type,
-                                                   float _value, float _duration,
-                                                   std::optional<std::string_view> _subKey) {
+                                                   HcoAttribute _attribute,
+                                                   Tools::AttributeModifierType _type, float _value,
+                                                   float _duration, std::optional<std::string_view> _subKey) {
     AddSquadronsModifier(KeyName(_key), _source, _attribute, _type, _value, _duration, _subKey);
 }
 
@@ -205,7 +221,8 @@ bool BattleshipStateForFight::HasSquadronsModifiersFrom(std::string_view _key, c
     return squadronsAttributesModifiers.HasModifier(_key, _source, _attribute);
 }
 
-bool BattleshipStateForFight::HasSquadronsModifiersFrom(HcoAttributeModifierName _key, const void* _source) const {
+bool BattleshipStateForFight::HasSquadronsModifiersFrom(HcoAttributeModifierName _key,
+                                                        const void* _source) const {
     return HasSquadronsModifiersFrom(KeyName(_key), _source);
 }
 
@@ -220,7 +237,8 @@ void BattleshipStateForFight::RemoveSquadronsModifiersFrom(std::string_view _key
     ForEachUnitOfMyTeam([&](HexCellObject& _unit) { _unit.RemoveModifierFrom(_key, _attribute, _source); });
 }
 
-void BattleshipStateForFight::RemoveSquadronsModifiersFrom(HcoAttributeModifierName _key, const void* _source) {
+void BattleshipStateForFight::RemoveSquadronsModifiersFrom(HcoAttributeModifierName _key,
+                                                           const void* _source) {
     RemoveSquadronsModifiersFrom(KeyName(_key), _source);
 }
 
@@ -237,7 +255,8 @@ void BattleshipStateForFight::ListenToUnit(const std::shared_ptr<HexCellObject>&
     });
 }
 
-void BattleshipStateForFight::OnHcoTeamChangedCb(const std::shared_ptr<HexCellObject>& _unit, PlayerStatus::Team _previous) {
+void BattleshipStateForFight::OnHcoTeamChangedCb(const std::shared_ptr<HexCellObject>& _unit,
+                                                 PlayerStatus::Team _previous) {
     if (!_unit) return;
     if (_previous == Team()) {
         _unit->RemoveModifiers(squadronsAttributesModifiers);

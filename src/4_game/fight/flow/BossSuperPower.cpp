@@ -31,24 +31,30 @@ namespace {
 
 using Team = PlayerStatus::Team;
 
-const FightConfiguration& FightSettings() { return FightTuning::Fight(); }
+const FightConfiguration& FightSettings() {
+    return FightTuning::Fight();
+}
 
-const BossSuperPowerConfiguration& PowerSettings() { return FightSettings().BossSuperPowerConfiguration(); }
+const BossSuperPowerConfiguration& PowerSettings() {
+    return FightSettings().BossSuperPowerConfiguration();
+}
 
 const DifficultyConfiguration& Difficulty() {
     if (const ICurrentRun* run = CurrentRun::Get()) {
-        if (const DifficultyConfiguration* difficulty = run->CurrentDifficultyConfiguration()) return *difficulty;
+        if (const DifficultyConfiguration* difficulty = run->CurrentDifficultyConfiguration())
+            return *difficulty;
     }
     static const DifficultyConfiguration defaults;
     return defaults;
 }
 
 std::string TypeName(BossSuperPowerType _type) {
-    static constexpr std::array<std::string_view, 7> names = {"None",       "ScrapperReinforcement", "ChurchFreeze",
-                                                               "AKCriticals", "KBMissiles",          "EmpireInvicibility",
-                                                               "ZavozadInhibitor"};
+    static constexpr std::array<std::string_view, 7> names = {
+        "None",       "ScrapperReinforcement", "ChurchFreeze",    "AKCriticals",
+        "KBMissiles", "EmpireInvicibility",    "ZavozadInhibitor"};
     const int value = static_cast<int>(_type);
-    return value >= 0 && value < 7 ? std::string(names[static_cast<std::size_t>(value)]) : std::to_string(value);
+    return value >= 0 && value < 7 ? std::string(names[static_cast<std::size_t>(value)])
+                                   : std::to_string(value);
 }
 
 }  // namespace
@@ -62,7 +68,9 @@ BossSuperPower::BossSuperPower(const BossSuperPowerDefinition& _definition, IBos
     warnTimer.Pause();
 }
 
-void BossSuperPower::InitForFight() { GetStartFunctionFor(definition->BossSuperWeaponType())(*this); }
+void BossSuperPower::InitForFight() {
+    GetStartFunctionFor(definition->BossSuperWeaponType())(*this);
+}
 
 void BossSuperPower::Update(float _deltaTime) {
     if (definition->TimerUpdating()) ForceAdvance(_deltaTime);
@@ -97,7 +105,8 @@ void BossSuperPower::Register(const std::shared_ptr<IncomingDanger>& _danger, fl
     if (HexCell* cell = _danger->Cell()) cell->SetIncomingDanger(_danger);
 }
 
-std::shared_ptr<IncomingDanger> BossSuperPower::AddDanger(Coords _coords, float _duration, IncomingDanger::Action _action) {
+std::shared_ptr<IncomingDanger> BossSuperPower::AddDanger(Coords _coords, float _duration,
+                                                          IncomingDanger::Action _action) {
     IBattlefieldGround* ground = BattlefieldGround::Instance();
     HexCell* cell = ground != nullptr ? ground->Grid().GetCellAt(_coords) : nullptr;
     if (cell == nullptr) return nullptr;  // trimmed rows and coordinates off the grid have no cell
@@ -106,7 +115,8 @@ std::shared_ptr<IncomingDanger> BossSuperPower::AddDanger(Coords _coords, float 
     return danger;
 }
 
-std::shared_ptr<IncomingDanger> BossSuperPower::AddDanger(Coords _coords, float _duration, const HcoSpawnedData& _data,
+std::shared_ptr<IncomingDanger> BossSuperPower::AddDanger(Coords _coords, float _duration,
+                                                          const HcoSpawnedData& _data,
                                                           std::string_view _viewTemplate) {
     IBattlefieldGround* ground = BattlefieldGround::Instance();
     HexCell* cell = ground != nullptr ? ground->Grid().GetCellAt(_coords) : nullptr;
@@ -119,13 +129,16 @@ std::shared_ptr<IncomingDanger> BossSuperPower::AddDanger(Coords _coords, float 
 
 BossSuperPower::ApplySuperPowerDelegate BossSuperPower::GetStartFunctionFor(BossSuperPowerType _type) {
     switch (_type) {
-        case BossSuperPowerType::ZavozadInhibitor: return &StartZavozadBeacons;
+        case BossSuperPowerType::ZavozadInhibitor:
+            return &StartZavozadBeacons;
         case BossSuperPowerType::ScrapperReinforcement:
         case BossSuperPowerType::ChurchFreeze:
         case BossSuperPowerType::AKCriticals:
         case BossSuperPowerType::KBMissiles:
-        case BossSuperPowerType::EmpireInvicibility: return &Nothing;
-        default: break;
+        case BossSuperPowerType::EmpireInvicibility:
+            return &Nothing;
+        default:
+            break;
     }
     Engine::PlatformLog::Assert("Unimplemented GetApplyFunctionFor for " + TypeName(_type));
     return &Nothing;
@@ -133,13 +146,20 @@ BossSuperPower::ApplySuperPowerDelegate BossSuperPower::GetStartFunctionFor(Boss
 
 BossSuperPower::ApplySuperPowerDelegate BossSuperPower::GetApplyFunctionFor(BossSuperPowerType _type) {
     switch (_type) {
-        case BossSuperPowerType::ScrapperReinforcement: return &ApplyScrapperReinforcement;
-        case BossSuperPowerType::ChurchFreeze: return &ApplyChurchFreeze;
-        case BossSuperPowerType::AKCriticals: return &ApplyAKCriticals;
-        case BossSuperPowerType::KBMissiles: return &ApplyKBMissiles;
-        case BossSuperPowerType::EmpireInvicibility: return &ApplyEmpireInvicibility;
-        case BossSuperPowerType::ZavozadInhibitor: return &ApplyZavozadInhibitor;
-        default: break;
+        case BossSuperPowerType::ScrapperReinforcement:
+            return &ApplyScrapperReinforcement;
+        case BossSuperPowerType::ChurchFreeze:
+            return &ApplyChurchFreeze;
+        case BossSuperPowerType::AKCriticals:
+            return &ApplyAKCriticals;
+        case BossSuperPowerType::KBMissiles:
+            return &ApplyKBMissiles;
+        case BossSuperPowerType::EmpireInvicibility:
+            return &ApplyEmpireInvicibility;
+        case BossSuperPowerType::ZavozadInhibitor:
+            return &ApplyZavozadInhibitor;
+        default:
+            break;
     }
     Engine::PlatformLog::Assert("Unimplemented GetApplyFunctionFor for " + TypeName(_type));
     return &Nothing;
@@ -161,15 +181,19 @@ void BossSuperPower::ApplyScrapperReinforcement(BossSuperPower& _power) {
     const BossSuperPowerConfiguration& settings = PowerSettings();
     const DifficultyConfiguration& difficulty = Difficulty();
     const auto& coords = settings.ScReinforcementsCoords();
-    const int count = std::min(difficulty.ScrapperBossReinforcementMaxCount(), static_cast<int>(coords.size()));
+    const int count =
+        std::min(difficulty.ScrapperBossReinforcementMaxCount(), static_cast<int>(coords.size()));
     const int fullLifeCount = difficulty.ScrapperBossReinforcementFullLifeCount();
     const std::string key = difficulty.ScrapperBossSquadronKey();
     for (int i = 0; i < count; ++i) {
         // Reinforcements 0 to the full-life count included arrive whole, the others wrecked.
         const bool wrecked = i > fullLifeCount;
-        _power.AddDanger(coords[static_cast<std::size_t>(i)],
-                         _power.definition->WarnDuration() + settings.ScReinforcementsTimeOffset() * static_cast<float>(i),
-                         [key, wrecked](HexCell& _cell) { HcoSquadronFactory::CreateFromDefinition(Team::enemy, _cell, key, wrecked); });
+        _power.AddDanger(
+            coords[static_cast<std::size_t>(i)],
+            _power.definition->WarnDuration() + settings.ScReinforcementsTimeOffset() * static_cast<float>(i),
+            [key, wrecked](HexCell& _cell) {
+                HcoSquadronFactory::CreateFromDefinition(Team::enemy, _cell, key, wrecked);
+            });
     }
 }
 
@@ -209,14 +233,17 @@ void BossSuperPower::ApplyAKCriticals(BossSuperPower& _power) {
                                                        std::make_shared<PositionVector>(target), data, 1.0f,
                                                        std::weak_ptr<Weapon>());
         Projectile* raw = projectile.get();
-        Engine::Subscription impact = projectile->OnImpact.Subscribe([&_power, raw, heat](Projectile&, Engine::Vector3) {
-            IBattlefieldGround* battlefield = BattlefieldGround::Instance();
-            if (battlefield != nullptr) {
-                const auto room = static_cast<PlayerStatus::BattleshipRoom>(battlefield->Randomizer().Range(0, 3));
-                battlefield->TryAddBattleshipHeat(Team::player, room, heat);
-            }
-            std::erase_if(_power.impacts, [raw](const auto& _entry) { return _entry.first.lock().get() == raw; });
-        });
+        Engine::Subscription impact =
+            projectile->OnImpact.Subscribe([&_power, raw, heat](Projectile&, Engine::Vector3) {
+                IBattlefieldGround* battlefield = BattlefieldGround::Instance();
+                if (battlefield != nullptr) {
+                    const auto room =
+                        static_cast<PlayerStatus::BattleshipRoom>(battlefield->Randomizer().Range(0, 3));
+                    battlefield->TryAddBattleshipHeat(Team::player, room, heat);
+                }
+                std::erase_if(_power.impacts,
+                              [raw](const auto& _entry) { return _entry.first.lock().get() == raw; });
+            });
         _power.impacts.emplace_back(projectile, std::move(impact));
         ground->RegisterUpdatable(projectile);
     }
@@ -231,7 +258,8 @@ void BossSuperPower::ApplyKBMissiles(BossSuperPower& _power) {
     const float warn = _power.definition->WarnDuration();
     Tools::SeededRandomizer& randomizer = ground->Randomizer();
     auto announce = [&](HexCell& _cell) {
-        _power.AddDanger(_cell.Coords(), warn + randomizer.Range(0.0f, settings.KBMissileDelayOffset()), missile, view);
+        _power.AddDanger(_cell.Coords(), warn + randomizer.Range(0.0f, settings.KBMissileDelayOffset()),
+                         missile, view);
     };
     std::vector<std::shared_ptr<HexCellObject>> squadrons;
     ground->FillWithUnits(squadrons, Team::player, HcoSquadron::StaticClass());
@@ -279,7 +307,8 @@ void BossSuperPower::ApplyZavozadInhibitor(BossSuperPower& _power) {
     // The power is gone, but this strike completes.
     boss->RemoveBossSuperPower();
     for (PlayerStatus::BattleshipRoom room :
-         {PlayerStatus::BattleshipRoom::Hull, PlayerStatus::BattleshipRoom::Squadrons, PlayerStatus::BattleshipRoom::Weapons}) {
+         {PlayerStatus::BattleshipRoom::Hull, PlayerStatus::BattleshipRoom::Squadrons,
+          PlayerStatus::BattleshipRoom::Weapons}) {
         boss->AddPlayerDamagesCritical(room);
     }
 }

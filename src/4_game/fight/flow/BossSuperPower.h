@@ -60,7 +60,8 @@ public:
     void ApplySuperPower();
     void WarnEnded();
     // Announces a danger on the cell at those coordinates; nothing when no cell is there.
-    std::shared_ptr<IncomingDanger> AddDanger(Coords _coords, float _duration, IncomingDanger::Action _action);
+    std::shared_ptr<IncomingDanger> AddDanger(Coords _coords, float _duration,
+                                              IncomingDanger::Action _action);
     std::shared_ptr<IncomingDanger> AddDanger(Coords _coords, float _duration, const HcoSpawnedData& _data,
                                               std::string_view _viewTemplate);
 

@@ -30,12 +30,17 @@ std::string DefaultText(float _value) {
 
 }  // namespace
 
-CriticalEffect::CriticalEffect(BattleshipStateForFight& _battleship, BattleshipRoom _room, CriticalEffectType _type)
+CriticalEffect::CriticalEffect(BattleshipStateForFight& _battleship, BattleshipRoom _room,
+                               CriticalEffectType _type)
     : type(_type), battleshipRoom(_room), battleship(_battleship) {}
 
-PlayerStatus::Team CriticalEffect::Team() const { return battleship.Team(); }
+PlayerStatus::Team CriticalEffect::Team() const {
+    return battleship.Team();
+}
 
-std::string CriticalEffect::GetIconPrefabKey() const { return CriticalEffectTypeExtensions::GetIconPrefabKey(type); }
+std::string CriticalEffect::GetIconPrefabKey() const {
+    return CriticalEffectTypeExtensions::GetIconPrefabKey(type);
+}
 
 std::string CriticalEffect::TranslatedName() const {
     const std::string key = CriticalEffectTypeExtensions::GetNameKey(type);
@@ -59,17 +64,20 @@ std::string CriticalEffect::TranslatedDescription() const {
             break;
     }
     const std::string key = "velx.fight.critical." + typeName + "." +
-                            std::string(PlayerStatus::BattleshipRoomExtensions::Name(battleshipRoom)) + ".description";
+                            std::string(PlayerStatus::BattleshipRoomExtensions::Name(battleshipRoom)) +
+                            ".description";
     switch (battleshipRoom) {
         case BattleshipRoom::Hull:
             return i18n::t(key);
         case BattleshipRoom::Weapons: {
             const std::string percent = Tools::FloatExtensions::EToAdditionalPercentStr(
-                Configuration::ConvertSpeedFactorToCooldownPercent(CriticalEffectDamages::WEAPON_DOWN_FACTOR));
+                Configuration::ConvertSpeedFactorToCooldownPercent(
+                    CriticalEffectDamages::WEAPON_DOWN_FACTOR));
             return i18n::t(key, {"PERCENT", percent});
         }
         case BattleshipRoom::Squadrons: {
-            const std::string percent = Tools::FloatExtensions::EToAdditionalPercentStr(CriticalEffectDamages::SQUADRON_DOWN_FACTOR);
+            const std::string percent =
+                Tools::FloatExtensions::EToAdditionalPercentStr(CriticalEffectDamages::SQUADRON_DOWN_FACTOR);
             return i18n::t(key, {"SPEED_PERCENT", percent, "FIRING_PERCENT", percent});
         }
         default:

@@ -21,7 +21,8 @@ class CriticalEffect : public IRemovableUpdatable, public PlayerStatus::ITeamed 
 public:
     Engine::Event<CriticalEffect&> OnTimerChanged;
 
-    CriticalEffect(BattleshipStateForFight& _battleship, PlayerStatus::BattleshipRoom _room, CriticalEffectType _type);
+    CriticalEffect(BattleshipStateForFight& _battleship, PlayerStatus::BattleshipRoom _room,
+                   CriticalEffectType _type);
     CriticalEffect(const CriticalEffect&) = delete;
     CriticalEffect& operator=(const CriticalEffect&) = delete;
     ~CriticalEffect() override = default;

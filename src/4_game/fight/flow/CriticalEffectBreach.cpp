@@ -24,7 +24,9 @@ void Breach(BattleshipStateForFight& _battleship, BattleshipRoom _room, bool _br
 
 }  // namespace
 
-void CriticalEffectBreach::Activate() { Breach(Battleship(), Room(), true); }
+void CriticalEffectBreach::Activate() {
+    Breach(Battleship(), Room(), true);
+}
 
 void CriticalEffectBreach::Deactivate() {
     CriticalEffect::Deactivate();

@@ -11,7 +11,8 @@ namespace Velmora::Fight {
 namespace {
 
 using PlayerStatus::BattleshipRoom;
-constexpr HcoAttribute squadronAttributes[] = {HcoAttribute::Speed, HcoAttribute::MeleeFireReloadTimeAcceleration,
+constexpr HcoAttribute squadronAttributes[] = {HcoAttribute::Speed,
+                                               HcoAttribute::MeleeFireReloadTimeAcceleration,
                                                HcoAttribute::RangedFireReloadTimeAcceleration};
 
 void ReportRoom(BattleshipRoom _room) {
@@ -30,14 +31,15 @@ void CriticalEffectDamages::Activate() {
         case BattleshipRoom::Hull:
             return;  // deployables and officers read it
         case BattleshipRoom::Weapons:
-            Battleship().BattleshipState().AddWeaponsModifier(WEAPON_CRITICAL_KEY, this, WeaponAttributes::ReloadSpeedFactor,
-                                                              Tools::AttributeModifierType::Multiply, WEAPON_DOWN_FACTOR,
-                                                              -1.0f);
+            Battleship().BattleshipState().AddWeaponsModifier(
+                WEAPON_CRITICAL_KEY, this, WeaponAttributes::ReloadSpeedFactor,
+                Tools::AttributeModifierType::Multiply, WEAPON_DOWN_FACTOR, -1.0f);
             return;
         case BattleshipRoom::Squadrons:
             for (HcoAttribute attribute : squadronAttributes) {
                 Battleship().AddSquadronsModifier(HcoAttributeModifierName::SquadronCritical, this, attribute,
-                                                  Tools::AttributeModifierType::Multiply, SQUADRON_DOWN_FACTOR);
+                                                  Tools::AttributeModifierType::Multiply,
+                                                  SQUADRON_DOWN_FACTOR);
             }
             return;
         default:
@@ -51,8 +53,8 @@ void CriticalEffectDamages::Deactivate() {
         case BattleshipRoom::Hull:
             return;
         case BattleshipRoom::Weapons:
-            Battleship().BattleshipState().RemoveWeaponsModifiersFrom(WEAPON_CRITICAL_KEY, WeaponAttributes::ReloadSpeedFactor,
-                                                                      this);
+            Battleship().BattleshipState().RemoveWeaponsModifiersFrom(
+                WEAPON_CRITICAL_KEY, WeaponAttributes::ReloadSpeedFactor, this);
             return;
         case BattleshipRoom::Squadrons:
             for (HcoAttribute attribute : squadronAttributes) {

@@ -13,12 +13,16 @@
 
 namespace Velmora::Fight {
 
-CriticalEffectFire::CriticalEffectFire(BattleshipStateForFight& _battleship, PlayerStatus::BattleshipRoom _room)
+CriticalEffectFire::CriticalEffectFire(BattleshipStateForFight& _battleship,
+                                       PlayerStatus::BattleshipRoom _room)
     : CriticalEffect(_battleship, _room, CriticalEffectType::fire), timerDuration(PropagationDelay()) {}
 
-float CriticalEffectFire::PropagationDelay() { return FightTuning::Fight().FirePropagationDelay(); }
+float CriticalEffectFire::PropagationDelay() {
+    return FightTuning::Fight().FirePropagationDelay();
+}
 
-bool CriticalEffectFire::CanBeAddedTo(const BattleshipStateForFight& _battleship, PlayerStatus::BattleshipRoom _room) {
+bool CriticalEffectFire::CanBeAddedTo(const BattleshipStateForFight& _battleship,
+                                      PlayerStatus::BattleshipRoom _room) {
     return _battleship.GetCriticalEffectCount(CriticalEffectType::fire, _room) < MAX_EFFECTS;
 }
 
@@ -33,20 +37,22 @@ void CriticalEffectFire::Activate() {
 
 void CriticalEffectFire::Update(float _deltaTime) {
     BattleshipStateForFight& ship = Battleship();
-    if (Battlefield::Instance() == nullptr || !ship.HasCriticalEffect(*this) || !ship.IsFirstOfItsType(*this)) {
+    if (Battlefield::Instance() == nullptr || !ship.HasCriticalEffect(*this) ||
+        !ship.IsFirstOfItsType(*this)) {
         return;
     }
     const FightConfiguration& tuning = FightTuning::Fight();
-    const bool beingRepaired = ship.BattleshipState().GetFirstSupportDock(
-                                   [](const IDock& _dock) { return _dock.GetState() == DockState::deployed; }, Room()) !=
-                               nullptr;
+    const bool beingRepaired =
+        ship.BattleshipState().GetFirstSupportDock(
+            [](const IDock& _dock) { return _dock.GetState() == DockState::deployed; }, Room()) != nullptr;
     timer += (beingRepaired ? tuning.FireBeingRepairedPropagationFactor() : 1.0f) * _deltaTime;
     if (timer >= timerDuration) {
         const std::shared_ptr<BattleshipStateForFight> alive = ship.shared_from_this();
         const int fires = ship.GetCriticalEffectCount(CriticalEffectType::fire, Room());
         const bool broke = ship.TakeDamages(tuning.FireDamageByCritic() * static_cast<float>(fires), nullptr);
         Battlefield* battlefield = Battlefield::Instance();
-        if (!broke && !ship.BattleshipState().HasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::MutatorHousekb)) {
+        if (!broke && !ship.BattleshipState().HasAuxiliarySystemType(
+                          PlayerStatus::AuxiliarySystemType::MutatorHousekb)) {
             if (battlefield == nullptr) {
                 Engine::PlatformLog::Assert("Battlefield.Instance should not be null");
             } else {

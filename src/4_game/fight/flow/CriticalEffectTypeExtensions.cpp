@@ -7,9 +7,12 @@ namespace Velmora::Fight {
 
 std::string_view CriticalEffectTypeExtensions::Name(CriticalEffectType _type) {
     switch (_type) {
-        case CriticalEffectType::damages: return "damages";
-        case CriticalEffectType::breach: return "breach";
-        case CriticalEffectType::fire: return "fire";
+        case CriticalEffectType::damages:
+            return "damages";
+        case CriticalEffectType::breach:
+            return "breach";
+        case CriticalEffectType::fire:
+            return "fire";
     }
     return "unknown";
 }
@@ -17,11 +20,14 @@ std::string_view CriticalEffectTypeExtensions::Name(CriticalEffectType _type) {
 std::string CriticalEffectTypeExtensions::GetIconPrefabKey(CriticalEffectType _type) {
     const std::string prefix = "icon-critical-";
     switch (_type) {
-        case CriticalEffectType::damages: return prefix + "squadron";
+        case CriticalEffectType::damages:
+            return prefix + "squadron";
         case CriticalEffectType::breach:
-        case CriticalEffectType::fire: return prefix + std::string(Name(_type));
+        case CriticalEffectType::fire:
+            return prefix + std::string(Name(_type));
     }
-    Engine::PlatformLog::Assert("Can't find any icon for critical " + std::to_string(static_cast<int>(_type)));
+    Engine::PlatformLog::Assert("Can't find any icon for critical " +
+                                std::to_string(static_cast<int>(_type)));
     return prefix;
 }
 

@@ -13,7 +13,9 @@ public:
     static std::string_view Name(CriticalEffectType _type);
     // "icon-critical-squadron" for damages, "icon-critical-" + the name for breach and fire.
     static std::string GetIconPrefabKey(CriticalEffectType _type);
-    static std::string GetNameKey(CriticalEffectType _type) { return "velx.fight.critical." + std::string(Name(_type)); }
+    static std::string GetNameKey(CriticalEffectType _type) {
+        return "velx.fight.critical." + std::string(Name(_type));
+    }
     static std::string GetTranslatedName(CriticalEffectType _type);
 };
 

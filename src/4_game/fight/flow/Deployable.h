@@ -23,12 +23,10 @@ class Deployable : public TInterface,
                    public std::enable_shared_from_this<Deployable<TState, TInterface>> {
 public:
     explicit Deployable(std::shared_ptr<TState> _state) : state(std::move(_state)) {
-        stateSubscriptions[0] = state->OnOutOfCombat.Subscribe([this](PlayerStatus::FleetUnitState&) {
-            OnDeployableDiedCb();
-        });
-        stateSubscriptions[1] = state->OnBackToCombat.Subscribe([this](PlayerStatus::FleetUnitState&) {
-            OnDeployableBackCb();
-        });
+        stateSubscriptions[0] =
+            state->OnOutOfCombat.Subscribe([this](PlayerStatus::FleetUnitState&) { OnDeployableDiedCb(); });
+        stateSubscriptions[1] =
+            state->OnBackToCombat.Subscribe([this](PlayerStatus::FleetUnitState&) { OnDeployableBackCb(); });
         stateSubscriptions[2] = state->OnDefinitionChanged.Subscribe(
             [this](PlayerStatus::FleetUnitState&, const GenericDefinition* _previous) {
                 OnDefinitionChanged.Raise(*this, _previous);
@@ -63,7 +61,8 @@ public:
     std::string ToString() const override { return ClassName() + "|" + state->ToString(); }
     std::string DebugName() const override { return state->Id(); }
     std::string GetIcon() const override {
-        const auto* definition = dynamic_cast<const GenericDefinitionWithIcon*>(state->GetGenericDefinition());
+        const auto* definition =
+            dynamic_cast<const GenericDefinitionWithIcon*>(state->GetGenericDefinition());
         return definition != nullptr ? definition->Icon() : std::string();
     }
 

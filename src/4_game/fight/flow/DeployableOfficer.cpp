@@ -19,7 +19,8 @@ using InfoPanels::OfficerAbilityType;
 DeployableOfficer::DeployableOfficer(std::shared_ptr<PlayerStatus::OfficerState> _state)
     : Deployable(std::move(_state)) {
     attributes.SetBaseValue(OfficerAttributes::ActionSpeed, 1.0f);
-    removalSubscription = state->OnOutOfCombat.Subscribe([this](PlayerStatus::FleetUnitState&) { RemoveDeployable(); });
+    removalSubscription =
+        state->OnOutOfCombat.Subscribe([this](PlayerStatus::FleetUnitState&) { RemoveDeployable(); });
     effectiveOfficerAbilityType = GetOfficerAbilityType();
 }
 
@@ -34,7 +35,9 @@ void DeployableOfficer::SetActionMaker(DockType _dockType, ActionMaker _maker) {
     ActionMakers()[_dockType] = std::move(_maker);
 }
 
-void DeployableOfficer::ResetActionMakers() { ActionMakers().clear(); }
+void DeployableOfficer::ResetActionMakers() {
+    ActionMakers().clear();
+}
 
 OfficerAbilityType DeployableOfficer::GetOfficerAbilityType() const {
     const OfficerDefinition* definition = state->GetDefinition();
@@ -75,7 +78,8 @@ void DeployableOfficer::RemoveDeployable() {
 void DeployableOfficer::ReactToCritical(CriticalEffectType) {
     if (effectiveOfficerAbilityType == OfficerAbilityType::speedUpCriticalRepair) return;
     const Configuration* configuration = GameConfig::Configuration();
-    const int lost = configuration != nullptr ? configuration->OfficerConfiguration().OfficerHealthLostByCritics() : 0;
+    const int lost =
+        configuration != nullptr ? configuration->OfficerConfiguration().OfficerHealthLostByCritics() : 0;
     SetLife(Life() - static_cast<float>(lost));
 }
 
@@ -95,14 +99,24 @@ float DeployableOfficer::ActionSpeedFactor() const {
     return FightDeployable::ActionSpeedFactor() * attributes.GetValue(OfficerAttributes::ActionSpeed);
 }
 
-float DeployableOfficer::ActionDelay() const { return officerAction ? officerAction->GetActionDelay() : 0.0f; }
-bool DeployableOfficer::HasAutoAction() const { return officerAction && officerAction->HasAutoAction(); }
-float DeployableOfficer::ActionTimer() const { return officerAction ? officerAction->ActionTimer() : 0.0f; }
+float DeployableOfficer::ActionDelay() const {
+    return officerAction ? officerAction->GetActionDelay() : 0.0f;
+}
+bool DeployableOfficer::HasAutoAction() const {
+    return officerAction && officerAction->HasAutoAction();
+}
+float DeployableOfficer::ActionTimer() const {
+    return officerAction ? officerAction->ActionTimer() : 0.0f;
+}
 void DeployableOfficer::SetActionTimer(float _timer) {
     if (officerAction) officerAction->SetActionTimer(_timer);
 }
-bool DeployableOfficer::CanDoTimedAction() const { return officerAction && officerAction->CanDoTimedAction(); }
-bool DeployableOfficer::CanUpdateTimedAction() const { return officerAction && officerAction->CanUpdateTimedAction(); }
+bool DeployableOfficer::CanDoTimedAction() const {
+    return officerAction && officerAction->CanDoTimedAction();
+}
+bool DeployableOfficer::CanUpdateTimedAction() const {
+    return officerAction && officerAction->CanUpdateTimedAction();
+}
 void DeployableOfficer::DoTimedAction() {
     if (officerAction) officerAction->DoTimedAction();
 }
@@ -123,7 +137,8 @@ void DeployableOfficer::DeployUnit() {
     Deployable::DeployUnit();
     const Dock* dock = LinkedFightDock();
     if (dock == nullptr) {
-        Engine::PlatformLog::Assert("Calling DeployUnit on an officer with a null LinkedDock : " + ToString());
+        Engine::PlatformLog::Assert("Calling DeployUnit on an officer with a null LinkedDock : " +
+                                    ToString());
         return;
     }
     if (officerAction) officerAction->OnOfficerNotReady();
@@ -131,7 +146,8 @@ void DeployableOfficer::DeployUnit() {
     if (maker != ActionMakers().end() && maker->second) {
         officerAction = maker->second(*this);
     } else {
-        officerAction = std::make_unique<OfficerAction>(*this, DockTypeExtension::GetSupportedRoom(dock->GetDockType()));
+        officerAction =
+            std::make_unique<OfficerAction>(*this, DockTypeExtension::GetSupportedRoom(dock->GetDockType()));
     }
     if (officerAction) officerAction->RefreshReadyness();
 }
@@ -153,7 +169,8 @@ OfficerAbilityType DeployableOfficer::GetAbilityOnPreviousDock() const {
     const Dock* own = LinkedFightDock();
     const auto battleship = state->Battleship();
     if (own == nullptr || battleship == nullptr) return OfficerAbilityType::copycat;
-    const auto* docks = battleship->GetSupportDocksOfRoom(DockTypeExtension::GetSupportedRoom(own->GetDockType()));
+    const auto* docks =
+        battleship->GetSupportDocksOfRoom(DockTypeExtension::GetSupportedRoom(own->GetDockType()));
     OfficerAbilityType answer = OfficerAbilityType::copycat;
     if (docks == nullptr) return answer;
     for (const auto& dock : *docks) {

@@ -22,9 +22,13 @@ namespace Velmora::Fight {
 
 namespace {
 
-float Round(float _value) { return Tools::FloatExtensions::ERound(_value, 0); }
+float Round(float _value) {
+    return Tools::FloatExtensions::ERound(_value, 0);
+}
 
-Engine::Vector2 Flat(Engine::Vector3 _position) { return Engine::Vector2{_position.x, _position.y}; }
+Engine::Vector2 Flat(Engine::Vector3 _position) {
+    return Engine::Vector2{_position.x, _position.y};
+}
 
 }  // namespace
 
@@ -47,7 +51,9 @@ bool DeployableSquadron::HasSquadronDeployed() const {
            (squadron->MainCell() != nullptr || squadron->ParasitedHco() != nullptr);
 }
 
-HcoSquadron* DeployableSquadron::GetHcoSquadron() const { return HasSquadronDeployed() ? squadron.get() : nullptr; }
+HcoSquadron* DeployableSquadron::GetHcoSquadron() const {
+    return HasSquadronDeployed() ? squadron.get() : nullptr;
+}
 
 HexCell* DeployableSquadron::DeployCell() const {
     Battlefield* battlefield = Battlefield::Instance();
@@ -76,7 +82,9 @@ float DeployableSquadron::PercentLifeMax() const {
     return battleship != nullptr ? battleship->GetSquadronMaxLifeFactor() : 1.0f;
 }
 
-float DeployableSquadron::WreckedLife() const { return Round(state->WreckedLife() * PercentLifeMax()); }
+float DeployableSquadron::WreckedLife() const {
+    return Round(state->WreckedLife() * PercentLifeMax());
+}
 
 float DeployableSquadron::LifeMax() const {
     return squadron ? squadron->LifeMax() : Round(state->LifeMax() * PercentLifeMax());
@@ -87,22 +95,46 @@ float DeployableSquadron::InitialLife() const {
     return Wrecked() ? WreckedLife() : LifeMax();
 }
 
-float DeployableSquadron::Life() const { return squadron ? squadron->Life() : InitialLife(); }
+float DeployableSquadron::Life() const {
+    return squadron ? squadron->Life() : InitialLife();
+}
 
-SquadronType DeployableSquadron::Type() const { return state->Type(); }
-float DeployableSquadron::Speed() const { return HasSquadronDeployed() ? squadron->Speed() : state->Speed(); }
-float DeployableSquadron::BaseSpeed() const { return state->BaseSpeed(); }
+SquadronType DeployableSquadron::Type() const {
+    return state->Type();
+}
+float DeployableSquadron::Speed() const {
+    return HasSquadronDeployed() ? squadron->Speed() : state->Speed();
+}
+float DeployableSquadron::BaseSpeed() const {
+    return state->BaseSpeed();
+}
 float DeployableSquadron::SkirmishDps() const {
     return HasSquadronDeployed() ? squadron->SkirmishDps() : BaseSkirmishDps();
 }
-float DeployableSquadron::BaseSkirmishDps() const { return state->BaseSkirmishDps(); }
-float DeployableSquadron::RangedDps() const { return HasSquadronDeployed() ? squadron->RangedDps() : BaseRangedDps(); }
-float DeployableSquadron::BaseRangedDps() const { return state->BaseRangedDps(); }
-float DeployableSquadron::RangedDamage() const { return state->RangedDamage(); }
-float DeployableSquadron::SkirmishDamage() const { return state->SkirmishDamage(); }
-bool DeployableSquadron::IsBoosted() const { return squadron && squadron->IsBoosted(); }
-bool DeployableSquadron::IsDown() const { return squadron && squadron->IsDown(); }
-bool DeployableSquadron::IsDeactivated() const { return HasSquadronDeployed() && squadron->IsDeactivated(); }
+float DeployableSquadron::BaseSkirmishDps() const {
+    return state->BaseSkirmishDps();
+}
+float DeployableSquadron::RangedDps() const {
+    return HasSquadronDeployed() ? squadron->RangedDps() : BaseRangedDps();
+}
+float DeployableSquadron::BaseRangedDps() const {
+    return state->BaseRangedDps();
+}
+float DeployableSquadron::RangedDamage() const {
+    return state->RangedDamage();
+}
+float DeployableSquadron::SkirmishDamage() const {
+    return state->SkirmishDamage();
+}
+bool DeployableSquadron::IsBoosted() const {
+    return squadron && squadron->IsBoosted();
+}
+bool DeployableSquadron::IsDown() const {
+    return squadron && squadron->IsDown();
+}
+bool DeployableSquadron::IsDeactivated() const {
+    return HasSquadronDeployed() && squadron->IsDeactivated();
+}
 
 // Hover and selection.
 
@@ -133,11 +165,15 @@ void DeployableSquadron::SetHasPendingAction(bool _hasPendingAction) {
     squadron->SetHasPendingAction(_hasPendingAction);
 }
 
-bool DeployableSquadron::HasPendingAction() const { return squadron && squadron->HasPendingAction(); }
+bool DeployableSquadron::HasPendingAction() const {
+    return squadron && squadron->HasPendingAction();
+}
 
 // Movement.
 
-bool DeployableSquadron::CanMove() const { return HasSquadronDeployed() ? squadron->CanMove(true) : true; }
+bool DeployableSquadron::CanMove() const {
+    return HasSquadronDeployed() ? squadron->CanMove(true) : true;
+}
 
 void DeployableSquadron::MoveTo(HexCell* _destination, bool _fromUser) {
     if (HasSquadronDeployed()) {
@@ -215,14 +251,17 @@ HexCell* DeployableSquadron::FindDefaultDeploymentDestCell() const {
         if (others == nullptr) return true;
         for (const auto& other : *others) {
             const auto* squadronOther = dynamic_cast<const DeployableSquadron*>(other.get());
-            if (squadronOther == nullptr || squadronOther == this || !squadronOther->HasLinkedDock()) continue;
-            if (squadronOther->destinationCoords && *squadronOther->destinationCoords == _cell->Coords()) return false;
+            if (squadronOther == nullptr || squadronOther == this || !squadronOther->HasLinkedDock())
+                continue;
+            if (squadronOther->destinationCoords && *squadronOther->destinationCoords == _cell->Coords())
+                return false;
         }
         return true;
     };
     HexCell* nearest = battlefield->Grid().GetNearestWithSpaceFor(Flat(start->Position()), nullptr, &check);
     if (nearest == nullptr || deploy == nullptr) return start;
-    const auto* fightBattleship = dynamic_cast<const IFightBattleship*>(battlefield->GetBattleship(DeployableTeam()));
+    const auto* fightBattleship =
+        dynamic_cast<const IFightBattleship*>(battlefield->GetBattleship(DeployableTeam()));
     const int zoneSize = fightBattleship != nullptr ? fightBattleship->GetDeploymentGabaritSize() : 0;
     const HexGabarit& zone = HexGabarit::GetNeighbourGabaritForRange(zoneSize);
     return zone.Contains(nearest->Coords(), deploy->Coords()) ? nearest : start;
@@ -258,8 +297,8 @@ void DeployableSquadron::DeploySquadron() {
         }
         // Definitions live as long as the program: a handle that owns nothing.
         const std::shared_ptr<const SquadronDefinition> handle(std::shared_ptr<const void>(), definition);
-        squadron = HcoSquadronFactory::CreateFromDefinition(DeployableTeam(), *destination, handle, {}, Wrecked(),
-                                                            InitialLife());
+        squadron = HcoSquadronFactory::CreateFromDefinition(DeployableTeam(), *destination, handle, {},
+                                                            Wrecked(), InitialLife());
         if (!squadron) return;
         unitBattlefield = std::shared_ptr<const void>(battlefield->shared_from_this(), battlefield);
         lifeSubscription = squadron->OnLifeChanged.Subscribe([this](HexCellObject&, float _delta) {
@@ -273,7 +312,8 @@ void DeployableSquadron::DeploySquadron() {
     destinationCoords.reset();
     SubscribeToUnit();
     if (DeployableTeam() == PlayerStatus::Team::enemy &&
-        (squadron->HasAbility(HcoAbilityName::Stealth) || squadron->HasAbility(HcoAbilityName::SuperStealth))) {
+        (squadron->HasAbility(HcoAbilityName::Stealth) ||
+         squadron->HasAbility(HcoAbilityName::SuperStealth))) {
         battlefield->RequireNotification(NotificationType::StealthDetected);
     }
 }
@@ -291,9 +331,10 @@ void DeployableSquadron::SubscribeToUnit() {
     });
     unitSubscriptions[3] = unit.OnDockReached.Subscribe([this]() { SquadronDidReachDock(); });
     unitSubscriptions[4] = unit.OnRemove().Subscribe([this](IRemovableUpdatable&) { OnUnitRemoved(); });
-    unitSubscriptions[5] =
-        unit.OnHasActionPendingChanged().Subscribe([this](ISelectable&) { onHasActionPendingChanged.Raise(*this); });
-    unitSubscriptions[6] = unit.OnDestinationChanged.Subscribe([this](HexCellObject&) { OnUnitDestinationChanged(); });
+    unitSubscriptions[5] = unit.OnHasActionPendingChanged().Subscribe(
+        [this](ISelectable&) { onHasActionPendingChanged.Raise(*this); });
+    unitSubscriptions[6] =
+        unit.OnDestinationChanged.Subscribe([this](HexCellObject&) { OnUnitDestinationChanged(); });
 }
 
 void DeployableSquadron::UnsubscribeFromUnit() {
@@ -335,7 +376,8 @@ bool DeployableSquadron::StartUnDeployingUnit() {
     HexCell* deploy = DeployCell();
     if (deploy == nullptr) return true;
     if (squadron->IsUnmovable()) {
-        battlefield->RequireDisapearingText(squadron->Position(), Battlefield::FEEDBACK_SQUADRON_CANNOT_MOVE_KEY,
+        battlefield->RequireDisapearingText(squadron->Position(),
+                                            Battlefield::FEEDBACK_SQUADRON_CANNOT_MOVE_KEY,
                                             FeedbackColorType::Negative);
     }
     undeployCallFromDock = true;
@@ -380,8 +422,12 @@ void DeployableSquadron::CleanAfterFight() {
 
 // The unit as its battleship reads it.
 
-float DeployableSquadron::UnitLink::Life() const { return owner.squadron ? owner.squadron->Life() : 0.0f; }
-float DeployableSquadron::UnitLink::LifeMax() const { return owner.squadron ? owner.squadron->LifeMax() : 0.0f; }
+float DeployableSquadron::UnitLink::Life() const {
+    return owner.squadron ? owner.squadron->Life() : 0.0f;
+}
+float DeployableSquadron::UnitLink::LifeMax() const {
+    return owner.squadron ? owner.squadron->LifeMax() : 0.0f;
+}
 bool DeployableSquadron::UnitLink::HasAbility(HcoAbilityName _ability) const {
     return owner.squadron && owner.squadron->HasAbility(_ability);
 }

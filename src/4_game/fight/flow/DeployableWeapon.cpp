@@ -27,15 +27,21 @@ const WeaponData& EmptyWeaponData() {
 DeployableWeapon::DeployableWeapon(std::shared_ptr<PlayerStatus::BattleshipWeaponState> _state)
     : Deployable(std::move(_state)) {
     const BattleshipWeaponDefinition* definition = state->GetDefinition();
-    if (definition == nullptr) Engine::PlatformLog::Assert("A battleship weapon without a definition: " + ToString());
-    weapon = std::make_shared<Weapon>(definition != nullptr ? definition->WeaponData() : EmptyWeaponData(), nullptr);
+    if (definition == nullptr)
+        Engine::PlatformLog::Assert("A battleship weapon without a definition: " + ToString());
+    weapon = std::make_shared<Weapon>(definition != nullptr ? definition->WeaponData() : EmptyWeaponData(),
+                                      nullptr);
 }
 
 DeployableWeapon::~DeployableWeapon() = default;
 
-Tools::ModifiableAttributes<WeaponAttributes>& DeployableWeapon::WeaponAttributesSet() { return weapon->AttributeSet(); }
+Tools::ModifiableAttributes<WeaponAttributes>& DeployableWeapon::WeaponAttributesSet() {
+    return weapon->AttributeSet();
+}
 
-void DeployableWeapon::CancelFiring() { weapon->CancelFiring(); }
+void DeployableWeapon::CancelFiring() {
+    weapon->CancelFiring();
+}
 
 const WeaponData* DeployableWeapon::GetWeaponData() const {
     const BattleshipWeaponDefinition* definition = state->GetDefinition();
@@ -58,19 +64,43 @@ void DeployableWeapon::DropOwnerIfGone() {
     if (ownerFromBattleship && ownerBattleship.expired()) SetOwner(nullptr);
 }
 
-float DeployableWeapon::FireBySecond() const { return weapon->FireBySecond(); }
-float DeployableWeapon::BaseFireBySecond() const { return weapon->BaseFireBySecond(); }
-bool DeployableWeapon::IsBoosted() const { return weapon->IsBoosted(); }
-bool DeployableWeapon::IsDown() const { return weapon->IsDown(); }
-bool DeployableWeapon::IsReadyToFire() const { return weapon->IsReadyToFire(); }
-bool DeployableWeapon::HasPersistantDamage() const { return weapon->Data().HasSpawnedDOT(); }
-bool DeployableWeapon::HasAreaOfEffect() const { return weapon->HasAreaOfEffect(); }
+float DeployableWeapon::FireBySecond() const {
+    return weapon->FireBySecond();
+}
+float DeployableWeapon::BaseFireBySecond() const {
+    return weapon->BaseFireBySecond();
+}
+bool DeployableWeapon::IsBoosted() const {
+    return weapon->IsBoosted();
+}
+bool DeployableWeapon::IsDown() const {
+    return weapon->IsDown();
+}
+bool DeployableWeapon::IsReadyToFire() const {
+    return weapon->IsReadyToFire();
+}
+bool DeployableWeapon::HasPersistantDamage() const {
+    return weapon->Data().HasSpawnedDOT();
+}
+bool DeployableWeapon::HasAreaOfEffect() const {
+    return weapon->HasAreaOfEffect();
+}
 
-float DeployableWeapon::ActionDelay() const { return weapon->FullReadynessDuration(); }
-float DeployableWeapon::ActionTimer() const { return weapon->FullReadynessDuration() - weapon->TimeLeft(); }
-void DeployableWeapon::SetActionTimer(float) { Engine::PlatformLog::Assert("should not happen"); }
-void DeployableWeapon::ResetTimer() { weapon->ResetTimer(); }
-void DeployableWeapon::InstantCharge(float _percentAmount) { weapon->InstantCharge(_percentAmount); }
+float DeployableWeapon::ActionDelay() const {
+    return weapon->FullReadynessDuration();
+}
+float DeployableWeapon::ActionTimer() const {
+    return weapon->FullReadynessDuration() - weapon->TimeLeft();
+}
+void DeployableWeapon::SetActionTimer(float) {
+    Engine::PlatformLog::Assert("should not happen");
+}
+void DeployableWeapon::ResetTimer() {
+    weapon->ResetTimer();
+}
+void DeployableWeapon::InstantCharge(float _percentAmount) {
+    weapon->InstantCharge(_percentAmount);
+}
 
 void DeployableWeapon::Update(float _time) {
     if (ShouldUpdate()) weapon->Update(_time);
@@ -85,7 +115,7 @@ void DeployableWeapon::DeployForFight() {
     DropOwnerIfGone();
     if (owner == nullptr) {
         const auto& ship = DeployableTeam() == PlayerStatus::Team::player ? battlefield->PlayerBattleship()
-                                                                           : battlefield->EnemyBattleship();
+                                                                          : battlefield->EnemyBattleship();
         if (auto* battleship = dynamic_cast<IFightBattleship*>(ship.get())) {
             SetOwner(battleship->FleetMember());
             ownerBattleship = ship;
@@ -113,12 +143,13 @@ void DeployableWeapon::CleanAfterFight() {
 
 void DeployableWeapon::StartFiringAt(HexCell& _cell) {
     DropOwnerIfGone();
-    firingHooks[0] = weapon->OnProjectileCreated.Subscribe([this](Weapon&, const std::shared_ptr<Projectile>&) {
-        EndFiringHooks();
-        if (const BattleshipWeaponDefinition* definition = state->GetDefinition()) {
-            Tools::Audio::WwiseEventLinks::TriggerContextualLink(*definition, "weapon");
-        }
-    });
+    firingHooks[0] =
+        weapon->OnProjectileCreated.Subscribe([this](Weapon&, const std::shared_ptr<Projectile>&) {
+            EndFiringHooks();
+            if (const BattleshipWeaponDefinition* definition = state->GetDefinition()) {
+                Tools::Audio::WwiseEventLinks::TriggerContextualLink(*definition, "weapon");
+            }
+        });
     firingHooks[1] = weapon->OnFiringCanceled.Subscribe([this](Weapon&) { EndFiringHooks(); });
     if (DeployableTeam() == PlayerStatus::Team::player) _cell.ToggleTargetWithWeapon(*weapon, true);
     weapon->StartFiring(_cell.shared_from_this(), true);

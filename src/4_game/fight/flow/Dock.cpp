@@ -21,10 +21,14 @@ namespace Velmora::Fight {
 
 namespace {
 
-bool InFight() { return GameState::IsInFight(); }
+bool InFight() {
+    return GameState::IsInFight();
+}
 
 // The squadron deployable in the dock, when it holds one.
-DeployableSquadron* SquadronIn(FightDeployable* _deployable) { return dynamic_cast<DeployableSquadron*>(_deployable); }
+DeployableSquadron* SquadronIn(FightDeployable* _deployable) {
+    return dynamic_cast<DeployableSquadron*>(_deployable);
+}
 
 }  // namespace
 
@@ -46,11 +50,14 @@ void Dock::Reset() {
 }
 
 std::string Dock::ToString() const {
-    return "[" + std::string(Fight::ToString(dockType)) + " dock(" + std::string(PlayerStatus::TeamExtensions::Name(team)) +
-           ") - " + (currentDeployable ? currentDeployable->ToString() : std::string()) + "]";
+    return "[" + std::string(Fight::ToString(dockType)) + " dock(" +
+           std::string(PlayerStatus::TeamExtensions::Name(team)) + ") - " +
+           (currentDeployable ? currentDeployable->ToString() : std::string()) + "]";
 }
 
-float Dock::InFightDuration(float _inFight, float _outside) const { return InFight() ? _inFight : _outside; }
+float Dock::InFightDuration(float _inFight, float _outside) const {
+    return InFight() ? _inFight : _outside;
+}
 
 // Queries.
 
@@ -61,7 +68,8 @@ bool Dock::CanDeploy() const {
         // order may already have changed it when this is asked).
         const bool flyingHome = State() == DockState::undeploying && !useTimerForUnDeploying;
         if (squadron->HasSquadronDeployed() && (flyingHome || unit->IsUnDeploying())) {
-            return !unit->HasModifiersFrom(HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AuxSysQuickUndeploy)) &&
+            return !unit->HasModifiersFrom(HcoAttributeModifierExtensions::EGetStringName(
+                       HcoAttributeModifierName::AuxSysQuickUndeploy)) &&
                    ValidatesConditionsForDeploy();
         }
     }
@@ -70,19 +78,22 @@ bool Dock::CanDeploy() const {
 
 bool Dock::ValidatesConditionsForDeploy() const {
     return !damaged && lockedTime <= 0.0f && !isBreached && !isLockForTutorial &&
-           (State() == DockState::undeployed || State() == DockState::undeploying) && !isRecoveringFromCritical;
+           (State() == DockState::undeployed || State() == DockState::undeploying) &&
+           !isRecoveringFromCritical;
 }
 
 bool Dock::CanUnDeploy() const {
     if (!currentDeployable || damaged || HasParasite()) return false;
     const DockState current = State();
-    return (current == DockState::deploying || current == DockState::deployed || current == DockState::unusable) &&
+    return (current == DockState::deploying || current == DockState::deployed ||
+            current == DockState::unusable) &&
            !isRecoveringFromCritical;
 }
 
 bool Dock::HasParasite() const {
     const DeployableSquadron* squadron = SquadronIn(currentFight);
-    return squadron != nullptr && squadron->HasSquadronDeployed() && squadron->Unit()->ParasitedHco() != nullptr;
+    return squadron != nullptr && squadron->HasSquadronDeployed() &&
+           squadron->Unit()->ParasitedHco() != nullptr;
 }
 
 bool Dock::CanAct() const {
@@ -106,9 +117,13 @@ float Dock::TimerPercent() const {
     return timerPercent;
 }
 
-bool Dock::HasActionDelay() const { return currentFight != nullptr && currentFight->ActionDelay() > 0.0f; }
+bool Dock::HasActionDelay() const {
+    return currentFight != nullptr && currentFight->ActionDelay() > 0.0f;
+}
 
-bool Dock::HasAutoAction() const { return currentFight != nullptr && currentFight->HasAutoAction(); }
+bool Dock::HasAutoAction() const {
+    return currentFight != nullptr && currentFight->HasAutoAction();
+}
 
 float Dock::SquadronLockDuration() const {
     float extra = 0.0f;
@@ -191,7 +206,8 @@ void Dock::StartDeploying(const std::shared_ptr<AbstractDeployable>& _deployable
 bool Dock::TryDeploying(const std::shared_ptr<AbstractDeployable>& _deployable, bool _instantaneously,
                         bool _isDeployingByUser) {
     if (!CanDeploy()) return false;
-    if (_deployable && _deployable->CanDeploy()) StartDeploying(_deployable, _instantaneously, _isDeployingByUser);
+    if (_deployable && _deployable->CanDeploy())
+        StartDeploying(_deployable, _instantaneously, _isDeployingByUser);
     return true;
 }
 
@@ -228,8 +244,8 @@ void Dock::StartUndeploying() {
 
 void Dock::OnUnDeployingCompletedFromDeployable() {
     if (!currentDeployable) {
-        Engine::PlatformLog::Assert("OnUnDeployingCompletedFromDeployable called with a null deployable for dock " +
-                                    ToString());
+        Engine::PlatformLog::Assert(
+            "OnUnDeployingCompletedFromDeployable called with a null deployable for dock " + ToString());
     }
     FinalizeUndeploying();
 }
@@ -270,8 +286,9 @@ void Dock::ResetTimers() {
 void Dock::Update(float _time) {
     if (isRecoveringFromCritical) {
         const auto* officer = dynamic_cast<const DeployableOfficer*>(currentFight);
-        const bool repairer = DockTypeExtension::IsSupport(dockType) && officer != nullptr &&
-                              officer->EffectiveOfficerAbilityType() == InfoPanels::OfficerAbilityType::speedUpCriticalRepair;
+        const bool repairer =
+            DockTypeExtension::IsSupport(dockType) && officer != nullptr &&
+            officer->EffectiveOfficerAbilityType() == InfoPanels::OfficerAbilityType::speedUpCriticalRepair;
         if (!repairer) return;
     }
     lockedTime -= _time;
@@ -362,13 +379,13 @@ void Dock::SetCurrentDeployable(const std::shared_ptr<AbstractDeployable>& _depl
     currentDeployable = _deployable;
     currentFight = dynamic_cast<FightDeployable*>(_deployable.get());
     if (currentFight != nullptr) {
-        deployableSubscriptions[0] =
-            currentFight->OnForceUndeployRequested.Subscribe([this](FightDeployable&) { OnForcedUndeployCb(); });
+        deployableSubscriptions[0] = currentFight->OnForceUndeployRequested.Subscribe(
+            [this](FightDeployable&) { OnForcedUndeployCb(); });
     }
     if (_deployable) {
         if (PlayerStatus::FleetUnitState* unit = _deployable->DeployableGenericState()) {
-            deployableSubscriptions[1] =
-                unit->OnOutOfCombat.Subscribe([this](PlayerStatus::FleetUnitState&) { OnDeployableOutOfCombatCb(); });
+            deployableSubscriptions[1] = unit->OnOutOfCombat.Subscribe(
+                [this](PlayerStatus::FleetUnitState&) { OnDeployableOutOfCombatCb(); });
         }
     }
     if (auto* weapon = dynamic_cast<DeployableWeapon*>(currentFight)) {

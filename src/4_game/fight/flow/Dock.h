@@ -87,7 +87,9 @@ public:
     float TimerPercent() const;
     bool HasActionDelay() const;
     bool HasAutoAction() const;
-    bool IsDeployingOrDeployed() const { return State() == DockState::deployed || State() == DockState::deploying; }
+    bool IsDeployingOrDeployed() const {
+        return State() == DockState::deployed || State() == DockState::deploying;
+    }
     bool IsUndeployingOrUndeployed() const {
         return State() == DockState::undeployed || State() == DockState::undeploying;
     }

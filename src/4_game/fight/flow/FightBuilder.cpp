@@ -99,7 +99,8 @@ void FightBuilder::SetupNewFight() {
     if (views.hexGridUI != nullptr) {
         views.hexGridUI->AttachTo(battlefield->Grid());
     } else {
-        battlefield->SetGrid(FightDefinition::GRID_WIDTH, FightDefinition::GRID_HEIGHT, DEFAULT_HALF_CELL_SIZE);
+        battlefield->SetGrid(FightDefinition::GRID_WIDTH, FightDefinition::GRID_HEIGHT,
+                             DEFAULT_HALF_CELL_SIZE);
     }
     // 3. The debug invincibility of the last fight does not carry over.
     if (Configuration* configuration = GameConfig::Configuration()) configuration->SetInvincibleHCOs(false);
@@ -107,7 +108,8 @@ void FightBuilder::SetupNewFight() {
     if (views.battlefieldUI != nullptr) views.battlefieldUI->InitBeforeFightBuilt();
     // The configuration lives as long as the game.
     if (const Configuration* configuration = GameConfig::Configuration())
-        battlefield->SetGameConfiguration(std::shared_ptr<const Configuration>(std::shared_ptr<void>(), configuration));
+        battlefield->SetGameConfiguration(
+            std::shared_ptr<const Configuration>(std::shared_ptr<void>(), configuration));
     if (const auto* squadrons = GameConfig::GetDatabase<SquadronDatabase>(DatabaseType::Squadrons))
         HcoSquadronFactory::SetDefinitions(*squadrons);
 
@@ -117,10 +119,11 @@ void FightBuilder::SetupNewFight() {
     SetFightRandomizer(*descriptor, *battlefield);
     readOnlyCurrentFightDefinition = descriptor->FightDefinition();
     const BattleshipDefinition* enemyDefinition = descriptor->EnemyBattleshipDefinition();
-    Engine::PlatformLog::Write(Engine::LogType::Log,
-                               "Started Fight - Seed: " + std::to_string(currentFightRandomizerSeed) +
-                                   " Fight Definition: " + readOnlyCurrentFightDefinition->Id() +
-                                   "\nEnemy Battleship: " + (enemyDefinition != nullptr ? enemyDefinition->Id() : "none"));
+    Engine::PlatformLog::Write(
+        Engine::LogType::Log,
+        "Started Fight - Seed: " + std::to_string(currentFightRandomizerSeed) +
+            " Fight Definition: " + readOnlyCurrentFightDefinition->Id() +
+            "\nEnemy Battleship: " + (enemyDefinition != nullptr ? enemyDefinition->Id() : "none"));
 
     // 8-9. Both sides, then the grid keeps only the battleships' own cells on their rows.
     BuildPlayerSide(*descriptor, *battlefield);
@@ -153,7 +156,8 @@ void FightBuilder::SetupNewFight() {
 
     // 19. The enemy's reinforcement waves, scaled by the difficulty and frozen now.
     const RunState* run = GameState::CurrentRunState();
-    const DifficultyConfiguration* difficulty = run != nullptr ? run->CurrentDifficultyConfiguration() : nullptr;
+    const DifficultyConfiguration* difficulty =
+        run != nullptr ? run->CurrentDifficultyConfiguration() : nullptr;
     for (const SquadronReinforcement& wave : readOnlyCurrentFightDefinition->EnemySquadronReinforcements()) {
         battlefield->ReinforcementManager().Add(std::make_shared<PendingReinforcement>(wave, difficulty),
                                                 battlefield->Grid(), battlefield->Randomizer());
@@ -189,7 +193,8 @@ void FightBuilder::BuildPlayerSide(PlayerStatus::FightDescriptor& _descriptor, B
                                    });
     } else {
         if (!UI::ConfinedMode::IsOn()) {
-            Engine::PlatformLog::Assert("The battleship " + (definition != nullptr ? definition->Id() : std::string("?")) +
+            Engine::PlatformLog::Assert("The battleship " +
+                                        (definition != nullptr ? definition->Id() : std::string("?")) +
                                         " has no top-view visual template");
         }
         playerTopVizReady = true;
@@ -211,26 +216,29 @@ void FightBuilder::BuildEnemySide(PlayerStatus::FightDescriptor& _descriptor, Ba
     }
     if (const BattleshipCosmeticsDefinition* cosmetic = _descriptor.EnemyCosmetics()) {
         std::weak_ptr<int> token = loadToken;
-        BuildBattleShipVisualAsync(views.enemyVisualAnchor, *cosmetic, *enemyBattleship, false,
-                                   [this, token](IBattleshipTopViz* _viz, Engine::GameObject* _object) {
-                                       if (token.expired()) return;
-                                       if (host != nullptr) host->HideFrontObject();
-                                       enemyBattleshipTopViz = _viz;
-                                       enemyTopVizObject = _object;
-                                       if (_viz != nullptr && host != nullptr && host->ForegroundBattleshipIsDamaged())
-                                           _viz->DisplayAsDamaged();
-                                       enemyTopVizReady = true;
-                                   });
+        BuildBattleShipVisualAsync(
+            views.enemyVisualAnchor, *cosmetic, *enemyBattleship, false,
+            [this, token](IBattleshipTopViz* _viz, Engine::GameObject* _object) {
+                if (token.expired()) return;
+                if (host != nullptr) host->HideFrontObject();
+                enemyBattleshipTopViz = _viz;
+                enemyTopVizObject = _object;
+                if (_viz != nullptr && host != nullptr && host->ForegroundBattleshipIsDamaged())
+                    _viz->DisplayAsDamaged();
+                enemyTopVizReady = true;
+            });
     } else {
         if (!UI::ConfinedMode::IsOn()) {
-            Engine::PlatformLog::Assert("The enemy battleship " + (definition != nullptr ? definition->Id() : std::string("?")) +
+            Engine::PlatformLog::Assert("The enemy battleship " +
+                                        (definition != nullptr ? definition->Id() : std::string("?")) +
                                         " has no top-view visual template");
         }
         enemyTopVizReady = true;
     }
     _battlefield.BattleshipCreated(enemyBattleship);
     if (IsDesktop() && views.enemyCriticalUIManager != nullptr)
-        views.enemyCriticalUIManager->Init(*enemyBattleship, views.battlefieldUI, views.enemyBattleshipStateUI);
+        views.enemyCriticalUIManager->Init(*enemyBattleship, views.battlefieldUI,
+                                           views.enemyBattleshipStateUI);
     if (views.enemyAuxiliarySystemsListUI != nullptr) {
         views.enemyAuxiliarySystemsListUI->AttachTo(enemyBattleshipState.get());
         views.enemyAuxiliarySystemsListUI->SetActive(false);
@@ -281,7 +289,8 @@ void FightBuilder::ApplyStartupCriticals(PlayerStatus::FightDescriptor& _descrip
     if (playerBattleship) {
         PlayerStatus::BattleshipState& state = playerBattleship->BattleshipState();
         if (state.InhibitedFightLeft() > 0) {
-            for (const BattleshipRoom room : {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons})
+            for (const BattleshipRoom room :
+                 {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons})
                 playerBattleship->AddCriticalEffect(room, CriticalEffectType::damages);
             state.RemoveInhibitedFights(1);
         }
@@ -296,7 +305,8 @@ void FightBuilder::ApplyStartupCriticals(PlayerStatus::FightDescriptor& _descrip
     }
 }
 
-void FightBuilder::SetupFightEnvironmentIfNeeded(PlayerStatus::FightDescriptor& _descriptor, Battlefield& _battlefield) {
+void FightBuilder::SetupFightEnvironmentIfNeeded(PlayerStatus::FightDescriptor& _descriptor,
+                                                 Battlefield& _battlefield) {
     const EnvironmentType type = _descriptor.EnvironmentType();
     RunState* run = GameState::CurrentRunState();
     const bool firstPartOfFirstSector =
@@ -308,7 +318,8 @@ void FightBuilder::SetupFightEnvironmentIfNeeded(PlayerStatus::FightDescriptor& 
         const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(filterText);
         const EnvironmentDefinition* definition = GameConfig::GetDefinitionFromFilter<EnvironmentDefinition>(
             DatabaseType::Environments, filter.get(), _battlefield.Randomizer());
-        if (definition == nullptr) Engine::PlatformLog::Assert("Unable to find Environment from filter: " + filterText);
+        if (definition == nullptr)
+            Engine::PlatformLog::Assert("Unable to find Environment from filter: " + filterText);
         // Definitions live as long as the game; the environment only reads this one.
         currentEnvironment = std::make_shared<Environment>(
             type, std::shared_ptr<const EnvironmentDefinition>(std::shared_ptr<void>(), definition));
@@ -322,7 +333,8 @@ void FightBuilder::SetupFightEnvironmentIfNeeded(PlayerStatus::FightDescriptor& 
 }
 
 void FightBuilder::RefreshBossSuperPower(Battlefield& _battlefield) {
-    if (views.bossSuperPowerViz != nullptr) views.bossSuperPowerViz->AttachTo(_battlefield.EnemyBossSuperPower());
+    if (views.bossSuperPowerViz != nullptr)
+        views.bossSuperPowerViz->AttachTo(_battlefield.EnemyBossSuperPower());
 }
 
 void FightBuilder::RefreshSquadronReinforcements(Battlefield& _battlefield) {
@@ -330,17 +342,17 @@ void FightBuilder::RefreshSquadronReinforcements(Battlefield& _battlefield) {
         views.squadronReinforcementViz->AttachTo(&_battlefield.ReinforcementManager());
 }
 
-void FightBuilder::BuildBattleShipVisualAsync(Engine::GameObject* _anchor,
-                                              const BattleshipCosmeticsDefinition& _cosmetic,
-                                              BattleshipStateForFight& _battleship, bool _player,
-                                              std::function<void(IBattleshipTopViz*, Engine::GameObject*)> _callback) {
+void FightBuilder::BuildBattleShipVisualAsync(
+    Engine::GameObject* _anchor, const BattleshipCosmeticsDefinition& _cosmetic,
+    BattleshipStateForFight& _battleship, bool _player,
+    std::function<void(IBattleshipTopViz*, Engine::GameObject*)> _callback) {
     if (_anchor != nullptr) {
         _anchor->transform().SetLocalPosition(_player ? _cosmetic.SpawnPositionForPlayer()
                                                       : _cosmetic.SpawnPositionForEnemy());
     }
     std::shared_ptr<PlayerStatus::BattleshipState> state = _battleship.SharedState();
     const auto complete = [state, &_cosmetic, callback = std::move(_callback)](IBattleshipTopViz* _viz,
-                                                                                Engine::GameObject* _object) {
+                                                                               Engine::GameObject* _object) {
         if (_viz != nullptr) _viz->Init(*state, _cosmetic);
         callback(_viz, _object);
     };
@@ -355,7 +367,8 @@ void FightBuilder::BuildBattleShipVisualAsync(Engine::GameObject* _anchor,
         if (token.expired()) return;
         if (_template == nullptr) {
             // Reported and counted as ready: the fight goes on without that top view.
-            Engine::PlatformLog::Assert("The top-view visual of the cosmetic " + name + " could not be loaded");
+            Engine::PlatformLog::Assert("The top-view visual of the cosmetic " + name +
+                                        " could not be loaded");
             complete(nullptr, nullptr);
             return;
         }
@@ -364,7 +377,8 @@ void FightBuilder::BuildBattleShipVisualAsync(Engine::GameObject* _anchor,
         instance.transform().SetLocalRotation(Engine::Quaternion::Identity());
         IBattleshipTopViz* viz = instance.GetComponentInChildren<IBattleshipTopViz>(true);
         if (viz == nullptr)
-            Engine::PlatformLog::Assert("The top-view visual of the cosmetic " + name + " has no battleship view");
+            Engine::PlatformLog::Assert("The top-view visual of the cosmetic " + name +
+                                        " has no battleship view");
         complete(viz, &instance);
     });
 }

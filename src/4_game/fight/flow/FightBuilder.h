@@ -102,7 +102,9 @@ public:
     // Forgets the enemy's top view (handed over to the star system at victory).
     void ForgetEnemyTopViz();
 
-    const std::shared_ptr<PlayerStatus::BattleshipState>& EnemyBattleshipState() const { return enemyBattleshipState; }
+    const std::shared_ptr<PlayerStatus::BattleshipState>& EnemyBattleshipState() const {
+        return enemyBattleshipState;
+    }
     const std::shared_ptr<BattleshipStateForFight>& PlayerBattleship() const { return playerBattleship; }
     const std::shared_ptr<BattleshipStateForFight>& EnemyBattleship() const { return enemyBattleship; }
     IBattleshipStateUI* PlayerBattleshipStateUI() const { return playerBattleshipStateUI; }
@@ -131,7 +133,8 @@ private:
     void RefreshSquadronReinforcements(Battlefield& _battlefield);
     // Loads (or reuses) a side's top view under the anchor and calls back with its view, or with
     // null once a missing template or view has been reported.
-    void BuildBattleShipVisualAsync(Engine::GameObject* _anchor, const BattleshipCosmeticsDefinition& _cosmetic,
+    void BuildBattleShipVisualAsync(Engine::GameObject* _anchor,
+                                    const BattleshipCosmeticsDefinition& _cosmetic,
                                     BattleshipStateForFight& _battleship, bool _player,
                                     std::function<void(IBattleshipTopViz*, Engine::GameObject*)> _callback);
 

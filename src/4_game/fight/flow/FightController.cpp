@@ -244,7 +244,8 @@ void FightController::SetupNewFight() {
     surrenderProposal = battlefield.OnEnemySurrenderProposal.Subscribe([this] { ShowSurrenderDialog(); });
     victoryFromSurrender = false;
     hasWon = false;
-    if (PlayerStatus::FightDescriptor* descriptor = PlayerStatus::FightDescriptor::GetCurrentFightDescriptor())
+    if (PlayerStatus::FightDescriptor* descriptor =
+            PlayerStatus::FightDescriptor::GetCurrentFightDescriptor())
         outcomeResult = descriptor->GetFightOutcomeResult();
     if (RunState* run = GameState::CurrentRunState()) run->SavePreFightState();
 }
@@ -277,9 +278,10 @@ void FightController::StartTransition(bool _toFight) {
         Engine::Transform* transform = &topViz->transform();
         if (_toFight) transform->SetLocalPosition(PLAYER_BATTLESHIP_OUT_OF_CAM_POSITION);
         const Engine::Vector3 end = _toFight ? Engine::Vector3{} : PLAYER_BATTLESHIP_OUT_OF_CAM_POSITION;
-        Engine::TweenHandle move = Engine::Tweens::To([transform] { return transform->LocalPosition(); },
-                                                      [transform](Engine::Vector3 _p) { transform->SetLocalPosition(_p); },
-                                                      end, CAMERA_TRANSITION_DURATION);
+        Engine::TweenHandle move =
+            Engine::Tweens::To([transform] { return transform->LocalPosition(); },
+                               [transform](Engine::Vector3 _p) { transform->SetLocalPosition(_p); }, end,
+                               CAMERA_TRANSITION_DURATION);
         if (_toFight) {
             move.OnStart([topViz] { topViz->SetActive(true); });
         } else {
@@ -287,16 +289,17 @@ void FightController::StartTransition(bool _toFight) {
         }
         sequence.Insert(0.0f, move);
     }
-    Engine::TweenHandle progress = Engine::Tweens::To(
-        [this] { return transitionProgress; },
-        [this, &stage, _toFight](float _x) {
-            transitionProgress = _x;
-            stage.ApplyCameraTransition(_toFight ? _x : 1.0f - _x, _toFight);
-        },
-        1.0f, CAMERA_TRANSITION_DURATION);
+    Engine::TweenHandle progress =
+        Engine::Tweens::To([this] { return transitionProgress; },
+                           [this, &stage, _toFight](float _x) {
+                               transitionProgress = _x;
+                               stage.ApplyCameraTransition(_toFight ? _x : 1.0f - _x, _toFight);
+                           },
+                           1.0f, CAMERA_TRANSITION_DURATION);
     sequence.Insert(0.0f, progress);
     sequence.OnStart([this, _toFight] {
-        visibilityStatus = _toFight ? FightVisibilityStatus::TransitioningToFight : FightVisibilityStatus::TransitioningToSystem;
+        visibilityStatus = _toFight ? FightVisibilityStatus::TransitioningToFight
+                                    : FightVisibilityStatus::TransitioningToSystem;
     });
     if (_toFight) {
         sequence.OnComplete([this] {
@@ -306,10 +309,11 @@ void FightController::StartTransition(bool _toFight) {
                 OnBattlefieldViewShown();
                 return;
             }
-            battlefieldViewShown = battlefieldUI->DisplayHandle()->OnShown.Subscribe([this](UI::AbstractDisplayableHandle&) {
-                battlefieldViewShown.Reset();
-                OnBattlefieldViewShown();
-            });
+            battlefieldViewShown =
+                battlefieldUI->DisplayHandle()->OnShown.Subscribe([this](UI::AbstractDisplayableHandle&) {
+                    battlefieldViewShown.Reset();
+                    OnBattlefieldViewShown();
+                });
             battlefieldUI->StartShowing();
         });
     } else {
@@ -353,10 +357,11 @@ void FightController::OnPlayerOfficerRemovedCb(PlayerStatus::OfficerState& _offi
     using Tools::Internationalization::i18n;
     const bool died = _officer.HasDied();
     // Opening the dialog pauses the fight.
-    UI::ConfirmPanel::Display(i18n::t(died ? "fight.officer.died.popup.title" : "fight.officer.injured.popup.title"),
-                              i18n::t(died ? "fight.officer.died.popup.text" : "fight.officer.injured.popup.text",
-                                      {"NAME", _officer.Name()}),
-                              i18n::t("global.buttons.ok.label"), {}, nullptr);
+    UI::ConfirmPanel::Display(
+        i18n::t(died ? "fight.officer.died.popup.title" : "fight.officer.injured.popup.title"),
+        i18n::t(died ? "fight.officer.died.popup.text" : "fight.officer.injured.popup.text",
+                {"NAME", _officer.Name()}),
+        i18n::t("global.buttons.ok.label"), {}, nullptr);
 }
 
 void FightController::SetFightOnlyItemsActive(bool _active) {
@@ -380,7 +385,8 @@ void FightController::OnTutorialEntered(Phase, std::string_view, std::string_vie
             return;
         }
         EndTutorials(true);
-        if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI) battlefieldUI->ShowUIElements();
+        if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI)
+            battlefieldUI->ShowUIElements();
         return;
     }
     TutorialStep(0);
@@ -405,7 +411,8 @@ void FightController::TutorialStep(int _step) {
     switch (_step) {
         case 0:
             if (tutorials->TryStartTutorial("officer_deploy", [this] { TutorialStep(1); })) {
-                if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI) battlefieldUI->ShowUIElements();
+                if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI)
+                    battlefieldUI->ShowUIElements();
             } else {
                 TutorialStep(1);
             }
@@ -448,11 +455,13 @@ void FightController::TutorialStep(int _step) {
 
 void FightController::OnFightEntered(Phase, std::string_view, std::string_view) {
     if (IPlayerFightInput* input = PlayerInputSlot()) {
-        input->InitPlayerControllerForFight(overlays.battleshipWeaponGabarit, overlays.battleshipDesinationWeaponGabarit,
-                                            overlays.hexPathUI, overlays.hexGabaritUI);
+        input->InitPlayerControllerForFight(overlays.battleshipWeaponGabarit,
+                                            overlays.battleshipDesinationWeaponGabarit, overlays.hexPathUI,
+                                            overlays.hexGabaritUI);
     }
     Battlefield::ChangeState(Battlefield::FightState::InProgress);
-    if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI) battlefieldUI->ShowUIElements();
+    if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI)
+        battlefieldUI->ShowUIElements();
 }
 
 void FightController::OnVictoryEntered(Phase, std::string_view, std::string_view) {
@@ -471,7 +480,8 @@ void FightController::OnVictoryEntered(Phase, std::string_view, std::string_view
     RunState* run = GameState::CurrentRunState();
     if (run != nullptr && run->IsLastSystemOfRun()) {
         // The run's last system: no dialog.
-        if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->SetCurrentFightDescriptor(nullptr);
+        if (PlayerStatus::PlayerState* player = GameState::PlayerState())
+            player->SetCurrentFightDescriptor(nullptr);
         if (SaveState* profile = GameState::CurrentSaveState()) ++profile->fightWonCount;
         ++run->fightWonCount;
         StartRoutine(AcknowledgeLastVictoryAfterThisFrame());
@@ -479,8 +489,10 @@ void FightController::OnVictoryEntered(Phase, std::string_view, std::string_view
     }
     displayedResult = run != nullptr ? run->GetPostFightResults() : Outcomes::OutcomeResult();
     const float stolen = Battlefield::StolenScrapForPlayer();
-    if (stolen != 0.0f) outcomeResult.Add(Outcomes::OutcomeItemType::ScrapStolen, static_cast<int>(std::ceil(stolen)));
-    if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->SetCurrentFightDescriptor(nullptr);
+    if (stolen != 0.0f)
+        outcomeResult.Add(Outcomes::OutcomeItemType::ScrapStolen, static_cast<int>(std::ceil(stolen)));
+    if (PlayerStatus::PlayerState* player = GameState::PlayerState())
+        player->SetCurrentFightDescriptor(nullptr);
     if (SaveState* profile = GameState::CurrentSaveState()) ++profile->fightWonCount;
     if (run != nullptr) ++run->fightWonCount;
     Host().ShowOutcome(outcomeResult, &displayedResult, [this] { OnOutcomeAcknowledgedButtonClick(); });
@@ -493,7 +505,8 @@ Engine::Routine FightController::AcknowledgeLastVictoryAfterThisFrame() {
 
 void FightController::OnOutcomeAcknowledgedButtonClick() {
     RunState* run = GameState::CurrentRunState();
-    if (!UI::ConfinedMode::IsOn() && run != nullptr && run->IsLastSystemOfRun()) ++run->sector4BossKilledCount;
+    if (!UI::ConfinedMode::IsOn() && run != nullptr && run->IsLastSystemOfRun())
+        ++run->sector4BossKilledCount;
     if (!hasWon) {
         SendEvent("defeatAcknowledged");
         return;
@@ -537,10 +550,11 @@ void FightController::OnHiddingEntered(Phase, std::string_view, std::string_view
     officerRemoved.Reset();
     confirmPanelShown.Reset();
     if (views.hexGridUI != nullptr) {
-        gridViewHidden = views.hexGridUI->DisplayHandle()->OnHidden.Subscribe([this](UI::AbstractDisplayableHandle&) {
-            gridViewHidden.Reset();
-            OnGridViewHidden();
-        });
+        gridViewHidden =
+            views.hexGridUI->DisplayHandle()->OnHidden.Subscribe([this](UI::AbstractDisplayableHandle&) {
+                gridViewHidden.Reset();
+                OnGridViewHidden();
+            });
         views.hexGridUI->StartHiding();
     } else {
         OnGridViewHidden();
@@ -564,14 +578,16 @@ std::string FightController::SurrenderMessageKey(const BattleshipDefinition* _en
 
 void FightController::ShowSurrenderDialog() {
     PlayerStatus::FightDescriptor* descriptor = PlayerStatus::FightDescriptor::GetCurrentFightDescriptor();
-    surrenderOutcomeResult = descriptor != nullptr ? descriptor->GetSurrenderOutcomeResult() : Outcomes::OutcomeResult();
+    surrenderOutcomeResult =
+        descriptor != nullptr ? descriptor->GetSurrenderOutcomeResult() : Outcomes::OutcomeResult();
     surrenderPending = true;
     Host().ShowSurrenderResources(true);
     const PlayerStatus::BattleshipState* enemy = fightBuilder.EnemyBattleshipState().get();
     using Tools::Internationalization::i18n;
-    Host().ShowSurrenderPanel(i18n::t("velx.fight.surrender.title"),
-                              i18n::t(SurrenderMessageKey(enemy != nullptr ? enemy->BattleshipDef() : nullptr)),
-                              surrenderOutcomeResult, [this](bool _accepted) { OnSurrenderConfirmCb(_accepted); });
+    Host().ShowSurrenderPanel(
+        i18n::t("velx.fight.surrender.title"),
+        i18n::t(SurrenderMessageKey(enemy != nullptr ? enemy->BattleshipDef() : nullptr)),
+        surrenderOutcomeResult, [this](bool _accepted) { OnSurrenderConfirmCb(_accepted); });
 }
 
 void FightController::OnSurrenderConfirmCb(bool _accepted) {
@@ -624,8 +640,8 @@ void FightController::ToggleFightView() {
 // --- World placement
 
 FightController::CameraPose FightController::SystemCameraFightPose(const CameraPose& _fightCameraInFight,
-                                                                  const CameraPose& _fightCameraFromSystem,
-                                                                  const CameraPose& _systemCameraInSystem) {
+                                                                   const CameraPose& _fightCameraFromSystem,
+                                                                   const CameraPose& _systemCameraInSystem) {
     const Engine::Quaternion fromSystemInverse = _fightCameraFromSystem.rotation.Inverse();
     const Engine::Vector3 offset = _fightCameraInFight.position - _fightCameraFromSystem.position;
     return {_systemCameraInSystem.position + _systemCameraInSystem.rotation * (fromSystemInverse * offset),
@@ -682,8 +698,9 @@ Engine::Quaternion FightController::GetWorldRotation(Engine::Quaternion _fightRo
 
 void FightController::ProcessGridMove() {
     UI::InputContext* listening = UI::InputContext::ListeningInputContext();
-    if (listening == nullptr || std::find(gridNavigationInputContext.begin(), gridNavigationInputContext.end(),
-                                          listening) == gridNavigationInputContext.end())
+    if (listening == nullptr ||
+        std::find(gridNavigationInputContext.begin(), gridNavigationInputContext.end(), listening) ==
+            gridNavigationInputContext.end())
         return;
     MoveGridSelection(UI::InputManager::GetMainAxis(), Engine::Time::UnscaledTime());
 }
@@ -706,7 +723,8 @@ void FightController::MoveGridSelection(Engine::Vector2 _axis, double _unscaledN
             gridUI->MoveSelection(_axis.x / length, _axis.y / length, cardinalNavigationThreshold);
             Engine::GameObject* selected = gridUI->SelectedHexCellUI();
             for (UI::InputContext* context : gridNavigationInputContext) {
-                if (context != nullptr) context->FirstSelectableOverride = Engine::ObjectHandle<Engine::GameObject>(selected);
+                if (context != nullptr)
+                    context->FirstSelectableOverride = Engine::ObjectHandle<Engine::GameObject>(selected);
             }
         }
         ++gridNavHoldCount;
@@ -733,9 +751,11 @@ void FightController::SelectUINavigationElement(int _direction) {
 void FightController::TryCancelNavigation() {
     if (!Tools::PlatformOverride::IsConsole()) return;
     Engine::GameObject* current = UI::EventSystemTools::GetCurrentSelectedObject();
-    if (std::find(uiHudNavigationList.begin(), uiHudNavigationList.end(), current) != uiHudNavigationList.end()) {
+    if (std::find(uiHudNavigationList.begin(), uiHudNavigationList.end(), current) !=
+        uiHudNavigationList.end()) {
         IHexGridUI* gridUI = fightBuilder.GetViews().hexGridUI;
-        UI::EventSystemTools::SetCurrentSelectedObject(gridUI != nullptr ? gridUI->SelectedHexCellUI() : nullptr);
+        UI::EventSystemTools::SetCurrentSelectedObject(gridUI != nullptr ? gridUI->SelectedHexCellUI()
+                                                                         : nullptr);
         Battlefield::UnregisterForPause(&uiHudNavigationList);
     }
 }
@@ -745,15 +765,18 @@ void FightController::OpenHullRoomFromInput() {
 }
 
 void FightController::OpenSquadronRoomFromInput() {
-    if (playerRoomControlUI != nullptr) playerRoomControlUI->Show(PlayerStatus::BattleshipRoom::Squadrons, false);
+    if (playerRoomControlUI != nullptr)
+        playerRoomControlUI->Show(PlayerStatus::BattleshipRoom::Squadrons, false);
 }
 
 void FightController::OpenWeaponRoomFromInput() {
-    if (playerRoomControlUI != nullptr) playerRoomControlUI->Show(PlayerStatus::BattleshipRoom::Weapons, false);
+    if (playerRoomControlUI != nullptr)
+        playerRoomControlUI->Show(PlayerStatus::BattleshipRoom::Weapons, false);
 }
 
 void FightController::OpenEnemySquadronRoomFromInput() {
-    if (enemyRoomControlUI != nullptr) enemyRoomControlUI->Show(PlayerStatus::BattleshipRoom::Squadrons, false);
+    if (enemyRoomControlUI != nullptr)
+        enemyRoomControlUI->Show(PlayerStatus::BattleshipRoom::Squadrons, false);
 }
 
 }  // namespace Velmora::Fight

@@ -57,7 +57,12 @@ struct FightPlane {
 // input (IPlayerFightInput), the tutorials (IFightTutorials) and the root flow's event sender.
 class FightController : public Engine::ComponentOf<FightController, Core::FsmListenerBehaviour> {
 public:
-    enum class FightVisibilityStatus { InSystem = 0, TransitioningToSystem = 1, TransitioningToFight = 2, InFight = 3 };
+    enum class FightVisibilityStatus {
+        InSystem = 0,
+        TransitioningToSystem = 1,
+        TransitioningToFight = 2,
+        InFight = 3
+    };
     using RootEventSender = std::function<void(std::string_view)>;
 
     static constexpr float CAMERA_TRANSITION_DURATION = 1.5f;
@@ -140,7 +145,8 @@ public:
     // The system camera's pose in the fight view: relative to its system-view pose, the pose the
     // fight viewpoint (`_fightCameraInFight`) has relative to the fight camera's place as seen from
     // the system view (`_fightCameraFromSystem`).
-    static CameraPose SystemCameraFightPose(const CameraPose& _fightCameraInFight, const CameraPose& _fightCameraFromSystem,
+    static CameraPose SystemCameraFightPose(const CameraPose& _fightCameraInFight,
+                                            const CameraPose& _fightCameraFromSystem,
                                             const CameraPose& _systemCameraInSystem);
 
     // World placement.
@@ -150,9 +156,13 @@ public:
     static Engine::Vector3 GetBattlefieldLeft();
     static FightPlane GetBattlefieldPlane();
     static Engine::Vector3 GetFightPosition(Engine::Vector3 _worldPosition);
-    static Engine::Vector3 GetFightPosition(float _x, float _y, float _z) { return GetFightPosition({_x, _y, _z}); }
+    static Engine::Vector3 GetFightPosition(float _x, float _y, float _z) {
+        return GetFightPosition({_x, _y, _z});
+    }
     static Engine::Vector3 GetWorldPosition(Engine::Vector3 _fightPosition);
-    static Engine::Vector3 GetWorldPosition(float _x, float _y, float _z) { return GetWorldPosition({_x, _y, _z}); }
+    static Engine::Vector3 GetWorldPosition(float _x, float _y, float _z) {
+        return GetWorldPosition({_x, _y, _z});
+    }
     static Engine::Quaternion GetFightRotation(Engine::Quaternion _worldRotation);
     static Engine::Quaternion GetFightRotation(Engine::Vector3 _euler) {
         return GetFightRotation(Engine::Quaternion::Euler(_euler));

@@ -26,17 +26,19 @@ float FightDeployable::ActionPercent() const {
 bool FightDeployable::HasHullDamages() const {
     const Battlefield* battlefield = Battlefield::Instance();
     if (battlefield == nullptr) return false;
-    const auto* battleship = dynamic_cast<const IFightBattleship*>(battlefield->GetBattleship(DeployableTeam()));
+    const auto* battleship =
+        dynamic_cast<const IFightBattleship*>(battlefield->GetBattleship(DeployableTeam()));
     return battleship != nullptr &&
            battleship->HasCriticalEffect(CriticalEffectType::damages, PlayerStatus::BattleshipRoom::Hull);
 }
 
 void FightDeployable::StartDeployingFrom(Dock& _dock) {
     linkedDock = _dock.weak_from_this();
-    dockStateRelay = _dock.OnStateChanged().Subscribe([this](Core::ModelState<DockState>&, DockState _old, DockState _new) {
-        OnDockStateChanged.Raise(_old, _new);
-        if (_new == DockState::undeployed) dockStateRelay.Reset();
-    });
+    dockStateRelay = _dock.OnStateChanged().Subscribe(
+        [this](Core::ModelState<DockState>&, DockState _old, DockState _new) {
+            OnDockStateChanged.Raise(_old, _new);
+            if (_new == DockState::undeployed) dockStateRelay.Reset();
+        });
     DeployabilityChanged();
 }
 
@@ -45,7 +47,8 @@ void FightDeployable::DeployUnit() {
     const Battlefield* battlefield = Battlefield::Instance();
     if (battlefield == nullptr) return;
     const Battlefield::FightState state = battlefield->CurrentFightState();
-    if (state == Battlefield::FightState::InProgress || state == Battlefield::FightState::Init) DeployForFight();
+    if (state == Battlefield::FightState::InProgress || state == Battlefield::FightState::Init)
+        DeployForFight();
 }
 
 void FightDeployable::UnDeployUnit() {
@@ -54,7 +57,9 @@ void FightDeployable::UnDeployUnit() {
     DeployabilityChanged();
 }
 
-void FightDeployable::ClearDockLink() { linkedDock.reset(); }
+void FightDeployable::ClearDockLink() {
+    linkedDock.reset();
+}
 
 DockState FightDeployable::GetDockState() const {
     const Dock* dock = LinkedFightDock();
@@ -63,7 +68,8 @@ DockState FightDeployable::GetDockState() const {
 
 bool FightDeployable::ShouldUpdate() const {
     const Battlefield* battlefield = Battlefield::Instance();
-    if (battlefield == nullptr || battlefield->CurrentFightState() != Battlefield::FightState::InProgress) return false;
+    if (battlefield == nullptr || battlefield->CurrentFightState() != Battlefield::FightState::InProgress)
+        return false;
     const Dock* dock = LinkedFightDock();
     return dock == nullptr || !dock->Damaged();
 }
@@ -87,8 +93,8 @@ void FightDeployable::DoTimedActionAndMoveTimer() {
 
 void FightDeployable::CompleteAsyncUndeploy() {
     if (OnAsyncUnDeployCompleted.HandlerCount() == 0) {
-        Engine::PlatformLog::Assert("The undeployment was complete but no event callback is registered! : \n" +
-                                    Generic().ToString());
+        Engine::PlatformLog::Assert(
+            "The undeployment was complete but no event callback is registered! : \n" + Generic().ToString());
         return;
     }
     OnAsyncUnDeployCompleted.Raise();

@@ -10,8 +10,8 @@ class FightSideFactory : public IFightFlowFactory {
 public:
     static void Register();
 
-    std::shared_ptr<IDock> CreateDock(std::shared_ptr<const DeployableCandidates> _candidates, DockType _dockType,
-                                      PlayerStatus::Team _team) override;
+    std::shared_ptr<IDock> CreateDock(std::shared_ptr<const DeployableCandidates> _candidates,
+                                      DockType _dockType, PlayerStatus::Team _team) override;
     std::shared_ptr<IDeployableSquadron> CreateDeployableSquadron(
         const std::shared_ptr<PlayerStatus::SquadronState>& _state) override;
     std::shared_ptr<IDeployableWeapon> CreateDeployableWeapon(

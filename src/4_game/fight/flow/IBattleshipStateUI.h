@@ -26,7 +26,8 @@ public:
     // The battlefield view may be missing.
     virtual void Init(PlayerStatus::BattleshipState& _state, IBattlefieldUI* _battlefieldUI) = 0;
     // The officers' area overlay may be missing.
-    virtual void InitForFight(Engine::GameObject* _officersAreaOverlay, BattleshipStateForFight& _battleship) = 0;
+    virtual void InitForFight(Engine::GameObject* _officersAreaOverlay,
+                              BattleshipStateForFight& _battleship) = 0;
     virtual void CleanAfterFight() = 0;
 };
 

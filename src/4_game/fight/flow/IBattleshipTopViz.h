@@ -15,7 +15,8 @@ class IBattleshipTopViz {
 public:
     virtual ~IBattleshipTopViz() = default;
 
-    virtual void Init(PlayerStatus::BattleshipState& _state, const BattleshipCosmeticsDefinition& _cosmetics) = 0;
+    virtual void Init(PlayerStatus::BattleshipState& _state,
+                      const BattleshipCosmeticsDefinition& _cosmetics) = 0;
     virtual void Die() = 0;
     virtual void DisplayAsDamaged() = 0;
 };

@@ -57,7 +57,8 @@ std::string IBattleshipWeaponExt::EGetDamageText(const IBattleshipWeapon& _weapo
     if (_colorified) {
         const Configuration* configuration = GameConfig::Configuration();
         static const ColorsConfiguration defaults;
-        const ColorsConfiguration& colors = configuration != nullptr ? configuration->ColorsConfiguration() : defaults;
+        const ColorsConfiguration& colors =
+            configuration != nullptr ? configuration->ColorsConfiguration() : defaults;
         min = Tools::StringExtension::EColorize(min, colors.DefaultNegative());
         max = Tools::StringExtension::EColorize(max, colors.DefaultPositive());
         arrow = ARROW;

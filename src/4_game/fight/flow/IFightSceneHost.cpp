@@ -6,7 +6,8 @@
 
 namespace Velmora::Fight {
 
-void IFightSceneHost::ShowOutcome(const Outcomes::OutcomeResult& _applied, const Outcomes::OutcomeResult* _displayed,
+void IFightSceneHost::ShowOutcome(const Outcomes::OutcomeResult& _applied,
+                                  const Outcomes::OutcomeResult* _displayed,
                                   std::function<void()> _acknowledged) {
     (void)_displayed;
     if (RunState* run = GameState::CurrentRunState()) run->ApplyOutcome(_applied);

@@ -24,8 +24,8 @@ public:
     // Shows the outcome panel: `_applied` is applied to the run, `_displayed` (may be null) is shown
     // beside it; `_acknowledged` runs once the player acknowledges. Without a panel the result is
     // applied to the run and acknowledged at once.
-    virtual void ShowOutcome(const Outcomes::OutcomeResult& _applied, const Outcomes::OutcomeResult* _displayed,
-                             std::function<void()> _acknowledged);
+    virtual void ShowOutcome(const Outcomes::OutcomeResult& _applied,
+                             const Outcomes::OutcomeResult* _displayed, std::function<void()> _acknowledged);
     // Switches the command centre back to the system view.
     virtual void SetSystemViewMode();
     // Lets the star system move the fight rig next to the system view.
@@ -43,7 +43,8 @@ public:
     // Shows the enemy's surrender offer with what it would give; `_answered` runs once with the
     // player's answer. Without a panel the offer is declined at once.
     virtual void ShowSurrenderPanel(const std::string& _title, const std::string& _message,
-                                    const Outcomes::OutcomeResult& _offered, std::function<void(bool)> _answered) {
+                                    const Outcomes::OutcomeResult& _offered,
+                                    std::function<void(bool)> _answered) {
         (void)_title;
         (void)_message;
         (void)_offered;

@@ -19,8 +19,9 @@ public:
     virtual float TimeBeforeSquadronOnBattlefield() const = 0;
     // Whether a critical effect of that type in that room is active; an absent type or room matches
     // every one.
-    virtual bool HasAnyCriticalEffect(std::optional<CriticalEffectType> _type = std::nullopt,
-                                      std::optional<PlayerStatus::BattleshipRoom> _room = std::nullopt) const = 0;
+    virtual bool HasAnyCriticalEffect(
+        std::optional<CriticalEffectType> _type = std::nullopt,
+        std::optional<PlayerStatus::BattleshipRoom> _room = std::nullopt) const = 0;
     // Appends the room of each active critical effect, in the order the effects were applied.
     virtual void CriticalEffectRooms(std::vector<PlayerStatus::BattleshipRoom>& _out) const = 0;
 };

@@ -16,7 +16,8 @@ public:
 
     virtual void InitPlayerControllerForFight(Engine::GameObject* _weaponAreaOverlay,
                                               Engine::GameObject* _weaponDestinationAreaOverlay,
-                                              Engine::GameObject* _pathOverlay, Engine::GameObject* _areaOverlay) = 0;
+                                              Engine::GameObject* _pathOverlay,
+                                              Engine::GameObject* _areaOverlay) = 0;
     virtual void FightRelatedReset() = 0;
     virtual void DeselectSelectable() = 0;
 };

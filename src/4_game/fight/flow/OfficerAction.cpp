@@ -9,7 +9,8 @@ namespace Velmora::Fight {
 
 namespace {
 
-constexpr CriticalEffectType allTypes[] = {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire};
+constexpr CriticalEffectType allTypes[] = {CriticalEffectType::damages, CriticalEffectType::breach,
+                                           CriticalEffectType::fire};
 
 }  // namespace
 
@@ -19,9 +20,13 @@ IFightBattleship* OfficerAction::Battleship() const {
     return dynamic_cast<IFightBattleship*>(battlefield->GetBattleship(officer.DeployableTeam()));
 }
 
-BattleshipStateForFight* OfficerAction::FightBattleship() const { return dynamic_cast<BattleshipStateForFight*>(Battleship()); }
+BattleshipStateForFight* OfficerAction::FightBattleship() const {
+    return dynamic_cast<BattleshipStateForFight*>(Battleship());
+}
 
-InfoPanels::OfficerAbilityType OfficerAction::AbilityType() const { return officer.EffectiveOfficerAbilityType(); }
+InfoPanels::OfficerAbilityType OfficerAction::AbilityType() const {
+    return officer.EffectiveOfficerAbilityType();
+}
 
 bool OfficerAction::MustRepair() const {
     const IFightBattleship* battleship = Battleship();
@@ -34,7 +39,8 @@ bool OfficerAction::MustRepair() const {
 
 bool OfficerAction::HasHullDamages() const {
     const IFightBattleship* battleship = Battleship();
-    return battleship != nullptr && battleship->HasCriticalEffect(CriticalEffectType::damages, PlayerStatus::BattleshipRoom::Hull);
+    return battleship != nullptr &&
+           battleship->HasCriticalEffect(CriticalEffectType::damages, PlayerStatus::BattleshipRoom::Hull);
 }
 
 bool OfficerAction::IsReady() const {
@@ -44,7 +50,8 @@ bool OfficerAction::IsReady() const {
 
 float OfficerAction::ActionTimer() const {
     if (MustRepair()) {
-        if (const BattleshipStateForFight* battleship = FightBattleship()) return battleship->GetRepairTimerForRoom(room);
+        if (const BattleshipStateForFight* battleship = FightBattleship())
+            return battleship->GetRepairTimerForRoom(room);
     }
     return actionTimer;
 }
@@ -59,7 +66,9 @@ void OfficerAction::SetActionTimer(float _timer) {
     actionTimer = _timer;
 }
 
-float OfficerAction::GetActionDelay() const { return MustRepair() ? officer.RepairTime() : GetRoomActionDelay(); }
+float OfficerAction::GetActionDelay() const {
+    return MustRepair() ? officer.RepairTime() : GetRoomActionDelay();
+}
 
 void OfficerAction::DoTimedAction() {
     BattleshipStateForFight* battleship = FightBattleship();

@@ -17,7 +17,8 @@ class IFightBattleship;
 // passive bonuses are on; each room's actions derive from this base, which acts on nothing else.
 class OfficerAction {
 public:
-    OfficerAction(DeployableOfficer& _officer, PlayerStatus::BattleshipRoom _room) : officer(_officer), room(_room) {}
+    OfficerAction(DeployableOfficer& _officer, PlayerStatus::BattleshipRoom _room)
+        : officer(_officer), room(_room) {}
     OfficerAction(const OfficerAction&) = delete;
     OfficerAction& operator=(const OfficerAction&) = delete;
     virtual ~OfficerAction() = default;

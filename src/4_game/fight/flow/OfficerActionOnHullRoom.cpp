@@ -24,7 +24,9 @@ namespace {
 
 using InfoPanels::OfficerAbilityType;
 
-std::string TypeText(OfficerAbilityType _type) { return std::to_string(static_cast<int>(_type)); }
+std::string TypeText(OfficerAbilityType _type) {
+    return std::to_string(static_cast<int>(_type));
+}
 
 bool IsEnemySquadron(const HexCellObject& _unit, PlayerStatus::Team _team) {
     return _unit.Kind() == HexCellObjectKind::Squadron && _unit.State() != HcoState::beingRemoved &&
@@ -37,17 +39,20 @@ bool OfficerActionOnHullRoom::HasAutoAction() const {
     switch (AbilityType()) {
         case OfficerAbilityType::repairHull:
         case OfficerAbilityType::proximityDefense:
-        case OfficerAbilityType::squadronHealer: return true;
+        case OfficerAbilityType::squadronHealer:
+            return true;
         case OfficerAbilityType::speedUpCriticalRepair:
-        case OfficerAbilityType::battleshipShielder: return CanDoRoomAction();
-        default: return MustRepair();
+        case OfficerAbilityType::battleshipShielder:
+            return CanDoRoomAction();
+        default:
+            return MustRepair();
     }
 }
 
 bool OfficerActionOnHullRoom::CanUpdateRoomAction() const {
     const OfficerAbilityType type = AbilityType();
-    if (Battlefield::Instance() != nullptr &&
-        (type == OfficerAbilityType::battleshipShielder || type == OfficerAbilityType::speedUpCriticalRepair)) {
+    if (Battlefield::Instance() != nullptr && (type == OfficerAbilityType::battleshipShielder ||
+                                               type == OfficerAbilityType::speedUpCriticalRepair)) {
         return CanDoRoomAction();
     }
     return HasAutoAction();
@@ -59,8 +64,10 @@ bool OfficerActionOnHullRoom::CanDoRoomAction() const {
     if (battlefield == nullptr || battleship == nullptr) return false;
     const PlayerStatus::Team team = Officer().DeployableTeam();
     switch (AbilityType()) {
-        case OfficerAbilityType::repairHull: return battleship->CanHeal();
-        case OfficerAbilityType::speedUpCriticalRepair: return battleship->HasAnyCriticalEffect();
+        case OfficerAbilityType::repairHull:
+            return battleship->CanHeal();
+        case OfficerAbilityType::speedUpCriticalRepair:
+            return battleship->HasAnyCriticalEffect();
         case OfficerAbilityType::proximityDefense:
             for (HexCell* cell : battleship->BattleshipPartsNeighbors()) {
                 for (const auto& occupant : cell->Occupants()) {
@@ -86,7 +93,8 @@ bool OfficerActionOnHullRoom::CanDoRoomAction() const {
                 },
                 1, battleship->GetDeploymentGabaritSize());
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -94,17 +102,24 @@ float OfficerActionOnHullRoom::GetRoomActionDelay() const {
     const OfficerConfiguration& officers = FightTuning::Officers();
     const OfficerAbilityType type = AbilityType();
     switch (type) {
-        case OfficerAbilityType::repairHull: return 1.0f / officers.SupportHullLifePerSeconds();
+        case OfficerAbilityType::repairHull:
+            return 1.0f / officers.SupportHullLifePerSeconds();
         case OfficerAbilityType::speedUpCriticalRepair:
-            return FightTuning::Fight().CriticalRepairTime() * officers.SpecialistOfficerCriticalRepairTimeFactor();
-        case OfficerAbilityType::proximityDefense: return 1.0f / officers.ProximityDefenseDPS();
-        case OfficerAbilityType::battleshipShielder: return officers.SpecialistOfficerBattleshipShielderDelay();
-        case OfficerAbilityType::squadronHealer: return officers.SquadronHealerDelay();
-        default: break;
+            return FightTuning::Fight().CriticalRepairTime() *
+                   officers.SpecialistOfficerCriticalRepairTimeFactor();
+        case OfficerAbilityType::proximityDefense:
+            return 1.0f / officers.ProximityDefenseDPS();
+        case OfficerAbilityType::battleshipShielder:
+            return officers.SpecialistOfficerBattleshipShielderDelay();
+        case OfficerAbilityType::squadronHealer:
+            return officers.SquadronHealerDelay();
+        default:
+            break;
     }
     const int value = static_cast<int>(type);
     if (value >= 1 && value <= 14) return 0.0f;
-    Engine::PlatformLog::Assert("Not implemented: GetRoomActionDelay for OfficerAbilityType " + TypeText(type));
+    Engine::PlatformLog::Assert("Not implemented: GetRoomActionDelay for OfficerAbilityType " +
+                                TypeText(type));
     return std::numeric_limits<float>::infinity();
 }
 
@@ -115,8 +130,12 @@ void OfficerActionOnHullRoom::DoRoomAutoAction() {
     const PlayerStatus::Team team = Officer().DeployableTeam();
     const OfficerAbilityType type = AbilityType();
     switch (type) {
-        case OfficerAbilityType::repairHull: battleship->Heal(1.0f); return;
-        case OfficerAbilityType::speedUpCriticalRepair: battleship->RemoveCriticalEffect(std::nullopt, std::nullopt); return;
+        case OfficerAbilityType::repairHull:
+            battleship->Heal(1.0f);
+            return;
+        case OfficerAbilityType::speedUpCriticalRepair:
+            battleship->RemoveCriticalEffect(std::nullopt, std::nullopt);
+            return;
         case OfficerAbilityType::proximityDefense: {
             const std::vector<HexCell*> ring = battleship->BattleshipPartsNeighbors();
             for (HexCell* cell : ring) {
@@ -161,7 +180,8 @@ void OfficerActionOnHullRoom::DoRoomAutoAction() {
                 1, battleship->GetDeploymentGabaritSize());
             return;
         }
-        default: break;
+        default:
+            break;
     }
     const int value = static_cast<int>(type);
     if (value >= 3 && value <= 14) return;
@@ -173,7 +193,8 @@ void OfficerActionOnHullRoom::OnOfficerReady() {
     if (battleship == nullptr || AbilityType() != OfficerAbilityType::hcoAbilitySpeedImprove) return;
     const auto key = HcoAttributeModifierName::OfficerHcoAbilitySpeedImprove;
     if (battleship->HasSquadronsModifiersFrom(key, &Officer())) return;
-    battleship->AddSquadronsModifier(key, &Officer(), HcoAttribute::AbilitySpeedFactor, Tools::AttributeModifierType::Multiply,
+    battleship->AddSquadronsModifier(key, &Officer(), HcoAttribute::AbilitySpeedFactor,
+                                     Tools::AttributeModifierType::Multiply,
                                      FightTuning::Officers().HcoAbilitySpeedImproveFactor());
 }
 

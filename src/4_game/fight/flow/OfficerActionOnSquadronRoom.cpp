@@ -31,10 +31,14 @@ using InfoPanels::OfficerAbilityType;
 
 std::optional<HcoAttributeModifierName> BoostKey(OfficerAbilityType _type) {
     switch (_type) {
-        case OfficerAbilityType::boostSquadronFire: return HcoAttributeModifierName::OfficerBoostRateOfFire;
-        case OfficerAbilityType::boostSquadronSpeed: return HcoAttributeModifierName::OfficerBoostSpeed;
-        case OfficerAbilityType::boostSquadronStealthSpeed: return HcoAttributeModifierName::OfficerBoostStealthSpeedGeneric;
-        default: return std::nullopt;
+        case OfficerAbilityType::boostSquadronFire:
+            return HcoAttributeModifierName::OfficerBoostRateOfFire;
+        case OfficerAbilityType::boostSquadronSpeed:
+            return HcoAttributeModifierName::OfficerBoostSpeed;
+        case OfficerAbilityType::boostSquadronStealthSpeed:
+            return HcoAttributeModifierName::OfficerBoostStealthSpeedGeneric;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -47,8 +51,10 @@ bool OfficerActionOnSquadronRoom::HasAutoAction() const {
         case OfficerAbilityType::speedUpCriticalRepair:
         case OfficerAbilityType::squadronRecycler:
         case OfficerAbilityType::weaponDestroyer:
-        case OfficerAbilityType::invincibleLoneWolf: return true;
-        default: return MustRepair();
+        case OfficerAbilityType::invincibleLoneWolf:
+            return true;
+        default:
+            return MustRepair();
     }
 }
 
@@ -67,11 +73,15 @@ bool OfficerActionOnSquadronRoom::CanDoRoomAction() const {
     if (battlefield == nullptr || battleship == nullptr) return false;
     const PlayerStatus::Team team = Officer().DeployableTeam();
     switch (AbilityType()) {
-        case OfficerAbilityType::speedUpCriticalRepair: return battleship->HasAnyCriticalEffect();
-        case OfficerAbilityType::squadronRecycler: return battlefield->HasDeadHcoCandidate(RecyclerDelay(), 1, team, 0);
+        case OfficerAbilityType::speedUpCriticalRepair:
+            return battleship->HasAnyCriticalEffect();
+        case OfficerAbilityType::squadronRecycler:
+            return battlefield->HasDeadHcoCandidate(RecyclerDelay(), 1, team, 0);
         case OfficerAbilityType::weaponDestroyer: {
-            const auto* enemy = dynamic_cast<const BattleshipStateForFight*>(battlefield->GetEnemyBattleship(team));
-            if (enemy == nullptr || enemy->WeaponBattleshipPart() == nullptr || enemy->BattleshipState().Weapons().empty()) {
+            const auto* enemy =
+                dynamic_cast<const BattleshipStateForFight*>(battlefield->GetEnemyBattleship(team));
+            if (enemy == nullptr || enemy->WeaponBattleshipPart() == nullptr ||
+                enemy->BattleshipState().Weapons().empty()) {
                 return false;
             }
             return battlefield->Grid().AtLeastOneHcoNeighbour(
@@ -81,18 +91,24 @@ bool OfficerActionOnSquadronRoom::CanDoRoomAction() const {
                 },
                 0, FightTuning::Officers().WeaponDestroyerDistanceFromEnemiWeaponSystem());
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 float OfficerActionOnSquadronRoom::GetRoomActionDelay() const {
     switch (AbilityType()) {
         case OfficerAbilityType::speedUpCriticalRepair:
-            return FightTuning::Fight().CriticalRepairTime() * FightTuning::Officers().SpecialistOfficerCriticalRepairTimeFactor();
-        case OfficerAbilityType::squadronRecycler: return FightTuning::Officers().RecylerDelay();
-        case OfficerAbilityType::weaponDestroyer: return FightTuning::Officers().WeaponDestroyerDelay();
-        case OfficerAbilityType::invincibleLoneWolf: return FightTuning::Officers().InvincibleLoneWolfDelay();
-        default: return std::numeric_limits<float>::infinity();
+            return FightTuning::Fight().CriticalRepairTime() *
+                   FightTuning::Officers().SpecialistOfficerCriticalRepairTimeFactor();
+        case OfficerAbilityType::squadronRecycler:
+            return FightTuning::Officers().RecylerDelay();
+        case OfficerAbilityType::weaponDestroyer:
+            return FightTuning::Officers().WeaponDestroyerDelay();
+        case OfficerAbilityType::invincibleLoneWolf:
+            return FightTuning::Officers().InvincibleLoneWolfDelay();
+        default:
+            return std::numeric_limits<float>::infinity();
     }
 }
 
@@ -101,8 +117,12 @@ void OfficerActionOnSquadronRoom::DoRoomAutoAction() {
     BattleshipStateForFight* battleship = FightBattleship();
     if (battlefield == nullptr || battleship == nullptr) return;
     switch (AbilityType()) {
-        case OfficerAbilityType::speedUpCriticalRepair: battleship->RemoveCriticalEffect(std::nullopt, std::nullopt); return;
-        case OfficerAbilityType::squadronRecycler: RecycleLastDeadUnit(); return;
+        case OfficerAbilityType::speedUpCriticalRepair:
+            battleship->RemoveCriticalEffect(std::nullopt, std::nullopt);
+            return;
+        case OfficerAbilityType::squadronRecycler:
+            RecycleLastDeadUnit();
+            return;
         case OfficerAbilityType::invincibleLoneWolf: {
             if (const std::shared_ptr<HexCellObject> target = LoneWolfTarget().lock()) {
                 target->AddInvincibility(&Officer(), FightTuning::Officers().InvincibleLoneWolfDuration());
@@ -111,7 +131,8 @@ void OfficerActionOnSquadronRoom::DoRoomAutoAction() {
             return;
         }
         case OfficerAbilityType::weaponDestroyer: {
-            auto* enemy = dynamic_cast<BattleshipStateForFight*>(battlefield->GetEnemyBattleship(Officer().DeployableTeam()));
+            auto* enemy = dynamic_cast<BattleshipStateForFight*>(
+                battlefield->GetEnemyBattleship(Officer().DeployableTeam()));
             if (enemy == nullptr) return;
             FightDeployable* closest = nullptr;
             float best = std::numeric_limits<float>::max();
@@ -125,11 +146,13 @@ void OfficerActionOnSquadronRoom::DoRoomAutoAction() {
                 }
             }
             if (closest == nullptr) return;
-            Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Weapon_Destroyer);
+            Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                Tools::Audio::WwiseEventLinkNames::Weapon_Destroyer);
             closest->ResetTimer();
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -146,22 +169,25 @@ void OfficerActionOnSquadronRoom::OnOfficerReady() {
     switch (AbilityType()) {
         case OfficerAbilityType::boostSquadronFire:
             if (IsBoostingSquadrons()) return;
-            for (HcoAttribute attribute : {HcoAttribute::MeleeFireReloadTimeAcceleration, HcoAttribute::RangedFireReloadTimeAcceleration}) {
-                battleship->AddSquadronsModifier(HcoAttributeModifierName::OfficerBoostRateOfFire, &Officer(), attribute,
-                                                 Tools::AttributeModifierType::Multiply, officers.SupportSquadronFiringSpeedFactor());
+            for (HcoAttribute attribute : {HcoAttribute::MeleeFireReloadTimeAcceleration,
+                                           HcoAttribute::RangedFireReloadTimeAcceleration}) {
+                battleship->AddSquadronsModifier(HcoAttributeModifierName::OfficerBoostRateOfFire, &Officer(),
+                                                 attribute, Tools::AttributeModifierType::Multiply,
+                                                 officers.SupportSquadronFiringSpeedFactor());
             }
             return;
         case OfficerAbilityType::boostSquadronSpeed:
             if (IsBoostingSquadrons()) return;
-            battleship->AddSquadronsModifier(HcoAttributeModifierName::OfficerBoostSpeed, &Officer(), HcoAttribute::Speed,
-                                             Tools::AttributeModifierType::Multiply, officers.SupportSquadronSpeedFactor());
+            battleship->AddSquadronsModifier(HcoAttributeModifierName::OfficerBoostSpeed, &Officer(),
+                                             HcoAttribute::Speed, Tools::AttributeModifierType::Multiply,
+                                             officers.SupportSquadronSpeedFactor());
             return;
         case OfficerAbilityType::boostSquadronStealthSpeed:
             if (IsBoostingSquadrons()) return;
             InitSpeedUpStealthListeners();
-            battleship->AddSquadronsModifier(HcoAttributeModifierName::OfficerBoostStealthSpeedGeneric, &Officer(),
-                                             HcoAttribute::Speed, Tools::AttributeModifierType::Multiply,
-                                             officers.BoostStealthSquadronGenericSpeedFactor());
+            battleship->AddSquadronsModifier(
+                HcoAttributeModifierName::OfficerBoostStealthSpeedGeneric, &Officer(), HcoAttribute::Speed,
+                Tools::AttributeModifierType::Multiply, officers.BoostStealthSquadronGenericSpeedFactor());
             return;
         case OfficerAbilityType::mintKiller:
             if (!isInitialized) InitMintKiller();
@@ -169,7 +195,8 @@ void OfficerActionOnSquadronRoom::OnOfficerReady() {
         case OfficerAbilityType::invincibleLoneWolf:
             if (!isInitialized) InvincibleLoneWolfInit();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -179,22 +206,26 @@ void OfficerActionOnSquadronRoom::OnOfficerNotReady() {
     switch (AbilityType()) {
         case OfficerAbilityType::boostSquadronFire:
         case OfficerAbilityType::boostSquadronSpeed:
-            if (IsBoostingSquadrons()) battleship->RemoveSquadronsModifiersFrom(*BoostKey(AbilityType()), &Officer());
+            if (IsBoostingSquadrons())
+                battleship->RemoveSquadronsModifiersFrom(*BoostKey(AbilityType()), &Officer());
             return;
         case OfficerAbilityType::boostSquadronStealthSpeed:
-            if (IsBoostingSquadrons()) battleship->RemoveSquadronsModifiersFrom(*BoostKey(AbilityType()), &Officer());
+            if (IsBoostingSquadrons())
+                battleship->RemoveSquadronsModifiersFrom(*BoostKey(AbilityType()), &Officer());
             DeInitSpeedUpStealthListeners();
             return;
         case OfficerAbilityType::mintKiller:
             if (isInitialized) DeInitMintKiller();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
 void OfficerActionOnSquadronRoom::Update(float _deltaTime) {
     OfficerAction::Update(_deltaTime);
-    if (Battlefield::Instance() != nullptr && IsReady() && AbilityType() == OfficerAbilityType::sergentInstructor) {
+    if (Battlefield::Instance() != nullptr && IsReady() &&
+        AbilityType() == OfficerAbilityType::sergentInstructor) {
         UpdateSergentInstructor();
     }
 }
@@ -202,7 +233,8 @@ void OfficerActionOnSquadronRoom::Update(float _deltaTime) {
 // The listener sets' units.
 
 bool OfficerActionOnSquadronRoom::IsHooked(const HookedUnits& _units, const HexCellObject& _unit) {
-    return std::any_of(_units.begin(), _units.end(), [&_unit](const HookedUnit& _hooked) { return _hooked.key == &_unit; });
+    return std::any_of(_units.begin(), _units.end(),
+                       [&_unit](const HookedUnit& _hooked) { return _hooked.key == &_unit; });
 }
 
 void OfficerActionOnSquadronRoom::Unhook(HookedUnits& _units, const HexCellObject& _unit) {
@@ -227,13 +259,15 @@ void OfficerActionOnSquadronRoom::RecycleLastDeadUnit() {
     HexCell* cell = battlefield->Grid().GetNearest(Engine::Vector2(position.x, position.y));
     if (cell == nullptr) return;
     auto cocoon = std::make_shared<HcoAbilityHolder>(team, "recycling");
-    if (auto* recycling = dynamic_cast<HcoAbilityRecycling*>(cocoon->Abilities().AddAbilityType(HcoAbilityName::Recycling))) {
+    if (auto* recycling = dynamic_cast<HcoAbilityRecycling*>(
+            cocoon->Abilities().AddAbilityType(HcoAbilityName::Recycling))) {
         recycling->InitTier(dead->Tier());
     }
     cocoon->SetLifeMax(static_cast<float>(FightTuning::Officers().RecyclingCocoonLife()));
     cocoon->SetLife(cocoon->LifeMax());
     // A crafted unit is never recycled again.
-    cocoon->AddModifier(KRAFTED_KEY, &Officer(), HcoAttribute::Krafted, Tools::AttributeModifierType::Set, 1.0f);
+    cocoon->AddModifier(KRAFTED_KEY, &Officer(), HcoAttribute::Krafted, Tools::AttributeModifierType::Set,
+                        1.0f);
     battlefield->HcoCreated(cocoon);
     cocoon->SetPosition(*cell);
     cell->AddOccupant(cocoon, true);
@@ -248,9 +282,13 @@ std::weak_ptr<HexCellObject>& OfficerActionOnSquadronRoom::LoneWolfTarget() {
     return target;
 }
 
-HexCellObject* OfficerActionOnSquadronRoom::InvincibleLoneWolfTarget() { return LoneWolfTarget().lock().get(); }
+HexCellObject* OfficerActionOnSquadronRoom::InvincibleLoneWolfTarget() {
+    return LoneWolfTarget().lock().get();
+}
 
-void OfficerActionOnSquadronRoom::ResetInvincibleLoneWolfTarget() { LoneWolfTarget().reset(); }
+void OfficerActionOnSquadronRoom::ResetInvincibleLoneWolfTarget() {
+    LoneWolfTarget().reset();
+}
 
 void OfficerActionOnSquadronRoom::InvincibleLoneWolfInit() {
     Battlefield* battlefield = Battlefield::Instance();
@@ -276,7 +314,8 @@ void OfficerActionOnSquadronRoom::InvincibleLoneWolfInit() {
 }
 
 void OfficerActionOnSquadronRoom::InvincibleLoneWolfHookHco(const std::shared_ptr<HexCellObject>& _unit) {
-    if (!_unit || _unit->State() == HcoState::beingRemoved || dynamic_cast<const HcoSquadron*>(_unit.get()) == nullptr ||
+    if (!_unit || _unit->State() == HcoState::beingRemoved ||
+        dynamic_cast<const HcoSquadron*>(_unit.get()) == nullptr ||
         _unit->Team() != Officer().DeployableTeam() || IsHooked(loneWolfUnits, *_unit)) {
         return;
     }
@@ -284,8 +323,10 @@ void OfficerActionOnSquadronRoom::InvincibleLoneWolfHookHco(const std::shared_pt
     HookedUnit& hooked = loneWolfUnits.emplace_back();
     hooked.key = raw;
     hooked.unit = _unit;
-    hooked.subscriptions.push_back(raw->OnBeforeTargetedFromMelee.Subscribe([this](HexCellObject& _self) { OnBeforeTargetedFromMeleeCb(_self); }));
-    hooked.subscriptions.push_back(raw->OnRemove().Subscribe([this, raw](IRemovableUpdatable&) { Unhook(loneWolfUnits, *raw); }));
+    hooked.subscriptions.push_back(raw->OnBeforeTargetedFromMelee.Subscribe(
+        [this](HexCellObject& _self) { OnBeforeTargetedFromMeleeCb(_self); }));
+    hooked.subscriptions.push_back(
+        raw->OnRemove().Subscribe([this, raw](IRemovableUpdatable&) { Unhook(loneWolfUnits, *raw); }));
 }
 
 void OfficerActionOnSquadronRoom::OnBeforeTargetedFromMeleeCb(HexCellObject& _unit) {
@@ -345,7 +386,8 @@ void OfficerActionOnSquadronRoom::DeInitSpeedUpStealthListeners() {
 }
 
 void OfficerActionOnSquadronRoom::TrySpeedStealthInitHco(const std::shared_ptr<HexCellObject>& _unit) {
-    if (!_unit || _unit->State() == HcoState::beingRemoved || dynamic_cast<const HcoSquadron*>(_unit.get()) == nullptr ||
+    if (!_unit || _unit->State() == HcoState::beingRemoved ||
+        dynamic_cast<const HcoSquadron*>(_unit.get()) == nullptr ||
         _unit->Team() != Officer().DeployableTeam() || IsHooked(stealthUnits, *_unit)) {
         return;
     }
@@ -353,8 +395,10 @@ void OfficerActionOnSquadronRoom::TrySpeedStealthInitHco(const std::shared_ptr<H
     HookedUnit& hooked = stealthUnits.emplace_back();
     hooked.key = raw;
     hooked.unit = _unit;
-    hooked.subscriptions.push_back(raw->OnVisibilityChanged.Subscribe([this](HexCellObject& _self) { UpdateHcoSpeedStealthBonus(_self); }));
-    hooked.subscriptions.push_back(raw->OnRemove().Subscribe([this, raw](IRemovableUpdatable&) { SpeedStealthDeInitHco(*raw); }));
+    hooked.subscriptions.push_back(raw->OnVisibilityChanged.Subscribe(
+        [this](HexCellObject& _self) { UpdateHcoSpeedStealthBonus(_self); }));
+    hooked.subscriptions.push_back(
+        raw->OnRemove().Subscribe([this, raw](IRemovableUpdatable&) { SpeedStealthDeInitHco(*raw); }));
     UpdateHcoSpeedStealthBonus(*raw);
 }
 
@@ -367,7 +411,8 @@ void OfficerActionOnSquadronRoom::UpdateHcoSpeedStealthBonus(HexCellObject& _uni
     if (_unit.IsVisible()) {
         _unit.RemoveModifierFrom(STEALTH_SPEED_KEY, &Officer());
     } else if (!_unit.HasModifiersFrom(STEALTH_SPEED_KEY, &Officer())) {
-        _unit.AddModifier(STEALTH_SPEED_KEY, &Officer(), HcoAttribute::Speed, Tools::AttributeModifierType::Multiply,
+        _unit.AddModifier(STEALTH_SPEED_KEY, &Officer(), HcoAttribute::Speed,
+                          Tools::AttributeModifierType::Multiply,
                           FightTuning::Officers().BoostStealthSquadronSpeedFactor());
     }
 }
@@ -410,10 +455,17 @@ void OfficerActionOnSquadronRoom::UpdateBonuses(HexCellObject* _unit) {
         const auto* squadron = dynamic_cast<const HcoSquadron*>(other.get());
         if (squadron == nullptr) continue;
         switch (squadron->GetSquadronType()) {
-            case SquadronType::fighter: ++fighters; break;
-            case SquadronType::drone: ++drones; break;
-            case SquadronType::frigate: ++frigates; break;
-            default: break;
+            case SquadronType::fighter:
+                ++fighters;
+                break;
+            case SquadronType::drone:
+                ++drones;
+                break;
+            case SquadronType::frigate:
+                ++frigates;
+                break;
+            default:
+                break;
         }
     }
     neighbours.clear();
@@ -422,20 +474,22 @@ void OfficerActionOnSquadronRoom::UpdateBonuses(HexCellObject* _unit) {
     const OfficerConfiguration& officers = FightTuning::Officers();
     const auto multiply = Tools::AttributeModifierType::Multiply;
     if (frigates > 0 && type != SquadronType::frigate) {
-        _unit->ModifyOrAddModifier(SERGENT_INSTRUCTOR_MODIFIER_KEY, &Officer(), HcoAttribute::DamageTakenFactor, multiply,
-                                   1.0f - (1.0f - officers.SergentInstructorFrigateDamageFactor()) * static_cast<float>(frigates),
-                                   -1.0f, SERGENT_INSTRUCTOR_FRIGATE_MODIFIER_SUBKEY, false);
+        _unit->ModifyOrAddModifier(
+            SERGENT_INSTRUCTOR_MODIFIER_KEY, &Officer(), HcoAttribute::DamageTakenFactor, multiply,
+            1.0f - (1.0f - officers.SergentInstructorFrigateDamageFactor()) * static_cast<float>(frigates),
+            -1.0f, SERGENT_INSTRUCTOR_FRIGATE_MODIFIER_SUBKEY, false);
     }
     if (drones > 0 && type != SquadronType::drone && _unit->HasAbilityToMove()) {
         _unit->ModifyOrAddModifier(SERGENT_INSTRUCTOR_MODIFIER_KEY, &Officer(), HcoAttribute::Speed, multiply,
                                    officers.SergentInstructorDroneSpeedFactor() * static_cast<float>(drones),
-                                   officers.SergentInstructorBonusDurationSeconds(), SERGENT_INSTRUCTOR_DRONE_MODIFIER_SUBKEY,
-                                   false);
+                                   officers.SergentInstructorBonusDurationSeconds(),
+                                   SERGENT_INSTRUCTOR_DRONE_MODIFIER_SUBKEY, false);
     }
     if (fighters > 0 && type != SquadronType::fighter && _unit->HasSkirmishWeapon()) {
-        _unit->ModifyOrAddModifier(SERGENT_INSTRUCTOR_MODIFIER_KEY, &Officer(), HcoAttribute::MeleeFireReloadTimeAcceleration,
-                                   multiply, officers.SergentInstructorFighterFirerateFactor() * static_cast<float>(fighters),
-                                   -1.0f, SERGENT_INSTRUCTOR_FIGHTER_MODIFIER_SUBKEY, false);
+        _unit->ModifyOrAddModifier(
+            SERGENT_INSTRUCTOR_MODIFIER_KEY, &Officer(), HcoAttribute::MeleeFireReloadTimeAcceleration,
+            multiply, officers.SergentInstructorFighterFirerateFactor() * static_cast<float>(fighters), -1.0f,
+            SERGENT_INSTRUCTOR_FIGHTER_MODIFIER_SUBKEY, false);
     }
 }
 
@@ -446,8 +500,8 @@ void OfficerActionOnSquadronRoom::InitMintKiller() {
     if (battlefield == nullptr) return;
     const PlayerStatus::Team team = Officer().DeployableTeam();
     mintKillerBattlefieldHooks.clear();
-    mintKillerBattlefieldHooks.push_back(
-        battlefield->OnHcoCreated.Subscribe([this](const std::shared_ptr<HexCellObject>& _unit) { TryAddMintKillerTo(_unit); }));
+    mintKillerBattlefieldHooks.push_back(battlefield->OnHcoCreated.Subscribe(
+        [this](const std::shared_ptr<HexCellObject>& _unit) { TryAddMintKillerTo(_unit); }));
     mintKillerBattlefieldHooks.push_back(battlefield->OnHcoTeamChanged.Subscribe(
         [this, team](const std::shared_ptr<HexCellObject>& _unit, PlayerStatus::Team) {
             if (_unit->Team() == team) {
@@ -473,8 +527,10 @@ void OfficerActionOnSquadronRoom::TryAddMintKillerTo(const std::shared_ptr<HexCe
     if (mintKillerUnits.count(_unit.get()) > 0) return;
     HexCellObject* raw = _unit.get();
     std::vector<Engine::Subscription>& hooks = mintKillerUnits[raw];
-    hooks.push_back(raw->OnTargetChanged.Subscribe([this](HexCellObject& _self, HexCellObject*) { UpdateMintKillerBonusOf(_self); }));
-    hooks.push_back(raw->OnRemove().Subscribe([this, raw](IRemovableUpdatable&) { RemoveMintKillerTo(*raw); }));
+    hooks.push_back(raw->OnTargetChanged.Subscribe(
+        [this](HexCellObject& _self, HexCellObject*) { UpdateMintKillerBonusOf(_self); }));
+    hooks.push_back(
+        raw->OnRemove().Subscribe([this, raw](IRemovableUpdatable&) { RemoveMintKillerTo(*raw); }));
     UpdateMintKillerBonusOf(*raw);
 }
 
@@ -489,7 +545,8 @@ void OfficerActionOnSquadronRoom::UpdateMintKillerBonusOf(HexCellObject& _unit) 
         // Switching straight from one intact target to another keeps a single bonus.
         if (_unit.HasModifiersFrom(MINT_KILLER_KEY, &Officer())) return;
         _unit.AddModifier(MINT_KILLER_KEY, &Officer(), HcoAttribute::MeleeFireReloadTimeAcceleration,
-                          Tools::AttributeModifierType::Multiply, FightTuning::Officers().MintKillerFirerateBonus());
+                          Tools::AttributeModifierType::Multiply,
+                          FightTuning::Officers().MintKillerFirerateBonus());
     } else {
         _unit.RemoveModifierFrom(MINT_KILLER_KEY, &Officer());
     }

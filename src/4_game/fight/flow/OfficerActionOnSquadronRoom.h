@@ -28,9 +28,12 @@ public:
     static constexpr std::string_view STEALTH_SPEED_KEY = "OfficerBoostStealthSpeed";
     static constexpr std::string_view KRAFTED_KEY = "Krafted";
     static constexpr std::string_view SERGENT_INSTRUCTOR_MODIFIER_KEY = "OfficerSergentInstructorBonus";
-    static constexpr std::string_view SERGENT_INSTRUCTOR_FRIGATE_MODIFIER_SUBKEY = "OfficerSergentInstructorBonusFrigate";
-    static constexpr std::string_view SERGENT_INSTRUCTOR_DRONE_MODIFIER_SUBKEY = "OfficerSergentInstructorBonusDrone";
-    static constexpr std::string_view SERGENT_INSTRUCTOR_FIGHTER_MODIFIER_SUBKEY = "OfficerSergentInstructorBonusFighter";
+    static constexpr std::string_view SERGENT_INSTRUCTOR_FRIGATE_MODIFIER_SUBKEY =
+        "OfficerSergentInstructorBonusFrigate";
+    static constexpr std::string_view SERGENT_INSTRUCTOR_DRONE_MODIFIER_SUBKEY =
+        "OfficerSergentInstructorBonusDrone";
+    static constexpr std::string_view SERGENT_INSTRUCTOR_FIGHTER_MODIFIER_SUBKEY =
+        "OfficerSergentInstructorBonusFighter";
 
     explicit OfficerActionOnSquadronRoom(DeployableOfficer& _officer)
         : OfficerAction(_officer, PlayerStatus::BattleshipRoom::Squadrons) {}

@@ -33,8 +33,10 @@ bool OfficerActionOnWeaponRoom::CanDoRoomAction() const {
 }
 
 float OfficerActionOnWeaponRoom::GetRoomActionDelay() const {
-    if (AbilityType() != OfficerAbilityType::speedUpCriticalRepair) return std::numeric_limits<float>::infinity();
-    return FightTuning::Fight().CriticalRepairTime() * FightTuning::Officers().SpecialistOfficerCriticalRepairTimeFactor();
+    if (AbilityType() != OfficerAbilityType::speedUpCriticalRepair)
+        return std::numeric_limits<float>::infinity();
+    return FightTuning::Fight().CriticalRepairTime() *
+           FightTuning::Officers().SpecialistOfficerCriticalRepairTimeFactor();
 }
 
 void OfficerActionOnWeaponRoom::DoRoomAutoAction() {
@@ -46,7 +48,8 @@ void OfficerActionOnWeaponRoom::DoRoomAutoAction() {
 
 bool OfficerActionOnWeaponRoom::IsBoostingWeapons() const {
     const IFightBattleship* battleship = Battleship();
-    return battleship != nullptr && battleship->BattleshipState().HasWeaponsModifiersFrom(WEAPON_BOOST_KEY, &Officer());
+    return battleship != nullptr &&
+           battleship->BattleshipState().HasWeaponsModifiersFrom(WEAPON_BOOST_KEY, &Officer());
 }
 
 void OfficerActionOnWeaponRoom::OnOfficerReady() {
@@ -68,7 +71,8 @@ void OfficerActionOnWeaponRoom::OnOfficerReady() {
             attribute = WeaponAttributes::HeatFactor;
             value = officers.SpecialistOfficerWeaponHeatFactor();
             break;
-        default: return;
+        default:
+            return;
     }
     battleship->BattleshipState().AddWeaponsModifier(WEAPON_BOOST_KEY, &Officer(), attribute,
                                                      Tools::AttributeModifierType::Multiply, value, -1.0f);

@@ -10,20 +10,24 @@ namespace Velmora::Fight {
 
 PendingReinforcement::PendingReinforcement(const SquadronReinforcement& _itemToClone,
                                            const DifficultyConfiguration* _difficulty)
-    : arriveIn(_itemToClone.arrivalDelay * (_difficulty != nullptr ? _difficulty->ReinforcementTimeFactor() : 1.0f)) {
+    : arriveIn(_itemToClone.arrivalDelay *
+               (_difficulty != nullptr ? _difficulty->ReinforcementTimeFactor() : 1.0f)) {
     for (const SquadronConfiguration& configuration : _itemToClone.reinforcements) {
-        if (_difficulty != nullptr && !(static_cast<float>(reinforcements.size()) < _difficulty->MaxReinforcements())) {
+        if (_difficulty != nullptr &&
+            !(static_cast<float>(reinforcements.size()) < _difficulty->MaxReinforcements())) {
             break;
         }
         reinforcements.push_back(configuration);
     }
 }
 
-PendingReinforcement::PendingReinforcement(float _arriveIn, std::vector<SquadronConfiguration> _reinforcements)
+PendingReinforcement::PendingReinforcement(float _arriveIn,
+                                           std::vector<SquadronConfiguration> _reinforcements)
     : arriveIn(_arriveIn), reinforcements(std::move(_reinforcements)) {}
 
 void PendingReinforcement::CleanUponRemoval() {
-    if (OnReinforcementArrived.HandlerCount() > 0 && Battlefield::HasInstance()) OnReinforcementArrived.Raise(*this);
+    if (OnReinforcementArrived.HandlerCount() > 0 && Battlefield::HasInstance())
+        OnReinforcementArrived.Raise(*this);
     onRemove.Raise(*this);
 }
 

@@ -25,7 +25,8 @@ public:
 
     // The template's delay scaled by the difficulty's time factor, and its squadrons up to the
     // difficulty's maximum (all of them, at their delay, without a difficulty).
-    PendingReinforcement(const SquadronReinforcement& _itemToClone, const DifficultyConfiguration* _difficulty);
+    PendingReinforcement(const SquadronReinforcement& _itemToClone,
+                         const DifficultyConfiguration* _difficulty);
     PendingReinforcement(float _arriveIn, std::vector<SquadronConfiguration> _reinforcements);
 
     void Update(float _deltaTime) override { arriveIn -= _deltaTime; }

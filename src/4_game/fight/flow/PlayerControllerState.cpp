@@ -9,7 +9,8 @@ namespace {
 bool SameIgnoringCase(std::string_view _a, std::string_view _b) {
     if (_a.size() != _b.size()) return false;
     for (std::size_t i = 0; i < _a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(_a[i])) != std::tolower(static_cast<unsigned char>(_b[i]))) {
+        if (std::tolower(static_cast<unsigned char>(_a[i])) !=
+            std::tolower(static_cast<unsigned char>(_b[i]))) {
             return false;
         }
     }

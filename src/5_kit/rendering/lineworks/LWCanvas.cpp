@@ -14,7 +14,8 @@ namespace Velmora::Rendering::LineWorks {
 namespace {
 
 bool ReadVector(const Engine::Json& _json, Engine::Vector2& _out) {
-    if (!_json.is_array() || _json.size() != 2 || !_json[0].is_number() || !_json[1].is_number()) return false;
+    if (!_json.is_array() || _json.size() != 2 || !_json[0].is_number() || !_json[1].is_number())
+        return false;
     _out = {_json[0].get<float>(), _json[1].get<float>()};
     return true;
 }
@@ -52,7 +53,8 @@ const LWStyle* LWGraphic::FirstStyle(LWStyle::Kind _kind) const {
     return nullptr;
 }
 
-LWGraphic LWCanvas::ReadGraphic(const Engine::Json& _json, const std::string& _path, std::vector<std::string>& _problems) {
+LWGraphic LWCanvas::ReadGraphic(const Engine::Json& _json, const std::string& _path,
+                                std::vector<std::string>& _problems) {
     LWGraphic graphic;
     if (!_json.is_object()) {
         _problems.push_back(_path + ": a graphic should be an object");
@@ -65,9 +67,10 @@ LWGraphic LWCanvas::ReadGraphic(const Engine::Json& _json, const std::string& _p
         for (std::size_t i = 0; styles.is_array() && i < styles.size(); ++i) {
             const Engine::Json& record = styles[i];
             LWStyle style;
-            const std::string kind = record.is_object() && record.contains("kind") && record["kind"].is_string()
-                                         ? record["kind"].get<std::string>()
-                                         : std::string("paint");
+            const std::string kind =
+                record.is_object() && record.contains("kind") && record["kind"].is_string()
+                    ? record["kind"].get<std::string>()
+                    : std::string("paint");
             if (kind == "stroke") {
                 style.kind = LWStyle::Kind::Stroke;
             } else if (kind != "paint") {
@@ -95,8 +98,9 @@ LWGraphic LWCanvas::ReadGraphic(const Engine::Json& _json, const std::string& _p
     } else if (_json.contains("circle")) {
         graphic.kind = LWGraphic::Kind::Circle;
         const Engine::Json& circle = _json["circle"];
-        if (!circle.is_object() || !circle.contains("center") || !ReadVector(circle["center"], graphic.center) ||
-            !circle.contains("radius") || !circle["radius"].is_number()) {
+        if (!circle.is_object() || !circle.contains("center") ||
+            !ReadVector(circle["center"], graphic.center) || !circle.contains("radius") ||
+            !circle["radius"].is_number()) {
             _problems.push_back(path + ": a circle needs a center [x, y] and a radius");
         } else {
             graphic.radius = circle["radius"].get<float>();
@@ -139,17 +143,20 @@ int LWCanvas::RebuildDirtyStyles() {
     return RebuildIn(root);
 }
 
-void LWCanvas::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect, Engine::Color tint) {
+void LWCanvas::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect,
+                            Engine::Color tint) {
     RebuildDirtyStyles();
     DrawGraphic(root, nullptr, nullptr, out, rect, Modulate(tint, vertexColor));
 }
 
 void LWCanvas::DrawGraphic(const LWGraphic& _graphic, const LWStyle* _paint, const LWStyle* _stroke,
-                           std::vector<Engine::RenderVertex>& _out, const Engine::Rect& _rect, Engine::Color _tint) {
+                           std::vector<Engine::RenderVertex>& _out, const Engine::Rect& _rect,
+                           Engine::Color _tint) {
     if (const LWStyle* own = _graphic.FirstStyle(LWStyle::Kind::Paint)) _paint = own;
     if (const LWStyle* own = _graphic.FirstStyle(LWStyle::Kind::Stroke)) _stroke = own;
     if (_graphic.IsGroup()) {
-        for (const LWGraphic& child : _graphic.graphics) DrawGraphic(child, _paint, _stroke, _out, _rect, _tint);
+        for (const LWGraphic& child : _graphic.graphics)
+            DrawGraphic(child, _paint, _stroke, _out, _rect, _tint);
         return;
     }
     scratchOutline.clear();
@@ -158,7 +165,8 @@ void LWCanvas::DrawGraphic(const LWGraphic& _graphic, const LWStyle* _paint, con
     } else {
         const int segments = std::max(segmentation, 3);
         for (int i = 0; i < segments; ++i) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+            const float angle =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
             scratchOutline.push_back({_graphic.center.x + _graphic.radius * std::cos(angle),
                                       _graphic.center.y + _graphic.radius * std::sin(angle)});
         }
@@ -180,7 +188,8 @@ void LWCanvas::DrawGraphic(const LWGraphic& _graphic, const LWStyle* _paint, con
         const float count = static_cast<float>(scratchOutline.size());
         for (std::size_t i = 0; i < scratchOutline.size(); ++i) {
             const Engine::Color stroked = Modulate(_stroke->ColorAt(static_cast<float>(i) / count), _tint);
-            const Engine::Color strokedEnd = Modulate(_stroke->ColorAt(static_cast<float>(i + 1) / count), _tint);
+            const Engine::Color strokedEnd =
+                Modulate(_stroke->ColorAt(static_cast<float>(i + 1) / count), _tint);
             const Engine::Vector2 a = scratchOutline[i];
             const Engine::Vector2 b = scratchOutline[(i + 1) % scratchOutline.size()];
             const float dx = b.x - a.x;

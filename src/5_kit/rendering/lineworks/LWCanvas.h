@@ -75,13 +75,15 @@ public:
 
     void Read(Engine::FieldReader& _fields) override;
     // Reads a graphic record; problems are appended (with the record's path), bad parts skipped.
-    static LWGraphic ReadGraphic(const Engine::Json& _json, const std::string& _path, std::vector<std::string>& _problems);
+    static LWGraphic ReadGraphic(const Engine::Json& _json, const std::string& _path,
+                                 std::vector<std::string>& _problems);
 
     void SetVertexColor(Engine::Color _color) { vertexColor = _color; }
     // Rebuilds every paint style marked changed and clears the marks.
     int RebuildDirtyStyles();
 
-    void PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect, Engine::Color tint) override;
+    void PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect,
+                      Engine::Color tint) override;
 
 private:
     void DrawGraphic(const LWGraphic& _graphic, const LWStyle* _paint, const LWStyle* _stroke,

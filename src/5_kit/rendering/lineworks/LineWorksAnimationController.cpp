@@ -52,7 +52,8 @@ LineWorksAnimatedElement* LineWorksAnimationController::GetElementFromKey(std::s
     return nullptr;
 }
 
-LineWorksAnimatedElement* LineWorksAnimationController::GetElementFromLWGraphic(const LWGraphic& _graphic) const {
+LineWorksAnimatedElement* LineWorksAnimationController::GetElementFromLWGraphic(
+    const LWGraphic& _graphic) const {
     const std::optional<std::string> key = KeyOfName(_graphic.name);
     return key ? GetElementFromKey(*key) : nullptr;
 }
@@ -106,7 +107,8 @@ void LineWorksAnimationController::UpdateMaterial() {
     if (material == nullptr) return;
     for (const auto& handle : animatedElements) {
         LineWorksAnimatedElement* element = handle.Get();
-        if (element == nullptr || element->Graphic() == nullptr || !IsPaintedGraphic(element->Graphic())) continue;
+        if (element == nullptr || element->Graphic() == nullptr || !IsPaintedGraphic(element->Graphic()))
+            continue;
         element->SetMaterial(std::make_shared<Engine::Material>(*material));
     }
     if (LWCanvas* canvas = Canvas()) canvas->material = material;

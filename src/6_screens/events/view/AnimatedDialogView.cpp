@@ -40,7 +40,8 @@ Engine::GameObject* ObjectAt(Engine::GameObject& _root, std::string_view _path) 
 Engine::ObjectHandle<Engine::UIText> TextAt(Engine::GameObject& _root, std::string_view _path) {
     Engine::GameObject* at = ObjectAt(_root, _path);
     Engine::UIText* text = at != nullptr ? at->GetComponent<Engine::UIText>() : nullptr;
-    return text != nullptr ? Engine::ObjectHandle<Engine::UIText>(*text) : Engine::ObjectHandle<Engine::UIText>();
+    return text != nullptr ? Engine::ObjectHandle<Engine::UIText>(*text)
+                           : Engine::ObjectHandle<Engine::UIText>();
 }
 
 }  // namespace
@@ -60,10 +61,12 @@ void AnimatedDialogView::Read(Engine::FieldReader& _fields) {
     _fields.Read("waitingIndicator", waitingIndicatorPath);
     _fields.Read("speakerColor", speakerColor.colorName);
     if (const Engine::Json* tint = _fields.Raw("color")) {
-        const bool numbers = tint->is_array() && tint->size() == 4 &&
-                             std::all_of(tint->begin(), tint->end(), [](const Engine::Json& _c) { return _c.is_number(); });
+        const bool numbers =
+            tint->is_array() && tint->size() == 4 &&
+            std::all_of(tint->begin(), tint->end(), [](const Engine::Json& _c) { return _c.is_number(); });
         if (numbers) {
-            color = {(*tint)[0].get<float>(), (*tint)[1].get<float>(), (*tint)[2].get<float>(), (*tint)[3].get<float>()};
+            color = {(*tint)[0].get<float>(), (*tint)[1].get<float>(), (*tint)[2].get<float>(),
+                     (*tint)[3].get<float>()};
         } else {
             _fields.Report("\"color\" is not four numbers");
         }
@@ -104,11 +107,13 @@ void AnimatedDialogView::Start() {
 Engine::Animator* AnimatedDialogView::UsableAnimator() {
     Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>();
     const Engine::AnimatorController* graph = animator != nullptr ? animator->Controller() : nullptr;
-    if (graph != nullptr && GraphHas(*graph, APPEARING_STATE) && GraphHas(*graph, DISAPPEARING_STATE)) return animator;
+    if (graph != nullptr && GraphHas(*graph, APPEARING_STATE) && GraphHas(*graph, DISAPPEARING_STATE))
+        return animator;
     if (!reportedMissing) {
         reportedMissing = true;
-        Engine::PlatformLog::Assert("The dialog view '" + gameObject().Name() +
-                                    "' has no animator with the states Appearing and Disappearing: it shows and hides at once");
+        Engine::PlatformLog::Assert(
+            "The dialog view '" + gameObject().Name() +
+            "' has no animator with the states Appearing and Disappearing: it shows and hides at once");
     }
     return nullptr;
 }
@@ -167,7 +172,8 @@ void AnimatedDialogViewStateMachineBehaviour::OnStateUpdate(Engine::Animator& _a
 void AnimatedDialogViewStateMachineBehaviour::OnStateExit(Engine::Animator& _animator,
                                                           const Engine::AnimatorStateInfo& _state, int) {
     auto* view = _animator.gameObject().GetComponent<AnimatedDialogView>();
-    if (view != nullptr && _state.name == AnimatedDialogView::DISAPPEARING_STATE) view->DisappearanceAnimationComplete();
+    if (view != nullptr && _state.name == AnimatedDialogView::DISAPPEARING_STATE)
+        view->DisappearanceAnimationComplete();
 }
 
 }  // namespace Velmora::Dialogs

@@ -73,8 +73,10 @@ private:
 // On the view animator's "Appearing" and "Disappearing" states.
 class AnimatedDialogViewStateMachineBehaviour : public Engine::AnimatorStateBehaviour {
 public:
-    void OnStateUpdate(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state, int _layer) override;
-    void OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state, int _layer) override;
+    void OnStateUpdate(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state,
+                       int _layer) override;
+    void OnStateExit(Engine::Animator& _animator, const Engine::AnimatorStateInfo& _state,
+                     int _layer) override;
 };
 
 }  // namespace Velmora::Dialogs

@@ -84,7 +84,8 @@ DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
     view.riskyIcon = Engine::ObjectHandle<Engine::GameObject>(risky);
     Engine::GameObject& label =
         W::Placed(object, "Text", {0, 0.5f}, {0, 0.5f}, {WIDTH - 60.0f, HEIGHT - 8.0f}, {44, 0});
-    view.choiceTextField = Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, Palette::TEXT));
+    view.choiceTextField =
+        Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, Palette::TEXT));
     Engine::GameObject& costs = W::Placed(object, "CostHolder", {1, 0.5f}, {1, 0.5f},
                                           {COST_WIDTH, Outcomes::OutcomeItemUI::HEIGHT}, {-8, 0});
     view.costHolder = Engine::ObjectHandle<Engine::GameObject>(costs);
@@ -167,8 +168,8 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
     if (Engine::UIText* field = choiceTextField.Get()) {
         // A label beside costs leaves them their room, wrapping if it must.
         const bool hasCosts = costHolder && costHolder->ActiveSelf();
-        W::RectOf(field->gameObject()).SetSizeDelta({WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f),
-                                                  HEIGHT - 8.0f});
+        W::RectOf(field->gameObject())
+            .SetSizeDelta({WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f), HEIGHT - 8.0f});
         field->SetText(text);
         field->EditSettings().color = fulfilled ? Palette::TEXT : Palette::SECONDARY;
     }
@@ -253,7 +254,8 @@ void DialogChoiceView::SetFocused(bool _focused) {
     focused = _focused;
     if (Engine::UIImage* image = background.Get())
         image->color = focused ? FocusedChoiceBackgroundColor : NonSelectChoiceBackgroundColor;
-    if (Engine::UIImage* image = stroke.Get()) image->color = focused ? Palette::ACCENT : Palette::WithAlpha(kindColor, 0.8f);
+    if (Engine::UIImage* image = stroke.Get())
+        image->color = focused ? Palette::ACCENT : Palette::WithAlpha(kindColor, 0.8f);
 }
 
 bool DialogChoiceView::CanBeTaken() const {

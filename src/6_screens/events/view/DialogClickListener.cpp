@@ -14,7 +14,8 @@ void DialogClickListener::Start() {
     DialogChoiceController* controller = dialogController.Get();
     SetOverlay(controller != nullptr && controller->DialogIsActive());
     if (controller == nullptr) return;
-    activeChanged = controller->OnDialogIsActiveChanged.Subscribe([this](bool _active) { SetOverlay(_active); });
+    activeChanged =
+        controller->OnDialogIsActiveChanged.Subscribe([this](bool _active) { SetOverlay(_active); });
 }
 
 void DialogClickListener::SetOverlay(bool _active) {
@@ -26,8 +27,8 @@ void DialogClickListener::OnPointerClick(Engine::PointerEventData& _eventData) {
     DialogChoiceController* controller = dialogController.Get();
     if (controller == nullptr || !controller->DialogIsActive()) return;
     if (controller->WaitingForUser())
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::DialogEntryValidatedByPlayer,
-                                                        &gameObject());
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::DialogEntryValidatedByPlayer, &gameObject());
     ContinueDialog();
 }
 

@@ -17,7 +17,8 @@ class DialogChoiceController;
 // panels leave free reads on, as Space and Return do. It catches clicks only while a dialog is
 // active; an entry with choices waits for one of them, and entries without typewriting go on at
 // most one every 0.3 s.
-class DialogClickListener : public Engine::ComponentOf<DialogClickListener>, public Engine::IPointerClickHandler {
+class DialogClickListener : public Engine::ComponentOf<DialogClickListener>,
+                            public Engine::IPointerClickHandler {
 public:
     static constexpr float MIN_TIME_BY_ENTRY = 0.3f;
 

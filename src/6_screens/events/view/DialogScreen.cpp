@@ -149,12 +149,15 @@ void DialogScreen::Build() {
     // The animated frames, each from its template; a missing or broken template leaves the speaker
     // to an illustrated view.
     for (const AnimatedSpeakerView& animated : animatedViews) {
-        const auto* viewTemplate = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, animated.templateId);
-        Engine::GameObject* copy = viewTemplate != nullptr ? viewTemplate->InstantiateInSync(&canvasObject, false) : nullptr;
+        const auto* viewTemplate =
+            GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, animated.templateId);
+        Engine::GameObject* copy =
+            viewTemplate != nullptr ? viewTemplate->InstantiateInSync(&canvasObject, false) : nullptr;
         AnimatedDialogView* view = copy != nullptr ? copy->GetComponent<AnimatedDialogView>() : nullptr;
         if (view == nullptr) {
-            Engine::PlatformLog::Assert("No animated dialog view template \"" + animated.templateId + "\" for the speaker " +
-                                        animated.key + ": its lines go to an illustrated view");
+            Engine::PlatformLog::Assert("No animated dialog view template \"" + animated.templateId +
+                                        "\" for the speaker " + animated.key +
+                                        ": its lines go to an illustrated view");
             if (copy != nullptr) Engine::EngineObject::Destroy(*copy);
             addView(animated.key);
             continue;
@@ -176,7 +179,8 @@ void DialogScreen::Build() {
         // The pointer moves the focus too, so one choice is lit whatever the device.
         DialogScreen* screen = self.Get();
         if (screen == nullptr) return &view;
-        std::erase_if(screen->hoverSubscriptions, [](const Engine::Subscription& _s) { return !_s.Active(); });
+        std::erase_if(screen->hoverSubscriptions,
+                      [](const Engine::Subscription& _s) { return !_s.Active(); });
         screen->hoverSubscriptions.push_back(view.OnHovered.Subscribe([self](DialogChoiceView& _hovered) {
             if (DialogScreen* owner = self.Get()) owner->Focus(&_hovered);
         }));
@@ -241,8 +245,8 @@ void DialogScreen::Update() {
         return;
     }
     Focus(nullptr);
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) || Engine::Input::GetKeyDown(Engine::KeyCode::Return) ||
-        UI::InputManager::Pressed("Validate"))
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) ||
+        Engine::Input::GetKeyDown(Engine::KeyCode::Return) || UI::InputManager::Pressed("Validate"))
         choices->Continue(false);
 }
 
@@ -254,7 +258,8 @@ void DialogScreen::Focus(DialogChoiceView* _view) {
     DialogChoiceView* current = focusedChoice.Get();
     if (current == _view) return;
     if (current != nullptr) current->SetFocused(false);
-    focusedChoice = _view != nullptr ? Engine::ObjectHandle<DialogChoiceView>(*_view) : Engine::ObjectHandle<DialogChoiceView>();
+    focusedChoice = _view != nullptr ? Engine::ObjectHandle<DialogChoiceView>(*_view)
+                                     : Engine::ObjectHandle<DialogChoiceView>();
     if (_view != nullptr) _view->SetFocused(true);
 }
 
@@ -275,7 +280,8 @@ void DialogScreen::NavigateChoices() {
         Focus(takeable.front());
         return;
     }
-    const Engine::InputActionState& vertical = UI::InputManager::ActionState(UI::InputManager::ACTION_MAIN_AXIS_V);
+    const Engine::InputActionState& vertical =
+        UI::InputManager::ActionState(UI::InputManager::ACTION_MAIN_AXIS_V);
     if (UI::InputManager::InputsAreEnabled() && vertical.Repeating() && vertical.Value() != 0.0f) {
         const std::ptrdiff_t index = at - takeable.begin();
         const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(takeable.size());

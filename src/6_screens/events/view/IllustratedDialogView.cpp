@@ -117,7 +117,8 @@ void IllustratedDialogView::Build() {
                                          {0, -DialogBubble::SEGMENT_HEIGHT});
     auto& bubbleComponent = box.AddComponent<DialogBubble>();
     Engine::GameObject& left = W::Placed(edge, "LeftLine", {0, 1}, {0, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
-    W::Placed(left, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color = Palette::ACCENT;
+    W::Placed(left, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color =
+        Palette::ACCENT;
     W::RectOf(*left.GetChild(0)).SetAnchorMax({1, 1});
     Engine::GameObject& right =
         W::Placed(edge, "RightLine", {1, 1}, {1, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
@@ -143,8 +144,9 @@ void IllustratedDialogView::Build() {
 void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
     Engine::GameObject* box = bubbleContainer.Get();
     if (box == nullptr) return;
-    const AnchoredPositionInfo info = AnchoredPositionInfo::For(
-        speakerStands ? speakerViewport : Engine::Vector2{0.5f, speakerViewport.y}, canvasSize, verticalAnchorReferencial);
+    const AnchoredPositionInfo info =
+        AnchoredPositionInfo::For(speakerStands ? speakerViewport : Engine::Vector2{0.5f, speakerViewport.y},
+                                  canvasSize, verticalAnchorReferencial);
     third = info.anchorPositionInScreen;
     const float v = verticalAnchorReferencial == DialogViewVerticalAnchorReferencial::Middle ? 0.5f
                     : verticalAnchorReferencial == DialogViewVerticalAnchorReferencial::Top  ? 1.0f
@@ -372,7 +374,8 @@ std::string IllustratedDialogView::CleanSpeakerKey(const std::string& _speakerKe
     return figureKey;
 }
 
-const Fight::OfficerDefinition* IllustratedDialogView::TryGetSpeakerOfficerDef(const DialogModelTextInfo& _info) {
+const Fight::OfficerDefinition* IllustratedDialogView::TryGetSpeakerOfficerDef(
+    const DialogModelTextInfo& _info) {
     if (WithoutAway(_info.speaker) != "HERO") return nullptr;
     const IOfficerFigureHost* figures = OfficerFigureHost::Get();
     return figures != nullptr ? figures->HeroDefinition() : nullptr;

@@ -17,8 +17,8 @@ using Widgets::Palette;
 
 namespace {
 
-using Widgets::WidgetKit;
 using Dialogs::UIShape;
+using Widgets::WidgetKit;
 
 }  // namespace
 
@@ -59,13 +59,13 @@ void OutcomeItemUI::Init(const std::string& _label, OutcomeItemType _type) {
 }
 
 void OutcomeItemUI::SetOutcomeFeedbackType(OutcomeFeedbackType _type) {
-    const Engine::Color color = _type == OutcomeFeedbackType::None
-                                    ? Palette::TEXT
-                                    : OutcomeFeedbacktypeExtensions::ToColor(_type);
+    const Engine::Color color =
+        _type == OutcomeFeedbackType::None ? Palette::TEXT : OutcomeFeedbacktypeExtensions::ToColor(_type);
     // The danger red reads at 4.3:1 on the panel; a loss's figure is drawn a shade lighter so it
     // keeps the 4.5:1 a small text needs, while its badge keeps the colour itself.
-    const Engine::Color textColor =
-        _type == OutcomeFeedbackType::Negative ? Engine::Color::Lerp(color, {1.0f, 1.0f, 1.0f, color.a}, 0.15f) : color;
+    const Engine::Color textColor = _type == OutcomeFeedbackType::Negative
+                                        ? Engine::Color::Lerp(color, {1.0f, 1.0f, 1.0f, color.a}, 0.15f)
+                                        : color;
     if (Engine::UIText* text = mainLabel.Get()) text->EditSettings().color = textColor;
     if (Engine::GameObject* badge = icon.Get()) {
         if (auto* shape = badge->GetComponent<UIShape>()) shape->color = color;

@@ -84,7 +84,8 @@ void OutcomeResultUI::Build() {
         return Engine::ObjectHandle<OutcomeSummaryPanelUI>(panel);
     };
     positive = column("Positive", 0, Palette::ALLIED, "velx.outcome.outcomePanel.column.positive");
-    warning = column("Warning", COLUMN_WIDTH + 8.0f, Palette::WARNING, "velx.outcome.outcomePanel.column.warning");
+    warning =
+        column("Warning", COLUMN_WIDTH + 8.0f, Palette::WARNING, "velx.outcome.outcomePanel.column.warning");
     negative = column("Negative", 2.0f * (COLUMN_WIDTH + 8.0f), Palette::ENEMY,
                       "velx.outcome.outcomePanel.column.negative");
 

@@ -53,8 +53,7 @@ void SpeakerPortrait::Draw(const std::string& _picture, std::string_view _speake
         return static_cast<int>((seed >> _shift) % static_cast<unsigned>(_count));
     };
     const Engine::Color faction = FactionColor(_speakerKey);
-    const Engine::Color skin =
-        Darker(Palette::SECONDARY, 0.75f + 0.08f * static_cast<float>(bits(0, 4)));
+    const Engine::Color skin = Darker(Palette::SECONDARY, 0.75f + 0.08f * static_cast<float>(bits(0, 4)));
     const Engine::Color cloth = Darker(faction, 0.45f + 0.1f * static_cast<float>(bits(3, 3)));
 
     // Badge: a dark square framed by the faction's colour.

@@ -25,8 +25,8 @@ Engine::UIText* StackableDialogView::TextComponent() {
 }
 
 void StackableDialogView::SetTextComponent(Engine::UIText* _text) {
-    textComponentStackVersion =
-        _text != nullptr ? Engine::ObjectHandle<Engine::UIText>(*_text) : Engine::ObjectHandle<Engine::UIText>();
+    textComponentStackVersion = _text != nullptr ? Engine::ObjectHandle<Engine::UIText>(*_text)
+                                                 : Engine::ObjectHandle<Engine::UIText>();
 }
 
 void StackableDialogView::ApplyText(const std::string& _text) {

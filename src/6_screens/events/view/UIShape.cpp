@@ -14,7 +14,8 @@ namespace Velmora::Dialogs {
 namespace {
 
 bool ReadPoint(const Engine::Json& _json, Engine::Vector2& _point) {
-    if (!_json.is_array() || _json.size() != 2 || !_json[0].is_number() || !_json[1].is_number()) return false;
+    if (!_json.is_array() || _json.size() != 2 || !_json[0].is_number() || !_json[1].is_number())
+        return false;
     _point = {_json[0].get<float>(), _json[1].get<float>()};
     return true;
 }
@@ -28,8 +29,8 @@ bool ReadEntryColor(Engine::FieldReader& _entry, Engine::Color& _color) {
 // Reads each entry of the list field `_name` with `_readEntry`, which returns false for a
 // malformed one: that one is reported with its place in the list and left out.
 template <class ReadEntry>
-void ReadEntries(Engine::FieldReader& _fields, std::string_view _name, std::string_view _expected, std::string_view _what,
-                 std::string_view _shouldHave, ReadEntry&& _readEntry) {
+void ReadEntries(Engine::FieldReader& _fields, std::string_view _name, std::string_view _expected,
+                 std::string_view _what, std::string_view _shouldHave, ReadEntry&& _readEntry) {
     const Engine::Json* raw = _fields.Raw(_name);
     if (raw == nullptr) return;
     if (!raw->is_array()) {
@@ -43,7 +44,9 @@ void ReadEntries(Engine::FieldReader& _fields, std::string_view _name, std::stri
             Engine::FieldReader reader(entry);
             ok = _readEntry(reader, entry) && reader.Problems().empty();
         }
-        if (!ok) _fields.Report(std::string(_what) + " " + std::to_string(i) + " should have " + std::string(_shouldHave));
+        if (!ok)
+            _fields.Report(std::string(_what) + " " + std::to_string(i) + " should have " +
+                           std::string(_shouldHave));
     }
 }
 
@@ -51,7 +54,8 @@ void ReadEntries(Engine::FieldReader& _fields, std::string_view _name, std::stri
 
 void UIShape::Read(Engine::FieldReader& _fields) {
     Graphic::Read(_fields);
-    ReadEntries(_fields, "polygons", "{\"points\", \"color\"}", "polygon", "three points [x, y] or more and a colour",
+    ReadEntries(_fields, "polygons", "{\"points\", \"color\"}", "polygon",
+                "three points [x, y] or more and a colour",
                 [this](Engine::FieldReader& _entry, const Engine::Json& _json) {
                     const auto points = _json.find("points");
                     if (points == _json.end() || !points->is_array() || points->size() < 3) return false;
@@ -64,13 +68,16 @@ void UIShape::Read(Engine::FieldReader& _fields) {
                     return true;
                 });
     ReadEntries(_fields, "discs", "{\"centre\", \"radius\", \"color\"}", "disc",
-                "a centre [x, y], a positive radius and a colour", [this](Engine::FieldReader& _entry, const Engine::Json&) {
+                "a centre [x, y], a positive radius and a colour",
+                [this](Engine::FieldReader& _entry, const Engine::Json&) {
                     Engine::Vector2 centre;
                     float radius = 0.0f;
                     int segments = 32;
                     Engine::Color painted;
-                    if (!_entry.Read("centre", centre) || !_entry.Read("radius", radius) || radius <= 0.0f) return false;
-                    if (_entry.Has("segments") && (!_entry.Read("segments", segments) || segments < 3)) return false;
+                    if (!_entry.Read("centre", centre) || !_entry.Read("radius", radius) || radius <= 0.0f)
+                        return false;
+                    if (_entry.Has("segments") && (!_entry.Read("segments", segments) || segments < 3))
+                        return false;
                     if (!ReadEntryColor(_entry, painted)) return false;
                     AddDisc(centre, radius, painted, segments);
                     return true;

@@ -54,9 +54,15 @@ void CommandoVitalViz::SetLife(float _life, float _maxLife) {
     status = StatusOf(_life, _maxLife);
     lifeBar = _maxLife > 0.0f ? _life / _maxLife : 0.0f;
     switch (status) {
-        case HurtableStatus::OutOfCombat: statusColor = deadColor; break;
-        case HurtableStatus::Injured: statusColor = hurtColor; break;
-        case HurtableStatus::Healthy: statusColor = healthyColor; break;
+        case HurtableStatus::OutOfCombat:
+            statusColor = deadColor;
+            break;
+        case HurtableStatus::Injured:
+            statusColor = hurtColor;
+            break;
+        case HurtableStatus::Healthy:
+            statusColor = healthyColor;
+            break;
     }
     lastShownLife = _life;
 }

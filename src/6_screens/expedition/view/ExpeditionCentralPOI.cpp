@@ -19,7 +19,8 @@ using Tools::Audio::WwiseEventLinks;
 // A linear 0 → 1 tween whose progress the setter turns into a pose.
 template <typename Setter>
 Engine::TweenHandle Progress(float _duration, Setter _setter) {
-    return Engine::Tweens::To([] { return 0.0f; }, std::move(_setter), 1.0f, _duration).SetEase(Engine::Ease::Linear);
+    return Engine::Tweens::To([] { return 0.0f; }, std::move(_setter), 1.0f, _duration)
+        .SetEase(Engine::Ease::Linear);
 }
 }  // namespace
 
@@ -54,11 +55,11 @@ bool ExpeditionCentralPOI::CheckSettings() const {
     const bool inverted = reticleXAngleMin > reticleXAngleMax || reticleYAngleMin > reticleYAngleMax;
     const bool collapsed = reticleXAngleMin == reticleXAngleMax && reticleYAngleMin == reticleYAngleMax;
     if (inverted || collapsed || searchingMovementDegPerSec <= 0) {
-        Engine::PlatformLog::Assert("The scanner reticle's angle ranges and speed cannot make a search: x [" +
-                                    std::to_string(reticleXAngleMin) + ", " + std::to_string(reticleXAngleMax) +
-                                    "], y [" + std::to_string(reticleYAngleMin) + ", " +
-                                    std::to_string(reticleYAngleMax) + "], " +
-                                    std::to_string(searchingMovementDegPerSec) + " deg/s");
+        Engine::PlatformLog::Assert(
+            "The scanner reticle's angle ranges and speed cannot make a search: x [" +
+            std::to_string(reticleXAngleMin) + ", " + std::to_string(reticleXAngleMax) + "], y [" +
+            std::to_string(reticleYAngleMin) + ", " + std::to_string(reticleYAngleMax) + "], " +
+            std::to_string(searchingMovementDegPerSec) + " deg/s");
         return false;
     }
     return true;
@@ -106,9 +107,9 @@ ExpeditionCentralPOI::Phase ExpeditionCentralPOI::BuildSearchingAnimation(Engine
         const float x = Engine::UnseededRandom::Range(reticleXAngleMin, reticleXAngleMax);
         const float y = Engine::UnseededRandom::Range(reticleYAngleMin, reticleYAngleMax);
         const Engine::Quaternion target = Engine::Quaternion::Euler(x, y, 0.0f);
-        const float step = searchingMovementDegPerSec > 0
-                               ? Engine::Quaternion::Angle(builtRotation, target) / static_cast<float>(searchingMovementDegPerSec)
-                               : 0.0f;
+        const float step = searchingMovementDegPerSec > 0 ? Engine::Quaternion::Angle(builtRotation, target) /
+                                                                static_cast<float>(searchingMovementDegPerSec)
+                                                          : 0.0f;
         // A step that cannot move (collapsed ranges) ends the phase rather than looping for ever.
         if (!(step > 0.0f)) break;
         const Engine::Quaternion from = builtRotation;
@@ -123,8 +124,8 @@ ExpeditionCentralPOI::Phase ExpeditionCentralPOI::BuildSearchingAnimation(Engine
     return phase;
 }
 
-ExpeditionCentralPOI::Phase ExpeditionCentralPOI::BuildImmobileScanningSequence(Engine::SequenceHandle& _sequence,
-                                                                                float _length) {
+ExpeditionCentralPOI::Phase ExpeditionCentralPOI::BuildImmobileScanningSequence(
+    Engine::SequenceHandle& _sequence, float _length) {
     Phase phase{false, _length, 0.0f, 0};
     float left = _length;
     float from = innerScale;

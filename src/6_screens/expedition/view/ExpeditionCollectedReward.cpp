@@ -48,32 +48,40 @@ void ExpeditionCollectedReward::Refresh() {
 
 void ExpeditionCollectedReward::UpdateWith(const ExpeditionSituation& _situation) {
     switch (_situation.Type()) {
-        case ExpeditionSituationType::Predicament: ++predicamentCount; break;
+        case ExpeditionSituationType::Predicament:
+            ++predicamentCount;
+            break;
         case ExpeditionSituationType::Artefact: {
             ++artefactCount;
-            const std::optional<Outcomes::OutcomeItem> main = _situation.HasOutcome() ? _situation.MainOutcome()
-                                                                                       : std::nullopt;
+            const std::optional<Outcomes::OutcomeItem> main =
+                _situation.HasOutcome() ? _situation.MainOutcome() : std::nullopt;
             if (main.has_value()) {
                 std::string name = main->ItemName(Outcomes::OutcomeFeedbackType::None);
                 if (main->type == Outcomes::OutcomeItemType::Scrap) {
                     scrapCount += main->amount;
-                    name = Outcomes::OutcomeItemTypeExtensions::I8nName(Outcomes::OutcomeItemType::Scrap) + " (" +
-                           std::to_string(main->amount) + ")";
+                    name = Outcomes::OutcomeItemTypeExtensions::I8nName(Outcomes::OutcomeItemType::Scrap) +
+                           " (" + std::to_string(main->amount) + ")";
                 }
                 const std::string icon = main->GetIcon();
-                SetArtefactData(icon.empty() ? std::string(Outcomes::OutcomeItemTypeExtensions::Name(main->type)) : icon,
-                                name, WHITE);
+                SetArtefactData(
+                    icon.empty() ? std::string(Outcomes::OutcomeItemTypeExtensions::Name(main->type)) : icon,
+                    name, WHITE);
             } else {
-                SetArtefactData(NOT_COLLECTED_ICON, i18n::t("expedition.artefact.notcollected"), NOT_COLLECTED);
+                SetArtefactData(NOT_COLLECTED_ICON, i18n::t("expedition.artefact.notcollected"),
+                                NOT_COLLECTED);
             }
             break;
         }
         default: {
             if (!_situation.HasOutcome() || _situation.SituationResults().empty()) break;
-            for (const Outcomes::OutcomeItem& item : _situation.SituationResults().back().outcomeResult.OutcomeItems()) {
-                if (item.type == Outcomes::OutcomeItemType::Fuel) fuelCount += item.amount;
-                else if (item.type == Outcomes::OutcomeItemType::Scrap) scrapCount += item.amount;
-                else Engine::PlatformLog::Assert("Unhandled expedition outcome " + item.ToString());
+            for (const Outcomes::OutcomeItem& item :
+                 _situation.SituationResults().back().outcomeResult.OutcomeItems()) {
+                if (item.type == Outcomes::OutcomeItemType::Fuel)
+                    fuelCount += item.amount;
+                else if (item.type == Outcomes::OutcomeItemType::Scrap)
+                    scrapCount += item.amount;
+                else
+                    Engine::PlatformLog::Assert("Unhandled expedition outcome " + item.ToString());
             }
             break;
         }

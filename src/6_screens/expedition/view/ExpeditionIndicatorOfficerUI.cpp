@@ -50,7 +50,7 @@ ExpeditionIndicatorOfficerUI::ExpeditionIndicatorOfficerUI(const ExpeditionIndic
     : ComponentOf(_other), rewardsIconCount(_other.rewardsIconCount) {}
 
 ExpeditionIndicatorOfficerUI::Icons ExpeditionIndicatorOfficerUI::SurvivalIconsFor(float _worst, float _best,
-                                                                                 int _commandos) {
+                                                                                   int _commandos) {
     Icons icons;
     icons.ok = RoundHalfEven(_worst * static_cast<float>(_commandos));
     icons.maybe = RoundHalfEven((_best - _worst) * static_cast<float>(_commandos));
@@ -89,7 +89,8 @@ void ExpeditionIndicatorOfficerUI::Refresh() {
     commandoRateChanged = heroDeathChanged = rewardRateChanged = false;
     const RiskAndReward with = expedition->FindRiskAndRewardFor(commandoToEmbark, officer.get(), true);
     if (officer->HasAdditionalSkills()) {
-        const RiskAndReward without = expedition->FindRiskAndRewardFor(commandoToEmbark, officer.get(), false);
+        const RiskAndReward without =
+            expedition->FindRiskAndRewardFor(commandoToEmbark, officer.get(), false);
         const auto differs = [](float _a, float _b) { return std::fabs(_a - _b) > 1e-5f; };
         commandoRateChanged = differs(with.survivalRateWorst, without.survivalRateWorst) ||
                               differs(with.survivalRateBest, without.survivalRateBest);
@@ -116,8 +117,8 @@ void ExpeditionIndicatorOfficerUI::RefreshDetails() {
     const float treasures = static_cast<float>(rewardsIconCount);
     const std::string minTreasure = Highlighted(RoundHalfEven(rewardRateWorst * treasures));
     const std::string maxTreasure = Highlighted(RoundHalfEven(rewardRateBest * treasures));
-    rewardDetail =
-        i18n::t("expedition.indicator.reward.detail", {"MIN_TREASURE", minTreasure, "MAX_TREASURE", maxTreasure});
+    rewardDetail = i18n::t("expedition.indicator.reward.detail",
+                           {"MIN_TREASURE", minTreasure, "MAX_TREASURE", maxTreasure});
 }
 
 void ExpeditionIndicatorOfficerUI::HighLight(bool _select) {

@@ -44,7 +44,9 @@ public:
     void SetSelectable(bool _selectable) { isSelectable = _selectable; }
 
     PlayerStatus::OfficerState* Officer() const { return officer.get(); }
-    Icons SurvivalIcons() const { return SurvivalIconsFor(commandoRateMin, commandoRateMax, commandoToEmbark); }
+    Icons SurvivalIcons() const {
+        return SurvivalIconsFor(commandoRateMin, commandoRateMax, commandoToEmbark);
+    }
     Icons RewardIcons() const { return RewardIconsFor(rewardRateWorst, rewardRateBest); }
     HeroState Hero() const { return hero; }
     const std::string& CommandoDetail() const { return commandoDetail; }

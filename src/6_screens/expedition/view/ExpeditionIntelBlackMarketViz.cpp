@@ -36,8 +36,8 @@ int ExpeditionIntelBlackMarketViz::Price() {
     if (configuration == nullptr || player == nullptr || player->Battleship() == nullptr ||
         player->Battleship()->UpgradeModel() == nullptr)
         return UNAFFORDABLE;
-    const int level =
-        player->Battleship()->UpgradeModel()->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
+    const int level = player->Battleship()->UpgradeModel()->GetUpgradeCurrentLevel(
+        PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
     return configuration->ExpeditionConfiguration().GetExpeditionSkillBuyingCost(level);
 }
 
@@ -67,7 +67,8 @@ void ExpeditionIntelBlackMarketViz::_Reset() {
 
 void ExpeditionIntelBlackMarketViz::OnEnable() {
     if (InfoPanels::OfficerSkillsGrid* grid = skillsShop.Get())
-        skillClicked = grid->OnSkillClicked.Subscribe([this](InfoPanels::SkillViz& _view) { OnSkillClickedCb(_view); });
+        skillClicked =
+            grid->OnSkillClicked.Subscribe([this](InfoPanels::SkillViz& _view) { OnSkillClickedCb(_view); });
     CommandCenter::TutorialController::TryStartTutorial("xp_intel_broker_shown", 0.0f, false);
     RefreshWithoutIntelButtonAndFeedbacks();
 }

@@ -35,13 +35,17 @@ constexpr const char* ARTEFACT_TITLE_KEY = "velx.expedition.scanResult.artefacts
 constexpr const char* PREDICAMENT_TITLE_KEY = "velx.expedition.scanResult.predicaments";
 
 Engine::TweenHandle FloatTo(float* _value, float _end, float _duration) {
-    return Engine::Tweens::To([_value] { return *_value; }, [_value](float _v) { *_value = _v; }, _end, _duration);
+    return Engine::Tweens::To([_value] { return *_value; }, [_value](float _v) { *_value = _v; }, _end,
+                              _duration);
 }
 
 int RetreatLevel() {
     PlayerStatus::PlayerState* player = GameState::PlayerState();
-    if (player == nullptr || player->Battleship() == nullptr || player->Battleship()->UpgradeModel() == nullptr) return 0;
-    return player->Battleship()->UpgradeModel()->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
+    if (player == nullptr || player->Battleship() == nullptr ||
+        player->Battleship()->UpgradeModel() == nullptr)
+        return 0;
+    return player->Battleship()->UpgradeModel()->GetUpgradeCurrentLevel(
+        PlayerStatus::UpgradeType::ExpeditionImprovedRetreat);
 }
 
 bool QuickMode() {
@@ -58,7 +62,8 @@ ExpeditionModifierListViz::ExpeditionModifierListViz(const ExpeditionModifierLis
     : AbstractAttachable(_other),
       oneModifierApearingDuration(_other.oneModifierApearingDuration),
       fakeLoading(_other.fakeLoading) {
-    SetSlotCounts(static_cast<int>(_other.artefacts.slots.size()), static_cast<int>(_other.predicaments.slots.size()));
+    SetSlotCounts(static_cast<int>(_other.artefacts.slots.size()),
+                  static_cast<int>(_other.predicaments.slots.size()));
 }
 
 void ExpeditionModifierListViz::SetSlotCounts(int _artefacts, int _predicaments) {
@@ -73,11 +78,12 @@ void ExpeditionModifierListViz::_Init() {
 
 void ExpeditionModifierListViz::_Refresh() {
     if (AttachedObject() == nullptr) return;
-    retreatChancesText = i18n::t("velx.expedition.grounddistresssignal.chances", {"NUMBER", std::to_string(RetreatLevel())});
+    retreatChancesText =
+        i18n::t("velx.expedition.grounddistresssignal.chances", {"NUMBER", std::to_string(RetreatLevel())});
     for (const std::string& key : AttachedObject()->ModifierKeys()) FillSlots(key);
     if (predicaments.count > static_cast<int>(predicaments.slots.size()))
-        Engine::PlatformLog::Assert("Too many predicament : " + std::to_string(predicaments.count) + " only " +
-                                    std::to_string(predicaments.slots.size()) + " allowed!");
+        Engine::PlatformLog::Assert("Too many predicament : " + std::to_string(predicaments.count) +
+                                    " only " + std::to_string(predicaments.slots.size()) + " allowed!");
     if (artefacts.count > static_cast<int>(artefacts.slots.size()))
         Engine::PlatformLog::Assert("Too many artefact : " + std::to_string(artefacts.count) + " only " +
                                     std::to_string(artefacts.slots.size()) + " allowed!");
@@ -92,12 +98,19 @@ void ExpeditionModifierListViz::FillSlots(const std::string& _key) {
     }
     Block* block = nullptr;
     switch (definition->GetExpeditionModifierType()) {
-        case ExpeditionModifierType::Predicament: block = &predicaments; break;
-        case ExpeditionModifierType::Artefact: block = &artefacts; break;
-        case ExpeditionModifierType::Field: Engine::PlatformLog::Assert("Field modifier doesn't exist anymore!"); return;
+        case ExpeditionModifierType::Predicament:
+            block = &predicaments;
+            break;
+        case ExpeditionModifierType::Artefact:
+            block = &artefacts;
+            break;
+        case ExpeditionModifierType::Field:
+            Engine::PlatformLog::Assert("Field modifier doesn't exist anymore!");
+            return;
         default:
-            Engine::PlatformLog::Assert("Unknown expedition modifier type " +
-                                        std::to_string(static_cast<int>(definition->GetExpeditionModifierType())));
+            Engine::PlatformLog::Assert(
+                "Unknown expedition modifier type " +
+                std::to_string(static_cast<int>(definition->GetExpeditionModifierType())));
             return;
     }
     // Modifiers beyond the slots are counted (and reported by the refresh) but not shown.
@@ -134,16 +147,16 @@ float ExpeditionModifierListViz::Show(Engine::SequenceHandle& _sequence, float _
     return _at + oneModifierApearingDuration;
 }
 
-ExpeditionModifierListViz::BlockTiming ExpeditionModifierListViz::BuildBlock(Engine::SequenceHandle& _sequence,
-                                                                             float _start, Block& _block,
-                                                                             bool _withSound, bool _predicament) {
+ExpeditionModifierListViz::BlockTiming ExpeditionModifierListViz::BuildBlock(
+    Engine::SequenceHandle& _sequence, float _start, Block& _block, bool _withSound, bool _predicament) {
     const float unit = oneModifierApearingDuration;
     BlockTiming timing{_start, 0.0f, fakeLoading, 0.0f, _withSound};
     _block.size = {42.0f, 200.0f};
     const std::string target = i18n::t(_predicament ? PREDICAMENT_TITLE_KEY : ARTEFACT_TITLE_KEY);
     _block.title.clear();
     float at = _start;
-    _sequence.InsertCallback(at, [] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Exp_ScanResult_Window_Open); });
+    _sequence.InsertCallback(
+        at, [] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Exp_ScanResult_Window_Open); });
     // Blinks in: a quarter unit, twice.
     Engine::TweenHandle blink = FloatTo(&_block.alpha, 1.0f, unit / 4.0f);
     blink.SetLoops(2);
@@ -155,7 +168,8 @@ ExpeditionModifierListViz::BlockTiming ExpeditionModifierListViz::BuildBlock(Eng
                                             Engine::Vector2{175.0f, 200.0f}, 0.75f * unit));
     at += 0.75f * unit;
     _sequence.InsertCallback(at, [block, _withSound] {
-        if (_withSound) WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionSkillMatchingStartComputing);
+        if (_withSound)
+            WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionSkillMatchingStartComputing);
         block->gaugeActive = true;
     });
     timing.gaugeStart = at;
@@ -177,7 +191,8 @@ ExpeditionModifierListViz::BlockTiming ExpeditionModifierListViz::BuildBlock(Eng
         at += unit;
     } else {
         const int shown = std::min(_block.count, static_cast<int>(_block.slots.size()));
-        for (int i = 0; i < shown; ++i) at = Show(_sequence, at, _block.slots[static_cast<std::size_t>(i)].row);
+        for (int i = 0; i < shown; ++i)
+            at = Show(_sequence, at, _block.slots[static_cast<std::size_t>(i)].row);
     }
     timing.end = at;
     return timing;
@@ -201,8 +216,8 @@ Engine::SequenceHandle ExpeditionModifierListViz::BuildDisplayingSequence() {
         artefactTiming = BuildBlock(sequence, 0.0f, artefacts, false, false);
         predicamentTiming = BuildBlock(sequence, artefactTiming.end, predicaments, false, true);
     }
-    sequence.Insert(0.0f, UI::TextTween::Scramble([this](const std::string& _text) { title = _text; }, std::string(),
-                                                  target, 0.25f));
+    sequence.Insert(0.0f, UI::TextTween::Scramble([this](const std::string& _text) { title = _text; },
+                                                  std::string(), target, 0.25f));
     const float total = sequence.Duration();
     // The chance line blinks in halfway; the title's bar fills over the whole display.
     Engine::TweenHandle blink = FloatTo(&retreatChancesAlpha, 1.0f, oneModifierApearingDuration / 4.0f);

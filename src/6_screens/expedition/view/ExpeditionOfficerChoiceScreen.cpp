@@ -101,7 +101,8 @@ void ExpeditionOfficerChoiceScreen::Init(ExpeditionModel& _model) {
         poi->Prepare();
     }
     // The broker is attached by the scan result list.
-    if (ExpeditionSimulationViz* simulation = expeditionSimulationViz.Get()) simulation->AttachTo(Unowned(*model));
+    if (ExpeditionSimulationViz* simulation = expeditionSimulationViz.Get())
+        simulation->AttachTo(Unowned(*model));
     if (ExpeditionModifierListViz* list = expeditionModifierListViz.Get()) list->AttachTo(Unowned(*model));
     intelEntryShown = intelBubbleShown = intelShopShown = intelCloseShown = intelInputEnabled = false;
     intelContainerActive = false;
@@ -118,7 +119,8 @@ void ExpeditionOfficerChoiceScreen::Init(ExpeditionModel& _model) {
 void ExpeditionOfficerChoiceScreen::EnsureWidgets() {
     if (expeditionCentralPOI.Get() == nullptr) {
         Engine::GameObject& object = gameObject().CreateChild("PlanetHologram");
-        expeditionCentralPOI = Engine::ObjectHandle<ExpeditionCentralPOI>(object.AddComponent<ExpeditionCentralPOI>());
+        expeditionCentralPOI =
+            Engine::ObjectHandle<ExpeditionCentralPOI>(object.AddComponent<ExpeditionCentralPOI>());
     }
     if (intelBrokerViz.Get() == nullptr) {
         Engine::GameObject& object = gameObject().CreateChild("IntelBroker");
@@ -133,17 +135,19 @@ void ExpeditionOfficerChoiceScreen::EnsureWidgets() {
         expeditionModifierListViz =
             Engine::ObjectHandle<ExpeditionModifierListViz>(object.AddComponent<ExpeditionModifierListViz>());
     }
-    if (ExpeditionModifierListViz* list = expeditionModifierListViz.Get(); list->intelBlackMarketViz.Get() == nullptr)
+    if (ExpeditionModifierListViz* list = expeditionModifierListViz.Get();
+        list->intelBlackMarketViz.Get() == nullptr)
         list->intelBlackMarketViz = intelBrokerViz;
     if (expeditionSimulationViz.Get() == nullptr) {
         Engine::GameObject& object = gameObject().CreateChild("Predictions");
-        expeditionSimulationViz = Engine::ObjectHandle<ExpeditionSimulationViz>(object.AddComponent<ExpeditionSimulationViz>());
+        expeditionSimulationViz =
+            Engine::ObjectHandle<ExpeditionSimulationViz>(object.AddComponent<ExpeditionSimulationViz>());
     }
     expeditionSimulationViz.Get()->EnsureIndicators();
     if (selectedOfficerIndicatorUI.Get() == nullptr) {
         Engine::GameObject& object = gameObject().CreateChild("SelectedOfficerIndicator");
-        selectedOfficerIndicatorUI =
-            Engine::ObjectHandle<ExpeditionIndicatorOfficerUI>(object.AddComponent<ExpeditionIndicatorOfficerUI>());
+        selectedOfficerIndicatorUI = Engine::ObjectHandle<ExpeditionIndicatorOfficerUI>(
+            object.AddComponent<ExpeditionIndicatorOfficerUI>());
         object.SetActive(false);
     }
 }
@@ -151,7 +155,8 @@ void ExpeditionOfficerChoiceScreen::EnsureWidgets() {
 bool ExpeditionOfficerChoiceScreen::IntelBrokerAvailable() {
     PlayerStatus::BattleshipState* ship = PlayerShip();
     return ship != nullptr && ship->UpgradeModel() != nullptr &&
-           ship->UpgradeModel()->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat) > 1;
+           ship->UpgradeModel()->GetUpgradeCurrentLevel(
+               PlayerStatus::UpgradeType::ExpeditionImprovedRetreat) > 1;
 }
 
 void ExpeditionOfficerChoiceScreen::KillTweens() {
@@ -193,11 +198,13 @@ void ExpeditionOfficerChoiceScreen::StartPoiToGround() {
     ExpeditionCentralPOI* poi = expeditionCentralPOI.Get();
     if (poi != nullptr) {
         Engine::ObjectHandle<ExpeditionCentralPOI> handle(*poi);
-        sequence.Insert(0.0f, Engine::Tweens::To([handle] { return handle.Get() != nullptr ? handle.Get()->HologramAlpha() : 0.0f; },
-                                                 [handle](float _alpha) {
-                                                     if (ExpeditionCentralPOI* shown = handle.Get()) shown->SetHologramAlpha(_alpha);
-                                                 },
-                                                 0.0f, mapAppearingDuration / 2.0f));
+        sequence.Insert(
+            0.0f, Engine::Tweens::To(
+                      [handle] { return handle.Get() != nullptr ? handle.Get()->HologramAlpha() : 0.0f; },
+                      [handle](float _alpha) {
+                          if (ExpeditionCentralPOI* shown = handle.Get()) shown->SetHologramAlpha(_alpha);
+                      },
+                      0.0f, mapAppearingDuration / 2.0f));
     }
     sequence.AppendInterval(mapAppearingDuration / 2.0f);
     sequence.OnComplete([this] {
@@ -227,8 +234,10 @@ void ExpeditionOfficerChoiceScreen::AfterScanCompleted() {
     stage = Stage::Predicting;
     IExpeditionHost* host = ExpeditionHost::Get();
     if (host != nullptr) {
-        officerSelected = host->ListenToOfficerSelected(
-            [this](std::shared_ptr<PlayerStatus::OfficerState> _officer, int) { OfficerSelectedCb(std::move(_officer)); });
+        officerSelected =
+            host->ListenToOfficerSelected([this](std::shared_ptr<PlayerStatus::OfficerState> _officer, int) {
+                OfficerSelectedCb(std::move(_officer));
+            });
         host->EnableOfficerSelection(true, true);
     }
     intelEntryShown = false;
@@ -257,7 +266,8 @@ void ExpeditionOfficerChoiceScreen::KillIntelBrokerTween() {
 }
 
 void ExpeditionOfficerChoiceScreen::OnShowIntelBrokerButtonClickedCb() {
-    if (!intelEntryShown || intelContainerActive || (stage != Stage::Choosing && stage != Stage::Predicting)) return;
+    if (!intelEntryShown || intelContainerActive || (stage != Stage::Choosing && stage != Stage::Predicting))
+        return;
     KillIntelBrokerTween();
     expeditionInfoShown = false;
     intelEntryShown = false;
@@ -265,7 +275,8 @@ void ExpeditionOfficerChoiceScreen::OnShowIntelBrokerButtonClickedCb() {
     sequence.InsertCallback(0.25f, [this] {
         intelInputEnabled = false;
         intelContainerActive = true;
-        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(true);
+        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get())
+            broker->gameObject().SetActive(true);
         intelBubbleShown = true;
     });
     sequence.InsertCallback(0.5f, [this] { intelShopShown = true; });
@@ -288,14 +299,18 @@ void ExpeditionOfficerChoiceScreen::OnCloseIntelBrokerButtonClickedCb() {
     intelInputEnabled = false;
     intelBubbleShown = false;
     intelCloseShown = false;
-    intelBrokerClosing = Engine::Tweens::DelayedCall(0.35f, [this] {
-        intelShopShown = false;
-        intelContainerActive = false;
-        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(false);
-        expeditionInfoShown = true;
-        intelEntryShown = true;
-        intelBrokerClosing = {};
-    }, true);
+    intelBrokerClosing = Engine::Tweens::DelayedCall(
+        0.35f,
+        [this] {
+            intelShopShown = false;
+            intelContainerActive = false;
+            if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get())
+                broker->gameObject().SetActive(false);
+            expeditionInfoShown = true;
+            intelEntryShown = true;
+            intelBrokerClosing = {};
+        },
+        true);
 }
 
 void ExpeditionOfficerChoiceScreen::OfficerSelectedCb(std::shared_ptr<PlayerStatus::OfficerState> _officer) {
@@ -304,8 +319,10 @@ void ExpeditionOfficerChoiceScreen::OfficerSelectedCb(std::shared_ptr<PlayerStat
     if (_officer == nullptr) {
         // Deselecting keeps the officer selected last and the start button as it was; only the
         // detailed indicator lets go of it, at the end of the frame.
-        if (IsActiveAndEnabled()) clearAttachedOfficerCoroutineEnumerator = StartRoutine(ClearAttachedOfficerAtEndOfFrame());
-        else if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) indicator->AttachTo(nullptr, model, false);
+        if (IsActiveAndEnabled())
+            clearAttachedOfficerCoroutineEnumerator = StartRoutine(ClearAttachedOfficerAtEndOfFrame());
+        else if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get())
+            indicator->AttachTo(nullptr, model, false);
         return;
     }
     selectedOfficer = std::move(_officer);
@@ -320,7 +337,8 @@ void ExpeditionOfficerChoiceScreen::OfficerSelectedCb(std::shared_ptr<PlayerStat
 
 Engine::Routine ExpeditionOfficerChoiceScreen::ClearAttachedOfficerAtEndOfFrame() {
     co_await Engine::WaitForEndOfFrame{};
-    if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) indicator->AttachTo(nullptr, model, false);
+    if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get())
+        indicator->AttachTo(nullptr, model, false);
 }
 
 void ExpeditionOfficerChoiceScreen::CycleOfficer(int _step) {
@@ -339,8 +357,8 @@ bool ExpeditionOfficerChoiceScreen::AwaitingStartConfirmation() const {
 }
 
 void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
-    if ((stage != Stage::Choosing && stage != Stage::Predicting) || !startInteractable || selectedOfficer == nullptr ||
-        AwaitingStartConfirmation())
+    if ((stage != Stage::Choosing && stage != Stage::Predicting) || !startInteractable ||
+        selectedOfficer == nullptr || AwaitingStartConfirmation())
         return;
     if (Tools::PlatformOverride::IsSwitch() && intelContainerActive) {
         using Tools::Internationalization::i18n;
@@ -348,8 +366,8 @@ void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
         Engine::ObjectHandle<ExpeditionOfficerChoiceScreen> self(*this);
         UI::ConfirmPanel::Display(i18n::t("velx.ui.confirmation"),
                                   i18n::t("velx.expedition.startExpeditionIntelBroker.confirmation"),
-                                  i18n::t("velx.expedition.ui.button.start"), i18n::t("global.buttons.cancel.label"),
-                                  [self](bool _confirmed) {
+                                  i18n::t("velx.expedition.ui.button.start"),
+                                  i18n::t("global.buttons.cancel.label"), [self](bool _confirmed) {
                                       ExpeditionOfficerChoiceScreen* owner = self.Get();
                                       if (owner == nullptr || !owner->awaitingConfirmation) return;
                                       owner->awaitingConfirmation = false;
@@ -372,7 +390,8 @@ void ExpeditionOfficerChoiceScreen::CommitStart() {
 }
 
 void ExpeditionOfficerChoiceScreen::AbortExpedition() {
-    if (!quickMode || stage == Stage::Started || stage == Stage::Hidden || AwaitingStartConfirmation()) return;
+    if (!quickMode || stage == Stage::Started || stage == Stage::Hidden || AwaitingStartConfirmation())
+        return;
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionAbortPreparation);
     // Leaving mid-scan must not let the scan's steps go on.
     KillTweens();

@@ -34,8 +34,17 @@ class ExpeditionSimulationViz;
 // are made on the screen's object, so the steps always run.
 class ExpeditionOfficerChoiceScreen : public Engine::ComponentOf<ExpeditionOfficerChoiceScreen> {
 public:
-    enum class Stage { Hidden, WaitingForScan, Scanning, MovingToGround, ShowingScanResult, Predicting, Choosing,
-                       Started, Left };
+    enum class Stage {
+        Hidden,
+        WaitingForScan,
+        Scanning,
+        MovingToGround,
+        ShowingScanResult,
+        Predicting,
+        Choosing,
+        Started,
+        Left
+    };
 
     float simulationDuration = 1.0f;
     float scanningDuration = 2.0f;

@@ -26,7 +26,8 @@ void GridPoint::FillWithNeighbours(std::vector<Tools::IPathItem*>& _list) const 
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;
-            if (GridPoint* point = grid->GetAt(indices.x + static_cast<float>(dx), indices.y + static_cast<float>(dy)))
+            if (GridPoint* point =
+                    grid->GetAt(indices.x + static_cast<float>(dx), indices.y + static_cast<float>(dy)))
                 _list.push_back(point);
         }
     }
@@ -35,7 +36,8 @@ void GridPoint::FillWithNeighbours(std::vector<Tools::IPathItem*>& _list) const 
         const int r = grid->Randomizer().Range(i, count);
         if (r == count)
             Engine::PlatformLog::Assert("GridPoint.FillWithNeighbours : index r (" + std::to_string(r) +
-                                        ") should be different from neighbours count(" + std::to_string(count) + ")");
+                                        ") should be different from neighbours count(" +
+                                        std::to_string(count) + ")");
         if (r < 0 || r >= count) {
             Engine::PlatformLog::Assert("One of index i: " + std::to_string(i) + ",r: " + std::to_string(r) +
                                         " is out of range : 0-" + std::to_string(count));
@@ -45,8 +47,8 @@ void GridPoint::FillWithNeighbours(std::vector<Tools::IPathItem*>& _list) const 
     }
 }
 
-ExpeditionPathGrid::ExpeditionPathGrid(const Engine::Image& _texture, int _tilingX, int _tilingY, int _mipLevel,
-                                       float _cellSize, Tools::SeededRandomizer& _randomizer)
+ExpeditionPathGrid::ExpeditionPathGrid(const Engine::Image& _texture, int _tilingX, int _tilingY,
+                                       int _mipLevel, float _cellSize, Tools::SeededRandomizer& _randomizer)
     : randomizer(&_randomizer) {
     InitFromTexture(_texture, _tilingX, _tilingY, _mipLevel);
     gridPointDistance = _cellSize;
@@ -87,7 +89,8 @@ Engine::Image ExpeditionPathGrid::MipLevel(const Engine::Image& _texture, int _l
     return level;
 }
 
-void ExpeditionPathGrid::InitFromTexture(const Engine::Image& _texture, int _tilingX, int _tilingY, int _mipLevel) {
+void ExpeditionPathGrid::InitFromTexture(const Engine::Image& _texture, int _tilingX, int _tilingY,
+                                         int _mipLevel) {
     if (MipCount(_texture) < _mipLevel) {
         Engine::PlatformLog::Assert("Given mipMapLevel exceed existing mipmap !");
         _mipLevel = std::max(0, MipCount(_texture) - 1);
@@ -112,15 +115,16 @@ void ExpeditionPathGrid::InitFromTexture(const Engine::Image& _texture, int _til
             const float weight = 0.01f + (1.0f - 0.01f) * brightness;
             for (int l = 0; l < _tilingX; ++l)
                 for (int k = 0; k < _tilingY; ++k)
-                    if (GridPoint* point = GetAt(static_cast<float>(width - 1 - (l * n + j)),
-                                                 static_cast<float>(i + h * k)))
+                    if (GridPoint* point =
+                            GetAt(static_cast<float>(width - 1 - (l * n + j)), static_cast<float>(i + h * k)))
                         point->SetWeight(weight);
         }
     }
 }
 
 int ExpeditionPathGrid::IndicesToSingleIndex(float _x, float _y) const {
-    if (_x < 0.0f || _y < 0.0f || _x >= static_cast<float>(width) || _y >= static_cast<float>(height)) return -1;
+    if (_x < 0.0f || _y < 0.0f || _x >= static_cast<float>(width) || _y >= static_cast<float>(height))
+        return -1;
     return static_cast<int>(_x) + width * static_cast<int>(_y);
 }
 

@@ -45,8 +45,8 @@ private:
 // tilingY copies of the texture at a mip level, one point per texel, mirrored left to right.
 class ExpeditionPathGrid {
 public:
-    ExpeditionPathGrid(const Engine::Image& _texture, int _tilingX, int _tilingY, int _mipLevel, float _cellSize,
-                       Tools::SeededRandomizer& _randomizer);
+    ExpeditionPathGrid(const Engine::Image& _texture, int _tilingX, int _tilingY, int _mipLevel,
+                       float _cellSize, Tools::SeededRandomizer& _randomizer);
     ExpeditionPathGrid(const ExpeditionPathGrid&) = delete;
     ExpeditionPathGrid& operator=(const ExpeditionPathGrid&) = delete;
 

@@ -59,7 +59,8 @@ void ExpeditionPathViz::Read(Engine::FieldReader& _fields) {
 
 bool ExpeditionPathViz::LoadGroundTexture(const std::string& _resourcePath) {
     std::string error;
-    std::optional<Engine::Image> image = Engine::PngFile::Read(Engine::ContentPaths::Resolve(_resourcePath, ".png"), error);
+    std::optional<Engine::Image> image =
+        Engine::PngFile::Read(Engine::ContentPaths::Resolve(_resourcePath, ".png"), error);
     groundTexture = image ? std::move(*image) : Engine::Image();
     return image.has_value();
 }
@@ -82,7 +83,8 @@ void ExpeditionPathViz::Init(Tools::SeededRandomizer _randomizer, int _stopCount
     const int seed = randomizer->IntValue();
     stopsPercents.clear();
     if (_stopCount > 0) {
-        Tools::RandomDistributor* distributor = Tools::RandomDistributor::Request(_stopCount, 1.0, 0.07, 0.2, seed);
+        Tools::RandomDistributor* distributor =
+            Tools::RandomDistributor::Request(_stopCount, 1.0, 0.07, 0.2, seed);
         float sum = 0.0f;
         for (int i = 0; i < _stopCount; ++i) {
             sum += distributor->Generate();
@@ -100,9 +102,10 @@ void ExpeditionPathViz::BuildPath() {
     if (!ValuesAreSound()) {
         // A floor of 0 would split the route for ever and a grid under 6 points has no columns
         // for its ends: the route is the straight line across.
-        Engine::PlatformLog::Assert("Expedition path values cannot build a route (minNaturalifyDisplacement " +
-                                    std::to_string(minNaturalifyDisplacement) + ", texture width " +
-                                    std::to_string(groundTexture.width) + "): the route goes straight");
+        Engine::PlatformLog::Assert(
+            "Expedition path values cannot build a route (minNaturalifyDisplacement " +
+            std::to_string(minNaturalifyDisplacement) + ", texture width " +
+            std::to_string(groundTexture.width) + "): the route goes straight");
         const float half = displayWidth / 2.0f;
         route = {{-half, 0.0f}, {half, 0.0f}};
     } else {
@@ -123,7 +126,8 @@ void ExpeditionPathViz::GenerateGrid() {
     grid = std::make_unique<ExpeditionPathGrid>(groundTexture, textureTilingX, textureTilingY,
                                                 gridTextureMipMapLevel, 1.0f, *randomizer);
     const float d = displayWidth;
-    grid->SetCellSize(d * static_cast<float>(std::max(1, textureTilingX)) / static_cast<float>(grid->Width()));
+    grid->SetCellSize(d * static_cast<float>(std::max(1, textureTilingX)) /
+                      static_cast<float>(grid->Width()));
 }
 
 void ExpeditionPathViz::FillPath(std::vector<Tools::IPathItem*>& _path) {
@@ -192,8 +196,8 @@ float ExpeditionPathViz::NextStopPercent() const {
 Vec2 ExpeditionPathViz::NextStopPosition() const {
     const float percent = NextStopPercent();
     if (percent < 0.0f || percent > 1.0f)
-        Engine::PlatformLog::Assert("Invalid stop percent at " + std::to_string(nextStopIndex) + " value is " +
-                                    std::to_string(percent));
+        Engine::PlatformLog::Assert("Invalid stop percent at " + std::to_string(nextStopIndex) +
+                                    " value is " + std::to_string(percent));
     return PointAt(percent);
 }
 
@@ -219,12 +223,14 @@ Vec2 ExpeditionPathViz::PointAt(float _fraction) const {
 
 void ExpeditionPathViz::StartMoving() {
     walking = true;
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::ExpeditionStartMovingOnPath);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        Tools::Audio::WwiseEventLinkNames::ExpeditionStartMovingOnPath);
 }
 
 void ExpeditionPathViz::StopMoving() {
     walking = false;
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::ExpeditionStopMovingOnPath);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        Tools::Audio::WwiseEventLinkNames::ExpeditionStopMovingOnPath);
     OnPathPartDone.Raise();
 }
 

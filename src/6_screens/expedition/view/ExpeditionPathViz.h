@@ -56,7 +56,9 @@ public:
 
     bool HasRoute() const { return route.size() >= 2; }
     bool Walking() const { return walking; }
-    float WalkDuration() const { return static_cast<float>(stopsPercents.size()) * static_cast<float>(avgTimeByStop); }
+    float WalkDuration() const {
+        return static_cast<float>(stopsPercents.size()) * static_cast<float>(avgTimeByStop);
+    }
     float PercentForArrival() const;
     float NextStopPercent() const;
     Vec2 CurrentPathPosition() const { return PointAt(PercentForArrival()); }

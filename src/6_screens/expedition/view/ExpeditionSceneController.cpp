@@ -59,7 +59,8 @@ bool FirstExpeditionDone() {
 }
 
 Navigation::POI* PoiHere() {
-    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
+    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI()
+                                                       : nullptr;
 }
 
 PlayerStatus::BattleshipState* PlayerShip() {
@@ -185,8 +186,10 @@ void ExpeditionSceneController::StartChoosingOfficer() {
         OfficerChosenCb(ship != nullptr && !ship->Officers().empty() ? ship->Officers().back() : nullptr);
         return;
     }
-    officerChosen = screen->OnOfficerChosen.Subscribe(
-        [this](std::shared_ptr<PlayerStatus::OfficerState> _officer) { OfficerChosenCb(std::move(_officer)); });
+    officerChosen =
+        screen->OnOfficerChosen.Subscribe([this](std::shared_ptr<PlayerStatus::OfficerState> _officer) {
+            OfficerChosenCb(std::move(_officer));
+        });
     screen->Init(*model);
 }
 
@@ -207,8 +210,9 @@ void ExpeditionSceneController::StartExpeditionBrief() {
     bool played = false;
     if (!FirstExpeditionDone() && host != nullptr && !briefDialogId.empty()) {
         briefRunning = true;
-        played = host->PlayBriefDialog(briefDialogId, progress != nullptr ? progress->LeadingOfficer() : nullptr,
-                                       [this] { EndBrief(); });
+        played =
+            host->PlayBriefDialog(briefDialogId, progress != nullptr ? progress->LeadingOfficer() : nullptr,
+                                  [this] { EndBrief(); });
         if (!played) briefRunning = false;
     }
     Play(WwiseEventLinkNames::ExpeditionStartBriefing);
@@ -314,7 +318,8 @@ void ExpeditionSceneController::StartApplyingNextSituation() {
     situationEnded = view->OnSituationEnded.Subscribe([this, logged](ExpeditionSituationViz& _view) {
         situationEnded.Reset();
         _view.Hide();
-        if (ExpeditionSituationRailroad* shown = railroad.Get(); shown != nullptr && logged) shown->FullyDisplayLastSituation();
+        if (ExpeditionSituationRailroad* shown = railroad.Get(); shown != nullptr && logged)
+            shown->FullyDisplayLastSituation();
         SituationEndedCb();
     });
     view->Init(*progress, nullptr, *vitals, sayneteHolder.Get());
@@ -352,7 +357,8 @@ void ExpeditionSceneController::RaiseMusicIntensity() {
         team > 0 ? static_cast<float>(2 * progress->DeadCommandoCount() + progress->WoundedCommandoCount()) /
                        static_cast<float>(2 * team)
                  : 0.0f;
-    const int newDanger = NextMusicState(danger, dangerState, danger1Threshold, danger2Threshold, danger3Threshold);
+    const int newDanger =
+        NextMusicState(danger, dangerState, danger1Threshold, danger2Threshold, danger3Threshold);
     if (newDanger != dangerState) {
         dangerState = newDanger;
         Play(newDanger == 3   ? WwiseEventLinkNames::ExpeditionDanger3
@@ -361,7 +367,8 @@ void ExpeditionSceneController::RaiseMusicIntensity() {
     }
     const int count = progress->SituationCount();
     const float success =
-        count > 1 ? static_cast<float>(progress->SuccessfulSituationCount()) / static_cast<float>(count - 1) : 0.0f;
+        count > 1 ? static_cast<float>(progress->SuccessfulSituationCount()) / static_cast<float>(count - 1)
+                  : 0.0f;
     const int newSuccess =
         NextMusicState(success, successState, success1Threshold, success2Threshold, success3Threshold);
     if (newSuccess != successState) {
@@ -445,7 +452,8 @@ void ExpeditionSceneController::StartOfficerReturnAnimation() {
             if (host != nullptr) host->ShowOfficer(leader);
             // The map goes, and with it the vitals and the situation panel the final situation left.
             if (TeamVitalsController* vitals = controller->teamVitalsController.Get()) vitals->Hide();
-            if (ExpeditionSituationViz* view = controller->situationViz.Get()) view->gameObject().SetActive(false);
+            if (ExpeditionSituationViz* view = controller->situationViz.Get())
+                view->gameObject().SetActive(false);
         },
         [self] {
             ExpeditionSceneController* controller = self.Get();
@@ -509,9 +517,11 @@ std::vector<std::string> ExpeditionSceneController::VictoryAchievements(const Ex
         if (!_id.empty()) granted.push_back(_id);
     };
     const int team = static_cast<int>(_progress.CommandosInExpedition().size());
-    const int dead = static_cast<int>(std::count_if(
-        _progress.CommandosInExpedition().begin(), _progress.CommandosInExpedition().end(),
-        [](const std::unique_ptr<CommandoMember>& _c) { return _c->Status() == HurtableStatus::OutOfCombat; }));
+    const int dead = static_cast<int>(std::count_if(_progress.CommandosInExpedition().begin(),
+                                                    _progress.CommandosInExpedition().end(),
+                                                    [](const std::unique_ptr<CommandoMember>& _c) {
+                                                        return _c->Status() == HurtableStatus::OutOfCombat;
+                                                    }));
     if (dead == 0)
         grant(expedition.PredicamentCount() > 0 ? database->WinExpeditionMonsterNoloss()
                                                 : database->WinExpeditionNoMonsterNoloss());
@@ -546,7 +556,9 @@ std::string ExpeditionSceneController::SpeedText() const {
 
 void ExpeditionSceneController::RefreshSpeed() {
     const float factor = SpeedFactor();
-    Engine::SoundEngine::Instance().SetRtpc("Expedition_Speed", factor < 2.0f ? 1.0f : factor < 3.0f ? 2.0f : 3.0f);
+    Engine::SoundEngine::Instance().SetRtpc("Expedition_Speed", factor < 2.0f   ? 1.0f
+                                                                : factor < 3.0f ? 2.0f
+                                                                                : 3.0f);
     UI::TimeManager::Instance().SetUserSpeedupTimeFactor(factor);
 }
 

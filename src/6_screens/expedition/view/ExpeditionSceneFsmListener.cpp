@@ -45,7 +45,8 @@ void ExpeditionSceneFsmListener::DeclareFsmListenerMethods(MethodList& _methods)
     _methods.Add("OnShowingExpeditionMapEntered", &C::OnShowingExpeditionMapEntered,
                  {{"ShowingExpeditionMap", entered}});
     _methods.Add("OnMovingTeamEntered", &C::OnMovingTeamEntered, {{"MovingTeam", entered}});
-    _methods.Add("OnSituationInProgressEntered", &C::OnSituationInProgressEntered, {{"SituationInProgress", entered}});
+    _methods.Add("OnSituationInProgressEntered", &C::OnSituationInProgressEntered,
+                 {{"SituationInProgress", entered}});
     _methods.Add("OnSituationOutcomeEntered", &C::OnSituationOutcomeEntered, {{"SituationOutcome", entered}});
     _methods.Add("OnListeningToOrders", &C::OnListeningToOrders, {{"ListeningToOrders", entered}});
     _methods.Add("OnTroopersReturningToCommandCenterEntered", &C::OnTroopersReturningToCommandCenterEntered,
@@ -98,7 +99,8 @@ void ExpeditionSceneFsmListener::OnStartingBriefEntered(Phase, std::string_view,
     if (ExpeditionSceneController* controller = Controller()) controller->StartExpeditionBrief();
 }
 
-void ExpeditionSceneFsmListener::OnOfficerLeavingCommandCenterEntered(Phase, std::string_view, std::string_view) {
+void ExpeditionSceneFsmListener::OnOfficerLeavingCommandCenterEntered(Phase, std::string_view,
+                                                                      std::string_view) {
     if (ExpeditionSceneController* controller = Controller()) controller->StartOfficerLeaveAnimation();
 }
 
@@ -127,7 +129,7 @@ void ExpeditionSceneFsmListener::OnListeningToOrders(Phase, std::string_view, st
 }
 
 void ExpeditionSceneFsmListener::OnTroopersReturningToCommandCenterEntered(Phase, std::string_view,
-                                                                          std::string_view) {
+                                                                           std::string_view) {
     if (ExpeditionSceneController* controller = Controller()) {
         controller->StartOfficerReturnAnimation();
         controller->HideTransmissionModule();

@@ -36,20 +36,23 @@ const std::vector<std::shared_ptr<PlayerStatus::OfficerState>>& OfficersAboard()
 void FadeTimes(float& _fadeOut, float& _fadeIn) {
     const Configuration* configuration = GameConfig::Configuration();
     static const TimingsConfiguration defaults;
-    const TimingsConfiguration& timings = configuration != nullptr ? configuration->TimingsConfiguration() : defaults;
+    const TimingsConfiguration& timings =
+        configuration != nullptr ? configuration->TimingsConfiguration() : defaults;
     _fadeOut = timings.FadeOutDefault();
     _fadeIn = timings.FadeInDefault();
 }
 
 Engine::TweenHandle FloatTo(float* _value, float _end, float _duration) {
-    return Engine::Tweens::To([_value] { return *_value; }, [_value](float _v) { *_value = _v; }, _end, _duration);
+    return Engine::Tweens::To([_value] { return *_value; }, [_value](float _v) { *_value = _v; }, _end,
+                              _duration);
 }
 }  // namespace
 
 void ExpeditionSimulationViz::EnsureIndicators() {
     if (hoveredOfficerIndicatorUI.Get() == nullptr) {
         Engine::GameObject& large = gameObject().CreateChild("LargeIndicator");
-        hoveredOfficerIndicatorUI = Engine::ObjectHandle<ExpeditionIndicatorOfficerUI>(large.AddComponent<ExpeditionIndicatorOfficerUI>());
+        hoveredOfficerIndicatorUI = Engine::ObjectHandle<ExpeditionIndicatorOfficerUI>(
+            large.AddComponent<ExpeditionIndicatorOfficerUI>());
     }
     if (!indicatorOfficerUIs.empty()) return;
     for (int i = 0; i < INDICATOR_SLOTS; ++i) {
@@ -60,10 +63,11 @@ void ExpeditionSimulationViz::EnsureIndicators() {
 
 void ExpeditionSimulationViz::_Init() {
     if (IExpeditionHost* host = ExpeditionHost::Get()) {
-        selected = host->ListenToOfficerSelected(
-            [this](std::shared_ptr<PlayerStatus::OfficerState> _officer, int) { OfficerSelectedCb(std::move(_officer)); });
-        hovered = host->ListenToOfficerHovered(
-            [this](std::shared_ptr<PlayerStatus::OfficerState> _officer) { OfficerHoveredCb(std::move(_officer)); });
+        selected = host->ListenToOfficerSelected([this](std::shared_ptr<PlayerStatus::OfficerState> _officer,
+                                                        int) { OfficerSelectedCb(std::move(_officer)); });
+        hovered = host->ListenToOfficerHovered([this](std::shared_ptr<PlayerStatus::OfficerState> _officer) {
+            OfficerHoveredCb(std::move(_officer));
+        });
     }
     largeShown = false;
     promptAlpha = 0.0f;
@@ -80,14 +84,16 @@ void ExpeditionSimulationViz::_Init() {
             indicator->gameObject().SetActive(true);
             indicator->AttachTo(officers[i], AttachedObject().get(), false);
             Engine::ObjectHandle<ExpeditionIndicatorOfficerUI> handle(*indicator);
-            officerChanges.push_back(officers[i]->OnAdditionalSkillsChanged.Subscribe([handle](PlayerStatus::OfficerState&) {
-                if (ExpeditionIndicatorOfficerUI* shown = handle.Get()) shown->Refresh();
-            }));
+            officerChanges.push_back(
+                officers[i]->OnAdditionalSkillsChanged.Subscribe([handle](PlayerStatus::OfficerState&) {
+                    if (ExpeditionIndicatorOfficerUI* shown = handle.Get()) shown->Refresh();
+                }));
         } else {
             indicator->gameObject().SetActive(false);
         }
     }
-    if (ExpeditionIndicatorOfficerUI* large = hoveredOfficerIndicatorUI.Get()) large->gameObject().SetActive(false);
+    if (ExpeditionIndicatorOfficerUI* large = hoveredOfficerIndicatorUI.Get())
+        large->gameObject().SetActive(false);
 }
 
 void ExpeditionSimulationViz::_Reset() {
@@ -110,9 +116,11 @@ void ExpeditionSimulationViz::SetAllSelectable(bool _selectable) {
 
 void ExpeditionSimulationViz::RefreshPredictions() {
     for (const auto& handle : indicatorOfficerUIs)
-        if (ExpeditionIndicatorOfficerUI* indicator = handle.Get(); indicator != nullptr && indicator->gameObject().ActiveSelf())
+        if (ExpeditionIndicatorOfficerUI* indicator = handle.Get();
+            indicator != nullptr && indicator->gameObject().ActiveSelf())
             indicator->Refresh();
-    if (ExpeditionIndicatorOfficerUI* large = hoveredOfficerIndicatorUI.Get(); large != nullptr && largeShown) large->Refresh();
+    if (ExpeditionIndicatorOfficerUI* large = hoveredOfficerIndicatorUI.Get(); large != nullptr && largeShown)
+        large->Refresh();
 }
 
 Engine::SequenceHandle ExpeditionSimulationViz::BuildSimulationSequence(float _duration) {
@@ -126,7 +134,8 @@ Engine::SequenceHandle ExpeditionSimulationViz::BuildSimulationSequence(float _d
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     std::vector<std::size_t> active;
     for (std::size_t i = 0; i < indicatorOfficerUIs.size(); ++i)
-        if (ExpeditionIndicatorOfficerUI* indicator = indicatorOfficerUIs[i].Get(); indicator != nullptr && indicator->gameObject().ActiveSelf())
+        if (ExpeditionIndicatorOfficerUI* indicator = indicatorOfficerUIs[i].Get();
+            indicator != nullptr && indicator->gameObject().ActiveSelf())
             active.push_back(i);
     alphas.resize(indicatorOfficerUIs.size(), 0.0f);
     fadeDuration = active.empty() ? 0.0f : _duration / static_cast<float>(active.size());
@@ -138,7 +147,8 @@ Engine::SequenceHandle ExpeditionSimulationViz::BuildSimulationSequence(float _d
     FadeTimes(fadeOut, fadeIn);
     // The gauge fills over the officers' fades, before the gauge's and the prompt's own fades.
     const float computing = sequence.Duration();
-    if (computing > 0.0f) sequence.Insert(0.0f, FloatTo(&gaugeFill, 1.0f, computing).SetEase(Engine::Ease::Linear));
+    if (computing > 0.0f)
+        sequence.Insert(0.0f, FloatTo(&gaugeFill, 1.0f, computing).SetEase(Engine::Ease::Linear));
     sequence.Append(FloatTo(&gaugeAlpha, 0.0f, fadeOut));
     sequence.Append(FloatTo(&promptAlpha, 1.0f, fadeIn));
     sequence.AppendCallback([this] {

@@ -32,7 +32,9 @@ public:
 
     ExpeditionSimulationViz() = default;
     ExpeditionSimulationViz(const ExpeditionSimulationViz& _other) : AbstractAttachable(_other) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExpeditionSimulationViz>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ExpeditionSimulationViz>(*this);
+    }
 
     // The large indicator and the slots as children of this object, when the scene gives none.
     void EnsureIndicators();

@@ -68,10 +68,22 @@ void ExpeditionSituationRailroadItem::_Refresh() {
     isHoverable = false;
     const ColorsConfiguration& colors = Colors();
     switch (situation->Type()) {
-        case ExpeditionSituationType::Treasure: kind = Kind::Treasure; iconColor = colors.DefaultNeutral(); break;
-        case ExpeditionSituationType::Danger: kind = Kind::Danger; iconColor = colors.DefaultWarning(); break;
-        case ExpeditionSituationType::Artefact: kind = Kind::Artefact; iconColor = colors.PrimaryColor(); break;
-        case ExpeditionSituationType::Predicament: kind = Kind::Predicament; iconColor = colors.DefaultDanger(); break;
+        case ExpeditionSituationType::Treasure:
+            kind = Kind::Treasure;
+            iconColor = colors.DefaultNeutral();
+            break;
+        case ExpeditionSituationType::Danger:
+            kind = Kind::Danger;
+            iconColor = colors.DefaultWarning();
+            break;
+        case ExpeditionSituationType::Artefact:
+            kind = Kind::Artefact;
+            iconColor = colors.PrimaryColor();
+            break;
+        case ExpeditionSituationType::Predicament:
+            kind = Kind::Predicament;
+            iconColor = colors.DefaultDanger();
+            break;
         default:
             Engine::PlatformLog::Assert("Unkown or unimplemented situation type: " +
                                         ExpeditionSituation::TypeName(situation->Type()));
@@ -82,8 +94,8 @@ void ExpeditionSituationRailroadItem::_Refresh() {
     size.y = 0.0f;
     currentTween.Kill();
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    sequence.Append(Engine::Tweens::To([this] { return size.y; }, [this](float _height) { size.y = _height; }, height,
-                                       GROWING_DURATION));
+    sequence.Append(Engine::Tweens::To([this] { return size.y; }, [this](float _height) { size.y = _height; },
+                                       height, GROWING_DURATION));
     currentTween = sequence;
 }
 
@@ -120,7 +132,8 @@ void ExpeditionSituationRailroadItem::FullyFill() {
             if (type == ExpeditionSituationType::Danger || type == ExpeditionSituationType::Predicament) {
                 marker = Marker::NeutralDanger;
                 key = "expedition.situation.danger-avoided";
-            } else if (type == ExpeditionSituationType::Treasure || type == ExpeditionSituationType::Artefact) {
+            } else if (type == ExpeditionSituationType::Treasure ||
+                       type == ExpeditionSituationType::Artefact) {
                 marker = Marker::NeutralTreasure;
                 key = "expedition.situation.found-nothing";
             } else {
@@ -129,7 +142,8 @@ void ExpeditionSituationRailroadItem::FullyFill() {
             break;
     }
     resultText = key != nullptr ? i18n::t(key) : std::string();
-    injuriesText = situation->totalCommandoDamages > 0 ? std::to_string(situation->totalCommandoDamages) : std::string();
+    injuriesText =
+        situation->totalCommandoDamages > 0 ? std::to_string(situation->totalCommandoDamages) : std::string();
     deathText = situation->totalDeathCount > 0 ? std::to_string(situation->totalDeathCount) : std::string();
     officerDamagesText =
         situation->totalOfficerDamages > 0 ? std::to_string(situation->totalOfficerDamages) : std::string();
@@ -140,20 +154,26 @@ void ExpeditionSituationRailroadItem::FullyFill() {
 void ExpeditionSituationRailroadItem::RefreshExpandedOrCollapsedState() {
     if (!isHoverable) return;
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Toggle_Light);
-    if (shoulExpand && !isExpanded) Expand();
-    else if (!shoulExpand && isExpanded) Collapse();
+    if (shoulExpand && !isExpanded)
+        Expand();
+    else if (!shoulExpand && isExpanded)
+        Collapse();
 }
 
-void ExpeditionSituationRailroadItem::Resize(Engine::Vector2 _size, float _collapsedAlpha, float _expandedAlpha) {
+void ExpeditionSituationRailroadItem::Resize(Engine::Vector2 _size, float _collapsedAlpha,
+                                             float _expandedAlpha) {
     currentTween.Kill();
     const float duration = FadeIn();
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    sequence.Insert(0.0f, Engine::Tweens::To([this] { return size; }, [this](Engine::Vector2 _value) { size = _value; },
-                                             _size, duration));
+    sequence.Insert(
+        0.0f, Engine::Tweens::To([this] { return size; }, [this](Engine::Vector2 _value) { size = _value; },
+                                 _size, duration));
     sequence.Insert(0.0f, Engine::Tweens::To([this] { return collapsedAlpha; },
-                                             [this](float _alpha) { collapsedAlpha = _alpha; }, _collapsedAlpha, duration));
-    sequence.Insert(0.0f, Engine::Tweens::To([this] { return expandedAlpha; },
-                                             [this](float _alpha) { expandedAlpha = _alpha; }, _expandedAlpha, duration));
+                                             [this](float _alpha) { collapsedAlpha = _alpha; },
+                                             _collapsedAlpha, duration));
+    sequence.Insert(
+        0.0f, Engine::Tweens::To([this] { return expandedAlpha; },
+                                 [this](float _alpha) { expandedAlpha = _alpha; }, _expandedAlpha, duration));
     currentTween = sequence;
 }
 
@@ -246,7 +266,8 @@ ExpeditionSituationRailroadItem* ExpeditionSituationRailroad::LastAddedRailroadI
 
 void ExpeditionSituationRailroad::ClearItems() {
     for (const auto& handle : items)
-        if (ExpeditionSituationRailroadItem* item = handle.Get()) Engine::EngineObject::Destroy(item->gameObject());
+        if (ExpeditionSituationRailroadItem* item = handle.Get())
+            Engine::EngineObject::Destroy(item->gameObject());
     items.clear();
     lastShownSituation = nullptr;
     railroadItemCount = 0;
@@ -258,13 +279,15 @@ void ExpeditionSituationRailroad::SelectStep(int _index) {
     Engine::BaseEventData data;
     DeselectStep();
     selectedIndex = _index;
-    if (ExpeditionSituationRailroadItem* item = items[static_cast<std::size_t>(_index)].Get()) item->OnSelect(data);
+    if (ExpeditionSituationRailroadItem* item = items[static_cast<std::size_t>(_index)].Get())
+        item->OnSelect(data);
 }
 
 void ExpeditionSituationRailroad::DeselectStep() {
     Engine::BaseEventData data;
     if (selectedIndex >= 0 && selectedIndex < static_cast<int>(items.size()))
-        if (ExpeditionSituationRailroadItem* item = items[static_cast<std::size_t>(selectedIndex)].Get()) item->OnDeselect(data);
+        if (ExpeditionSituationRailroadItem* item = items[static_cast<std::size_t>(selectedIndex)].Get())
+            item->OnDeselect(data);
     selectedIndex = -1;
 }
 

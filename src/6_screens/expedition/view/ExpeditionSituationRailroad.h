@@ -38,7 +38,8 @@ public:
     static constexpr float GROWING_DURATION = 0.5f;
 
     ExpeditionSituationRailroadItem() = default;
-    ExpeditionSituationRailroadItem(const ExpeditionSituationRailroadItem& _other) : AbstractAttachable(_other) {}
+    ExpeditionSituationRailroadItem(const ExpeditionSituationRailroadItem& _other)
+        : AbstractAttachable(_other) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<ExpeditionSituationRailroadItem>(*this);
     }

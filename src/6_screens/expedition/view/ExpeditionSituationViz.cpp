@@ -68,7 +68,8 @@ bool HasMiniScene(ExpeditionSituationType _type) {
 // A float of the panel tweened through its address; the panel kills its sequences before it goes.
 Engine::TweenHandle TweenFloat(float& _value, float _end, float _duration) {
     float* value = &_value;
-    return Engine::Tweens::To([value] { return *value; }, [value](float _v) { *value = _v; }, _end, _duration);
+    return Engine::Tweens::To([value] { return *value; }, [value](float _v) { *value = _v; }, _end,
+                              _duration);
 }
 
 Engine::TweenHandle TweenVector(Engine::Vector2& _value, Engine::Vector2 _end, float _duration) {
@@ -97,7 +98,8 @@ float ExpeditionSituationViz::SpeedUp() {
 Engine::SequenceHandle ExpeditionSituationViz::NewSequence(bool _followsSpeedUp) {
     currentTween.Kill();
     currentTween = Engine::Tweens::Sequence();
-    if (_followsSpeedUp) UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, currentTween);
+    if (_followsSpeedUp)
+        UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, currentTween);
     return currentTween;
 }
 
@@ -137,11 +139,12 @@ void ExpeditionSituationViz::Init(ExpeditionProgress& _progress, Engine::GameObj
     allDamage.Reset();
     ResetSituationStepResult();
     expeditionProgress = &_progress;
-    situationWorldPosition =
-        _destinationMarker != nullptr ? Engine::ObjectHandle<Engine::GameObject>(*_destinationMarker) : Engine::ObjectHandle<Engine::GameObject>();
+    situationWorldPosition = _destinationMarker != nullptr
+                                 ? Engine::ObjectHandle<Engine::GameObject>(*_destinationMarker)
+                                 : Engine::ObjectHandle<Engine::GameObject>();
     teamVitalsController = Engine::ObjectHandle<TeamVitalsController>(_teamVitals);
-    sayneteController =
-        _saynetes != nullptr ? Engine::ObjectHandle<SaynetesController>(*_saynetes) : Engine::ObjectHandle<SaynetesController>();
+    sayneteController = _saynetes != nullptr ? Engine::ObjectHandle<SaynetesController>(*_saynetes)
+                                             : Engine::ObjectHandle<SaynetesController>();
     expeditionSituation = nullptr;
     expeditionSituationStepResult = nullptr;
     pickedSaynete.reset();
@@ -201,8 +204,10 @@ void ExpeditionSituationViz::Init(ExpeditionProgress& _progress, Engine::GameObj
 
 void ExpeditionSituationViz::StartSituation() {
     Play(WwiseEventLinkNames::UI_Exp_Event_Appear);
-    if (situationType == ExpeditionSituationType::Final) Play(WwiseEventLinkNames::UI_Exp_Event_ExtractionPoint);
-    else if (situationType == ExpeditionSituationType::Danger) Play(WwiseEventLinkNames::UI_Exp_Event_Danger);
+    if (situationType == ExpeditionSituationType::Final)
+        Play(WwiseEventLinkNames::UI_Exp_Event_ExtractionPoint);
+    else if (situationType == ExpeditionSituationType::Danger)
+        Play(WwiseEventLinkNames::UI_Exp_Event_Danger);
 
     Engine::SequenceHandle sequence = NewSequence(true);
     nameText.clear();
@@ -230,9 +235,12 @@ void ExpeditionSituationViz::StartSituation() {
         // The type is drawn first, then the mini-scene of that type, both on the visual randomizer.
         const int index = randomizer.Range(0, static_cast<int>(types.size()));
         if (!types.empty()) {
-            pickedSaynete = types[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(types.size()) - 1))];
-            if (SaynetesController* saynetes = sayneteController.Get()) saynetes->InitSaynete(*pickedSaynete, randomizer);
-            else Engine::PlatformLog::Assert("Current saynete must not be null");
+            pickedSaynete =
+                types[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(types.size()) - 1))];
+            if (SaynetesController* saynetes = sayneteController.Get())
+                saynetes->InitSaynete(*pickedSaynete, randomizer);
+            else
+                Engine::PlatformLog::Assert("Current saynete must not be null");
         }
         miniSceneAlpha = 0.0f;
         miniSceneSize = {54, 288};
@@ -260,14 +268,18 @@ void ExpeditionSituationViz::RefreshPosition() {
         uiCameraReported = true;
         return;
     }
-    const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(camera, marker->transform().Position());
+    const Engine::Vector2 screen =
+        Engine::RectTransformUtility::WorldToScreenPoint(camera, marker->transform().Position());
     Engine::GameObject* parent = gameObject().Parent();
-    const auto* parentRect = parent != nullptr ? dynamic_cast<const Engine::RectTransform*>(&parent->transform()) : nullptr;
+    const auto* parentRect =
+        parent != nullptr ? dynamic_cast<const Engine::RectTransform*>(&parent->transform()) : nullptr;
     if (parentRect == nullptr) return;
     Engine::Vector2 local;
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, screen, camera, local)) return;
+    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, screen, camera, local))
+        return;
     anchoredPosition = local;
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform())) rect->SetAnchoredPosition(local);
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform()))
+        rect->SetAnchoredPosition(local);
 }
 
 void ExpeditionSituationViz::Update() {
@@ -304,8 +316,10 @@ void ExpeditionSituationViz::ShowSituationStepResult() {
         // From the pool when the command centre set one up for the template.
         Engine::GameObject* icon =
             prefab != nullptr ? prefab->InstantiateInSync(&gameObject(), prefab->PoolInitialized()) : nullptr;
-        if (icon == nullptr) Engine::PlatformLog::Assert("Unable to find the skill icon template " + skillIconId);
-        else skillIcon = Engine::ObjectHandle<Engine::GameObject>(*icon);
+        if (icon == nullptr)
+            Engine::PlatformLog::Assert("Unable to find the skill icon template " + skillIconId);
+        else
+            skillIcon = Engine::ObjectHandle<Engine::GameObject>(*icon);
         skillName = SkillsAndJobs::GetI18nName(skill);
     }
     skillHolderShown = true;
@@ -322,7 +336,8 @@ void ExpeditionSituationViz::ShowSituationStepResult() {
             const ColorsConfiguration& palette = Widgets::Palette::Colors();
             skillIconColor = palette.DefaultPositive();
             if (Engine::GameObject* icon = skillIcon.Get())
-                if (auto* widget = icon->GetComponentInChildren<UI::IconWidget>(true)) widget->SetColor(palette.DefaultPositive());
+                if (auto* widget = icon->GetComponentInChildren<UI::IconWidget>(true))
+                    widget->SetColor(palette.DefaultPositive());
             skillBackground = WithAlpha(palette.DefaultPositive(), 0.25f);
             Play(WwiseEventLinkNames::ExpeditionSituationWin);
         });
@@ -332,17 +347,20 @@ void ExpeditionSituationViz::ShowSituationStepResult() {
             const ColorsConfiguration& palette = Widgets::Palette::Colors();
             skillIconColor = palette.DefaultDanger();
             if (Engine::GameObject* icon = skillIcon.Get())
-                if (auto* widget = icon->GetComponentInChildren<UI::IconWidget>(true)) widget->SetColor(palette.DefaultDanger());
+                if (auto* widget = icon->GetComponentInChildren<UI::IconWidget>(true))
+                    widget->SetColor(palette.DefaultDanger());
             skillBackground = WithAlpha(palette.DefaultDanger(), 0.25f);
             Play(WwiseEventLinkNames::UI_Exp_Event_Fail);
         });
         // The cross lands with an in-circular ease: it speeds up as it shrinks from 2 to 1.
         crossScale = 2.0f;
         float* scale = &crossScale;
-        sequence.Insert(T, Engine::Tweens::To([] { return 0.0f; },
-                                              [scale](float _t) { *scale = 2.0f - (1.0f - std::sqrt(std::max(0.0f, 1.0f - _t * _t))); },
-                                              1.0f, F)
-                               .SetEase(Engine::Ease::Linear));
+        sequence.Insert(
+            T, Engine::Tweens::To(
+                   [] { return 0.0f; },
+                   [scale](float _t) { *scale = 2.0f - (1.0f - std::sqrt(std::max(0.0f, 1.0f - _t * _t))); },
+                   1.0f, F)
+                   .SetEase(Engine::Ease::Linear));
         sequence.Insert(T, TweenFloat(crossAlpha, 1.0f, F));
     }
     sequence.AppendInterval(0.25f);
@@ -377,8 +395,10 @@ void ExpeditionSituationViz::ShowSituationStepResult() {
             textColor = colors.DefaultNeutral();
             headerTarget = colors.DefaultPositive();
             withOutcome = true;
-            if (item.type == Outcomes::OutcomeItemType::Fuel) gainSound = WwiseEventLinkNames::ResourceWinFuel;
-            else if (item.type == Outcomes::OutcomeItemType::Scrap) gainSound = WwiseEventLinkNames::ResourceWinScrap;
+            if (item.type == Outcomes::OutcomeItemType::Fuel)
+                gainSound = WwiseEventLinkNames::ResourceWinFuel;
+            else if (item.type == Outcomes::OutcomeItemType::Scrap)
+                gainSound = WwiseEventLinkNames::ResourceWinScrap;
             else if (situationType == ExpeditionSituationType::Artefact)
                 gainSound = WwiseEventLinkNames::ExpeditionArtefactWin;
         }
@@ -402,8 +422,8 @@ void ExpeditionSituationViz::ShowSituationStepResult() {
             }
             headerColorTarget = headerTarget;
             sequence.Insert(T2, TweenColor(headerColor, headerTarget, F));
-            sequence.Insert(T2, UI::TextTween::Type([this](const std::string& _text) { resultText = _text; }, line,
-                                                    1.0f, true));
+            sequence.Insert(T2, UI::TextTween::Type([this](const std::string& _text) { resultText = _text; },
+                                                    line, 1.0f, true));
         }
     }
     sequence.AppendCallback([this] { StartApplyingDamages(); });
@@ -417,7 +437,8 @@ void ExpeditionSituationViz::StartApplyingDamages() {
         AllDamageShownCb();
         return;
     }
-    oneDamage = vitals->OnOneDamageShown.Subscribe([this](CommandoVitalViz& _line) { OneDamageShownCb(_line); });
+    oneDamage =
+        vitals->OnOneDamageShown.Subscribe([this](CommandoVitalViz& _line) { OneDamageShownCb(_line); });
     allDamage = vitals->OnAllDamageShown.Subscribe([this] { AllDamageShownCb(); });
     vitals->UpdateDamages();
     if (vitals->HasDamagesToDisplay()) {
@@ -429,8 +450,11 @@ void ExpeditionSituationViz::StartApplyingDamages() {
 void ExpeditionSituationViz::OneDamageShownCb(CommandoVitalViz& _line) {
     const bool dead = _line.LastShownLife() <= 0.0f;
     hits.push_back({_line.IsOfficer(), dead});
-    if (!dead) Play(WwiseEventLinkNames::ExpeditionCommandoInjured);
-    else Play(_line.IsOfficer() ? WwiseEventLinkNames::OfficerDies : WwiseEventLinkNames::ExpeditionCommandoDies);
+    if (!dead)
+        Play(WwiseEventLinkNames::ExpeditionCommandoInjured);
+    else
+        Play(_line.IsOfficer() ? WwiseEventLinkNames::OfficerDies
+                               : WwiseEventLinkNames::ExpeditionCommandoDies);
 }
 
 void ExpeditionSituationViz::AllDamageShownCb() {
@@ -454,8 +478,10 @@ void ExpeditionSituationViz::FinalizeSituationVizAnimation() {
         endCall = Engine::Tweens::DelayedCall(1.5f / SpeedUp(), [this] { RaiseEnded(); });
         return;
     }
-    if (pickedSaynete == SayneteType::PredicamentRobot) expeditionProgress->Model().hadKoshMechSaynette = true;
-    if (pickedSaynete == SayneteType::PredicamentSandworm) expeditionProgress->Model().hadSandwormSaynette = true;
+    if (pickedSaynete == SayneteType::PredicamentRobot)
+        expeditionProgress->Model().hadKoshMechSaynette = true;
+    if (pickedSaynete == SayneteType::PredicamentSandworm)
+        expeditionProgress->Model().hadSandwormSaynette = true;
     continueInteractable = true;
     endCall.Kill();
     endCall = TweenFloat(continueAlpha, 1.0f, 0.25f);

@@ -38,8 +38,10 @@ void FakePredictiveAdequationViz::Reset() {
     lastResultHide.Kill();
     runningIndex = -1;
     chainEnded = false;
-    if (UI::UIGroupManager* panel = OwnPanel()) panel->InstantShow();
-    else Engine::PlatformLog::Assert("FakePredictiveAdequationViz needs a panel fader on its object");
+    if (UI::UIGroupManager* panel = OwnPanel())
+        panel->InstantShow();
+    else
+        Engine::PlatformLog::Assert("FakePredictiveAdequationViz needs a panel fader on its object");
     for (const auto& handle : AdequationLine)
         if (UI::UIGroupManager* line = handle.Get()) line->InstantHide(false, false);
 }
@@ -66,24 +68,28 @@ void FakePredictiveAdequationViz::RunAlgorythm(int _index) {
     fraction = 0.0f;
     Engine::ObjectHandle<FakePredictiveAdequationViz> self(*this);
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    sequence.Insert(0.0f, UI::TextTween::Scramble(
-                              [self](const std::string& _shown) {
-                                  FakePredictiveAdequationViz* owner = self.Get();
-                                  if (Engine::UIText* label = owner != nullptr ? owner->textToScramble.Get() : nullptr)
-                                      label->SetText(_shown);
-                              },
-                              std::string(), target, fakeComputeDuration));
-    sequence.Insert(0.0f, Engine::Tweens::To([self] { return self.Get() != nullptr ? self.Get()->fraction : 1.0f; },
-                                             [self](float _fraction) {
-                                                 FakePredictiveAdequationViz* owner = self.Get();
-                                                 if (owner == nullptr) return;
-                                                 owner->fraction = _fraction;
-                                                 if (Engine::UIImage* bar = owner->progessBar.Get()) bar->fillAmount = _fraction;
-                                                 if (Engine::UIText* percent = owner->textPercent.Get())
-                                                     percent->SetText(std::to_string(static_cast<int>(std::floor(_fraction * 100.0f))) + "%");
-                                             },
-                                             1.0f, fakeComputeDuration)
-                              .SetEase(Engine::Ease::Linear));
+    sequence.Insert(
+        0.0f, UI::TextTween::Scramble(
+                  [self](const std::string& _shown) {
+                      FakePredictiveAdequationViz* owner = self.Get();
+                      if (Engine::UIText* label = owner != nullptr ? owner->textToScramble.Get() : nullptr)
+                          label->SetText(_shown);
+                  },
+                  std::string(), target, fakeComputeDuration));
+    sequence.Insert(
+        0.0f,
+        Engine::Tweens::To(
+            [self] { return self.Get() != nullptr ? self.Get()->fraction : 1.0f; },
+            [self](float _fraction) {
+                FakePredictiveAdequationViz* owner = self.Get();
+                if (owner == nullptr) return;
+                owner->fraction = _fraction;
+                if (Engine::UIImage* bar = owner->progessBar.Get()) bar->fillAmount = _fraction;
+                if (Engine::UIText* percent = owner->textPercent.Get())
+                    percent->SetText(std::to_string(static_cast<int>(std::floor(_fraction * 100.0f))) + "%");
+            },
+            1.0f, fakeComputeDuration)
+            .SetEase(Engine::Ease::Linear));
     sequence.OnComplete([self, _index] {
         if (FakePredictiveAdequationViz* owner = self.Get()) owner->EndOfScramble(_index);
     });

@@ -39,13 +39,15 @@ void Radar::OnDestroy() {
 
 float Radar::SafeFrameHalfWidth() const {
     const Engine::GameObject* parent = gameObject().Parent();
-    const auto* frame = parent != nullptr ? dynamic_cast<const Engine::RectTransform*>(&parent->transform()) : nullptr;
+    const auto* frame =
+        parent != nullptr ? dynamic_cast<const Engine::RectTransform*>(&parent->transform()) : nullptr;
     return frame != nullptr ? frame->GetRect().width / 2.0f : 0.0f;
 }
 
 float Radar::SafeFrameHalfHeigth() const {
     const Engine::GameObject* parent = gameObject().Parent();
-    const auto* frame = parent != nullptr ? dynamic_cast<const Engine::RectTransform*>(&parent->transform()) : nullptr;
+    const auto* frame =
+        parent != nullptr ? dynamic_cast<const Engine::RectTransform*>(&parent->transform()) : nullptr;
     return frame != nullptr ? frame->GetRect().height / 2.0f : 0.0f;
 }
 
@@ -53,8 +55,9 @@ void Radar::Init(int _numberOfReductions, Tools::SeededRandomizer& _randomizer) 
     randomizer = &_randomizer;
     finalSize = _randomizer.Range(30, 100);
     if (sizeReductionDistributor != nullptr) sizeReductionDistributor->Release();
-    sizeReductionDistributor = Tools::RandomDistributor::Request(
-        _numberOfReductions, static_cast<double>(defaultSize.x) - finalSize, 20.0, 20000.0, _randomizer.IntValue());
+    sizeReductionDistributor =
+        Tools::RandomDistributor::Request(_numberOfReductions, static_cast<double>(defaultSize.x) - finalSize,
+                                          20.0, 20000.0, _randomizer.IntValue());
     SetDefaultRadar();
 }
 
@@ -89,21 +92,24 @@ Engine::SequenceHandle Radar::MoveTo(Engine::Vector2 _newPosition, Engine::Vecto
     lastKnownPosition = _newPosition;
     currentSize = _newRadarSize;
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    sequence.AppendCallback([] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartRadarMovement); });
+    sequence.AppendCallback(
+        [] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartRadarMovement); });
     sequence.Append(Engine::Tweens::To([this] { return shownPosition; },
                                        [this](Engine::Vector2 _value) {
                                            shownPosition = Snapped(_value);
                                            Apply();
                                        },
                                        _newPosition, MOVE_DURATION));
-    sequence.AppendCallback([] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartRadarZoom); });
+    sequence.AppendCallback(
+        [] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartRadarZoom); });
     sequence.Append(Engine::Tweens::To([this] { return shownSize; },
                                        [this](Engine::Vector2 _value) {
                                            shownSize = Snapped(_value);
                                            Apply();
                                        },
                                        _newRadarSize, MOVE_DURATION));
-    sequence.OnComplete([] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStopRadarMovement); });
+    sequence.OnComplete(
+        [] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStopRadarMovement); });
     movingSequence = sequence;
     return sequence;
 }

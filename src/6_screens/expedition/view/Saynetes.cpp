@@ -66,7 +66,8 @@ void SayneteViz::Init(SayneteType _type) {
 void SayneteViz::Show() {
     gameObject().SetActive(true);
     ++restartCount;
-    if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>()) animator->SetTrigger("Restart");
+    if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>())
+        animator->SetTrigger("Restart");
 }
 
 void SayneteViz::Hide() {

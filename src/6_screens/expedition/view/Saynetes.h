@@ -36,7 +36,8 @@ public:
     std::vector<SayneteType> eligibleSayneteTypes;
 
     SayneteViz() = default;
-    SayneteViz(const SayneteViz& _other) : ComponentOf(_other), eligibleSayneteTypes(_other.eligibleSayneteTypes) {}
+    SayneteViz(const SayneteViz& _other)
+        : ComponentOf(_other), eligibleSayneteTypes(_other.eligibleSayneteTypes) {}
 
     const std::vector<SayneteType>& EligibleSayneteTypes() const { return eligibleSayneteTypes; }
     // Shows the props of that type and hides the others.

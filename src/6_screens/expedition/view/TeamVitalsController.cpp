@@ -61,7 +61,8 @@ void TeamVitalsController::EnsureParts() {
     if (!heroVital) {
         Engine::GameObject& line = part("HeroVital");
         CommandoVitalViz* viz = line.GetComponent<CommandoVitalViz>();
-        heroVital = Engine::ObjectHandle<CommandoVitalViz>(viz != nullptr ? *viz : line.AddComponent<CommandoVitalViz>());
+        heroVital = Engine::ObjectHandle<CommandoVitalViz>(
+            viz != nullptr ? *viz : line.AddComponent<CommandoVitalViz>());
     }
     if (!heroIndicatorViz) {
         Engine::GameObject& indicator = part("HeroIndicator");
@@ -69,7 +70,8 @@ void TeamVitalsController::EnsureParts() {
         heroIndicatorViz = Engine::ObjectHandle<ExpeditionIndicatorOfficerUI>(
             viz != nullptr ? *viz : indicator.AddComponent<ExpeditionIndicatorOfficerUI>());
     }
-    if (!commandoVitalHolder) commandoVitalHolder = Engine::ObjectHandle<Engine::GameObject>(part("CommandoVitals"));
+    if (!commandoVitalHolder)
+        commandoVitalHolder = Engine::ObjectHandle<Engine::GameObject>(part("CommandoVitals"));
     if (!commandoVitalPrefab) {
         Engine::GameObject& line = part("CommandoVitalTemplate");
         if (line.GetComponent<CommandoVitalViz>() == nullptr) line.AddComponent<CommandoVitalViz>();
@@ -219,8 +221,9 @@ void TeamVitalsController::UpdateDamages() {
     sequence.InsertCallback(static_cast<float>(n) * d, [self, ref] {
         TeamVitalsController* owner = self.Get();
         if (owner == nullptr) return;
-        std::erase_if(owner->damageSequences,
-                      [ref](const Engine::SequenceHandle& _s) { return static_cast<Engine::TweenHandle>(_s).Ref() == ref; });
+        std::erase_if(owner->damageSequences, [ref](const Engine::SequenceHandle& _s) {
+            return static_cast<Engine::TweenHandle>(_s).Ref() == ref;
+        });
         owner->OnAllDamageShown.Raise();
     });
     damageSequences.push_back(sequence);

@@ -33,8 +33,8 @@ float RetreatLoss(int _level) {
     static const ExpeditionConfiguration defaults;
     const Configuration* configuration = GameConfig::Configuration();
     if (configuration == nullptr) return defaults.DefaultExpieditionRetreatLossPercent();
-    return configuration->UpgradeConfiguration().GetExpeditionRetreatPercent(_level,
-                                                                             configuration->ExpeditionConfiguration());
+    return configuration->UpgradeConfiguration().GetExpeditionRetreatPercent(
+        _level, configuration->ExpeditionConfiguration());
 }
 
 }  // namespace
@@ -138,7 +138,8 @@ void TransmissionModuleUI::RetreatButtonClick() {
     if (!shown || !buttonZoneShown || !retreatButtonShown || currentExpeditionProgress == nullptr) return;
     const int level = RetreatLevel();
     const int injured = currentExpeditionProgress->GetInjuredCommandosCount();
-    costs = CostsOf(RetreatLoss(level), injured, currentExpeditionProgress->GetInjuredCommandosToKillOnRetreatCount(level),
+    costs = CostsOf(RetreatLoss(level), injured,
+                    currentExpeditionProgress->GetInjuredCommandosToKillOnRetreatCount(level),
                     currentExpeditionProgress->GetScrapToSaveOnRetreat(level));
     const std::string percent = std::to_string(costs.percent);
     const std::string lost = std::to_string(costs.lost);
@@ -146,13 +147,14 @@ void TransmissionModuleUI::RetreatButtonClick() {
     const std::string scrap = std::to_string(costs.scrap);
     leaveTheCommandosText =
         i18n::t("velx.expedition.transmissionModule.retreatButton.withoutInjured", {"PERCENT", percent});
-    leaveTheCommandosDeadText =
-        i18n::t("velx.expedition.transmissionModule.retreatButton.withoutInjured.withDead", {"TOTAL_LOST", lost});
-    leaveTheCommandosSavedText =
-        i18n::t("velx.expedition.transmissionModule.retreatButton.withoutInjured.withSaved", {"TOTAL_SAVED", saved});
-    leaveTheLootText = i18n::t("velx.expedition.transmissionModule.retreatButton.withoutScrap", {"PERCENT", percent});
-    leaveTheLootDetailsText =
-        i18n::t("velx.expedition.transmissionModule.retreatButton.withoutScrap.withSaved", {"TOTAL_SAVED", scrap});
+    leaveTheCommandosDeadText = i18n::t(
+        "velx.expedition.transmissionModule.retreatButton.withoutInjured.withDead", {"TOTAL_LOST", lost});
+    leaveTheCommandosSavedText = i18n::t(
+        "velx.expedition.transmissionModule.retreatButton.withoutInjured.withSaved", {"TOTAL_SAVED", saved});
+    leaveTheLootText =
+        i18n::t("velx.expedition.transmissionModule.retreatButton.withoutScrap", {"PERCENT", percent});
+    leaveTheLootDetailsText = i18n::t(
+        "velx.expedition.transmissionModule.retreatButton.withoutScrap.withSaved", {"TOTAL_SAVED", scrap});
     retreatChoicesShown = true;
 }
 

@@ -122,12 +122,18 @@ AnomalyIndicator::Result AnomalyIndicator::ResultOf(const Events::EventDefinitio
 
 const char* AnomalyIndicator::GetTextFromEvent(const Events::EventDefinition* _event) {
     switch (ResultOf(_event)) {
-        case Result::Story: return "velx.event.scanning.anomaly.story";
-        case Result::Negative: return "velx.event.scanning.anomaly.negative";
-        case Result::Positive: return "velx.event.scanning.anomaly.positive";
-        case Result::LocalRuler: return "velx.event.scanning.anomaly.localruler";
-        case Result::ForcedFight: return "velx.event.scanning.anomaly.forcedfight";
-        case Result::Normal: break;
+        case Result::Story:
+            return "velx.event.scanning.anomaly.story";
+        case Result::Negative:
+            return "velx.event.scanning.anomaly.negative";
+        case Result::Positive:
+            return "velx.event.scanning.anomaly.positive";
+        case Result::LocalRuler:
+            return "velx.event.scanning.anomaly.localruler";
+        case Result::ForcedFight:
+            return "velx.event.scanning.anomaly.forcedfight";
+        case Result::Normal:
+            break;
     }
     return "velx.event.scanning.anomaly.normal";
 }
@@ -138,10 +144,13 @@ Engine::Color AnomalyIndicator::GetColorFromEvent(const Events::EventDefinition*
     switch (ResultOf(_event)) {
         case Result::Negative:
         case Result::LocalRuler:
-        case Result::ForcedFight: return colors->DefaultDanger();
-        case Result::Positive: return colors->DefaultPositive();
+        case Result::ForcedFight:
+            return colors->DefaultDanger();
+        case Result::Positive:
+            return colors->DefaultPositive();
         case Result::Story:
-        case Result::Normal: break;
+        case Result::Normal:
+            break;
     }
     return colors->DefaultNeutral();
 }
@@ -150,10 +159,13 @@ Tools::Audio::WwiseEventLinkNames AnomalyIndicator::GetSoundFromEvent(const Even
     switch (ResultOf(_event)) {
         case Result::Negative:
         case Result::LocalRuler:
-        case Result::ForcedFight: return WwiseEventLinkNames::Anomaly_Signal_Result_Negative;
-        case Result::Positive: return WwiseEventLinkNames::Anomaly_Signal_Result_Positive;
+        case Result::ForcedFight:
+            return WwiseEventLinkNames::Anomaly_Signal_Result_Negative;
+        case Result::Positive:
+            return WwiseEventLinkNames::Anomaly_Signal_Result_Positive;
         case Result::Story:
-        case Result::Normal: break;
+        case Result::Normal:
+            break;
     }
     return WwiseEventLinkNames::Anomaly_Signal_Result_Neutral;
 }
@@ -251,7 +263,8 @@ void AnomalyIndicator::StartScan(Navigation::POI* _poi, Callback _callback) {
     if (invisible) {
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Sfx_GigesField_Activate, &gameObject());
         if (Engine::UIText* text = invisibilityText.Get())
-            sequence.Insert(0.0f, UI::TextTween::Type(WriteInto(text), i18n::t("velx.ui.invisibility.anomaly"), s, false));
+            sequence.Insert(0.0f, UI::TextTween::Type(WriteInto(text),
+                                                      i18n::t("velx.ui.invisibility.anomaly"), s, false));
         if (Engine::Graphic* image = invisibilityImage.Get()) {
             sequence.Insert(0.0f, FadeGraphic(image, 1.0f, s));
             sequence.Insert(0.0f, ScaleGraphic(image, 1.0f, s));
@@ -265,14 +278,17 @@ void AnomalyIndicator::StartScan(Navigation::POI* _poi, Callback _callback) {
                                               [panel](Engine::Vector2 _size) { panel->SetSizeDelta(_size); },
                                               Engine::Vector2{panelSize, 64.0f}, s));
         const Engine::Vector2 end = endPosition;
-        sequence.Insert(4.0f * s, Engine::Tweens::To([panel] { return panel->AnchoredPosition(); },
-                                                     [panel](Engine::Vector2 _p) { panel->SetAnchoredPosition(_p); },
-                                                     end, s));
+        sequence.Insert(
+            4.0f * s,
+            Engine::Tweens::To([panel] { return panel->AnchoredPosition(); },
+                               [panel](Engine::Vector2 _p) { panel->SetAnchoredPosition(_p); }, end, s));
     }
     if (Engine::UIText* text = signalAnomalyText.Get())
-        sequence.Insert(2.0f * s, UI::TextTween::Type(WriteInto(text), i18n::t("velx.event.scanning.anomaly"), s, true));
+        sequence.Insert(
+            2.0f * s, UI::TextTween::Type(WriteInto(text), i18n::t("velx.event.scanning.anomaly"), s, true));
     if (invisible) {
-        if (Engine::Graphic* image = invisibilityImage.Get()) sequence.Insert(5.0f * s, FadeGraphic(image, 0.0f, 0.25f));
+        if (Engine::Graphic* image = invisibilityImage.Get())
+            sequence.Insert(5.0f * s, FadeGraphic(image, 0.0f, 0.25f));
     }
     sequence.InsertCallback(5.0f * s, [callback = std::move(_callback)] {
         if (callback) callback();
@@ -303,7 +319,8 @@ void AnomalyIndicator::FinishScanning(Navigation::POI* _poi, Callback _callback)
     sequence.AppendInterval(f + p + 2.0f * s);
     if (HasTag(event, "special=invisibility")) {
         if (Engine::GameObject* container = invisibilityContainer.Get()) container->SetActive(true);
-        if (Engine::Graphic* image = invisibilityImage.Get()) sequence.Insert(0.0f, FadeGraphic(image, 0.0f, 0.25f));
+        if (Engine::Graphic* image = invisibilityImage.Get())
+            sequence.Insert(0.0f, FadeGraphic(image, 0.0f, 0.25f));
     }
     Engine::Graphic* rings[] = {anomalyIndicator1.Get(), anomalyIndicator2.Get()};
     for (int i = 0; i < 2; ++i) {
@@ -319,23 +336,30 @@ void AnomalyIndicator::FinishScanning(Navigation::POI* _poi, Callback _callback)
     if (Engine::RectTransform* result = RectOf(encounteredAnomalyContainer)) {
         sequence.InsertCallback(f + p, [result] { result->gameObject().SetActive(true); });
         sequence.Insert(f + p, Engine::Tweens::To([result] { return result->SizeDelta().y; },
-                                                  [result](float _h) { result->SetSizeDelta({result->SizeDelta().x, _h}); }, 20.0f, s));
+                                                  [result](float _h) {
+                                                      result->SetSizeDelta({result->SizeDelta().x, _h});
+                                                  },
+                                                  20.0f, s));
     }
     for (Engine::Graphic* glyph : {static_cast<Engine::Graphic*>(anomalyMainImage1.Get()),
                                    static_cast<Engine::Graphic*>(anomalyMainImage2.Get()),
                                    static_cast<Engine::Graphic*>(signalAnomalyText.Get())}) {
         if (glyph != nullptr) sequence.Insert(f + p, ColorGraphic(glyph, neutral, s));
     }
-    if (Engine::Graphic* back = background.Get()) sequence.Insert(f + p, ColorGraphic(back, Darkened(resultColor), s));
+    if (Engine::Graphic* back = background.Get())
+        sequence.Insert(f + p, ColorGraphic(back, Darkened(resultColor), s));
     if (Engine::UIText* text = encounteredAnomalyText.Get()) {
         sequence.InsertCallback(f + p, [text, resultColor] { text->color = resultColor; });
-        sequence.Insert(f + p + s, UI::TextTween::Type(WriteInto(text), i18n::t(GetTextFromEvent(event)), s, true));
+        sequence.Insert(f + p + s,
+                        UI::TextTween::Type(WriteInto(text), i18n::t(GetTextFromEvent(event)), s, true));
     }
     if (Engine::UIText* text = signalAnomalyText.Get())
         sequence.Insert(f + p + s,
-                        UI::TextTween::Type(WriteInto(text), i18n::t("velx.event.scanning.anomaly.encountered"), s, true));
+                        UI::TextTween::Type(WriteInto(text),
+                                            i18n::t("velx.event.scanning.anomaly.encountered"), s, true));
     const WwiseEventLinkNames sound = GetSoundFromEvent(event);
-    sequence.InsertCallback(f + p + s, [this, sound] { WwiseEventLinks::TriggerNamedLink(sound, &gameObject()); });
+    sequence.InsertCallback(f + p + s,
+                            [this, sound] { WwiseEventLinks::TriggerNamedLink(sound, &gameObject()); });
     sequence.OnComplete([callback = std::move(_callback)] {
         if (callback) callback();
     });

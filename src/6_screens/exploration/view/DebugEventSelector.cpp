@@ -171,9 +171,15 @@ const std::string& DebugEventSelector::MessageText() const {
     return text != nullptr ? text->Text() : none;
 }
 
-UI::TextInputField* DebugEventSelector::FilterInput() const { return filterInput.Get(); }
-Engine::Toggle* DebugEventSelector::IsSunToggle() const { return isSun.Get(); }
-Engine::Toggle* DebugEventSelector::HasShopToggle() const { return hasShop.Get(); }
+UI::TextInputField* DebugEventSelector::FilterInput() const {
+    return filterInput.Get();
+}
+Engine::Toggle* DebugEventSelector::IsSunToggle() const {
+    return isSun.Get();
+}
+Engine::Toggle* DebugEventSelector::HasShopToggle() const {
+    return hasShop.Get();
+}
 
 Engine::Toggle* DebugEventSelector::Row(int _index) const {
     if (_index < 0 || _index >= static_cast<int>(items.size())) return nullptr;
@@ -213,7 +219,8 @@ void DebugEventSelector::BuildPanel() {
     field.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&frame);
     field.characterLimit = 64;
     filterInput = Engine::ObjectHandle<UI::TextInputField>(field);
-    subscriptions.push_back(field.onValueChanged.Subscribe([this](const std::string&) { OnFilterChanged(); }));
+    subscriptions.push_back(
+        field.onValueChanged.Subscribe([this](const std::string&) { OnFilterChanged(); }));
 
     isSun = Engine::ObjectHandle<Engine::Toggle>(CheckBox(box, "IsSun", {16, -116}, "At a sun"));
     hasShop = Engine::ObjectHandle<Engine::Toggle>(CheckBox(box, "HasShop", {180, -116}, "With a shop"));
@@ -294,7 +301,8 @@ void DebugEventSelector::BuildPossibleEventList() {
         const Events::EventDefinition& event = *definitions[static_cast<std::size_t>(i)];
         Engine::GameObject& row = Engine::EngineObject::Instantiate(*templateRow, holder);
         row.SetName(std::to_string(i) + "_" + event.Id());
-        static_cast<Engine::RectTransform&>(row.transform()).SetAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
+        static_cast<Engine::RectTransform&>(row.transform())
+            .SetAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
         if (auto* label = row.GetComponentInChildren<Engine::UIText>(true)) {
             label->SetText(std::to_string(i) + "_" + event.Id());
             // Story events read in blue.
@@ -335,7 +343,8 @@ void DebugEventSelector::SelectEvent(int _index, bool _play) {
         eventIndex = _index;
     }
     if (_play) TestEvent(*definitions[static_cast<std::size_t>(_index)]);
-    if (Engine::UIText* text = messageText.Get()) text->SetText(std::to_string(_index) + "/" + std::to_string(count));
+    if (Engine::UIText* text = messageText.Get())
+        text->SetText(std::to_string(_index) + "/" + std::to_string(count));
 }
 
 void DebugEventSelector::ScrollTo(int _index) {
@@ -367,7 +376,8 @@ void DebugEventSelector::TestEvent(const Events::EventDefinition& _event) {
     Navigation::NavigationSystem* system = player != nullptr ? player->CurrentSystem() : nullptr;
     if (system == nullptr) return;
     const bool sun = _event.HasTag("background=sun-any") || (isSun && isSun.Get()->IsOn());
-    const Navigation::POICategory category = sun ? Navigation::POICategory::Sun : Navigation::POICategory::Beacon;
+    const Navigation::POICategory category =
+        sun ? Navigation::POICategory::Sun : Navigation::POICategory::Beacon;
     const std::string name(TEST_POI_NAME);
     auto poi = std::make_shared<Navigation::POI>(category, system, Tools::SeededRandomizer(-1), &name, false);
     if (hasShop && hasShop.Get()->IsOn()) {
@@ -392,9 +402,9 @@ Engine::Routine DebugEventSelector::SelectCurrentAtEndOfFrame() {
     const Navigation::POI* poi = player != nullptr ? player->CurrentPOI() : nullptr;
     if (poi == nullptr) co_return;
     const auto& id = poi->EventId();
-    const auto found = std::find_if(definitions.begin(), definitions.end(), [&](const Events::EventDefinition* _event) {
-        return id.has_value() && _event->Id() == *id;
-    });
+    const auto found = std::find_if(
+        definitions.begin(), definitions.end(),
+        [&](const Events::EventDefinition* _event) { return id.has_value() && _event->Id() == *id; });
     if (found != definitions.end()) {
         SelectEvent(static_cast<int>(found - definitions.begin()), false);
     } else if (Engine::UIText* text = messageText.Get()) {

@@ -31,11 +31,16 @@ ShopItem* ExplorationPOIStationButton::Item() const {
 void ExplorationPOIStationButton::_Init() {
     ListItemButtonUI::_Init();
     if (PlayerStatus::PlayerState* player = GameState::PlayerState())
-        scrapChanged = player->OnScrapChanged.Subscribe([this](int _scrap, int _delta) { OnScrapChangedCb(_scrap, _delta); });
-    if (ShopItem* item = Item()) stockChanged = item->OnStockChanged().Subscribe([this](int _stock) { AdjustToStock(_stock); });
-    if (PlayerStatus::BattleshipState* ship = StationShip(); ship != nullptr && ship->BattleshipLife() != nullptr)
+        scrapChanged = player->OnScrapChanged.Subscribe(
+            [this](int _scrap, int _delta) { OnScrapChangedCb(_scrap, _delta); });
+    if (ShopItem* item = Item())
+        stockChanged = item->OnStockChanged().Subscribe([this](int _stock) { AdjustToStock(_stock); });
+    if (PlayerStatus::BattleshipState* ship = StationShip();
+        ship != nullptr && ship->BattleshipLife() != nullptr)
         lifeChanged = ship->BattleshipLife()->OnLifeChange.Subscribe(
-            [this](PlayerStatus::BattleshipLife& _life, float _amount) { AdjustToBattleshipLife(_life, _amount); });
+            [this](PlayerStatus::BattleshipLife& _life, float _amount) {
+                AdjustToBattleshipLife(_life, _amount);
+            });
 }
 
 void ExplorationPOIStationButton::_Reset() {
@@ -61,7 +66,8 @@ bool ExplorationPOIStationButton::IsActive() {
     const ShopItem* item = Item();
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
     const PlayerStatus::BattleshipState* ship = StationShip();
-    if (item == nullptr || player == nullptr || item->Stock() <= 0 || !player->CanPayScrap(item->Price())) return false;
+    if (item == nullptr || player == nullptr || item->Stock() <= 0 || !player->CanPayScrap(item->Price()))
+        return false;
     switch (item->Type()) {
         case ShopItemType::SquadronRepair:
             return ship != nullptr && ship->HasDamagedSquadrons();
@@ -83,8 +89,10 @@ void ExplorationPOIStationResaleButton::UpdateButtonAppearance() {
     ExplorationPOIStationButton::UpdateButtonAppearance();
     const ShopItem* item = Item();
     if (item == nullptr) return;
-    const bool repairOrHeal = item->Type() == ShopItemType::SquadronRepair || item->Type() == ShopItemType::OfficerHeal;
-    if (Engine::UIText* info = infoText.Get(); info != nullptr && !repairOrHeal) info->SetText(std::to_string(item->ResalePrice()));
+    const bool repairOrHeal =
+        item->Type() == ShopItemType::SquadronRepair || item->Type() == ShopItemType::OfficerHeal;
+    if (Engine::UIText* info = infoText.Get(); info != nullptr && !repairOrHeal)
+        info->SetText(std::to_string(item->ResalePrice()));
     if (Engine::UIText* sub = subText.Get()) sub->SetText("");
 }
 

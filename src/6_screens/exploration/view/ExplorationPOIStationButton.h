@@ -25,7 +25,9 @@ public:
     ExplorationPOIStationButton() = default;
     ExplorationPOIStationButton(const ExplorationPOIStationButton& _other) : ListItemButtonUI(_other) {}
     ~ExplorationPOIStationButton() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExplorationPOIStationButton>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ExplorationPOIStationButton>(*this);
+    }
 
     ShopItem* Item() const;
 
@@ -51,7 +53,8 @@ private:
 class ExplorationPOIStationResaleButton : public ExplorationPOIStationButton {
 public:
     ExplorationPOIStationResaleButton() = default;
-    ExplorationPOIStationResaleButton(const ExplorationPOIStationResaleButton& _other) : ExplorationPOIStationButton(_other) {}
+    ExplorationPOIStationResaleButton(const ExplorationPOIStationResaleButton& _other)
+        : ExplorationPOIStationButton(_other) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<ExplorationPOIStationResaleButton>(*this);
     }

@@ -7,7 +7,8 @@
 
 namespace Velmora::Exploration {
 
-void HoloShape::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect, Engine::Color tint) {
+void HoloShape::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect,
+                             Engine::Color tint) {
     const Engine::Color painted = Modulate(color, tint);
     const auto at = [&](Engine::Vector2 _p, Engine::Color _c) {
         return Engine::RenderVertex{{rect.x + _p.x, rect.y + _p.y}, {0.0f, 0.0f}, _c};
@@ -41,12 +42,15 @@ void HoloShape::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engin
         const int n = disc.segments < 3 ? 3 : disc.segments;
         for (int k = 0; k < n; ++k) {
             const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(n);
-            const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k + 1) / static_cast<float>(n);
+            const float a1 =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(k + 1) / static_cast<float>(n);
             out.push_back(at(disc.centre, discColor));
-            out.push_back(at({disc.centre.x + std::cos(a0) * disc.radius, disc.centre.y + std::sin(a0) * disc.radius},
-                             discColor));
-            out.push_back(at({disc.centre.x + std::cos(a1) * disc.radius, disc.centre.y + std::sin(a1) * disc.radius},
-                             discColor));
+            out.push_back(
+                at({disc.centre.x + std::cos(a0) * disc.radius, disc.centre.y + std::sin(a0) * disc.radius},
+                   discColor));
+            out.push_back(
+                at({disc.centre.x + std::cos(a1) * disc.radius, disc.centre.y + std::sin(a1) * disc.radius},
+                   discColor));
         }
     }
 }

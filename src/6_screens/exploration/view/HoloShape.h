@@ -24,7 +24,8 @@ public:
     float lineWidth = 2.0f;
     std::vector<Disc> discs;
 
-    void PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect, Engine::Color tint) override;
+    void PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect,
+                      Engine::Color tint) override;
 };
 
 }  // namespace Velmora::Exploration

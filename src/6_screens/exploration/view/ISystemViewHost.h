@@ -43,7 +43,8 @@ public:
     virtual void HideRefuellingElements() = 0;
     virtual void StopStarMapGlowing() = 0;
     // Plays the point of interest's event as a dialog on the bridge, its draws from `_randomizer`.
-    virtual void PlayEventDialog(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer) = 0;
+    virtual void PlayEventDialog(const std::string& _eventId,
+                                 std::shared_ptr<Tools::SeededRandomizer> _randomizer) = 0;
     // The upgrade screen: toggled (the callback runs when it next closes), or hidden at once.
     virtual void ToggleUpgradeView(Callback _onClosed) { (void)_onClosed; }
     virtual void HideUpgradeView() {}

@@ -30,8 +30,8 @@ namespace Velmora::Exploration {
 
 namespace {
 
-using Tools::Internationalization::i18n;
 using Tools::PlatformOverride;
+using Tools::Internationalization::i18n;
 
 bool Handheld() {
     return PlatformOverride::IsMobile() || PlatformOverride::IsConsole();
@@ -111,7 +111,8 @@ void ItemSelectionPanel::OpenDropPanel(const std::vector<std::shared_ptr<UI::ILi
         ship != nullptr ? ship->GetFirstOverflowingPropType() : std::nullopt;
     const std::string kindText =
         kind ? i18n::t("velx.exploration.selectablesPanel." + KindName(*kind)) : std::string();
-    if (Engine::UIText* title = titleText.Get()) title->SetText(i18n::t("velx.exploration.selectablesPanel.drop.title"));
+    if (Engine::UIText* title = titleText.Get())
+        title->SetText(i18n::t("velx.exploration.selectablesPanel.drop.title"));
     if (Engine::UIText* info = infoText.Get())
         info->SetText(i18n::t("velx.exploration.selectablesPanel.drop.info", {"type", kindText}));
     if (Engine::UIText* warning = warningMessage.Get())
@@ -165,19 +166,23 @@ void ItemSelectionPanel::GenerateDropList(const std::vector<std::shared_ptr<UI::
         entry.button = Engine::ObjectHandle<DropItemButtonUI>(*button);
         auto asDrop = [](UI::ListItemButtonUI& _b) { return dynamic_cast<DropItemButtonUI*>(&_b); };
         if (PlatformOverride::IsStandalone()) {
-            entry.subscriptions.push_back(button->OnPointerClicked.Subscribe([this, asDrop](UI::ListItemButtonUI& _b) {
-                if (DropItemButtonUI* b = asDrop(_b)) OnDropItem(*b);
-            }));
-            entry.subscriptions.push_back(button->OnPointerEntered.Subscribe([this, asDrop](UI::ListItemButtonUI& _b) {
-                if (DropItemButtonUI* b = asDrop(_b)) ShowPopupFor(*b);
-            }));
-            entry.subscriptions.push_back(button->OnPointerExited.Subscribe([this](UI::ListItemButtonUI&) { HidePopup(); }));
+            entry.subscriptions.push_back(
+                button->OnPointerClicked.Subscribe([this, asDrop](UI::ListItemButtonUI& _b) {
+                    if (DropItemButtonUI* b = asDrop(_b)) OnDropItem(*b);
+                }));
+            entry.subscriptions.push_back(
+                button->OnPointerEntered.Subscribe([this, asDrop](UI::ListItemButtonUI& _b) {
+                    if (DropItemButtonUI* b = asDrop(_b)) ShowPopupFor(*b);
+                }));
+            entry.subscriptions.push_back(
+                button->OnPointerExited.Subscribe([this](UI::ListItemButtonUI&) { HidePopup(); }));
         } else if (Handheld()) {
             entry.subscriptions.push_back(button->OnPointerClicked.Subscribe(
                 [this, asDrop](UI::ListItemButtonUI& _b) { OnDropButtonSelected(asDrop(_b)); }));
-            entry.subscriptions.push_back(button->OnLongPressEnded.Subscribe([this, asDrop](UI::ListItemButtonUI& _b) {
-                if (DropItemButtonUI* b = asDrop(_b)) OnDropItem(*b);
-            }));
+            entry.subscriptions.push_back(
+                button->OnLongPressEnded.Subscribe([this, asDrop](UI::ListItemButtonUI& _b) {
+                    if (DropItemButtonUI* b = asDrop(_b)) OnDropItem(*b);
+                }));
         }
         wired.push_back(std::move(entry));
     }
@@ -187,7 +192,8 @@ void ItemSelectionPanel::ShowPopupFor(DropItemButtonUI& _button) {
     InfoPanels::UnitInfoPopupUI* popup = infoPopup.Get();
     const UI::IListItem* item = _button.ListItem().get();
     if (popup == nullptr || item == nullptr || item->Item() == nullptr) return;
-    const Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&_button.gameObject().transform());
+    const Engine::RectTransform* rect =
+        dynamic_cast<Engine::RectTransform*>(&_button.gameObject().transform());
     if (rect != nullptr) popup->ShowBesideWidget(InfoPanels::InfoSubject::Ref(item->Item()), *rect);
 }
 
@@ -253,9 +259,11 @@ void ItemSelectionPanel::Update() {
     using Engine::Input;
     using Engine::KeyCode;
     using UI::InputManager;
-    if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") || InputManager::Pressed("LStickDown"))
+    if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") ||
+        InputManager::Pressed("LStickDown"))
         MoveSelection(1);
-    else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") || InputManager::Pressed("LStickUp"))
+    else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") ||
+             InputManager::Pressed("LStickUp"))
         MoveSelection(-1);
     else if (InputManager::Pressed("Validate"))
         OnActionButtonClickedCb();

@@ -36,7 +36,9 @@ class DropItemButtonUI : public UI::ListItemButtonUI {
 public:
     DropItemButtonUI() = default;
     DropItemButtonUI(const DropItemButtonUI& _other) : ListItemButtonUI(_other) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DropItemButtonUI>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<DropItemButtonUI>(*this);
+    }
 
     Engine::ObjectHandle<Engine::GameObject> selectedImage;
 
@@ -63,7 +65,9 @@ public:
 
     ItemSelectionPanel() = default;
     ItemSelectionPanel(const ItemSelectionPanel& _other) : Component(_other) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ItemSelectionPanel>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ItemSelectionPanel>(*this);
+    }
 
     Engine::Event<> OnClosed;
 

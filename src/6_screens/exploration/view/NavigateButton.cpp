@@ -10,7 +10,8 @@ void NavigateButton::Start() {
     GenericButton::Start();
     if (PlayerStatus::PlayerState* player = GameState::PlayerState()) {
         fuelChanged = player->OnFuelChanged.Subscribe([this](int, int _fuel) {
-            lockContext = _fuel == 0 ? (lockContext | NavigateLockContext::Fuel) : (lockContext & ~NavigateLockContext::Fuel);
+            lockContext = _fuel == 0 ? (lockContext | NavigateLockContext::Fuel)
+                                     : (lockContext & ~NavigateLockContext::Fuel);
             UpdateInteractableStatus();
         });
         if (player->Fuel() == 0) lockContext = lockContext | NavigateLockContext::Fuel;
@@ -35,7 +36,8 @@ void NavigateButton::Unlock(NavigateLockContext _context) {
 
 void NavigateButton::UpdateInteractableStatus() {
     interactable = lockContext == NavigateLockContext::None;
-    if (Tools::Internationalization::UITranslate* text = label.Get()) text->UpdateKey(NavigateButtonLabelKey(lockContext));
+    if (Tools::Internationalization::UITranslate* text = label.Get())
+        text->UpdateKey(NavigateButtonLabelKey(lockContext));
 }
 
 }  // namespace Velmora::Exploration

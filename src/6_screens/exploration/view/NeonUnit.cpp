@@ -23,7 +23,8 @@ using Tools::Audio::WwiseEventLinks;
 
 Engine::Color GaugeColor(bool _isFromUpgrade) {
     const Configuration* configuration = GameConfig::Configuration();
-    Engine::Color color = _isFromUpgrade ? Engine::Color{0.0f, 0.85f, 1.0f, 1.0f} : Engine::Color{0.8f, 0.8f, 0.8f, 1.0f};
+    Engine::Color color =
+        _isFromUpgrade ? Engine::Color{0.0f, 0.85f, 1.0f, 1.0f} : Engine::Color{0.8f, 0.8f, 0.8f, 1.0f};
     if (configuration != nullptr) {
         color = _isFromUpgrade ? configuration->ColorsConfiguration().PrimaryColor()
                                : configuration->ColorsConfiguration().DefaultNeutral();
@@ -35,8 +36,12 @@ Engine::Color GaugeColor(bool _isFromUpgrade) {
 }  // namespace
 
 NeonUnit::NeonUnit(const NeonUnit& _other)
-    : ComponentOf(_other), counter(_other.counter), gauge(_other.gauge), gaugeStep(_other.gaugeStep),
-      Deactivated(_other.Deactivated), sections(_other.sections) {}
+    : ComponentOf(_other),
+      counter(_other.counter),
+      gauge(_other.gauge),
+      gaugeStep(_other.gaugeStep),
+      Deactivated(_other.Deactivated),
+      sections(_other.sections) {}
 
 void NeonUnit::Init(int _minFuel, int _maxFuel, bool _isFromUpgrade) {
     sections.Init(_minFuel, _maxFuel);
@@ -64,9 +69,11 @@ void NeonUnit::SetSizeFromPercent(const RefuelPercents& _basePercent) {
         Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&step->gameObject().transform());
         if (rect == nullptr) continue;
         Engine::GameObject* parent = step->gameObject().Parent();
-        Engine::RectTransform* parentRect = parent != nullptr ? dynamic_cast<Engine::RectTransform*>(&parent->transform()) : nullptr;
+        Engine::RectTransform* parentRect =
+            parent != nullptr ? dynamic_cast<Engine::RectTransform*>(&parent->transform()) : nullptr;
         const float parentHeight = parentRect != nullptr ? parentRect->GetRect().height : 0.0f;
-        rect->SetSizeDelta({rect->SizeDelta().x, (parentHeight - static_cast<float>(sections.Spacing())) * sections.StepPercent(i)});
+        rect->SetSizeDelta({rect->SizeDelta().x, (parentHeight - static_cast<float>(sections.Spacing())) *
+                                                     sections.StepPercent(i)});
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, bottom});
         if (sections.SectionShown(i)) bottom += rect->SizeDelta().y + 1.0f;
     }
@@ -77,12 +84,14 @@ void NeonUnit::AnimateFuelGeneration(int _fuelGenerated, bool _instant, std::fun
     Engine::UIImage* bar = gauge.Get();
     if (bar != nullptr) bar->fillAmount = 0.0f;
     CleanGaugeAnimation();
-    if (!_instant) WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionSkillMatchingStartComputing);
+    if (!_instant)
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionSkillMatchingStartComputing);
     gaugeAnimation = Engine::Tweens::Sequence();
     Engine::ObjectHandle<Engine::UIImage> barHandle = gauge;
     auto fill = Engine::Tweens::To([barHandle] { return barHandle ? barHandle.Get()->fillAmount : 0.0f; },
                                    [barHandle](float _value) {
-                                       if (Engine::UIImage* image = barHandle.Get()) image->fillAmount = _value;
+                                       if (Engine::UIImage* image = barHandle.Get())
+                                           image->fillAmount = _value;
                                    },
                                    fuelEarningPercent, _instant ? INSTANT_FILL_DURATION : FILL_DURATION);
     // The engine has no sine ease; the quadratic ease-out is its nearest.

@@ -36,7 +36,8 @@ public:
 
     void Init(int _minFuel = 0, int _maxFuel = 3, bool _isFromUpgrade = false);
     void SetSizeFromPercent(const RefuelPercents& _basePercent);
-    void AnimateFuelGeneration(int _fuelGenerated, bool _instant = false, std::function<void()> _callback = {});
+    void AnimateFuelGeneration(int _fuelGenerated, bool _instant = false,
+                               std::function<void()> _callback = {});
     void CleanGaugeAnimation();
 
     const NeonUnitSections& Sections() const { return sections; }

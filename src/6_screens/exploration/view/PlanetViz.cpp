@@ -31,8 +31,7 @@ using Tools::Internationalization::i18n;
 
 Engine::Color PrimaryColor() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
-                                    : Palette::ACCENT;
+    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : Palette::ACCENT;
 }
 
 // Unity's spherical interpolation of two positions: the direction turns, the length blends.
@@ -65,16 +64,27 @@ void SetShown(const Engine::ObjectHandle<Engine::GameObject>& _object, bool _sho
 }  // namespace
 
 PlanetViz::PlanetViz(const PlanetViz& _other)
-    : ComponentOf(_other), threatIcon(_other.threatIcon), expeditionIcon(_other.expeditionIcon),
-      stationIcon(_other.stationIcon), forgeIcon(_other.forgeIcon), lockedIcon(_other.lockedIcon),
-      questIcon(_other.questIcon), fuelIcon(_other.fuelIcon), haloHover(_other.haloHover), here(_other.here),
-      statusMaterial(_other.statusMaterial), body(_other.body), colliderRadius(_other.colliderRadius) {}
+    : ComponentOf(_other),
+      threatIcon(_other.threatIcon),
+      expeditionIcon(_other.expeditionIcon),
+      stationIcon(_other.stationIcon),
+      forgeIcon(_other.forgeIcon),
+      lockedIcon(_other.lockedIcon),
+      questIcon(_other.questIcon),
+      fuelIcon(_other.fuelIcon),
+      haloHover(_other.haloHover),
+      here(_other.here),
+      statusMaterial(_other.statusMaterial),
+      body(_other.body),
+      colliderRadius(_other.colliderRadius) {}
 
 void PlanetViz::Init(POI* _poi, Exploration::SystemPOIButton* _systemPoiButton, Engine::Graphic* _ellipsis) {
     poi = _poi != nullptr ? _poi->weak_from_this() : std::weak_ptr<POI>();
-    POIButton = _systemPoiButton != nullptr ? Engine::ObjectHandle<Exploration::SystemPOIButton>(*_systemPoiButton)
-                                            : Engine::ObjectHandle<Exploration::SystemPOIButton>();
-    ellipsis = _ellipsis != nullptr ? Engine::ObjectHandle<Engine::Graphic>(*_ellipsis) : Engine::ObjectHandle<Engine::Graphic>();
+    POIButton = _systemPoiButton != nullptr
+                    ? Engine::ObjectHandle<Exploration::SystemPOIButton>(*_systemPoiButton)
+                    : Engine::ObjectHandle<Exploration::SystemPOIButton>();
+    ellipsis = _ellipsis != nullptr ? Engine::ObjectHandle<Engine::Graphic>(*_ellipsis)
+                                    : Engine::ObjectHandle<Engine::Graphic>();
     Refresh();
     iconList.clear();
     iconPositionList.clear();
@@ -98,7 +108,8 @@ POI* PlanetViz::PoiModel() const {
 bool PlanetViz::IsCurrent() const {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
     const POI* model = PoiModel();
-    return player != nullptr && model != nullptr && player->CurrentPOIInitialized() && player->CurrentPOI() == model;
+    return player != nullptr && model != nullptr && player->CurrentPOIInitialized() &&
+           player->CurrentPOI() == model;
 }
 
 void PlanetViz::Refresh() {
@@ -141,7 +152,8 @@ void PlanetViz::SlideIcons(float _t, bool _out) {
         offset += 1.0f;
         const Engine::Vector3 rest = iconPositionList[i];
         const Engine::Vector3 slid{0.0f, -offset * ICON_SLIDE_UNIT, 0.0f};
-        icon->transform().SetLocalPosition(_out ? SlerpPosition(rest, slid, _t) : SlerpPosition(slid, rest, _t));
+        icon->transform().SetLocalPosition(_out ? SlerpPosition(rest, slid, _t)
+                                                : SlerpPosition(slid, rest, _t));
     }
 }
 
@@ -152,13 +164,14 @@ void PlanetViz::Highlight() {
     highlightTween = Engine::Tweens::Sequence();
     Engine::ObjectHandle<Engine::GameObject> halo = haloHover;
     if (Engine::GameObject* object = halo.Get()) object->SetActive(true);
-    highlightTween.Insert(0.0f, Engine::Tweens::To(
-                                    [halo] { return halo ? halo.Get()->transform().LocalScale() : Engine::Vector3::One(); },
-                                    [halo](Engine::Vector3 _v) {
-                                        if (Engine::GameObject* object = halo.Get()) object->transform().SetLocalScale(_v);
-                                    },
-                                    Engine::Vector3{HALO_HIGHLIGHTED_SCALE, HALO_HIGHLIGHTED_SCALE, HALO_HIGHLIGHTED_SCALE},
-                                    HIGHLIGHT_DURATION));
+    highlightTween.Insert(
+        0.0f, Engine::Tweens::To(
+                  [halo] { return halo ? halo.Get()->transform().LocalScale() : Engine::Vector3::One(); },
+                  [halo](Engine::Vector3 _v) {
+                      if (Engine::GameObject* object = halo.Get()) object->transform().SetLocalScale(_v);
+                  },
+                  Engine::Vector3{HALO_HIGHLIGHTED_SCALE, HALO_HIGHLIGHTED_SCALE, HALO_HIGHLIGHTED_SCALE},
+                  HIGHLIGHT_DURATION));
     highlightProgress = 0.0f;
     highlightTween.Insert(0.0f, Engine::Tweens::To([this] { return highlightProgress; },
                                                    [this](float _v) {
@@ -174,12 +187,13 @@ void PlanetViz::UnHighlight() {
     if (highlightTween.IsActive()) highlightTween.Kill();
     highlightTween = Engine::Tweens::Sequence();
     Engine::ObjectHandle<Engine::GameObject> halo = haloHover;
-    highlightTween.Insert(0.0f, Engine::Tweens::To(
-                                    [halo] { return halo ? halo.Get()->transform().LocalScale() : Engine::Vector3::One(); },
-                                    [halo](Engine::Vector3 _v) {
-                                        if (Engine::GameObject* object = halo.Get()) object->transform().SetLocalScale(_v);
-                                    },
-                                    Engine::Vector3{0.2f, 0.1f, 1.0f}, HIGHLIGHT_DURATION));
+    highlightTween.Insert(
+        0.0f, Engine::Tweens::To(
+                  [halo] { return halo ? halo.Get()->transform().LocalScale() : Engine::Vector3::One(); },
+                  [halo](Engine::Vector3 _v) {
+                      if (Engine::GameObject* object = halo.Get()) object->transform().SetLocalScale(_v);
+                  },
+                  Engine::Vector3{0.2f, 0.1f, 1.0f}, HIGHLIGHT_DURATION));
     highlightProgress = 0.0f;
     highlightTween.Insert(0.0f, Engine::Tweens::To([this] { return highlightProgress; },
                                                    [this](float _v) {
@@ -194,8 +208,10 @@ void PlanetViz::UnHighlight() {
 
 std::vector<Engine::GameObject*> PlanetViz::FadedParts() const {
     std::vector<Engine::GameObject*> parts;
-    for (const auto* icon : {&expeditionIcon, &fuelIcon, &lockedIcon, &questIcon, &stationIcon, &forgeIcon, &threatIcon}) {
-        if (Engine::GameObject* object = icon->Get(); object != nullptr && object->ActiveSelf()) parts.push_back(object);
+    for (const auto* icon :
+         {&expeditionIcon, &fuelIcon, &lockedIcon, &questIcon, &stationIcon, &forgeIcon, &threatIcon}) {
+        if (Engine::GameObject* object = icon->Get(); object != nullptr && object->ActiveSelf())
+            parts.push_back(object);
     }
     return parts;
 }
@@ -205,15 +221,15 @@ void PlanetViz::Fade(float _alpha) {
     fadeTween = Engine::Tweens::Sequence();
     std::vector<Engine::ObjectHandle<Engine::Graphic>> graphics;
     for (Engine::GameObject* part : FadedParts()) {
-        if (Engine::Graphic* graphic = part->GetComponent<Engine::Graphic>())
-            graphics.emplace_back(*graphic);
+        if (Engine::Graphic* graphic = part->GetComponent<Engine::Graphic>()) graphics.emplace_back(*graphic);
     }
     if (body) graphics.push_back(body);
     if (ellipsis) graphics.push_back(ellipsis);
     for (const auto& handle : graphics) {
         fadeTween.Insert(0.0f, Engine::Tweens::To([handle] { return handle ? handle.Get()->color.a : 1.0f; },
                                                   [handle](float _a) {
-                                                      if (Engine::Graphic* graphic = handle.Get()) graphic->color.a = _a;
+                                                      if (Engine::Graphic* graphic = handle.Get())
+                                                          graphic->color.a = _a;
                                                   },
                                                   _alpha, FADE_DURATION));
     }
@@ -244,7 +260,8 @@ void PlanetViz::OnPointerExit(Engine::PointerEventData&) {
 
 bool PlanetViz::ValidateLongPressStart(Engine::PointerEventData& _eventData) {
     const POI* model = PoiModel();
-    return _eventData.button == Engine::PointerEventData::InputButton::Left && model != nullptr && !model->lockedForTuto && !IsCurrent();
+    return _eventData.button == Engine::PointerEventData::InputButton::Left && model != nullptr &&
+           !model->lockedForTuto && !IsCurrent();
 }
 
 void PlanetViz::OnPointerLongPressStart(Engine::PointerEventData&) {

@@ -50,8 +50,8 @@ public:
     std::function<void(PlanetViz*)> OnPoiEntered;
     std::function<void(PlanetViz*)> OnPoiExited;
 
-    Engine::ObjectHandle<Engine::GameObject> threatIcon, expeditionIcon, stationIcon, forgeIcon, lockedIcon, questIcon,
-        fuelIcon;
+    Engine::ObjectHandle<Engine::GameObject> threatIcon, expeditionIcon, stationIcon, forgeIcon, lockedIcon,
+        questIcon, fuelIcon;
     Engine::ObjectHandle<Engine::GameObject> haloHover;
     Engine::ObjectHandle<Engine::GameObject> here;
     // The body's look by status: 0 unvisited, 1 current, 3 visited or locked (2 unused).
@@ -65,7 +65,8 @@ public:
     // A copy has the look, no point and no running animation.
     PlanetViz(const PlanetViz& _other);
 
-    void Init(POI* _poi, Exploration::SystemPOIButton* _systemPoiButton, Engine::Graphic* _ellipsis = nullptr);
+    void Init(POI* _poi, Exploration::SystemPOIButton* _systemPoiButton,
+              Engine::Graphic* _ellipsis = nullptr);
     void Refresh();
     void Highlight();
     void UnHighlight();

@@ -81,9 +81,13 @@ Engine::Color NegativeColor() {
 }  // namespace
 
 RefuellingPanel::RefuellingPanel(const RefuellingPanel& _other)
-    : ComponentOf(_other), uIGroupManager(_other.uIGroupManager), rechargeFuelInfo(_other.rechargeFuelInfo),
-      rechargeFuelButton(_other.rechargeFuelButton), normalScavengeGauge(_other.normalScavengeGauge),
-      upgradeScavengeGauge(_other.upgradeScavengeGauge), alreadyDepletedOverlay(_other.alreadyDepletedOverlay) {}
+    : ComponentOf(_other),
+      uIGroupManager(_other.uIGroupManager),
+      rechargeFuelInfo(_other.rechargeFuelInfo),
+      rechargeFuelButton(_other.rechargeFuelButton),
+      normalScavengeGauge(_other.normalScavengeGauge),
+      upgradeScavengeGauge(_other.upgradeScavengeGauge),
+      alreadyDepletedOverlay(_other.alreadyDepletedOverlay) {}
 
 void RefuellingPanel::Awake() {
     if (Engine::Button* button = rechargeFuelButton.Get())
@@ -121,7 +125,8 @@ void RefuellingPanel::Init(Navigation::POI* _poi) {
 }
 
 int RefuellingPanel::RefuelLevel() const {
-    return upgradeModel != nullptr ? upgradeModel->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::Refuel) : 0;
+    return upgradeModel != nullptr ? upgradeModel->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::Refuel)
+                                   : 0;
 }
 
 void RefuellingPanel::RefreshGauges() {
@@ -143,7 +148,8 @@ void RefuellingPanel::RefreshGauges() {
     if (configuration == nullptr) return;
     const UpgradeConfiguration& upgrades = configuration->UpgradeConfiguration();
     if (normal != nullptr) normal->SetSizeFromPercent(BaseRefuelPercentsOf(upgrades));
-    if (upgrade != nullptr && level >= 1) upgrade->SetSizeFromPercent(AdditionalRefuelPercentsOf(upgrades, level));
+    if (upgrade != nullptr && level >= 1)
+        upgrade->SetSizeFromPercent(AdditionalRefuelPercentsOf(upgrades, level));
 }
 
 void RefuellingPanel::ResetToGeneratedFuel() {
@@ -183,16 +189,19 @@ void RefuellingPanel::RechargeFuelButtonClick() {
     const auto battleship = RunState::PlayerBattleship();
     if (battleship != nullptr) battleship->hasUpgradedFuel = false;
     // The fuel is granted now, with the click that fixes it; the fill only shows it.
-    if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->UpdateFromSunRefuelRolls(generated);
+    if (PlayerStatus::PlayerState* player = GameState::PlayerState())
+        player->UpdateFromSunRefuelRolls(generated);
     if (RunState* run = GameState::CurrentRunState())
-        run->CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext::SunRefuel, Outcomes::OutcomeItemType::Fuel, generated);
+        run->CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext::SunRefuel, Outcomes::OutcomeItemType::Fuel,
+                                         generated);
     // The spent sun and the fuel it gave are kept together.
     GameState::ScheduleSave();
     const VisualFuel visual = ComputeVisualFuel(generated, poi->FuelGeneratedByUpgrade());
     if (Engine::Button* button = rechargeFuelButton.Get()) button->interactable = false;
     wasClicked = true;
     fillCompleted = false;
-    FillGauge(visual.normal, visual.upgrade, [this, generated] { OnFillCompleted(generated); }, false);
+    FillGauge(
+        visual.normal, visual.upgrade, [this, generated] { OnFillCompleted(generated); }, false);
 }
 
 void RefuellingPanel::OnFillCompleted(int _generatedFuel) {
@@ -211,12 +220,15 @@ void RefuellingPanel::FlushSunCube() {
     if (system == nullptr) return;
     Engine::GameObject* middle = system->MiddleObject();
     if (middle == nullptr) {
-        Engine::PlatformLog::Assert("When clicked on Recharge fuel, the system controller should have a poiMiddleObject set");
+        Engine::PlatformLog::Assert(
+            "When clicked on Recharge fuel, the system controller should have a poiMiddleObject set");
         return;
     }
     NeonCube* cube = middle->GetComponentInChildren<NeonCube>(true);
     if (cube == nullptr) {
-        Engine::PlatformLog::Assert("When clicked on Recharge fuel, the system controller should have a Neo N cube for poiMiddleObject");
+        Engine::PlatformLog::Assert(
+            "When clicked on Recharge fuel, the system controller should have a Neo N cube for "
+            "poiMiddleObject");
         return;
     }
     cube->FlushNeoNCube();
@@ -226,7 +238,8 @@ void RefuellingPanel::RefreshState(bool _forceLock) {
     const std::shared_ptr<Navigation::POI> poi = linkedPoi.lock();
     const bool generated = poi != nullptr && poi->HasGeneratedFuel();
     Engine::Button* button = rechargeFuelButton.Get();
-    if (button != nullptr) button->interactable = !_forceLock && poi != nullptr && poi->CanGenerateFuel() && !generated;
+    if (button != nullptr)
+        button->interactable = !_forceLock && poi != nullptr && poi->CanGenerateFuel() && !generated;
     Engine::UIText* info = rechargeFuelInfo.Get();
     if (generated && info != nullptr) {
         if (canDisplayAlreadyDepletedPanel) {
@@ -236,7 +249,8 @@ void RefuellingPanel::RefreshState(bool _forceLock) {
                           i18n::t("velx.ui.miniSystem.rechargeFuelButton.labelDepletedNeoN") + "</color>");
         } else {
             const std::string amount = std::to_string(poi->GeneratedFuel());
-            info->SetText(i18n::t("velx.ui.miniSystem.rechargeFuelButton.labelAfterRecharge", {"rechargedFuel", amount}));
+            info->SetText(i18n::t("velx.ui.miniSystem.rechargeFuelButton.labelAfterRecharge",
+                                  {"rechargedFuel", amount}));
         }
     }
     if (button != nullptr) {

@@ -38,8 +38,8 @@ namespace Velmora::Exploration {
 
 namespace {
 
-using Tools::Internationalization::i18n;
 using Tools::PlatformOverride;
+using Tools::Internationalization::i18n;
 
 PlayerStatus::BattleshipState* PlayerShip() {
     PlayerStatus::PlayerState* player = GameState::PlayerState();
@@ -117,13 +117,18 @@ void ShopItemUI::_Init() {
     ShopItem* item = Item();
     if (!isForResale) {
         if (PlayerStatus::PlayerState* player = GameState::PlayerState()) {
-            scrapChanged = player->OnScrapChanged.Subscribe([this](int _scrap, int _delta) { OnScrapChangedCb(_scrap, _delta); });
+            scrapChanged = player->OnScrapChanged.Subscribe(
+                [this](int _scrap, int _delta) { OnScrapChangedCb(_scrap, _delta); });
         }
-        if (PlayerStatus::BattleshipState* ship = PlayerShip(); ship != nullptr && ship->BattleshipLife() != nullptr) {
+        if (PlayerStatus::BattleshipState* ship = PlayerShip();
+            ship != nullptr && ship->BattleshipLife() != nullptr) {
             lifeChanged = ship->BattleshipLife()->OnLifeChange.Subscribe(
-                [this](PlayerStatus::BattleshipLife& _life, float _amount) { AdjustToBattleshipLife(_life, _amount); });
+                [this](PlayerStatus::BattleshipLife& _life, float _amount) {
+                    AdjustToBattleshipLife(_life, _amount);
+                });
         }
-        if (item != nullptr) stockChanged = item->OnStockChanged().Subscribe([this](int _stock) { AdjustToStock(_stock); });
+        if (item != nullptr)
+            stockChanged = item->OnStockChanged().Subscribe([this](int _stock) { AdjustToStock(_stock); });
     }
     const IBattleshipProp* unit = item != nullptr ? item->Item() : nullptr;
     if (unit != nullptr && subText.Get() != nullptr) {
@@ -165,7 +170,8 @@ void ShopItemUI::_Init() {
 // The officer's figure as a still portrait under the holder: half size, raised by a quarter of
 // the height of its first part, its skeletons frozen. Without a figure template the holder keeps
 // its silhouette.
-void ShopItemUI::ShowOfficerPortrait(Engine::GameObject& _holder, const Fight::OfficerDefinition* _definition) {
+void ShopItemUI::ShowOfficerPortrait(Engine::GameObject& _holder,
+                                     const Fight::OfficerDefinition* _definition) {
     if (Engine::GameObject* previous = portrait.Get()) Engine::EngineObject::Destroy(*previous);
     portrait = {};
     if (Engine::GameObject* placeholder = officerPlaceholder.Get()) placeholder->SetActive(true);
@@ -264,7 +270,8 @@ void ShopItemUI::DisplayBoughtFeedback() {
         if (Engine::UIImage* image = handle.Get()) image->color = _c;
     };
     auto getScale = [handle] {
-        return handle.Get() != nullptr ? handle.Get()->gameObject().transform().LocalScale() : Engine::Vector3{1, 1, 1};
+        return handle.Get() != nullptr ? handle.Get()->gameObject().transform().LocalScale()
+                                       : Engine::Vector3{1, 1, 1};
     };
     auto setScale = [handle](Engine::Vector3 _s) {
         if (Engine::UIImage* image = handle.Get()) image->gameObject().transform().SetLocalScale(_s);
@@ -272,7 +279,8 @@ void ShopItemUI::DisplayBoughtFeedback() {
     feedbackSequence = Engine::Tweens::Sequence();
     feedbackSequence.Append(Engine::Tweens::ToAlpha(getColor, setColor, 0.5f, FLASH_STEP));
     feedbackSequence.Append(Engine::Tweens::ToAlpha(getColor, setColor, 0.0f, FLASH_STEP));
-    feedbackSequence.Insert(FLASH_STEP, Engine::Tweens::To(getScale, setScale, Engine::Vector3{1.5f, 1.5f, 1.0f}, FLASH_STEP));
+    feedbackSequence.Insert(
+        FLASH_STEP, Engine::Tweens::To(getScale, setScale, Engine::Vector3{1.5f, 1.5f, 1.0f}, FLASH_STEP));
 }
 
 bool ShopItemUI::IsActive() {
@@ -293,9 +301,11 @@ void ShopItemUI::UpdateButtonAppearance() {
         if (item->Type() == ShopItemType::SquadronRepair) actionKey = "velx.shop.buttons.repair.label";
     }
     if (Engine::UIText* verb = actionText.Get()) verb->SetText(ActionText());
-    if (Engine::UIText* glyph = iconGlyph.Get(); glyph != nullptr && item != nullptr) glyph->SetText(Glyph(*item));
+    if (Engine::UIText* glyph = iconGlyph.Get(); glyph != nullptr && item != nullptr)
+        glyph->SetText(Glyph(*item));
     if (Engine::Graphic* border = frame.Get()) border->color = IsActive() ? activeColor : inactiveColor;
-    if (Engine::UIText* label = labelText.Get()) label->color = IsActive() ? activeTextColor : inactiveTextColor;
+    if (Engine::UIText* label = labelText.Get())
+        label->color = IsActive() ? activeTextColor : inactiveTextColor;
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
     shownActive = IsActive();
     shownCanPay = player != nullptr && item != nullptr && player->CanPayScrap(item->Price());
@@ -317,7 +327,8 @@ bool ShopItemUI::IsWreckedOrDamaged() const {
         case ShopItemType::Squadron:
         case ShopItemType::SquadronRepair: {
             const auto* squadron = dynamic_cast<const ISquadron*>(unit);
-            const Fight::SquadronDefinition* definition = squadron != nullptr ? squadron->GetDefinition() : nullptr;
+            const Fight::SquadronDefinition* definition =
+                squadron != nullptr ? squadron->GetDefinition() : nullptr;
             if (definition == nullptr || !definition->IsWreckable()) return false;
             if (squadron->Wrecked()) return true;
             const PlayerStatus::BattleshipState* ship = PlayerShip();
@@ -421,7 +432,8 @@ bool ShopPreviewUI::HasPreviewLists() const {
 void ShopPreviewUI::Init(std::shared_ptr<Shop> _shop) {
     shop = std::move(_shop);
     const std::string type = shop != nullptr ? shop->Type() : std::string();
-    if (Engine::UIText* title = shopTitle.Get()) title->SetText(i18n::t("velx.navigation.poi.trader.type." + type));
+    if (Engine::UIText* title = shopTitle.Get())
+        title->SetText(i18n::t("velx.navigation.poi.trader.type." + type));
     if (Engine::UIText* description = shopDescription.Get())
         description->SetText(i18n::t("velx.navigation.poi.trader.type." + type + ".description"));
     bool suspicious = false;
@@ -433,7 +445,8 @@ void ShopPreviewUI::Init(std::shared_ptr<Shop> _shop) {
     SetShown(shopArmyIcon, false);
     SetShown(shopMercenaryIcon, false);
     SetShown(shopShipyardIcon, false);
-    const bool known = type == "ArmyDepot" || type == "SlavePost" || type == "Mecano" || type == "SectorEntranceShop";
+    const bool known =
+        type == "ArmyDepot" || type == "SlavePost" || type == "Mecano" || type == "SectorEntranceShop";
     if (!known) {
         Engine::PlatformLog::Assert("Don't know this shop " + type);
     } else if (type == "ArmyDepot") {

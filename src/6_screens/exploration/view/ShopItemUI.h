@@ -149,7 +149,9 @@ class ShopPreviewUI : public Engine::Component {
 public:
     ShopPreviewUI() = default;
     ShopPreviewUI(const ShopPreviewUI& _other) : Component(_other) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ShopPreviewUI>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ShopPreviewUI>(*this);
+    }
 
     Engine::ObjectHandle<Engine::UIText> shopTitle;
     Engine::ObjectHandle<Engine::UIText> shopDescription;

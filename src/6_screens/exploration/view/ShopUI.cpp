@@ -50,9 +50,9 @@ namespace Velmora::Exploration {
 
 namespace {
 
-using Tools::Internationalization::i18n;
-using Tools::PlatformOverride;
 using PlayerStatus::BufferedListType;
+using Tools::PlatformOverride;
+using Tools::Internationalization::i18n;
 
 PlayerStatus::PlayerState* Player() {
     return GameState::PlayerState();
@@ -142,7 +142,8 @@ std::vector<ShopItemUI*> ShopUI::ButtonsUnder(Engine::GameObject* _holder) {
 
 // --- Opening and closing
 
-void ShopUI::Init(std::shared_ptr<Shop> _shopDefinition, SystemViewController* _systemViewController, bool _forceSell) {
+void ShopUI::Init(std::shared_ptr<Shop> _shopDefinition, SystemViewController* _systemViewController,
+                  bool _forceSell) {
     if (ShopPreviewUI* preview = shopPreview.Get()) preview->Init(_shopDefinition);
     shop = std::move(_shopDefinition);
     systemViewController = _systemViewController;
@@ -167,7 +168,8 @@ void ShopUI::Init(std::shared_ptr<Shop> _shopDefinition, SystemViewController* _
     }
     if (!controlsBound) {
         controlsBound = true;
-        if (Engine::Button* close = closeShopButton.Get()) controls.push_back(close->onClick.Subscribe([this] { Toggle(); }));
+        if (Engine::Button* close = closeShopButton.Get())
+            controls.push_back(close->onClick.Subscribe([this] { Toggle(); }));
         if (Engine::Button* buy = buyButton.Get())
             controls.push_back(buy->onClick.Subscribe([this] { OpenBuyingPanelFromInput(); }));
         if (Engine::Button* sell = sellButton.Get())
@@ -221,7 +223,8 @@ void ShopUI::SetToggles(bool _buying) {
 }
 
 void ShopUI::RebuildLayout() {
-    if (Engine::RectTransform* rect = RectOf(shopContainer.Get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    if (Engine::RectTransform* rect = RectOf(shopContainer.Get()))
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 void ShopUI::RefreshSpecificShop() {
@@ -275,7 +278,8 @@ float ShopUI::CurrentSize() const {
 
 Engine::Vector2 ShopUI::CurrentSizeDelta() {
     if (!initialSizeDeltaInitialized) {
-        if (const Engine::RectTransform* rect = RectOf(shopContainer.Get())) initialSizeDelta = rect->SizeDelta();
+        if (const Engine::RectTransform* rect = RectOf(shopContainer.Get()))
+            initialSizeDelta = rect->SizeDelta();
         initialSizeDeltaInitialized = true;
     }
     return {CurrentSize(), initialSizeDelta.y};
@@ -284,10 +288,11 @@ Engine::Vector2 ShopUI::CurrentSizeDelta() {
 void ShopUI::Toggle(std::function<void()> _callback) {
     UI::UIGroupManager* screen = group.Get();
     if (_callback && screen != nullptr) {
-        groupHidden = screen->OnGroupHidden.Subscribe([this, callback = std::move(_callback)](UI::UIGroupManager&) {
-            groupHidden.Reset();
-            callback();
-        });
+        groupHidden =
+            screen->OnGroupHidden.Subscribe([this, callback = std::move(_callback)](UI::UIGroupManager&) {
+                groupHidden.Reset();
+                callback();
+            });
     }
     gameObject().SetActive(true);
     OnShopButtonSelectedCb(nullptr);
@@ -437,7 +442,8 @@ void ShopUI::RefreshForceSell() {
         if (kind) {
             // The titles are in the kinds' order: officers, weapons, squadrons, systems.
             if (Engine::UIImage* title = titles[static_cast<std::size_t>(*kind)]) {
-                Engine::Color warning = colors != nullptr ? colors->DefaultWarning() : Engine::Color{1, 0.69f, 0.125f, 1};
+                Engine::Color warning =
+                    colors != nullptr ? colors->DefaultWarning() : Engine::Color{1, 0.69f, 0.125f, 1};
                 warning.a = 0.3f;  // light enough under the title for its 4.5:1
                 title->color = warning;
                 if (Engine::GameObject* marker = title->gameObject().GetChild(0)) marker->SetActive(true);
@@ -447,7 +453,8 @@ void ShopUI::RefreshForceSell() {
             text->SetText(i18n::t("velx.shop.forceSell.message", {"ITEMS", OverflowName(kind)}));
         SetShown(forceSellPanel, true);
     } else {
-        Engine::Color neutral = colors != nullptr ? colors->DefaultNeutral() : Engine::Color{0.54f, 0.58f, 0.65f, 1};
+        Engine::Color neutral =
+            colors != nullptr ? colors->DefaultNeutral() : Engine::Color{0.54f, 0.58f, 0.65f, 1};
         neutral.a = 0.3f;
         for (Engine::UIImage* title : titles) {
             if (title != nullptr) title->color = neutral;
@@ -480,7 +487,8 @@ void ShopUI::ShowWarningMessage(const ShopItem& _shopItem) {
                    [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
     kind = Tools::StringExtension::ECapitalize(kind, true);
     UI::UIGroupManager* warning = warningMessage.Get();
-    if (Engine::UIText* text = warningMessageText.Get()) text->SetText(i18n::t("velx.shop.warningmessage", {"ITEM", kind}));
+    if (Engine::UIText* text = warningMessageText.Get())
+        text->SetText(i18n::t("velx.shop.warningmessage", {"ITEM", kind}));
     if (warning == nullptr) return;
     warning->gameObject().SetActive(true);
     warning->Show(0.0f, WARNING_FADE);
@@ -501,7 +509,8 @@ void ShopUI::OnShopButtonSelectedCb(ShopItemUI* _button) {
             previous->SetSelected(false);
             previouslyNotNullSelectedItem = selectedItem;
         }
-        selectedItem = _button != nullptr ? Engine::ObjectHandle<ShopItemUI>(*_button) : Engine::ObjectHandle<ShopItemUI>();
+        selectedItem = _button != nullptr ? Engine::ObjectHandle<ShopItemUI>(*_button)
+                                          : Engine::ObjectHandle<ShopItemUI>();
         if (_button != nullptr) {
             _button->SetSelected(true);
             InfoPanels::InfoSubject subject = _button->InfoObject();
@@ -515,17 +524,20 @@ void ShopUI::OnShopButtonSelectedCb(ShopItemUI* _button) {
                 }
             }
             const Engine::RectTransform* from = RectOf(shopContainer.Get());
-            if (popup != nullptr && !subject.IsNull() && from != nullptr) popup->ShowBesideWidget(subject, *from);
+            if (popup != nullptr && !subject.IsNull() && from != nullptr)
+                popup->ShowBesideWidget(subject, *from);
             if (Engine::Button* action = buyItemButton.Get()) {
                 action->gameObject().SetActive(true);
                 action->interactable = _button->IsActive();
-                if (Engine::UIText* caption = buyItemButtonText.Get()) caption->SetText(_button->ActionText());
+                if (Engine::UIText* caption = buyItemButtonText.Get())
+                    caption->SetText(_button->ActionText());
             }
             if (PlatformOverride::IsMobile() || PlatformOverride::IsConsole()) {
                 const PlayerStatus::BattleshipState* ship = Ship();
                 bool onlyOne = false;
                 if (item != nullptr && item->Type() == ShopItemType::AuxiliarySystem && ship != nullptr) {
-                    if (const auto* system = dynamic_cast<const PlayerStatus::IAuxiliarySystem*>(item->Item()))
+                    if (const auto* system =
+                            dynamic_cast<const PlayerStatus::IAuxiliarySystem*>(item->Item()))
                         onlyOne = !PlayerStatus::AuxiliarySystemTypeExtension::CanStack(system->Type()) &&
                                   ship->HasAuxiliarySystemType(system->Type());
                 }
@@ -557,7 +569,8 @@ void ShopUI::OnShopButtonExitedCb(ShopItemUI*) {
 void ShopUI::RefreshSelectedItemUINavigation() {
     // Outside consoles the pointer or the arrows pick the next button themselves.
     if (!PlatformOverride::IsConsole()) return;
-    ShopItemUI* candidate = selectedItem.Get() != nullptr ? selectedItem.Get() : previouslyNotNullSelectedItem.Get();
+    ShopItemUI* candidate =
+        selectedItem.Get() != nullptr ? selectedItem.Get() : previouslyNotNullSelectedItem.Get();
     if (candidate == nullptr || !candidate->WasDestroyCalled()) return;
     // The removed button hands the selection to its neighbour in the same list.
     const std::vector<ShopItemUI*> buttons = NavigableButtons();
@@ -576,8 +589,9 @@ std::vector<ShopItemUI*> ShopUI::NavigableButtons() const {
                                    &auxSystemsSellItemHolder})
             add(*holder);
     } else {
-        for (const auto* holder : {&ressourcesItemHolder, &hullItemHolder, &squadronItemHolder, &weaponsItemHolder,
-                                   &officerItemHolder, &auxSystemsItemHolder, &repairItemHolderList, &healItemHolder})
+        for (const auto* holder :
+             {&ressourcesItemHolder, &hullItemHolder, &squadronItemHolder, &weaponsItemHolder,
+              &officerItemHolder, &auxSystemsItemHolder, &repairItemHolderList, &healItemHolder})
             add(*holder);
     }
     return buttons;
@@ -603,17 +617,22 @@ void ShopUI::Update() {
     using Engine::KeyCode;
     using UI::InputManager;
     // The hangar-full warning takes the confirm and the back first.
-    if (const UI::UIGroupManager* warning = warningMessage.Get(); warning != nullptr && !warning->IsHiddenOrHidding()) {
+    if (const UI::UIGroupManager* warning = warningMessage.Get();
+        warning != nullptr && !warning->IsHiddenOrHidding()) {
         if (InputManager::Pressed("Validate") || InputManager::Pressed("Back")) HideWarningMessage();
         return;
     }
-    if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") || InputManager::Pressed("LStickDown"))
+    if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") ||
+        InputManager::Pressed("LStickDown"))
         MoveSelection(1);
-    else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") || InputManager::Pressed("LStickUp"))
+    else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") ||
+             InputManager::Pressed("LStickUp"))
         MoveSelection(-1);
-    else if (InputManager::Pressed("DPadRight") || InputManager::Pressed("LStickRight") || InputManager::Pressed("RStickRight"))
+    else if (InputManager::Pressed("DPadRight") || InputManager::Pressed("LStickRight") ||
+             InputManager::Pressed("RStickRight"))
         OnBlockRightFromInput();
-    else if (InputManager::Pressed("DPadLeft") || InputManager::Pressed("LStickLeft") || InputManager::Pressed("RStickLeft"))
+    else if (InputManager::Pressed("DPadLeft") || InputManager::Pressed("LStickLeft") ||
+             InputManager::Pressed("RStickLeft"))
         OnBlockLeftFromInput();
     else if (InputManager::Pressed("RStickUp"))
         OnBlockUpFromInput();
@@ -626,7 +645,8 @@ void ShopUI::Update() {
     else if (InputManager::Pressed("Validate"))
         OnActionButtonClickedCb();
     else if (InputManager::Pressed("Back")) {
-        if (const Engine::Button* close = closeShopButton.Get(); close == nullptr || close->interactable) BackFromInput();
+        if (const Engine::Button* close = closeShopButton.Get(); close == nullptr || close->interactable)
+            BackFromInput();
     }
 }
 
@@ -639,7 +659,8 @@ void ShopUI::OnActionButtonClickedCb() {
     }
     OnShopButtonClickedCb(*button);
     const ShopItem* item = button->Item();
-    if (item != nullptr && (item->Type() == ShopItemType::OfficerHeal || item->Type() == ShopItemType::SquadronRepair))
+    if (item != nullptr &&
+        (item->Type() == ShopItemType::OfficerHeal || item->Type() == ShopItemType::SquadronRepair))
         OnItemRepairValidated(*button);
     else
         OnItemBuyValidated(*button);
@@ -648,8 +669,9 @@ void ShopUI::OnActionButtonClickedCb() {
 // --- Lists
 
 void ShopUI::ClearBuyContainers() {
-    for (const auto* holder : {&ressourcesItemHolder, &squadronItemHolder, &weaponsItemHolder, &officerItemHolder,
-                               &auxSystemsItemHolder, &repairItemHolderList, &healItemHolder, &hullItemHolder})
+    for (const auto* holder :
+         {&ressourcesItemHolder, &squadronItemHolder, &weaponsItemHolder, &officerItemHolder,
+          &auxSystemsItemHolder, &repairItemHolderList, &healItemHolder, &hullItemHolder})
         DestroyButtons(holder->Get());
     std::erase_if(wired, [](const Wired& _w) {
         const ShopItemUI* button = _w.button.Get();
@@ -734,12 +756,13 @@ void ShopUI::GenerateSquadronRepairButtons(const std::shared_ptr<ShopItem>& _squ
             auto item = std::make_shared<ShopItem>(squadron, ShopItemType::SquadronRepair, 1);
             item->SetOwningShop(_squadronRepairItem->OwningShop(), _squadronRepairItem->OwningShop());
             item->SetStock(_squadronRepairItem->Stock());
-            ShopItemUI* button = MakeButton(repairHealShopItemPrefab, repairItemHolderList.Get(), item, Wiring::RepairHeal);
+            ShopItemUI* button =
+                MakeButton(repairHealShopItemPrefab, repairItemHolderList.Get(), item, Wiring::RepairHeal);
             if (button == nullptr) continue;
             ++made;
             if (auto* clickable = button->gameObject().GetComponent<Engine::Button>())
-                clickable->interactable =
-                    player != nullptr && player->CanPayScrap(item->Price()) && _squadronRepairItem->Stock() > 0;
+                clickable->interactable = player != nullptr && player->CanPayScrap(item->Price()) &&
+                                          _squadronRepairItem->Stock() > 0;
         }
     }
     SetShown(repairItemHolderEmpty, made == 0);
@@ -758,20 +781,22 @@ void ShopUI::GenerateOfficerHealButtons(const std::shared_ptr<ShopItem>& _office
             auto item = std::make_shared<ShopItem>(officer, ShopItemType::OfficerHeal, 1);
             item->SetOwningShop(_officerHealItem->OwningShop(), _officerHealItem->OwningShop());
             item->SetStock(_officerHealItem->Stock());
-            ShopItemUI* button = MakeButton(repairHealShopItemPrefab, healItemHolder.Get(), item, Wiring::RepairHeal);
+            ShopItemUI* button =
+                MakeButton(repairHealShopItemPrefab, healItemHolder.Get(), item, Wiring::RepairHeal);
             if (button == nullptr) continue;
             ++made;
             if (auto* clickable = button->gameObject().GetComponent<Engine::Button>())
-                clickable->interactable =
-                    player != nullptr && player->CanPayScrap(_officerHealItem->Price()) && _officerHealItem->Stock() > 0;
+                clickable->interactable = player != nullptr &&
+                                          player->CanPayScrap(_officerHealItem->Price()) &&
+                                          _officerHealItem->Stock() > 0;
         }
     }
     SetShown(healItemHolderEmpty, made == 0);
 }
 
 void ShopUI::RefreshResellingContainers() {
-    for (const auto* holder : {&squadronSellItemHolder, &weaponsSellItemHolder, &officerSellItemHolder,
-                               &auxSystemsSellItemHolder})
+    for (const auto* holder :
+         {&squadronSellItemHolder, &weaponsSellItemHolder, &officerSellItemHolder, &auxSystemsSellItemHolder})
         DestroyButtons(holder->Get());
     if (shop == nullptr) return;
     Engine::GameObject* holder = squadronSellItemHolder.Get();
@@ -807,7 +832,9 @@ void ShopUI::Wire(ShopItemUI& _button, Wiring _wiring) {
     entry.button = Engine::ObjectHandle<ShopItemUI>(_button);
     ShopItemUI* button = &_button;
     const bool handheld = PlatformOverride::IsMobile() || PlatformOverride::IsConsole();
-    auto select = [this](UI::ListItemButtonUI& _b) { OnShopButtonSelectedCb(dynamic_cast<ShopItemUI*>(&_b)); };
+    auto select = [this](UI::ListItemButtonUI& _b) {
+        OnShopButtonSelectedCb(dynamic_cast<ShopItemUI*>(&_b));
+    };
     auto trade = [this, _wiring](UI::ListItemButtonUI& _b) {
         auto* shopButton = dynamic_cast<ShopItemUI*>(&_b);
         if (shopButton == nullptr) return;
@@ -821,12 +848,13 @@ void ShopUI::Wire(ShopItemUI& _button, Wiring _wiring) {
         entry.subscriptions.push_back(button->OnLongPressEnded.Subscribe(trade));
     } else {
         entry.subscriptions.push_back(button->OnPointerEntered.Subscribe(select));
-        entry.subscriptions.push_back(
-            button->OnPointerExited.Subscribe([this](UI::ListItemButtonUI& _b) { OnShopButtonExitedCb(dynamic_cast<ShopItemUI*>(&_b)); }));
+        entry.subscriptions.push_back(button->OnPointerExited.Subscribe(
+            [this](UI::ListItemButtonUI& _b) { OnShopButtonExitedCb(dynamic_cast<ShopItemUI*>(&_b)); }));
         if (_wiring != Wiring::Resale) {
-            entry.subscriptions.push_back(button->OnPointerClicked.Subscribe([this](UI::ListItemButtonUI& _b) {
-                if (auto* shopButton = dynamic_cast<ShopItemUI*>(&_b)) OnShopButtonClickedCb(*shopButton);
-            }));
+            entry.subscriptions.push_back(
+                button->OnPointerClicked.Subscribe([this](UI::ListItemButtonUI& _b) {
+                    if (auto* shopButton = dynamic_cast<ShopItemUI*>(&_b)) OnShopButtonClickedCb(*shopButton);
+                }));
         }
         // The click fires only while the button is interactable.
         if (auto* clickable = button->gameObject().GetComponent<Engine::Button>()) {
@@ -853,8 +881,9 @@ void ShopUI::OnShopButtonClickedCb(ShopItemUI& _button) {
     if (item == nullptr || player == nullptr || player->CanPayScrap(item->Price())) return;
     if (Fight::ResourcesUI* resources = resourcesUI.Get()) {
         const ColorsConfiguration* colors = Colors();
-        resources->GlowResource(Fight::ResourceType::Scrap,
-                                colors != nullptr ? colors->WarningColor() : Engine::Color{1, 0.69f, 0.125f, 1});
+        resources->GlowResource(Fight::ResourceType::Scrap, colors != nullptr
+                                                                ? colors->WarningColor()
+                                                                : Engine::Color{1, 0.69f, 0.125f, 1});
     }
 }
 
@@ -909,8 +938,11 @@ void ShopUI::OnItemRepairValidated(ShopItemUI& _button) {
     if (item == nullptr) return;
     Engine::UIText* counter = nullptr;
     if (item->Type() == ShopItemType::SquadronRepair) {
-        auto* squadron = dynamic_cast<PlayerStatus::SquadronState*>(const_cast<IBattleshipProp*>(item->Item()));
-        if (squadron == nullptr || repairItem == nullptr || !TryBuySquadronRepair(*squadron, *item, *repairItem)) return;
+        auto* squadron =
+            dynamic_cast<PlayerStatus::SquadronState*>(const_cast<IBattleshipProp*>(item->Item()));
+        if (squadron == nullptr || repairItem == nullptr ||
+            !TryBuySquadronRepair(*squadron, *item, *repairItem))
+            return;
         counter = repairCount.Get();
     } else if (item->Type() == ShopItemType::OfficerHeal) {
         auto* officer = dynamic_cast<PlayerStatus::OfficerState*>(const_cast<IBattleshipProp*>(item->Item()));
@@ -920,7 +952,8 @@ void ShopUI::OnItemRepairValidated(ShopItemUI& _button) {
         return;
     }
     // One stock used: a "-1" rises from the counter.
-    if (counter != nullptr) UI::GaugeFeedback::CreateGaugeFeedback("-1", counter->gameObject(), UI::FeedbackColorType::Neutral);
+    if (counter != nullptr)
+        UI::GaugeFeedback::CreateGaugeFeedback("-1", counter->gameObject(), UI::FeedbackColorType::Neutral);
     UnregisterShopItemUI(_button);
     OnShopButtonExitedCb(&_button);
     RemoveButton(_button, 0.0f);
@@ -929,9 +962,11 @@ void ShopUI::OnItemRepairValidated(ShopItemUI& _button) {
 bool ShopUI::TryBuySquadronRepair(PlayerStatus::SquadronState& _squadron, ShopItem& _squadronButton,
                                   ShopItem& _squadronRepair) {
     const PlayerStatus::BattleshipState* ship = Ship();
-    if (ship != nullptr && ship->HasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::MutatorScrapper)) return false;
+    if (ship != nullptr && ship->HasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::MutatorScrapper))
+        return false;
     if (!_squadron.Wrecked() || !_squadronButton.TryBuy(&_squadron)) return false;
-    const int left = UpdateHealAndRepairButtons(repairItemHolderList.Get(), _squadronButton, repairCount.Get());
+    const int left =
+        UpdateHealAndRepairButtons(repairItemHolderList.Get(), _squadronButton, repairCount.Get());
     _squadronRepair.SetStock(_squadronButton.Stock());
     SetShown(repairItemHolderEmpty, left == 0);
     GameState::ScheduleSave();
@@ -946,11 +981,13 @@ bool ShopUI::TryHealOfficer(PlayerStatus::OfficerState& _officer, ShopItem& _off
     return true;
 }
 
-int ShopUI::UpdateHealAndRepairButtons(Engine::GameObject* _holder, const ShopItem& _shopItem, Engine::UIText* _stockText) {
+int ShopUI::UpdateHealAndRepairButtons(Engine::GameObject* _holder, const ShopItem& _shopItem,
+                                       Engine::UIText* _stockText) {
     if (_stockText != nullptr) _stockText->SetText(_shopItem.SubInfo());
     const std::vector<ShopItemUI*> buttons = ButtonsUnder(_holder);
     for (ShopItemUI* button : buttons) {
-        if (ShopItem* item = button->Item(); item != nullptr && item != &_shopItem) item->SetStock(_shopItem.Stock());
+        if (ShopItem* item = button->Item(); item != nullptr && item != &_shopItem)
+            item->SetStock(_shopItem.Stock());
         button->UpdateButtonAppearance();
     }
     return static_cast<int>(buttons.size()) - 1;
@@ -972,11 +1009,13 @@ void ShopUI::RemoveButton(ShopItemUI& _button, float _delay) {
         0.0f, REMOVE_STEP));
     sequence.Append(Engine::Tweens::To(
         [handle] {
-            Engine::RectTransform* rect = handle.Get() != nullptr ? RectOf(&handle.Get()->gameObject()) : nullptr;
+            Engine::RectTransform* rect =
+                handle.Get() != nullptr ? RectOf(&handle.Get()->gameObject()) : nullptr;
             return rect != nullptr ? rect->SizeDelta().y : 0.0f;
         },
         [this, handle](float _h) {
-            Engine::RectTransform* rect = handle.Get() != nullptr ? RectOf(&handle.Get()->gameObject()) : nullptr;
+            Engine::RectTransform* rect =
+                handle.Get() != nullptr ? RectOf(&handle.Get()->gameObject()) : nullptr;
             if (rect != nullptr) rect->SetSizeDelta({rect->SizeDelta().x, _h});
             RebuildLayout();
         },
@@ -997,8 +1036,9 @@ void ShopUI::RemoveButton(ShopItemUI& _button, float _delay) {
 }
 
 void ShopUI::RefreshAllButtonAppearances() {
-    for (const auto* holder : {&ressourcesItemHolder, &squadronItemHolder, &weaponsItemHolder, &officerItemHolder,
-                               &auxSystemsItemHolder, &repairItemHolderList, &healItemHolder, &hullItemHolder})
+    for (const auto* holder :
+         {&ressourcesItemHolder, &squadronItemHolder, &weaponsItemHolder, &officerItemHolder,
+          &auxSystemsItemHolder, &repairItemHolderList, &healItemHolder, &hullItemHolder})
         RefreshChildButtonAppearances(holder->Get());
 }
 

@@ -139,7 +139,8 @@ public:
     Engine::ObjectHandle<Engine::Selectable> selectableBlockSellAuxSys;
 
     // --- Called by the system view.
-    void Init(std::shared_ptr<Shop> _shopDefinition, SystemViewController* _systemViewController, bool _forceSell = false);
+    void Init(std::shared_ptr<Shop> _shopDefinition, SystemViewController* _systemViewController,
+              bool _forceSell = false);
     void Toggle(std::function<void()> _callback);
     // The close control and the back: Toggle without callback.
     void Toggle();
@@ -197,9 +198,11 @@ public:
     void OnItemSellValidated(ShopItemUI& _button);
     bool TrySellItem(ShopItem& _item);
     void OnItemRepairValidated(ShopItemUI& _button);
-    bool TryBuySquadronRepair(PlayerStatus::SquadronState& _squadron, ShopItem& _squadronButton, ShopItem& _squadronRepair);
+    bool TryBuySquadronRepair(PlayerStatus::SquadronState& _squadron, ShopItem& _squadronButton,
+                              ShopItem& _squadronRepair);
     bool TryHealOfficer(PlayerStatus::OfficerState& _officer, ShopItem& _officerHeal);
-    int UpdateHealAndRepairButtons(Engine::GameObject* _holder, const ShopItem& _shopItem, Engine::UIText* _stockText);
+    int UpdateHealAndRepairButtons(Engine::GameObject* _holder, const ShopItem& _shopItem,
+                                   Engine::UIText* _stockText);
     void OnShopButtonClickedCb(ShopItemUI& _button);
     void UnregisterShopItemUI(ShopItemUI& _button);
     void RemoveButton(ShopItemUI& _button, float _delay = PURCHASE_REMOVE_DELAY);

@@ -45,17 +45,28 @@ const Navigation::POI* CurrentPoiOfPlayer() {
 
 const char* IconName(PoiTypeIcon _icon) {
     switch (_icon) {
-        case PoiTypeIcon::Sun: return "sun";
-        case PoiTypeIcon::Planet: return "planet";
-        case PoiTypeIcon::Station: return "station";
-        case PoiTypeIcon::Omniforge: return "omniforge";
-        case PoiTypeIcon::Satellite: return "satellite";
-        case PoiTypeIcon::Wreckage: return "wreckage";
-        case PoiTypeIcon::Beacon: return "beacon";
-        case PoiTypeIcon::Pod: return "pod";
-        case PoiTypeIcon::Unknown: return "unknown";
-        case PoiTypeIcon::Undiscovered: return "undiscovered";
-        case PoiTypeIcon::None: break;
+        case PoiTypeIcon::Sun:
+            return "sun";
+        case PoiTypeIcon::Planet:
+            return "planet";
+        case PoiTypeIcon::Station:
+            return "station";
+        case PoiTypeIcon::Omniforge:
+            return "omniforge";
+        case PoiTypeIcon::Satellite:
+            return "satellite";
+        case PoiTypeIcon::Wreckage:
+            return "wreckage";
+        case PoiTypeIcon::Beacon:
+            return "beacon";
+        case PoiTypeIcon::Pod:
+            return "pod";
+        case PoiTypeIcon::Unknown:
+            return "unknown";
+        case PoiTypeIcon::Undiscovered:
+            return "undiscovered";
+        case PoiTypeIcon::None:
+            break;
     }
     return "none";
 }
@@ -63,17 +74,32 @@ const char* IconName(PoiTypeIcon _icon) {
 }  // namespace
 
 SystemPOIButton::SystemPOIButton(const SystemPOIButton& _other)
-    : ComponentOf(_other), title(_other.title), ShopMercenaryInfoLine(_other.ShopMercenaryInfoLine),
-      ShopShipInfoLine(_other.ShopShipInfoLine), ShopArmyInfoLine(_other.ShopArmyInfoLine),
-      GroundAnomalyInfoLine(_other.GroundAnomalyInfoLine), zavozadPresenceInfoLine(_other.zavozadPresenceInfoLine),
-      phalanxPresenceInfoLine(_other.phalanxPresenceInfoLine), OmniForgeInfoLine(_other.OmniForgeInfoLine),
-      QuestInfoLine(_other.QuestInfoLine), FuelDepletedLine(_other.FuelDepletedLine), FuelLine(_other.FuelLine),
-      ShopMercenaryInfoText(_other.ShopMercenaryInfoText), ShopShipInfoText(_other.ShopShipInfoText),
-      ShopArmyInfoText(_other.ShopArmyInfoText), GroundAnomalyInfoText(_other.GroundAnomalyInfoText),
-      OmniForgeInfoText(_other.OmniForgeInfoText), QuestInfoText(_other.QuestInfoText), type(_other.type),
-      shipPresence(_other.shipPresence), alreadyVisitedText(_other.alreadyVisitedText),
-      currentSystem(_other.currentSystem), statusBackground(_other.statusBackground), lockOverlay(_other.lockOverlay),
-      typeIcons(_other.typeIcons), showControlIndicator(_other.showControlIndicator) {}
+    : ComponentOf(_other),
+      title(_other.title),
+      ShopMercenaryInfoLine(_other.ShopMercenaryInfoLine),
+      ShopShipInfoLine(_other.ShopShipInfoLine),
+      ShopArmyInfoLine(_other.ShopArmyInfoLine),
+      GroundAnomalyInfoLine(_other.GroundAnomalyInfoLine),
+      zavozadPresenceInfoLine(_other.zavozadPresenceInfoLine),
+      phalanxPresenceInfoLine(_other.phalanxPresenceInfoLine),
+      OmniForgeInfoLine(_other.OmniForgeInfoLine),
+      QuestInfoLine(_other.QuestInfoLine),
+      FuelDepletedLine(_other.FuelDepletedLine),
+      FuelLine(_other.FuelLine),
+      ShopMercenaryInfoText(_other.ShopMercenaryInfoText),
+      ShopShipInfoText(_other.ShopShipInfoText),
+      ShopArmyInfoText(_other.ShopArmyInfoText),
+      GroundAnomalyInfoText(_other.GroundAnomalyInfoText),
+      OmniForgeInfoText(_other.OmniForgeInfoText),
+      QuestInfoText(_other.QuestInfoText),
+      type(_other.type),
+      shipPresence(_other.shipPresence),
+      alreadyVisitedText(_other.alreadyVisitedText),
+      currentSystem(_other.currentSystem),
+      statusBackground(_other.statusBackground),
+      lockOverlay(_other.lockOverlay),
+      typeIcons(_other.typeIcons),
+      showControlIndicator(_other.showControlIndicator) {}
 
 void SystemPOIButton::InitFromPOI(Navigation::POI* _poi) {
     linkedPoi = _poi != nullptr ? _poi->weak_from_this() : std::weak_ptr<Navigation::POI>();
@@ -109,8 +135,8 @@ void SystemPOIButton::Refresh() {
     SetText(type, content.type);
     if (content.icon != PoiTypeIcon::None) SetShown(typeIcons[static_cast<std::size_t>(content.icon)], true);
     if (content.missingIcon)
-        Engine::PlatformLog::Assert(std::string("No point-of-interest icon for the type of ") + content.title + ", showing " +
-                                    IconName(content.icon));
+        Engine::PlatformLog::Assert(std::string("No point-of-interest icon for the type of ") +
+                                    content.title + ", showing " + IconName(content.icon));
     if (content.expeditionLine) SetText(GroundAnomalyInfoText, content.expeditionText);
     SetShown(GroundAnomalyInfoLine, content.expeditionLine);
     if (content.forgeLine) SetText(OmniForgeInfoText, content.forgeText);
@@ -122,9 +148,15 @@ void SystemPOIButton::Refresh() {
     SetShown(ShopShipInfoLine, content.shopLine == PoiShopLine::Ship);
     if (!content.shopText.empty()) {
         switch (content.shopLine) {
-            case PoiShopLine::Mercenary: SetText(ShopMercenaryInfoText, content.shopText); break;
-            case PoiShopLine::Ship: SetText(ShopShipInfoText, content.shopText); break;
-            default: SetText(ShopArmyInfoText, content.shopText); break;
+            case PoiShopLine::Mercenary:
+                SetText(ShopMercenaryInfoText, content.shopText);
+                break;
+            case PoiShopLine::Ship:
+                SetText(ShopShipInfoText, content.shopText);
+                break;
+            default:
+                SetText(ShopArmyInfoText, content.shopText);
+                break;
         }
     }
     if (content.questLine) SetText(QuestInfoText, content.questText);
@@ -134,7 +166,8 @@ void SystemPOIButton::Refresh() {
     Engine::Color background{0.0f, 1.0f, 1.0f, 1.0f};
     if (content.status == PoiButtonStatus::Current) background = {1.0f, 1.0f, 1.0f, 1.0f};
     if (content.status == PoiButtonStatus::Visited) background = {0.5f, 0.5f, 0.5f, 1.0f};
-    if (Engine::UIText* label = currentSystem.Get()) label->gameObject().SetActive(content.status == PoiButtonStatus::Current);
+    if (Engine::UIText* label = currentSystem.Get())
+        label->gameObject().SetActive(content.status == PoiButtonStatus::Current);
     if (Engine::UIText* label = alreadyVisitedText.Get())
         label->gameObject().SetActive(content.status == PoiButtonStatus::Visited);
     if (Engine::Graphic* graphic = statusBackground.Get()) {
@@ -160,31 +193,34 @@ void SystemPOIButton::TweenHighlightTo(float _backgroundAlpha, float _x, float _
     if (highlightTween.IsActive()) highlightTween.Kill();
     highlightTween = Engine::Tweens::Sequence();
     Engine::ObjectHandle<Engine::Graphic> background = statusBackground;
-    highlightTween.Insert(0.0f, Engine::Tweens::To([background] { return background ? background.Get()->color.a : 0.0f; },
-                                                   [background](float _a) {
-                                                       if (Engine::Graphic* g = background.Get()) g->color.a = _a;
-                                                   },
-                                                   _backgroundAlpha, HIGHLIGHT_DURATION));
+    highlightTween.Insert(
+        0.0f, Engine::Tweens::To([background] { return background ? background.Get()->color.a : 0.0f; },
+                                 [background](float _a) {
+                                     if (Engine::Graphic* g = background.Get()) g->color.a = _a;
+                                 },
+                                 _backgroundAlpha, HIGHLIGHT_DURATION));
     if (dynamic_cast<Engine::RectTransform*>(&gameObject().transform()) != nullptr) {
         Engine::ObjectHandle<Engine::GameObject> handle(gameObject());
         const auto rectOf = [](const Engine::ObjectHandle<Engine::GameObject>& _object) {
             return _object ? dynamic_cast<Engine::RectTransform*>(&_object.Get()->transform()) : nullptr;
         };
-        highlightTween.Insert(0.0f, Engine::Tweens::To([handle, rectOf] {
-                                                           const Engine::RectTransform* r = rectOf(handle);
-                                                           return r != nullptr ? r->AnchoredPosition().x : 0.0f;
-                                                       },
-                                                       [handle, rectOf](float _value) {
-                                                           if (Engine::RectTransform* r = rectOf(handle))
-                                                               r->SetAnchoredPosition({_value, r->AnchoredPosition().y});
-                                                       },
-                                                       _x, HIGHLIGHT_DURATION));
+        highlightTween.Insert(0.0f, Engine::Tweens::To(
+                                        [handle, rectOf] {
+                                            const Engine::RectTransform* r = rectOf(handle);
+                                            return r != nullptr ? r->AnchoredPosition().x : 0.0f;
+                                        },
+                                        [handle, rectOf](float _value) {
+                                            if (Engine::RectTransform* r = rectOf(handle))
+                                                r->SetAnchoredPosition({_value, r->AnchoredPosition().y});
+                                        },
+                                        _x, HIGHLIGHT_DURATION));
     }
     if (Tools::PlatformOverride::IsConsole()) {
         Engine::ObjectHandle<Engine::CanvasGroup> hint = showControlIndicator;
         highlightTween.Insert(0.0f, Engine::Tweens::To([hint] { return hint ? hint.Get()->alpha : 0.0f; },
                                                        [hint](float _a) {
-                                                           if (Engine::CanvasGroup* g = hint.Get()) g->alpha = _a;
+                                                           if (Engine::CanvasGroup* g = hint.Get())
+                                                               g->alpha = _a;
                                                        },
                                                        _hintAlpha, HIGHLIGHT_DURATION));
     }
@@ -208,7 +244,8 @@ void SystemPOIButton::UnHighlightBoth() {
 void SystemPOIButton::ReleaseSelectionForPointer(const SystemPOIButton* _hovered) {
     Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
     if (selected == nullptr || (_hovered != nullptr && selected == &_hovered->gameObject())) return;
-    if (selected->GetComponent<SystemPOIButton>() != nullptr) UI::EventSystemTools::SetCurrentSelectedObject(nullptr);
+    if (selected->GetComponent<SystemPOIButton>() != nullptr)
+        UI::EventSystemTools::SetCurrentSelectedObject(nullptr);
 }
 
 void SystemPOIButton::OnPointerEnter(Engine::PointerEventData& _eventData) {
@@ -225,7 +262,9 @@ void SystemPOIButton::OnPointerExit(Engine::PointerEventData& _eventData) {
 
 void SystemPOIButton::OnPointerClick(Engine::PointerEventData& _eventData) {
     const Navigation::POI* poi = LinkedPOI();
-    if (_eventData.button != Engine::PointerEventData::InputButton::Left || poi == nullptr || poi->lockedForTuto) return;
+    if (_eventData.button != Engine::PointerEventData::InputButton::Left || poi == nullptr ||
+        poi->lockedForTuto)
+        return;
     if (!Desktop()) {
         HighlightBoth();
         return;
@@ -265,7 +304,8 @@ void SystemPOIButton::OnSubmit(Engine::BaseEventData&) {
 void SystemPOIButton::OnMove(Engine::AxisEventData& _eventData) {
     const bool vertical =
         _eventData.moveDir == Engine::MoveDirection::Up || _eventData.moveDir == Engine::MoveDirection::Down;
-    const bool arrows = Engine::Input::GetKey(Engine::KeyCode::UpArrow) || Engine::Input::GetKey(Engine::KeyCode::DownArrow);
+    const bool arrows =
+        Engine::Input::GetKey(Engine::KeyCode::UpArrow) || Engine::Input::GetKey(Engine::KeyCode::DownArrow);
     if (vertical && arrows && Desktop()) {
         // The map turns flat or moving on these keys (SystemViz): the selection stays.
         _eventData.Use();

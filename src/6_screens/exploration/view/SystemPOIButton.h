@@ -51,8 +51,8 @@ public:
 
     Engine::ObjectHandle<Engine::UIText> title;
     Engine::ObjectHandle<Engine::GameObject> ShopMercenaryInfoLine, ShopShipInfoLine, ShopArmyInfoLine,
-        GroundAnomalyInfoLine, zavozadPresenceInfoLine, phalanxPresenceInfoLine, OmniForgeInfoLine, QuestInfoLine,
-        FuelDepletedLine, FuelLine;
+        GroundAnomalyInfoLine, zavozadPresenceInfoLine, phalanxPresenceInfoLine, OmniForgeInfoLine,
+        QuestInfoLine, FuelDepletedLine, FuelLine;
     Engine::ObjectHandle<Engine::UIText> ShopMercenaryInfoText, ShopShipInfoText, ShopArmyInfoText,
         GroundAnomalyInfoText, OmniForgeInfoText, QuestInfoText;
     Engine::ObjectHandle<Engine::UIText> type;

@@ -16,15 +16,24 @@ using Tools::Internationalization::i18n;
 PoiTypeIcon BeaconIcon(Navigation::POIMiddleGroundType _type, bool& _missing) {
     using T = Navigation::POIMiddleGroundType;
     switch (_type) {
-        case T::undiscovered: return PoiTypeIcon::Undiscovered;
-        case T::none: return PoiTypeIcon::None;
-        case T::satellite: return PoiTypeIcon::Satellite;
-        case T::beacon: return PoiTypeIcon::Beacon;
-        case T::containers: return PoiTypeIcon::Wreckage;
-        case T::escapePod: return PoiTypeIcon::Pod;
-        case T::station: return PoiTypeIcon::Station;
-        case T::omniforge: return PoiTypeIcon::Omniforge;
-        case T::unknown: break;
+        case T::undiscovered:
+            return PoiTypeIcon::Undiscovered;
+        case T::none:
+            return PoiTypeIcon::None;
+        case T::satellite:
+            return PoiTypeIcon::Satellite;
+        case T::beacon:
+            return PoiTypeIcon::Beacon;
+        case T::containers:
+            return PoiTypeIcon::Wreckage;
+        case T::escapePod:
+            return PoiTypeIcon::Pod;
+        case T::station:
+            return PoiTypeIcon::Station;
+        case T::omniforge:
+            return PoiTypeIcon::Omniforge;
+        case T::unknown:
+            break;
     }
     _missing = true;
     return PoiTypeIcon::Unknown;
@@ -39,10 +48,18 @@ PoiButtonContent DescribePoiButton(Navigation::POI& _poi, const Navigation::POI*
     content.title = _poi.VisibleName();
     content.type = Navigation::POICategoryExtensions::GeneratePOItypeDescription(_poi.Category(), _poi);
     switch (_poi.Category()) {
-        case POICategory::Sun: content.icon = PoiTypeIcon::Sun; break;
-        case POICategory::Planet: content.icon = PoiTypeIcon::Planet; break;
-        case POICategory::Station: content.icon = PoiTypeIcon::Station; break;
-        case POICategory::Beacon: content.icon = BeaconIcon(_poi.GetMiddleGroundType(), content.missingIcon); break;
+        case POICategory::Sun:
+            content.icon = PoiTypeIcon::Sun;
+            break;
+        case POICategory::Planet:
+            content.icon = PoiTypeIcon::Planet;
+            break;
+        case POICategory::Station:
+            content.icon = PoiTypeIcon::Station;
+            break;
+        case POICategory::Beacon:
+            content.icon = BeaconIcon(_poi.GetMiddleGroundType(), content.missingIcon);
+            break;
         default:
             content.icon = PoiTypeIcon::Unknown;
             content.missingIcon = true;
@@ -51,7 +68,8 @@ PoiButtonContent DescribePoiButton(Navigation::POI& _poi, const Navigation::POI*
 
     content.expeditionLine = _poi.HasVisibleExpedition();
     if (content.expeditionLine && _poi.Expedition() != nullptr)
-        content.expeditionText = i18n::t("expedition.modifier." + _poi.Expedition()->MainArtefactModifierKey());
+        content.expeditionText =
+            i18n::t("expedition.modifier." + _poi.Expedition()->MainArtefactModifierKey());
     content.forgeLine = _poi.HasForge();
     if (content.forgeLine) content.forgeText = i18n::t("velx.omniforge.title");
     content.zavozadLine = _poi.HasVisibleZavozadEvent();
@@ -69,7 +87,8 @@ PoiButtonContent DescribePoiButton(Navigation::POI& _poi, const Navigation::POI*
 
     content.questLine = _poi.HasQuest();
     if (content.questLine && _poi.EventId().has_value())
-        content.questText = i18n::t("velx.navigation.quest") + "\n" + i18n::t("velx.event.quest." + *_poi.EventId());
+        content.questText =
+            i18n::t("velx.navigation.quest") + "\n" + i18n::t("velx.event.quest." + *_poi.EventId());
 
     if (_poi.CanGenerateFuel()) {
         content.fuelDepletedLine = _poi.HasGeneratedFuel();

@@ -48,19 +48,23 @@ void ShowPanel(const Engine::ObjectHandle<UI::UIGroupManager>& _panel, bool _sho
 }  // namespace
 
 SystemPOIVis::SystemPOIVis(const SystemPOIVis& _other)
-    : ComponentOf(_other), uiGroupManager(_other.uiGroupManager), poiNameText(_other.poiNameText),
-      poiImperialNameText(_other.poiImperialNameText), poiTypeText(_other.poiTypeText),
-      anomalyPresence(_other.anomalyPresence), stationPresence(_other.stationPresence),
-      suspiciousPanel(_other.suspiciousPanel), hostilePanel(_other.hostilePanel) {}
+    : ComponentOf(_other),
+      uiGroupManager(_other.uiGroupManager),
+      poiNameText(_other.poiNameText),
+      poiImperialNameText(_other.poiImperialNameText),
+      poiTypeText(_other.poiTypeText),
+      anomalyPresence(_other.anomalyPresence),
+      stationPresence(_other.stationPresence),
+      suspiciousPanel(_other.suspiciousPanel),
+      hostilePanel(_other.hostilePanel) {}
 
 void SystemPOIVis::InitFromPoi(Navigation::POI* _poi) {
     alertChanged.Reset();
     linkedPoi = _poi != nullptr ? _poi->weak_from_this() : std::weak_ptr<Navigation::POI>();
     Navigation::NavigationSystem* system = _poi != nullptr ? _poi->ParentSystem() : nullptr;
     if (system != nullptr)
-        alertChanged = system->OnAlertChanged.Subscribe([this](Navigation::NavigationSystem* _system) {
-            OnAlertChangedCb(_system);
-        });
+        alertChanged = system->OnAlertChanged.Subscribe(
+            [this](Navigation::NavigationSystem* _system) { OnAlertChangedCb(_system); });
 
     if (UI::UIGroupManager* card = uiGroupManager.Get()) card->InstantHide(false, false);
     if (_poi == nullptr) return;
@@ -84,7 +88,8 @@ void SystemPOIVis::InitFromPoi(Navigation::POI* _poi) {
 void SystemPOIVis::OnAlertChangedCb(Navigation::NavigationSystem* _system) {
     if (_system == nullptr) return;
     const Navigation::NavigationAlertLevel level = _system->AlertLevel();
-    if (Engine::UIText* type = poiTypeText.Get()) type->color = Navigation::NavigationThreatLevelExtensions::GetColor(level);
+    if (Engine::UIText* type = poiTypeText.Get())
+        type->color = Navigation::NavigationThreatLevelExtensions::GetColor(level);
     if (Engine::UIImage* ground = gameObject().GetComponentInChildren<Engine::UIImage>(true))
         ground->color = Navigation::NavigationThreatLevelExtensions::GetDarkColorWithAlpha(level, 0.5f);
     ShowPanel(suspiciousPanel, level == Navigation::NavigationAlertLevel::Suspicious);

@@ -40,7 +40,8 @@ SystemViewController*& Slot() {
 }
 
 Navigation::POI* CurrentPoi() {
-    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
+    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI()
+                                                       : nullptr;
 }
 
 Navigation::NavigationSystem* CurrentSystem() {
@@ -117,7 +118,8 @@ void SystemViewController::SetSelectingDropable(bool _value) {
 bool SystemViewController::ShopOrDropLock() const {
     bool overflowing = false;
     if (shopIsShown) {
-        if (const auto battleship = RunState::PlayerBattleship()) overflowing = battleship->HasOverflowingProp();
+        if (const auto battleship = RunState::PlayerBattleship())
+            overflowing = battleship->HasOverflowingProp();
     }
     return (shopIsShown && overflowing) || selectingDropable;
 }
@@ -172,7 +174,8 @@ void SystemViewController::RefreshSystemView() {
 
 void SystemViewController::RefreshBasicInfoState() {
     const bool panelOpen = upgradeIsShown || shopIsShown;
-    const bool hide = !userCanAct || UIHidden() || DialogActive() || navigationPoiButtonsDisplayed || panelOpen;
+    const bool hide =
+        !userCanAct || UIHidden() || DialogActive() || navigationPoiButtonsDisplayed || panelOpen;
     SystemPOIVis* card = systemPOIViz.Get();
     ShowGroup(card != nullptr ? card->uiGroupManager.Get() : nullptr, !hide);
 }
@@ -243,7 +246,8 @@ void SystemViewController::ShowSystemUI() {
         group->Show(-1.0f);
     }
     RefreshSystemView();
-    if (SystemViewFsmListener* flow = explorationControllerBehaviour.Get()) flow->SendEvent("DisplaySystemView");
+    if (SystemViewFsmListener* flow = explorationControllerBehaviour.Get())
+        flow->SendEvent("DisplaySystemView");
     if (group == nullptr || !group->IsHiddenOrHidding()) {
         // Already shown: the group raises nothing more.
         if (group == nullptr || group->State() == UI::UIGroupManagerState::shown) {
@@ -285,7 +289,8 @@ void SystemViewController::HideSystemUI(bool _instant) {
 }
 
 void SystemViewController::ReturnToNavigationFSM() {
-    if (SystemViewFsmListener* flow = explorationControllerBehaviour.Get()) flow->SendEvent("ReturnToNavigation");
+    if (SystemViewFsmListener* flow = explorationControllerBehaviour.Get())
+        flow->SendEvent("ReturnToNavigation");
 }
 
 void SystemViewController::SetupViewFromCurrentPoi() {
@@ -316,14 +321,16 @@ void SystemViewController::StartOrResumeEventDialog() {
         bool story = false;
         if (profile != nullptr && dialog != nullptr) {
             // The story progression keeps the starter until the story dialog ends.
-            if (storyStarter == nullptr) storyStarter = std::make_unique<Dialogs::StoryDialogStarter>(*dialog);
+            if (storyStarter == nullptr)
+                storyStarter = std::make_unique<Dialogs::StoryDialogStarter>(*dialog);
             story = profile->StoryProgression().TryStartingStoryDialog(*storyStarter);
         }
         if (!story && event != nullptr) {
             if (profile != nullptr) profile->MarkEventAsSeen(event->Id());
             ISystemViewHost* host = SystemViewHost::Get();
             if (host != nullptr) {
-                host->PlayEventDialog(event->Id(), std::make_shared<Tools::SeededRandomizer>(poi->Randomizer().CreateChild()));
+                host->PlayEventDialog(
+                    event->Id(), std::make_shared<Tools::SeededRandomizer>(poi->Randomizer().CreateChild()));
             } else if (dialog != nullptr) {
                 dialog->StartWithDialogId(event->DialogLocalizerId());
             }
@@ -341,7 +348,8 @@ void SystemViewController::OnDialogCompletedCb() {
     UI::CinemaMode* cinema = CinemaModeController();
     // The hub hears the same end first and sends the letterbox away: bars still going out count
     // as on, so the event ends once they are gone.
-    if (cinema == nullptr || (!cinema->IsActivated() && cinema->State() != UI::CinemaModeState::deactivating)) {
+    if (cinema == nullptr ||
+        (!cinema->IsActivated() && cinema->State() != UI::CinemaModeState::deactivating)) {
         FinalizeDialog();
         return;
     }
@@ -376,8 +384,8 @@ void SystemViewController::EndEventDialog() {
     RebuildPOIActionsButtons();
     CheckForOverflowingBattleshipProps();
     const Events::EventDefinition* event = poi != nullptr ? poi->EventDefinition() : nullptr;
-    if (poi != nullptr && poi->ThreatStatus() == Navigation::PotentialThreatStatus::Overcome && event != nullptr &&
-        !event->HasStoryTag()) {
+    if (poi != nullptr && poi->ThreatStatus() == Navigation::PotentialThreatStatus::Overcome &&
+        event != nullptr && !event->HasStoryTag()) {
         if (SaveState* profile = GameState::CurrentSaveState()) ++profile->anomalyEventDoneCount;
     }
 }

@@ -13,17 +13,17 @@
 namespace Velmora::Dialogs {
 class DialogChoiceController;
 class StoryDialogStarter;
-}
+}  // namespace Velmora::Dialogs
 
 namespace Velmora::Navigation {
 class POI;
 class ExpeditionInfo;
-}
+}  // namespace Velmora::Navigation
 
 namespace Velmora::Engine {
 class GameObject;
 class UIText;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::UI {
 class CinemaMode;
@@ -180,14 +180,15 @@ public:
     bool SelectedItemIsOfficer() const;
     bool SelectedItemIsInUINavigationList() const;
     // The heads-up parts as the last rebuild listed them.
-    const std::vector<Engine::ObjectHandle<Engine::GameObject>>& UiHudNavigationList() const { return uiHudNavigationList; }
+    const std::vector<Engine::ObjectHandle<Engine::GameObject>>& UiHudNavigationList() const {
+        return uiHudNavigationList;
+    }
 
 private:
     bool ActionsPanelShown() const;
     void SubscribeToDropPanel();
 
 public:
-
 protected:
     void OnDestroy() override;
 

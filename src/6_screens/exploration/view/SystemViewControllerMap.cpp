@@ -29,7 +29,8 @@ namespace {
 using Tools::Internationalization::i18n;
 
 Navigation::POI* CurrentMapPoi() {
-    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
+    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI()
+                                                       : nullptr;
 }
 
 }  // namespace
@@ -40,13 +41,15 @@ void SystemViewController::InitSystemMap() {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
     map->Init(player != nullptr ? player->CurrentSystem() : nullptr);
     mapPoiClicked.Reset();
-    mapPoiClicked = map->OnPoiClicked.Subscribe([this](Navigation::POI* _poi) { OnSystemNavigationPoiClickedCb(_poi); });
+    mapPoiClicked =
+        map->OnPoiClicked.Subscribe([this](Navigation::POI* _poi) { OnSystemNavigationPoiClickedCb(_poi); });
     map->onCloseRequested = [this] { CancelPOINavigationClickedCb(); };
 }
 
 void SystemViewController::SetupMapAndRefuelFromPoi(Navigation::POI* _poi) {
     // The hub may hand the map over after the flow's start state ran.
-    if (SystemViz* map = systemNavigationViz.Get(); map != nullptr && !mapPoiClicked.Active()) InitSystemMap();
+    if (SystemViz* map = systemNavigationViz.Get(); map != nullptr && !mapPoiClicked.Active())
+        InitSystemMap();
     if (RefuellingPanel* panel = RefuelPanel.Get()) panel->Init(_poi);
     if (SystemViz* map = systemNavigationViz.Get()) map->RefreshPois();
 }
@@ -68,7 +71,8 @@ void SystemViewController::CancelPOINavigationClickedCb() {
 
 void SystemViewController::OnSystemNavigationPoiClickedCb(Navigation::POI* _poi) {
     SetNavigationPoiButtonsDisplayed(false);
-    if (SystemViewFsmListener* flow = explorationControllerBehaviour.Get()) flow->TryMoveBetweenPOI(_poi, true);
+    if (SystemViewFsmListener* flow = explorationControllerBehaviour.Get())
+        flow->TryMoveBetweenPOI(_poi, true);
 }
 
 void SystemViewController::RefreshRefuelPanelState() {
@@ -101,13 +105,16 @@ void SystemViewController::RefreshPOINavigationButtonsState() {
             const RunState* run = GameState::CurrentRunState();
             const Configuration* configuration = GameConfig::Configuration();
             const std::string index = run != nullptr ? std::to_string(run->SectorNumber()) : "?";
-            const std::string max =
-                configuration != nullptr ? std::to_string(configuration->MaxSectorNumberForAllPlayMode()) : "?";
-            text->SetText(i18n::t("velx.exploration.nextSectorOverlay.label", {"SECTOR_INDEX", index, "SECTOR_MAX", max}));
+            const std::string max = configuration != nullptr
+                                        ? std::to_string(configuration->MaxSectorNumberForAllPlayMode())
+                                        : "?";
+            text->SetText(i18n::t("velx.exploration.nextSectorOverlay.label",
+                                  {"SECTOR_INDEX", index, "SECTOR_MAX", max}));
         }
         if (Engine::UIText* text = systemName.Get()) {
             const PlayerStatus::PlayerState* player = GameState::PlayerState();
-            const Navigation::NavigationSystem* system = player != nullptr ? player->CurrentSystem() : nullptr;
+            const Navigation::NavigationSystem* system =
+                player != nullptr ? player->CurrentSystem() : nullptr;
             const std::string name = system != nullptr ? system->VisibleName() : "unknown";
             text->SetText(i18n::t("velx.navigation.systemHover.title", {"NAME", name}));
         }

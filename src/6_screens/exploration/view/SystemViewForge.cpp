@@ -18,7 +18,8 @@ namespace Velmora::Exploration {
 namespace {
 
 Navigation::POI* ForgePoiHere() {
-    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
+    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI()
+                                                       : nullptr;
 }
 
 // The point's forge, shared with the point that owns it; none when the point has no forge.
@@ -64,7 +65,8 @@ void SystemViewController::CloseForgeUI() {
 }
 
 void SystemViewController::OpenForgeFromInput() {
-    if (shopIsShown || upgradeIsShown || !userCanAct || selectingDropable || navigationPoiButtonsDisplayed) return;
+    if (shopIsShown || upgradeIsShown || !userCanAct || selectingDropable || navigationPoiButtonsDisplayed)
+        return;
     const Navigation::POI* poi = ForgePoiHere();
     if (poi == nullptr || !poi->HasForge()) return;
     const UI::UIGroupManager* actions = poiActionbuttons.Get();

@@ -47,7 +47,6 @@ bool DiveIntoTheSunFolder(std::function<void()> _then) {
     return true;
 }
 
-
 // The next sector's title over the bridge; the run moves on to that sector once the title covers
 // the screen, and `_then` runs when the title has gone.
 void ShowNextSector(std::function<void()> _then) {
@@ -62,7 +61,8 @@ void ShowNextSector(std::function<void()> _then) {
 }
 
 Navigation::POI* CurrentPoi() {
-    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
+    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI()
+                                                       : nullptr;
 }
 
 Navigation::NavigationSystem* CurrentSystem() {
@@ -95,7 +95,8 @@ void SystemViewFsmListener::DeclareFsmListenerMethods(MethodList& _methods) {
     _methods.Add("OnStartEntered", &C::OnStartEntered, {{"Start", entered}});
     _methods.Add("OnTransitingBetweenPOIEntered", &C::OnTransitingBetweenPOIEntered,
                  {{"TransitingBetweenPOI", entered}});
-    _methods.Add("OnTransitingBetweenPOIExited", &C::OnTransitingBetweenPOIExited, {{"TransitingBetweenPOI", exited}});
+    _methods.Add("OnTransitingBetweenPOIExited", &C::OnTransitingBetweenPOIExited,
+                 {{"TransitingBetweenPOI", exited}});
     _methods.Add("OnArrivalOnPOI", &C::OnArrivalOnPOI, {{"ArrivalOnPOI", entered}});
     _methods.Add("OnEventInProgressEntered", &C::OnEventInProgressEntered, {{"EventInProgress", entered}});
     _methods.Add("OnEventInProgressExited", &C::OnEventInProgressExited, {{"EventInProgress", exited}});
@@ -159,8 +160,8 @@ void SystemViewFsmListener::GoToPOI(Navigation::POI* _newPOI) {
 void SystemViewFsmListener::MoveToPOI(Navigation::POI* _newPOI) {
     if (_newPOI == nullptr) return;
     if (RunState* run = GameState::CurrentRunState())
-        run->CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext::MoveBetweenPoi, Outcomes::OutcomeItemType::Fuel,
-                                         -FUEL_COST_PER_POI_CHANGE);
+        run->CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext::MoveBetweenPoi,
+                                         Outcomes::OutcomeItemType::Fuel, -FUEL_COST_PER_POI_CHANGE);
     GoToPOI(_newPOI);
 }
 
@@ -196,7 +197,8 @@ void SystemViewFsmListener::OnStartEntered(Phase, std::string_view, std::string_
 }
 
 void SystemViewFsmListener::OnTransitingBetweenPOIEntered(Phase, std::string_view, std::string_view) {
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Travel_In_System_Start, &gameObject());
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Travel_In_System_Start,
+                                                    &gameObject());
     if (ISystemViewHost* host = SystemViewHost::Get()) host->OnTransitingBetweenPOI();
     PlayerStatus::PlayerState* player = GameState::PlayerState();
     // Without a stellar scene there is no camera to re-place and no transition to wait for.
@@ -223,7 +225,8 @@ void SystemViewFsmListener::OnTransitingBetweenPOIEntered(Phase, std::string_vie
 }
 
 void SystemViewFsmListener::OnTransitingBetweenPOIExited(Phase, std::string_view, std::string_view) {
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Travel_In_System_Stop, &gameObject());
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Travel_In_System_Stop,
+                                                    &gameObject());
     if (ISystemViewHost* host = SystemViewHost::Get()) host->TryResetMusicAtMove();
 }
 
@@ -264,7 +267,8 @@ void SystemViewFsmListener::OnEventInProgressEntered(Phase, std::string_view, st
         controller->SetAllowHoverOnHero(false);
     }
     if (RunState* run = GameState::CurrentRunState())
-        fightGenerated = run->OnFightGenerated.Subscribe([this](const std::string& _data) { OnFightGeneratedCb(_data); });
+        fightGenerated =
+            run->OnFightGenerated.Subscribe([this](const std::string& _data) { OnFightGeneratedCb(_data); });
     if (ISystemViewHost* host = SystemViewHost::Get()) host->RefreshPlayerBattleshipStateUIAndResources();
 }
 
@@ -277,7 +281,8 @@ void SystemViewFsmListener::OnEndingEventEnter(Phase, std::string_view, std::str
     if (GameState::CurrentRunState() == nullptr) return;
     Navigation::POI* poi = CurrentPoi();
     ISystemViewHost* host = SystemViewHost::Get();
-    if (AnomalyIndicator* indicator = host != nullptr ? host->Anomaly() : nullptr) indicator->FinishScanning(poi, {});
+    if (AnomalyIndicator* indicator = host != nullptr ? host->Anomaly() : nullptr)
+        indicator->FinishScanning(poi, {});
     if (SystemViewController* controller = Controller()) controller->EndEventDialog();
 }
 
@@ -289,7 +294,8 @@ void SystemViewFsmListener::OnAwaitingActionEntered(Phase, std::string_view, std
     }
     const auto battleship = RunState::PlayerBattleship();
     if (battleship != nullptr) {
-        if (PlayerStatus::BattleshipLife* life = battleship->BattleshipLife()) life->TryRepairRegenShieldBar();
+        if (PlayerStatus::BattleshipLife* life = battleship->BattleshipLife())
+            life->TryRepairRegenShieldBar();
     }
     GameState::ScheduleSave();
     const bool confined = Root::RootScene::GameInConfinedMode();
@@ -410,7 +416,8 @@ void SystemViewFsmListener::OnGotoFight(Phase, std::string_view, std::string_vie
     PlayerStatus::PlayerState* player = GameState::PlayerState();
     if (player != nullptr) player->returnsFromFight = true;
     if (player == nullptr || player->CurrentFightDescriptor() == nullptr)
-        Engine::PlatformLog::Assert("The fight Description should not be null before going to the fight Scene");
+        Engine::PlatformLog::Assert(
+            "The fight Description should not be null before going to the fight Scene");
     if (Root::RootScene::GameInConfinedMode())
         Engine::PlatformLog::Write(Engine::LogType::Warning, "Cannot start a fight in confined mode.");
 }

@@ -36,7 +36,8 @@ namespace Velmora::Exploration {
 namespace {
 
 Navigation::POI* PoiHere() {
-    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
+    return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI()
+                                                       : nullptr;
 }
 
 PlayerStatus::BattleshipState* PlayerShip() {
@@ -85,8 +86,8 @@ void SystemViewController::RebuildPOIActionsButtons() {
         SetActive(expeditionPanel, true);
         if (Navigation::ExpeditionInfo* info = expeditionInfo.Get()) {
             info->Init(poi);
-            expeditionStartClicked =
-                info->OnStartOfficerSelection.Subscribe([this](Navigation::POI*) { StartOfficerSelectionClickCb(); });
+            expeditionStartClicked = info->OnStartOfficerSelection.Subscribe(
+                [this](Navigation::POI*) { StartOfficerSelectionClickCb(); });
         }
     } else if (poi->HasShopFlag()) {
         if (ShopPreviewUI* preview = shopPanel.Get()) {
@@ -129,7 +130,8 @@ void SystemViewController::CloseShopUI() {
 }
 
 void SystemViewController::OpenShopFromInput() {
-    if (shopIsShown || upgradeIsShown || !userCanAct || selectingDropable || navigationPoiButtonsDisplayed) return;
+    if (shopIsShown || upgradeIsShown || !userCanAct || selectingDropable || navigationPoiButtonsDisplayed)
+        return;
     const Navigation::POI* poi = PoiHere();
     if (poi == nullptr || !poi->HasShopFlag() || poi->HasForge() || poi->HasExpedition()) return;
     const UI::UIGroupManager* actions = poiActionbuttons.Get();
@@ -228,7 +230,8 @@ void SystemViewController::OnItemSelectionPanelClosedCb() {
 }
 
 bool SystemViewController::ActionsPanelShown() const {
-    if (!userCanAct || UIHidden() || navigationPoiButtonsDisplayed || selectingDropable || upgradeIsShown || shopIsShown)
+    if (!userCanAct || UIHidden() || navigationPoiButtonsDisplayed || selectingDropable || upgradeIsShown ||
+        shopIsShown)
         return false;
     const Navigation::POI* poi = PoiHere();
     if (poi == nullptr || poi->AlertLevel() == Navigation::NavigationAlertLevel::Hostile) return false;
@@ -252,7 +255,8 @@ void SystemViewController::SubscribeToDropPanel() {
 }
 
 void SystemViewFsmListener::CheckForOverflowingBattleshipProps() {
-    if (SystemViewController* controller = explorationControllerUI.Get()) controller->CheckForOverflowingBattleshipProps();
+    if (SystemViewController* controller = explorationControllerUI.Get())
+        controller->CheckForOverflowingBattleshipProps();
 }
 
 }  // namespace Velmora::Exploration

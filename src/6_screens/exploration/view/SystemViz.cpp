@@ -52,8 +52,7 @@ using Tools::Audio::WwiseEventLinks;
 
 Engine::Color PrimaryColor() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
-                                    : Palette::ACCENT;
+    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : Palette::ACCENT;
 }
 
 Engine::Quaternion RandomRotation() {
@@ -75,8 +74,8 @@ void SetScale(Engine::GameObject* _object, float _scale) {
 }
 
 // The marker's scale tween and the threat tag's fade, as the hover and the choice build them.
-Engine::TweenHandle MarkerScale(Engine::ObjectHandle<Engine::GameObject> _marker, float _target, float _factor,
-                                float _duration) {
+Engine::TweenHandle MarkerScale(Engine::ObjectHandle<Engine::GameObject> _marker, float _target,
+                                float _factor, float _duration) {
     return Engine::Tweens::To(
         [_marker, _factor] {
             return _marker && _factor != 0.0f ? _marker.Get()->transform().LocalScale().x / _factor : 0.0f;
@@ -108,10 +107,16 @@ Engine::TweenHandle TagX(Engine::ObjectHandle<Engine::CanvasGroup> _tag, float _
 }  // namespace
 
 SystemViz::SystemViz(const SystemViz& _other)
-    : ComponentOf(_other), onCloseRequested(_other.onCloseRequested), elipsisCount(_other.elipsisCount),
-      segmentsCount(_other.segmentsCount), lineWidth(_other.lineWidth), animationLength(_other.animationLength),
-      decelerationFree(_other.decelerationFree), poiVizPrefab(_other.poiVizPrefab),
-      poiButtonPrefab(_other.poiButtonPrefab), elipsisVizPrefab(_other.elipsisVizPrefab) {}
+    : ComponentOf(_other),
+      onCloseRequested(_other.onCloseRequested),
+      elipsisCount(_other.elipsisCount),
+      segmentsCount(_other.segmentsCount),
+      lineWidth(_other.lineWidth),
+      animationLength(_other.animationLength),
+      decelerationFree(_other.decelerationFree),
+      poiVizPrefab(_other.poiVizPrefab),
+      poiButtonPrefab(_other.poiButtonPrefab),
+      elipsisVizPrefab(_other.elipsisVizPrefab) {}
 
 void SystemViz::Start() {
     SetScale(selectedIndicator.Get(), 0.0f);
@@ -138,7 +143,8 @@ void SystemViz::OnDestroy() {
 // --- Building
 
 void SystemViz::Init(Navigation::NavigationSystem* _system) {
-    systemModel = _system != nullptr ? _system->weak_from_this() : std::weak_ptr<Navigation::NavigationSystem>();
+    systemModel =
+        _system != nullptr ? _system->weak_from_this() : std::weak_ptr<Navigation::NavigationSystem>();
     elipsisCount = _system != nullptr ? _system->POICount() : 0;
     planetsScale = 1.0f;
     planetsRotation = Engine::Quaternion::Identity();
@@ -175,7 +181,8 @@ void SystemViz::BuildPOIs() {
     // One system, one look: the map's draws replay from its seed.
     Tools::SeededRandomizer randomizer = system->LocalNavigationSystemVisualizationRandomizer().GetReseted();
     std::vector<bool> isSun;
-    for (const auto& poi : system->PointsOfInterest()) isSun.push_back(poi->Category() == Navigation::POICategory::Sun);
+    for (const auto& poi : system->PointsOfInterest())
+        isSun.push_back(poi->Category() == Navigation::POICategory::Sun);
     layout = BuildSystemVizLayout(randomizer, isSun, segmentsCount);
     nonStaticAngle = Engine::Quaternion::Euler(layout.tiltX, layout.tiltY, 0.0f);
     Engine::GameObject* buttonParent =
@@ -242,8 +249,10 @@ void SystemViz::RefreshPois() {
 // --- Projection onto the map's rectangle
 
 Engine::Vector2 SystemViz::ProjectPoint(Engine::Vector3 _local, float _lineTurn) const {
-    const Engine::Vector3 turned = Engine::Quaternion::AngleAxis(_lineTurn, Engine::Vector3::Forward()) * _local;
-    const Engine::Vector3 world = modelRotation * (planetsRotation * turned) * (planetsScale * PIXELS_PER_UNIT);
+    const Engine::Vector3 turned =
+        Engine::Quaternion::AngleAxis(_lineTurn, Engine::Vector3::Forward()) * _local;
+    const Engine::Vector3 world =
+        modelRotation * (planetsRotation * turned) * (planetsScale * PIXELS_PER_UNIT);
     return {world.x, world.y};
 }
 
@@ -262,7 +271,8 @@ void SystemViz::ProjectOrbit(std::size_t _index) {
 }
 
 void SystemViz::Project() {
-    const bool moved = !(projectedRotation == modelRotation * planetsRotation) || projectedScale != planetsScale;
+    const bool moved =
+        !(projectedRotation == modelRotation * planetsRotation) || projectedScale != planetsScale;
     if (moved) {
         for (std::size_t i = 0; i < elipsisVizList.size() && i < layout.orbits.size(); ++i) ProjectOrbit(i);
         projectedRotation = modelRotation * planetsRotation;
@@ -275,7 +285,8 @@ void SystemViz::Project() {
         Engine::RectTransform* rect = planet != nullptr ? RectOf(&planet->gameObject()) : nullptr;
         if (rect == nullptr) continue;
         const SystemVizOrbit& orbit = layout.orbits[i];
-        rect->SetAnchoredPosition(ProjectPoint(orbit.ellipsis.GetPositionForTime(cycle), orbit.lineTurnDegrees));
+        rect->SetAnchoredPosition(
+            ProjectPoint(orbit.ellipsis.GetPositionForTime(cycle), orbit.lineTurnDegrees));
     }
     if (Navigation::PlanetViz* planet = planetVizBeingHovered.Get()) {
         Engine::RectTransform* marker = RectOf(selectedIndicator.Get());
@@ -309,7 +320,8 @@ void SystemViz::Update() {
         // A map opened by a click, or a click beside the list, leaves no point selected: the first
         // move or confirm of the keys or the pad takes the current point, as opening by them does.
         if (interactable && SelectedButtonIndex() < 0 &&
-            (UI::InputManager::HasValidationKeyDown() || Engine::InputMapper::GetAxisButtonDown("Horizontal") ||
+            (UI::InputManager::HasValidationKeyDown() ||
+             Engine::InputMapper::GetAxisButtonDown("Horizontal") ||
              Engine::InputMapper::GetAxisButtonDown("Vertical")))
             SelectCurrentPoint();
         if (Engine::Input::GetMouseButtonDown(0)) {
@@ -339,8 +351,9 @@ void SystemViz::Show() {
     if (!opened) {
         // Consoles always hand the list to the pad. On desktop the keys and the pad get it when they
         // opened the map; a click (its button released this frame) leaves the mouse free of it.
-        selectOnAppear = Tools::PlatformOverride::IsConsole() ||
-                         (Desktop() && !Engine::Input::GetMouseButtonUp(0) && !Engine::Input::GetMouseButtonDown(0));
+        selectOnAppear =
+            Tools::PlatformOverride::IsConsole() ||
+            (Desktop() && !Engine::Input::GetMouseButtonUp(0) && !Engine::Input::GetMouseButtonDown(0));
         opened = true;
         appearedSinceOpened = false;
     }
@@ -368,7 +381,8 @@ void SystemViz::Show() {
     auto rotation = Engine::Tweens::To([this] { return appearProgress; },
                                        [this, start](float _v) {
                                            appearProgress = _v;
-                                           planetsRotation = Engine::Quaternion::Slerp(start, nonStaticAngle, _v);
+                                           planetsRotation =
+                                               Engine::Quaternion::Slerp(start, nonStaticAngle, _v);
                                        },
                                        1.0f, SystemVizAppearance::ROTATION_DURATION);
     rotation.SetEase(Engine::Ease::OutCubic);
@@ -411,7 +425,8 @@ void SystemViz::ButtonsAppear() {
         if (entry == nullptr) continue;
         const float delay = SystemVizAppearance::ButtonDelay(static_cast<int>(i));
         buttonAppearDelays.push_back(delay);
-        if (UI::UIGroupManager* group = entry->gameObject().GetComponent<UI::UIGroupManager>()) group->Show(delay);
+        if (UI::UIGroupManager* group = entry->gameObject().GetComponent<UI::UIGroupManager>())
+            group->Show(delay);
     }
     interactable = true;
     if (UI::UINavigationGroup* group = poiButtonNavigationGroup.Get()) group->UpdateNavigation();
@@ -433,7 +448,8 @@ void SystemViz::LinkButtons() {
         Engine::Navigation links;
         links.mode = Engine::Navigation::Mode::Explicit;
         if (i > 0) links.selectOnUp = Engine::ObjectHandle<Engine::Selectable>(*buttons[i - 1]);
-        if (i + 1 < buttons.size()) links.selectOnDown = Engine::ObjectHandle<Engine::Selectable>(*buttons[i + 1]);
+        if (i + 1 < buttons.size())
+            links.selectOnDown = Engine::ObjectHandle<Engine::Selectable>(*buttons[i + 1]);
         buttons[i]->SetNavigation(links);
     }
 }
@@ -470,7 +486,8 @@ void SystemViz::Hide(std::function<void()> _callback) {
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Local_System_Map_Disappear);
     for (const auto& button : poiButtonList) {
         if (SystemPOIButton* entry = button.Get()) {
-            if (UI::UIGroupManager* group = entry->gameObject().GetComponent<UI::UIGroupManager>()) group->Hide(0.0f, 0.5f);
+            if (UI::UIGroupManager* group = entry->gameObject().GetComponent<UI::UIGroupManager>())
+                group->Hide(0.0f, 0.5f);
         }
     }
     if (Navigation::PlanetViz* planet = planetVizBeingHovered.Get()) planet->UnHighlight();
@@ -497,20 +514,22 @@ void SystemViz::Hide(std::function<void()> _callback) {
                                                        },
                                                        0.0f, SystemVizAppearance::HIDE_DURATION));
     Engine::ObjectHandle<Engine::Graphic> haloHandle = halo;
-    apparitionSequence.Insert(0.0f, Engine::Tweens::To([haloHandle] { return haloHandle ? haloHandle.Get()->color.a : 0.0f; },
-                                                       [haloHandle](float _a) {
-                                                           if (Engine::Graphic* image = haloHandle.Get()) image->color.a = _a;
-                                                       },
-                                                       0.0f, 0.25f));
     apparitionSequence.Insert(
-        0.0f, Engine::Tweens::To([haloHandle] { return haloHandle ? haloHandle.Get()->transform().LocalScale().x : 0.0f; },
-                                 [haloHandle](float _x) {
-                                     if (Engine::Graphic* image = haloHandle.Get()) {
-                                         const Engine::Vector3 s = image->transform().LocalScale();
-                                         image->transform().SetLocalScale({_x, s.y, s.z});
-                                     }
+        0.0f, Engine::Tweens::To([haloHandle] { return haloHandle ? haloHandle.Get()->color.a : 0.0f; },
+                                 [haloHandle](float _a) {
+                                     if (Engine::Graphic* image = haloHandle.Get()) image->color.a = _a;
                                  },
                                  0.0f, 0.25f));
+    apparitionSequence.Insert(
+        0.0f, Engine::Tweens::To(
+                  [haloHandle] { return haloHandle ? haloHandle.Get()->transform().LocalScale().x : 0.0f; },
+                  [haloHandle](float _x) {
+                      if (Engine::Graphic* image = haloHandle.Get()) {
+                          const Engine::Vector3 s = image->transform().LocalScale();
+                          image->transform().SetLocalScale({_x, s.y, s.z});
+                      }
+                  },
+                  0.0f, 0.25f));
 }
 
 void SystemViz::ToStaticPosition() {
@@ -522,8 +541,8 @@ void SystemViz::ToStaticPosition() {
     apparitionSequence.Insert(0.0f, Engine::Tweens::To([this] { return appearProgress; },
                                                        [this, start](float _v) {
                                                            appearProgress = _v;
-                                                           planetsRotation =
-                                                               Engine::Quaternion::Slerp(start, Engine::Quaternion::Identity(), _v);
+                                                           planetsRotation = Engine::Quaternion::Slerp(
+                                                               start, Engine::Quaternion::Identity(), _v);
                                                        },
                                                        1.0f, 1.0f));
     apparitionSequence.Insert(0.0f, Engine::Tweens::To([this] { return planetsScale; },
@@ -543,19 +562,21 @@ void SystemViz::ToMovingPosition() {
     auto rotation = Engine::Tweens::To([this] { return appearProgress; },
                                        [this, start](float _v) {
                                            appearProgress = _v;
-                                           planetsRotation = Engine::Quaternion::Slerp(start, nonStaticAngle, _v);
+                                           planetsRotation =
+                                               Engine::Quaternion::Slerp(start, nonStaticAngle, _v);
                                        },
                                        1.0f, 1.0f);
     rotation.SetEase(Engine::Ease::OutCubic);
     apparitionSequence.Insert(0.0f, rotation);
     const float sunStart = sunScale;
-    apparitionSequence.Insert(0.0f, Engine::Tweens::To([this] { return planetsScale; },
-                                                       [this, sunStart](float _v) {
-                                                           const float t = std::clamp((_v - 0.5f) / 0.5f, 0.0f, 1.0f);
-                                                           sunScale = sunStart + (SystemVizAppearance::SUN_SCALE - sunStart) * t;
-                                                           SetModelScale(_v);
-                                                       },
-                                                       1.0f, 1.0f));
+    apparitionSequence.Insert(
+        0.0f, Engine::Tweens::To([this] { return planetsScale; },
+                                 [this, sunStart](float _v) {
+                                     const float t = std::clamp((_v - 0.5f) / 0.5f, 0.0f, 1.0f);
+                                     sunScale = sunStart + (SystemVizAppearance::SUN_SCALE - sunStart) * t;
+                                     SetModelScale(_v);
+                                 },
+                                 1.0f, 1.0f));
 }
 
 // --- Hovering and choosing
@@ -722,7 +743,8 @@ Navigation::PlanetViz* SystemVizUnderlay::GetPlanetUnderPointer(const Engine::Po
     for (const Engine::RaycastResult& hit : raycastResults) {
         Engine::GameObject* object = hit.gameObject.Get();
         if (object == nullptr) continue;
-        if (Navigation::PlanetViz* planet = object->GetComponentInParent<Navigation::PlanetViz>()) return planet;
+        if (Navigation::PlanetViz* planet = object->GetComponentInParent<Navigation::PlanetViz>())
+            return planet;
     }
     return nullptr;
 }

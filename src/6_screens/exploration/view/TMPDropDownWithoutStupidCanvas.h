@@ -8,7 +8,8 @@ namespace Velmora::Exploration {
 // A dropdown whose open list draws inside the dropdown's own canvas (a canvas or raycaster the
 // list's object carries is removed), with a full-screen blocker one sorting order below that
 // canvas, so a click anywhere under the dropdown's canvas closes the list.
-class TMPDropDownWithoutStupidCanvas : public Engine::ComponentOf<TMPDropDownWithoutStupidCanvas, Engine::Dropdown> {
+class TMPDropDownWithoutStupidCanvas
+    : public Engine::ComponentOf<TMPDropDownWithoutStupidCanvas, Engine::Dropdown> {
 public:
     TMPDropDownWithoutStupidCanvas() = default;
     TMPDropDownWithoutStupidCanvas(const TMPDropDownWithoutStupidCanvas& _other) : ComponentOf(_other) {}

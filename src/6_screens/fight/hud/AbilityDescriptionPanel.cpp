@@ -32,14 +32,14 @@ void AbilityDescriptionPanel::Build() {
     icon =
         &WidgetKit::Image(WidgetKit::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {24, -24}), Palette::TEXT);
     title = &WidgetKit::Text(WidgetKit::Rect(root, "Title", {0, 1}, {1, 1}, {-56, 32}, {24, -24}), "", 18,
-                           Palette::TEXT, Engine::TextAlignment::Left);
-    description = &WidgetKit::Text(WidgetKit::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -88}, {0, -8}), "",
-                                 14, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
+                             Palette::TEXT, Engine::TextAlignment::Left);
+    description = &WidgetKit::Text(WidgetKit::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -88}, {0, -8}),
+                                   "", 14, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
     roomLinkContainer = &WidgetKit::Rect(root, "Rooms", {0, 0}, {0, 0}, {88, 24}, {8, 8}, {0, 0});
     static constexpr const char* letters[] = {"H", "S", "W"};
     for (std::size_t i = 0; i < roomIcons.size(); ++i) {
         Engine::GameObject& badge = WidgetKit::Rect(*roomLinkContainer, letters[i], {0, 0.5f}, {0, 0.5f},
-                                                  {24, 24}, {12.0f + 32.0f * static_cast<float>(i), 0});
+                                                    {24, 24}, {12.0f + 32.0f * static_cast<float>(i), 0});
         roomIcons[i] = &WidgetKit::Image(badge, Palette::TEXT);
         WidgetKit::Text(badge, letters[i], 14, Palette::SPACE);
     }

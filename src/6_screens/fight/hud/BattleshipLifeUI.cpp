@@ -37,7 +37,7 @@ void BattleshipLifeUI::Build() {
     for (int i = 0; i < MAX_BARS; ++i) {
         Engine::GameObject& object =
             WidgetKit::Rect(gameObject(), "HullPart" + std::to_string(i), {0, 1}, {0, 1},
-                          {HullPartUI::NORMAL_SIZE, HullPartUI::NORMAL_HEIGHT}, {}, {0, 1});
+                            {HullPartUI::NORMAL_SIZE, HullPartUI::NORMAL_HEIGHT}, {}, {0, 1});
         auto& bar = object.AddComponent<HullPartUI>();
         bar.Build();
         object.SetActive(false);
@@ -45,7 +45,7 @@ void BattleshipLifeUI::Build() {
     }
     lowLifeWarning = &WidgetKit::Rect(gameObject(), "LowLife", {0, 1}, {0, 1}, {120, 18}, {0, -28}, {0, 1});
     WidgetKit::Text(*lowLifeWarning, "HULL CRITICAL", 14, Palette::Colors().DefaultDanger(),
-                  Engine::TextAlignment::Left);
+                    Engine::TextAlignment::Left);
     lowLifeWarning->SetActive(false);
 }
 

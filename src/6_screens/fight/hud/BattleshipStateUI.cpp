@@ -79,7 +79,7 @@ void BattleshipStateUI::Build() {
     if (lifeUI != nullptr) return;
     Engine::GameObject& root = gameObject();
     impactImage = &WidgetKit::Image(WidgetKit::Fill(root, "ImpactFlash"),
-                                  Palette::WithAlpha(Palette::Colors().DefaultDanger(), 0.0f));
+                                    Palette::WithAlpha(Palette::Colors().DefaultDanger(), 0.0f));
     impactImage->gameObject().SetActive(false);
     sideBar = &WidgetKit::Rect(root, "LeftBar", {0, 1}, {0, 1}, {SIDE_BAR_WIDTH, 560}, {0, 0}, {0, 1});
     lifeUI = &WidgetKit::Rect(*sideBar, "LifeContainer", {0, 1}, {0, 1}, {400, 24}, {LEFT, -16}, {0, 1})
@@ -92,8 +92,8 @@ void BattleshipStateUI::Build() {
         room.Build(ROOMS[i]);
         rooms[i] = &room;
         // Beyond the room's three critical widgets, moving with them.
-        Engine::GameObject& holder = WidgetKit::Rect(room.CriticalHolder(), "CriticalRecovery", {1, 1}, {1, 1},
-                                                   {52, HEADER_HEIGHT}, {16, 0}, {0, 1});
+        Engine::GameObject& holder = WidgetKit::Rect(room.CriticalHolder(), "CriticalRecovery", {1, 1},
+                                                     {1, 1}, {52, HEADER_HEIGHT}, {16, 0}, {0, 1});
         WidgetKit::Image(holder, Palette::WithAlpha(Palette::Colors().DefaultWarning(), 0.9f));
         recoveryTexts[i] = &WidgetKit::Text(holder, "", 14, Palette::SPACE);
         holder.SetActive(false);
@@ -104,8 +104,9 @@ void BattleshipStateUI::Build() {
     weaponGroup = &WidgetKit::Rect(*sideBar, "WeaponDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
                        .AddComponent<DockUIGroup>();
     Engine::GameObject& count = WidgetKit::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1},
-                                              {24, HEADER_HEIGHT}, {140, 0}, {0, 1});
-    squadronLeftCountText = &WidgetKit::Text(count, "", 14, Palette::Hex(0xFFFFFF), Engine::TextAlignment::Center);
+                                                {24, HEADER_HEIGHT}, {140, 0}, {0, 1});
+    squadronLeftCountText =
+        &WidgetKit::Text(count, "", 14, Palette::Hex(0xFFFFFF), Engine::TextAlignment::Center);
     const auto hangar = [&](const char* _name, const char* _title) -> DeployableCandidatesPanelUI& {
         auto& panel = WidgetKit::Rect(root, _name, {0, 1}, {0, 1}, {120, 0}, {0, 0}, {0, 1})
                           .AddComponent<DeployableCandidatesPanelUI>();
@@ -116,15 +117,16 @@ void BattleshipStateUI::Build() {
     officerHangar = &hangar("OfficerHangar", "OFFICERS");
     squadronHangar = &hangar("SquadronHangar", "SQUADRONS");
     weaponHangar = &hangar("WeaponHangar", "WEAPONS");
-    criticalManager =
-        &WidgetKit::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
-             .AddComponent<CriticalUIManager>();
+    criticalManager = &WidgetKit::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24},
+                                       {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
+                           .AddComponent<CriticalUIManager>();
     criticalManager->BuildWidgets(rooms);
     resourcesUI = &WidgetKit::Rect(root, "Resources", {1, 1}, {1, 1}, {304, 32}, {-16, -16}, {1, 1})
                        .AddComponent<ResourcesUI>();
     resourcesUI->Build();
-    inhibitedFightUI = &WidgetKit::Rect(root, "InhibitedFights", {1, 1}, {1, 1}, {32, 32}, {-328, -16}, {1, 1})
-                            .AddComponent<InhibitedFightUI>();
+    inhibitedFightUI =
+        &WidgetKit::Rect(root, "InhibitedFights", {1, 1}, {1, 1}, {32, 32}, {-328, -16}, {1, 1})
+             .AddComponent<InhibitedFightUI>();
     inhibitedFightUI->Build();
 }
 
@@ -297,7 +299,9 @@ void BattleshipStateUI::InitForFight(HexGabaritUI* _officerGabarit,
     criticalManager->Init(std::move(_fightState));
 }
 
-HexGabaritUI* BattleshipStateUI::OfficerGabarit() const { return officerGabarit.Get(); }
+HexGabaritUI* BattleshipStateUI::OfficerGabarit() const {
+    return officerGabarit.Get();
+}
 
 void BattleshipStateUI::StopOfficerPreview() {
     officerHoverSubscriptions.clear();
@@ -326,7 +330,8 @@ void BattleshipStateUI::ShowOfficerAbility(DeployableOfficer& _officer, HexGabar
     const OfficerAction* action = _officer.GetOfficerAction();
     const OfficerAbilityType ability = _officer.EffectiveOfficerAbilityType();
     if (dock == nullptr || action == nullptr || !action->IsReady() || !state ||
-        !InfoPanels::OfficerAbilityExtension::IsBoostingRoom(ability, DockTypeExtension::GetSupportedRoom(dock->GetDockType()))) {
+        !InfoPanels::OfficerAbilityExtension::IsBoostingRoom(
+            ability, DockTypeExtension::GetSupportedRoom(dock->GetDockType()))) {
         hide();
         return;
     }
@@ -349,10 +354,12 @@ void BattleshipStateUI::ShowOfficerAbility(DeployableOfficer& _officer, HexGabar
         }
         case OfficerAbilityType::squadronHealer: {
             const Team officerTeam = _officer.DeployableTeam();
-            const auto* battleship = dynamic_cast<const IFightBattleship*>(battlefield.GetBattleship(officerTeam));
+            const auto* battleship =
+                dynamic_cast<const IFightBattleship*>(battlefield.GetBattleship(officerTeam));
             const int radius = battleship != nullptr ? battleship->GetDeploymentGabaritSize() : 0;
             // Squadrons are healed around the deploy cell, never on a battleship.
-            gabarit = HexGabarit::GetNeighbourGabaritForRange(std::clamp(radius, 0, HexGabarit::MAX_NEIGHBOUR_RANGE))
+            gabarit = HexGabarit::GetNeighbourGabaritForRange(
+                          std::clamp(radius, 0, HexGabarit::MAX_NEIGHBOUR_RANGE))
                           .CloneWithFilter([grid = &grid](Coords _coords) {
                               const HexCell* cell = grid->GetCellAt(_coords);
                               return cell == nullptr || !cell->HasBattleshipPart(Team::all);
@@ -364,7 +371,8 @@ void BattleshipStateUI::ShowOfficerAbility(DeployableOfficer& _officer, HexGabar
         case OfficerAbilityType::weaponDestroyer: {
             gabarit = HexGabarit::GetNeighbourGabaritForRange(std::clamp(
                 officers.WeaponDestroyerDistanceFromEnemiWeaponSystem(), 0, HexGabarit::MAX_NEIGHBOUR_RANGE));
-            const auto* enemy = dynamic_cast<const BattleshipStateForFight*>(battlefield.GetEnemyBattleship(team));
+            const auto* enemy =
+                dynamic_cast<const BattleshipStateForFight*>(battlefield.GetEnemyBattleship(team));
             if (enemy != nullptr && enemy->WeaponBattleshipPart() != nullptr)
                 center = enemy->WeaponBattleshipPart()->MainCell();
             cellState = HexGabaritCellState::None;
@@ -516,7 +524,8 @@ void BattleshipStateUI::LateUpdate() {
     if (squadronGroup == nullptr) return;
     // The side bar keeps below the top inset, with the critical effects beside its hull boxes.
     WidgetKit::RectOf(*sideBar).SetAnchoredPosition({0, -topInset});
-    WidgetKit::RectOf(criticalManager->gameObject()).SetAnchoredPosition({SIDE_BAR_WIDTH - 40, -16 - topInset});
+    WidgetKit::RectOf(criticalManager->gameObject())
+        .SetAnchoredPosition({SIDE_BAR_WIDTH - 40, -16 - topInset});
     // The side bar's column: the hull room, the squadrons room and its docks, the weapons room
     // and its docks; each hangar opens beside its docks.
     float y = -52.0f;
@@ -553,8 +562,8 @@ void BattleshipStateUI::RefreshCommandCenterWidgets(bool _commandCenter) {
 
 void BattleshipStateUI::SubscribeInfoPopup() {
     for (DockUIGroup* group : {weaponGroup, squadronGroup}) {
-        popupSubscriptions.push_back(
-            group->OnDockHoveredChanged.Subscribe([this](DockUI& _dockUI) { OnDockHoveredChangedCb(_dockUI); }));
+        popupSubscriptions.push_back(group->OnDockHoveredChanged.Subscribe(
+            [this](DockUI& _dockUI) { OnDockHoveredChangedCb(_dockUI); }));
         popupSubscriptions.push_back(group->OnDockDeployableChanged.Subscribe(
             [this](Dock&, AbstractDeployable* _previous, AbstractDeployable* _current) {
                 OnDockDeployableChanged(_previous, _current);
@@ -600,14 +609,16 @@ void BattleshipStateUI::OnDockHoveredChangedCb(DockUI& _dockUI) {
         return;
     }
     Engine::GameObject* anchor = nullptr;
-    if (dynamic_cast<const DeployableSquadron*>(deployable.get()) != nullptr) anchor = &rooms[1]->gameObject();
+    if (dynamic_cast<const DeployableSquadron*>(deployable.get()) != nullptr)
+        anchor = &rooms[1]->gameObject();
     if (dynamic_cast<const DeployableWeapon*>(deployable.get()) != nullptr) anchor = &rooms[2]->gameObject();
     popup->ShowDeployable(deployable, WidgetKit::RectOf(_dockUI.gameObject()), anchor);
 }
 
 void BattleshipStateUI::OnDockDeployableChanged(AbstractDeployable* _previous, AbstractDeployable* _current) {
     IHudInfoPopup* popup = InfoPopup();
-    if (popup != nullptr && _previous != nullptr && popup->ShownDeployable() == _previous && _current == nullptr)
+    if (popup != nullptr && _previous != nullptr && popup->ShownDeployable() == _previous &&
+        _current == nullptr)
         popup->Hide();
 }
 
@@ -648,10 +659,13 @@ void BattleshipStateUI::Init(PlayerStatus::BattleshipState& _state, IBattlefield
     Init(_state.shared_from_this(), HubViewFor(_battlefieldUI));
 }
 
-void BattleshipStateUI::InitForFight(Engine::GameObject* _officersAreaOverlay, BattleshipStateForFight& _battleship) {
-    HexGabaritUI* overlay = _officersAreaOverlay != nullptr ? _officersAreaOverlay->GetComponent<HexGabaritUI>() : nullptr;
+void BattleshipStateUI::InitForFight(Engine::GameObject* _officersAreaOverlay,
+                                     BattleshipStateForFight& _battleship) {
+    HexGabaritUI* overlay =
+        _officersAreaOverlay != nullptr ? _officersAreaOverlay->GetComponent<HexGabaritUI>() : nullptr;
     if (_officersAreaOverlay != nullptr && overlay == nullptr)
-        Engine::PlatformLog::Assert("The officers' area overlay has no area template: officers are not previewed");
+        Engine::PlatformLog::Assert(
+            "The officers' area overlay has no area template: officers are not previewed");
     InitForFight(overlay, _battleship.shared_from_this());
 }
 

@@ -105,7 +105,8 @@ public:
     void Show() override;
     void PrepareDockForFight(IBattlefieldUI* _battlefieldUI) override;
     void Init(PlayerStatus::BattleshipState& _state, IBattlefieldUI* _battlefieldUI) override;
-    void InitForFight(Engine::GameObject* _officersAreaOverlay, BattleshipStateForFight& _battleship) override;
+    void InitForFight(Engine::GameObject* _officersAreaOverlay,
+                      BattleshipStateForFight& _battleship) override;
     // The HUD's fight view made from the hub, or null when it has none.
     BattlefieldHudView* HubView() const { return hubView.get(); }
 

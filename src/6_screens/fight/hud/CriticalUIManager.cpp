@@ -70,7 +70,7 @@ void CriticalUIManager::BuildWidgets(const std::array<RoomUI*, 3>& _rooms) {
              {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
             Engine::GameObject& object =
                 WidgetKit::Rect(room->CriticalHolder(), "Critical", {0, 1}, {0, 1},
-                              {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE}, {x, 0}, {0, 1});
+                                {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE}, {x, 0}, {0, 1});
             auto& widget = object.AddComponent<PlayerCriticalEffectUI>();
             widget.Build(type, room->Room(), false);
             widgets.push_back(&widget);
@@ -84,7 +84,8 @@ void CriticalUIManager::BuildWidgets(const std::array<RoomUI*, 3>& _rooms) {
 }
 
 void CriticalUIManager::AddCritical() {
-    if (const std::shared_ptr<BattleshipStateForFight> watched = battleship.lock()) watched->TryAddRandomCriticalEffect();
+    if (const std::shared_ptr<BattleshipStateForFight> watched = battleship.lock())
+        watched->TryAddRandomCriticalEffect();
 }
 
 void CriticalUIManager::Init(std::shared_ptr<BattleshipStateForFight> _battleship) {

@@ -46,9 +46,9 @@ void DeployableCandidateUI::Build() {
     Engine::GameObject& inner = WidgetKit::Fill(all, "Inner", 1.0f);
     WidgetKit::Image(inner, Palette::PANEL, false);
     iconText = &WidgetKit::Text(WidgetKit::Rect(all, "Icon", {0, 0}, {0, 1}, {22, -6}, {13, 2}), "", 18,
-                              Palette::TEXT);
+                                Palette::TEXT);
     nameText = &WidgetKit::Text(WidgetKit::Rect(all, "Name", {0, 0}, {1, 1}, {-26, -8}, {12, 3}), "", 14,
-                              Palette::SECONDARY, Engine::TextAlignment::Left);
+                                Palette::SECONDARY, Engine::TextAlignment::Left);
     nameText->EditSettings().wrap = false;
     nameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     emptyVisual = &WidgetKit::Text(WidgetKit::Fill(all, "Empty"), "+", 22, Palette::TEXT);
@@ -60,8 +60,9 @@ void DeployableCandidateUI::Build() {
     loadingBar =
         &WidgetKit::Image(WidgetKit::Rect(all, "Loading", {0, 1}, {1, 1}, {-8, 3}, {0, -4}), Palette::ACCENT);
     loadingBar->type = Engine::UIImage::Type::Filled;
-    weaponTimerText = &WidgetKit::Text(WidgetKit::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}),
-                                     "", 14, Palette::TEXT, Engine::TextAlignment::Right);
+    weaponTimerText =
+        &WidgetKit::Text(WidgetKit::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}), "", 14,
+                         Palette::TEXT, Engine::TextAlignment::Right);
     cannotActOverlay =
         &WidgetKit::Image(WidgetKit::Fill(all, "CannotAct"), Palette::WithAlpha(Palette::SPACE, 0.55f));
     hoveredFrame =
@@ -234,8 +235,7 @@ void DeployableCandidateUI::RefreshInteractable() {
                              deployCandidate->DeployableGenericState()->IsOutOfCombat();
     background->color =
         selectable || outOfCombat ? Palette::BORDER : Palette::WithAlpha(Palette::BORDER, 0.5f);
-    if (iconText != nullptr)
-        iconText->color = Palette::WithAlpha(iconText->color, selectable ? 1.0f : 0.5f);
+    if (iconText != nullptr) iconText->color = Palette::WithAlpha(iconText->color, selectable ? 1.0f : 0.5f);
 }
 
 int DeployableCandidateUI::HotkeyNumber() const {
@@ -256,8 +256,8 @@ void DeployableCandidateUI::UpdateTooltipKeys() {
     inputs.pack = Tools::Internationalization::i18n::Instance().Pack();
     inputs.hotkey = hotkey;
     if (ownerDock != nullptr) {
-        inputs.dockCase = ownerDock->CurrentDeployable() == nullptr ? (ownerDock->Damaged() ? 1 : 2)
-                          : ownerDock->Damaged()                      ? 3
+        inputs.dockCase = ownerDock->CurrentDeployable() == nullptr      ? (ownerDock->Damaged() ? 1 : 2)
+                          : ownerDock->Damaged()                         ? 3
                           : ownerDock->State() == DockState::undeploying ? 4
                                                                          : 5;
         inputs.canUnDeploy = inputs.dockCase == 5 && ownerDock->CanUnDeploy();

@@ -81,7 +81,7 @@ void DeployableCandidatesPanelUI::Build(std::string _title) {
     // The panel takes the pointer over its whole frame, not only over its cards.
     WidgetKit::Image(WidgetKit::Fill(root, "Fill", 1.0f), Palette::PANEL, true);
     titleText = &WidgetKit::Text(WidgetKit::Rect(root, "Title", {0, 1}, {1, 1}, {-2 * MARGIN, 20}, {0, -13}),
-                               _title, 14, Palette::SECONDARY, Engine::TextAlignment::Left);
+                                 _title, 14, Palette::SECONDARY, Engine::TextAlignment::Left);
     titleText->EditSettings().wrap = false;
     slotHolder = &WidgetKit::Rect(root, "Slots", {0, 1}, {0, 1}, {0, 0}, {MARGIN, -TITLE_HEIGHT + 4}, {0, 1});
     warning = &WidgetKit::Rect(root, "Warning", {0, 0}, {1, 0}, {0, 22}, {0, -14});
@@ -338,7 +338,7 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
     }
     for (int i = 0; i < slotCount; ++i) {
         Engine::GameObject& slot = WidgetKit::Rect(*slotHolder, "Slot" + std::to_string(i), {0, 1}, {0, 1},
-                                                 {CELL_WIDTH, CELL_HEIGHT}, {}, {0, 1});
+                                                   {CELL_WIDTH, CELL_HEIGHT}, {}, {0, 1});
         WidgetKit::Image(WidgetKit::Fill(slot, "Place"), Palette::WithAlpha(Palette::BORDER, 0.45f));
         auto& group = slot.AddComponent<UI::UIGroupManager>();
         group.blocksRaycasts = true;
@@ -395,7 +395,7 @@ void DeployableCandidatesPanelUI::Layout() {
         const int column = static_cast<int>(i) / sizes.rows;
         const int row = static_cast<int>(i) % sizes.rows;
         WidgetKit::RectOf(*slots[i]).SetAnchoredPosition({static_cast<float>(column) * (CELL_WIDTH + SPACING),
-                                                        -static_cast<float>(row) * (CELL_HEIGHT + 4.0f)});
+                                                          -static_cast<float>(row) * (CELL_HEIGHT + 4.0f)});
     }
     if (shownOrShowing && !openingPending && !panelAnimation.IsActive()) SetSize(OpenSize());
 }

@@ -73,8 +73,9 @@ void DockUI::Build() {
     WidgetKit::Text(*plusIcon, "+", 14, Palette::TEXT);
     lockedHolder = &WidgetKit::Fill(root, "Locked");
     WidgetKit::Image(*lockedHolder, Palette::WithAlpha(Palette::SPACE, 0.7f));
-    lockedGauge = &WidgetKit::Image(WidgetKit::Rect(*lockedHolder, "Gauge", {0, 0}, {1, 0}, {0, 3}, {0, 1.5f}),
-                                  Palette::Colors().DefaultWarning());
+    lockedGauge =
+        &WidgetKit::Image(WidgetKit::Rect(*lockedHolder, "Gauge", {0, 0}, {1, 0}, {0, 3}, {0, 1.5f}),
+                          Palette::Colors().DefaultWarning());
     lockedGauge->type = Engine::UIImage::Type::Filled;
     lockedText = &WidgetKit::Text(WidgetKit::Fill(*lockedHolder, "Text"), "", 18, Palette::TEXT);
     lockedHolder->SetActive(false);
@@ -320,7 +321,8 @@ void DockUI::RefreshLockAndOverlays() {
                         dock->CurrentDeployable() == nullptr);
     breachedOverlay->SetActive(dock->IsBreached() && dock->State() != DockState::deployed);
     tutorialOverlay->SetActive(dock->IsLockForTutorial());
-    const bool shortcuts = !noShortcuts &&
+    const bool shortcuts =
+        !noShortcuts &&
         (dock->GetDockType() == DockType::squadron || dock->GetDockType() == DockType::weapon) &&
         dock->Team() == PlayerStatus::Team::player && GameState::IsInFight();
     const float width = WidgetKit::RectOf(gameObject()).SizeDelta().x;

@@ -69,9 +69,10 @@ void DockUIGroup::AddDock(const std::shared_ptr<Dock>& _dock,
     Engine::GameObject& label =
         WidgetKit::Rect(*frame, "Hotkey", {0, 1}, {0, 1}, {HOTKEY_WIDTH + 4, cellSize.y}, {}, {0, 1});
     // The key the tooltips and the cell markers give: one source for all of them.
-    const auto kind = docksType == DockType::weapon ? UI::InputManager::DockKind::Weapon : UI::InputManager::DockKind::Squadron;
+    const auto kind = docksType == DockType::weapon ? UI::InputManager::DockKind::Weapon
+                                                    : UI::InputManager::DockKind::Squadron;
     WidgetKit::Text(label, std::to_string(UI::InputManager::GetDockHotKeyIndexFromDock(kind, index)), 14,
-                  Palette::SECONDARY);
+                    Palette::SECONDARY);
     hotkeyLabels.push_back(&label);
     dockUIs.push_back(&dockUI);
     dockUI.Init(_candidatesPanelUI, _dock, index, fightView);
@@ -104,7 +105,8 @@ void DockUIGroup::RefreshSize(int _count) {
     Engine::RectTransform& rect = WidgetKit::RectOf(gameObject());
     rect.SetSizeDelta({rect.SizeDelta().x, groupHeight});
     if (frame != nullptr)
-        WidgetKit::RectOf(*frame).SetSizeDelta({cellSize.x + HOTKEY_WIDTH + 2 * SPACING + 4, containerHeight});
+        WidgetKit::RectOf(*frame).SetSizeDelta(
+            {cellSize.x + HOTKEY_WIDTH + 2 * SPACING + 4, containerHeight});
 }
 
 void DockUIGroup::Layout() {

@@ -72,7 +72,7 @@ void HullPartUI::Build() {
     regenShieldTimer->type = Engine::UIImage::Type::Filled;
     regenShieldTimer->gameObject().SetActive(false);
     armoredBorder = &WidgetKit::Image(WidgetKit::Rect(background, "Armored", {0, 1}, {1, 1}, {0, 2}, {0, 1}),
-                                    Palette::TEXT);
+                                      Palette::TEXT);
     armoredBorder->gameObject().SetActive(false);
     // See-through dark plates under the numbers, so they read over the gauge whatever its fill.
     const Engine::Color plate = Palette::WithAlpha(Palette::SPACE, 0.6f);
@@ -81,10 +81,10 @@ void HullPartUI::Build() {
     lifePlate = &WidgetKit::Rect(background, "LifePlate", {1, 0}, {1, 1}, {92, -4}, {-48, 0});
     WidgetKit::Image(*lifePlate, plate);
     lifeTextMinimized = &WidgetKit::Text(WidgetKit::Fill(background, "LifeSmall"), "", 14, Palette::TEXT);
-    lifeText = &WidgetKit::Text(WidgetKit::Rect(background, "Life", {0, 0}, {1, 1}, {-60, 0}, {-24, 0}), "", 18,
-                              Palette::TEXT, Engine::TextAlignment::Right);
-    maxLifeText = &WidgetKit::Text(WidgetKit::Rect(background, "MaxLife", {1, 0}, {1, 1}, {44, 0}, {-22, 0}), "",
-                                 14, Palette::TEXT, Engine::TextAlignment::Left);
+    lifeText = &WidgetKit::Text(WidgetKit::Rect(background, "Life", {0, 0}, {1, 1}, {-60, 0}, {-24, 0}), "",
+                                18, Palette::TEXT, Engine::TextAlignment::Right);
+    maxLifeText = &WidgetKit::Text(WidgetKit::Rect(background, "MaxLife", {1, 0}, {1, 1}, {44, 0}, {-22, 0}),
+                                   "", 14, Palette::TEXT, Engine::TextAlignment::Left);
     lifePlate->SetActive(false);
     SetNeutral();
 }
@@ -239,18 +239,19 @@ void HullPartUI::Resize(float _width, float _gaugeWidth, HullState _state) {
     const float startWidth = WidgetKit::RectOf(self).SizeDelta().x;
     const float startGauge = background != nullptr ? WidgetKit::RectOf(*background).SizeDelta().x : 0.0f;
     float progress = 0.0f;
-    resizing = Engine::Tweens::To([progress]() mutable { return progress; },
-                                  [this, background, startWidth, startGauge, _width, _gaugeWidth](float _t) {
-                                      WidgetKit::RectOf(gameObject()).SetSizeDelta({
-                                          startWidth + (_width - startWidth) * _t, NORMAL_HEIGHT});
-                                      if (background != nullptr) {
-                                          WidgetKit::RectOf(*background).SetSizeDelta({
-                                              startGauge + (_gaugeWidth - startGauge) * _t, 0});
-                                      }
-                                  },
-                                  1.0f, RESIZE_DURATION)
-                   .SetUpdate(true)
-                   .OnComplete([this] { UpdateHealthTicks(); });
+    resizing =
+        Engine::Tweens::To([progress]() mutable { return progress; },
+                           [this, background, startWidth, startGauge, _width, _gaugeWidth](float _t) {
+                               WidgetKit::RectOf(gameObject())
+                                   .SetSizeDelta({startWidth + (_width - startWidth) * _t, NORMAL_HEIGHT});
+                               if (background != nullptr) {
+                                   WidgetKit::RectOf(*background)
+                                       .SetSizeDelta({startGauge + (_gaugeWidth - startGauge) * _t, 0});
+                               }
+                           },
+                           1.0f, RESIZE_DURATION)
+            .SetUpdate(true)
+            .OnComplete([this] { UpdateHealthTicks(); });
     if (_state == HullState::minimized || _state == HullState::broken) UpdateHealthTicks();
     const bool selectedNow = _state == HullState::selected;
     if (lifeText != nullptr) {

@@ -23,8 +23,8 @@ public:
     virtual ~IHudInfoPopup() = default;
     virtual void ShowDeployable(const std::shared_ptr<AbstractDeployable>& _deployable,
                                 const Engine::RectTransform& _from, Engine::GameObject* _anchor) = 0;
-    virtual void ShowCritical(const std::shared_ptr<CriticalEffect>& _effect, const Engine::RectTransform& _from,
-                              Engine::GameObject* _anchor) = 0;
+    virtual void ShowCritical(const std::shared_ptr<CriticalEffect>& _effect,
+                              const Engine::RectTransform& _from, Engine::GameObject* _anchor) = 0;
     virtual void ShowInfo(const std::string& _title, const std::string& _info,
                           std::shared_ptr<const Engine::Sprite> _icon, const Engine::RectTransform& _from,
                           Engine::GameObject* _anchor) = 0;

@@ -69,12 +69,12 @@ void PlayerCriticalEffectUI::Build(CriticalEffectType _type, PlayerStatus::Battl
     WidgetKit::Image(WidgetKit::Fill(*content, "Inner", 2.0f), Palette::PANEL);
     WidgetKit::Text(WidgetKit::Fill(*content, "Letter"), Letter(_type), 14, Palette::TEXT);
     timerImage = &WidgetKit::Image(WidgetKit::Rect(*content, "Timer", {0, 0}, {1, 0}, {-4, 2}, {0, 3}),
-                                 Palette::Colors().DefaultWarning());
+                                   Palette::Colors().DefaultWarning());
     timerImage->type = Engine::UIImage::Type::Filled;
     timerImage->fillAmount = 0.0f;
     label = &WidgetKit::Text(WidgetKit::Rect(root, "Label", {0, 0.5f}, {0, 0.5f}, {80, SIZE}, {SIZE + 44, 0}),
-                           Tools::Internationalization::i18n::t(NameKey(_type)), 14, danger,
-                           Engine::TextAlignment::Left);
+                             Tools::Internationalization::i18n::t(NameKey(_type)), 14, danger,
+                             Engine::TextAlignment::Left);
     label->gameObject().SetActive(_isLabelDisplayed);
     counterHolder =
         &WidgetKit::Rect(root, "Counters", {0, 0.5f}, {0, 0.5f}, {0, SIZE}, {SIZE + 2, 0}, {0, 0.5f});
@@ -158,7 +158,7 @@ Engine::TweenHandle PlayerCriticalEffectUI::BuildApearingSequence() {
     Engine::GameObject* parent = gameObject().Parent();
     Engine::GameObject& copy =
         WidgetKit::Rect(parent != nullptr ? *parent : gameObject(), "AppearingCritical", {0, 1}, {0, 1},
-                      {SIZE, SIZE}, WidgetKit::RectOf(gameObject()).AnchoredPosition(), {0, 1});
+                        {SIZE, SIZE}, WidgetKit::RectOf(gameObject()).AnchoredPosition(), {0, 1});
     auto& group = copy.AddComponent<Engine::CanvasGroup>();
     group.blocksRaycasts = false;
     auto& widget = copy.AddComponent<PlayerCriticalEffectUI>();

@@ -28,7 +28,7 @@ void ResourceElementUI::Build(std::string_view _glyph) {
     icon = &WidgetKit::Image(badge, Palette::TEXT);
     iconGlyph = &WidgetKit::Text(badge, _glyph, 14, Palette::SPACE);
     countText = &WidgetKit::Text(WidgetKit::Rect(root, "Count", {0, 0}, {1, 1}, {-32, 0}, {14, 0}), "0", 18,
-                               Palette::TEXT, Engine::TextAlignment::Center);
+                                 Palette::TEXT, Engine::TextAlignment::Center);
     SetLook(Palette::Colors().PrimaryColor(), {1, 1, 1, 1});
 }
 

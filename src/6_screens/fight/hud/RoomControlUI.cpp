@@ -87,11 +87,13 @@ void RoomControlUI::Build() {
     static constexpr std::array<const char*, 3> buttonLabels{"HULL", "SQUADRONS", "WEAPONS"};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         RoomButton& button = buttons[i];
-        button.object = &WidgetKit::Rect(*roomAnchor, buttonNames[i], {0, 1}, {0, 1}, {0, BUTTON_HEIGHT}, {0, 0}, {0, 1});
+        button.object =
+            &WidgetKit::Rect(*roomAnchor, buttonNames[i], {0, 1}, {0, 1}, {0, BUTTON_HEIGHT}, {0, 0}, {0, 1});
         button.canvasGroup = &button.object->AddComponent<Engine::CanvasGroup>();
         button.canvasGroup->alpha = 0.1f;
         button.dark = &WidgetKit::Image(*button.object, Palette::PANEL, true);
-        Engine::GameObject& stripe = WidgetKit::Rect(*button.object, "Stripe", {0, 0}, {0, 1}, {4, 0}, {2, 0});
+        Engine::GameObject& stripe =
+            WidgetKit::Rect(*button.object, "Stripe", {0, 0}, {0, 1}, {4, 0}, {2, 0});
         button.light = &WidgetKit::Image(stripe, Palette::ACCENT);
         WidgetKit::Text(WidgetKit::Fill(*button.object, "Label"), buttonLabels[i], 14, Palette::TEXT);
         button.object->SetActive(false);
@@ -116,10 +118,11 @@ void RoomControlUI::Build() {
     // The pad's command hints along the bottom edge.
     static constexpr std::array<const char*, static_cast<std::size_t>(Hint::count)> hintLabels{
         "A DEPLOY", "Y UNDEPLOY", "Y CANCEL", "A OPEN", "A SELECT", "X INFO", "X DETAILS"};
-    Engine::GameObject& strip = WidgetKit::Rect(root, "CommandHints", {0, 0}, {1, 0}, {0, 24}, {0, 16}, {0.5f, 0});
+    Engine::GameObject& strip =
+        WidgetKit::Rect(root, "CommandHints", {0, 0}, {1, 0}, {0, 24}, {0, 16}, {0.5f, 0});
     for (std::size_t i = 0; i < hints.size(); ++i) {
-        Engine::GameObject& hint =
-            WidgetKit::Rect(strip, hintLabels[i], {0, 0}, {0, 1}, {92, 0}, {8 + 96 * static_cast<float>(i), 0}, {0, 0.5f});
+        Engine::GameObject& hint = WidgetKit::Rect(strip, hintLabels[i], {0, 0}, {0, 1}, {92, 0},
+                                                   {8 + 96 * static_cast<float>(i), 0}, {0, 0.5f});
         WidgetKit::Text(hint, hintLabels[i], 14, Palette::SECONDARY);
         hints[i] = &hint.AddComponent<Engine::CanvasGroup>();
         hint.SetActive(false);
@@ -131,11 +134,13 @@ void RoomControlUI::Init(BattleshipStateUI& _hud) {
     isMinifyingOrMinified = true;
     pauseSubscription.Reset();
     if (BattlefieldUI* hub = BattlefieldUI::Instance()) {
-        pauseSubscription = hub->OnPauseStatusChanged.Subscribe([this](bool _paused) { OnPauseStatusChangedCb(_paused); });
+        pauseSubscription =
+            hub->OnPauseStatusChanged.Subscribe([this](bool _paused) { OnPauseStatusChangedCb(_paused); });
     }
     battleshipStateUI = &_hud;
     const PlayerStatus::Team team = Team();
-    if (const int slot = SlotOf(registeredTeam); slot >= 0 && Registry()[static_cast<std::size_t>(slot)] == this)
+    if (const int slot = SlotOf(registeredTeam);
+        slot >= 0 && Registry()[static_cast<std::size_t>(slot)] == this)
         Registry()[static_cast<std::size_t>(slot)] = nullptr;
     registeredTeam = team;
     if (const int slot = SlotOf(team); slot >= 0) Registry()[static_cast<std::size_t>(slot)] = this;
@@ -152,7 +157,8 @@ void RoomControlUI::Init(BattleshipStateUI& _hud) {
     hudGroup->alpha = 0.0f;
     hudGroup->blocksRaycasts = false;
     hudGroup->interactable = false;
-    if (battleshipLifeUI != nullptr && _hud.BattleshipState()) battleshipLifeUI->Init(_hud.BattleshipState(), team);
+    if (battleshipLifeUI != nullptr && _hud.BattleshipState())
+        battleshipLifeUI->Init(_hud.BattleshipState(), team);
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetKit::RectOf(gameObject()));
     RefreshPosition();
     container->Show(-1.0f);
@@ -186,7 +192,8 @@ void RoomControlUI::Show(BattleshipRoom _room, bool _instantHideOtherRoom) {
         HudOrders::DeselectSelectable();
         Battlefield::RegisterForPause(this);
     }
-    if (currentShownManager != nullptr) currentShownManager->Minify(_instantHideOtherRoom, ApparitionState::minified);
+    if (currentShownManager != nullptr)
+        currentShownManager->Minify(_instantHideOtherRoom, ApparitionState::minified);
     overlay->SetActive(true);
     Show(false);
     RoomManagerUI* chosen = _room == BattleshipRoom::Hull        ? hullManagerUI
@@ -217,16 +224,21 @@ void RoomControlUI::Show(int _room) {
 }
 
 void RoomControlUI::Show(bool _instant) {
-    if (_instant) container->InstantShow();
-    else container->Show(-1.0f);
+    if (_instant)
+        container->InstantShow();
+    else
+        container->Show(-1.0f);
     if (battleshipStateUI != nullptr) {
-        if (auto* hudGroup = battleshipStateUI->gameObject().GetComponent<Engine::CanvasGroup>()) hudGroup->alpha = 0.0f;
+        if (auto* hudGroup = battleshipStateUI->gameObject().GetComponent<Engine::CanvasGroup>())
+            hudGroup->alpha = 0.0f;
     }
 }
 
 void RoomControlUI::Hide(bool _instant) {
-    if (_instant) container->InstantHide(false, false);
-    else container->Hide(0.0f);
+    if (_instant)
+        container->InstantHide(false, false);
+    else
+        container->Hide(0.0f);
 }
 
 void RoomControlUI::Minify(bool _unregisterPause) {
@@ -242,7 +254,8 @@ void RoomControlUI::Minify(bool _unregisterPause) {
     for (RoomManagerUI* manager : {squadronManagerUI, weaponManagerUI, hullManagerUI}) {
         if (manager == nullptr) continue;
         if (manager == currentShownManager) {
-            manager->Minify(false, ApparitionState::minified, [this](ApparitionState) { OnManagerMinified(); });
+            manager->Minify(false, ApparitionState::minified,
+                            [this](ApparitionState) { OnManagerMinified(); });
         } else {
             manager->ShowAlpha(true);
         }
@@ -273,7 +286,8 @@ void RoomControlUI::OpenSquadronHangar() {
 
 void RoomControlUI::InitForFight(std::shared_ptr<BattleshipStateForFight> _fightState) {
     battleshipStateForFight = std::move(_fightState);
-    if (criticalUIManager != nullptr && battleshipStateForFight) criticalUIManager->Init(battleshipStateForFight);
+    if (criticalUIManager != nullptr && battleshipStateForFight)
+        criticalUIManager->Init(battleshipStateForFight);
     for (RoomManagerUI* manager : {squadronManagerUI, weaponManagerUI, hullManagerUI}) {
         if (manager != nullptr) manager->InitForFight(battleshipStateForFight);
     }
@@ -317,7 +331,8 @@ void RoomControlUI::RefreshPosition() {
     WidgetKit::RectOf(squadronManagerUI->gameObject()).SetAnchoredPosition({0, -0.5f * hs - hh - 4});
     WidgetKit::RectOf(weaponManagerUI->gameObject()).SetAnchoredPosition({0, -hh - hs - hw - 8});
     Engine::Vector2 anchor{20, -32};
-    if (GameState::IsInFight()) anchor = Team() == PlayerStatus::Team::enemy ? Engine::Vector2{-4, -6} : Engine::Vector2{4, -6};
+    if (GameState::IsInFight())
+        anchor = Team() == PlayerStatus::Team::enemy ? Engine::Vector2{-4, -6} : Engine::Vector2{4, -6};
     WidgetKit::RectOf(*roomAnchor).SetAnchoredPosition(anchor);
     if (battleshipLifeUI != nullptr) battleshipLifeUI->RefreshHullPartsLife();
     for (RoomManagerUI* manager : {hullManagerUI, squadronManagerUI, weaponManagerUI})
@@ -368,7 +383,8 @@ void RoomControlUI::RefreshOtherButtons() {
     }
     if (battleshipStateForFight) {
         const ColorsConfiguration& colors = Palette::Colors();
-        for (BattleshipRoom room : {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons}) {
+        for (BattleshipRoom room :
+             {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons}) {
             if (battleshipStateForFight->GetCriticalEffectCount(std::nullopt, room) == 0) continue;
             Button(room).dark->color = colors.BackgroundCriticalDark();
             Button(room).light->color = colors.DefaultNegative();
@@ -430,7 +446,8 @@ Engine::Color RoomControlUI::ButtonDarkColor(BattleshipRoom _room) const {
 }
 
 float RoomControlUI::GetRoomHeight(BattleshipRoom _room) const {
-    if (_room == BattleshipRoom::Hull || _room == BattleshipRoom::Squadrons || _room == BattleshipRoom::Weapons)
+    if (_room == BattleshipRoom::Hull || _room == BattleshipRoom::Squadrons ||
+        _room == BattleshipRoom::Weapons)
         return Manager(_room).Height();
     return 0.0f;
 }
@@ -442,8 +459,8 @@ bool RoomControlUI::OverlayActive() const {
 bool RoomControlUI::CheckIfAlreadyDeployedInOtherRoom(const DeployableOfficer& _officer) const {
     const std::optional<DockType>& type = _officer.CurrentDockType();
     if (!type.has_value()) return false;
-    const DockType shownType = currentShownManager != nullptr ? currentShownManager->SupportDockType()
-                                                              : DockType::supportSquadron;
+    const DockType shownType =
+        currentShownManager != nullptr ? currentShownManager->SupportDockType() : DockType::supportSquadron;
     return *type != shownType;
 }
 
@@ -495,7 +512,8 @@ void RoomControlUI::OnDockUIHoveredCb(DockUI& _dockUI) {
         SetHint(Hint::select, h);
         if (h) {
             SetHint(Hint::cancelUndeploy, s == DockState::undeploying, level(dock->CanDeploy()));
-            SetHint(Hint::undeploy, s == DockState::deployed || s == DockState::deploying, level(dock->CanUnDeploy()));
+            SetHint(Hint::undeploy, s == DockState::deployed || s == DockState::deploying,
+                    level(dock->CanUnDeploy()));
             SetHint(Hint::open, s == DockState::undeployed, level(dock->CanDeploy()));
             const bool officer = dynamic_cast<const DeployableOfficer*>(dock->CurrentDeployable()) != nullptr;
             SetHint(Hint::select, s != DockState::undeployed && !officer,
@@ -522,7 +540,8 @@ void RoomControlUI::OnCandidateUISelectedCb(DeployableCandidateUI& _card) {
     const auto level = [](bool _full) { return _full ? 1.0f : DIM_HINT; };
     const bool selected = _card.Selected();
     const auto* fight = dynamic_cast<const FightDeployable*>(_card.DeployCandidate());
-    const bool willUndeploy = fight != nullptr && fight->LinkedFightDock() != nullptr && _card.CanCallSecondaryAction();
+    const bool willUndeploy =
+        fight != nullptr && fight->LinkedFightDock() != nullptr && _card.CanCallSecondaryAction();
     SetHint(Hint::open, false);
     SetHint(Hint::cancelUndeploy, false);
     SetHint(Hint::undeploy, selected, level(willUndeploy));
@@ -559,7 +578,8 @@ void RoomControlUI::Start() {
 void RoomControlUI::OnDestroy() {
     buttonSequence.Kill(false);
     pauseSubscription.Reset();
-    if (const int slot = SlotOf(registeredTeam); slot >= 0 && Registry()[static_cast<std::size_t>(slot)] == this)
+    if (const int slot = SlotOf(registeredTeam);
+        slot >= 0 && Registry()[static_cast<std::size_t>(slot)] == this)
         Registry()[static_cast<std::size_t>(slot)] = nullptr;
     if (InFight()) Battlefield::UnregisterForPause(this);
 }

@@ -36,7 +36,7 @@ void RoomHeaderUI::Build(BattleshipRoom _room) {
         &WidgetKit::Image(WidgetKit::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), Palette::ACCENT);
     const char* text = _room == BattleshipRoom::Hull ? "H" : _room == BattleshipRoom::Squadrons ? "S" : "W";
     letter = &WidgetKit::Text(WidgetKit::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}), text, 18,
-                            Palette::Hex(0xFFFFFF));  // white: the header's tint leaves the letter 5:1
+                              Palette::Hex(0xFFFFFF));  // white: the header's tint leaves the letter 5:1
     upDownSign = &WidgetKit::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
     WidgetKit::Text(*upDownSign, ">", 14, Palette::TEXT);
     upDownSign->SetActive(false);
@@ -60,8 +60,8 @@ void RoomHeaderUI::Detach() {
 
 Engine::Color RoomHeaderUI::DefaultColor() const {
     return Palette::HullBar(battleship && battleship->Team() != PlayerStatus::Team::player
-                                  ? PlayerStatus::Team::enemy
-                                  : PlayerStatus::Team::player);
+                                ? PlayerStatus::Team::enemy
+                                : PlayerStatus::Team::player);
 }
 
 void RoomHeaderUI::SetState(RoomState _state) {

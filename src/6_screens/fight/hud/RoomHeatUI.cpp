@@ -27,7 +27,8 @@ void RoomHeatUI::Build() {
     background = &WidgetKit::Image(bar, Palette::WithAlpha(Palette::SPACE, 0.6f));
     gauge = &WidgetKit::Image(WidgetKit::Fill(bar, "Gauge", 1.0f), Palette::Colors().DefaultWarning());
     gauge->type = Engine::UIImage::Type::Filled;
-    Engine::GameObject& targetObject = WidgetKit::Rect(root, "Target", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
+    Engine::GameObject& targetObject =
+        WidgetKit::Rect(root, "Target", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
     target = &WidgetKit::Image(targetObject, Palette::BORDER);
     targetChild =
         &WidgetKit::Image(WidgetKit::Fill(targetObject, "Core", 3.0f), Palette::Colors().DefaultNeutral());
@@ -35,10 +36,10 @@ void RoomHeatUI::Build() {
     // gauge and over the empty bar alike while the gauge still shows through.
     Engine::GameObject& readout = WidgetKit::Rect(bar, "Readout", {0.5f, 0}, {0.5f, 1}, {52, -2}, {0, 0});
     WidgetKit::Image(readout, Palette::WithAlpha(Palette::SPACE, 0.6f));
-    currentHeatText = &WidgetKit::Text(WidgetKit::Rect(readout, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 14,
-                                     Palette::Hex(0xFFFFFF), Engine::TextAlignment::Right);
+    currentHeatText = &WidgetKit::Text(WidgetKit::Rect(readout, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}),
+                                       "", 14, Palette::Hex(0xFFFFFF), Engine::TextAlignment::Right);
     maxHeatText = &WidgetKit::Text(WidgetKit::Rect(readout, "Max", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), "", 14,
-                                 Palette::Hex(0xFFFFFF), Engine::TextAlignment::Left);
+                                   Palette::Hex(0xFFFFFF), Engine::TextAlignment::Left);
     regenShieldFeedback = &WidgetKit::Fill(bar, "ShieldUp");
     WidgetKit::Image(*regenShieldFeedback, Palette::WithAlpha(Palette::Hex(0x7FD8FF), 0.35f));
     regenShieldFeedback->SetActive(false);

@@ -80,8 +80,8 @@ Engine::Button& MakeButton(Engine::GameObject& _object) {
 }  // namespace
 
 RoomManagerUI::~RoomManagerUI() {
-    for (Engine::TweenHandle* tween : {&sizeSequence, &alphaSequence, &slidingSequence, &slidingSequenceOfficer,
-                                       &delayedMinify, &warningSequence})
+    for (Engine::TweenHandle* tween : {&sizeSequence, &alphaSequence, &slidingSequence,
+                                       &slidingSequenceOfficer, &delayedMinify, &warningSequence})
         tween->Kill(false);
 }
 
@@ -99,10 +99,12 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
 
     titleContainer = &WidgetKit::Rect(content, "Title", {0, 1}, {0, 1}, titleSize, {0, 0}, {0, 1});
     titleBackground = &WidgetKit::Image(*titleContainer, Palette::PANEL);
-    titleIcon = &WidgetKit::Text(WidgetKit::Rect(*titleContainer, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
-                               "", 14, Palette::TEXT);
+    titleIcon =
+        &WidgetKit::Text(WidgetKit::Rect(*titleContainer, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
+                         "", 14, Palette::TEXT);
     title = &WidgetKit::Text(WidgetKit::Fill(*titleContainer, "Text", 4.0f), "", 14, Palette::TEXT);
-    Engine::GameObject& info = WidgetKit::Rect(*titleContainer, "Info", {1, 0.5f}, {1, 0.5f}, {22, 22}, {-14, 0});
+    Engine::GameObject& info =
+        WidgetKit::Rect(*titleContainer, "Info", {1, 0.5f}, {1, 0.5f}, {22, 22}, {-14, 0});
     WidgetKit::Image(info, Palette::WithAlpha(Palette::SPACE, 0.45f), true);
     WidgetKit::Text(info, "i", 14, Palette::TEXT);
     infoButton = &info.AddComponent<Engine::CanvasGroup>();
@@ -123,30 +125,35 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     supportDockFrame->AddComponent<Engine::LayoutElement>();
     supportDockContainer = &WidgetKit::Fill(*supportDockFrame, "SupportDocks");
     supportDockGrid = &supportDockContainer->AddComponent<Engine::GridLayoutGroup>();
-    supportDockGrid->constraint = room == BattleshipRoom::Hull ? Engine::GridLayoutGroup::Constraint::FixedRowCount
-                                                               : Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    supportDockGrid->constraint = room == BattleshipRoom::Hull
+                                      ? Engine::GridLayoutGroup::Constraint::FixedRowCount
+                                      : Engine::GridLayoutGroup::Constraint::FixedColumnCount;
     supportDockGrid->constraintCount = 1;
 
     // The hangar of the room's units and the officer hangar: frames that slide open sideways.
     const auto hangarButtonOf = [&](const char* _name, const char* _label) -> Engine::GameObject& {
-        Engine::GameObject& object = WidgetKit::Rect(content, _name, {0, 1}, {0, 1}, {68, 24}, {0, 0}, {0, 1});
+        Engine::GameObject& object =
+            WidgetKit::Rect(content, _name, {0, 1}, {0, 1}, {68, 24}, {0, 0}, {0, 1});
         WidgetKit::Image(object, Palette::WithAlpha(Palette::ACCENT, 0.25f), true);
         WidgetKit::Text(WidgetKit::Fill(object, "Label"), _label, 14, Palette::TEXT);
         return object;
     };
-    Engine::GameObject& hangarButtonObject = hangarButtonOf("HangarButton", room == BattleshipRoom::Weapons ? "WEAPONS" : "SQUADRONS");
+    Engine::GameObject& hangarButtonObject =
+        hangarButtonOf("HangarButton", room == BattleshipRoom::Weapons ? "WEAPONS" : "SQUADRONS");
     hangarButton = &hangarButtonObject.AddComponent<Engine::CanvasGroup>();
     hangarButtonControl = &MakeButton(hangarButtonObject);
     hangarArrow = &WidgetKit::Rect(hangarButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
     WidgetKit::Text(*hangarArrow, ">", 14, Palette::TEXT);
-    Engine::GameObject& hangarInfoObject = WidgetKit::Rect(hangarButtonObject, "Info", {0, 0.5f}, {0, 0.5f}, {12, 12}, {8, 0});
+    Engine::GameObject& hangarInfoObject =
+        WidgetKit::Rect(hangarButtonObject, "Info", {0, 0.5f}, {0, 0.5f}, {12, 12}, {8, 0});
     WidgetKit::Text(hangarInfoObject, "+", 14, Palette::TEXT);
     hangarButtonInfoCanvasGroup = &hangarInfoObject.AddComponent<Engine::CanvasGroup>();
     hangarButtonInfoCanvasGroup->alpha = 0.0f;
     Engine::GameObject& officerButtonObject = hangarButtonOf("OfficerHangarButton", "OFFICERS");
     hangarOfficerButtonCanvas = &officerButtonObject.AddComponent<Engine::CanvasGroup>();
     hangarOfficerButtonControl = &MakeButton(officerButtonObject);
-    hangarOfficerArrow = &WidgetKit::Rect(officerButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
+    hangarOfficerArrow =
+        &WidgetKit::Rect(officerButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
     WidgetKit::Text(*hangarOfficerArrow, ">", 14, Palette::TEXT);
 
     // Four slots a column, with the grid's spacing and padding.
@@ -170,10 +177,12 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     hangarInputContext->SetEnabled(false);
     hangar->SetActive(false);
 
-    hangarOfficerFrame = &WidgetKit::Rect(content, "OfficerHangar", {0, 1}, {0, 1}, {0, hangarHeight}, {0, 0}, {0, 1});
+    hangarOfficerFrame =
+        &WidgetKit::Rect(content, "OfficerHangar", {0, 1}, {0, 1}, {0, hangarHeight}, {0, 0}, {0, 1});
     WidgetKit::Image(*hangarOfficerFrame, Palette::WithAlpha(Palette::SPACE, 0.85f));
     hangarOfficerFrame->AddComponent<Engine::RectMask2D>();
-    officerHangarBackPanel = &WidgetKit::Rect(*hangarOfficerFrame, "BackPanel", {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1});
+    officerHangarBackPanel =
+        &WidgetKit::Rect(*hangarOfficerFrame, "BackPanel", {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1});
     WidgetKit::Image(*officerHangarBackPanel, Palette::WithAlpha(Palette::BORDER, 0.6f));
     hangarOfficer = &WidgetKit::Rect(*hangarOfficerFrame, "Slots", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
     hangarOfficerGrid = &hangarOfficer->AddComponent<Engine::GridLayoutGroup>();
@@ -191,8 +200,9 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
 
     criticalHolder = &WidgetKit::Rect(content, "Criticals", {0, 1}, {0, 1}, {32, 32}, {0, 0}, {0, 1});
     criticalGrid = &criticalHolder->AddComponent<Engine::GridLayoutGroup>();
-    criticalGrid->constraint = room == BattleshipRoom::Hull ? Engine::GridLayoutGroup::Constraint::FixedRowCount
-                                                            : Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    criticalGrid->constraint = room == BattleshipRoom::Hull
+                                   ? Engine::GridLayoutGroup::Constraint::FixedRowCount
+                                   : Engine::GridLayoutGroup::Constraint::FixedColumnCount;
     criticalGrid->constraintCount = 1;
     const std::array<CriticalEffectType, 3> types =
         room == BattleshipRoom::Hull
@@ -203,8 +213,9 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     // The hull room has room for two widgets beside its title (a breach strikes only the other rooms).
     const std::size_t widgetCount = room == BattleshipRoom::Hull ? 2 : 3;
     for (std::size_t i = 0; i < widgetCount; ++i) {
-        Engine::GameObject& object = WidgetKit::Rect(*criticalHolder, "Critical" + std::to_string(i), {0, 1}, {0, 1},
-                                                   {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE});
+        Engine::GameObject& object =
+            WidgetKit::Rect(*criticalHolder, "Critical" + std::to_string(i), {0, 1}, {0, 1},
+                            {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE});
         auto& widget = object.AddComponent<PlayerCriticalEffectUI>();
         widget.Build(types[i], room, false);
         object.AddComponent<Engine::Button>();
@@ -212,7 +223,8 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     }
 
     const auto recoveryOf = [&](const char* _name, Engine::UIText*& _text) -> Engine::GameObject& {
-        Engine::GameObject& holder = WidgetKit::Rect(content, _name, {0, 1}, {0, 1}, {58, 20}, {0, 0}, {0, 1});
+        Engine::GameObject& holder =
+            WidgetKit::Rect(content, _name, {0, 1}, {0, 1}, {58, 20}, {0, 0}, {0, 1});
         WidgetKit::Image(holder, Palette::WithAlpha(Palette::Colors().DefaultWarning(), 0.9f));
         _text = &WidgetKit::Text(holder, "", 14, Palette::SPACE);
         holder.SetActive(false);
@@ -252,14 +264,21 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     };
     static std::vector<Engine::Subscription> noKeep;
     std::vector<Engine::Subscription>& keep = buildSubscriptions;
-    react(*inputContext, UI::InputActionName::Back, [this] { OnBackFromInput(); }, keep);
-    react(*inputContext, UI::InputActionName::Action1, [this] { TryUnDeployHoveredFromInput(); }, keep);
-    react(*inputContext, UI::InputActionName::LeftShoulder1, [this] { OpenPrevRoom(); }, keep);
-    react(*inputContext, UI::InputActionName::RightShoulder1, [this] { OpenNextRoom(); }, keep);
-    react(*inputContext, UI::InputActionName::RightShoulder2, [this] { OpenEnemyRoomFromInput(); }, keep);
+    react(
+        *inputContext, UI::InputActionName::Back, [this] { OnBackFromInput(); }, keep);
+    react(
+        *inputContext, UI::InputActionName::Action1, [this] { TryUnDeployHoveredFromInput(); }, keep);
+    react(
+        *inputContext, UI::InputActionName::LeftShoulder1, [this] { OpenPrevRoom(); }, keep);
+    react(
+        *inputContext, UI::InputActionName::RightShoulder1, [this] { OpenNextRoom(); }, keep);
+    react(
+        *inputContext, UI::InputActionName::RightShoulder2, [this] { OpenEnemyRoomFromInput(); }, keep);
     for (UI::InputContext* hangarContext : {hangarInputContext, hangarOfficerInputContext}) {
-        react(*hangarContext, UI::InputActionName::Back, [this] { OnBackFromInput(); }, keep);
-        react(*hangarContext, UI::InputActionName::Action1, [this] { TryUnDeployHoveredFromInput(); }, keep);
+        react(
+            *hangarContext, UI::InputActionName::Back, [this] { OnBackFromInput(); }, keep);
+        react(
+            *hangarContext, UI::InputActionName::Action1, [this] { TryUnDeployHoveredFromInput(); }, keep);
     }
     keep.push_back(roomInfoButton->onClick.Subscribe([this] { ShowRoomInfo(); }));
     keep.push_back(hangarButtonControl->onClick.Subscribe([this] { OnHangarClickedCb(); }));
@@ -303,10 +322,11 @@ void RoomManagerUI::Init(BattleshipStateUI& _hud, RoomControlUI& _parent, Battle
             ClearDockUIs();
             PopulateDockUI();
         }));
-        initSubscriptions.push_back(battleshipState->OnSupportDockAdded.Subscribe([this](IDock&, BattleshipRoom) {
-            ClearSupportDockUIs();
-            PopulateSupportUI();
-        }));
+        initSubscriptions.push_back(
+            battleshipState->OnSupportDockAdded.Subscribe([this](IDock&, BattleshipRoom) {
+                ClearSupportDockUIs();
+                PopulateSupportUI();
+            }));
         initSubscriptions.push_back(battleshipState->OnOfficerListChanged.Subscribe(
             [this](PlayerStatus::BattleshipState&) { RefreshOfficerHangar(); }));
         initSubscriptions.push_back(
@@ -325,9 +345,12 @@ void RoomManagerUI::Init(BattleshipStateUI& _hud, RoomControlUI& _parent, Battle
     RefreshCriticalRecoveryHolders();
     if (Team() == PlayerStatus::Team::enemy) ReverseContainerOrder();
     warningMessage->InstantHide(false, false);
-    if (room == BattleshipRoom::Weapons) RefreshHangar(DeployableType::weapon);
-    else if (room == BattleshipRoom::Squadrons) RefreshHangar(DeployableType::squadron);
-    else ClearCandidateUIs();
+    if (room == BattleshipRoom::Weapons)
+        RefreshHangar(DeployableType::weapon);
+    else if (room == BattleshipRoom::Squadrons)
+        RefreshHangar(DeployableType::squadron);
+    else
+        ClearCandidateUIs();
     RefreshOfficerHangar();
     RefreshState();
     RefreshHeatBarAndCriticsVisibility();
@@ -364,7 +387,8 @@ void RoomManagerUI::RefreshState() {
     HideAllContainers();
     DeselectAllCandidate();
     UnHighlightAllCandidate(nullptr);
-    if (room == BattleshipRoom::Hull || room == BattleshipRoom::Squadrons || room == BattleshipRoom::Weapons) {
+    if (room == BattleshipRoom::Hull || room == BattleshipRoom::Squadrons ||
+        room == BattleshipRoom::Weapons) {
         dockContainer->SetActive(room != BattleshipRoom::Hull);
         SetContainerActive(*supportDockFrame, true);
     }
@@ -421,12 +445,14 @@ bool RoomManagerUI::RoomShown() const {
 
 // --- Apparition -------------------------------------------------------------------------------
 
-void RoomManagerUI::Minify(bool _instant, ApparitionState _state, std::function<void(ApparitionState)> _callback) {
+void RoomManagerUI::Minify(bool _instant, ApparitionState _state,
+                           std::function<void(ApparitionState)> _callback) {
     displayedObject = nullptr;
     if (!_instant) {
         state = _state;
         RefreshMinimisedOverlay();
-        ApparitionAnimation(0.0f, [this, _state, _callback]() mutable { Minify(true, _state, std::move(_callback)); });
+        ApparitionAnimation(
+            0.0f, [this, _state, _callback]() mutable { Minify(true, _state, std::move(_callback)); });
         return;
     }
     SetInfoForObjectDisplayState(nullptr, false);
@@ -449,11 +475,13 @@ void RoomManagerUI::Minify(bool _instant, ApparitionState _state, std::function<
     if (_callback) _callback(_state);
 }
 
-void RoomManagerUI::Magnify(bool _instant, ApparitionState _state, std::function<void(ApparitionState)> _callback) {
+void RoomManagerUI::Magnify(bool _instant, ApparitionState _state,
+                            std::function<void(ApparitionState)> _callback) {
     if (!_instant) {
         state = _state;
         RefreshMinimisedOverlay();
-        ApparitionAnimation(1.0f, [this, _state, _callback]() mutable { Magnify(true, _state, std::move(_callback)); });
+        ApparitionAnimation(
+            1.0f, [this, _state, _callback]() mutable { Magnify(true, _state, std::move(_callback)); });
         return;
     }
     sizeSequence.Kill(false);
@@ -481,7 +509,8 @@ void RoomManagerUI::ApparitionAnimation(float _targetOpacity, std::function<void
     };
     const bool closing = _targetOpacity <= 0.0f;
     if (closing) {
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Exp_Event_Disappear);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::UI_Exp_Event_Disappear);
         fadeButtons(0.0f, 0.0f);
         BlockInteraction(true);
         CloseHangar(true);
@@ -489,17 +518,17 @@ void RoomManagerUI::ApparitionAnimation(float _targetOpacity, std::function<void
         SetInfoForObjectDisplayState(nullptr, false);
         inputContext->SetEnabled(false);
     } else {
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Exp_ScanResult_Subscan_Completed);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::UI_Exp_ScanResult_Subscan_Completed);
         fadeButtons(1.0f, 0.15f);
         inputContext->SetEnabled(true);
     }
-    sequence.Insert(closing ? 0.15f : 0.0f,
-                    Engine::Tweens::To([this] { return apparitionPercent; },
-                                       [this](float _value) {
-                                           apparitionPercent = _value;
-                                           RefreshApparitionState(_value);
-                                       },
-                                       _targetOpacity, APPARITION_DURATION));
+    sequence.Insert(closing ? 0.15f : 0.0f, Engine::Tweens::To([this] { return apparitionPercent; },
+                                                               [this](float _value) {
+                                                                   apparitionPercent = _value;
+                                                                   RefreshApparitionState(_value);
+                                                               },
+                                                               _targetOpacity, APPARITION_DURATION));
     sequence.OnUpdate([this] {
         if (roomControlUi != nullptr) roomControlUi->RefreshButtonsPosition();
     });
@@ -512,7 +541,8 @@ void RoomManagerUI::ApparitionAnimation(float _targetOpacity, std::function<void
 }
 
 void RoomManagerUI::SetButtonsAlpha(float _alpha) {
-    for (Engine::CanvasGroup* group : {hangarOfficerButtonCanvas, hangarButton, infoButton}) group->alpha = _alpha;
+    for (Engine::CanvasGroup* group : {hangarOfficerButtonCanvas, hangarButton, infoButton})
+        group->alpha = _alpha;
 }
 
 void RoomManagerUI::ShowAlpha(bool _withLife) {
@@ -595,8 +625,10 @@ void RoomManagerUI::RefreshHeatBarAndCriticsVisibility() {
 void RoomManagerUI::RefreshAllPositionAndRebuild() {
     RefreshOfficerHangarSize();
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetKit::RectOf(gameObject()));
-    if (state == ApparitionState::magnified) RefreshApparitionState(1.0f);
-    else if (state == ApparitionState::minified) RefreshApparitionState(0.0f);
+    if (state == ApparitionState::magnified)
+        RefreshApparitionState(1.0f);
+    else if (state == ApparitionState::minified)
+        RefreshApparitionState(0.0f);
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetKit::RectOf(gameObject()));
     if (roomControlUi != nullptr) roomControlUi->RefreshButtonsPosition();
 }
@@ -728,7 +760,8 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     RefreshCriticalHoldersAndColors();
     // 12: the enemy's count of squadrons.
     if (hangarInfo != nullptr) {
-        WidgetKit::RectOf(*hangarInfo).SetSizeDelta(Lerp(Engine::Vector2{64, 32}, Engine::Vector2{94, 42}, t));
+        WidgetKit::RectOf(*hangarInfo)
+            .SetSizeDelta(Lerp(Engine::Vector2{64, 32}, Engine::Vector2{94, 42}, t));
         hangarInfoCount->EditSettings().size = Lerp(12, 18, t);
     }
     // 13.
@@ -753,9 +786,9 @@ void RoomManagerUI::LayoutContent() {
         const float supportWidth = GridBlockWidth(*supportDockGrid, supports);
         const float supportHeight = GridBlockHeight(*supportDockGrid, 1);
         place(*supportDockFrame, {x, -top}, {supportWidth, supportHeight});
-        place(hangarOfficerButtonCanvas->gameObject(),
-              {x + supportWidth + 4, -top}, {68, 24});
-        place(*officersCriticalRecoveryHolder, {x + supportWidth + 4, -top - 28}, {supportDockGrid->cellSize.x, 20});
+        place(hangarOfficerButtonCanvas->gameObject(), {x + supportWidth + 4, -top}, {68, 24});
+        place(*officersCriticalRecoveryHolder, {x + supportWidth + 4, -top - 28},
+              {supportDockGrid->cellSize.x, 20});
         x += supportWidth + 76;
         criticalY = 0.0f;
         WidgetKit::RectOf(*criticalHolder).SetAnchoredPosition({titleSize.x, criticalY});
@@ -795,14 +828,16 @@ void RoomManagerUI::Update() {
     if (battleshipState) {
         char buffer[16];
         // A countdown's text is made again only when the tenth of a second it shows changes.
-        const auto countdown = [&](BattleshipRoom _room, Engine::UIText* _text, std::array<char, 16>& _shown) {
+        const auto countdown = [&](BattleshipRoom _room, Engine::UIText* _text,
+                                   std::array<char, 16>& _shown) {
             if (_text == nullptr) return;
             const float left = battleshipState->GetRoomCriticalRecoveryTimeLeft(_room);
             if (left <= 0.0f) return;
             std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(left));
             if (std::strcmp(buffer, _shown.data()) == 0) return;
             std::strcpy(_shown.data(), buffer);
-            _text->SetText(Tools::Internationalization::i18n::t("velx.global.units.seconds.short", {"DURATION", buffer}));
+            _text->SetText(Tools::Internationalization::i18n::t("velx.global.units.seconds.short",
+                                                                {"DURATION", buffer}));
         };
         countdown(BattleshipRoom::Hull, officersCriticalRecovery, shownOfficersRecovery);
         countdown(room, criticalRecovery, shownRecovery);
@@ -816,8 +851,8 @@ void RoomManagerUI::Update() {
 void RoomManagerUI::OnDestroy() {
     ClearCandidateUIs();
     ClearOfficersCandidateUIs();
-    for (Engine::TweenHandle* tween : {&sizeSequence, &alphaSequence, &slidingSequence, &slidingSequenceOfficer,
-                                       &delayedMinify, &warningSequence})
+    for (Engine::TweenHandle* tween : {&sizeSequence, &alphaSequence, &slidingSequence,
+                                       &slidingSequenceOfficer, &delayedMinify, &warningSequence})
         tween->Kill(false);
     initSubscriptions.clear();
     dockSubscriptions.clear();
@@ -835,8 +870,8 @@ void RoomManagerUI::InitForFight(std::shared_ptr<BattleshipStateForFight> _fight
     criticalWidgetSubscriptions.clear();
     for (PlayerCriticalEffectUI* widget : playerCriticalEffectsUI) {
         widget->Init(_fight, _fight->Team());
-        criticalWidgetSubscriptions.push_back(
-            widget->OnCriticalClicked.Subscribe([this](CriticalEffect* _effect) { OnCriticalClickedCb(_effect); }));
+        criticalWidgetSubscriptions.push_back(widget->OnCriticalClicked.Subscribe(
+            [this](CriticalEffect* _effect) { OnCriticalClickedCb(_effect); }));
     }
     // Held once however often the fight is passed down.
     fightSubscriptions.clear();
@@ -875,7 +910,8 @@ void RoomManagerUI::RefreshCriticalRecoveryHolders() {
     const auto recovering = [this](BattleshipRoom _room) {
         return battleshipState && battleshipState->GetRoomCriticalRecoveryTimeLeft(_room) > 0.0f;
     };
-    if (squadronCriticalRecoveryHolder != nullptr) squadronCriticalRecoveryHolder->SetActive(recovering(room));
+    if (squadronCriticalRecoveryHolder != nullptr)
+        squadronCriticalRecoveryHolder->SetActive(recovering(room));
     officersCriticalRecoveryHolder->SetActive(recovering(BattleshipRoom::Hull));
 }
 
@@ -887,7 +923,8 @@ bool RoomManagerUI::OfficersRecoveryShown() const {
     return officersCriticalRecoveryHolder->ActiveSelf();
 }
 
-PlayerCriticalEffectUI* RoomManagerUI::GetCriticalEffectUI(CriticalEffectType _type, BattleshipRoom _room) const {
+PlayerCriticalEffectUI* RoomManagerUI::GetCriticalEffectUI(CriticalEffectType _type,
+                                                           BattleshipRoom _room) const {
     for (PlayerCriticalEffectUI* widget : playerCriticalEffectsUI) {
         if (widget->CriticalType() == _type && widget->BattleshipRoom() == _room) return widget;
     }
@@ -895,8 +932,9 @@ PlayerCriticalEffectUI* RoomManagerUI::GetCriticalEffectUI(CriticalEffectType _t
 }
 
 int RoomManagerUI::VisibleCriticUICount() const {
-    return static_cast<int>(std::count_if(playerCriticalEffectsUI.begin(), playerCriticalEffectsUI.end(),
-                                          [](const PlayerCriticalEffectUI* _w) { return _w->ShouldBeVisible(); }));
+    return static_cast<int>(
+        std::count_if(playerCriticalEffectsUI.begin(), playerCriticalEffectsUI.end(),
+                      [](const PlayerCriticalEffectUI* _w) { return _w->ShouldBeVisible(); }));
 }
 
 bool RoomManagerUI::CriticalHolderActive() const {
@@ -917,12 +955,13 @@ void RoomManagerUI::RefreshCriticalHoldersAndColors() {
     if (criticalHolder == nullptr) return;
     criticalHolder->SetActive(GameState::IsInFight());
     const PlayerStatus::Team team = Team();
-    Engine::Color dark = Palette::WithAlpha(PlayerStatus::TeamExtensions::GetTeamDarkBackgroundColor(team),
-                                              backgroundAlpha);
+    Engine::Color dark =
+        Palette::WithAlpha(PlayerStatus::TeamExtensions::GetTeamDarkBackgroundColor(team), backgroundAlpha);
     Engine::Color darkDefault = PlayerStatus::TeamExtensions::GetTeamDarkColor(team);
     Engine::Color light = PlayerStatus::TeamExtensions::GetTeamColor(team);
     if (battleshipStateForFight &&
-        (room == BattleshipRoom::Hull || room == BattleshipRoom::Squadrons || room == BattleshipRoom::Weapons) &&
+        (room == BattleshipRoom::Hull || room == BattleshipRoom::Squadrons ||
+         room == BattleshipRoom::Weapons) &&
         battleshipStateForFight->GetCriticalEffectCount(std::nullopt, room) > 0) {
         const ColorsConfiguration& colors = Palette::Colors();
         dark = Palette::WithAlpha(colors.BackgroundCriticalDark(), backgroundAlpha);
@@ -932,7 +971,8 @@ void RoomManagerUI::RefreshCriticalHoldersAndColors() {
     background->color = dark;
     darkDefaultBackground->color = darkDefault;
     for (Engine::CanvasGroup* group : {hangarButton, hangarOfficerButtonCanvas}) {
-        if (auto* image = group->gameObject().GetComponent<Engine::UIImage>()) image->color = Palette::WithAlpha(light, 0.3f);
+        if (auto* image = group->gameObject().GetComponent<Engine::UIImage>())
+            image->color = Palette::WithAlpha(light, 0.3f);
     }
 }
 

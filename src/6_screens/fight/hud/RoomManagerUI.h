@@ -227,7 +227,8 @@ public:
     void CleanAfterFight();
     void RefreshCriticalRecoveryHolders();
     void RefreshCriticalHoldersAndColors();
-    PlayerCriticalEffectUI* GetCriticalEffectUI(CriticalEffectType _type, PlayerStatus::BattleshipRoom _room) const;
+    PlayerCriticalEffectUI* GetCriticalEffectUI(CriticalEffectType _type,
+                                                PlayerStatus::BattleshipRoom _room) const;
     int VisibleCriticUICount() const;
     const std::vector<PlayerCriticalEffectUI*>& CriticalWidgets() const { return playerCriticalEffectsUI; }
     bool CriticalHolderActive() const;

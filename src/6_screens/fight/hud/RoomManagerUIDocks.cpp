@@ -86,8 +86,8 @@ void DestroyObject(Engine::GameObject* _object) {
 
 // --- Dock buttons -----------------------------------------------------------------------------
 
-DockUI& RoomManagerUI::AddDockButton(Engine::GameObject& _parent, const std::shared_ptr<Dock>& _dock, int _index,
-                                     std::vector<Engine::Subscription>& _subscriptions) {
+DockUI& RoomManagerUI::AddDockButton(Engine::GameObject& _parent, const std::shared_ptr<Dock>& _dock,
+                                     int _index, std::vector<Engine::Subscription>& _subscriptions) {
     DockUI& dockUI = DockUI::Create(_parent, "DockUI");
     dockUI.gameObject().SetSiblingIndex(static_cast<std::size_t>(_index));
     auto& button = dockUI.gameObject().AddComponent<Engine::Button>();
@@ -95,10 +95,12 @@ DockUI& RoomManagerUI::AddDockButton(Engine::GameObject& _parent, const std::sha
     dockUI.noShortcuts = true;
     dockUI.Init(nullptr, _dock, _index - 1);
     dockUI.forceVisibility = true;
-    _subscriptions.push_back(dockUI.OnDockTouched.Subscribe(
-        [this](Dock& _touched, DockUI& _button, bool _secondary) { OnDockTouchedCb(_touched, _button, _secondary); }));
     _subscriptions.push_back(
-        dockUI.OnHoveredChanged().Subscribe([this, &dockUI](UI::IHoverable&) { OnDockHoveredChangedCb(dockUI); }));
+        dockUI.OnDockTouched.Subscribe([this](Dock& _touched, DockUI& _button, bool _secondary) {
+            OnDockTouchedCb(_touched, _button, _secondary);
+        }));
+    _subscriptions.push_back(dockUI.OnHoveredChanged().Subscribe(
+        [this, &dockUI](UI::IHoverable&) { OnDockHoveredChangedCb(dockUI); }));
     Dock* dock = _dock.get();
     _subscriptions.push_back(dock->OnStateChanged().Subscribe(
         [this, dock](Core::ModelState<DockState>&, DockState, DockState) { OnDockStateChangedCb(*dock); }));
@@ -142,8 +144,10 @@ void RoomManagerUI::PopulateSupportUI() {
             supportDockUIs.push_back(&dockUI);
         }
     }
-    while (static_cast<int>(supportDockUIs.size() + supportDockUIPlaceholders.size()) < SupportDockUIMaxNumber()) {
-        Engine::GameObject& slot = WidgetKit::Rect(*supportDockContainer, "EmptySlot", {0, 1}, {0, 1}, {68, 42});
+    while (static_cast<int>(supportDockUIs.size() + supportDockUIPlaceholders.size()) <
+           SupportDockUIMaxNumber()) {
+        Engine::GameObject& slot =
+            WidgetKit::Rect(*supportDockContainer, "EmptySlot", {0, 1}, {0, 1}, {68, 42});
         slot.SetSiblingIndex(static_cast<std::size_t>(index++));
         WidgetKit::Image(slot, Palette::WithAlpha(Palette::BORDER, 0.45f));
         supportDockUIPlaceholders.push_back(&slot);
@@ -162,8 +166,8 @@ void RoomManagerUI::ClearDockUIs() {
 }
 
 void RoomManagerUI::ClearSupportDockUIs() {
-    if (currentSelectedDockUI != nullptr &&
-        std::find(supportDockUIs.begin(), supportDockUIs.end(), currentSelectedDockUI) != supportDockUIs.end())
+    if (currentSelectedDockUI != nullptr && std::find(supportDockUIs.begin(), supportDockUIs.end(),
+                                                      currentSelectedDockUI) != supportDockUIs.end())
         currentSelectedDockUI = nullptr;
     supportDockSubscriptions.clear();
     for (Engine::GameObject* slot : supportDockUIPlaceholders) DestroyObject(slot);
@@ -178,7 +182,8 @@ void RoomManagerUI::OnDockStateChangedCb(Dock& _dock) {
 
 void RoomManagerUI::OnDockHoveredChangedCb(DockUI& _dockUI) {
     if (roomControlUi != nullptr) roomControlUi->OnDockUIHoveredCb(_dockUI);
-    if (_dockUI.Hovered()) SetInfoForObjectDisplayState(_dockUI.Deployable(), _dockUI.Deployable() != nullptr);
+    if (_dockUI.Hovered())
+        SetInfoForObjectDisplayState(_dockUI.Deployable(), _dockUI.Deployable() != nullptr);
 }
 
 void RoomManagerUI::OnDockTouchedCb(Dock& _dock, DockUI& _dockUI, bool _longPressed) {
@@ -194,7 +199,8 @@ void RoomManagerUI::OnDockTouchedCb(Dock& _dock, DockUI& _dockUI, bool _longPres
         if (dock->IsBreached()) return;
         if (fsmState == "UnDeploying") {
             HudOrders::DeployOnDock(dock, dock->CurrentDeployableHandle());
-            if (!IsOfficer(currentSelectedDeployable.get()) && GameState::IsInFight()) MinifyControlLater(true);
+            if (!IsOfficer(currentSelectedDeployable.get()) && GameState::IsInFight())
+                MinifyControlLater(true);
         } else if (fsmState == "CannotAct" || fsmState == "Deployed" || fsmState == "Deploying") {
             HudOrders::UndeployFromDock(dock);
             if (roomControlUi != nullptr) roomControlUi->OnDockUIHoveredCb(_dockUI);
@@ -223,16 +229,19 @@ void RoomManagerUI::OnDockTouchedCb(Dock& _dock, DockUI& _dockUI, bool _longPres
                                                                           : "cancelCandidatesChoice");
         if (&_dockUI == currentSelectedDockUI) {
             ResetSelectedDockUI();
-            if (officer) CloseOfficerHangar(false);
-            else CloseHangar(false);
+            if (officer)
+                CloseOfficerHangar(false);
+            else
+                CloseHangar(false);
         }
         return;
     }
     if (fsmState == "UnDeploying" || fsmState == "Deploying" || fsmState == "Deployed") {
         if (GameState::IsInFight() && dock->CanAct() && !IsOfficerDock(*dock)) {
-            Tools::Audio::WwiseEventLinks::TriggerNamedLink(dock->GetDockType() == DockType::squadron
-                                                         ? Tools::Audio::WwiseEventLinkNames::FightSelectSquadronPlayerAction
-                                                         : Tools::Audio::WwiseEventLinkNames::FightSelectWeaponPlayerAction);
+            Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                dock->GetDockType() == DockType::squadron
+                    ? Tools::Audio::WwiseEventLinkNames::FightSelectSquadronPlayerAction
+                    : Tools::Audio::WwiseEventLinkNames::FightSelectWeaponPlayerAction);
             SetInfoForObjectDisplayState(nullptr, false);
             // The control keeps its pause while the player aims.
             if (roomControlUi != nullptr) roomControlUi->Minify(false);
@@ -241,8 +250,10 @@ void RoomManagerUI::OnDockTouchedCb(Dock& _dock, DockUI& _dockUI, bool _longPres
         }
         if (!GameState::IsInFight() && PlatformOverride::IsConsole()) return;
         UnHighlightAllCandidate(nullptr);
-        if (dock->CurrentDeployable() != nullptr) ToggleInfoForObject(dock->CurrentDeployable());
-        else SetInfoForObjectDisplayState(nullptr, false);
+        if (dock->CurrentDeployable() != nullptr)
+            ToggleInfoForObject(dock->CurrentDeployable());
+        else
+            SetInfoForObjectDisplayState(nullptr, false);
     }
 }
 
@@ -531,21 +542,24 @@ void RoomManagerUI::RefreshHangar(DeployableType _kind) {
     int capacity = 8;
     if (battleshipState) {
         if (_kind == DeployableType::weapon) {
-            if (const auto* list = battleshipState->DeployableWeapons()) candidates.assign(list->begin(), list->end());
+            if (const auto* list = battleshipState->DeployableWeapons())
+                candidates.assign(list->begin(), list->end());
             capacity = battleshipState->MaxWeaponsHangarCapacity();
-            std::stable_sort(candidates.begin(), candidates.end(), [](const Deployable& _a, const Deployable& _b) {
-                return DebugNameOf(_a) < DebugNameOf(_b);
-            });
+            std::stable_sort(
+                candidates.begin(), candidates.end(),
+                [](const Deployable& _a, const Deployable& _b) { return DebugNameOf(_a) < DebugNameOf(_b); });
         } else if (_kind == DeployableType::squadron) {
             if (const auto* list = battleshipState->DeployableSquadrons())
                 candidates.assign(list->begin(), list->end());
             capacity = battleshipState->MaxSquadronsHangarCapacity();
-            std::stable_sort(candidates.begin(), candidates.end(), [](const Deployable& _a, const Deployable& _b) {
-                const auto* a = dynamic_cast<const DeployableSquadron*>(_a.get());
-                const auto* b = dynamic_cast<const DeployableSquadron*>(_b.get());
-                if (a != nullptr && b != nullptr && a->Type() != b->Type()) return a->Type() < b->Type();
-                return LastThree(DebugNameOf(_a)) < LastThree(DebugNameOf(_b));
-            });
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const Deployable& _a, const Deployable& _b) {
+                                 const auto* a = dynamic_cast<const DeployableSquadron*>(_a.get());
+                                 const auto* b = dynamic_cast<const DeployableSquadron*>(_b.get());
+                                 if (a != nullptr && b != nullptr && a->Type() != b->Type())
+                                     return a->Type() < b->Type();
+                                 return LastThree(DebugNameOf(_a)) < LastThree(DebugNameOf(_b));
+                             });
         }
     }
     const int n = std::max(static_cast<int>(candidates.size()), capacity);
@@ -553,9 +567,10 @@ void RoomManagerUI::RefreshHangar(DeployableType _kind) {
     hangarGrid->constraintCount = ROW_BY_COL;
     for (int i = 0; i < n; ++i) {
         Engine::GameObject& slot = WidgetKit::Rect(*hangar, "Slot" + std::to_string(i), {0, 1}, {0, 1},
-                                                 {HANGAR_CELL_WIDTH, HANGAR_CELL_HEIGHT}, {}, {0, 1});
+                                                   {HANGAR_CELL_WIDTH, HANGAR_CELL_HEIGHT}, {}, {0, 1});
         WidgetKit::Image(WidgetKit::Fill(slot, "Place"), Palette::WithAlpha(Palette::BORDER, 0.45f));
-        if (i < static_cast<int>(candidates.size())) AddCard(slot, candidates[static_cast<std::size_t>(i)], std::nullopt);
+        if (i < static_cast<int>(candidates.size()))
+            AddCard(slot, candidates[static_cast<std::size_t>(i)], std::nullopt);
         candidateUIHolders.push_back(&slot);
     }
     Engine::LayoutRebuilder::MarkLayoutForRebuild(WidgetKit::RectOf(*hangar));
@@ -565,12 +580,13 @@ void RoomManagerUI::RefreshOfficerHangar() {
     ClearOfficersCandidateUIs();
     std::vector<Deployable> officers;
     if (battleshipState) {
-        if (const auto* list = battleshipState->DeployableOfficers()) officers.assign(list->begin(), list->end());
+        if (const auto* list = battleshipState->DeployableOfficers())
+            officers.assign(list->begin(), list->end());
     }
     const int n = std::max(static_cast<int>(officers.size()), 5);
     for (int i = 0; i < n; ++i) {
         Engine::GameObject& slot = WidgetKit::Rect(*hangarOfficer, "Slot" + std::to_string(i), {0, 1}, {0, 1},
-                                                 MAGNIFIED_SUPPORT_DOCK_SIZE, {}, {0, 1});
+                                                   MAGNIFIED_SUPPORT_DOCK_SIZE, {}, {0, 1});
         WidgetKit::Image(WidgetKit::Fill(slot, "Place"), Palette::WithAlpha(Palette::BORDER, 0.45f));
         if (i < static_cast<int>(officers.size())) AddCard(slot, officers[static_cast<std::size_t>(i)], room);
         officerCandidateUIHolders.push_back(&slot);
@@ -650,15 +666,21 @@ void RoomManagerUI::OpenHangar() {
     hangarInputContext->SetEnabled(true);
     Engine::RectTransform& frame = WidgetKit::RectOf(*hangarFrame);
     sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
-                                       [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, width, 0.15f)
+                                       [&frame](float _w) {
+                                           frame.SetSizeDelta({_w, frame.SizeDelta().y});
+                                       },
+                                       width, 0.15f)
                         .SetEase(Engine::Ease::InOutCubic));
     Engine::Transform& arrow = hangarArrow->transform();
     sequence.Append(Engine::Tweens::To([&arrow] { return arrow.LocalEulerAngles().z; },
-                                       [&arrow](float _z) { arrow.SetLocalEulerAngles({0, 0, _z}); }, 180.0f, 0.15f));
+                                       [&arrow](float _z) {
+                                           arrow.SetLocalEulerAngles({0, 0, _z});
+                                       },
+                                       180.0f, 0.15f));
     Engine::CanvasGroup* info = hangarButtonInfoCanvasGroup;
     sequence.OnStart([info] { info->alpha = 0.0f; });
-    sequence.Insert(0.15f, Engine::Tweens::To([info] { return info->alpha; }, [info](float _a) { info->alpha = _a; },
-                                              1.0f, 0.15f));
+    sequence.Insert(0.15f, Engine::Tweens::To([info] { return info->alpha; },
+                                              [info](float _a) { info->alpha = _a; }, 1.0f, 0.15f));
     sequence.AppendCallback([this] {
         hangarUINavigationGroup->UpdateNavigation();
         if (!TutorialInProgressNow()) hangarUINavigationGroup->TrySelectItem();
@@ -669,7 +691,7 @@ void RoomManagerUI::OpenHangar() {
 
 void RoomManagerUI::SelectOnConsole(DockUI* _noted) {
     if (!PlatformOverride::IsConsole() || !RoomShown()) return;
-    Engine::GameObject* target = _noted != nullptr ? &_noted->gameObject()
+    Engine::GameObject* target = _noted != nullptr            ? &_noted->gameObject()
                                  : firstSelectable != nullptr ? &firstSelectable->gameObject()
                                                               : nullptr;
     UI::EventSystemTools::SetCurrentSelectedObject(target);
@@ -696,12 +718,17 @@ void RoomManagerUI::CloseHangar(bool _instant) {
         Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
         sequence.SetUpdate(true);
         sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
-                                           [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, 0.0f,
-                                           0.25f)
+                                           [&frame](float _w) {
+                                               frame.SetSizeDelta({_w, frame.SizeDelta().y});
+                                           },
+                                           0.0f, 0.25f)
                             .SetEase(Engine::Ease::InOutCubic));
         Engine::Transform& arrow = hangarArrow->transform();
         sequence.Append(Engine::Tweens::To([&arrow] { return arrow.LocalEulerAngles().z; },
-                                           [&arrow](float _z) { arrow.SetLocalEulerAngles({0, 0, _z}); }, 0.0f, 0.15f));
+                                           [&arrow](float _z) {
+                                               arrow.SetLocalEulerAngles({0, 0, _z});
+                                           },
+                                           0.0f, 0.15f));
         sequence.AppendCallback([this] { hangar->SetActive(false); });
         Engine::CanvasGroup* info = hangarButtonInfoCanvasGroup;
         sequence.OnStart([info] { info->alpha = 0.0f; });
@@ -746,12 +773,16 @@ Engine::Routine RoomManagerUI::OfficerHangarRoutine(bool _open, bool _instant) {
         Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
         sequence.SetUpdate(true);
         sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
-                                           [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, width,
-                                           0.15f)
+                                           [&frame](float _w) {
+                                               frame.SetSizeDelta({_w, frame.SizeDelta().y});
+                                           },
+                                           width, 0.15f)
                             .SetEase(Engine::Ease::InOutCubic));
         sequence.Append(Engine::Tweens::To([&arrow] { return arrow.LocalEulerAngles().z; },
-                                           [&arrow](float _z) { arrow.SetLocalEulerAngles({0, 0, _z}); }, 180.0f,
-                                           0.15f));
+                                           [&arrow](float _z) {
+                                               arrow.SetLocalEulerAngles({0, 0, _z});
+                                           },
+                                           180.0f, 0.15f));
         sequence.AppendCallback([this] {
             hangarOfficerUINavigationGroup->UpdateNavigation();
             if (!TutorialInProgressNow()) hangarOfficerUINavigationGroup->TrySelectItem();
@@ -776,12 +807,16 @@ Engine::Routine RoomManagerUI::OfficerHangarRoutine(bool _open, bool _instant) {
         Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
         sequence.SetUpdate(true);
         sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
-                                           [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, 0.0f,
-                                           0.25f)
+                                           [&frame](float _w) {
+                                               frame.SetSizeDelta({_w, frame.SizeDelta().y});
+                                           },
+                                           0.0f, 0.25f)
                             .SetEase(Engine::Ease::InOutCubic));
         sequence.Append(Engine::Tweens::To([&arrow] { return arrow.LocalEulerAngles().z; },
-                                           [&arrow](float _z) { arrow.SetLocalEulerAngles({0, 0, _z}); }, 0.0f,
-                                           0.15f));
+                                           [&arrow](float _z) {
+                                               arrow.SetLocalEulerAngles({0, 0, _z});
+                                           },
+                                           0.0f, 0.15f));
         slidingSequenceOfficer = sequence;
     }
     SetInfoForObjectDisplayState(nullptr, false);

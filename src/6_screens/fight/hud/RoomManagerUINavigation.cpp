@@ -60,7 +60,8 @@ Engine::Selectable* RoomManagerUI::NavGridCell(int _column, int _row) {
 
 void RoomManagerUI::Place(NavGrid& _grid, int _column, int _row, Engine::Selectable* _selectable) {
     if (_column < 0 || _column >= NAV_COLUMNS || _row < 0 || _row >= NAV_ROWS) {
-        Engine::PlatformLog::Assert("Room navigation cell [" + std::to_string(_column) + ", " + std::to_string(_row) +
+        Engine::PlatformLog::Assert("Room navigation cell [" + std::to_string(_column) + ", " +
+                                    std::to_string(_row) +
                                     "] lies outside the 5 x 7 grid: the control is left out of navigation");
         return;
     }
@@ -81,8 +82,8 @@ void RoomManagerUI::UpdateUINavigation() {
     FillNavGridBuffer();
     UpdateNavBufferNavigation();
     if (!TutorialInProgressNow())
-        UI::EventSystemTools::SetCurrentSelectedObject(firstSelectable != nullptr ? &firstSelectable->gameObject()
-                                                                                  : nullptr);
+        UI::EventSystemTools::SetCurrentSelectedObject(
+            firstSelectable != nullptr ? &firstSelectable->gameObject() : nullptr);
 }
 
 void RoomManagerUI::FillNavGridBuffer() {
@@ -101,8 +102,8 @@ void RoomManagerUI::FillNavGridBuffer() {
         Dock* dock = dockUI.GetDock();
         const bool eligible = player || (dock != nullptr && dock->CurrentDeployable() != nullptr);
         if (!eligible) continue;
-        const auto* weapon = dock != nullptr ? dynamic_cast<const DeployableWeapon*>(dock->CurrentDeployable())
-                                             : nullptr;
+        const auto* weapon =
+            dock != nullptr ? dynamic_cast<const DeployableWeapon*>(dock->CurrentDeployable()) : nullptr;
         const bool ready = room == BattleshipRoom::Weapons && weapon != nullptr && weapon->IsReadyToFire();
         if (firstSelectable == nullptr || (ready && !readyWeaponChosen)) {
             firstSelectable = selectable;
@@ -115,8 +116,10 @@ void RoomManagerUI::FillNavGridBuffer() {
         DockUI& dockUI = *supportDockUIs[k];
         Engine::Selectable* selectable = SelectableOf(dockUI.gameObject());
         if (selectable == nullptr || !selectable->IsInteractable()) continue;
-        if (room == BattleshipRoom::Hull) Place(grid, i - 1, 1, selectable);
-        else Place(grid, 1, i, selectable);
+        if (room == BattleshipRoom::Hull)
+            Place(grid, i - 1, 1, selectable);
+        else
+            Place(grid, 1, i, selectable);
         Dock* dock = dockUI.GetDock();
         const bool eligible = player || (dock != nullptr && dock->CurrentDeployable() != nullptr);
         if (eligible && firstSelectable == nullptr) firstSelectable = selectable;
@@ -137,8 +140,10 @@ void RoomManagerUI::FillNavGridBuffer() {
         const int index = k++;
         if (!widget->ShouldBeVisible()) continue;
         Engine::Selectable* selectable = SelectableOf(widget->gameObject());
-        if (room == BattleshipRoom::Hull) Place(grid, index + 3, 0, selectable);
-        else Place(grid, 2, index + 1, selectable);
+        if (room == BattleshipRoom::Hull)
+            Place(grid, index + 3, 0, selectable);
+        else
+            Place(grid, 2, index + 1, selectable);
     }
 
     if (firstSelectable == nullptr) firstSelectable = roomInfoButton;
@@ -162,16 +167,18 @@ void RoomManagerUI::UpdateNavBufferNavigation() {
 void RoomManagerUI::UpdateOneNavBufferNavigation(int _column, int _row) {
     Engine::Selectable* self = NavGridCell(_column, _row);
     if (self == nullptr) return;
-    for (CardinalDirection direction :
-         {CardinalDirection::Right, CardinalDirection::Left, CardinalDirection::Up, CardinalDirection::Down}) {
-        Tools::SelectableExtensions::ESetNavigation(*self, direction,
-                                                    GetNearestInNavGridBuffer(_column, _row, direction), false);
+    for (CardinalDirection direction : {CardinalDirection::Right, CardinalDirection::Left,
+                                        CardinalDirection::Up, CardinalDirection::Down}) {
+        Tools::SelectableExtensions::ESetNavigation(
+            *self, direction, GetNearestInNavGridBuffer(_column, _row, direction), false);
     }
 }
 
-Engine::Selectable* RoomManagerUI::GetNearestInNavGridBuffer(int _column, int _row, CardinalDirection _direction) {
+Engine::Selectable* RoomManagerUI::GetNearestInNavGridBuffer(int _column, int _row,
+                                                             CardinalDirection _direction) {
     Engine::Selectable* origin = NavGridCell(_column, _row);
-    const Engine::Vector3 from = origin != nullptr ? origin->gameObject().transform().Position() : Engine::Vector3{};
+    const Engine::Vector3 from =
+        origin != nullptr ? origin->gameObject().transform().Position() : Engine::Vector3{};
     Engine::Selectable* best = nullptr;
     int bestGrid = 0;
     float bestScreen = 0.0f;
@@ -217,16 +224,22 @@ void RoomManagerUI::OpenWeaponRoomFromInput() {
 
 void RoomManagerUI::OpenNextRoom() {
     if (Battlefield::Instance() != nullptr) return;
-    if (room == BattleshipRoom::Squadrons) OpenWeaponRoomFromInput();
-    else if (room == BattleshipRoom::Weapons) OpenHullRoomFromInput();
-    else OpenSquadronRoomFromInput();
+    if (room == BattleshipRoom::Squadrons)
+        OpenWeaponRoomFromInput();
+    else if (room == BattleshipRoom::Weapons)
+        OpenHullRoomFromInput();
+    else
+        OpenSquadronRoomFromInput();
 }
 
 void RoomManagerUI::OpenPrevRoom() {
     if (Battlefield::Instance() != nullptr) return;
-    if (room == BattleshipRoom::Hull) OpenWeaponRoomFromInput();
-    else if (room == BattleshipRoom::Squadrons) OpenHullRoomFromInput();
-    else OpenSquadronRoomFromInput();
+    if (room == BattleshipRoom::Hull)
+        OpenWeaponRoomFromInput();
+    else if (room == BattleshipRoom::Squadrons)
+        OpenHullRoomFromInput();
+    else
+        OpenSquadronRoomFromInput();
 }
 
 void RoomManagerUI::OpenEnemyRoomFromInput() {
@@ -244,9 +257,12 @@ void RoomManagerUI::OnBackFromInput() {
         SetInfoForObjectDisplayState(nullptr, false);
         return;
     }
-    if (hangarOpen) CloseHangar(false);
-    else if (officerHangarOpen) CloseOfficerHangar(false);
-    else if (roomControlUi != nullptr) roomControlUi->Minify(true);
+    if (hangarOpen)
+        CloseHangar(false);
+    else if (officerHangarOpen)
+        CloseOfficerHangar(false);
+    else if (roomControlUi != nullptr)
+        roomControlUi->Minify(true);
 }
 
 void RoomManagerUI::TryUnDeployHoveredFromInput() {

@@ -54,10 +54,11 @@ void RoomUI::Build(BattleshipRoom _room) {
         WidgetKit::Rect(gameObject(), "Header", {0, 1}, {1, 1}, {0, 24}, {0, 0}, {0.5f, 1});
     headerUI = &header.AddComponent<RoomHeaderUI>();
     headerUI->Build(_room);
-    criticalHolder = &WidgetKit::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {72, 24}, {ROOM_SPACING, 0}, {0, 1});
+    criticalHolder =
+        &WidgetKit::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {72, 24}, {ROOM_SPACING, 0}, {0, 1});
     // Right beside the header, centred on its line; the criticals follow the support docks.
     supportDockUIHolder = &WidgetKit::Rect(gameObject(), "SupportDocks", {1, 1}, {1, 1},
-                                         {0, DockUI::CELL_HEIGHT}, {ROOM_SPACING, 7}, {0, 1});
+                                           {0, DockUI::CELL_HEIGHT}, {ROOM_SPACING, 7}, {0, 1});
 }
 
 void RoomUI::AttachTo(std::shared_ptr<PlayerStatus::BattleshipState> _state, BattleshipStateUI* _hud) {
@@ -207,7 +208,8 @@ void RoomUI::LayOutSupportDocks() {
     holderRect.SetSizeDelta({width, holderRect.SizeDelta().y});
     if (criticalHolder != nullptr) {
         const bool shown = supportDockUIHolder->ActiveSelf() && width > 0.0f;
-        WidgetKit::RectOf(*criticalHolder).SetAnchoredPosition({ROOM_SPACING + (shown ? width + ROOM_SPACING : 0.0f), 0});
+        WidgetKit::RectOf(*criticalHolder)
+            .SetAnchoredPosition({ROOM_SPACING + (shown ? width + ROOM_SPACING : 0.0f), 0});
     }
 }
 

@@ -30,7 +30,7 @@ constexpr float GAP = 2.0f;
 void ShieldUI::Build(int _pips) {
     if (container != nullptr) return;
     container = &WidgetKit::Rect(gameObject(), "Pips", {0, 0.5f}, {0, 0.5f},
-                               {static_cast<float>(_pips) * (PIP + GAP), PIP}, {}, {0, 0.5f});
+                                 {static_cast<float>(_pips) * (PIP + GAP), PIP}, {}, {0, 0.5f});
     // The three kinds share the slots: the filled pips first, then extra or empty ones after them.
     const Engine::Color shield = Palette::Hex(0x7FD8FF);
     for (int i = 0; i < _pips; ++i) {

@@ -55,9 +55,13 @@ std::string Optional(const std::string& _key) {
     return i18n::CanTranslate(_key) ? i18n::t(_key) : std::string{};
 }
 
-const FightConfiguration& Fight() { return FightTuning::Fight(); }
+const FightConfiguration& Fight() {
+    return FightTuning::Fight();
+}
 
-const AuxiliarySystemConfiguration& AuxiliarySystems() { return FightTuning::AuxiliarySystems(); }
+const AuxiliarySystemConfiguration& AuxiliarySystems() {
+    return FightTuning::AuxiliarySystems();
+}
 
 std::string_view WeaponAttributeName(WeaponAttributes _attribute) {
     switch (_attribute) {
@@ -101,13 +105,14 @@ void StatusBarItemDescriptionPanel::Build() {
     icon =
         &WidgetKit::Image(WidgetKit::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {24, -24}), Palette::TEXT);
     title = &WidgetKit::Text(WidgetKit::Rect(root, "Title", {0, 1}, {1, 1}, {-56, 32}, {24, -24}), "", 18,
-                           Palette::TEXT, Engine::TextAlignment::Left);
-    description = &WidgetKit::Text(WidgetKit::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -56}, {0, -24}), "",
-                                 14, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
+                             Palette::TEXT, Engine::TextAlignment::Left);
+    description = &WidgetKit::Text(WidgetKit::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -56}, {0, -24}),
+                                   "", 14, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
 }
 
 float StatusBarItemDescriptionPanel::RestingY() {
-    if (!baseAnchoredPositionsY) baseAnchoredPositionsY = WidgetKit::RectOf(gameObject()).AnchoredPosition().y;
+    if (!baseAnchoredPositionsY)
+        baseAnchoredPositionsY = WidgetKit::RectOf(gameObject()).AnchoredPosition().y;
     return *baseAnchoredPositionsY;
 }
 
@@ -319,7 +324,8 @@ std::string StatusBarItemDescriptionPanel::DescribeSource(const StatusBarItemSou
                     if (ability != InfoPanels::OfficerAbilityType::copycat) {
                         _title = sourceAbilityName;
                         if (ability == InfoPanels::OfficerAbilityType::mintKiller)
-                            text = InfoPanels::OfficerAbilityExtension::GetI18nDescription(ability, ".effect");
+                            text =
+                                InfoPanels::OfficerAbilityExtension::GetI18nDescription(ability, ".effect");
                     }
                 } else if constexpr (std::is_same_v<Kind, DeployableWeapon>) {
                     sourceAlliedOrEnemy =

@@ -48,13 +48,16 @@ SupportDockUI::~SupportDockUI() {
 void SupportDockUI::Build() {
     if (dockUI != nullptr) return;
     Engine::GameObject& root = gameObject();
-    placeholder = &WidgetKit::Image(WidgetKit::Rect(root, "Placeholder", {0, 0.5f}, {0, 0.5f}, {58, 38}, {29, 0}),
-                                  Palette::WithAlpha(Palette::BORDER, 0.45f));
-    repairIcon = &WidgetKit::Image(WidgetKit::Rect(root, "RepairIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
-                                 Palette::Colors().WarningBackgroundColor());
+    placeholder =
+        &WidgetKit::Image(WidgetKit::Rect(root, "Placeholder", {0, 0.5f}, {0, 0.5f}, {58, 38}, {29, 0}),
+                          Palette::WithAlpha(Palette::BORDER, 0.45f));
+    repairIcon =
+        &WidgetKit::Image(WidgetKit::Rect(root, "RepairIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
+                          Palette::Colors().WarningBackgroundColor());
     repairIcon->gameObject().SetActive(false);
-    abilityIcon = &WidgetKit::Image(WidgetKit::Rect(root, "AbilityIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {84, 0}),
-                                  Palette::WithAlpha({1, 1, 1, 1}, 0.0f), true);
+    abilityIcon =
+        &WidgetKit::Image(WidgetKit::Rect(root, "AbilityIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {84, 0}),
+                          Palette::WithAlpha({1, 1, 1, 1}, 0.0f), true);
     abilityIcon->gameObject().SetActive(false);
     dockUI = &DockUI::Create(root, "SupportDock");
     Engine::RectTransform& button = WidgetKit::RectOf(dockUI->gameObject());
@@ -147,8 +150,8 @@ void SupportDockUI::_Refresh() {
     const bool critical = (battleship != nullptr && battleship->HasAnyCriticalEffect(std::nullopt, room)) ||
                           (officer != nullptr && officer->EffectiveOfficerAbilityType() ==
                                                      OfficerAbilityType::speedUpCriticalRepair);
-    const bool boosting = officer != nullptr &&
-                          InfoPanels::OfficerAbilityExtension::IsBoostingRoom(officer->EffectiveOfficerAbilityType(), room);
+    const bool boosting = officer != nullptr && InfoPanels::OfficerAbilityExtension::IsBoostingRoom(
+                                                    officer->EffectiveOfficerAbilityType(), room);
     const bool occupied = GetDock() != nullptr && GetDock()->CurrentDeployable() != nullptr;
     look = critical ? Look::critical : boosting && occupied ? Look::deployed : Look::normal;
 

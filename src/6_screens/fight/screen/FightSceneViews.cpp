@@ -88,7 +88,9 @@ void FightSceneViews::SetHostWithoutCommandCenter(Fight::IFightSceneHost* _host)
     HostWithoutCommandCenter() = _host;
 }
 
-void FightSceneViews::SetHostSource(HostSource _source) { HostSourceSlot() = _source; }
+void FightSceneViews::SetHostSource(HostSource _source) {
+    HostSourceSlot() = _source;
+}
 
 Engine::Subscription FightSceneViews::Install() {
     return Engine::SceneManager::OnSceneLoaded().Subscribe([](Engine::Scene& _scene) {
@@ -147,47 +149,52 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     // The battleships' top views, built from their templates when the fight starts: the player's
     // at the foot of its HUD column, the enemy's at the foot of the enemy's.
     // The anchors take the cosmetics' spawn offsets, so each hangs at the centre of a placed holder.
-    Engine::GameObject& playerTopViewPlace = Widgets::WidgetKit::Rect(
-        canvas, "PlayerTopView", {0.0f, 0.0f}, {0.0f, 0.0f}, {0, 0}, {FightScreenLayout::PLAYER_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
-    Engine::GameObject& enemyTopViewPlace = Widgets::WidgetKit::Rect(
-        canvas, "EnemyTopView", {1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {-FightScreenLayout::ENEMY_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
-    Engine::GameObject& playerTopView = Widgets::WidgetKit::Rect(playerTopViewPlace, "PlayerTopViewAnchor", {0.5f, 0.5f},
-                                                             {0.5f, 0.5f}, {0, 0});
-    Engine::GameObject& enemyTopView = Widgets::WidgetKit::Rect(enemyTopViewPlace, "EnemyTopViewAnchor", {0.5f, 0.5f},
-                                                            {0.5f, 0.5f}, {0, 0});
+    Engine::GameObject& playerTopViewPlace =
+        Widgets::WidgetKit::Rect(canvas, "PlayerTopView", {0.0f, 0.0f}, {0.0f, 0.0f}, {0, 0},
+                                 {FightScreenLayout::PLAYER_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
+    Engine::GameObject& enemyTopViewPlace =
+        Widgets::WidgetKit::Rect(canvas, "EnemyTopView", {1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0},
+                                 {-FightScreenLayout::ENEMY_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
+    Engine::GameObject& playerTopView = Widgets::WidgetKit::Rect(playerTopViewPlace, "PlayerTopViewAnchor",
+                                                                 {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    Engine::GameObject& enemyTopView =
+        Widgets::WidgetKit::Rect(enemyTopViewPlace, "EnemyTopViewAnchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
     for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
         place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
     // In a run the command centre hosts the fight and lends it the player's HUD.
     Fight::IFightSceneHost* host = HostSourceSlot() != nullptr ? HostSourceSlot()() : nullptr;
     if (host == nullptr) host = HostWithoutCommandCenter();
-    hud = host != nullptr ? dynamic_cast<Fight::BattleshipStateUI*>(host->PlayerBattleshipStateUI()) : nullptr;
+    hud =
+        host != nullptr ? dynamic_cast<Fight::BattleshipStateUI*>(host->PlayerBattleshipStateUI()) : nullptr;
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
     // (heat, critical recovery, docks) as the player's HUD steps the player's.
-    Engine::GameObject& enemySide =
-        Widgets::WidgetKit::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {FightScreenLayout::ENEMY_COLUMN, 0}, {}, {1, 0.5f});
-    enemyHud = &Widgets::WidgetKit::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+    Engine::GameObject& enemySide = Widgets::WidgetKit::Rect(
+        canvas, "EnemySide", {1, 0}, {1, 1}, {FightScreenLayout::ENEMY_COLUMN, 0}, {}, {1, 0.5f});
+    enemyHud =
+        &Widgets::WidgetKit::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     // The fight's own widgets at the top of the screen: the environment, the boss's super power and
     // the enemy's reinforcement waves, whose cell marks lie on the battlefield.
     Engine::GameObject& widgets = Widgets::WidgetKit::Rect(canvas, "FightWidgets", {0.5f, 1}, {0.5f, 1},
-                                                       {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT},
-                                                       {FRAME_CENTRE_OFFSET, 0}, {0.5f, 1});
-    environment = &Fight::EnvironmentViz::Create(Widgets::WidgetKit::Rect(
-        widgets, "EnvironmentArea", {0, 1}, {0, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {0, 1}));
-    bossSuperPower = &Fight::BossSuperPowerViz::Create(Widgets::WidgetKit::Rect(
-        widgets, "BossSuperPowerArea", {0.5f, 1}, {0.5f, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {},
-        {0.5f, 1}));
+                                                           {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT},
+                                                           {FRAME_CENTRE_OFFSET, 0}, {0.5f, 1});
+    environment = &Fight::EnvironmentViz::Create(
+        Widgets::WidgetKit::Rect(widgets, "EnvironmentArea", {0, 1}, {0, 1},
+                                 {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {0, 1}));
+    bossSuperPower = &Fight::BossSuperPowerViz::Create(
+        Widgets::WidgetKit::Rect(widgets, "BossSuperPowerArea", {0.5f, 1}, {0.5f, 1},
+                                 {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {0.5f, 1}));
     reinforcement = &Fight::SquadronReinforcementViz::Create(
         Widgets::WidgetKit::Rect(widgets, "ReinforcementArea", {1, 1}, {1, 1},
-                             {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {1, 1}),
+                                 {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {1, 1}),
         gameObject().CreateChild("ReinforcementMarkers"));
 
     hub = &gameObject().AddComponent<Fight::BattlefieldUI>();
     // Floating texts rise in their own layer over the HUD; fight notifications stack at the top left.
-    const Engine::ObjectHandle<Engine::GameObject> texts(&Widgets::WidgetKit::Fill(canvas, "TemporaryUIElement"));
-    const Engine::ObjectHandle<Engine::GameObject> notifications(
-        &Widgets::WidgetKit::Rect(canvas, "TemporaryFightNotificationContainer", {0, 1}, {0, 1},
-                              {NOTIFICATION_WIDTH, NOTIFICATION_HEIGHT}, {NOTIFICATION_LEFT, -NOTIFICATION_TOP},
-                              {0, 1}));
+    const Engine::ObjectHandle<Engine::GameObject> texts(
+        &Widgets::WidgetKit::Fill(canvas, "TemporaryUIElement"));
+    const Engine::ObjectHandle<Engine::GameObject> notifications(&Widgets::WidgetKit::Rect(
+        canvas, "TemporaryFightNotificationContainer", {0, 1}, {0, 1},
+        {NOTIFICATION_WIDTH, NOTIFICATION_HEIGHT}, {NOTIFICATION_LEFT, -NOTIFICATION_TOP}, {0, 1}));
     hub->feedback.temporaryUIElement = [texts] { return texts.Get(); };
     hub->feedback.notificationContainer = [notifications] { return notifications.Get(); };
     // The unit info popups over the HUD: the player's side popup on the left, the enemy's on the
@@ -196,21 +203,28 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     const Engine::ObjectHandle<UnitInfoPopupUI> playerPopup(
         &UnitInfoPopupUI::Create(canvas, "PlayerUnitInfoPopup", true, {PLAYER_POPUP_LEFT, -POPUP_TOP}));
     const Engine::ObjectHandle<UnitInfoPopupUI> enemyPopup(&UnitInfoPopupUI::Create(
-        canvas, "EnemyUnitInfoPopup", true, {FightScreenLayout::FRAME_RIGHT - UnitInfoPopupUI::WIDTH - 20.0f, -POPUP_TOP}));
+        canvas, "EnemyUnitInfoPopup", true,
+        {FightScreenLayout::FRAME_RIGHT - UnitInfoPopupUI::WIDTH - 20.0f, -POPUP_TOP}));
     const Engine::ObjectHandle<UnitInfoPopupUI> movablePopup(
         &UnitInfoPopupUI::Create(canvas, "MovableUnitInfoPopup", false, {0.0f, 0.0f}));
     for (const auto& popup : {playerPopup, enemyPopup}) popup->displayChannel = popup->gameObject().Name();
-    hub->infoPopups.playerUnitInfoPopupUI = [playerPopup]() -> Fight::IUnitInfoPopupUI* { return playerPopup.Get(); };
-    hub->infoPopups.enemyUnitInfoPopupUI = [enemyPopup]() -> Fight::IUnitInfoPopupUI* { return enemyPopup.Get(); };
-    hub->infoPopups.movableUnitInfoPopup = [movablePopup]() -> Fight::IMovableUnitInfoPopup* { return movablePopup.Get(); };
+    hub->infoPopups.playerUnitInfoPopupUI = [playerPopup]() -> Fight::IUnitInfoPopupUI* {
+        return playerPopup.Get();
+    };
+    hub->infoPopups.enemyUnitInfoPopupUI = [enemyPopup]() -> Fight::IUnitInfoPopupUI* {
+        return enemyPopup.Get();
+    };
+    hub->infoPopups.movableUnitInfoPopup = [movablePopup]() -> Fight::IMovableUnitInfoPopup* {
+        return movablePopup.Get();
+    };
     // The speed: the buttons under the fight widgets, the pause banner at the bottom, the keys and
     // the pad's buttons; the game menu holds the speed while it is open.
-    speed = &FightSpeedControls::BuildButtons(canvas, {FRAME_CENTRE_OFFSET, -FightScreenLayout::TOP_BAND}, speedButtons);
+    speed = &FightSpeedControls::BuildButtons(canvas, {FRAME_CENTRE_OFFSET, -FightScreenLayout::TOP_BAND},
+                                              speedButtons);
     pauseHint = &FightSpeedControls::BuildPauseHint(canvas, {FRAME_CENTRE_OFFSET, 16}, *hub);
     gameObject().AddComponent<FightSpeedInput>().hub = Engine::ObjectHandle<Fight::BattlefieldUI>(hub);
     hub->isGameMenuOpen = [] { return Root::RootScene::MenuIsOpen(); };
-    hudObjects = {&enemySide, &widgets, &speed->gameObject(), &pauseHint->gameObject(),
-                  notifications.Get()};
+    hudObjects = {&enemySide, &widgets, &speed->gameObject(), &pauseHint->gameObject(), notifications.Get()};
     const Engine::ObjectHandle<Fight::FightSpeedController> speedHandle(speed);
     hub->showFightUI = [speedHandle] {
         if (Fight::FightSpeedController* buttons = speedHandle.Get()) buttons->Show();
@@ -229,7 +243,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     path = &Fight::HexPathUI::Create(gameObject());
     _controller.overlays.hexPathUI = &path->gameObject();
     weaponArea = &gameObject().CreateChild("BattleshipWeaponGabarit").AddComponent<Fight::HexGabaritUI>();
-    weaponDestinationArea = &gameObject().CreateChild("BattleshipDestinationWeaponGabarit").AddComponent<Fight::HexGabaritUI>();
+    weaponDestinationArea =
+        &gameObject().CreateChild("BattleshipDestinationWeaponGabarit").AddComponent<Fight::HexGabaritUI>();
     deployArea = &gameObject().CreateChild("DeployGabarit").AddComponent<Fight::HexGabaritUI>();
     _controller.overlays.battleshipWeaponGabarit = &weaponArea->gameObject();
     _controller.overlays.battleshipDesinationWeaponGabarit = &weaponDestinationArea->gameObject();

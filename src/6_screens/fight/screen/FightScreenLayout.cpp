@@ -37,7 +37,8 @@ bool FightCameraFraming::Frame() {
 
     // The frame in screen pixels (y up from the bottom), from the layout's units.
     const Engine::Canvas* hud = canvas.Get();
-    const float scale = hud != nullptr && hud->scaleFactor > 0.0f ? hud->scaleFactor : screenWidth / FightScreenLayout::WIDTH;
+    const float scale =
+        hud != nullptr && hud->scaleFactor > 0.0f ? hud->scaleFactor : screenWidth / FightScreenLayout::WIDTH;
     const float left = FightScreenLayout::FRAME_LEFT * scale;
     const float right = screenWidth - (FightScreenLayout::WIDTH - FightScreenLayout::FRAME_RIGHT) * scale;
     const float bottom = FightScreenLayout::FRAME_BOTTOM * scale;

@@ -33,7 +33,8 @@ using Icon = std::function<void(Dialogs::UIShape&, float)>;
 UI::Colorifier& SpeedButton(Engine::GameObject& _row, const char* _name, float _x, const Icon& _icon,
                             std::function<void()> _press, std::vector<Engine::Subscription>& _keep) {
     constexpr float size = FightSpeedControls::BUTTON_SIZE;
-    Engine::GameObject& face = WidgetKit::Rect(_row, _name, {0, 0.5f}, {0, 0.5f}, {size, size}, {_x, 0}, {0, 0.5f});
+    Engine::GameObject& face =
+        WidgetKit::Rect(_row, _name, {0, 0.5f}, {0, 0.5f}, {size, size}, {_x, 0}, {0, 0.5f});
     WidgetKit::Image(face, Palette::PANEL, true);
     auto& button = face.AddComponent<Engine::Button>();
     button.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(face.GetComponent<Engine::UIImage>());
@@ -51,7 +52,8 @@ void PauseIcon(Dialogs::UIShape& _shape, float _size) {
 }
 
 void PlayIcon(Dialogs::UIShape& _shape, float _size) {
-    _shape.AddPolygon({{_size * 0.15f, 0}, {_size * 0.95f, _size * 0.5f}, {_size * 0.15f, _size}}, {1, 1, 1, 1});
+    _shape.AddPolygon({{_size * 0.15f, 0}, {_size * 0.95f, _size * 0.5f}, {_size * 0.15f, _size}},
+                      {1, 1, 1, 1});
 }
 
 void FastForwardIcon(Dialogs::UIShape& _shape, float _size) {
@@ -73,28 +75,30 @@ Engine::CanvasGroup& HiddenGroup(Engine::GameObject& _object) {
 void FightSpeedInput::Update() {
     Fight::BattlefieldUI* view = hub.Get();
     if (view == nullptr || !UI::InputManager::InputsAreEnabled()) return;
-    const Engine::InputActionState& speedup = UI::InputManager::ActionState(UI::InputActionName::FightSpeedup);
+    const Engine::InputActionState& speedup =
+        UI::InputManager::ActionState(UI::InputActionName::FightSpeedup);
     if (speedup.Down()) view->StartSpeedup();
     if (speedup.Up()) view->EndSpeedup();
     if (UI::InputManager::ActionState(UI::InputActionName::FightTogglePause).Down()) view->TogglePause();
 }
 
-Fight::FightSpeedController& FightSpeedControls::BuildButtons(Engine::GameObject& _parent, Engine::Vector2 _position,
+Fight::FightSpeedController& FightSpeedControls::BuildButtons(Engine::GameObject& _parent,
+                                                              Engine::Vector2 _position,
                                                               std::vector<Engine::Subscription>& _keep) {
     constexpr float width = 3 * BUTTON_SIZE + 2 * BUTTON_SPACING;
-    Engine::GameObject& row =
-        WidgetKit::Rect(_parent, "FightSpeedController", {0.5f, 1}, {0.5f, 1}, {width, BUTTON_SIZE}, _position, {0.5f, 1});
+    Engine::GameObject& row = WidgetKit::Rect(_parent, "FightSpeedController", {0.5f, 1}, {0.5f, 1},
+                                              {width, BUTTON_SIZE}, _position, {0.5f, 1});
     auto& controller = row.AddComponent<Fight::FightSpeedController>();
     auto& group = row.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.2f;
     Fight::FightSpeedController* speed = &controller;
-    controller.pauseImage = Engine::ObjectHandle<UI::Colorifier>(
-        &SpeedButton(row, "PauseButton", 0, PauseIcon, [speed] { speed->BUTTON_pause(); }, _keep));
+    controller.pauseImage = Engine::ObjectHandle<UI::Colorifier>(&SpeedButton(
+        row, "PauseButton", 0, PauseIcon, [speed] { speed->BUTTON_pause(); }, _keep));
     controller.playImage = Engine::ObjectHandle<UI::Colorifier>(&SpeedButton(
         row, "PlayButton", BUTTON_SIZE + BUTTON_SPACING, PlayIcon, [speed] { speed->BUTTON_play(); }, _keep));
-    controller.fastForwardImage = Engine::ObjectHandle<UI::Colorifier>(
-        &SpeedButton(row, "FastForwardButton", 2 * (BUTTON_SIZE + BUTTON_SPACING), FastForwardIcon,
-                     [speed] { speed->BUTTON_fastForward(); }, _keep));
+    controller.fastForwardImage = Engine::ObjectHandle<UI::Colorifier>(&SpeedButton(
+        row, "FastForwardButton", 2 * (BUTTON_SIZE + BUTTON_SPACING), FastForwardIcon,
+        [speed] { speed->BUTTON_fastForward(); }, _keep));
     controller.RefreshImages();
     return controller;
 }
@@ -102,8 +106,8 @@ Fight::FightSpeedController& FightSpeedControls::BuildButtons(Engine::GameObject
 Fight::PauseHint& FightSpeedControls::BuildPauseHint(Engine::GameObject& _parent, Engine::Vector2 _position,
                                                      Fight::BattlefieldUI& _hub) {
     using Tools::Internationalization::i18n;
-    Engine::GameObject& root =
-        WidgetKit::Rect(_parent, "PauseHint", {0.5f, 0}, {0.5f, 0}, {HINT_WIDTH, HINT_HEIGHT}, _position, {0.5f, 0});
+    Engine::GameObject& root = WidgetKit::Rect(_parent, "PauseHint", {0.5f, 0}, {0.5f, 0},
+                                               {HINT_WIDTH, HINT_HEIGHT}, _position, {0.5f, 0});
     auto& hint = root.AddComponent<Fight::PauseHint>();
     hint.delaySplashPauseIcon = 0.0f;
     hint.delaySplashAllInfo = 0.15f;
@@ -123,14 +127,16 @@ Fight::PauseHint& FightSpeedControls::BuildPauseHint(Engine::GameObject& _parent
     hint.mainHint = Engine::ObjectHandle<Engine::CanvasGroup>(&HiddenGroup(main));
     Engine::GameObject& title = WidgetKit::Rect(main, "Title", {0, 1}, {1, 1}, {0, 26}, {0, -4}, {0.5f, 1});
     WidgetKit::Text(title, i18n::t("velx.fight.pause.title"), 18, Palette::TEXT);
-    Engine::GameObject& subtext = WidgetKit::Rect(main, "Subtext", {0, 0}, {1, 0}, {0, 20}, {0, 6}, {0.5f, 0});
+    Engine::GameObject& subtext =
+        WidgetKit::Rect(main, "Subtext", {0, 0}, {1, 0}, {0, 20}, {0, 6}, {0.5f, 0});
     WidgetKit::Text(subtext, i18n::t("velx.fight.pause.hint"), 14, Palette::SECONDARY);
     hint.subtext = Engine::ObjectHandle<Engine::GameObject>(&subtext);
 
     // The splash of the first pause: a large pause sign beside the word, shrinking away.
     Engine::GameObject& splash = WidgetKit::Fill(root, "Splash");
     hint.splashHintTransform = Engine::ObjectHandle<Engine::GameObject>(&splash);
-    Engine::GameObject& icon = WidgetKit::Rect(splash, "PauseIcon", {0, 0.5f}, {0, 0.5f}, {36, 36}, {16, 0}, {0, 0.5f});
+    Engine::GameObject& icon =
+        WidgetKit::Rect(splash, "PauseIcon", {0, 0.5f}, {0, 0.5f}, {36, 36}, {16, 0}, {0, 0.5f});
     PauseIcon(icon.AddComponent<Dialogs::UIShape>(), 36.0f);
     icon.GetComponent<Dialogs::UIShape>()->color = Palette::ACCENT;
     hint.splashPauseIcon = Engine::ObjectHandle<Engine::CanvasGroup>(&HiddenGroup(icon));

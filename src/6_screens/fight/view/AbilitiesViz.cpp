@@ -7,8 +7,8 @@
 
 namespace Velmora::Fight {
 
-void AbilitiesViz::Init(std::span<const HcoAbilityName> _abilityKindList, bool _showAbilityViz, PlayerStatus::Team _team,
-                        const SquadronDefinition* _definition) {
+void AbilitiesViz::Init(std::span<const HcoAbilityName> _abilityKindList, bool _showAbilityViz,
+                        PlayerStatus::Team _team, const SquadronDefinition* _definition) {
     if (noAbility != nullptr) noAbility->SetActive(_abilityKindList.empty() && _showAbilityViz);
     for (std::size_t i = 0; i < abilityVizList.size(); ++i) {
         AbilityViz* viz = abilityVizList[i];

@@ -20,8 +20,8 @@ public:
     AbilitiesViz(const AbilitiesViz& _other) : Engine::ComponentOf<AbilitiesViz>(_other) {}
 
     // Widget i shows ability i (when `_showAbilityViz`); widgets past the list are hidden.
-    void Init(std::span<const HcoAbilityName> _abilityKindList, bool _showAbilityViz, PlayerStatus::Team _team,
-              const SquadronDefinition* _definition);
+    void Init(std::span<const HcoAbilityName> _abilityKindList, bool _showAbilityViz,
+              PlayerStatus::Team _team, const SquadronDefinition* _definition);
     // The first widget whose ability has a visible timer, or none.
     AbilityViz* TimedAbilityViz() const;
 

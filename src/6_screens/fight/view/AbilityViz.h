@@ -20,7 +20,8 @@ class SquadronDefinition;
 class AbilityViz : public Engine::ComponentOf<AbilityViz> {
 public:
     AbilityViz() = default;
-    AbilityViz(const AbilityViz& _other) : Engine::ComponentOf<AbilityViz>(_other), fillFactor(_other.fillFactor) {}
+    AbilityViz(const AbilityViz& _other)
+        : Engine::ComponentOf<AbilityViz>(_other), fillFactor(_other.fillFactor) {}
 
     // A widget of `_size` fight units under `_parent`, with name and description labels and a timer
     // ring when asked.

@@ -18,7 +18,9 @@ namespace Velmora::Fight {
 
 namespace {
 
-UI::FeedbackColorType ToUI(FeedbackColorType _type) { return static_cast<UI::FeedbackColorType>(static_cast<int>(_type)); }
+UI::FeedbackColorType ToUI(FeedbackColorType _type) {
+    return static_cast<UI::FeedbackColorType>(static_cast<int>(_type));
+}
 
 }  // namespace
 
@@ -27,24 +29,26 @@ void BattlefieldFeedbackUI::Subscribe(Battlefield& _battlefield, std::vector<Eng
         [this](Engine::Vector3 _position, std::string_view _text, FeedbackColorType _type) {
             ShowDisapearingText(_position, _text, _type);
         }));
-    _into.push_back(_battlefield.OnDisapearingTextAndIconRequired.Subscribe([this](const DisapearingTextData& _data) {
-        ShowDisapearingTextAndIcon(_data.position, _data.text,
-                                   IconBadges::Get(_data.icon), _data.feedbackType,
-                                   _data.source);
-    }));
+    _into.push_back(
+        _battlefield.OnDisapearingTextAndIconRequired.Subscribe([this](const DisapearingTextData& _data) {
+            ShowDisapearingTextAndIcon(_data.position, _data.text, IconBadges::Get(_data.icon),
+                                       _data.feedbackType, _data.source);
+        }));
     _into.push_back(_battlefield.OnNotificationRequired.Subscribe(
         [this](NotificationType _type) { ShowNotifiaction(_type, NotificationIcon(_type)); }));
 }
 
 Engine::Vector2 BattlefieldFeedbackUI::AnchoredPositionFacing(Engine::Vector3 _fightPosition,
                                                               const Engine::GameObject& _canvas) {
-    const Engine::Vector3 world =
-        PositionTransform::HasFightSpace() ? FightController::GetWorldPosition(_fightPosition) : _fightPosition;
-    const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(Tools::StellarSystemCamera::Current(), world);
+    const Engine::Vector3 world = PositionTransform::HasFightSpace()
+                                      ? FightController::GetWorldPosition(_fightPosition)
+                                      : _fightPosition;
+    const Engine::Vector2 screen =
+        Engine::RectTransformUtility::WorldToScreenPoint(Tools::StellarSystemCamera::Current(), world);
     Engine::Vector2 local = screen;
     if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&_canvas.transform())) {
-        Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, Engine::Camera::FindWithTag("UICam"),
-                                                                         local);
+        Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *rect, screen, Engine::Camera::FindWithTag("UICam"), local);
     }
     return {local.x, local.y + TEXT_OFFSET_Y};
 }
@@ -54,23 +58,26 @@ void BattlefieldFeedbackUI::ShowDisapearingText(Engine::Vector3 _fightPosition, 
     ShowDisapearingTextAndIcon(_fightPosition, _message, nullptr, _type, nullptr);
 }
 
-void BattlefieldFeedbackUI::ShowDisapearingTextAndIcon(Engine::Vector3 _fightPosition, std::string_view _message,
+void BattlefieldFeedbackUI::ShowDisapearingTextAndIcon(Engine::Vector3 _fightPosition,
+                                                       std::string_view _message,
                                                        std::shared_ptr<const Engine::Sprite> _icon,
                                                        FeedbackColorType _type, const void* _source) {
     Engine::GameObject* element = temporaryUIElement ? temporaryUIElement() : nullptr;
     if (element == nullptr) return;
     const Engine::GameObject* canvas = element->Parent();
-    const Engine::Vector2 anchored = AnchoredPositionFacing(_fightPosition, canvas != nullptr ? *canvas : *element);
+    const Engine::Vector2 anchored =
+        AnchoredPositionFacing(_fightPosition, canvas != nullptr ? *canvas : *element);
     UI::GaugeFeedback::CreateFeedback(_message, anchored, ToUI(_type), *element, std::move(_icon), _source);
 }
 
-void BattlefieldFeedbackUI::ShowNotifiaction(NotificationType _type, std::shared_ptr<const Engine::Sprite> _icon) {
+void BattlefieldFeedbackUI::ShowNotifiaction(NotificationType _type,
+                                             std::shared_ptr<const Engine::Sprite> _icon) {
     Engine::GameObject* container = notificationContainer ? notificationContainer() : nullptr;
     if (container == nullptr) return;
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(&container->transform());
     const Engine::Vector2 anchored = rect != nullptr ? rect->AnchoredPosition() : Engine::Vector2{};
-    UI::GaugeFeedback::CreateFeedbackNotification(static_cast<UI::NotificationType>(static_cast<int>(_type)), anchored,
-                                                  *container, std::move(_icon));
+    UI::GaugeFeedback::CreateFeedbackNotification(static_cast<UI::NotificationType>(static_cast<int>(_type)),
+                                                  anchored, *container, std::move(_icon));
 }
 
 std::shared_ptr<const Engine::Sprite> BattlefieldFeedbackUI::NotificationIcon(NotificationType _type) const {

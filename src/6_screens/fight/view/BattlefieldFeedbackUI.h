@@ -45,7 +45,8 @@ public:
     // subscriptions added to `_into` live.
     void Subscribe(Battlefield& _battlefield, std::vector<Engine::Subscription>& _into);
 
-    void ShowDisapearingText(Engine::Vector3 _fightPosition, std::string_view _message, FeedbackColorType _type);
+    void ShowDisapearingText(Engine::Vector3 _fightPosition, std::string_view _message,
+                             FeedbackColorType _type);
     void ShowDisapearingTextAndIcon(Engine::Vector3 _fightPosition, std::string_view _message,
                                     std::shared_ptr<const Engine::Sprite> _icon, FeedbackColorType _type,
                                     const void* _source);
@@ -54,7 +55,8 @@ public:
     std::shared_ptr<const Engine::Sprite> NotificationIcon(NotificationType _type) const;
 
     // Where a floating text for that fight position sits in the canvas `_canvas`.
-    static Engine::Vector2 AnchoredPositionFacing(Engine::Vector3 _fightPosition, const Engine::GameObject& _canvas);
+    static Engine::Vector2 AnchoredPositionFacing(Engine::Vector3 _fightPosition,
+                                                  const Engine::GameObject& _canvas);
 };
 
 }  // namespace Velmora::Fight

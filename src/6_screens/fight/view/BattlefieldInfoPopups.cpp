@@ -29,7 +29,8 @@ void BattlefieldInfoPopups::OnHoveredChangedCb(HexCellObject& _hovered) {
         Engine::GameObject* anchor = nullptr;
         if (hub != nullptr) {
             if (const auto* squadron = dynamic_cast<const HcoSquadron*>(shown)) {
-                if (HcoSquadronViz* viz = hub->GetSquadronVizFromSquadron(squadron)) anchor = &viz->gameObject();
+                if (HcoSquadronViz* viz = hub->GetSquadronVizFromSquadron(squadron))
+                    anchor = &viz->gameObject();
             } else if (HcoViz* viz = hub->GetHcoVizFromHco(shown)) {
                 anchor = &viz->gameObject();
             }

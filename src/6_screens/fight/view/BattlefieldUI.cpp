@@ -73,11 +73,14 @@ BattlefieldUI*& InstanceSlot() {
     return instance;
 }
 
-const FightConfiguration* FightSettings() { return &FightTuning::Fight(); }
+const FightConfiguration* FightSettings() {
+    return &FightTuning::Fight();
+}
 
 template <class List, class T>
 void AddUnique(List& _list, T* _item) {
-    if (_item != nullptr && std::find(_list.begin(), _list.end(), _item) == _list.end()) _list.push_back(_item);
+    if (_item != nullptr && std::find(_list.begin(), _list.end(), _item) == _list.end())
+        _list.push_back(_item);
 }
 
 }  // namespace
@@ -95,7 +98,9 @@ BattlefieldUI::~BattlefieldUI() {
     if (IBattlefieldInputUI::Instance() == this) IBattlefieldInputUI::SetInstance(nullptr);
 }
 
-BattlefieldUI* BattlefieldUI::Instance() { return InstanceSlot(); }
+BattlefieldUI* BattlefieldUI::Instance() {
+    return InstanceSlot();
+}
 
 void BattlefieldUI::Awake() {
     InstanceSlot() = this;
@@ -113,15 +118,17 @@ void BattlefieldUI::Build() {
     visualFxHolder = &gameObject().CreateChild("VisualFxHolder");
     poolHolder = &gameObject().CreateChild("Pools");
     poolHolder->SetActive(false);
-    squadronVizPool = std::make_shared<VisualPool>("squadron-viz", *poolHolder, [](Engine::GameObject& _parent) -> Engine::GameObject& {
-        return HcoSquadronViz::Create(_parent).gameObject();
-    });
-    projectilePool = std::make_shared<VisualPool>("projectile", *poolHolder, [](Engine::GameObject& _parent) -> Engine::GameObject& {
-        return ProjectileViz::Create(_parent).gameObject();
-    });
-    effectPool = std::make_shared<VisualPool>("effect", *poolHolder, [](Engine::GameObject& _parent) -> Engine::GameObject& {
-        return EffectRingViz::Create(_parent);
-    });
+    squadronVizPool = std::make_shared<VisualPool>("squadron-viz", *poolHolder,
+                                                   [](Engine::GameObject& _parent) -> Engine::GameObject& {
+                                                       return HcoSquadronViz::Create(_parent).gameObject();
+                                                   });
+    projectilePool = std::make_shared<VisualPool>("projectile", *poolHolder,
+                                                  [](Engine::GameObject& _parent) -> Engine::GameObject& {
+                                                      return ProjectileViz::Create(_parent).gameObject();
+                                                  });
+    effectPool = std::make_shared<VisualPool>(
+        "effect", *poolHolder,
+        [](Engine::GameObject& _parent) -> Engine::GameObject& { return EffectRingViz::Create(_parent); });
     effectPool->Reserve(256);
     projectilePool->Reserve(256);
     // The views of as many shots in the air as a crowded fight has, made now rather than when
@@ -144,9 +151,10 @@ const std::shared_ptr<VisualPool>& BattlefieldUI::ShipPool(SquadronType _type) {
         if (type == _type) return pool;
     }
     const float size = FightViewStyle::Get().ShipSize(_type);
-    auto pool = std::make_shared<VisualPool>("ship", *poolHolder, [size](Engine::GameObject& _parent) -> Engine::GameObject& {
-        return HcoSquadronShipViz::Create(_parent, size).gameObject();
-    });
+    auto pool = std::make_shared<VisualPool>(
+        "ship", *poolHolder, [size](Engine::GameObject& _parent) -> Engine::GameObject& {
+            return HcoSquadronShipViz::Create(_parent, size).gameObject();
+        });
     pool->Reserve(256);
     shipPools.emplace_back(_type, pool);
     return shipPools.back().second;
@@ -165,19 +173,20 @@ const std::shared_ptr<VisualPool>& BattlefieldUI::ShipPoolFor(const HcoSquadron&
     }
     Build();
     const float size = FightViewStyle::Get().ShipSize(type);
-    auto pool = std::make_shared<VisualPool>("ship", *poolHolder, [size, variant](Engine::GameObject& _parent) -> Engine::GameObject& {
-        switch (variant) {
-            case FightVisualKinds::ShipVariant::Driller:
-                return HcoDrillerSquadronShipViz::Create(_parent, size).gameObject();
-            case FightVisualKinds::ShipVariant::Aurora:
-                return HcoAuroraSquadronShipViz::Create(_parent, size).gameObject();
-            case FightVisualKinds::ShipVariant::EmpTower:
-                return HcoEmpTowerViz::Create(_parent, size).gameObject();
-            case FightVisualKinds::ShipVariant::Plain:
-                break;
-        }
-        return HcoSquadronShipViz::Create(_parent, size).gameObject();
-    });
+    auto pool = std::make_shared<VisualPool>(
+        "ship", *poolHolder, [size, variant](Engine::GameObject& _parent) -> Engine::GameObject& {
+            switch (variant) {
+                case FightVisualKinds::ShipVariant::Driller:
+                    return HcoDrillerSquadronShipViz::Create(_parent, size).gameObject();
+                case FightVisualKinds::ShipVariant::Aurora:
+                    return HcoAuroraSquadronShipViz::Create(_parent, size).gameObject();
+                case FightVisualKinds::ShipVariant::EmpTower:
+                    return HcoEmpTowerViz::Create(_parent, size).gameObject();
+                case FightVisualKinds::ShipVariant::Plain:
+                    break;
+            }
+            return HcoSquadronShipViz::Create(_parent, size).gameObject();
+        });
     pool->Reserve(16);
     variantShipPools.emplace_back(key, pool);
     return variantShipPools.back().second;
@@ -203,11 +212,13 @@ void BattlefieldUI::InitBeforeFightBuilt() {
         Engine::GameObject* object;
         const char* message;
     };
-    for (const Holder& holder : {Holder{hcoHolder, "No Element should remain on the grid upon cleaning"},
-                                 Holder{hcoUIHolder, "No UI Element should remain on the grid upon cleaning"},
-                                 Holder{hcoUIHudHolder, "No UI Hud Element should remain on the grid upon cleaning"}}) {
+    for (const Holder& holder :
+         {Holder{hcoHolder, "No Element should remain on the grid upon cleaning"},
+          Holder{hcoUIHolder, "No UI Element should remain on the grid upon cleaning"},
+          Holder{hcoUIHudHolder, "No UI Hud Element should remain on the grid upon cleaning"}}) {
         bool live = false;
-        for (std::size_t i = 0; i < holder.object->ChildCount(); ++i) live = live || !holder.object->GetChild(i)->IsBeingDestroyed();
+        for (std::size_t i = 0; i < holder.object->ChildCount(); ++i)
+            live = live || !holder.object->GetChild(i)->IsBeingDestroyed();
         if (!live) continue;
         Engine::PlatformLog::Assert(holder.message);
         for (std::size_t i = 0; i < holder.object->ChildCount(); ++i) Destroy(*holder.object->GetChild(i));
@@ -225,9 +236,10 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     Battlefield* battlefield = Battlefield::Instance();
     if (battlefield == nullptr) return;
     fightSubscriptions.push_back(battlefield->OnPlayerDefeat.Subscribe([this] { OnPlayerDefeatCb(); }));
-    fightSubscriptions.push_back(battlefield->OnPlayerVictory.Subscribe([this](bool) { OnPlayerVictoryCb(); }));
     fightSubscriptions.push_back(
-        battlefield->OnHcoCreated.Subscribe([this](const std::shared_ptr<HexCellObject>& _hco) { OnHcoCreatedCb(_hco); }));
+        battlefield->OnPlayerVictory.Subscribe([this](bool) { OnPlayerVictoryCb(); }));
+    fightSubscriptions.push_back(battlefield->OnHcoCreated.Subscribe(
+        [this](const std::shared_ptr<HexCellObject>& _hco) { OnHcoCreatedCb(_hco); }));
     fightSubscriptions.push_back(battlefield->OnProjectileCreated.Subscribe(
         [this](const std::shared_ptr<Projectile>& _projectile) { OnProjectileCreation(_projectile); }));
     fightSubscriptions.push_back(battlefield->OnSpeedChanged.Subscribe([this] {
@@ -251,17 +263,20 @@ void BattlefieldUI::InitAfterFightBuilt() {
     battleshipSubscriptions.clear();
     auto* player = dynamic_cast<BattleshipStateForFight*>(battlefield->PlayerBattleship().get());
     auto* enemy = dynamic_cast<BattleshipStateForFight*>(battlefield->EnemyBattleship().get());
-    playerBattleship = player != nullptr ? player->weak_from_this() : std::weak_ptr<BattleshipStateForFight>();
+    playerBattleship =
+        player != nullptr ? player->weak_from_this() : std::weak_ptr<BattleshipStateForFight>();
     enemyBattleship = enemy != nullptr ? enemy->weak_from_this() : std::weak_ptr<BattleshipStateForFight>();
     if (enemy != nullptr) {
-        battleshipSubscriptions.push_back(enemy->OnDefeated.Subscribe([this](BattleshipStateForFight&) { RefreshVictoryCriticalWarning(); }));
+        battleshipSubscriptions.push_back(enemy->OnDefeated.Subscribe(
+            [this](BattleshipStateForFight&) { RefreshVictoryCriticalWarning(); }));
     }
     for (BattleshipStateForFight* side : {player, enemy}) {
         if (side == nullptr || side->BattleshipState().BattleshipLife() == nullptr) continue;
-        battleshipSubscriptions.push_back(side->BattleshipState().BattleshipLife()->OnHullPartDestroyed.Subscribe(
-            [this, side](PlayerStatus::BattleshipLife& _life, int) {
-                if (!_life.LastDestroyedBarWasShield()) OnHullPartDestroyedCb(*side);
-            }));
+        battleshipSubscriptions.push_back(
+            side->BattleshipState().BattleshipLife()->OnHullPartDestroyed.Subscribe(
+                [this, side](PlayerStatus::BattleshipLife& _life, int) {
+                    if (!_life.LastDestroyedBarWasShield()) OnHullPartDestroyedCb(*side);
+                }));
     }
     if (player != nullptr) {
         battleshipSubscriptions.push_back(player->OnCriticalAdded.Subscribe(
@@ -282,14 +297,16 @@ void BattlefieldUI::InitAfterFightBuilt() {
     if (enemy != nullptr) {
         const auto hookPower = [this, created](BattleshipStateForFight& _boss) {
             BossSuperPower* power = _boss.GetBossSuperPower();
-            bossDangerHook = power != nullptr ? power->OnIncomingDangerCreated.Subscribe(created) : Engine::Subscription();
+            bossDangerHook =
+                power != nullptr ? power->OnIncomingDangerCreated.Subscribe(created) : Engine::Subscription();
         };
         dangerSubscriptions.push_back(enemy->OnBossSuperPowerChanged.Subscribe(hookPower));
         hookPower(*enemy);
     }
 }
 
-void BattlefieldUI::OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template) {
+void BattlefieldUI::OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger,
+                                              std::string_view _template) {
     if (_danger == nullptr || _template.empty()) return;
     Build();
     IncomingDangerViz* viz = nullptr;
@@ -301,7 +318,8 @@ void BattlefieldUI::OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDang
             viz = &PassingByIncomingDangerViz::Create(*incomingDangerHolder);
             break;
         case FightVisualKinds::DangerKind::None:
-            Engine::PlatformLog::Assert("Unable to find incoming danger viz prefab with id: " + std::string(_template));
+            Engine::PlatformLog::Assert("Unable to find incoming danger viz prefab with id: " +
+                                        std::string(_template));
             return;
     }
     viz->AttachTo(_danger);
@@ -352,7 +370,8 @@ void BattlefieldUI::Update() {
 
 bool BattlefieldUI::CanChangeSpeed() const {
     const Battlefield* battlefield = Battlefield::Instance();
-    if (battlefield == nullptr || battlefield->CurrentFightState() != Battlefield::FightState::InProgress) return false;
+    if (battlefield == nullptr || battlefield->CurrentFightState() != Battlefield::FightState::InProgress)
+        return false;
     if (isTutorialVisible && isTutorialVisible()) return false;
     if (bugReportIsOpen || UI::ConfirmPanel::IsActive()) return false;
     return !(isGameMenuOpen && isGameMenuOpen());
@@ -442,11 +461,14 @@ void BattlefieldUI::StepBlackScreen(float _dt) {
 }
 
 void BattlefieldUI::PlayEndOfFightMusic(bool _victory) {
-    WwiseEventLinkNames link = _victory ? WwiseEventLinkNames::FightVictory : WwiseEventLinkNames::FightDefeat;
+    WwiseEventLinkNames link =
+        _victory ? WwiseEventLinkNames::FightVictory : WwiseEventLinkNames::FightDefeat;
     if (GameState::IsEndOfChapter()) {
-        link = _victory ? WwiseEventLinkNames::Mus_Battle_Boss_Story_Victory : WwiseEventLinkNames::Mus_Battle_Boss_Story_Defeat;
+        link = _victory ? WwiseEventLinkNames::Mus_Battle_Boss_Story_Victory
+                        : WwiseEventLinkNames::Mus_Battle_Boss_Story_Defeat;
     } else if (isBossFight && isBossFight()) {
-        link = _victory ? WwiseEventLinkNames::Mus_Battle_Boss_Victory : WwiseEventLinkNames::Mus_Battle_Boss_Defeat;
+        link = _victory ? WwiseEventLinkNames::Mus_Battle_Boss_Victory
+                        : WwiseEventLinkNames::Mus_Battle_Boss_Defeat;
     }
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(link);
 }
@@ -485,9 +507,10 @@ void BattlefieldUI::Clean() {
 void BattlefieldUI::RefreshVictoryCriticalWarning() {
     const std::shared_ptr<BattleshipStateForFight> player = playerBattleship.lock();
     const std::shared_ptr<BattleshipStateForFight> enemy = enemyBattleship.lock();
-    const PlayerStatus::BattleshipLife* enemyLife = enemy != nullptr ? enemy->BattleshipState().BattleshipLife() : nullptr;
-    victoryCriticalWarningShown = player != nullptr && !player->CriticalEffects().empty() && enemyLife != nullptr &&
-                                  !enemyLife->IsAlive();
+    const PlayerStatus::BattleshipLife* enemyLife =
+        enemy != nullptr ? enemy->BattleshipState().BattleshipLife() : nullptr;
+    victoryCriticalWarningShown = player != nullptr && !player->CriticalEffects().empty() &&
+                                  enemyLife != nullptr && !enemyLife->IsAlive();
 }
 
 // --- Registry
@@ -499,19 +522,22 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
     UnitHooks hooks;
     hooks.unit = _hco.get();
     const HexCellObject* unit = _hco.get();
-    hooks.subscriptions.push_back(_hco->OnRemove().Subscribe([this, unit, isSquadron](IRemovableUpdatable&) {
-        OnHcoRemovedCb(unit, isSquadron);
-    }));
+    hooks.subscriptions.push_back(_hco->OnRemove().Subscribe(
+        [this, unit, isSquadron](IRemovableUpdatable&) { OnHcoRemovedCb(unit, isSquadron); }));
     hooks.subscriptions.push_back(
-        _hco->OnTeleported.Subscribe([this](HexCellObject&, Engine::Vector3 _start, Engine::Vector3 _end) { OnTeleportedCb(_start, _end); }));
-    hooks.subscriptions.push_back(_hco->OnSelectionChanged().Subscribe([this](ISelectable& _s) { OnObjectSelectedCb(_s); }));
+        _hco->OnTeleported.Subscribe([this](HexCellObject&, Engine::Vector3 _start, Engine::Vector3 _end) {
+            OnTeleportedCb(_start, _end);
+        }));
+    hooks.subscriptions.push_back(
+        _hco->OnSelectionChanged().Subscribe([this](ISelectable& _s) { OnObjectSelectedCb(_s); }));
     if (_hco->Kind() == HexCellObjectKind::BattleshipPart) {
         // The part's room is hovered with it.
         hooks.subscriptions.push_back(_hco->OnHoveredChanged.Subscribe([this](IHexCellObject& _part) {
             const auto* part = dynamic_cast<const HcoBattleshipPart*>(&_part);
             const Battlefield* battlefield = Battlefield::Instance();
             if (part == nullptr || battlefield == nullptr) return;
-            if (auto* side = battlefield->GetBattleship(part->Team() == Team::player ? Team::player : Team::enemy)) {
+            if (auto* side =
+                    battlefield->GetBattleship(part->Team() == Team::player ? Team::player : Team::enemy)) {
                 side->BattleshipState().RoomHovered(part->BattleshipRoom(), part->Hovered());
             }
         }));
@@ -529,17 +555,20 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
         const std::shared_ptr<VisualPool> shipPool = ShipPoolFor(*squadron);
         Engine::GameObject& object = squadronVizPool->Take(*hcoHolder);
         auto* viz = object.GetComponent<HcoSquadronViz>();
-        viz->Init(squadronVizPool, squadron, definition != nullptr ? definition->Formation() : SquadronFormationType::allAtCenter,
-                  definition != nullptr ? definition->ShipCount() : 1, definition != nullptr ? definition->MinAliveShipCount() : 0,
-                  *hcoHolder, shipPool);
+        viz->Init(squadronVizPool, squadron,
+                  definition != nullptr ? definition->Formation() : SquadronFormationType::allAtCenter,
+                  definition != nullptr ? definition->ShipCount() : 1,
+                  definition != nullptr ? definition->MinAliveShipCount() : 0, *hcoHolder, shipPool);
         squadronVizList.emplace_back(_hco.get(), viz);
         const Engine::Vector3 position = squadron->Position();
         if (squadron->Team() == Team::enemy) {
             PlayEffect(position, PlayerStatus::TeamExtensions::GetTeamColor(Team::enemy), 1.4f);
-            Tools::Audio::WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Sfx_Fight_Squadron_Deploy_Enemy);
+            Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                WwiseEventLinkNames::Sfx_Fight_Squadron_Deploy_Enemy);
         } else if (squadron->Team() == Team::player) {
             PlayEffect(position, PlayerStatus::TeamExtensions::GetTeamColor(Team::player), 1.4f);
-            Tools::Audio::WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Sfx_Fight_Squadron_Deploy_Player);
+            Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                WwiseEventLinkNames::Sfx_Fight_Squadron_Deploy_Player);
         }
         return;
     }
@@ -592,7 +621,8 @@ const std::vector<HcoSquadronShipViz*>& BattlefieldUI::SelectedAndHoveredSquadro
         const HcoSquadronViz* viz = handle.Get();
         const HcoSquadron* squadron = viz != nullptr ? viz->Squadron().get() : nullptr;
         if (squadron == nullptr || !(squadron->Hovered() || squadron->Selected())) continue;
-        for (HcoSquadronShipViz* ship : viz->SquadronShipVizList()) AddUnique(selectedAndHoveredSquadronShipViz, ship);
+        for (HcoSquadronShipViz* ship : viz->SquadronShipVizList())
+            AddUnique(selectedAndHoveredSquadronShipViz, ship);
     }
     return selectedAndHoveredSquadronShipViz;
 }
@@ -602,16 +632,21 @@ const std::vector<HcoSquadronShipViz*>& BattlefieldUI::AttackedSquadronShipViz()
     for (const auto& [unit, handle] : squadronVizList) {
         const HcoSquadronViz* viz = handle.Get();
         const HcoSquadron* squadron = viz != nullptr ? viz->Squadron().get() : nullptr;
-        if (squadron == nullptr || !(squadron->Hovered() || squadron->Selected()) || !squadron->HasTarget()) continue;
-        const HexCellObject* target =
-            squadron->CurrentRangedTarget() != nullptr ? squadron->CurrentRangedTarget() : squadron->EngagedTargetHco();
-        if (target == nullptr || target->Kind() != HexCellObjectKind::Squadron || target->State() == HcoState::beingRemoved) continue;
+        if (squadron == nullptr || !(squadron->Hovered() || squadron->Selected()) || !squadron->HasTarget())
+            continue;
+        const HexCellObject* target = squadron->CurrentRangedTarget() != nullptr
+                                          ? squadron->CurrentRangedTarget()
+                                          : squadron->EngagedTargetHco();
+        if (target == nullptr || target->Kind() != HexCellObjectKind::Squadron ||
+            target->State() == HcoState::beingRemoved)
+            continue;
         const HcoSquadronViz* targetViz = GetSquadronVizFromSquadron(static_cast<const HcoSquadron*>(target));
         if (targetViz == nullptr) {
             Engine::PlatformLog::Assert("Unable to find HcoSquadronViz from squadron " + target->ToString());
             continue;
         }
-        for (HcoSquadronShipViz* ship : targetViz->SquadronShipVizList()) AddUnique(attackedSquadronShipViz, ship);
+        for (HcoSquadronShipViz* ship : targetViz->SquadronShipVizList())
+            AddUnique(attackedSquadronShipViz, ship);
     }
     return attackedSquadronShipViz;
 }
@@ -639,7 +674,8 @@ void BattlefieldUI::OnProjectileCreation(const std::shared_ptr<Projectile>& _pro
     if (auto* viz = object.GetComponent<ProjectileViz>()) viz->Init(_projectile, projectilePool);
 }
 
-EffectRingViz* BattlefieldUI::PlayEffect(Engine::Vector3 _fightPosition, Engine::Color _color, float _sizeFactor) {
+EffectRingViz* BattlefieldUI::PlayEffect(Engine::Vector3 _fightPosition, Engine::Color _color,
+                                         float _sizeFactor) {
     Build();
     Engine::GameObject& object = effectPool->Take(*hcoHolder);
     object.transform().SetLocalPosition({_fightPosition.x, _fightPosition.y, 0.0f});
@@ -647,7 +683,8 @@ EffectRingViz* BattlefieldUI::PlayEffect(Engine::Vector3 _fightPosition, Engine:
     object.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* effect = object.GetComponent<EffectRingViz>();
     const FightViewStyle::EffectShape& shape = FightViewStyle::Get().effect;
-    effect->Play(_color, shape.startRadius * _sizeFactor, shape.endRadius * _sizeFactor, shape.duration, effectPool);
+    effect->Play(_color, shape.startRadius * _sizeFactor, shape.endRadius * _sizeFactor, shape.duration,
+                 effectPool);
     return effect;
 }
 
@@ -663,9 +700,11 @@ EffectRingViz* BattlefieldUI::HoldEffect(Engine::GameObject& _parent, Engine::Co
 }
 
 void BattlefieldUI::OnEffectRequiredCb(std::string_view _effectId, Engine::Vector3 _position) {
-    const PrefabDefinition* entry = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, _effectId);
+    const PrefabDefinition* entry =
+        GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, _effectId);
     if (entry == nullptr) {
-        Engine::PlatformLog::Assert("Battlefield effect " + std::string(_effectId) + " not found in prefab database");
+        Engine::PlatformLog::Assert("Battlefield effect " + std::string(_effectId) +
+                                    " not found in prefab database");
         return;
     }
     RememberPlayedEffect(_effectId);
@@ -678,8 +717,9 @@ EffectRingViz* BattlefieldUI::PlayTemplateEffect(std::string_view _templateId, E
         std::find(reportedMissingEffectIds.begin(), reportedMissingEffectIds.end(), _templateId) ==
             reportedMissingEffectIds.end()) {
         reportedMissingEffectIds.emplace_back(_templateId);
-        Engine::PlatformLog::Write(Engine::LogType::Error, "Fight effect template '" + std::string(_templateId) +
-                                                       "' is not in the template database: a plain ring is drawn instead");
+        Engine::PlatformLog::Write(Engine::LogType::Error,
+                                   "Fight effect template '" + std::string(_templateId) +
+                                       "' is not in the template database: a plain ring is drawn instead");
     }
     RememberPlayedEffect(_templateId);
     return PlayEffect(_fightPosition, _color, _sizeFactor);
@@ -745,7 +785,8 @@ void BattlefieldUI::OnHullPartDestroyedCb(const BattleshipStateForFight& _battle
     for (HexCell* cell : zone) {
         int nearest = std::numeric_limits<int>::max();
         for (const auto& part : _battleship.BattleshipParts()) {
-            if (part->MainCell() != nullptr) nearest = std::min(nearest, HexGrid::Distance(cell, part->MainCell()));
+            if (part->MainCell() != nullptr)
+                nearest = std::min(nearest, HexGrid::Distance(cell, part->MainCell()));
         }
         // Nearer cells light up first.
         if (HexCellUI* widget = overlay->GetCellUIFromCell(cell)) {
@@ -759,7 +800,8 @@ void BattlefieldUI::OnHullPartDestroyedCb(const BattleshipStateForFight& _battle
 void BattlefieldUI::CreateHcoUIs(const std::shared_ptr<HexCellObject>& _hco) {
     const HexCellObjectKind kind = _hco->Kind();
     const bool hasHud = kind == HexCellObjectKind::Squadron ||
-                        ((kind == HexCellObjectKind::Spawned || kind == HexCellObjectKind::Other) && !_hco->HcoTypeKey().empty());
+                        ((kind == HexCellObjectKind::Spawned || kind == HexCellObjectKind::Other) &&
+                         !_hco->HcoTypeKey().empty());
     if (!hasHud) return;
     HcoUI& hud = HcoUI::Create(*hcoUIHolder, HcoUI::PartsFor(*_hco));
     hcoUIList.emplace_back(_hco.get(), &hud);
@@ -782,7 +824,9 @@ HcoUI* BattlefieldUI::GetHcoUIHudFromHco(const HexCellObject* _hco) const {
 
 // --- The fight scene's and the command input's view of the hub
 
-std::shared_ptr<UI::AbstractDisplayableHandle> BattlefieldUI::DisplayHandle() { return displayableHandle; }
+std::shared_ptr<UI::AbstractDisplayableHandle> BattlefieldUI::DisplayHandle() {
+    return displayableHandle;
+}
 
 void BattlefieldUI::RequestInfo(ISelectable*) {}
 
@@ -815,9 +859,10 @@ void BattlefieldUI::FreeHexGabaritCellUI(HexGabaritCellUI& _widget) {
 const std::shared_ptr<VisualPool>& BattlefieldUI::TortoiseLinksPool() {
     Build();
     if (tortoiseLinksPool == nullptr) {
-        tortoiseLinksPool = std::make_shared<VisualPool>("tortoise-links", *poolHolder, [](Engine::GameObject& _parent) -> Engine::GameObject& {
-            return PhalanxTortoiseFxController::Create(_parent).gameObject();
-        });
+        tortoiseLinksPool = std::make_shared<VisualPool>(
+            "tortoise-links", *poolHolder, [](Engine::GameObject& _parent) -> Engine::GameObject& {
+                return PhalanxTortoiseFxController::Create(_parent).gameObject();
+            });
     }
     return tortoiseLinksPool;
 }

@@ -55,7 +55,9 @@ enum class SquadronType;
 // and answers lookups and the outline queries, applies the speed rules (fast-forward while held,
 // pause toggling), and presents victory and defeat. Its subscriptions to a fight are scoped to
 // that fight: they are dropped when the fight is cleaned and when the next one begins.
-class BattlefieldUI : public Engine::ComponentOf<BattlefieldUI>, public IBattlefieldUI, public BattlefieldInputView {
+class BattlefieldUI : public Engine::ComponentOf<BattlefieldUI>,
+                      public IBattlefieldUI,
+                      public BattlefieldInputView {
 public:
     BattlefieldUI();
     BattlefieldUI(const BattlefieldUI& _other);
@@ -110,7 +112,9 @@ public:
 
     // The admirals the hub talks to.
     void SetPlayerController(std::weak_ptr<AbstractAdmiralController> _controller);
-    void SetAIController(std::weak_ptr<AI::AIController> _controller) { aiController = std::move(_controller); }
+    void SetAIController(std::weak_ptr<AI::AIController> _controller) {
+        aiController = std::move(_controller);
+    }
     PlayerControllerState PlayerState() const;
 
     // Lookups: first match, none when there is none.
@@ -140,8 +144,8 @@ public:
     // The ring of the effect template `_templateId` of the template database (templates the
     // battlefield draws in code, such as a kamikaze's blast), remembered among the played effects.
     // An id the database does not hold is reported once per fight and plays the ring all the same.
-    EffectRingViz* PlayTemplateEffect(std::string_view _templateId, Engine::Vector3 _fightPosition, Engine::Color _color,
-                                      float _sizeFactor = 1.0f);
+    EffectRingViz* PlayTemplateEffect(std::string_view _templateId, Engine::Vector3 _fightPosition,
+                                      Engine::Color _color, float _sizeFactor = 1.0f);
     // The effects played by id so far (their ids), newest last.
     const std::vector<std::string>& PlayedEffectIds() const { return playedEffectIds; }
     int ActiveTeleportTrails() const { return static_cast<int>(teleportTrails.size()); }
@@ -274,7 +278,8 @@ public:
     BattlefieldInfoPopups infoPopups;
     // A danger announced by the environment or the boss's power: its warning is made from the
     // template that comes with it, under the incoming-danger holder (no template, no warning).
-    void OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template);
+    void OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger,
+                                   std::string_view _template);
     Engine::GameObject& IncomingDangerHolder() const { return *incomingDangerHolder; }
     // The pool of the ships a squadron's ship template stands for: a variant's own (driller,
     // aurora, EMP tower), else its type's.

@@ -39,7 +39,8 @@ void BattleshipModuleDestruction::RegisterAnimationHooks() {
             _effect.OnAnimationTriggerDestruction();
         });
     Engine::AnimatorBindings::RegisterEvent<BattleshipModuleDestruction>(
-        std::string(END_EVENT_METHOD), [](BattleshipModuleDestruction& _effect, const Engine::AnimationEventArgs&) {
+        std::string(END_EVENT_METHOD),
+        [](BattleshipModuleDestruction& _effect, const Engine::AnimationEventArgs&) {
             _effect.gameObject().SetActive(false);
         });
 }
@@ -63,7 +64,7 @@ BattleshipModuleDestruction& BattleshipModuleDestruction::BuildTemplate(Engine::
     Engine::GameObject& core = WidgetKit::Rect(_object, "Core", {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22});
     WidgetKit::Image(core, Engine::Color{1.0f, 0.93f, 0.7f, 1.0f});
     WidgetKit::Image(WidgetKit::Rect(core, "Heart", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}),
-                          Engine::Color{1.0f, 0.23f, 0.23f, 1.0f});
+                     Engine::Color{1.0f, 0.23f, 0.23f, 1.0f});
     auto& effect = _object.AddComponent<BattleshipModuleDestruction>();
     // The red heart is what a final blast leaves out: a dying battleship burns amber.
     effect.toDeactivateForFinalDestruction.emplace_back("Core/Heart");
@@ -77,9 +78,11 @@ void BattleshipModuleDestruction::Init(bool _isFinalDestruction) {
         rect->SetAnchoredPosition({0, 0});
     }
     gameObject().transform().SetLocalPosition({0, 0, 0});
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Battleship_Dying_Explosion);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        Tools::Audio::WwiseEventLinkNames::Battleship_Dying_Explosion);
     for (const std::string& name : toDeactivateForFinalDestruction) {
-        if (Engine::GameObject* object = FindByPath(gameObject(), name)) object->SetActive(!_isFinalDestruction);
+        if (Engine::GameObject* object = FindByPath(gameObject(), name))
+            object->SetActive(!_isFinalDestruction);
     }
 }
 

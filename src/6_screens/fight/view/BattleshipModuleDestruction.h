@@ -25,7 +25,8 @@ public:
     static constexpr std::string_view END_EVENT_METHOD = "OnAnimationEnded";
 
     Engine::Event<BattleshipModuleDestruction&> OnDestructionTriggered;
-    // Descendants (by path of names, "Core/Heart") shown for a plain blast and hidden for the last ones of a dying battleship.
+    // Descendants (by path of names, "Core/Heart") shown for a plain blast and hidden for the last ones of a
+    // dying battleship.
     std::vector<std::string> toDeactivateForFinalDestruction;
 
     BattleshipModuleDestruction() = default;

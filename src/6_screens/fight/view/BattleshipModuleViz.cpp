@@ -49,11 +49,11 @@ void BattleshipModuleViz::Build(Engine::Color _color, bool _twoBlasts) {
     // A few broken lines across the darkened block.
     const Engine::Color crack = Palette::SPACE;
     WidgetKit::Image(WidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 20}, {-4, 2}),
-                          crack);
+                     crack);
     WidgetKit::Image(WidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 2}, {2, -4}),
-                          crack);
+                     crack);
     WidgetKit::Image(WidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 10}, {6, 6}),
-                          crack);
+                     crack);
     destructionHolder = &WidgetKit::Rect(root, "BlastHolder", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-6, 3});
     destructionEffect = &WidgetKit::Rect(root, "BlastTemplate", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
     BattleshipModuleDestruction::BuildTemplate(*destructionEffect);
@@ -70,10 +70,13 @@ void BattleshipModuleViz::Build(Engine::Color _color, bool _twoBlasts) {
 void BattleshipModuleViz::DamageModule(bool _isFinalDestruction, bool _withAnimation, bool _force,
                                        bool _visualDamageOnly) {
     isVisuallyDamaged = _visualDamageOnly;
-    SetModuleState(BattleshipModuleState::Damaged, _isFinalDestruction, _withAnimation, _force, _visualDamageOnly);
+    SetModuleState(BattleshipModuleState::Damaged, _isFinalDestruction, _withAnimation, _force,
+                   _visualDamageOnly);
 }
 
-void BattleshipModuleViz::RestoreModule() { SetModuleState(BattleshipModuleState::Intact, false, true, false, false); }
+void BattleshipModuleViz::RestoreModule() {
+    SetModuleState(BattleshipModuleState::Intact, false, true, false, false);
+}
 
 void BattleshipModuleViz::SetModuleState(BattleshipModuleState _state, bool _isFinal, bool _withAnimation,
                                          bool _force, bool _visualChangeOnly) {
@@ -89,7 +92,8 @@ void BattleshipModuleViz::SetModuleState(BattleshipModuleState _state, bool _isF
     ShowLookOfState();
 }
 
-bool BattleshipModuleViz::SpawnBlast(Engine::GameObject* _template, Engine::GameObject* _holder, bool _isFinal) {
+bool BattleshipModuleViz::SpawnBlast(Engine::GameObject* _template, Engine::GameObject* _holder,
+                                     bool _isFinal) {
     if (_template == nullptr || _holder == nullptr) return false;
     Engine::GameObject& object = Instantiate(*_template, _holder);
     auto* effect = object.GetComponent<BattleshipModuleDestruction>();

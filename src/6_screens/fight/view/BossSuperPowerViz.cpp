@@ -39,7 +39,9 @@ constexpr Engine::Color ENEMY_COLOR{0.9f, 0.3f, 0.28f, 1.0f};
 constexpr Engine::Color TEXT_COLOR{0.92f, 0.94f, 0.98f, 1.0f};
 constexpr Engine::Color HALF_BLACK{0.0f, 0.0f, 0.0f, 0.5f};
 
-bool TouchOrPad() { return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole(); }
+bool TouchOrPad() {
+    return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
+}
 
 Engine::Color NeutralColor() {
     if (const Velmora::Configuration* configuration = GameConfig::Configuration())
@@ -49,7 +51,8 @@ Engine::Color NeutralColor() {
 
 Engine::Color Lerp(Engine::Color _a, Engine::Color _b, float _t) {
     _t = std::clamp(_t, 0.0f, 1.0f);
-    return {_a.r + (_b.r - _a.r) * _t, _a.g + (_b.g - _a.g) * _t, _a.b + (_b.b - _a.b) * _t, _a.a + (_b.a - _a.a) * _t};
+    return {_a.r + (_b.r - _a.r) * _t, _a.g + (_b.g - _a.g) * _t, _a.b + (_b.b - _a.b) * _t,
+            _a.a + (_b.a - _a.a) * _t};
 }
 
 // The share of a 0..1 step played at `_elapsed` for a step starting at `_at` and lasting `_duration`.
@@ -60,13 +63,14 @@ float Phase(float _elapsed, float _at, float _duration) {
 
 }  // namespace
 
-BossSuperPowerViz::BossSuperPowerViz(const BossSuperPowerViz& _other) : Engine::ComponentOf<BossSuperPowerViz>(_other) {}
+BossSuperPowerViz::BossSuperPowerViz(const BossSuperPowerViz& _other)
+    : Engine::ComponentOf<BossSuperPowerViz>(_other) {}
 
 BossSuperPowerViz::~BossSuperPowerViz() = default;
 
 BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
-    Engine::GameObject& root = WidgetKit::Rect(_parent, "BossSuperPower", {0.5f, 1.0f}, {0.5f, 1.0f}, {300, 66}, {0, -14},
-                                                    {0.5f, 1.0f});
+    Engine::GameObject& root = WidgetKit::Rect(_parent, "BossSuperPower", {0.5f, 1.0f}, {0.5f, 1.0f},
+                                               {300, 66}, {0, -14}, {0.5f, 1.0f});
     // Under the widget: a frame that blinks during the warning.
     Engine::GameObject& frame = WidgetKit::Fill(root, "IncomingIndicator", -3.0f);
     WidgetKit::Image(frame, {ENEMY_COLOR.r, ENEMY_COLOR.g, ENEMY_COLOR.b, 0.0f});
@@ -80,13 +84,17 @@ BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
     Engine::GameObject& content = WidgetKit::Fill(root, "Content");
     Engine::UIImage& panel = WidgetKit::Image(WidgetKit::Fill(content, "Panel"), PANEL_COLOR);
     panel.raycastTarget = true;
-    Engine::GameObject& iconBox = WidgetKit::Rect(content, "Icon", {0, 0.5f}, {0, 0.5f}, {46, 46}, {10, 0}, {0, 0.5f});
+    Engine::GameObject& iconBox =
+        WidgetKit::Rect(content, "Icon", {0, 0.5f}, {0, 0.5f}, {46, 46}, {10, 0}, {0, 0.5f});
     Engine::UIImage& icon = WidgetKit::Image(iconBox, ENEMY_COLOR);
-    Engine::GameObject& nameBox = WidgetKit::Rect(content, "Name", {0, 1}, {1, 1}, {-140, 26}, {-6, -8}, {0.5f, 1.0f});
+    Engine::GameObject& nameBox =
+        WidgetKit::Rect(content, "Name", {0, 1}, {1, 1}, {-140, 26}, {-6, -8}, {0.5f, 1.0f});
     Engine::UIText& name = WidgetKit::Text(nameBox, "", 17, TEXT_COLOR, Engine::TextAlignment::Left);
-    Engine::GameObject& timeBox = WidgetKit::Rect(content, "RemainingTime", {1, 1}, {1, 1}, {70, 26}, {-10, -8}, {1, 1});
+    Engine::GameObject& timeBox =
+        WidgetKit::Rect(content, "RemainingTime", {1, 1}, {1, 1}, {70, 26}, {-10, -8}, {1, 1});
     Engine::UIText& time = WidgetKit::Text(timeBox, "", 19, ENEMY_COLOR, Engine::TextAlignment::Right);
-    Engine::GameObject& gaugeBack = WidgetKit::Rect(content, "Gauge", {0, 0}, {1, 0}, {-76, 8}, {29, 14}, {0.5f, 0.0f});
+    Engine::GameObject& gaugeBack =
+        WidgetKit::Rect(content, "Gauge", {0, 0}, {1, 0}, {-76, 8}, {29, 14}, {0.5f, 0.0f});
     WidgetKit::Image(gaugeBack, {1.0f, 1.0f, 1.0f, 0.12f});
     Engine::GameObject& gaugeFill = WidgetKit::Fill(gaugeBack, "Fill");
     Engine::UIImage& fill = WidgetKit::Image(gaugeFill, ENEMY_COLOR);
@@ -98,10 +106,12 @@ BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
     Engine::UIImage& activated = WidgetKit::Image(flash, {1.0f, 1.0f, 1.0f, 0.0f});
 
     // The large visual, copied out of the widget at each attachment.
-    Engine::GameObject& big = WidgetKit::Rect(root, "BigVisualisation", {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, -160});
+    Engine::GameObject& big =
+        WidgetKit::Rect(root, "BigVisualisation", {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, -160});
     big.AddComponent<Engine::CanvasGroup>();
     WidgetKit::Image(big, ENEMY_COLOR);
-    Engine::GameObject& bigName = WidgetKit::Rect(big, "Name", {0.5f, 0.0f}, {0.5f, 0.0f}, {260, 26}, {0, -18});
+    Engine::GameObject& bigName =
+        WidgetKit::Rect(big, "Name", {0.5f, 0.0f}, {0.5f, 0.0f}, {260, 26}, {0, -18});
     WidgetKit::Text(bigName, "", 18, TEXT_COLOR);
     big.SetActive(false);
 
@@ -134,7 +144,9 @@ void BossSuperPowerViz::AttachTo(const std::shared_ptr<BossSuperPower>& _power) 
     _Refresh();
 }
 
-void BossSuperPowerViz::SetActive(bool _active) { gameObject().SetActive(_active); }
+void BossSuperPowerViz::SetActive(bool _active) {
+    gameObject().SetActive(_active);
+}
 
 bool BossSuperPowerViz::ContentActive() const {
     const Engine::GameObject* shown = content.Get();
@@ -150,20 +162,24 @@ void BossSuperPowerViz::_Init() {
     const std::shared_ptr<BossSuperPower> followed = power.lock();
     if (followed == nullptr) return;
     const BossSuperPowerDefinition& definition = followed->Definition();
-    if (Engine::UIImage* icon = bossPowerIcon.Get(); icon != nullptr && !definition.Icon().empty()) icon->SetSprite(IconBadges::Get(definition.Icon()));
+    if (Engine::UIImage* icon = bossPowerIcon.Get(); icon != nullptr && !definition.Icon().empty())
+        icon->SetSprite(IconBadges::Get(definition.Icon()));
     // The large visual is laid out outside the widget, under its parent's parent.
     if (const Engine::GameObject* templ = bigVisualTemplate.Get()) {
         Engine::GameObject* parent = gameObject().Parent();
-        Engine::GameObject* holder = parent != nullptr && parent->Parent() != nullptr ? parent->Parent() : parent;
+        Engine::GameObject* holder =
+            parent != nullptr && parent->Parent() != nullptr ? parent->Parent() : parent;
         Engine::GameObject& copy = Instantiate(*templ, holder);
         auto* group = copy.GetComponent<Engine::CanvasGroup>();
         if (group != nullptr) group->alpha = 0.0f;
         copy.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
         copy.SetActive(true);
-        if (auto* image = copy.GetComponent<Engine::UIImage>(); image != nullptr && !definition.Icon().empty()) {
+        if (auto* image = copy.GetComponent<Engine::UIImage>();
+            image != nullptr && !definition.Icon().empty()) {
             image->SetSprite(IconBadges::Get(definition.Icon()));
         }
-        if (auto* text = copy.GetComponentInChildren<Engine::UIText>(true)) text->SetText(definition.I18nName());
+        if (auto* text = copy.GetComponentInChildren<Engine::UIText>(true))
+            text->SetText(definition.I18nName());
         bigVisualisation = group;
     }
     appliedHook = followed->OnSuperPowerApplied.Subscribe([this] { OnSuperPowerAppliedCb(); });
@@ -226,7 +242,8 @@ void BossSuperPowerViz::RefreshCountdown() {
         SetCountdownText(std::to_string(charged) + "%");
     }
     if (timer.TimeLeft() <= INCOMMING_NOTIFICATION_TIME) {
-        if (Battlefield* battlefield = Battlefield::Instance()) battlefield->RequireNotification(NotificationType::BossSuperPower);
+        if (Battlefield* battlefield = Battlefield::Instance())
+            battlefield->RequireNotification(NotificationType::BossSuperPower);
     }
     if (timer.TimeLeft() < definition.WarnDuration()) {
         if (!warnSound) {
@@ -331,9 +348,15 @@ void BossSuperPowerViz::OnPointerExit(Engine::PointerEventData&) {
     if (const std::shared_ptr<BossSuperPower> followed = power.lock()) followed->SetHovered(false);
 }
 
-void BossSuperPowerViz::OnPointerClick(Engine::PointerEventData&) { Select(); }
-void BossSuperPowerViz::OnSelect(Engine::BaseEventData&) { Select(); }
-void BossSuperPowerViz::OnDeselect(Engine::BaseEventData&) { CloseInfo(); }
+void BossSuperPowerViz::OnPointerClick(Engine::PointerEventData&) {
+    Select();
+}
+void BossSuperPowerViz::OnSelect(Engine::BaseEventData&) {
+    Select();
+}
+void BossSuperPowerViz::OnDeselect(Engine::BaseEventData&) {
+    CloseInfo();
+}
 
 void BossSuperPowerViz::Select() {
     if (!TouchOrPad() || !gameObject().ActiveInHierarchy()) return;

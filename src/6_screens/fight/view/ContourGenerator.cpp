@@ -83,8 +83,8 @@ ContourGenerator& ContourGenerator::Create(Engine::GameObject& _host, Engine::Ga
     };
     fill(holder);
     const char* names[3] = {"SelectedAndHovered", "Attacked", "TargetLine"};
-    Engine::ObjectHandle<Engine::RawImage>* images[3] = {&generator.selectedAndHoveredImage, &generator.attackedImage,
-                                                         &generator.targetLineImage};
+    Engine::ObjectHandle<Engine::RawImage>* images[3] = {
+        &generator.selectedAndHoveredImage, &generator.attackedImage, &generator.targetLineImage};
     for (int i = 0; i < 3; ++i) {
         Engine::GameObject& object = holder.CreateChild(names[i]);
         fill(object);
@@ -105,7 +105,9 @@ void ContourGenerator::UnregisterForPhase(ContourGeneratorPhase _phase, ContourG
     std::erase(SetOf(_phase), &_producer);
 }
 
-std::size_t ContourGenerator::ProducerCount(ContourGeneratorPhase _phase) { return SetOf(_phase).size(); }
+std::size_t ContourGenerator::ProducerCount(ContourGeneratorPhase _phase) {
+    return SetOf(_phase).size();
+}
 
 void ContourGenerator::ResetProducers() {
     for (auto& set : Producers()) set.clear();
@@ -139,8 +141,8 @@ bool ContourGenerator::PrepareCamera() {
     const Engine::CameraProjection projection = reference->Projection();
     const int width = std::clamp(static_cast<int>(std::lround(projection.pixelX + projection.pixelWidth)), 1,
                                  Engine::RenderTexture::maxSide);
-    const int height = std::clamp(static_cast<int>(std::lround(projection.pixelY + projection.pixelHeight)), 1,
-                                  Engine::RenderTexture::maxSide);
+    const int height = std::clamp(static_cast<int>(std::lround(projection.pixelY + projection.pixelHeight)),
+                                  1, Engine::RenderTexture::maxSide);
     if (!targetRenderTexture) {
         targetRenderTexture = std::make_shared<Engine::RenderTexture>(width, height);
     } else if (targetRenderTexture->Width() != width || targetRenderTexture->Height() != height) {
@@ -183,7 +185,8 @@ void ContourGenerator::RestoreLayers() {
     previousLayerMap.clear();
 }
 
-void ContourGenerator::DrawPass(const Engine::CameraReplacement& _replacement, std::uint32_t _mask, bool _keepImage) {
+void ContourGenerator::DrawPass(const Engine::CameraReplacement& _replacement, std::uint32_t _mask,
+                                bool _keepImage) {
     Engine::Camera& camera = *silhouetteCamera.Get();
     camera.cullingMask = _mask;
     camera.clearFlags = _keepImage ? Engine::CameraClearFlags::Nothing : Engine::CameraClearFlags::SolidColor;
@@ -224,7 +227,9 @@ void ContourGenerator::OnEnable() {
     beforeFrame = Engine::RenderPass::BeforeFrame().Subscribe([this] { Generate(); });
 }
 
-void ContourGenerator::OnDisable() { beforeFrame.Reset(); }
+void ContourGenerator::OnDisable() {
+    beforeFrame.Reset();
+}
 
 void ContourGenerator::OnDestroy() {
     RestoreLayers();

@@ -14,7 +14,8 @@ void ContourGeneratorProducer::Register() {
 void ContourGeneratorProducer::Read(Engine::FieldReader& _fields) {
     Component::Read(_fields);
     int value = static_cast<int>(phase);
-    if (_fields.Read("phase", value) && value >= 0 && value <= 2) phase = static_cast<ContourGeneratorPhase>(value);
+    if (_fields.Read("phase", value) && value >= 0 && value <= 2)
+        phase = static_cast<ContourGeneratorPhase>(value);
 }
 
 void ContourGeneratorProducer::OnEnable() {

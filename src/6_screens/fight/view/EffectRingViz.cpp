@@ -17,7 +17,8 @@ Engine::GameObject& EffectRingViz::Create(Engine::GameObject& _parent) {
     Engine::GameObject& object = _parent.CreateChild("Effect");
     auto& effect = object.AddComponent<EffectRingViz>();
     effect.ring = &object.AddComponent<Engine::VectorShapeRenderer>();
-    effect.ring->Add(Engine::VectorShape::Disc({}, 1.0f, FightShapes::Stroke(FightViewStyle::Get().effect.width)));
+    effect.ring->Add(
+        Engine::VectorShape::Disc({}, 1.0f, FightShapes::Stroke(FightViewStyle::Get().effect.width)));
     effect.ring->sortingOrder = FightShapes::ORDER_EFFECT;
     return object;
 }
@@ -43,7 +44,8 @@ void EffectRingViz::Hold(Engine::Color _color, float _radius, std::shared_ptr<Vi
 void EffectRingViz::Apply(float _t) {
     if (ring == nullptr) ring = gameObject().GetComponent<Engine::VectorShapeRenderer>();
     if (ring == nullptr) return;
-    if (Engine::VectorShape* shape = ring->ShapeAt(0)) shape->radius = startRadius + (endRadius - startRadius) * _t;
+    if (Engine::VectorShape* shape = ring->ShapeAt(0))
+        shape->radius = startRadius + (endRadius - startRadius) * _t;
     ring->color = FightShapes::WithAlpha(color, color.a * (held ? 1.0f : 1.0f - _t));
 }
 

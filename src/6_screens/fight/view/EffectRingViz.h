@@ -19,7 +19,8 @@ class VisualPool;
 class EffectRingViz : public Engine::ComponentOf<EffectRingViz> {
 public:
     // Starts the ring; `_pool` takes it back at its end (none: it is destroyed).
-    void Play(Engine::Color _color, float _startRadius, float _endRadius, float _duration, std::shared_ptr<VisualPool> _pool);
+    void Play(Engine::Color _color, float _startRadius, float _endRadius, float _duration,
+              std::shared_ptr<VisualPool> _pool);
     // A ring that stays at its full size and colour until stopped (an invincibility aura).
     void Hold(Engine::Color _color, float _radius, std::shared_ptr<VisualPool> _pool);
     void Stop();

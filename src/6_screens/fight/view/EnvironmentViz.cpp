@@ -26,18 +26,25 @@ constexpr Engine::Color PANEL_COLOR{0.06f, 0.08f, 0.14f, 0.88f};
 constexpr Engine::Color DIM_TEXT_COLOR{0.7f, 0.74f, 0.82f, 1.0f};
 constexpr Engine::Color HAZARD_COLOR{1.0f, 0.62f, 0.25f, 1.0f};
 
-bool TouchOrPad() { return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole(); }
+bool TouchOrPad() {
+    return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
+}
 
 }  // namespace
 
 EnvironmentViz& EnvironmentViz::Create(Engine::GameObject& _parent) {
-    Engine::GameObject& root = WidgetKit::Rect(_parent, "Environment", {1, 1}, {1, 1}, {250, 84}, {-16, -14}, {1, 1});
+    Engine::GameObject& root =
+        WidgetKit::Rect(_parent, "Environment", {1, 1}, {1, 1}, {250, 84}, {-16, -14}, {1, 1});
     WidgetKit::Image(root, PANEL_COLOR).raycastTarget = true;
-    Engine::GameObject& holder = WidgetKit::Rect(root, "Representation", {0, 0.5f}, {0, 0.5f}, {52, 52}, {10, 0}, {0, 0.5f});
-    Engine::GameObject& nameBox = WidgetKit::Rect(root, "Name", {0, 1}, {1, 1}, {-80, 24}, {36, -8}, {0.5f, 1.0f});
+    Engine::GameObject& holder =
+        WidgetKit::Rect(root, "Representation", {0, 0.5f}, {0, 0.5f}, {52, 52}, {10, 0}, {0, 0.5f});
+    Engine::GameObject& nameBox =
+        WidgetKit::Rect(root, "Name", {0, 1}, {1, 1}, {-80, 24}, {36, -8}, {0.5f, 1.0f});
     Engine::UIText& name = WidgetKit::Text(nameBox, "", 16, HAZARD_COLOR, Engine::TextAlignment::Left);
-    Engine::GameObject& descriptionBox = WidgetKit::Rect(root, "Description", {0, 1}, {1, 1}, {-80, 46}, {36, -32}, {0.5f, 1.0f});
-    Engine::UIText& description = WidgetKit::Text(descriptionBox, "", 12, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
+    Engine::GameObject& descriptionBox =
+        WidgetKit::Rect(root, "Description", {0, 1}, {1, 1}, {-80, 46}, {36, -32}, {0.5f, 1.0f});
+    Engine::UIText& description =
+        WidgetKit::Text(descriptionBox, "", 12, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
     Engine::CanvasGroup& selectedGroup = WidgetKit::SelectedFeedback(root);
     auto& viz = root.AddComponent<EnvironmentViz>();
     viz.environmentNameText = &name;
@@ -53,7 +60,8 @@ void EnvironmentViz::AttachTo(Environment* _environment) {
         for (std::size_t i = 0; i < holder->ChildCount(); ++i) Destroy(*holder->GetChild(i));
         if (definition != nullptr) {
             // The environment's picture stands for its representation.
-            Engine::GameObject& picture = WidgetKit::Fill(*holder, definition->EnvironmentRepresentationPrefab());
+            Engine::GameObject& picture =
+                WidgetKit::Fill(*holder, definition->EnvironmentRepresentationPrefab());
             Engine::UIImage& image = WidgetKit::Image(picture, HAZARD_COLOR);
             if (!definition->Icon().empty()) image.SetSprite(IconBadges::Get(definition->Icon()));
         }
@@ -63,13 +71,21 @@ void EnvironmentViz::AttachTo(Environment* _environment) {
     if (Engine::CanvasGroup* feedback = selectedFeedback.Get()) feedback->alpha = 0.0f;
 }
 
-void EnvironmentViz::SetActive(bool _active) { gameObject().SetActive(_active); }
+void EnvironmentViz::SetActive(bool _active) {
+    gameObject().SetActive(_active);
+}
 
-bool EnvironmentViz::ContentActive() const { return gameObject().ActiveInHierarchy(); }
+bool EnvironmentViz::ContentActive() const {
+    return gameObject().ActiveInHierarchy();
+}
 
-std::string EnvironmentViz::Name() const { return definition != nullptr ? definition->I18nName() : std::string(); }
+std::string EnvironmentViz::Name() const {
+    return definition != nullptr ? definition->I18nName() : std::string();
+}
 
-std::string EnvironmentViz::Info() const { return definition != nullptr ? definition->I18nDescription() : std::string(); }
+std::string EnvironmentViz::Info() const {
+    return definition != nullptr ? definition->I18nDescription() : std::string();
+}
 
 std::shared_ptr<const Engine::Sprite> EnvironmentViz::Icon() const {
     if (definition == nullptr || definition->Icon().empty()) return nullptr;
@@ -87,9 +103,15 @@ void EnvironmentViz::OnPointerExit(Engine::PointerEventData&) {
     if (hideInfo) hideInfo();
 }
 
-void EnvironmentViz::OnPointerClick(Engine::PointerEventData&) { Select(); }
-void EnvironmentViz::OnSelect(Engine::BaseEventData&) { Select(); }
-void EnvironmentViz::OnDeselect(Engine::BaseEventData&) { CloseInfo(); }
+void EnvironmentViz::OnPointerClick(Engine::PointerEventData&) {
+    Select();
+}
+void EnvironmentViz::OnSelect(Engine::BaseEventData&) {
+    Select();
+}
+void EnvironmentViz::OnDeselect(Engine::BaseEventData&) {
+    CloseInfo();
+}
 
 void EnvironmentViz::Select() {
     if (!TouchOrPad() || !gameObject().ActiveInHierarchy()) return;
@@ -109,6 +131,8 @@ void EnvironmentViz::CloseInfo() {
     if (UI::ClickThroughOverlay* overlay = UI::ClickThroughOverlay::Shared()) overlay->SetActive(false);
 }
 
-void EnvironmentViz::Update() { selectedFade.Step(selectedFeedback.Get(), Engine::Time::UnscaledDeltaTime()); }
+void EnvironmentViz::Update() {
+    selectedFade.Step(selectedFeedback.Get(), Engine::Time::UnscaledDeltaTime());
+}
 
 }  // namespace Velmora::Fight

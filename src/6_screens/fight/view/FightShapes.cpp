@@ -43,7 +43,8 @@ std::vector<Engine::Vector3> FightShapes::Polygon(int _sides, float _radius) {
     const int sides = std::max(3, _sides);
     points.reserve(static_cast<std::size_t>(sides));
     for (int i = 0; i < sides; ++i) {
-        const float angle = std::numbers::pi_v<float> * (0.5f + 2.0f * static_cast<float>(i) / static_cast<float>(sides));
+        const float angle =
+            std::numbers::pi_v<float> * (0.5f + 2.0f * static_cast<float>(i) / static_cast<float>(sides));
         points.push_back({std::cos(angle) * _radius, std::sin(angle) * _radius, 0.0f});
     }
     return points;
@@ -51,7 +52,10 @@ std::vector<Engine::Vector3> FightShapes::Polygon(int _sides, float _radius) {
 
 std::vector<Engine::Vector3> FightShapes::Hull(float _size) {
     const float s = _size;
-    return {{0.0f, 0.6f * s, 0.0f}, {0.42f * s, -0.4f * s, 0.0f}, {0.0f, -0.18f * s, 0.0f}, {-0.42f * s, -0.4f * s, 0.0f}};
+    return {{0.0f, 0.6f * s, 0.0f},
+            {0.42f * s, -0.4f * s, 0.0f},
+            {0.0f, -0.18f * s, 0.0f},
+            {-0.42f * s, -0.4f * s, 0.0f}};
 }
 
 Engine::VectorShapeStyle FightShapes::Fill(float _alpha) {
@@ -79,8 +83,8 @@ Engine::VectorShapeStyle FightShapes::FillAndStroke(float _fillAlpha, float _wid
 }
 
 Engine::VectorShapeRenderer& FightShapes::Outline(Engine::GameObject& _parent, const char* _name,
-                                                  std::vector<Engine::Vector3> _points, Engine::VectorShapeStyle _style,
-                                                  int _order) {
+                                                  std::vector<Engine::Vector3> _points,
+                                                  Engine::VectorShapeStyle _style, int _order) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& renderer = object.AddComponent<Engine::VectorShapeRenderer>();
     renderer.Add(Engine::VectorShape::Polyline(std::move(_points), true, _style));
@@ -97,17 +101,18 @@ Engine::VectorShapeRenderer& FightShapes::Disc(Engine::GameObject& _parent, cons
     return renderer;
 }
 
-Engine::VectorShapeRenderer& FightShapes::Line(Engine::GameObject& _parent, const char* _name, int _count, float _width,
-                                               int _order) {
+Engine::VectorShapeRenderer& FightShapes::Line(Engine::GameObject& _parent, const char* _name, int _count,
+                                               float _width, int _order) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& renderer = object.AddComponent<Engine::VectorShapeRenderer>();
-    renderer.Add(Engine::VectorShape::Polyline(std::vector<Engine::Vector3>(static_cast<std::size_t>(std::max(2, _count))),
-                                               false, Stroke(_width)));
+    renderer.Add(Engine::VectorShape::Polyline(
+        std::vector<Engine::Vector3>(static_cast<std::size_t>(std::max(2, _count))), false, Stroke(_width)));
     renderer.sortingOrder = _order;
     return renderer;
 }
 
-Engine::TextRenderer& FightShapes::Label(Engine::GameObject& _parent, const char* _name, float _size, int _order) {
+Engine::TextRenderer& FightShapes::Label(Engine::GameObject& _parent, const char* _name, float _size,
+                                         int _order) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& text = object.AddComponent<Engine::TextRenderer>();
     Engine::TextSettings& settings = text.EditSettings();

@@ -35,14 +35,15 @@ public:
 
     // A child object named `_name` under `_parent` carrying a renderer of one closed polyline.
     static Engine::VectorShapeRenderer& Outline(Engine::GameObject& _parent, const char* _name,
-                                                std::vector<Engine::Vector3> _points, Engine::VectorShapeStyle _style,
-                                                int _order);
+                                                std::vector<Engine::Vector3> _points,
+                                                Engine::VectorShapeStyle _style, int _order);
     static Engine::VectorShapeRenderer& Disc(Engine::GameObject& _parent, const char* _name, float _radius,
                                              Engine::VectorShapeStyle _style, int _order);
     // An open polyline of `_count` points, all at the origin until set.
-    static Engine::VectorShapeRenderer& Line(Engine::GameObject& _parent, const char* _name, int _count, float _width,
-                                             int _order);
-    static Engine::TextRenderer& Label(Engine::GameObject& _parent, const char* _name, float _size, int _order);
+    static Engine::VectorShapeRenderer& Line(Engine::GameObject& _parent, const char* _name, int _count,
+                                             float _width, int _order);
+    static Engine::TextRenderer& Label(Engine::GameObject& _parent, const char* _name, float _size,
+                                       int _order);
 
     // A named colour of the game's colours configuration (the toolkit's palette when there is none).
     static Engine::Color Palette(std::string_view _name);
@@ -53,7 +54,8 @@ public:
     }
     // Red, green and blue times (1 - `_amount`), alpha kept.
     static Engine::Color Darken(Engine::Color _color, float _amount) {
-        return {_color.r * (1.0f - _amount), _color.g * (1.0f - _amount), _color.b * (1.0f - _amount), _color.a};
+        return {_color.r * (1.0f - _amount), _color.g * (1.0f - _amount), _color.b * (1.0f - _amount),
+                _color.a};
     }
     static bool SameColor(const Engine::Color& _a, const Engine::Color& _b) {
         return _a.r == _b.r && _a.g == _b.g && _a.b == _b.b && _a.a == _b.a;

@@ -10,7 +10,9 @@
 namespace Velmora::Fight {
 namespace {
 
-void Warn(const std::string& _text) { Engine::PlatformLog::Write(Engine::LogType::Warning, _text); }
+void Warn(const std::string& _text) {
+    Engine::PlatformLog::Write(Engine::LogType::Warning, _text);
+}
 
 std::optional<FightViewStyle>& Slot() {
     static std::optional<FightViewStyle> style;
@@ -20,7 +22,8 @@ std::optional<FightViewStyle>& Slot() {
 // Reads the named fields of one section, reporting those it does not know.
 class SectionReader {
 public:
-    SectionReader(const Engine::Json& _section, std::string _where) : section(_section), where(std::move(_where)) {}
+    SectionReader(const Engine::Json& _section, std::string _where)
+        : section(_section), where(std::move(_where)) {}
     ~SectionReader() {
         if (!section.is_object()) return;
         for (auto it = section.begin(); it != section.end(); ++it) {
@@ -59,14 +62,17 @@ const FightViewStyle& FightViewStyle::Get() {
         if (text) {
             style = FromText(*text, path.string());
         } else {
-            Engine::PlatformLog::Assert(std::string("Unable to read the fight view templates ") + RESOURCE_PATH);
+            Engine::PlatformLog::Assert(std::string("Unable to read the fight view templates ") +
+                                        RESOURCE_PATH);
             style = FightViewStyle();
         }
     }
     return *style;
 }
 
-void FightViewStyle::Reset() { Slot().reset(); }
+void FightViewStyle::Reset() {
+    Slot().reset();
+}
 
 FightViewStyle FightViewStyle::FromText(const std::string& _text, const std::string& _fileName) {
     FightViewStyle style;
@@ -152,9 +158,9 @@ FightViewStyle FightViewStyle::FromText(const std::string& _text, const std::str
         r("rangeLabelSize", style.hcoUI.rangeLabelSize);
         r("captureSize", style.hcoUI.captureSize);
     }
-    static const char* const SECTIONS[] = {"hexCell", "battleshipPart", "unit", "ships", "projectile",
-                                           "shield", "effect", "path", "rangeArc", "shipTrailPoints",
-                                           "hcoUI"};
+    static const char* const SECTIONS[] = {"hexCell",    "battleshipPart",  "unit",   "ships",
+                                           "projectile", "shield",          "effect", "path",
+                                           "rangeArc",   "shipTrailPoints", "hcoUI"};
     for (auto it = json->begin(); it != json->end(); ++it) {
         bool known = false;
         for (const char* name : SECTIONS) known = known || it.key() == name;
@@ -167,12 +173,18 @@ FightViewStyle FightViewStyle::FromText(const std::string& _text, const std::str
 
 float FightViewStyle::ShipSize(SquadronType _type) const {
     switch (_type) {
-        case SquadronType::cruiser: return ships.cruiser;
-        case SquadronType::fighter: return ships.fighter;
-        case SquadronType::drone: return ships.drone;
-        case SquadronType::frigate: return ships.frigate;
-        case SquadronType::turret: return ships.turret;
-        case SquadronType::unknown: break;
+        case SquadronType::cruiser:
+            return ships.cruiser;
+        case SquadronType::fighter:
+            return ships.fighter;
+        case SquadronType::drone:
+            return ships.drone;
+        case SquadronType::frigate:
+            return ships.frigate;
+        case SquadronType::turret:
+            return ships.turret;
+        case SquadronType::unknown:
+            break;
     }
     return ships.unknown;
 }

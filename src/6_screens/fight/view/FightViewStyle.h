@@ -6,8 +6,6 @@
 
 namespace Velmora::Fight {
 
-
-
 // The shapes the fight views draw with, read from the content file "fight/FightViewTemplates":
 // cell hexagons, battleship-part blocks, unit polygons, hull sizes by squadron type, shot dots and
 // trails, shield rings, effect rings, paths and range arcs. Missing values keep the defaults below;

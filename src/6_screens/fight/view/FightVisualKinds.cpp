@@ -25,14 +25,17 @@ const FightVisualKinds& FightVisualKinds::Get() {
         if (text) {
             kinds = FromText(*text, path.string());
         } else {
-            Engine::PlatformLog::Assert(std::string("Unable to read the fight visual kinds ") + RESOURCE_PATH);
+            Engine::PlatformLog::Assert(std::string("Unable to read the fight visual kinds ") +
+                                        RESOURCE_PATH);
             kinds = FightVisualKinds();
         }
     }
     return *kinds;
 }
 
-void FightVisualKinds::Reset() { Slot().reset(); }
+void FightVisualKinds::Reset() {
+    Slot().reset();
+}
 
 FightVisualKinds FightVisualKinds::FromText(const std::string& _text, const std::string& _fileName) {
     FightVisualKinds kinds;
@@ -46,11 +49,13 @@ FightVisualKinds FightVisualKinds::FromText(const std::string& _text, const std:
         if (!json->contains(_section)) return;
         const Engine::Json& section = (*json)[_section];
         if (!section.is_object()) {
-            Engine::PlatformLog::Assert(std::string("Section \"") + _section + "\" of " + _fileName + " is not an object");
+            Engine::PlatformLog::Assert(std::string("Section \"") + _section + "\" of " + _fileName +
+                                        " is not an object");
             return;
         }
         for (auto it = section.begin(); it != section.end(); ++it) {
-            const std::string kind = it.value().is_string() ? it.value().template get<std::string>() : std::string();
+            const std::string kind =
+                it.value().is_string() ? it.value().template get<std::string>() : std::string();
             bool found = false;
             for (const auto& [name, value] : _names) {
                 if (kind != name) continue;
@@ -58,8 +63,8 @@ FightVisualKinds FightVisualKinds::FromText(const std::string& _text, const std:
                 found = true;
             }
             if (!found) {
-                Engine::PlatformLog::Assert("Unknown kind \"" + kind + "\" for \"" + it.key() + "\" in " + _section + " of " +
-                                            _fileName);
+                Engine::PlatformLog::Assert("Unknown kind \"" + kind + "\" for \"" + it.key() + "\" in " +
+                                            _section + " of " + _fileName);
             }
         }
     };
@@ -72,7 +77,8 @@ FightVisualKinds FightVisualKinds::FromText(const std::string& _text, const std:
     read("shipVariants", kinds.ships, shipNames);
     for (auto it = json->begin(); it != json->end(); ++it) {
         if (it.key() != "dangerVisuals" && it.key() != "shipVariants")
-            Engine::PlatformLog::Write(Engine::LogType::Warning, "Unknown section \"" + it.key() + "\" in " + _fileName);
+            Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                       "Unknown section \"" + it.key() + "\" in " + _fileName);
     }
     return kinds;
 }

@@ -11,8 +11,9 @@ namespace Velmora::Fight {
 HcoAuroraSquadronShipViz& HcoAuroraSquadronShipViz::Create(Engine::GameObject& _parent, float _hullSize) {
     auto& ship = CreateAs<HcoAuroraSquadronShipViz>(_parent, _hullSize);
     Engine::GameObject& aurora = ship.gameObject().CreateChild("Aurora");
-    auto& glow = FightShapes::Disc(aurora, "Glow", _hullSize * 1.3f, FightShapes::FillAndStroke(0.18f, _hullSize * 0.12f),
-                                   FightShapes::ORDER_SHIP - 2);
+    auto& glow =
+        FightShapes::Disc(aurora, "Glow", _hullSize * 1.3f,
+                          FightShapes::FillAndStroke(0.18f, _hullSize * 0.12f), FightShapes::ORDER_SHIP - 2);
     glow.color = {0.45f, 1.0f, 0.75f, 0.8f};
     ship.auroraEffect = &aurora;
     return ship;

@@ -38,16 +38,21 @@ constexpr std::string_view INVINCIBLE_KEY = "invincible";
 std::string EffectKeyOf(std::string_view _modifierKey) {
     if (_modifierKey == HexCellObject::ATTRIBUTE_NAME_INVINCIBLE) return std::string(INVINCIBLE_KEY);
     std::string key(_modifierKey);
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
     return key;
 }
 
 std::string RoomName(BattleshipRoom _room) {
     switch (_room) {
-        case BattleshipRoom::Hull: return "hull";
-        case BattleshipRoom::Squadrons: return "squadrons";
-        case BattleshipRoom::Weapons: return "weapons";
-        default: break;
+        case BattleshipRoom::Hull:
+            return "hull";
+        case BattleshipRoom::Squadrons:
+            return "squadrons";
+        case BattleshipRoom::Weapons:
+            return "weapons";
+        default:
+            break;
     }
     return {};
 }
@@ -56,10 +61,14 @@ std::string RoomName(BattleshipRoom _room) {
 
 std::string HcoBattleshipPartViz::LetterOf(BattleshipRoom _room) {
     switch (_room) {
-        case BattleshipRoom::Hull: return "H";
-        case BattleshipRoom::Squadrons: return "S";
-        case BattleshipRoom::Weapons: return "W";
-        default: break;
+        case BattleshipRoom::Hull:
+            return "H";
+        case BattleshipRoom::Squadrons:
+            return "S";
+        case BattleshipRoom::Weapons:
+            return "W";
+        default:
+            break;
     }
     return {};
 }
@@ -72,17 +81,20 @@ void HcoBattleshipPartViz::Build(Engine::GameObject& _self, const HexCellObject&
     const FightViewStyle::PartShape& shape = FightViewStyle::Get().battleshipPart;
     const Engine::Color team = PlayerStatus::TeamExtensions::GetTeamColor(_hco.GetVisualTeam());
     hasRemoveEffect = false;
-    roomCellRenderer = &FightShapes::Outline(_self, "RoomCell", FightShapes::RoundedBlock(shape.width, shape.height, shape.corner),
-                                             FightShapes::Fill(), FightShapes::ORDER_PART);
+    roomCellRenderer = &FightShapes::Outline(
+        _self, "RoomCell", FightShapes::RoundedBlock(shape.width, shape.height, shape.corner),
+        FightShapes::Fill(), FightShapes::ORDER_PART);
     roomCellRenderer->color = FightShapes::WithAlpha(team, 0.25f);
-    body = &FightShapes::Outline(_self, "Block", FightShapes::RoundedBlock(shape.width, shape.height, shape.corner),
+    body = &FightShapes::Outline(_self, "Block",
+                                 FightShapes::RoundedBlock(shape.width, shape.height, shape.corner),
                                  FightShapes::Stroke(0.03f), FightShapes::ORDER_PART + 1);
     body->color = team;
     // The heat band along the bottom of the block, its strength the room's heat.
     Engine::GameObject& band = _self.CreateChild("Heat");
     band.transform().SetLocalPosition({0.0f, -shape.height * 0.5f + shape.heatBand * 0.5f + 0.04f, 0.0f});
     heatIndicator = &band.AddComponent<Engine::VectorShapeRenderer>();
-    heatIndicator->Add(Engine::VectorShape::Rectangle({}, shape.width - 0.12f, shape.heatBand, FightShapes::Fill()));
+    heatIndicator->Add(
+        Engine::VectorShape::Rectangle({}, shape.width - 0.12f, shape.heatBand, FightShapes::Fill()));
     heatIndicator->sortingOrder = FightShapes::ORDER_PART + 2;
     heatIndicator->color = Palette::WithAlpha(Palette::WARNING, 0.0f);
     // Cracks across the block, shown once the battleship is destroyed.
@@ -90,9 +102,13 @@ void HcoBattleshipPartViz::Build(Engine::GameObject& _self, const HexCellObject&
     cracks = &crackObject.AddComponent<Engine::VectorShapeRenderer>();
     const float w = shape.width * 0.5f;
     const float h = shape.height * 0.5f;
-    cracks->Add(Engine::VectorShape::Polyline({{-w * 0.8f, h * 0.7f, 0}, {-w * 0.2f, h * 0.1f, 0}, {w * 0.1f, h * 0.3f, 0}, {w * 0.7f, -h * 0.6f, 0}},
+    cracks->Add(Engine::VectorShape::Polyline({{-w * 0.8f, h * 0.7f, 0},
+                                               {-w * 0.2f, h * 0.1f, 0},
+                                               {w * 0.1f, h * 0.3f, 0},
+                                               {w * 0.7f, -h * 0.6f, 0}},
                                               false, FightShapes::Stroke(0.025f)));
-    cracks->Add(Engine::VectorShape::Polyline({{-w * 0.2f, h * 0.1f, 0}, {-w * 0.4f, -h * 0.7f, 0}}, false, FightShapes::Stroke(0.02f)));
+    cracks->Add(Engine::VectorShape::Polyline({{-w * 0.2f, h * 0.1f, 0}, {-w * 0.4f, -h * 0.7f, 0}}, false,
+                                              FightShapes::Stroke(0.02f)));
     cracks->sortingOrder = FightShapes::ORDER_PART + 3;
     cracks->color = {0.05f, 0.06f, 0.1f, 0.9f};
     crackObject.SetActive(false);
@@ -113,8 +129,8 @@ void HcoBattleshipPartViz::Build(Engine::GameObject& _self, const HexCellObject&
     const auto mark = [&](const char* _name, float _x) {
         Engine::GameObject& object = _self.CreateChild(_name);
         object.transform().SetLocalPosition({_x, shape.height * 0.5f, 0.0f});
-        auto& renderer = FightShapes::Outline(object, "Mark", FightShapes::Polygon(3, 0.07f), FightShapes::Fill(),
-                                              FightShapes::ORDER_LABEL);
+        auto& renderer = FightShapes::Outline(object, "Mark", FightShapes::Polygon(3, 0.07f),
+                                              FightShapes::Fill(), FightShapes::ORDER_LABEL);
         renderer.color = {1.0f, 0.23f, 0.23f, 1.0f};
         object.SetActive(false);
         return &object;
@@ -137,16 +153,19 @@ void HcoBattleshipPartViz::_Init() {
     const std::string name = RoomName(part->BattleshipRoom());
     if (title != nullptr) {
         title->gameObject().SetActive(!name.empty() && highlighted);
-        title->SetText(name.empty() ? std::string() : Tools::Internationalization::i18n::t("battleship.room." + name));
+        title->SetText(name.empty() ? std::string()
+                                    : Tools::Internationalization::i18n::t("battleship.room." + name));
     }
     const Engine::Color team = PlayerStatus::TeamExtensions::GetTeamColor(part->GetVisualTeam());
     if (roomCellRenderer != nullptr) roomCellRenderer->color = FightShapes::WithAlpha(team, 0.25f);
-    partHooks.push_back(part->AttributeSet().OnModifierAdded.Subscribe([this](HcoAttribute, const auto& _modifier) {
-        if (_modifier.Key()) ModifierAddedCb(*_modifier.Key());
-    }));
-    partHooks.push_back(part->AttributeSet().OnModifierRemoved.Subscribe([this](HcoAttribute, const auto& _modifier) {
-        if (_modifier.Key()) ModifierRemovedCb(*_modifier.Key());
-    }));
+    partHooks.push_back(
+        part->AttributeSet().OnModifierAdded.Subscribe([this](HcoAttribute, const auto& _modifier) {
+            if (_modifier.Key()) ModifierAddedCb(*_modifier.Key());
+        }));
+    partHooks.push_back(
+        part->AttributeSet().OnModifierRemoved.Subscribe([this](HcoAttribute, const auto& _modifier) {
+            if (_modifier.Key()) ModifierRemovedCb(*_modifier.Key());
+        }));
 }
 
 void HcoBattleshipPartViz::_Refresh() {
@@ -169,7 +188,8 @@ void HcoBattleshipPartViz::RefreshHeat() {
     const PlayerStatus::BattleshipState& state = battleship->BattleshipState();
     const float max = state.GetRoomMaxHeat(part->BattleshipRoom());
     // A room that cannot heat up shows no heat.
-    const float fraction = max > 0.0f ? std::clamp(state.GetRoomHeat(part->BattleshipRoom()) / max, 0.0f, 1.0f) : 0.0f;
+    const float fraction =
+        max > 0.0f ? std::clamp(state.GetRoomHeat(part->BattleshipRoom()) / max, 0.0f, 1.0f) : 0.0f;
     heatIndicator->color.a = fraction;
     const PlayerStatus::BattleshipLife* life = state.BattleshipLife();
     const bool destroyed = life != nullptr && !life->IsAlive();
@@ -180,13 +200,21 @@ void HcoBattleshipPartViz::RefreshHeat() {
     }
 }
 
-float HcoBattleshipPartViz::HeatAlpha() const { return heatIndicator != nullptr ? heatIndicator->color.a : 0.0f; }
-float HcoBattleshipPartViz::PlateAlpha() const { return roomCellRenderer != nullptr ? roomCellRenderer->color.a : 0.0f; }
-bool HcoBattleshipPartViz::IsUnderAttackMeleeShown() const { return underAttackMele != nullptr && underAttackMele->ActiveSelf(); }
+float HcoBattleshipPartViz::HeatAlpha() const {
+    return heatIndicator != nullptr ? heatIndicator->color.a : 0.0f;
+}
+float HcoBattleshipPartViz::PlateAlpha() const {
+    return roomCellRenderer != nullptr ? roomCellRenderer->color.a : 0.0f;
+}
+bool HcoBattleshipPartViz::IsUnderAttackMeleeShown() const {
+    return underAttackMele != nullptr && underAttackMele->ActiveSelf();
+}
 bool HcoBattleshipPartViz::IsUnderAttackRangedShown() const {
     return underAttackRanged != nullptr && underAttackRanged->ActiveSelf();
 }
-bool HcoBattleshipPartViz::IsCracked() const { return cracks != nullptr && cracks->gameObject().ActiveSelf(); }
+bool HcoBattleshipPartViz::IsCracked() const {
+    return cracks != nullptr && cracks->gameObject().ActiveSelf();
+}
 
 void HcoBattleshipPartViz::Highlight(bool _on) {
     if (_on == highlighted) return;
@@ -217,13 +245,15 @@ void HcoBattleshipPartViz::ModifierAddedCb(std::string_view _key) {
     if (EffectKeyOf(_key) != INVINCIBLE_KEY || invincibleEffect != nullptr) return;
     BattlefieldUI* hub = BattlefieldUI::Instance();
     if (hub == nullptr) return;
-    invincibleEffect = hub->HoldEffect(gameObject(), {1.0f, 0.86f, 0.4f, 0.8f}, FightViewStyle::Get().shield.radius * 1.15f);
+    invincibleEffect =
+        hub->HoldEffect(gameObject(), {1.0f, 0.86f, 0.4f, 0.8f}, FightViewStyle::Get().shield.radius * 1.15f);
 }
 
 void HcoBattleshipPartViz::ModifierRemovedCb(std::string_view _key) {
     if (EffectKeyOf(_key) != INVINCIBLE_KEY || invincibleEffect == nullptr) return;
     const Fight::HcoBattleshipPart* part = BattleshipPart();
-    if (part != nullptr && part->AttributeSet().HasModifierFrom(HexCellObject::ATTRIBUTE_NAME_INVINCIBLE)) return;
+    if (part != nullptr && part->AttributeSet().HasModifierFrom(HexCellObject::ATTRIBUTE_NAME_INVINCIBLE))
+        return;
     invincibleEffect->Stop();
     invincibleEffect = nullptr;
 }

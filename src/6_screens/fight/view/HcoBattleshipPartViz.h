@@ -22,7 +22,8 @@ class EffectRingViz;
 class HcoBattleshipPartViz : public Engine::ComponentOf<HcoBattleshipPartViz, HcoViz> {
 public:
     HcoBattleshipPartViz() = default;
-    HcoBattleshipPartViz(const HcoBattleshipPartViz& _other) : Engine::ComponentOf<HcoBattleshipPartViz, HcoViz>(_other) {}
+    HcoBattleshipPartViz(const HcoBattleshipPartViz& _other)
+        : Engine::ComponentOf<HcoBattleshipPartViz, HcoViz>(_other) {}
 
     Fight::HcoBattleshipPart* BattleshipPart() const;
 

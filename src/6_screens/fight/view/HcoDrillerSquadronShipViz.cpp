@@ -53,7 +53,8 @@ HcoDrillerSquadronShipViz& HcoDrillerSquadronShipViz::Create(Engine::GameObject&
     return ship;
 }
 
-void HcoDrillerSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, SquadronFormationType _formationType,
+void HcoDrillerSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset,
+                                     SquadronFormationType _formationType,
                                      std::shared_ptr<VisualPool> _pool) {
     HcoSquadronShipViz::Init(_squadronViz, _offset, _formationType, std::move(_pool));
     drillerSubscriptions.clear();
@@ -62,18 +63,22 @@ void HcoDrillerSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offs
         if (object != nullptr) object->SetActive(true);
     }
     if (HcoSquadron* unit = Squadron()) {
-        drillerSubscriptions.push_back(unit->OnDestinationChanged.Subscribe([this](HexCellObject&) { CheckAsteroid(); }));
-        drillerSubscriptions.push_back(unit->OnCellReached.Subscribe([this](HexCellObject&, HexCell&) { CheckAsteroid(); }));
-        drillerSubscriptions.push_back(unit->OnAbilityTimerStarted.Subscribe([this](HexCellObject&, HcoAbilityName _ability) {
-            if (_ability == HcoAbilityName::Ram) OnRamStarted();
-        }));
+        drillerSubscriptions.push_back(
+            unit->OnDestinationChanged.Subscribe([this](HexCellObject&) { CheckAsteroid(); }));
+        drillerSubscriptions.push_back(
+            unit->OnCellReached.Subscribe([this](HexCellObject&, HexCell&) { CheckAsteroid(); }));
+        drillerSubscriptions.push_back(
+            unit->OnAbilityTimerStarted.Subscribe([this](HexCellObject&, HcoAbilityName _ability) {
+                if (_ability == HcoAbilityName::Ram) OnRamStarted();
+            }));
         drillerSubscriptions.push_back(unit->OnAbilityTimerUpdated.Subscribe(
             [this](HexCellObject&, HcoAbilityName _ability, float _timer, float _duration) {
                 if (_ability == HcoAbilityName::Ram) OnRamUpdated(_timer, _duration);
             }));
-        drillerSubscriptions.push_back(unit->OnAbilityTimerReset.Subscribe([this](HexCellObject&, HcoAbilityName _ability) {
-            if (_ability == HcoAbilityName::Ram) OnRamReset();
-        }));
+        drillerSubscriptions.push_back(
+            unit->OnAbilityTimerReset.Subscribe([this](HexCellObject&, HcoAbilityName _ability) {
+                if (_ability == HcoAbilityName::Ram) OnRamReset();
+            }));
     }
     SetDontUpdateTarget(false);
     drillLaunched = false;
@@ -105,7 +110,8 @@ void HcoDrillerSquadronShipViz::OnRamStarted() {
     const HcoSquadron* unit = Squadron();
     const FightController* controller = FightController::Instance();
     IBattleshipTopViz* topViz = unit != nullptr && controller != nullptr
-                                    ? controller->GetBattleshipTopVizForTeam(PlayerStatus::TeamExtensions::GetOppositeTeam(unit->Team()))
+                                    ? controller->GetBattleshipTopVizForTeam(
+                                          PlayerStatus::TeamExtensions::GetOppositeTeam(unit->Team()))
                                     : nullptr;
     const auto* topComponent = dynamic_cast<const Engine::Component*>(topViz);
     if (topComponent == nullptr) {
@@ -120,7 +126,8 @@ void HcoDrillerSquadronShipViz::OnRamStarted() {
     drillerFinalPosition.z = 0.0f;
     drillerInitialPosition = Position();
     const Vector3 heading = drillerFinalPosition - drillerInitialPosition;
-    drillerFinalOrientation = heading.SqrMagnitude() > 0.0f ? Quaternion::LookRotation({0.0f, 0.0f, 1.0f}, heading) : Rotation();
+    drillerFinalOrientation =
+        heading.SqrMagnitude() > 0.0f ? Quaternion::LookRotation({0.0f, 0.0f, 1.0f}, heading) : Rotation();
     drillerInitialOrientation = Rotation();
     drillLaunched = false;
     chargeHasTarget = true;
@@ -141,7 +148,9 @@ void HcoDrillerSquadronShipViz::OnRamUpdated(float _timer, float _duration) {
             SetPosition(drillerInitialPosition + (drillerFinalPosition - drillerInitialPosition) * t);
         }
     } else if (_timer > 0.0f) {
-        if (chargeHasTarget) SetShipRotation(Quaternion::Slerp(drillerInitialOrientation, drillerFinalOrientation, _timer / fifth));
+        if (chargeHasTarget)
+            SetShipRotation(
+                Quaternion::Slerp(drillerInitialOrientation, drillerFinalOrientation, _timer / fifth));
     }
     if (_timer > 0.0f && _timer <= 3.0f * fifth) {
         warmupTime = _timer / (3.0f * fifth);

@@ -18,23 +18,27 @@ HcoEmpTowerViz& HcoEmpTowerViz::Create(Engine::GameObject& _parent, float _hullS
     auto& tower = CreateAs<HcoEmpTowerViz>(_parent, _hullSize);
     Engine::GameObject& ring = tower.gameObject().CreateChild("Charge");
     tower.chargeRing = &ring.AddComponent<Engine::VectorShapeRenderer>();
-    tower.chargeRing->Add(Engine::VectorShape::Arc({}, _hullSize * 1.6f, 90.0f, 90.0f, FightShapes::Stroke(_hullSize * 0.25f)));
+    tower.chargeRing->Add(
+        Engine::VectorShape::Arc({}, _hullSize * 1.6f, 90.0f, 90.0f, FightShapes::Stroke(_hullSize * 0.25f)));
     tower.chargeRing->sortingOrder = FightShapes::ORDER_SHIP + 1;
     tower.chargeRing->color = {0.55f, 0.75f, 1.0f, 0.9f};
     return tower;
 }
 
-HcoEmpTower* HcoEmpTowerViz::GetHcoEmpTower() const { return dynamic_cast<HcoEmpTower*>(Squadron()); }
+HcoEmpTower* HcoEmpTowerViz::GetHcoEmpTower() const {
+    return dynamic_cast<HcoEmpTower*>(Squadron());
+}
 
-void HcoEmpTowerViz::Init(HcoSquadronViz& _squadronViz, Engine::Vector3 _offset, SquadronFormationType _formationType,
-                          std::shared_ptr<VisualPool> _pool) {
+void HcoEmpTowerViz::Init(HcoSquadronViz& _squadronViz, Engine::Vector3 _offset,
+                          SquadronFormationType _formationType, std::shared_ptr<VisualPool> _pool) {
     HcoSquadronShipViz::Init(_squadronViz, _offset, _formationType, std::move(_pool));
     // A tower back from its pool charges again.
     destroyed = false;
     chargeShown = 0.0f;
     blastCount = 0;
     if (chargeRing != nullptr) chargeRing->gameObject().SetActive(true);
-    if (HcoEmpTower* tower = GetHcoEmpTower()) blastHook = tower->OnEmpBlasted.Subscribe([this] { OnEmpBlastedCb(); });
+    if (HcoEmpTower* tower = GetHcoEmpTower())
+        blastHook = tower->OnEmpBlasted.Subscribe([this] { OnEmpBlastedCb(); });
 }
 
 void HcoEmpTowerViz::Reset() {

@@ -24,7 +24,8 @@ public:
     static constexpr std::string_view DIE_STATE = "Die";
 
     HcoEmpTowerViz() = default;
-    HcoEmpTowerViz(const HcoEmpTowerViz& _other) : Engine::ComponentOf<HcoEmpTowerViz, HcoSquadronShipViz>(_other) {}
+    HcoEmpTowerViz(const HcoEmpTowerViz& _other)
+        : Engine::ComponentOf<HcoEmpTowerViz, HcoSquadronShipViz>(_other) {}
 
     // Template values: the blast is copied under the visual's parent at each pulse (without one, a
     // ring is played there).

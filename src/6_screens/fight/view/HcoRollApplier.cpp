@@ -40,7 +40,9 @@ float HcoRollApplier::GetRollPercent(float _dt) const {
     return std::clamp(GetPseudoCentrifugalStrength(_dt) * rollSensitivity / 180.0f, -1.0f, 1.0f);
 }
 
-void HcoRollApplier::ApplyRoll() { ApplyRoll(Engine::Time::DeltaTime()); }
+void HcoRollApplier::ApplyRoll() {
+    ApplyRoll(Engine::Time::DeltaTime());
+}
 
 void HcoRollApplier::ApplyRoll(float _dt) {
     const float step = GetRollPercent(_dt) - previousRollPercent;

@@ -24,7 +24,8 @@ public:
 
     HcoRollApplier() = default;
     HcoRollApplier(const HcoRollApplier& _other)
-        : Engine::ComponentOf<HcoRollApplier>(_other), rollSensitivity(_other.rollSensitivity),
+        : Engine::ComponentOf<HcoRollApplier>(_other),
+          rollSensitivity(_other.rollSensitivity),
           rollingGameObject(_other.rollingGameObject) {}
 
     // Degrees turned per second times distance moved per second since the last frame, signed by

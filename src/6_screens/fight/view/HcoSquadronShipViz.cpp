@@ -50,7 +50,9 @@ Quaternion HeadingTowards(Vector3 _direction) {
     return Quaternion::LookRotation(DEPTH, _direction);
 }
 
-Vector3 Nose(Quaternion _rotation) { return _rotation * Vector3{0.0f, 1.0f, 0.0f}; }
+Vector3 Nose(Quaternion _rotation) {
+    return _rotation * Vector3{0.0f, 1.0f, 0.0f};
+}
 
 Quaternion RotateTowards(Quaternion _from, Quaternion _to, float _maxDegrees) {
     const float angle = Quaternion::Angle(_from, _to);
@@ -59,7 +61,9 @@ Quaternion RotateTowards(Quaternion _from, Quaternion _to, float _maxDegrees) {
 }
 
 // A quarter turn clockwise in the battlefield plane.
-Vector3 QuarterTurn(Vector3 _v) { return Vector3::Cross(_v, DEPTH); }
+Vector3 QuarterTurn(Vector3 _v) {
+    return Vector3::Cross(_v, DEPTH);
+}
 
 }  // namespace
 
@@ -106,22 +110,23 @@ void HcoSquadronShipViz::Dress(HcoSquadronShipViz& _ship, float _hullSize) {
     ship.skirmishProjectiles.reserve(8);
 }
 
-void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, SquadronFormationType _formationType,
-                              std::shared_ptr<VisualPool> _pool) {
+void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset,
+                              SquadronFormationType _formationType, std::shared_ptr<VisualPool> _pool) {
     Reset();
     squadronViz = _squadronViz;
     pool = std::move(_pool);
     const std::shared_ptr<HcoSquadron> unit = _squadronViz.SquadronShared();
     squadron = unit;
     team = unit != nullptr ? unit->Team() : PlayerStatus::Team::none;
-    cosmetics = unit != nullptr && unit->SquadronDef() != nullptr ? unit->SquadronDef()->SkirmishFireCosmetics()
-                                                                  : WeaponShotCosmetics();
+    cosmetics = unit != nullptr && unit->SquadronDef() != nullptr
+                    ? unit->SquadronDef()->SkirmishFireCosmetics()
+                    : WeaponShotCosmetics();
     formationOffset = _offset;
     formationType = _formationType;
     skirmishSoundKey.clear();
     if (unit != nullptr && unit->SquadronDef() != nullptr) {
-        const auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(*unit->SquadronDef(),
-                                                                         SquadronDefinition::SKIRMISH_WEAPON_CONTEXT);
+        const auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(
+            *unit->SquadronDef(), SquadronDefinition::SKIRMISH_WEAPON_CONTEXT);
         if (key) skirmishSoundKey = *key;
     }
     shipAlpha = -1.0f;
@@ -150,11 +155,13 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
         }));
         if (capturableAnimator == nullptr) {
             if (auto controller = Engine::AnimatorController::Load(CAPTURABLE_ANIMATOR_PATH)) {
-                capturableAnimator = &gameObject().CreateChild("CapturableTurret").AddComponent<Engine::Animator>();
+                capturableAnimator =
+                    &gameObject().CreateChild("CapturableTurret").AddComponent<Engine::Animator>();
                 capturableAnimator->SetController(std::move(controller));
             } else {
                 Engine::PlatformLog::Assert("Unable to load the capturable turret's animator " +
-                                            std::string(CAPTURABLE_ANIMATOR_PATH) + ": the battery fires without it");
+                                            std::string(CAPTURABLE_ANIMATOR_PATH) +
+                                            ": the battery fires without it");
             }
         }
     }
@@ -164,7 +171,8 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
         const Engine::AnimatorController* controller = capturableAnimator->Controller();
         if (controller != nullptr && !controller->Layers().empty()) {
             const Engine::AnimatorLayerRecord& layer = controller->Layers().front();
-            if (layer.defaultState < layer.states.size()) capturableAnimator->Play(layer.states[layer.defaultState].name, 0, 0.0f);
+            if (layer.defaultState < layer.states.size())
+                capturableAnimator->Play(layer.states[layer.defaultState].name, 0, 0.0f);
         }
     }
     SetPosition(_squadronViz.Position() + _offset);
@@ -183,7 +191,8 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
     fireTimer = Engine::UnseededRandom::Range(-fireDelay * 0.5f, fireDelay * 0.5f);
     if (unit != nullptr && unit->HasSkirmishWeapon() && cosmetics.shotByFire > 0 && !(fireDelay > 0.0f)) {
         // A burst every 0 s would fire every frame: such a ship does not fire cosmetic shots.
-        Engine::PlatformLog::Assert("Skirmish fire cosmetics of " + unit->DebugName() + " have no fire delay: no cosmetic shots");
+        Engine::PlatformLog::Assert("Skirmish fire cosmetics of " + unit->DebugName() +
+                                    " have no fire delay: no cosmetic shots");
     }
     // A burst and the misses still fading from the one before: made now, so firing makes nothing.
     if (unit != nullptr && unit->HasSkirmishWeapon()) {
@@ -200,7 +209,9 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
     ChangeSprites(true);
 }
 
-void HcoSquadronShipViz::OnEnable() { ChangeSprites(true); }
+void HcoSquadronShipViz::OnEnable() {
+    ChangeSprites(true);
+}
 
 void HcoSquadronShipViz::ChangeSprites(bool _intact) {
     spriteChangers.clear();
@@ -246,7 +257,8 @@ bool HcoSquadronShipViz::IsReadyToFire() const {
 }
 
 const IWithPosition& HcoSquadronShipViz::CacProjectileAnchor() const {
-    if (cacSource != nullptr && cacSource->Object() != nullptr && PositionTransform::HasFightSpace()) return *cacSource;
+    if (cacSource != nullptr && cacSource->Object() != nullptr && PositionTransform::HasFightSpace())
+        return *cacSource;
     return *this;
 }
 
@@ -293,14 +305,18 @@ void HcoSquadronShipViz::SetPosition(Vector3 _position) {
     transform().SetLocalPosition(_position);
 }
 
-Quaternion HcoSquadronShipViz::Rotation() const { return rotation; }
+Quaternion HcoSquadronShipViz::Rotation() const {
+    return rotation;
+}
 
 void HcoSquadronShipViz::SetRotation(Quaternion _rotation) {
     rotation = _rotation;
     if (hull != nullptr) hull->transform().SetLocalRotation(_rotation);
 }
 
-Engine::Color HcoSquadronShipViz::HullColor() const { return hull != nullptr ? hull->color : baseColor; }
+Engine::Color HcoSquadronShipViz::HullColor() const {
+    return hull != nullptr ? hull->color : baseColor;
+}
 
 void HcoSquadronShipViz::RefreshColor() {
     const std::shared_ptr<HcoSquadron> unit = squadron.lock();
@@ -384,11 +400,15 @@ void HcoSquadronShipViz::UpdateTargetForSkirmish(const HcoSquadron& _squadron) {
         const float now = Battlefield::HasInstance() ? Battlefield::Instance()->Time() : 0.0f;
         if (now - lastUpdateTargetForSkirmishAssertAt >= MIN_DELAY_BETWEEN_ASSERT) {
             lastUpdateTargetForSkirmishAssertAt = now;
-            const auto flag = [](bool _present) { return _present ? std::string("True") : std::string("False"); };
-            std::string message = "Calling UpdateTargetForSkirmish on a faulty HcoSquadronViz - Squadron: True";
+            const auto flag = [](bool _present) {
+                return _present ? std::string("True") : std::string("False");
+            };
+            std::string message =
+                "Calling UpdateTargetForSkirmish on a faulty HcoSquadronViz - Squadron: True";
             message += " - Squadron.EngagedTargetHco: " + flag(target != nullptr) +
                        " - Squadron.MainCell: " + flag(_squadron.MainCell() != nullptr);
-            if (target != nullptr) message += " - Squadron.EngagedTargetHco.MainCell: " + flag(target->MainCell() != nullptr);
+            if (target != nullptr)
+                message += " - Squadron.EngagedTargetHco.MainCell: " + flag(target->MainCell() != nullptr);
             Engine::PlatformLog::Assert(message);
         }
         return;
@@ -439,8 +459,8 @@ void HcoSquadronShipViz::UpdateCurve(const HcoSquadron& _squadron) {
     const float k = _squadron.State() == HcoState::skirmish
                         ? 0.2f
                         : std::min(Vector3::Distance(position, targetPosition) / 3.0f, 0.4f);
-    bezierPath.UpdatePath(position, position + Nose(rotation) * k, targetPosition - Nose(targetOrientation) * k,
-                          targetPosition);
+    bezierPath.UpdatePath(position, position + Nose(rotation) * k,
+                          targetPosition - Nose(targetOrientation) * k, targetPosition);
     hasCurve = true;
     bezierAmountAlreadyMoved = 0.0f;
 }
@@ -455,8 +475,10 @@ void HcoSquadronShipViz::MoveAlongCurve(float _dt) {
 }
 
 void HcoSquadronShipViz::OrientFromDisplacement(const HcoSquadron& _squadron, float _dt) {
-    if (_squadron.Speed() > 0.0f && !(position == previousPosition)) SetRotation(HeadingTowards(position - previousPosition));
-    if (!(targetPosition == position)) SetRotation(RotateTowards(rotation, HeadingTowards(targetPosition - position), 60.0f * _dt));
+    if (_squadron.Speed() > 0.0f && !(position == previousPosition))
+        SetRotation(HeadingTowards(position - previousPosition));
+    if (!(targetPosition == position))
+        SetRotation(RotateTowards(rotation, HeadingTowards(targetPosition - position), 60.0f * _dt));
 }
 
 void HcoSquadronShipViz::UpdateMoving(const HcoSquadron& _squadron, float _dt) {
@@ -505,7 +527,8 @@ void HcoSquadronShipViz::UpdateMoving(const HcoSquadron& _squadron, float _dt) {
         speedPerSec = startingSpeedPerSec + 0.3f * accelerationPerSec;
     } else {
         speedPerSec += _dt * accelerationPerSec;
-        if (!_squadron.HasRangedTarget() && _squadron.EngagedTargetHco() == nullptr) cap *= maxMovementSpeedFactor;
+        if (!_squadron.HasRangedTarget() && _squadron.EngagedTargetHco() == nullptr)
+            cap *= maxMovementSpeedFactor;
         if (distance > 0.7f) cap *= 3.0f;
     }
     speedPerSec = std::clamp(speedPerSec, 0.0f, std::max(cap, 0.0f));
@@ -519,7 +542,8 @@ void HcoSquadronShipViz::UpdateFakeFire(const HcoSquadron& _squadron, float _dt)
     }
     if (fireTimer == -1.0f) fireTimer = Engine::UnseededRandom::Range(0.0f, fireDelay);
     fireTimer += _dt;
-    if (fireTimer > fireDelay && fireTimer > fireDelay + cosmetics.delayBetweenShot * static_cast<float>(fireCounter)) {
+    if (fireTimer > fireDelay &&
+        fireTimer > fireDelay + cosmetics.delayBetweenShot * static_cast<float>(fireCounter)) {
         FireOneShot(_squadron);
         ++fireCounter;
         if (fireCounter >= cosmetics.shotByFire) {
@@ -537,9 +561,12 @@ void HcoSquadronShipViz::FireOneShot(const HcoSquadron& _squadron) {
     const IWithPosition* aim = target;
     if (!cosmetics.targetMainHcoCenter && target->Kind() == HexCellObjectKind::Squadron) {
         if (const BattlefieldUI* hub = BattlefieldUI::Instance()) {
-            if (const HcoSquadronViz* enemy = hub->GetSquadronVizFromSquadron(static_cast<const HcoSquadron*>(target))) {
+            if (const HcoSquadronViz* enemy =
+                    hub->GetSquadronVizFromSquadron(static_cast<const HcoSquadron*>(target))) {
                 const auto& ships = enemy->SquadronShipVizList();
-                if (!ships.empty()) aim = ships[static_cast<std::size_t>(Engine::UnseededRandom::Range(0, static_cast<int>(ships.size())))];
+                if (!ships.empty())
+                    aim = ships[static_cast<std::size_t>(
+                        Engine::UnseededRandom::Range(0, static_cast<int>(ships.size())))];
             }
         }
     }
@@ -592,7 +619,8 @@ void HcoSquadronShipViz::DestroyShip() {
         direction = direction.Normalized();
     } else {
         do {
-            direction = {Engine::UnseededRandom::Range(-1.0f, 1.0f), Engine::UnseededRandom::Range(-1.0f, 1.0f),
+            direction = {Engine::UnseededRandom::Range(-1.0f, 1.0f),
+                         Engine::UnseededRandom::Range(-1.0f, 1.0f),
                          Engine::UnseededRandom::Range(-1.0f, 1.0f)};
         } while (direction.SqrMagnitude() > 1.0f);
     }
@@ -603,7 +631,8 @@ void HcoSquadronShipViz::DestroyShip() {
     deathEndRotation = Quaternion::Euler(params.RandomGlideRotation());
     deathElapsed = 0.0f;
     dying = true;
-    StartAlphaSequence(0.0f, std::max({0.0f, deathDuration, -params.DelayBeforeFade()}), params.DelayBeforeFade());
+    StartAlphaSequence(0.0f, std::max({0.0f, deathDuration, -params.DelayBeforeFade()}),
+                       params.DelayBeforeFade());
 }
 
 void HcoSquadronShipViz::SpawnDebris(const ShipVizDestructionParams& _params) {
@@ -611,7 +640,8 @@ void HcoSquadronShipViz::SpawnDebris(const ShipVizDestructionParams& _params) {
     if (debris == nullptr) return;
     Engine::GameObject* instance =
         PooledEffects::Spawn(*debris, gameObject().Parent(), transform().Position(), transform().Rotation());
-    if (instance == nullptr || instance->GetComponent<InfoPanels::SquadronDestructionColor>() == nullptr) return;
+    if (instance == nullptr || instance->GetComponent<InfoPanels::SquadronDestructionColor>() == nullptr)
+        return;
     // A wreck's sprite lies one of four ways: as drawn, or flipped along one axis or both.
     if (auto* sprite = instance->GetComponent<Engine::SpriteRenderer>()) {
         const int outcome = Engine::UnseededRandom::Range(0, 4);
@@ -633,14 +663,17 @@ void HcoSquadronShipViz::StepDeath(float _dt) {
 }
 
 void HcoSquadronShipViz::PushTrail(bool _moving, float _dt) {
-    if (!_moving) trailWidthMultiplier *= std::max(0.0f, (0.5f - _dt) * 2.0f);
-    else trailWidthMultiplier = 1.0f;
+    if (!_moving)
+        trailWidthMultiplier *= std::max(0.0f, (0.5f - _dt) * 2.0f);
+    else
+        trailWidthMultiplier = 1.0f;
     for (std::size_t i = TRAIL_POINTS - 1; i > 0; --i) trailPoints[i] = trailPoints[i - 1];
     trailPoints[0] = position;
     if (trail == nullptr) return;
     if (Engine::VectorShape* shape = trail->ShapeAt(0)) {
         // The trail's points are in the ship's own space, which follows the ship.
-        for (std::size_t i = 0; i < TRAIL_POINTS && i < shape->points.size(); ++i) shape->points[i] = trailPoints[i] - position;
+        for (std::size_t i = 0; i < TRAIL_POINTS && i < shape->points.size(); ++i)
+            shape->points[i] = trailPoints[i] - position;
         shape->style.strokeWidth = trailBaseWidth * trailWidthMultiplier;
     }
 }

@@ -24,7 +24,7 @@
 namespace Velmora::Engine {
 class Animator;
 class VectorShapeRenderer;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::Fight {
 
@@ -70,8 +70,8 @@ public:
     float maxMovementSpeedFactor = 2.7f;
 
     // Sets the ship up for its squadron visual; `_pool` is the pool it goes back to.
-    virtual void Init(HcoSquadronViz& _squadronViz, Engine::Vector3 _offset, SquadronFormationType _formationType,
-                      std::shared_ptr<VisualPool> _pool);
+    virtual void Init(HcoSquadronViz& _squadronViz, Engine::Vector3 _offset,
+                      SquadronFormationType _formationType, std::shared_ptr<VisualPool> _pool);
     virtual void Reset();
     // Back to its pool (or destroyed when it came from none).
     virtual void Remove();

@@ -8,7 +8,8 @@ namespace Velmora::Fight {
 
 void HcoSquadronStateVizualizer::Awake() {
     // A component wakes only on an active object, so every waking is the fault reported here.
-    if (gameObject().ActiveSelf()) Engine::PlatformLog::Assert("State visualizer should not be active as a default state");
+    if (gameObject().ActiveSelf())
+        Engine::PlatformLog::Assert("State visualizer should not be active as a default state");
 }
 
 void HcoSquadronStateVizualizer::DeactivateHcoStateVisualizer() {

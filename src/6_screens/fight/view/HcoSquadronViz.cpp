@@ -49,18 +49,23 @@ using Tools::Audio::WwiseEventLinkNames;
 
 namespace {
 
-const FightConfiguration* FightSettings() { return &FightTuning::Fight(); }
+const FightConfiguration* FightSettings() {
+    return &FightTuning::Fight();
+}
 
 std::string Lower(std::string_view _text) {
     std::string text(_text);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
     return text;
 }
 
 // The colour a status effect's ring is drawn in.
 Engine::Color EffectColor(std::string_view _key) {
-    if (_key == HcoSquadronViz::FREEZE_EFFECT || _key == HcoSquadronViz::STASIS_EFFECT) return {0.55f, 0.85f, 1.0f, 0.9f};
-    if (_key == HcoSquadronViz::STUN_EFFECT || _key == HcoSquadronViz::TESLA_EFFECT) return {1.0f, 0.85f, 0.3f, 0.9f};
+    if (_key == HcoSquadronViz::FREEZE_EFFECT || _key == HcoSquadronViz::STASIS_EFFECT)
+        return {0.55f, 0.85f, 1.0f, 0.9f};
+    if (_key == HcoSquadronViz::STUN_EFFECT || _key == HcoSquadronViz::TESLA_EFFECT)
+        return {1.0f, 0.85f, 0.3f, 0.9f};
     if (_key == HcoSquadronViz::INVINCIBLE_EFFECT) return {1.0f, 0.95f, 0.6f, 0.9f};
     if (_key == HcoSquadronViz::REGEN_EFFECT) return {0.36f, 0.82f, 0.55f, 0.9f};
     if (_key == HcoSquadronViz::POISON_EFFECT) return {0.6f, 0.9f, 0.3f, 0.9f};
@@ -77,7 +82,8 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
     object.AddComponent<Engine::StateMachineComponent>().SetGraph(HcoSquadronVizStateBridge::Graph());
     auto& viz = object.AddComponent<HcoSquadronViz>();
     const FightViewStyle& style = FightViewStyle::Get();
-    viz.selectionRing = &FightShapes::Disc(object, "Selection", 0.36f, FightShapes::Stroke(0.02f), FightShapes::ORDER_UNIT);
+    viz.selectionRing =
+        &FightShapes::Disc(object, "Selection", 0.36f, FightShapes::Stroke(0.02f), FightShapes::ORDER_UNIT);
     viz.renderersToTeamColor.push_back(viz.selectionRing);
     // Drawn in the reference colour, recoloured with the team's by a colour replacement.
     for (Engine::VectorShapeRenderer* renderer : viz.renderersToTeamColor) {
@@ -85,13 +91,13 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
         renderer->gameObject().AddComponent<Rendering::SpriteColorReplacer>();
     }
     viz.shieldViz = &ShieldViz::Create(object, style.shield.radius);
-    viz.criticalSprite = &FightShapes::Outline(object, "Jammed", FightShapes::Polygon(4, 0.08f), FightShapes::Fill(),
-                                               FightShapes::ORDER_LABEL);
+    viz.criticalSprite = &FightShapes::Outline(object, "Jammed", FightShapes::Polygon(4, 0.08f),
+                                               FightShapes::Fill(), FightShapes::ORDER_LABEL);
     viz.criticalSprite->transform().SetLocalPosition({0.0f, 0.34f, 0.0f});
     viz.criticalSprite->color = FightShapes::Palette("DefaultWarning");
     viz.criticalSprite->gameObject().SetActive(false);
-    viz.underAttackMele = &FightShapes::Outline(object, "UnderAttackMele", FightShapes::Polygon(3, 0.06f), FightShapes::Fill(),
-                                                FightShapes::ORDER_LABEL);
+    viz.underAttackMele = &FightShapes::Outline(object, "UnderAttackMele", FightShapes::Polygon(3, 0.06f),
+                                                FightShapes::Fill(), FightShapes::ORDER_LABEL);
     viz.underAttackMele->transform().SetLocalPosition({-0.28f, 0.28f, 0.0f});
     viz.underAttackRanged = &FightShapes::Outline(object, "UnderAttackRanged", FightShapes::Polygon(3, 0.06f),
                                                   FightShapes::Stroke(0.02f), FightShapes::ORDER_LABEL);
@@ -103,11 +109,14 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
     // The arc, its arrows and the path are drawn in the battlefield's space, not the squadron's.
     viz.battlefieldSpace = &object.CreateChild("BattlefieldSpace");
     Engine::GameObject& space = *viz.battlefieldSpace;
-    viz.rangeLine = &FightShapes::Line(space, "RangeLine", TRAJECTORY_RESOLUTION, style.rangeArc.width, FightShapes::ORDER_PATH + 3);
+    viz.rangeLine = &FightShapes::Line(space, "RangeLine", TRAJECTORY_RESOLUTION, style.rangeArc.width,
+                                       FightShapes::ORDER_PATH + 3);
     const float a = style.rangeArc.arrowSize;
-    viz.rangeArrow = &FightShapes::Outline(space, "RangeArrow", {{0.0f, a, 0.0f}, {a * 0.7f, -a * 0.6f, 0.0f}, {-a * 0.7f, -a * 0.6f, 0.0f}},
-                                           FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
-    viz.rangeArrowStart = &FightShapes::Disc(space, "RangeArrowStart", a * 0.4f, FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
+    viz.rangeArrow = &FightShapes::Outline(
+        space, "RangeArrow", {{0.0f, a, 0.0f}, {a * 0.7f, -a * 0.6f, 0.0f}, {-a * 0.7f, -a * 0.6f, 0.0f}},
+        FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
+    viz.rangeArrowStart = &FightShapes::Disc(space, "RangeArrowStart", a * 0.4f, FightShapes::Fill(),
+                                             FightShapes::ORDER_PATH + 3);
     // The target line is the contours' fight interface: its pass outlines it while it shows.
     for (Engine::VectorShapeRenderer* mark : {viz.rangeLine, viz.rangeArrow, viz.rangeArrowStart})
         mark->gameObject().SetLayer(ContourGenerator::ATTACK_UI);
@@ -122,9 +131,10 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
     return viz;
 }
 
-void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool, const std::shared_ptr<HcoSquadron>& _squadron,
-                          SquadronFormationType _formation, int _squadronCount, int _minAliveSquadron,
-                          Engine::GameObject& _holder, std::shared_ptr<VisualPool> _shipPool) {
+void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool,
+                          const std::shared_ptr<HcoSquadron>& _squadron, SquadronFormationType _formation,
+                          int _squadronCount, int _minAliveSquadron, Engine::GameObject& _holder,
+                          std::shared_ptr<VisualPool> _shipPool) {
     squadronVizPrefab = std::move(_squadronVizPool);
     squadron = _squadron;
     createdAt = Engine::Time::TimeSinceStart();
@@ -135,35 +145,44 @@ void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool, const st
     transform().SetLocalPosition({_squadron->Position().x, _squadron->Position().y, 0.0f});
     transform().SetLocalRotation(Engine::Quaternion::Identity());
     PlaceBattlefieldSpace();
-    subscriptions.push_back(_squadron->OnLifeChanged.Subscribe([this](HexCellObject&, float) { ApplyShipCount(); }));
-    subscriptions.push_back(_squadron->OnBeingJammed.Subscribe([this] { criticalSprite->gameObject().SetActive(true); }));
-    subscriptions.push_back(_squadron->OnBeingUnjammed.Subscribe([this] { criticalSprite->gameObject().SetActive(false); }));
+    subscriptions.push_back(
+        _squadron->OnLifeChanged.Subscribe([this](HexCellObject&, float) { ApplyShipCount(); }));
+    subscriptions.push_back(
+        _squadron->OnBeingJammed.Subscribe([this] { criticalSprite->gameObject().SetActive(true); }));
+    subscriptions.push_back(
+        _squadron->OnBeingUnjammed.Subscribe([this] { criticalSprite->gameObject().SetActive(false); }));
     subscriptions.push_back(_squadron->OnRemove().Subscribe([this](IRemovableUpdatable&) { Remove(); }));
     subscriptions.push_back(_squadron->OnParasiteChanged.Subscribe([this](HexCellObject& _unit) {
         if (_unit.ParasitedHco() != nullptr) Remove();
     }));
     // A capturable battery fires only once its turrets are deployed on screen.
-    if (_squadron->IsCapturable()) HcoAbstractBattlefieldCapturable::SetViewReadinessQuery(&HcoSquadronViz::AreShipsReadyToFire);
+    if (_squadron->IsCapturable())
+        HcoAbstractBattlefieldCapturable::SetViewReadinessQuery(&HcoSquadronViz::AreShipsReadyToFire);
     if (stateBridge == nullptr) stateBridge = std::make_shared<HcoSquadronVizStateBridge>(gameObject());
     stateBridge->Bind(_squadron);
-    gameObject().SetName(std::to_string(_squadron->Id()) + "_" + std::string(PlayerStatus::TeamExtensions::Name(_squadron->Team())));
+    gameObject().SetName(std::to_string(_squadron->Id()) + "_" +
+                         std::string(PlayerStatus::TeamExtensions::Name(_squadron->Team())));
     fullSquadronShipCount = _squadronCount;
     minSquadronAliveShips = _minAliveSquadron;
     shipVizPrefabDef = std::move(_shipPool);
     const int count = std::min(AliveShips(), fullSquadronShipCount);
-    const std::vector<Engine::Vector2> offsets = SquadronFormationTypeExtensions::GetPositions(_formation, count);
+    const std::vector<Engine::Vector2> offsets =
+        SquadronFormationTypeExtensions::GetPositions(_formation, count);
     for (int i = 0; i < count; ++i) {
-        const Engine::Vector2 offset = i < static_cast<int>(offsets.size()) ? offsets[static_cast<std::size_t>(i)] : Engine::Vector2{};
+        const Engine::Vector2 offset =
+            i < static_cast<int>(offsets.size()) ? offsets[static_cast<std::size_t>(i)] : Engine::Vector2{};
         CreateShip(i, {offset.x, offset.y, 0.0f}, _formation, _holder);
     }
-    subscriptions.push_back(_squadron->OnSelectionChanged().Subscribe([this](ISelectable&) { RefreshRangedArc(); }));
-    subscriptions.push_back(_squadron->OnHoveredChanged.Subscribe([this](IHexCellObject&) { RefreshRangedArc(); }));
+    subscriptions.push_back(
+        _squadron->OnSelectionChanged().Subscribe([this](ISelectable&) { RefreshRangedArc(); }));
+    subscriptions.push_back(
+        _squadron->OnHoveredChanged.Subscribe([this](IHexCellObject&) { RefreshRangedArc(); }));
     subscriptions.push_back(_squadron->OnHasActionPendingChanged().Subscribe(
         [this](ISelectable&) { onHasActionPendingChanged.Raise(*this); }));
     rangedSoundKey.clear();
     if (_squadron->HasRangedWeapon() && _squadron->SquadronDef() != nullptr) {
-        const auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(*_squadron->SquadronDef(),
-                                                                         SquadronDefinition::RANGED_WEAPON_CONTEXT);
+        const auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(
+            *_squadron->SquadronDef(), SquadronDefinition::RANGED_WEAPON_CONTEXT);
         if (key) rangedSoundKey = *key;
         subscriptions.push_back(_squadron->RangedWeapon()->OnProjectileCreated.Subscribe(
             [this](Weapon&, const std::shared_ptr<Projectile>&) {
@@ -174,37 +193,47 @@ void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool, const st
     ApplyShipCount();
     HideRangedTarget();
     shieldViz->Init(_squadron);
-    subscriptions.push_back(_squadron->AttributeSet().OnModifierAdded.Subscribe([this](HcoAttribute, const auto& _modifier) {
-        ModifierAddedCb(_modifier.Key() ? std::string_view(*_modifier.Key()) : std::string_view(),
-                        _modifier.SubKey() ? std::string_view(*_modifier.SubKey()) : std::string_view());
-    }));
-    subscriptions.push_back(_squadron->AttributeSet().OnModifierRemoved.Subscribe([this](HcoAttribute, const auto& _modifier) {
-        ModifierRemovedCb(false, _modifier.Key() ? std::string_view(*_modifier.Key()) : std::string_view(),
-                          _modifier.SubKey() ? std::string_view(*_modifier.SubKey()) : std::string_view());
-    }));
-    if (Weapon* weapon = _squadron->SkirmishWeapon()) {
-        subscriptions.push_back(weapon->AttributeSet().OnModifierAdded.Subscribe([this](auto, const auto& _modifier) {
+    subscriptions.push_back(
+        _squadron->AttributeSet().OnModifierAdded.Subscribe([this](HcoAttribute, const auto& _modifier) {
             ModifierAddedCb(_modifier.Key() ? std::string_view(*_modifier.Key()) : std::string_view(),
                             _modifier.SubKey() ? std::string_view(*_modifier.SubKey()) : std::string_view());
         }));
-        subscriptions.push_back(weapon->AttributeSet().OnModifierRemoved.Subscribe([this](auto, const auto& _modifier) {
-            ModifierRemovedCb(true, _modifier.Key() ? std::string_view(*_modifier.Key()) : std::string_view(),
-                              _modifier.SubKey() ? std::string_view(*_modifier.SubKey()) : std::string_view());
+    subscriptions.push_back(
+        _squadron->AttributeSet().OnModifierRemoved.Subscribe([this](HcoAttribute, const auto& _modifier) {
+            ModifierRemovedCb(
+                false, _modifier.Key() ? std::string_view(*_modifier.Key()) : std::string_view(),
+                _modifier.SubKey() ? std::string_view(*_modifier.SubKey()) : std::string_view());
         }));
+    if (Weapon* weapon = _squadron->SkirmishWeapon()) {
+        subscriptions.push_back(
+            weapon->AttributeSet().OnModifierAdded.Subscribe([this](auto, const auto& _modifier) {
+                ModifierAddedCb(
+                    _modifier.Key() ? std::string_view(*_modifier.Key()) : std::string_view(),
+                    _modifier.SubKey() ? std::string_view(*_modifier.SubKey()) : std::string_view());
+            }));
+        subscriptions.push_back(
+            weapon->AttributeSet().OnModifierRemoved.Subscribe([this](auto, const auto& _modifier) {
+                ModifierRemovedCb(
+                    true, _modifier.Key() ? std::string_view(*_modifier.Key()) : std::string_view(),
+                    _modifier.SubKey() ? std::string_view(*_modifier.SubKey()) : std::string_view());
+            }));
     }
-    subscriptions.push_back(_squadron->OnVisibilityChanged.Subscribe([this](HexCellObject&) { OnVisibilityChangedCb(); }));
+    subscriptions.push_back(
+        _squadron->OnVisibilityChanged.Subscribe([this](HexCellObject&) { OnVisibilityChangedCb(); }));
     initialized = true;
     RefreshTeamColor();
 }
 
-void HcoSquadronViz::CreateShip(int _index, Engine::Vector3 _offset, SquadronFormationType _formation, Engine::GameObject& _holder) {
+void HcoSquadronViz::CreateShip(int _index, Engine::Vector3 _offset, SquadronFormationType _formation,
+                                Engine::GameObject& _holder) {
     if (shipVizPrefabDef == nullptr) return;
     Engine::GameObject& object = shipVizPrefabDef->Take(_holder);
     auto* ship = object.GetComponent<HcoSquadronShipViz>();
     if (ship == nullptr) return;
     squadronShipVizList.push_back(ship);
     ship->Init(*this, _offset, _formation, shipVizPrefabDef);
-    if (const HcoSquadron* unit = Squadron().get()) object.SetName(unit->DebugName() + "_ship" + std::to_string(_index));
+    if (const HcoSquadron* unit = Squadron().get())
+        object.SetName(unit->DebugName() + "_ship" + std::to_string(_index));
     // The model's close-combat shots leave from the first ship.
     if (_index == 0) ship->BindSkirmishWeaponSource();
 }
@@ -216,7 +245,8 @@ float HcoSquadronViz::LifePercentage() const {
 }
 
 int HcoSquadronViz::AliveShips() const {
-    const float share = std::clamp(LifePercentage(), 0.0f, 1.0f) * static_cast<float>(fullSquadronShipCount - minSquadronAliveShips);
+    const float share = std::clamp(LifePercentage(), 0.0f, 1.0f) *
+                        static_cast<float>(fullSquadronShipCount - minSquadronAliveShips);
     // Halves go to the even neighbour.
     return minSquadronAliveShips + static_cast<int>(std::nearbyint(share));
 }
@@ -260,8 +290,12 @@ const std::vector<HexCell*>& HcoSquadronViz::CellsPath() const {
     return unit != nullptr ? unit->CellsPath() : none;
 }
 
-std::shared_ptr<HexCellObject> HcoSquadronViz::MovableUnit() const { return squadron.lock(); }
-const void* HcoSquadronViz::MovableIdentity() const { return Squadron().get(); }
+std::shared_ptr<HexCellObject> HcoSquadronViz::MovableUnit() const {
+    return squadron.lock();
+}
+const void* HcoSquadronViz::MovableIdentity() const {
+    return Squadron().get();
+}
 
 std::shared_ptr<HexCellObject> HcoSquadronViz::TargetToChase() const {
     const HcoSquadron* unit = Squadron().get();
@@ -324,7 +358,8 @@ bool HcoSquadronViz::IsPhalanxTortoiseBoost(std::string_view _key, std::string_v
     return _key == "MutatorPhalanx" && _subKey == "MutatorPhalanxTortoise";
 }
 
-std::string HcoSquadronViz::GetEffectKeyFromModifier(std::string_view _modifierKey, std::string_view _subKey) {
+std::string HcoSquadronViz::GetEffectKeyFromModifier(std::string_view _modifierKey,
+                                                     std::string_view _subKey) {
     if (_modifierKey == "Stasis") return std::string(STASIS_EFFECT);
     if (_modifierKey == "Regen") return std::string(REGEN_EFFECT);
     if (_modifierKey == "Stun") return std::string(_subKey == "Freeze" ? FREEZE_EFFECT : STUN_EFFECT);
@@ -369,22 +404,28 @@ const HcoSquadronViz::SpawnedEffect* HcoSquadronViz::FindEffect(std::string_view
     return nullptr;
 }
 
-bool HcoSquadronViz::HasEffect(std::string_view _effectKey) const { return FindEffect(_effectKey) != nullptr; }
+bool HcoSquadronViz::HasEffect(std::string_view _effectKey) const {
+    return FindEffect(_effectKey) != nullptr;
+}
 
 bool HcoSquadronViz::IsEffectShown(std::string_view _effectKey) const {
     const SpawnedEffect* effect = FindEffect(_effectKey);
-    return effect != nullptr && effect->instance.Get() != nullptr && effect->instance->gameObject().ActiveSelf();
+    return effect != nullptr && effect->instance.Get() != nullptr &&
+           effect->instance->gameObject().ActiveSelf();
 }
 
 int HcoSquadronViz::ShownEffectCount() const {
-    return static_cast<int>(std::count_if(spawnedEffects.begin(), spawnedEffects.end(), [](const SpawnedEffect& _e) {
-        return _e.instance.Get() != nullptr && _e.instance->gameObject().ActiveSelf();
-    }));
+    return static_cast<int>(
+        std::count_if(spawnedEffects.begin(), spawnedEffects.end(), [](const SpawnedEffect& _e) {
+            return _e.instance.Get() != nullptr && _e.instance->gameObject().ActiveSelf();
+        }));
 }
 
 void HcoSquadronViz::ApplyEffect(std::string_view _effectKey) {
     SpawnedEffect* existing = FindEffect(_effectKey);
-    if (existing != nullptr && existing->instance.Get() != nullptr && existing->instance->gameObject().ActiveSelf()) return;
+    if (existing != nullptr && existing->instance.Get() != nullptr &&
+        existing->instance->gameObject().ActiveSelf())
+        return;
     if (EffectTemplateId(_effectKey).empty()) return;
     const HcoSquadron* unit = Squadron().get();
     EffectRingViz* instance = nullptr;
@@ -412,7 +453,8 @@ void HcoSquadronViz::SpawnAttachment(SpawnedEffect& _effect) {
     Engine::GameObject& object = pool->Take(gameObject());
     object.transform().SetLocalPosition({});
     // The links keep to the battlefield's orientation, whichever way the squadron faces.
-    if (const Engine::GameObject* parent = gameObject().Parent()) object.transform().SetRotation(parent->transform().Rotation());
+    if (const Engine::GameObject* parent = gameObject().Parent())
+        object.transform().SetRotation(parent->transform().Rotation());
     auto* attachable = object.GetComponent<UI::AbstractAttachable<HexCellObject>>();
     if (attachable == nullptr) {
         pool->Give(object);
@@ -453,7 +495,8 @@ void HcoSquadronViz::ModifierAddedCb(std::string_view _key, std::string_view _su
     ApplyEffect(GetEffectKeyFromModifier(_key, _subKey));
 }
 
-void HcoSquadronViz::ModifierRemovedCb(bool _skirmishWeapon, std::string_view _key, std::string_view _subKey) {
+void HcoSquadronViz::ModifierRemovedCb(bool _skirmishWeapon, std::string_view _key,
+                                       std::string_view _subKey) {
     const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr) return;
     const Tools::ModifierKey key = _key.empty() ? Tools::ModifierKey() : Tools::ModifierKey(_key);
@@ -506,7 +549,8 @@ void HcoSquadronViz::RefreshTeamColor() {
         replacement->SetMinColor(team);
         replacement->SetMaxColor(team);
     }
-    if (selectionRing != nullptr) selectionRing->color.a = SelectionFeedBackDisplayed() ? (selected ? 1.0f : 0.5f) : 0.0f;
+    if (selectionRing != nullptr)
+        selectionRing->color.a = SelectionFeedBackDisplayed() ? (selected ? 1.0f : 0.5f) : 0.0f;
 }
 
 Engine::Color HcoSquadronViz::TeamColorShown() const {
@@ -527,16 +571,20 @@ void HcoSquadronViz::GetTrajectoryPoints(Engine::Vector3 _start, Engine::Vector3
     for (int i = 1; i < n - 1; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n);
         const Engine::Vector3 p = _start + (_end - _start) * t;
-        _out[static_cast<std::size_t>(i)] = {p.x, p.y,
-                                             lift * std::sin(static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(n))};
+        _out[static_cast<std::size_t>(i)] = {
+            p.x, p.y,
+            lift * std::sin(static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(n))};
     }
 }
 
-bool HcoSquadronViz::IsRangedTargetShown() const { return rangeLine != nullptr && rangeLine->gameObject().ActiveSelf(); }
+bool HcoSquadronViz::IsRangedTargetShown() const {
+    return rangeLine != nullptr && rangeLine->gameObject().ActiveSelf();
+}
 
 void HcoSquadronViz::HideRangedTarget() {
     for (auto* renderer : {rangeLine, rangeArrow, rangeArrowStart}) {
-        if (renderer != nullptr && renderer->gameObject().ActiveSelf()) renderer->gameObject().SetActive(false);
+        if (renderer != nullptr && renderer->gameObject().ActiveSelf())
+            renderer->gameObject().SetActive(false);
     }
 }
 
@@ -556,14 +604,17 @@ void HcoSquadronViz::ShowRangedTarget() {
     const float correction = s.y == e.y ? -90.0f : (s.y - e.y > 0.0f ? 90.0f : -90.0f);
     GetTrajectoryPoints(s, e, Engine::Vector3::Distance(s, e), trajectory);
     if (Engine::VectorShape* line = rangeLine->ShapeAt(0)) {
-        for (std::size_t i = 0; i < trajectory.size() && i < line->points.size(); ++i) line->points[i] = trajectory[i];
+        for (std::size_t i = 0; i < trajectory.size() && i < line->points.size(); ++i)
+            line->points[i] = trajectory[i];
     }
-    rangeLine->color = FightShapes::WithAlpha(PlayerStatus::TeamExtensions::GetTeamColor(unit->Team()), 0.85f);
+    rangeLine->color =
+        FightShapes::WithAlpha(PlayerStatus::TeamExtensions::GetTeamColor(unit->Team()), 0.85f);
     rangeArrow->color = rangeLine->color;
     rangeArrowStart->color = rangeLine->color;
     rangeArrowStart->transform().SetLocalPosition(trajectory[0]);
     rangeArrow->transform().SetLocalPosition({e.x, e.y, 0.0f});
-    rangeArrow->transform().SetLocalRotation(Engine::Quaternion::AngleAxis(angle + correction, {0.0f, 0.0f, 1.0f}));
+    rangeArrow->transform().SetLocalRotation(
+        Engine::Quaternion::AngleAxis(angle + correction, {0.0f, 0.0f, 1.0f}));
 }
 
 void HcoSquadronViz::RefreshRangedArc() {
@@ -576,9 +627,15 @@ void HcoSquadronViz::RefreshRangedArc() {
     }
 }
 
-bool HcoSquadronViz::IsJammedShown() const { return criticalSprite != nullptr && criticalSprite->gameObject().ActiveSelf(); }
-bool HcoSquadronViz::IsUnderAttackMeleeShown() const { return underAttackMele->gameObject().ActiveSelf(); }
-bool HcoSquadronViz::IsUnderAttackRangedShown() const { return underAttackRanged->gameObject().ActiveSelf(); }
+bool HcoSquadronViz::IsJammedShown() const {
+    return criticalSprite != nullptr && criticalSprite->gameObject().ActiveSelf();
+}
+bool HcoSquadronViz::IsUnderAttackMeleeShown() const {
+    return underAttackMele->gameObject().ActiveSelf();
+}
+bool HcoSquadronViz::IsUnderAttackRangedShown() const {
+    return underAttackRanged->gameObject().ActiveSelf();
+}
 
 bool HcoSquadronViz::ReceivesDamageOverTime() const {
     const HcoSquadron* unit = Squadron().get();
@@ -613,10 +670,13 @@ void HcoSquadronViz::RefreshPath() {
         return;
     }
     const Engine::Color primary = FightShapes::Palette(UI::ColorPalette::PRIMARY);
-    hexPathUI->UpdateColor(paused && unit->Hovered() ? primary : FightShapes::WithAlpha(primary, primary.a * 0.5f));
-    hexPathUI->RefreshUnitIcon(unit->SquadronDef() != nullptr ? unit->SquadronDef()->Id() : std::string_view());
+    hexPathUI->UpdateColor(paused && unit->Hovered() ? primary
+                                                     : FightShapes::WithAlpha(primary, primary.a * 0.5f));
+    hexPathUI->RefreshUnitIcon(unit->SquadronDef() != nullptr ? unit->SquadronDef()->Id()
+                                                              : std::string_view());
     const Engine::Vector3 cell = unit->MainCell()->Position();
-    hexPathUI->UpdatePath({cell.x, cell.y}, &unit->CellsPath(), unit->IsChasing(), unit->TargetToChase(), nullptr);
+    hexPathUI->UpdatePath({cell.x, cell.y}, &unit->CellsPath(), unit->IsChasing(), unit->TargetToChase(),
+                          nullptr);
     hexPathUI->RefreshPathTime(unit);
 }
 
@@ -644,31 +704,41 @@ void HcoSquadronViz::RefreshSounds() {
     if (!start && !stop) return;
     const float p = LifePercentage();
     const int quantity = p >= HIGH_QUANTITY_MIN_THRESOLD ? 0 : (p >= MEDIUM_QUANITITY_MIN_THRESOLD ? 1 : 2);
-    const auto pick = [&](WwiseEventLinkNames _high, WwiseEventLinkNames _medium, WwiseEventLinkNames _low, WwiseEventLinkNames _stop) {
+    const auto pick = [&](WwiseEventLinkNames _high, WwiseEventLinkNames _medium, WwiseEventLinkNames _low,
+                          WwiseEventLinkNames _stop) {
         if (stop) return _stop;
         return quantity == 0 ? _high : (quantity == 1 ? _medium : _low);
     };
     std::optional<WwiseEventLinkNames> link;
     switch (unit->GetSquadronType()) {
         case SquadronType::cruiser:
-            link = pick(WwiseEventLinkNames::CruiserMoveStartInHighQuantity, WwiseEventLinkNames::CruiserMoveStartInMediumQuantity,
-                        WwiseEventLinkNames::CruiserMoveStartInLowQuantity, WwiseEventLinkNames::CruiserMoveStop);
+            link = pick(WwiseEventLinkNames::CruiserMoveStartInHighQuantity,
+                        WwiseEventLinkNames::CruiserMoveStartInMediumQuantity,
+                        WwiseEventLinkNames::CruiserMoveStartInLowQuantity,
+                        WwiseEventLinkNames::CruiserMoveStop);
             break;
         case SquadronType::fighter:
-            link = pick(WwiseEventLinkNames::FighterMoveStartInHighQuantity, WwiseEventLinkNames::FighterMoveStartInMediumQuantity,
-                        WwiseEventLinkNames::FighterMoveStartInLowQuantity, WwiseEventLinkNames::FighterMoveStop);
+            link = pick(WwiseEventLinkNames::FighterMoveStartInHighQuantity,
+                        WwiseEventLinkNames::FighterMoveStartInMediumQuantity,
+                        WwiseEventLinkNames::FighterMoveStartInLowQuantity,
+                        WwiseEventLinkNames::FighterMoveStop);
             break;
         case SquadronType::drone:
-            link = pick(WwiseEventLinkNames::DroneMoveStartInHighQuantity, WwiseEventLinkNames::DroneMoveStartInMediumQuantity,
+            link = pick(WwiseEventLinkNames::DroneMoveStartInHighQuantity,
+                        WwiseEventLinkNames::DroneMoveStartInMediumQuantity,
                         WwiseEventLinkNames::DroneMoveStartInLowQuantity, WwiseEventLinkNames::DroneMoveStop);
             break;
         case SquadronType::frigate:
             if (unit->HasAbility(HcoAbilityName::Ram)) {
-                link = pick(WwiseEventLinkNames::Sfx_Driller_Move_Gen_High, WwiseEventLinkNames::Sfx_Driller_Move_Gen_Medium,
-                            WwiseEventLinkNames::Sfx_Driller_Move_Gen_Low, WwiseEventLinkNames::FrigateMoveStop);
+                link =
+                    pick(WwiseEventLinkNames::Sfx_Driller_Move_Gen_High,
+                         WwiseEventLinkNames::Sfx_Driller_Move_Gen_Medium,
+                         WwiseEventLinkNames::Sfx_Driller_Move_Gen_Low, WwiseEventLinkNames::FrigateMoveStop);
             } else {
-                link = pick(WwiseEventLinkNames::FrigateMoveStartInHighQuantity, WwiseEventLinkNames::FrigateMoveStartInMediumQuantity,
-                            WwiseEventLinkNames::FrigateMoveStartInLowQuantity, WwiseEventLinkNames::FrigateMoveStop);
+                link = pick(WwiseEventLinkNames::FrigateMoveStartInHighQuantity,
+                            WwiseEventLinkNames::FrigateMoveStartInMediumQuantity,
+                            WwiseEventLinkNames::FrigateMoveStartInLowQuantity,
+                            WwiseEventLinkNames::FrigateMoveStop);
             }
             break;
         case SquadronType::unknown:
@@ -705,7 +775,8 @@ void HcoSquadronViz::Update() {
     const bool melee = unit->IsTargetedByEnemiesFromMelee() && paused;
     const bool ranged = unit->IsTargetedByEnemiesFromRange() && paused;
     if (underAttackMele->gameObject().ActiveSelf() != melee) underAttackMele->gameObject().SetActive(melee);
-    if (underAttackRanged->gameObject().ActiveSelf() != ranged) underAttackRanged->gameObject().SetActive(ranged);
+    if (underAttackRanged->gameObject().ActiveSelf() != ranged)
+        underAttackRanged->gameObject().SetActive(ranged);
     RefreshRangedArc();
     RefreshTeamColor();
     shieldViz->Refresh();
@@ -730,8 +801,9 @@ void HcoSquadronViz::Remove() {
         if (unit->HasAbility(HcoAbilityName::Kamikaze)) {
             PlayKamikazeBlast(*unit);
         }
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(unit->Team() == Team::player ? WwiseEventLinkNames::FightPlayerSquadronDie
-                                                                                     : WwiseEventLinkNames::FightEnemySquadronDie,
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(unit->Team() == Team::player
+                                                            ? WwiseEventLinkNames::FightPlayerSquadronDie
+                                                            : WwiseEventLinkNames::FightEnemySquadronDie,
                                                         &gameObject());
     } else {
         RemoveShipsAtDeath(false);
@@ -749,7 +821,8 @@ void HcoSquadronViz::PlayKamikazeBlast(const HcoSquadron& _unit) {
     // shipped blast is drawn by the battlefield: a bright flash inside a wide shock ring.
     const PrefabDefinition* blast = PooledEffects::Find(KAMIKAZE_EXPLOSION_TEMPLATE);
     if (blast != nullptr && !CodeBuiltTemplates::Get().Contains(KAMIKAZE_EXPLOSION_TEMPLATE) &&
-        PooledEffects::Spawn(*blast, gameObject().Parent(), transform().Position(), Engine::Quaternion::Identity()) != nullptr)
+        PooledEffects::Spawn(*blast, gameObject().Parent(), transform().Position(),
+                             Engine::Quaternion::Identity()) != nullptr)
         return;
     BattlefieldUI* hub = BattlefieldUI::Instance();
     if (hub == nullptr) return;
@@ -776,10 +849,12 @@ void HcoSquadronViz::Reset() {
 bool HcoSquadronViz::AreShipsReadyToFire(const HexCellObject& _unit) {
     const BattlefieldUI* hub = BattlefieldUI::Instance();
     const auto* squadron = dynamic_cast<const HcoSquadron*>(&_unit);
-    const HcoSquadronViz* viz = hub != nullptr && squadron != nullptr ? hub->GetSquadronVizFromSquadron(squadron) : nullptr;
+    const HcoSquadronViz* viz =
+        hub != nullptr && squadron != nullptr ? hub->GetSquadronVizFromSquadron(squadron) : nullptr;
     if (viz == nullptr) return false;
     const auto& ships = viz->SquadronShipVizList();
-    return std::all_of(ships.begin(), ships.end(), [](const HcoSquadronShipViz* _ship) { return _ship->IsReadyToFire(); });
+    return std::all_of(ships.begin(), ships.end(),
+                       [](const HcoSquadronShipViz* _ship) { return _ship->IsReadyToFire(); });
 }
 
 std::string_view HcoSquadronViz::VisualStateName() const {
@@ -793,7 +868,9 @@ void HcoSquadronViz::OnDestroy() {
     initialized = false;
 }
 
-std::shared_ptr<HexCellObject> HcoSquadronViz::Hco() const { return squadron.lock(); }
+std::shared_ptr<HexCellObject> HcoSquadronViz::Hco() const {
+    return squadron.lock();
+}
 
 bool HcoSquadronViz::IsHovered() const {
     const std::shared_ptr<HcoSquadron> unit = squadron.lock();
@@ -804,6 +881,8 @@ void HcoSquadronViz::SetHovered(bool _hovered) {
     if (const std::shared_ptr<HcoSquadron> unit = squadron.lock()) unit->SetHovered(_hovered);
 }
 
-IHexPathUI* HcoSquadronViz::HexPathUI() { return hexPathUI; }
+IHexPathUI* HcoSquadronViz::HexPathUI() {
+    return hexPathUI;
+}
 
 }  // namespace Velmora::Fight

@@ -73,8 +73,8 @@ public:
     // Sets the visual up for a squadron: `_squadronVizPool` takes the visual back at its removal,
     // `_shipPool` gives and takes back its ships.
     void Init(std::shared_ptr<VisualPool> _squadronVizPool, const std::shared_ptr<HcoSquadron>& _squadron,
-              SquadronFormationType _formation, int _squadronCount, int _minAliveSquadron, Engine::GameObject& _holder,
-              std::shared_ptr<VisualPool> _shipPool);
+              SquadronFormationType _formation, int _squadronCount, int _minAliveSquadron,
+              Engine::GameObject& _holder, std::shared_ptr<VisualPool> _shipPool);
     void Reset();
     void Remove();
 
@@ -168,7 +168,8 @@ private:
         std::shared_ptr<VisualPool> attachmentPool;
     };
 
-    void CreateShip(int _index, Engine::Vector3 _offset, SquadronFormationType _formation, Engine::GameObject& _holder);
+    void CreateShip(int _index, Engine::Vector3 _offset, SquadronFormationType _formation,
+                    Engine::GameObject& _holder);
     void ApplyShipCount();
     void RemoveShipsAtDeath(bool _died);
     void PlayKamikazeBlast(const HcoSquadron& _unit);
@@ -200,7 +201,8 @@ private:
     bool wasMoving = false;
     bool shouldTriggerSoundAtPauseResume = false;
     bool initialized = false;
-    // Holds what is drawn in the battlefield's own space (the path, the arc): it undoes the visual's placement.
+    // Holds what is drawn in the battlefield's own space (the path, the arc): it undoes the visual's
+    // placement.
     Engine::GameObject* battlefieldSpace = nullptr;
     Fight::HexPathUI* hexPathUI = nullptr;
     ShieldViz* shieldViz = nullptr;

@@ -11,7 +11,9 @@
 
 namespace Velmora::Fight {
 
-HcoSquadronVizStateBridge::~HcoSquadronVizStateBridge() { Unbind(); }
+HcoSquadronVizStateBridge::~HcoSquadronVizStateBridge() {
+    Unbind();
+}
 
 std::shared_ptr<const Engine::StateMachineGraph> HcoSquadronVizStateBridge::Graph() {
     static std::shared_ptr<const Engine::StateMachineGraph> graph;
@@ -43,11 +45,14 @@ void HcoSquadronVizStateBridge::SendCurrentState() {
 }
 
 void HcoSquadronVizStateBridge::Unbind() {
-    if (const std::shared_ptr<HcoSquadron> unit = squadron.lock()) unit->UnRegisterFromStateMachineProvider(*this, false);
+    if (const std::shared_ptr<HcoSquadron> unit = squadron.lock())
+        unit->UnRegisterFromStateMachineProvider(*this, false);
     squadron.reset();
 }
 
-Engine::StateMachine* HcoSquadronVizStateBridge::FiniteStateMachine() { return Machine(); }
+Engine::StateMachine* HcoSquadronVizStateBridge::FiniteStateMachine() {
+    return Machine();
+}
 
 Engine::StateMachine* HcoSquadronVizStateBridge::Machine() const {
     Engine::GameObject* owner = object.Get();

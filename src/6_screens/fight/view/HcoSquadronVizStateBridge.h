@@ -10,7 +10,7 @@ namespace Velmora::Engine {
 class GameObject;
 class StateMachine;
 class StateMachineGraph;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::Fight {
 

@@ -51,15 +51,17 @@ namespace {
 
 constexpr int MAX_SHIELD_PIPS = 10;
 
-const FightConfiguration* FightSettings() { return &FightTuning::Fight(); }
+const FightConfiguration* FightSettings() {
+    return &FightTuning::Fight();
+}
 
 // The colour darkened by `_amount` (red, green and blue times 1 - amount) with that alpha.
 Engine::Color Dark(Engine::Color _color, float _amount, float _alpha) {
     return FightShapes::WithAlpha(FightShapes::Darken(_color, _amount), _alpha);
 }
 
-Engine::VectorShapeRenderer& Rectangle(Engine::GameObject& _parent, const char* _name, float _width, float _height,
-                                       Engine::VectorShapeStyle _style, int _order) {
+Engine::VectorShapeRenderer& Rectangle(Engine::GameObject& _parent, const char* _name, float _width,
+                                       float _height, Engine::VectorShapeStyle _style, int _order) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& renderer = object.AddComponent<Engine::VectorShapeRenderer>();
     renderer.Add(Engine::VectorShape::Rectangle({}, _width, _height, _style));
@@ -69,7 +71,8 @@ Engine::VectorShapeRenderer& Rectangle(Engine::GameObject& _parent, const char* 
 
 std::string Initial(std::string_view _text) {
     for (const char c : _text) {
-        if (std::isalpha(static_cast<unsigned char>(c))) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     }
     return {};
 }
@@ -79,11 +82,13 @@ std::string Initial(std::string_view _text) {
 HcoUI::~HcoUI() = default;
 
 int HcoUI::MaxBarSize() {
-    return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole() ? MAX_BAR_SIZE_MOBILE : MAX_BAR_SIZE;
+    return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole() ? MAX_BAR_SIZE_MOBILE
+                                                                                       : MAX_BAR_SIZE;
 }
 
 int HcoUI::LifeBarWidth(float _lifeMax) {
-    const float width = static_cast<float>(MaxBarSize()) * (_lifeMax - static_cast<float>(MIN_SQUADRON_HEALTH)) /
+    const float width = static_cast<float>(MaxBarSize()) *
+                            (_lifeMax - static_cast<float>(MIN_SQUADRON_HEALTH)) /
                             static_cast<float>(MAX_SQUADRON_HEALTH) +
                         static_cast<float>(MIN_BAR_SIZE);
     return static_cast<int>(Tools::FloatExtensions::ERound(width, 0));
@@ -116,45 +121,52 @@ void HcoUI::Build(const Parts& _parts) {
     }
     if (_parts.unitType) {
         unitType = &canvas->CreateChild("UnitType");
-        unitTypePlate = &FightShapes::Disc(*unitType, "Plate", shape.iconSize * 0.5f, FightShapes::FillAndStroke(0.35f, 0.8f), top + 1);
+        unitTypePlate = &FightShapes::Disc(*unitType, "Plate", shape.iconSize * 0.5f,
+                                           FightShapes::FillAndStroke(0.35f, 0.8f), top + 1);
         unitTypeLetter = &FightShapes::Label(*unitType, "Letter", shape.iconSize * 0.75f, top + 2);
     }
     if (_parts.abilityTimer && unitType != nullptr) {
         Engine::GameObject& ring = unitType->CreateChild("AbilityTimer");
         abilityTimerImage = &ring.AddComponent<Engine::VectorShapeRenderer>();
-        abilityTimerImage->Add(Engine::VectorShape::Arc({}, shape.iconSize * 0.5f + 1.2f, 90.0f, 90.0f, FightShapes::Stroke(1.1f)));
+        abilityTimerImage->Add(Engine::VectorShape::Arc({}, shape.iconSize * 0.5f + 1.2f, 90.0f, 90.0f,
+                                                        FightShapes::Stroke(1.1f)));
         abilityTimerImage->sortingOrder = top + 2;
     }
     if (_parts.lifeBar) {
         lifeBarContainer = &canvas->CreateChild("LifeBar");
         lifeBarBack = &Rectangle(*lifeBarContainer, "Back", 1.0f, h, FightShapes::Fill(), top + 1);
         lifeBarImage = &Rectangle(*lifeBarContainer, "Fill", 1.0f, h, FightShapes::Fill(), top + 2);
-        lifeBarBorderImage = &Rectangle(*lifeBarContainer, "Border", 1.0f, h, FightShapes::Stroke(0.8f), top + 3);
+        lifeBarBorderImage =
+            &Rectangle(*lifeBarContainer, "Border", 1.0f, h, FightShapes::Stroke(0.8f), top + 3);
     }
     if (_parts.healthTicks) {
         healthTickHolder = &canvas->CreateChild("HealthTicks");
         for (int i = 0; i < std::max(0, shape.tickCount); ++i) {
-            Rectangle(*healthTickHolder, "Tick", 1.0f, h, FightShapes::Stroke(0.45f), top + 4).color = {0.0f, 0.0f, 0.0f, 0.55f};
+            Rectangle(*healthTickHolder, "Tick", 1.0f, h, FightShapes::Stroke(0.45f), top + 4).color = {
+                0.0f, 0.0f, 0.0f, 0.55f};
         }
     }
     if (_parts.shield) {
         shieldUI = &canvas->CreateChild("ShieldPips");
         shieldPipsRenderer = &shieldUI->AddComponent<Engine::VectorShapeRenderer>();
         for (int i = 0; i < MAX_SHIELD_PIPS; ++i) {
-            shieldPipsRenderer->Add(Engine::VectorShape::Disc({shape.pipSize * 2.6f * static_cast<float>(i), 0.0f, 0.0f},
-                                                              shape.pipSize, FightShapes::FillAndStroke(1.0f, 0.5f)));
+            shieldPipsRenderer->Add(
+                Engine::VectorShape::Disc({shape.pipSize * 2.6f * static_cast<float>(i), 0.0f, 0.0f},
+                                          shape.pipSize, FightShapes::FillAndStroke(1.0f, 0.5f)));
         }
         shieldPipsRenderer->sortingOrder = top + 2;
         shieldPipsRenderer->color = FightShapes::Palette(UI::ColorPalette::PRIMARY);
     }
     if (_parts.cooldownBars) {
-        coolDownBar = &Rectangle(*canvas, "CoolDown", 1.0f, shape.cooldownHeight, FightShapes::Fill(), top + 2);
+        coolDownBar =
+            &Rectangle(*canvas, "CoolDown", 1.0f, shape.cooldownHeight, FightShapes::Fill(), top + 2);
         coolDownBar->color = {1.0f, 1.0f, 1.0f, 0.8f};
         aimingBar = &Rectangle(*canvas, "Aiming", 1.0f, shape.cooldownHeight, FightShapes::Fill(), top + 2);
         aimingBar->color = {1.0f, 0.78f, 0.3f, 0.9f};
     }
     if (_parts.abilitiesHolder) {
-        abilitiesHolder = &Rectangle(*canvas, "AbilitiesHolder", 1.0f, shape.abilitySize + 3.0f, FightShapes::Fill(), top);
+        abilitiesHolder =
+            &Rectangle(*canvas, "AbilitiesHolder", 1.0f, shape.abilitySize + 3.0f, FightShapes::Fill(), top);
     }
     if (_parts.timedAbility) {
         Engine::GameObject& container = canvas->CreateChild("TimedAbility");
@@ -170,26 +182,36 @@ void HcoUI::Build(const Parts& _parts) {
     }
     if (_parts.statusIcons) {
         const float size = shape.iconSize * 0.35f;
-        isDownIcon = &FightShapes::Outline(*canvas, "IsDown", {{-size, size * 0.6f, 0.0f}, {size, size * 0.6f, 0.0f}, {0.0f, -size, 0.0f}},
-                                           FightShapes::Fill(), top + 2)
+        isDownIcon = &FightShapes::Outline(
+                          *canvas, "IsDown",
+                          {{-size, size * 0.6f, 0.0f}, {size, size * 0.6f, 0.0f}, {0.0f, -size, 0.0f}},
+                          FightShapes::Fill(), top + 2)
                           .gameObject();
-        isDownIcon->GetComponent<Engine::VectorShapeRenderer>()->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
-        isUpIcon = &FightShapes::Outline(*canvas, "IsUp", {{-size, -size * 0.6f, 0.0f}, {0.0f, size, 0.0f}, {size, -size * 0.6f, 0.0f}},
-                                         FightShapes::Fill(), top + 2)
+        isDownIcon->GetComponent<Engine::VectorShapeRenderer>()->color =
+            FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
+        isUpIcon = &FightShapes::Outline(
+                        *canvas, "IsUp",
+                        {{-size, -size * 0.6f, 0.0f}, {0.0f, size, 0.0f}, {size, -size * 0.6f, 0.0f}},
+                        FightShapes::Fill(), top + 2)
                         .gameObject();
-        isUpIcon->GetComponent<Engine::VectorShapeRenderer>()->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_POSITIVE);
-        isStunnedIcon = &FightShapes::Disc(*canvas, "IsStunned", size, FightShapes::Stroke(0.8f), top + 2).gameObject();
+        isUpIcon->GetComponent<Engine::VectorShapeRenderer>()->color =
+            FightShapes::Palette(UI::ColorPalette::DEFAULT_POSITIVE);
+        isStunnedIcon =
+            &FightShapes::Disc(*canvas, "IsStunned", size, FightShapes::Stroke(0.8f), top + 2).gameObject();
         isStunnedIcon->GetComponent<Engine::VectorShapeRenderer>()->color = {1.0f, 0.9f, 0.35f, 1.0f};
     }
     if (_parts.attackIndicator) {
         attackIndicator = &canvas->CreateChild("AttackIndicator");
         attackIndicator->transform().SetLocalPosition({0.0f, -shape.offsetY, 0.0f});
         const float r = shape.offsetY * 0.95f;
-        attackIndicatorArrow = &FightShapes::Outline(*attackIndicator, "Arrow", {{-3.0f, r - 2.5f, 0.0f}, {0.0f, r + 3.0f, 0.0f}, {3.0f, r - 2.5f, 0.0f}},
-                                                     FightShapes::Fill(), top);
+        attackIndicatorArrow =
+            &FightShapes::Outline(*attackIndicator, "Arrow",
+                                  {{-3.0f, r - 2.5f, 0.0f}, {0.0f, r + 3.0f, 0.0f}, {3.0f, r - 2.5f, 0.0f}},
+                                  FightShapes::Fill(), top);
     }
     if (_parts.battlegroundFlag) {
-        capturablePower = &FightShapes::Disc(*canvas, "CapturablePower", shape.iconSize * 0.35f, FightShapes::Fill(), top + 2);
+        capturablePower = &FightShapes::Disc(*canvas, "CapturablePower", shape.iconSize * 0.35f,
+                                             FightShapes::Fill(), top + 2);
         battlegroundFlagTimerHolder = &gameObject().CreateChild("BattlegroundFlagTimers");
     }
     renderers.clear();
@@ -231,23 +253,27 @@ void HcoUI::Init(const std::shared_ptr<Fight::HexCellObject>& _hco) {
 
 void HcoUI::Subscribe(Fight::HexCellObject& _hco) {
     if (auto* flag = dynamic_cast<HcoAbstractBattlefieldCapturable*>(&_hco)) {
-        subscriptions.push_back(flag->OnCaptured.Subscribe([this](HcoAbstractBattlefieldCapturable&) { OnCapturableCapturedCb(); }));
+        subscriptions.push_back(flag->OnCaptured.Subscribe(
+            [this](HcoAbstractBattlefieldCapturable&) { OnCapturableCapturedCb(); }));
     }
     subscriptions.push_back(_hco.OnMoved.Subscribe([this](Fight::HexCellObject&) { UpdateUIPosition(); }));
-    subscriptions.push_back(_hco.OnLifeChanged.Subscribe([this](Fight::HexCellObject&, float) { UpdateLifeFilling(); }));
+    subscriptions.push_back(
+        _hco.OnLifeChanged.Subscribe([this](Fight::HexCellObject&, float) { UpdateLifeFilling(); }));
     subscriptions.push_back(_hco.OnRemove().Subscribe([this](IRemovableUpdatable&) { RemoveSelf(); }));
     subscriptions.push_back(_hco.OnParasiteChanged.Subscribe([this](Fight::HexCellObject& _unit) {
         // A unit that took another over has left its cell: its HUD goes.
         if (_unit.ParasitedHco() != nullptr) RemoveSelf();
     }));
-    subscriptions.push_back(_hco.OnStateChanged().Subscribe([this](Core::ModelState<HcoState>&, HcoState, HcoState _new) {
-        if (_new != HcoState::beingRemoved) RefreshRangeIndicatorVisibility(false);
-    }));
+    subscriptions.push_back(
+        _hco.OnStateChanged().Subscribe([this](Core::ModelState<HcoState>&, HcoState, HcoState _new) {
+            if (_new != HcoState::beingRemoved) RefreshRangeIndicatorVisibility(false);
+        }));
     subscriptions.push_back(_hco.OnSelectionChanged().Subscribe([this](ISelectable&) {
         RefreshRangeIndicatorVisibility(false);
         RefreshAttackIndicatorAlpha();
     }));
-    subscriptions.push_back(_hco.OnTargetChanged.Subscribe([this](Fight::HexCellObject&, Fight::HexCellObject*) { RefreshIndicatorTarget(); }));
+    subscriptions.push_back(_hco.OnTargetChanged.Subscribe(
+        [this](Fight::HexCellObject&, Fight::HexCellObject*) { RefreshIndicatorTarget(); }));
     subscriptions.push_back(_hco.OnTeamChanged().Subscribe([this](IHexCellObject&, Team) {
         UpdateBarColor();
         CreateGabarit();
@@ -262,7 +288,8 @@ void HcoUI::Subscribe(Fight::HexCellObject& _hco) {
         RefreshAttackIndicatorAlpha();
     }));
     if (shieldUI != nullptr) {
-        subscriptions.push_back(_hco.OnShieldChanged.Subscribe([this](Fight::HexCellObject&) { UpdateShieldPips(); }));
+        subscriptions.push_back(
+            _hco.OnShieldChanged.Subscribe([this](Fight::HexCellObject&) { UpdateShieldPips(); }));
     }
 }
 
@@ -277,7 +304,8 @@ void HcoUI::InitAbilities(Fight::HexCellObject& _hco) {
     std::size_t passives = 0;
     for (const auto& ability : _hco.Abilities().Abilities()) {
         if (ability->Kind() == HcoAbilityKind::Passive) {
-            if (passives < passiveAbilityVizList.size()) passiveAbilityVizList[passives++]->Init(ability->AbilityName(), _hco.Team(), definition);
+            if (passives < passiveAbilityVizList.size())
+                passiveAbilityVizList[passives++]->Init(ability->AbilityName(), _hco.Team(), definition);
             continue;
         }
         // Every later timed ability takes the same widget: the last one shows.
@@ -286,7 +314,8 @@ void HcoUI::InitAbilities(Fight::HexCellObject& _hco) {
             timedAbilityViz->Init(ability->AbilityName(), _hco.Team(), definition);
         }
     }
-    if (passives == 0 && !passiveAbilityVizList.empty()) SetActive(passiveAbilityVizList.front()->gameObject().Parent(), false);
+    if (passives == 0 && !passiveAbilityVizList.empty())
+        SetActive(passiveAbilityVizList.front()->gameObject().Parent(), false);
 }
 
 void HcoUI::InitUnitType(const Fight::HexCellObject& _hco) {
@@ -298,7 +327,8 @@ void HcoUI::InitUnitType(const Fight::HexCellObject& _hco) {
     if (const auto* squadron = dynamic_cast<const HcoSquadron*>(&_hco)) {
         letter = Initial(SquadronTypeExtensions::ToString(squadron->GetSquadronType()));
     } else if (_hco.Definition() != nullptr) {
-        letter = Initial(_hco.Definition()->Icon().empty() ? _hco.Definition()->Id() : _hco.Definition()->Icon());
+        letter =
+            Initial(_hco.Definition()->Icon().empty() ? _hco.Definition()->Id() : _hco.Definition()->Icon());
     } else {
         unitType->SetActive(false);
         return;
@@ -320,27 +350,36 @@ void HcoUI::InitLifeBarWidth(const Fight::HexCellObject& _hco) {
     // The rest of the HUD is laid out around the bar.
     const float iconX = -w * 0.5f - shape.iconSize * 0.5f - 2.0f;
     if (unitType != nullptr) unitType->transform().SetLocalPosition({iconX, 0.0f, 0.0f});
-    if (capturablePower != nullptr) capturablePower->transform().SetLocalPosition({iconX - shape.iconSize, 0.0f, 0.0f});
+    if (capturablePower != nullptr)
+        capturablePower->transform().SetLocalPosition({iconX - shape.iconSize, 0.0f, 0.0f});
     if (background != nullptr) {
         if (Engine::VectorShape* rect = background->ShapeAt(0)) {
             rect->width = w + shape.iconSize + 7.0f;
             rect->center = {-(shape.iconSize + 2.0f) * 0.5f, 0.0f, 0.0f};
         }
     }
-    if (shieldUI != nullptr) shieldUI->transform().SetLocalPosition({-w * 0.5f + shape.pipSize, h * 0.5f + shape.pipSize + 2.0f, 0.0f});
+    if (shieldUI != nullptr)
+        shieldUI->transform().SetLocalPosition(
+            {-w * 0.5f + shape.pipSize, h * 0.5f + shape.pipSize + 2.0f, 0.0f});
     if (coolDownBar != nullptr) {
-        coolDownBar->transform().SetLocalPosition({0.0f, -h * 0.5f - 1.0f - shape.cooldownHeight * 0.5f, 0.0f});
+        coolDownBar->transform().SetLocalPosition(
+            {0.0f, -h * 0.5f - 1.0f - shape.cooldownHeight * 0.5f, 0.0f});
         aimingBar->transform().SetLocalPosition({0.0f, -h * 0.5f - 1.6f - shape.cooldownHeight * 1.5f, 0.0f});
     }
     const float abilitiesX = w * 0.5f + 2.5f + shape.abilitySize * 0.5f;
-    if (timedAbilityViz != nullptr) timedAbilityViz->gameObject().Parent()->transform().SetLocalPosition({abilitiesX, 0.0f, 0.0f});
+    if (timedAbilityViz != nullptr)
+        timedAbilityViz->gameObject().Parent()->transform().SetLocalPosition({abilitiesX, 0.0f, 0.0f});
     const float passivesX = abilitiesX + (timedAbilityViz != nullptr ? shape.abilitySize * 1.15f : 0.0f);
-    if (!passiveAbilityVizList.empty()) passiveAbilityVizList.front()->gameObject().Parent()->transform().SetLocalPosition({passivesX, 0.0f, 0.0f});
+    if (!passiveAbilityVizList.empty())
+        passiveAbilityVizList.front()->gameObject().Parent()->transform().SetLocalPosition(
+            {passivesX, 0.0f, 0.0f});
     if (abilitiesHolder != nullptr) {
-        const int slots = (timedAbilityViz != nullptr ? 1 : 0) + static_cast<int>(passiveAbilityVizList.size());
+        const int slots =
+            (timedAbilityViz != nullptr ? 1 : 0) + static_cast<int>(passiveAbilityVizList.size());
         const float width = shape.abilitySize * 1.15f * static_cast<float>(std::max(1, slots)) + 1.5f;
         if (Engine::VectorShape* rect = abilitiesHolder->ShapeAt(0)) rect->width = width;
-        abilitiesHolder->transform().SetLocalPosition({abilitiesX - shape.abilitySize * 0.5f - 1.3f + width * 0.5f, 0.0f, 0.0f});
+        abilitiesHolder->transform().SetLocalPosition(
+            {abilitiesX - shape.abilitySize * 0.5f - 1.3f + width * 0.5f, 0.0f, 0.0f});
     }
     const float statusY = h * 0.5f + shape.iconSize * 0.35f + 2.0f;
     float statusX = w * 0.5f - shape.iconSize * 0.35f;
@@ -361,13 +400,15 @@ void HcoUI::InitHealthTicks(const Fight::HexCellObject& _hco) {
     tickWidth = 0.0f;
     if (!(lifePerTick > 0.0f)) {
         // Ticks of no life would be infinitely many: the bar is drawn without them.
-        Engine::PlatformLog::Assert("LifePerTick of the fight configuration must be above 0 to draw the health ticks of \"" +
-                                    gameObject().Name() + "\"");
+        Engine::PlatformLog::Assert(
+            "LifePerTick of the fight configuration must be above 0 to draw the health ticks of \"" +
+            gameObject().Name() + "\"");
     } else if (lifeMax > 0.0f) {
         const int needed = static_cast<int>(std::ceil(lifeMax / lifePerTick));
         if (children < needed) {
-            Engine::PlatformLog::Assert("Not enough tick found for \"" + gameObject().Name() + "\", need at least " +
-                                        std::to_string(needed) + " but only " + std::to_string(children) + " available");
+            Engine::PlatformLog::Assert("Not enough tick found for \"" + gameObject().Name() +
+                                        "\", need at least " + std::to_string(needed) + " but only " +
+                                        std::to_string(children) + " available");
         }
         count = std::min(needed, children);
         tickWidth = lifePerTick / lifeMax * lifeBarWidth;
@@ -376,16 +417,21 @@ void HcoUI::InitHealthTicks(const Fight::HexCellObject& _hco) {
         Engine::GameObject* tick = healthTickHolder->GetChild(static_cast<std::size_t>(i));
         tick->SetActive(i < count);
         if (i >= count) continue;
-        tick->transform().SetLocalPosition({-lifeBarWidth * 0.5f + tickWidth * (static_cast<float>(i) + 0.5f), 0.0f, 0.0f});
-        if (Engine::VectorShape* rect = tick->GetComponent<Engine::VectorShapeRenderer>()->ShapeAt(0)) rect->width = tickWidth;
+        tick->transform().SetLocalPosition(
+            {-lifeBarWidth * 0.5f + tickWidth * (static_cast<float>(i) + 0.5f), 0.0f, 0.0f});
+        if (Engine::VectorShape* rect = tick->GetComponent<Engine::VectorShapeRenderer>()->ShapeAt(0))
+            rect->width = tickWidth;
     }
 }
 
 void HcoUI::InitBattlefieldFlag() {
     const std::shared_ptr<Fight::HexCellObject> unit = hco.lock();
     const auto flag = std::dynamic_pointer_cast<HcoAbstractBattlefieldCapturable>(unit);
-    if (flag == nullptr || capturablePower == nullptr || battlegroundFlagTimerHolder == nullptr || flag->MainCell() == nullptr) return;
-    for (std::size_t i = 0; i < battlegroundFlagTimerHolder->ChildCount(); ++i) Destroy(*battlegroundFlagTimerHolder->GetChild(i));
+    if (flag == nullptr || capturablePower == nullptr || battlegroundFlagTimerHolder == nullptr ||
+        flag->MainCell() == nullptr)
+        return;
+    for (std::size_t i = 0; i < battlegroundFlagTimerHolder->ChildCount(); ++i)
+        Destroy(*battlegroundFlagTimerHolder->GetChild(i));
     capturablePower->color = Dark(FightShapes::Palette(UI::ColorPalette::DEFAULT_NEUTRAL), 0.5f,
                                   FightShapes::Palette(UI::ColorPalette::DEFAULT_NEUTRAL).a);
     HexGrid* grid = flag->Grid();
@@ -393,17 +439,20 @@ void HcoUI::InitBattlefieldFlag() {
     std::vector<HexCell*> around;
     grid->FillWithNeighbors(flag->MainCell(), around, 1, 1);
     const FightViewStyle::HcoUIShape& shape = FightViewStyle::Get().hcoUI;
-    const Engine::Transform* space = gameObject().Parent() != nullptr ? &gameObject().Parent()->transform() : nullptr;
+    const Engine::Transform* space =
+        gameObject().Parent() != nullptr ? &gameObject().Parent()->transform() : nullptr;
     for (HexCell* cell : around) {
         if (cell == nullptr || HexGrid::Distance(cell, flag->MainCell()) != 1) continue;
-        HcoUIBattlegroundCapturableTimer::Create(*battlegroundFlagTimerHolder, shape.captureSize, shape.canvasScale)
+        HcoUIBattlegroundCapturableTimer::Create(*battlegroundFlagTimerHolder, shape.captureSize,
+                                                 shape.canvasScale)
             .Init(flag, *cell, space);
     }
 }
 
 void HcoUI::OnCapturableCapturedCb() {
     const std::shared_ptr<Fight::HexCellObject> unit = hco.lock();
-    if (capturablePower != nullptr && unit != nullptr) capturablePower->color = TeamExtensions::GetTeamColor(unit->Team());
+    if (capturablePower != nullptr && unit != nullptr)
+        capturablePower->color = TeamExtensions::GetTeamColor(unit->Team());
 }
 
 void HcoUI::RemoveSelf() {
@@ -446,7 +495,8 @@ void HcoUI::UpdateUIPosition() {
     // The unit canvas lies on the battlefield plane, so a unit's canvas point is its fight
     // position; a screen-facing HUD adds its offset.
     Engine::Vector3 at = unit->Position();
-    if (!parts.isOnBattlefieldCanvas) at = at + Engine::Vector3{uiFacingOffset.x * s, uiFacingOffset.y * s, 0.0f};
+    if (!parts.isOnBattlefieldCanvas)
+        at = at + Engine::Vector3{uiFacingOffset.x * s, uiFacingOffset.y * s, 0.0f};
     // Whole canvas units, so the HUD does not shimmer as its unit glides.
     const Engine::Vector3 rounded{std::round(at.x / s) * s, std::round(at.y / s) * s, 0.0f};
     if (transform().LocalPosition() != rounded) transform().SetLocalPosition(rounded);
@@ -467,7 +517,9 @@ void HcoUI::UpdateBarColor() {
     if (unitTypePlate != nullptr) unitTypePlate->color = color;
 }
 
-Engine::Color HcoUI::LifeBarColor() const { return lifeBarImage != nullptr ? lifeBarImage->color : Engine::Color{}; }
+Engine::Color HcoUI::LifeBarColor() const {
+    return lifeBarImage != nullptr ? lifeBarImage->color : Engine::Color{};
+}
 
 void HcoUI::UpdateLifeFilling() {
     if (lifeBarContainer == nullptr) return;
@@ -498,7 +550,8 @@ void HcoUI::StepBlink(float _dt) {
 void HcoUI::UpdateShieldPips() {
     if (shieldPipsRenderer == nullptr) return;
     const std::shared_ptr<Fight::HexCellObject> unit = hco.lock();
-    const int current = unit != nullptr ? static_cast<int>(std::ceil(std::max(0.0f, unit->CurrentShield()))) : 0;
+    const int current =
+        unit != nullptr ? static_cast<int>(std::ceil(std::max(0.0f, unit->CurrentShield()))) : 0;
     const int most = unit != nullptr ? static_cast<int>(std::ceil(std::max(0.0f, unit->MaxShield()))) : 0;
     shieldPips = std::min(current, MAX_SHIELD_PIPS);
     for (int i = 0; i < MAX_SHIELD_PIPS; ++i) {
@@ -536,7 +589,8 @@ void HcoUI::UpdateAbilities() {
     const HcoAbility* timed = unit->Abilities().TimedAbility();
     abilityTimerFill = timed == nullptr ? 0.0f : timed->IsActive() ? 1.0f : timed->TimerPercent();
     if (abilityTimerImage != nullptr) {
-        if (Engine::VectorShape* arc = abilityTimerImage->ShapeAt(0)) arc->endAngle = 90.0f - 360.0f * abilityTimerFill;
+        if (Engine::VectorShape* arc = abilityTimerImage->ShapeAt(0))
+            arc->endAngle = 90.0f - 360.0f * abilityTimerFill;
     }
     if (abilitiesHolder == nullptr) return;
     const bool show = !unit->Abilities().Abilities().empty() && !unit->IsCapturingCapturable();
@@ -548,9 +602,9 @@ void HcoUI::RefreshCooldownBars() {
     if (coolDownBar == nullptr || aimingBar == nullptr) return;
     const std::shared_ptr<Fight::HexCellObject> unit = hco.lock();
     const Velmora::Configuration* configuration = GameConfig::Configuration();
-    const Weapon* weapon = unit == nullptr                                       ? nullptr
-                           : unit->RangedWeapon() != nullptr                     ? unit->RangedWeapon()
-                                                                                 : unit->SkirmishWeapon();
+    const Weapon* weapon = unit == nullptr                   ? nullptr
+                           : unit->RangedWeapon() != nullptr ? unit->RangedWeapon()
+                                                             : unit->SkirmishWeapon();
     if ((configuration != nullptr && configuration->RecordMode()) || weapon == nullptr) {
         SetActive(&coolDownBar->gameObject(), false);
         SetActive(&aimingBar->gameObject(), false);
@@ -604,7 +658,8 @@ void HcoUI::StepAttackIndicatorTurn(float _dt) {
 }
 
 Engine::Quaternion HcoUI::AttackIndicatorRotation() const {
-    return attackIndicator != nullptr ? attackIndicator->transform().LocalRotation() : Engine::Quaternion::Identity();
+    return attackIndicator != nullptr ? attackIndicator->transform().LocalRotation()
+                                      : Engine::Quaternion::Identity();
 }
 
 void HcoUI::RefreshAttackIndicatorAlpha() {
@@ -670,8 +725,9 @@ void HcoUI::CreateGabarit() {
     }
     HexGrid* grid = unit->Grid();
     if (grid == nullptr) return;
-    overlay.Init(*grid, gabarit, state, false, [this](const HexCell& _cell) { return GetGabaritText(_cell); },
-                 unit->Definition() != nullptr ? unit->Definition()->SpecialIcon() : std::string(), true);
+    overlay.Init(
+        *grid, gabarit, state, false, [this](const HexCell& _cell) { return GetGabaritText(_cell); },
+        unit->Definition() != nullptr ? unit->Definition()->SpecialIcon() : std::string(), true);
 }
 
 std::string HcoUI::GetGabaritText(const HexCell& _cell) const {
@@ -690,9 +746,11 @@ bool HcoUI::ShouldDisplayRange(bool _forceHideGabarit) const {
     const bool somethingToShow = unit->HasRangedWeapon() || unit->HasSkirmishWeapon() ||
                                  (unit->Definition() != nullptr && unit->Definition()->SpecialRange() > 0);
     const BattlefieldUI* hub = BattlefieldUI::Instance();
-    const bool choosingWeaponTarget = hub != nullptr && hub->PlayerState() == PlayerControllerState::WeaponTargetSelecting;
-    return somethingToShow && unit->MainCell() != nullptr && !unit->IsBeingRepelled() && unit->CanPlayerSeeSomething() &&
-           unit->State() != HcoState::beingRemoved && !choosingWeaponTarget && (unit->Selected() || unit->Hovered());
+    const bool choosingWeaponTarget =
+        hub != nullptr && hub->PlayerState() == PlayerControllerState::WeaponTargetSelecting;
+    return somethingToShow && unit->MainCell() != nullptr && !unit->IsBeingRepelled() &&
+           unit->CanPlayerSeeSomething() && unit->State() != HcoState::beingRemoved &&
+           !choosingWeaponTarget && (unit->Selected() || unit->Hovered());
 }
 
 void HcoUI::RefreshRangeIndicatorVisibility(bool _forceHideGabarit) {
@@ -728,7 +786,9 @@ void HcoUI::DestroyGabarit() {
     rangedGabaritUI = nullptr;
 }
 
-HexGabaritUI* HcoUI::RangeOverlay() const { return rangedGabaritUI.Get(); }
+HexGabaritUI* HcoUI::RangeOverlay() const {
+    return rangedGabaritUI.Get();
+}
 
 bool HcoUI::IsRangeShown() const {
     const HexGabaritUI* overlay = rangedGabaritUI.Get();
@@ -752,31 +812,44 @@ void HcoUI::SetBar(Engine::VectorShapeRenderer* _bar, float _width, float _fill)
 int HcoUI::ShownTickCount() const {
     if (healthTickHolder == nullptr) return 0;
     int count = 0;
-    for (std::size_t i = 0; i < healthTickHolder->ChildCount(); ++i) count += healthTickHolder->GetChild(i)->ActiveSelf() ? 1 : 0;
+    for (std::size_t i = 0; i < healthTickHolder->ChildCount(); ++i)
+        count += healthTickHolder->GetChild(i)->ActiveSelf() ? 1 : 0;
     return count;
 }
 
-bool HcoUI::IsAbilitiesHolderShown() const { return abilitiesHolder != nullptr && abilitiesHolder->gameObject().ActiveSelf(); }
+bool HcoUI::IsAbilitiesHolderShown() const {
+    return abilitiesHolder != nullptr && abilitiesHolder->gameObject().ActiveSelf();
+}
 
 bool HcoUI::IsTimedAbilityShown() const {
     return timedAbilityViz != nullptr && timedAbilityViz->gameObject().Parent()->ActiveSelf();
 }
 
 bool HcoUI::IsPassiveRowShown() const {
-    return !passiveAbilityVizList.empty() && passiveAbilityVizList.front()->gameObject().Parent()->ActiveSelf();
+    return !passiveAbilityVizList.empty() &&
+           passiveAbilityVizList.front()->gameObject().Parent()->ActiveSelf();
 }
 
 bool HcoUI::AreCooldownBarsShown() const {
-    return coolDownBar != nullptr && coolDownBar->gameObject().ActiveSelf() && aimingBar->gameObject().ActiveSelf();
+    return coolDownBar != nullptr && coolDownBar->gameObject().ActiveSelf() &&
+           aimingBar->gameObject().ActiveSelf();
 }
 
-bool HcoUI::IsDownIconShown() const { return isDownIcon != nullptr && isDownIcon->ActiveSelf(); }
+bool HcoUI::IsDownIconShown() const {
+    return isDownIcon != nullptr && isDownIcon->ActiveSelf();
+}
 
-bool HcoUI::IsUpIconShown() const { return isUpIcon != nullptr && isUpIcon->ActiveSelf(); }
+bool HcoUI::IsUpIconShown() const {
+    return isUpIcon != nullptr && isUpIcon->ActiveSelf();
+}
 
-bool HcoUI::IsStunnedIconShown() const { return isStunnedIcon != nullptr && isStunnedIcon->ActiveSelf(); }
+bool HcoUI::IsStunnedIconShown() const {
+    return isStunnedIcon != nullptr && isStunnedIcon->ActiveSelf();
+}
 
-bool HcoUI::IsAttackIndicatorShown() const { return attackIndicator != nullptr && attackIndicator->ActiveSelf(); }
+bool HcoUI::IsAttackIndicatorShown() const {
+    return attackIndicator != nullptr && attackIndicator->ActiveSelf();
+}
 
 std::vector<HcoUIBattlegroundCapturableTimer*> HcoUI::CaptureTimers() const {
     std::vector<HcoUIBattlegroundCapturableTimer*> timers;
@@ -789,6 +862,8 @@ std::vector<HcoUIBattlegroundCapturableTimer*> HcoUI::CaptureTimers() const {
     return timers;
 }
 
-Engine::Color HcoUI::CapturablePowerColor() const { return capturablePower != nullptr ? capturablePower->color : Engine::Color{}; }
+Engine::Color HcoUI::CapturablePowerColor() const {
+    return capturablePower != nullptr ? capturablePower->color : Engine::Color{};
+}
 
 }  // namespace Velmora::Fight

@@ -16,8 +16,8 @@
 
 namespace Velmora::Fight {
 
-HcoUIBattlegroundCapturableTimer& HcoUIBattlegroundCapturableTimer::Create(Engine::GameObject& _parent, float _size,
-                                                                           float _canvasScale) {
+HcoUIBattlegroundCapturableTimer& HcoUIBattlegroundCapturableTimer::Create(Engine::GameObject& _parent,
+                                                                           float _size, float _canvasScale) {
     Engine::GameObject& object = _parent.CreateChild("HcoUIBattlegroundFlagTimer");
     auto& widget = object.AddComponent<HcoUIBattlegroundCapturableTimer>();
     widget.Build(_size, _canvasScale);
@@ -26,21 +26,24 @@ HcoUIBattlegroundCapturableTimer& HcoUIBattlegroundCapturableTimer::Create(Engin
 
 void HcoUIBattlegroundCapturableTimer::Build(float _size, float _canvasScale) {
     radius = _size * 0.5f * _canvasScale;
-    back = &FightShapes::Disc(gameObject(), "Back", radius, FightShapes::Stroke(radius * 0.18f), FightShapes::ORDER_LABEL);
+    back = &FightShapes::Disc(gameObject(), "Back", radius, FightShapes::Stroke(radius * 0.18f),
+                              FightShapes::ORDER_LABEL);
     back->color = {1.0f, 1.0f, 1.0f, 0.35f};
     Engine::GameObject& fillObject = gameObject().CreateChild("CapturePercent");
     capturePercentFill = &fillObject.AddComponent<Engine::VectorShapeRenderer>();
-    capturePercentFill->Add(Engine::VectorShape::Arc({}, radius, 90.0f, 90.0f, FightShapes::Stroke(radius * 0.3f)));
+    capturePercentFill->Add(
+        Engine::VectorShape::Arc({}, radius, 90.0f, 90.0f, FightShapes::Stroke(radius * 0.3f)));
     capturePercentFill->sortingOrder = FightShapes::ORDER_LABEL + 1;
-    captureIcon = &FightShapes::Disc(gameObject(), "CaptureIcon", radius * 0.25f, FightShapes::Stroke(radius * 0.1f),
-                                     FightShapes::ORDER_LABEL + 1)
+    captureIcon = &FightShapes::Disc(gameObject(), "CaptureIcon", radius * 0.25f,
+                                     FightShapes::Stroke(radius * 0.1f), FightShapes::ORDER_LABEL + 1)
                        .gameObject();
     capturingIcon = &FightShapes::Disc(gameObject(), "CapturingIcon", radius * 0.25f, FightShapes::Fill(),
                                        FightShapes::ORDER_LABEL + 1)
                          .gameObject();
-    capturingFirst = &FightShapes::Outline(gameObject(), "CapturingFirst", FightShapes::Polygon(3, radius * 0.22f),
-                                           FightShapes::Fill(), FightShapes::ORDER_LABEL + 1)
-                          .gameObject();
+    capturingFirst =
+        &FightShapes::Outline(gameObject(), "CapturingFirst", FightShapes::Polygon(3, radius * 0.22f),
+                              FightShapes::Fill(), FightShapes::ORDER_LABEL + 1)
+             .gameObject();
     capturingFirst->transform().SetLocalPosition({0.0f, radius * 1.35f, 0.0f});
     positionText = &FightShapes::Label(gameObject(), "Position", radius * 0.7f, FightShapes::ORDER_LABEL + 2);
     positionText->transform().SetLocalPosition({-radius * 1.45f, 0.0f, 0.0f});
@@ -49,8 +52,8 @@ void HcoUIBattlegroundCapturableTimer::Build(float _size, float _canvasScale) {
     capturingIcon->SetActive(false);
 }
 
-void HcoUIBattlegroundCapturableTimer::Init(const std::shared_ptr<HcoAbstractBattlefieldCapturable>& _flag, HexCell& _cell,
-                                            const Engine::Transform* _canvas) {
+void HcoUIBattlegroundCapturableTimer::Init(const std::shared_ptr<HcoAbstractBattlefieldCapturable>& _flag,
+                                            HexCell& _cell, const Engine::Transform* _canvas) {
     battlegroundFlag = _flag;
     cell = _cell.shared_from_this();
     canvas = _canvas;
@@ -58,19 +61,33 @@ void HcoUIBattlegroundCapturableTimer::Init(const std::shared_ptr<HcoAbstractBat
     if (capturingIcon != nullptr) capturingIcon->SetActive(false);
 }
 
-HexCell* HcoUIBattlegroundCapturableTimer::Cell() const { return cell.lock().get(); }
+HexCell* HcoUIBattlegroundCapturableTimer::Cell() const {
+    return cell.lock().get();
+}
 
-const std::string& HcoUIBattlegroundCapturableTimer::PositionText() const { return positionText->Text(); }
+const std::string& HcoUIBattlegroundCapturableTimer::PositionText() const {
+    return positionText->Text();
+}
 
-const std::string& HcoUIBattlegroundCapturableTimer::TimeText() const { return timeText->Text(); }
+const std::string& HcoUIBattlegroundCapturableTimer::TimeText() const {
+    return timeText->Text();
+}
 
-bool HcoUIBattlegroundCapturableTimer::IsCapturingFirstShown() const { return capturingFirst->ActiveSelf(); }
+bool HcoUIBattlegroundCapturableTimer::IsCapturingFirstShown() const {
+    return capturingFirst->ActiveSelf();
+}
 
-bool HcoUIBattlegroundCapturableTimer::IsCaptureIconShown() const { return captureIcon->ActiveSelf(); }
+bool HcoUIBattlegroundCapturableTimer::IsCaptureIconShown() const {
+    return captureIcon->ActiveSelf();
+}
 
-bool HcoUIBattlegroundCapturableTimer::IsCapturingIconShown() const { return capturingIcon->ActiveSelf(); }
+bool HcoUIBattlegroundCapturableTimer::IsCapturingIconShown() const {
+    return capturingIcon->ActiveSelf();
+}
 
-void HcoUIBattlegroundCapturableTimer::Update() { Refresh(); }
+void HcoUIBattlegroundCapturableTimer::Update() {
+    Refresh();
+}
 
 void HcoUIBattlegroundCapturableTimer::Refresh() {
     if (gameObject().IsBeingDestroyed()) return;
@@ -82,8 +99,10 @@ void HcoUIBattlegroundCapturableTimer::Refresh() {
         return;
     }
     const Engine::Vector3 at = watched->Position();
-    Engine::Vector3 local = canvas != nullptr ? canvas->TransformPoint({at.x, at.y, 0.0f}) : Engine::Vector3{at.x, at.y, 0.0f};
-    if (const Engine::GameObject* parent = gameObject().Parent()) local = parent->transform().InverseTransformPoint(local);
+    Engine::Vector3 local =
+        canvas != nullptr ? canvas->TransformPoint({at.x, at.y, 0.0f}) : Engine::Vector3{at.x, at.y, 0.0f};
+    if (const Engine::GameObject* parent = gameObject().Parent())
+        local = parent->transform().InverseTransformPoint(local);
     transform().SetLocalPosition({local.x, local.y, 0.0f});
 
     const HexCellObject* capturer = HcoAbstractBattlefieldCapturable::GetFirstHcoAbleToCapture(*watched);
@@ -95,12 +114,14 @@ void HcoUIBattlegroundCapturableTimer::Refresh() {
     const float shown = Tools::FloatExtensions::ERound(remaining, 1);
     if (shown != shownRemaining) {
         shownRemaining = shown;
-        timeText->SetText(Tools::Internationalization::i18n::t("velx.global.units.seconds.short",
-                                                               {"DURATION", Tools::FloatExtensions::ERoundStr(remaining, 1, true, 10)}));
+        timeText->SetText(Tools::Internationalization::i18n::t(
+            "velx.global.units.seconds.short",
+            {"DURATION", Tools::FloatExtensions::ERoundStr(remaining, 1, true, 10)}));
     }
     fill = capturer != nullptr ? flag->GetCapturePercentFor(capturer) : 0.0f;
     if (Engine::VectorShape* arc = capturePercentFill->ShapeAt(0)) arc->endAngle = 90.0f - 360.0f * fill;
-    if (capturer != nullptr) capturePercentFill->color = PlayerStatus::TeamExtensions::GetTeamColor(capturer->Team());
+    if (capturer != nullptr)
+        capturePercentFill->color = PlayerStatus::TeamExtensions::GetTeamColor(capturer->Team());
     if (fill != 0.0f) {
         capturingIcon->SetActive(true);
         alpha = 1.0f;

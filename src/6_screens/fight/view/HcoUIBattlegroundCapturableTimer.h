@@ -26,10 +26,12 @@ public:
         : Engine::ComponentOf<HcoUIBattlegroundCapturableTimer>(_other) {}
 
     // A widget of `_size` canvas units (`_canvasScale` fight units each) under `_parent`.
-    static HcoUIBattlegroundCapturableTimer& Create(Engine::GameObject& _parent, float _size, float _canvasScale);
+    static HcoUIBattlegroundCapturableTimer& Create(Engine::GameObject& _parent, float _size,
+                                                    float _canvasScale);
 
     // `_canvas` is the space fight positions are written in (the unit canvas).
-    void Init(const std::shared_ptr<HcoAbstractBattlefieldCapturable>& _flag, HexCell& _cell, const Engine::Transform* _canvas);
+    void Init(const std::shared_ptr<HcoAbstractBattlefieldCapturable>& _flag, HexCell& _cell,
+              const Engine::Transform* _canvas);
     // One frame's refresh; done by Update, callable by tests.
     void Refresh();
 

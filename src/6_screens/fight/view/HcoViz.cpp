@@ -17,7 +17,8 @@ namespace Velmora::Fight {
 HcoViz::~HcoViz() = default;
 
 HcoViz& HcoViz::Create(Engine::GameObject& _parent, const std::shared_ptr<HexCellObject>& _hco) {
-    Engine::GameObject& object = _parent.CreateChild(_hco ? HexCellObject::KeyToPrefabVizKey(_hco->HcoTypeKey()) : std::string("hco-viz"));
+    Engine::GameObject& object = _parent.CreateChild(
+        _hco ? HexCellObject::KeyToPrefabVizKey(_hco->HcoTypeKey()) : std::string("hco-viz"));
     HcoViz* viz = nullptr;
     if (_hco && _hco->Kind() == HexCellObjectKind::BattleshipPart) {
         viz = &object.AddComponent<HcoBattleshipPartViz>();
@@ -32,8 +33,9 @@ HcoViz& HcoViz::Create(Engine::GameObject& _parent, const std::shared_ptr<HexCel
 void HcoViz::Build(Engine::GameObject& _self, const HexCellObject& _hco) {
     const FightViewStyle::UnitShape& shape = FightViewStyle::Get().unit;
     const float radius = shape.radius * (_hco.IsTakingSpace() ? 1.0f : 0.7f);
-    body = &FightShapes::Outline(_self, "Body", FightShapes::Polygon(shape.sides, radius),
-                                 FightShapes::FillAndStroke(0.35f, shape.outlineWidth), FightShapes::ORDER_UNIT);
+    body =
+        &FightShapes::Outline(_self, "Body", FightShapes::Polygon(shape.sides, radius),
+                              FightShapes::FillAndStroke(0.35f, shape.outlineWidth), FightShapes::ORDER_UNIT);
     body->color = PlayerStatus::TeamExtensions::GetTeamColor(_hco.GetVisualTeam());
     shieldViz = &ShieldViz::Create(_self, FightViewStyle::Get().shield.radius);
     childrenToIgnoreForOutline.push_back(&shieldViz->gameObject());
@@ -79,7 +81,9 @@ void HcoViz::Update() {
     if (shieldViz != nullptr) shieldViz->Refresh();
 }
 
-void HcoViz::OnDestroy() { Detach(); }
+void HcoViz::OnDestroy() {
+    Detach();
+}
 
 void HcoViz::Remove() {
     const Battlefield* battlefield = Battlefield::Instance();
@@ -88,7 +92,8 @@ void HcoViz::Remove() {
         if (BattlefieldUI* hub = BattlefieldUI::Instance()) {
             const HexCellObject* unit = hco.lock().get();
             hub->PlayEffect(transform().LocalPosition(),
-                            PlayerStatus::TeamExtensions::GetTeamColor(unit ? unit->GetVisualTeam() : PlayerStatus::Team::none));
+                            PlayerStatus::TeamExtensions::GetTeamColor(unit ? unit->GetVisualTeam()
+                                                                            : PlayerStatus::Team::none));
         }
     }
     Detach();

@@ -32,7 +32,9 @@ public:
     std::shared_ptr<HexCellObject> Hco() const override { return hco.lock(); }
     std::shared_ptr<HexCellObject> HcoShared() const { return hco.lock(); }
     ShieldViz* Shield() const { return shieldViz; }
-    const std::vector<Engine::GameObject*>& ChildrenToIgnoreForOutline() const { return childrenToIgnoreForOutline; }
+    const std::vector<Engine::GameObject*>& ChildrenToIgnoreForOutline() const {
+        return childrenToIgnoreForOutline;
+    }
     // The unit's removal handler.
     void Remove();
     bool HasRemoveEffect() const { return hasRemoveEffect; }

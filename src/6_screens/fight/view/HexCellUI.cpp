@@ -58,14 +58,16 @@ void HexCellUI::Build() {
                                          FightShapes::FillAndStroke(0.3f, style.hexCell.outlineWidth),
                                          FightShapes::ORDER_CELL);
     cellRenderer->color = cellColorDest;
-    emphasisRing = &FightShapes::Disc(gameObject(), "Emphasis", style.hexCell.emphasisRadius,
-                                      FightShapes::Stroke(style.hexCell.outlineWidth * 1.5f), FightShapes::ORDER_EFFECT);
+    emphasisRing =
+        &FightShapes::Disc(gameObject(), "Emphasis", style.hexCell.emphasisRadius,
+                           FightShapes::Stroke(style.hexCell.outlineWidth * 1.5f), FightShapes::ORDER_EFFECT);
     emphasisRing->color = {1.0f, 1.0f, 1.0f, 0.0f};
     incomingDangerHolder = &gameObject().CreateChild("IncomingDanger");
-    incomingDangerText = &FightShapes::Label(*incomingDangerHolder, "Countdown", 0.22f, FightShapes::ORDER_LABEL);
+    incomingDangerText =
+        &FightShapes::Label(*incomingDangerHolder, "Countdown", 0.22f, FightShapes::ORDER_LABEL);
     incomingDangerHolder->SetActive(false);
-    dangerEndFeedback = &FightShapes::Outline(gameObject(), "DangerEnd", FightShapes::Hexagon(radius), FightShapes::Fill(),
-                                              FightShapes::ORDER_CELL_BG);
+    dangerEndFeedback = &FightShapes::Outline(gameObject(), "DangerEnd", FightShapes::Hexagon(radius),
+                                              FightShapes::Fill(), FightShapes::ORDER_CELL_BG);
     dangerEndFeedback->color = {1.0f, 1.0f, 1.0f, 0.0f};
     // What the pointer's picking hits: a thin box over the hexagon's width and its rows' pitch, so
     // neighbouring cells never overlap.
@@ -74,17 +76,25 @@ void HexCellUI::Build() {
     weaponTarget = &WeaponTargetViz::Create(gameObject());
 }
 
-WeaponTargetViz* HexCellUI::WeaponTarget() const { return weaponTarget.Get(); }
+WeaponTargetViz* HexCellUI::WeaponTarget() const {
+    return weaponTarget.Get();
+}
 
-Engine::Vector3 HexCellUI::Position() const { return transform().Position(); }
+Engine::Vector3 HexCellUI::Position() const {
+    return transform().Position();
+}
 
-Engine::Color HexCellUI::CellColor() const { return cellRenderer != nullptr ? cellRenderer->color : cellColorDest; }
+Engine::Color HexCellUI::CellColor() const {
+    return cellRenderer != nullptr ? cellRenderer->color : cellColorDest;
+}
 
 Engine::Color HexCellUI::BackgroundColor() const {
     return cellBg != nullptr ? cellBg->color : Engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
 }
 
-bool HexCellUI::IsDangerShown() const { return incomingDangerHolder != nullptr && incomingDangerHolder->ActiveSelf(); }
+bool HexCellUI::IsDangerShown() const {
+    return incomingDangerHolder != nullptr && incomingDangerHolder->ActiveSelf();
+}
 
 void HexCellUI::Init(HexCell& _cell) {
     Build();
@@ -110,13 +120,15 @@ void HexCellUI::Init(HexCell& _cell) {
                  0.1f, 0.75f, 0.0f);
         }
     }));
+    cellSubscriptions.push_back(_cell.OnBlipRequested.Subscribe(
+        [this](Engine::Color _color) { Blip(_color, 0.15f, 0.1f, 0.75f, 0.0f); }));
     cellSubscriptions.push_back(
-        _cell.OnBlipRequested.Subscribe([this](Engine::Color _color) { Blip(_color, 0.15f, 0.1f, 0.75f, 0.0f); }));
-    cellSubscriptions.push_back(_cell.OnHcoTeamChanged.Subscribe([this](const HexCell::Occupant&) { GetExpectedCellColor(); }));
+        _cell.OnHcoTeamChanged.Subscribe([this](const HexCell::Occupant&) { GetExpectedCellColor(); }));
     if (BattlefieldUI* hub = BattlefieldUI::Instance()) {
         cellSubscriptions.push_back(
             hub->OnPlayerStateChanged.Subscribe([this](PlayerControllerState) { GetExpectedCellColor(); }));
-        cellSubscriptions.push_back(hub->OnPauseStatusChanged.Subscribe([this](bool) { GetExpectedCellColor(); }));
+        cellSubscriptions.push_back(
+            hub->OnPauseStatusChanged.Subscribe([this](bool) { GetExpectedCellColor(); }));
     }
 }
 
@@ -131,7 +143,9 @@ void HexCellUI::Reset() {
     KillAnimation();
 }
 
-void HexCellUI::OnDestroy() { Reset(); }
+void HexCellUI::OnDestroy() {
+    Reset();
+}
 
 void HexCellUI::OccupantAddedCb(const HexCell::Occupant& _unit) {
     if (auto* unit = dynamic_cast<HexCellObject*>(_unit.get())) {
@@ -139,7 +153,8 @@ void HexCellUI::OccupantAddedCb(const HexCell::Occupant& _unit) {
         hooks.unit = _unit.get();
         hooks.damage = unit->OnDamageTaken.Subscribe(
             [this](HexCellObject&, float _amount, const IDamageSource*) { OccupantDamagedCb(_amount); });
-        hooks.team = unit->OnTeamChanged().Subscribe([this](IHexCellObject&, Team) { GetExpectedCellColor(); });
+        hooks.team =
+            unit->OnTeamChanged().Subscribe([this](IHexCellObject&, Team) { GetExpectedCellColor(); });
         occupantHooks.push_back(std::move(hooks));
     }
     GetExpectedCellColor();
@@ -152,8 +167,8 @@ void HexCellUI::OccupantRemovedCb(const HexCell::Occupant& _unit) {
 
 void HexCellUI::OccupantDamagedCb(float _amount) {
     const float a = std::min(_amount, 15.0f) / 15.0f;
-    Blip(FightShapes::WithAlpha(FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER), 0.2f + 0.4f * a), 0.15f,
-         0.1f, 0.25f + 0.5f * a, 0.0f);
+    Blip(FightShapes::WithAlpha(FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER), 0.2f + 0.4f * a),
+         0.15f, 0.1f, 0.25f + 0.5f * a, 0.0f);
 }
 
 Engine::Color HexCellUI::GetExpectedCellColor() {
@@ -217,7 +232,8 @@ void HexCellUI::UpdateBgDestColor(float _dt) {
     }
     if (blipTimer < blipPhaseDuration) {
         blipTimer += _dt;
-        cellBg->color = Blend(blipOriginColor, blipDestColor, blipPhaseDuration > 0.0f ? blipTimer / blipPhaseDuration : 1.0f);
+        cellBg->color = Blend(blipOriginColor, blipDestColor,
+                              blipPhaseDuration > 0.0f ? blipTimer / blipPhaseDuration : 1.0f);
     } else if (!FightShapes::SameColor(cellBg->color, blipDestColor)) {
         cellBg->color = blipDestColor;
     }
@@ -279,7 +295,8 @@ void HexCellUI::RefreshIncomingDanger(float _dt) {
     if (danger != nullptr) {
         if (!incomingDangerHolder->ActiveSelf()) incomingDangerHolder->SetActive(true);
         char buffer[16];
-        std::snprintf(buffer, sizeof(buffer), "%05.2f", static_cast<double>(std::max(0.0f, danger->TimeLeft())));
+        std::snprintf(buffer, sizeof(buffer), "%05.2f",
+                      static_cast<double>(std::max(0.0f, danger->TimeLeft())));
         if (dangerText != buffer) {
             dangerText = buffer;
             incomingDangerText->SetText(dangerText);
@@ -324,8 +341,8 @@ void HexCellUI::StartHidding() {
     displayableHandle->StartHidding();
     animation = Animation::Hiding;
     animationElapsed = 0.0f;
-    animationDelay =
-        HIDING_DELAY_DURATION_BY_DISTANCE * static_cast<float>(CornerToCornerDistance() - DistanceFromBottomLeft());
+    animationDelay = HIDING_DELAY_DURATION_BY_DISTANCE *
+                     static_cast<float>(CornerToCornerDistance() - DistanceFromBottomLeft());
     animationDuration = HIDING_DURATION;
     animationFrom = alphaFactor;
     animationTo = 0.0f;
@@ -366,7 +383,9 @@ void HexCellUI::Select() {
     OnSelected.Raise(*this);
 }
 
-void HexCellUI::KillAnimation() { animation = Animation::None; }
+void HexCellUI::KillAnimation() {
+    animation = Animation::None;
+}
 
 void HexCellUI::StepAnimation(float _dt) {
     if (animation == Animation::None) return;

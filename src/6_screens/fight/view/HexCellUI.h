@@ -58,8 +58,8 @@ public:
 
     void Init(HexCell& _cell);
     void Reset();
-    void Blip(Engine::Color _color, float _appearingDuration, float _fullColorDuration, float _disapearingDuration,
-              float _delayDuration);
+    void Blip(Engine::Color _color, float _appearingDuration, float _fullColorDuration,
+              float _disapearingDuration, float _delayDuration);
     void StartShowing();
     void StartHidding();
     void InstantShow();

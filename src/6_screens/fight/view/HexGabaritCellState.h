@@ -21,15 +21,24 @@ enum class HexGabaritCellState {
 
 constexpr std::string_view ToString(HexGabaritCellState _state) {
     switch (_state) {
-        case HexGabaritCellState::NoEffect: return "NoEffect";
-        case HexGabaritCellState::AllyCruiserRange: return "AllyCruiserRange";
-        case HexGabaritCellState::EnemyCruiserRange: return "EnemyCruiserRange";
-        case HexGabaritCellState::StandardBSWeapon: return "StandardBSWeapon";
-        case HexGabaritCellState::PersistantBSWeapon: return "PersistantBSWeapon";
-        case HexGabaritCellState::Deploy: return "Deploy";
-        case HexGabaritCellState::Teleport: return "Teleport";
-        case HexGabaritCellState::Heal: return "Heal";
-        case HexGabaritCellState::None: return "None";
+        case HexGabaritCellState::NoEffect:
+            return "NoEffect";
+        case HexGabaritCellState::AllyCruiserRange:
+            return "AllyCruiserRange";
+        case HexGabaritCellState::EnemyCruiserRange:
+            return "EnemyCruiserRange";
+        case HexGabaritCellState::StandardBSWeapon:
+            return "StandardBSWeapon";
+        case HexGabaritCellState::PersistantBSWeapon:
+            return "PersistantBSWeapon";
+        case HexGabaritCellState::Deploy:
+            return "Deploy";
+        case HexGabaritCellState::Teleport:
+            return "Teleport";
+        case HexGabaritCellState::Heal:
+            return "Heal";
+        case HexGabaritCellState::None:
+            return "None";
     }
     return {};
 }

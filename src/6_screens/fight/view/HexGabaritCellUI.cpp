@@ -30,11 +30,13 @@ Engine::Color NoEffectBackground() {
 }
 Engine::Color AllyRangeBackground() {
     const auto* colors = Colors();
-    return colors != nullptr ? colors->AllyCruiserRangeBackground() : FightShapes::Palette(UI::ColorPalette::PLAYER_DEFAULT);
+    return colors != nullptr ? colors->AllyCruiserRangeBackground()
+                             : FightShapes::Palette(UI::ColorPalette::PLAYER_DEFAULT);
 }
 Engine::Color EnemyRangeBackground() {
     const auto* colors = Colors();
-    return colors != nullptr ? colors->EnemyCruiserRangeBackground() : FightShapes::Palette(UI::ColorPalette::ENEMY_DEFAULT);
+    return colors != nullptr ? colors->EnemyCruiserRangeBackground()
+                             : FightShapes::Palette(UI::ColorPalette::ENEMY_DEFAULT);
 }
 Engine::Color WeaponRangeBackground() {
     const auto* colors = Colors();
@@ -43,7 +45,8 @@ Engine::Color WeaponRangeBackground() {
 }
 Engine::Color DeployBackground() {
     const auto* colors = Colors();
-    return colors != nullptr ? colors->DeployRangeBackground() : FightShapes::Palette(UI::ColorPalette::DEFAULT_POSITIVE);
+    return colors != nullptr ? colors->DeployRangeBackground()
+                             : FightShapes::Palette(UI::ColorPalette::DEFAULT_POSITIVE);
 }
 
 using Shape = Engine::VectorShape;
@@ -73,7 +76,8 @@ void DrawLogo(Engine::VectorShapeRenderer& _renderer, std::string_view _logo) {
     } else if (_logo == HexGabaritCellUI::DAMAGES_PER_SECONDE_LOGO) {
         _renderer.Add(Shape::Polyline({{0, s, 0}, {s, -s * 0.7f, 0}, {-s, -s * 0.7f, 0}}, true, fill));
     } else if (_logo == HexGabaritCellUI::DEPLOY_LOGO) {
-        _renderer.Add(Shape::Polyline({{-s, s * 0.5f, 0}, {0, -s * 0.5f, 0}, {s, s * 0.5f, 0}}, false, stroke));
+        _renderer.Add(
+            Shape::Polyline({{-s, s * 0.5f, 0}, {0, -s * 0.5f, 0}, {s, s * 0.5f, 0}}, false, stroke));
     } else if (_logo == HexGabaritCellUI::TELEPORT_LOGO) {
         _renderer.Add(Shape::Polyline({{0, s, 0}, {s, 0, 0}, {0, -s, 0}, {-s, 0, 0}}, true, stroke));
     } else {
@@ -82,8 +86,10 @@ void DrawLogo(Engine::VectorShapeRenderer& _renderer, std::string_view _logo) {
 }
 
 bool IsRangeOrWeapon(HexGabaritCellState _state) {
-    return _state == HexGabaritCellState::AllyCruiserRange || _state == HexGabaritCellState::EnemyCruiserRange ||
-           _state == HexGabaritCellState::StandardBSWeapon || _state == HexGabaritCellState::PersistantBSWeapon;
+    return _state == HexGabaritCellState::AllyCruiserRange ||
+           _state == HexGabaritCellState::EnemyCruiserRange ||
+           _state == HexGabaritCellState::StandardBSWeapon ||
+           _state == HexGabaritCellState::PersistantBSWeapon;
 }
 
 }  // namespace
@@ -98,10 +104,12 @@ HexGabaritCellUI& HexGabaritCellUI::Create(Engine::GameObject& _parent) {
 void HexGabaritCellUI::Build() {
     if (logoSlot != nullptr) return;
     Engine::GameObject& root = gameObject();
-    bigBackgroundImage = &FightShapes::Outline(root, "BigBackground", FightShapes::Hexagon(BIG_BACKGROUND_RADIUS),
-                                               FightShapes::Fill(), FightShapes::ORDER_PATH);
-    smallBackgroundImage = &FightShapes::Outline(root, "SmallBackground", FightShapes::Hexagon(SMALL_BACKGROUND_RADIUS),
-                                                 FightShapes::Fill(), FightShapes::ORDER_PATH);
+    bigBackgroundImage =
+        &FightShapes::Outline(root, "BigBackground", FightShapes::Hexagon(BIG_BACKGROUND_RADIUS),
+                              FightShapes::Fill(), FightShapes::ORDER_PATH);
+    smallBackgroundImage =
+        &FightShapes::Outline(root, "SmallBackground", FightShapes::Hexagon(SMALL_BACKGROUND_RADIUS),
+                              FightShapes::Fill(), FightShapes::ORDER_PATH);
     smallBackgroundImage->gameObject().SetActive(false);
     Engine::GameObject& logoObject = root.CreateChild("Logo");
     logoSlot = &logoObject.AddComponent<Engine::VectorShapeRenderer>();
@@ -132,12 +140,17 @@ Engine::Color HexGabaritCellUI::BackgroundColor() const {
 }
 
 std::string_view HexGabaritCellUI::Logo() const {
-    return logoSlot != nullptr && logoSlot->gameObject().ActiveSelf() ? std::string_view(logo) : std::string_view();
+    return logoSlot != nullptr && logoSlot->gameObject().ActiveSelf() ? std::string_view(logo)
+                                                                      : std::string_view();
 }
 
-bool HexGabaritCellUI::IsDpsLabelShown() const { return dpsText != nullptr && dpsText->gameObject().ActiveSelf(); }
+bool HexGabaritCellUI::IsDpsLabelShown() const {
+    return dpsText != nullptr && dpsText->gameObject().ActiveSelf();
+}
 
-bool HexGabaritCellUI::IsLegendShown() const { return legendText != nullptr && legendText->gameObject().ActiveSelf(); }
+bool HexGabaritCellUI::IsLegendShown() const {
+    return legendText != nullptr && legendText->gameObject().ActiveSelf();
+}
 
 void HexGabaritCellUI::SetLogo(std::string_view _logo, bool _active) {
     if (logo != _logo) {
@@ -162,7 +175,8 @@ void HexGabaritCellUI::ChangeState(HexGabaritCellState _newState, const HexGabar
     if (_hgi != nullptr && _getCellTextFn) scratchText = _getCellTextFn(*_hgi);
     const bool hasText = !scratchText.empty();
 
-    const bool sameHgi = (_hgi != nullptr) == hadPreviousHgi && (_hgi == nullptr || _hgi->IsEqual(previousHgi));
+    const bool sameHgi =
+        (_hgi != nullptr) == hadPreviousHgi && (_hgi == nullptr || _hgi->IsEqual(previousHgi));
     // The label shows only in the range and weapon states of a template cell.
     const bool labelExpected = hasText && _hgi != nullptr && IsRangeOrWeapon(_newState);
     if (hasPreviousState && previousState == _newState && sameHgi && scratchText == previousText &&
@@ -183,7 +197,7 @@ void HexGabaritCellUI::ChangeState(HexGabaritCellState _newState, const HexGabar
         case HexGabaritCellState::AllyCruiserRange:
         case HexGabaritCellState::EnemyCruiserRange: {
             Engine::Color color = _newState == HexGabaritCellState::AllyCruiserRange ? AllyRangeBackground()
-                                                                                      : EnemyRangeBackground();
+                                                                                     : EnemyRangeBackground();
             if (_hgi != nullptr) color = withAlpha(color, hasText ? 0.5f : 0.25f);
             UseBackground(true, color);
             SetLogo(logoOf(DAMAGES_PER_SECONDE_LOGO), true);
@@ -195,7 +209,7 @@ void HexGabaritCellUI::ChangeState(HexGabaritCellState _newState, const HexGabar
             if (_hgi != nullptr) color = withAlpha(color, _hgi->Range() == 0 ? 0.5f : 0.25f);
             UseBackground(false, color);
             SetLogo(logoOf(_newState == HexGabaritCellState::StandardBSWeapon ? STANDARD_BS_WEAPON_LOGO
-                                                                               : PERSISTANT_BS_WEAPON_LOGO),
+                                                                              : PERSISTANT_BS_WEAPON_LOGO),
                     true);
             break;
         }
@@ -218,9 +232,9 @@ void HexGabaritCellUI::ChangeState(HexGabaritCellState _newState, const HexGabar
         default:
             UseBackground(true, bigBackgroundImage->color);
             logoActive = false;
-            Engine::PlatformLog::Write(Engine::LogType::Warning,
-                                       "Unkown Gabarit Cell State: " +
-                                           std::to_string(static_cast<int>(_newState)));
+            Engine::PlatformLog::Write(
+                Engine::LogType::Warning,
+                "Unkown Gabarit Cell State: " + std::to_string(static_cast<int>(_newState)));
             break;
     }
     if (!logoActive) logoSlot->gameObject().SetActive(false);

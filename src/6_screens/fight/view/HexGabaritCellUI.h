@@ -45,8 +45,8 @@ public:
     HexGabaritCellUI(const HexGabaritCellUI& _other) : Engine::ComponentOf<HexGabaritCellUI>(_other) {}
 
     // Sets the look for `_newState`; `_hgi` is the template cell, when there is one.
-    void ChangeState(HexGabaritCellState _newState, const HexGabaritItem* _hgi, const TextGetter& _getCellTextFn,
-                     std::string_view _forcedIcon);
+    void ChangeState(HexGabaritCellState _newState, const HexGabaritItem* _hgi,
+                     const TextGetter& _getCellTextFn, std::string_view _forcedIcon);
     // The legend; shown only when not empty.
     void SetLabel(std::string_view _text);
     const std::string& Label() const { return legend; }

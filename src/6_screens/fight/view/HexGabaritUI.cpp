@@ -21,8 +21,8 @@ using PlayerStatus::Team;
 HexGabaritUI::~HexGabaritUI() = default;
 
 void HexGabaritUI::Init(HexGrid& _hexGrid, HexGabarit _gabarit, HexGabaritCellState _defaultGabaritState,
-                        bool _followPointer, HexGabaritCellUI::TextGetter _getCellTextFn, std::string _forcedIcon,
-                        bool _isDynamic) {
+                        bool _followPointer, HexGabaritCellUI::TextGetter _getCellTextFn,
+                        std::string _forcedIcon, bool _isDynamic) {
     hexGrid = &_hexGrid;
     gabarit = std::move(_gabarit);
     defaultGabaritState = _defaultGabaritState;
@@ -35,8 +35,9 @@ void HexGabaritUI::Init(HexGrid& _hexGrid, HexGabarit _gabarit, HexGabaritCellSt
     Hide(false, false, true);
 }
 
-void HexGabaritUI::Init(HexGrid& _grid, const HexGabarit& _gabarit, HexCellUIState _defaultState, bool _followPointer,
-                        CellLabelGetter _labels, std::string _forcedIcon, bool _dynamic) {
+void HexGabaritUI::Init(HexGrid& _grid, const HexGabarit& _gabarit, HexCellUIState _defaultState,
+                        bool _followPointer, CellLabelGetter _labels, std::string _forcedIcon,
+                        bool _dynamic) {
     HexGabaritCellUI::TextGetter getter;
     if (_labels) {
         getter = [grid = &_grid, labels = std::move(_labels)](const HexGabaritItem& _item) {
@@ -72,7 +73,9 @@ void HexGabaritUI::UnregisterEvents() {
     eventAlreadyRegistered = false;
 }
 
-bool HexGabaritUI::Contains(Coords _coords) const { return gabarit.Contains(_coords, centerCoords); }
+bool HexGabaritUI::Contains(Coords _coords) const {
+    return gabarit.Contains(_coords, centerCoords);
+}
 
 int HexGabaritUI::ActiveWidgetCount() const {
     int count = 0;
@@ -81,7 +84,8 @@ int HexGabaritUI::ActiveWidgetCount() const {
 }
 
 HexGabaritCellUI& HexGabaritUI::TakeWidget() {
-    if (BattlefieldUI* hub = BattlefieldUI::Instance()) return hub->GetAvailableHexGabaritCellUI(gameObject());
+    if (BattlefieldUI* hub = BattlefieldUI::Instance())
+        return hub->GetAvailableHexGabaritCellUI(gameObject());
     return HexGabaritCellUI::Create(gameObject());
 }
 
@@ -102,7 +106,8 @@ void HexGabaritUI::CenterOnCoords(Coords _coords, bool _registerEvents) {
 
     gabarit.FillWithPositionsFrom(centerCoords, placedCells);
     BattlefieldUI* hub = BattlefieldUI::Instance();
-    const Engine::Quaternion rotation = hub != nullptr ? hub->transform().Rotation() : Engine::Quaternion::Identity();
+    const Engine::Quaternion rotation =
+        hub != nullptr ? hub->transform().Rotation() : Engine::Quaternion::Identity();
     std::size_t used = 0;
     for (const HexGabaritItem& placed : placedCells) {
         const Coords coords(placed.X(), placed.Y());
@@ -119,7 +124,8 @@ void HexGabaritUI::CenterOnCoords(Coords _coords, bool _registerEvents) {
     }
     if (isDynamic) {
         // Kept, inactive, for the next drawing.
-        for (std::size_t i = used; i < gabaritItemsUI.size(); ++i) gabaritItemsUI[i]->gameObject().SetActive(false);
+        for (std::size_t i = used; i < gabaritItemsUI.size(); ++i)
+            gabaritItemsUI[i]->gameObject().SetActive(false);
     } else {
         while (gabaritItemsUI.size() > used) {
             HexGabaritCellUI& surplus = *gabaritItemsUI.back();
@@ -132,7 +138,8 @@ void HexGabaritUI::CenterOnCoords(Coords _coords, bool _registerEvents) {
 }
 
 void HexGabaritUI::Hide(bool _unregisterEvents, bool _releaseGabaritCellUI, bool _changeHideState) {
-    for (auto it = gabaritItemsUI.rbegin(); it != gabaritItemsUI.rend(); ++it) (*it)->gameObject().SetActive(false);
+    for (auto it = gabaritItemsUI.rbegin(); it != gabaritItemsUI.rend(); ++it)
+        (*it)->gameObject().SetActive(false);
     if (_unregisterEvents) UnregisterEvents();
     if (_releaseGabaritCellUI) CleanBeforeDestroy();
     if (_changeHideState) hidden = true;
@@ -143,7 +150,9 @@ void HexGabaritUI::CleanBeforeDestroy() {
     gabaritItemsUI.clear();
 }
 
-void HexGabaritUI::OnDestroy() { Hide(true, true, true); }
+void HexGabaritUI::OnDestroy() {
+    Hide(true, true, true);
+}
 
 HexGabaritCellState HexGabaritUI::ComputeHexGabaritCellState(const HexCell& _cell) const {
     switch (defaultGabaritState) {

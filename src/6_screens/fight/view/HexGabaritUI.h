@@ -32,8 +32,9 @@ public:
     ~HexGabaritUI() override;
 
     // Keeps everything, subscribes to the pointer when asked and leaves the overlay hidden.
-    void Init(HexGrid& _hexGrid, HexGabarit _gabarit, HexGabaritCellState _defaultGabaritState, bool _followPointer,
-              HexGabaritCellUI::TextGetter _getCellTextFn, std::string _forcedIcon, bool _isDynamic);
+    void Init(HexGrid& _hexGrid, HexGabarit _gabarit, HexGabaritCellState _defaultGabaritState,
+              bool _followPointer, HexGabaritCellUI::TextGetter _getCellTextFn, std::string _forcedIcon,
+              bool _isDynamic);
     // Moves the centre and redraws (nothing more while hidden); `_registerEvents` makes the
     // pointer subscription when the template follows the pointer.
     void CenterOnCoords(Coords _coords, bool _registerEvents);

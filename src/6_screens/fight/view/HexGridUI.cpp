@@ -42,15 +42,16 @@ HexGridUI::~HexGridUI() {
     if (IHexGridInputUI::Instance() == this) IHexGridInputUI::SetInstance(nullptr);
 }
 
-HexGridUI* HexGridUI::Instance() { return InstanceSlot(); }
+HexGridUI* HexGridUI::Instance() {
+    return InstanceSlot();
+}
 
 void HexGridUI::Awake() {
     InstanceSlot() = this;
     IHexGridInputUI::SetInstance(this);
     displayableHandle->target = gameObject().Name();
-    hiddenHook = displayableHandle->OnHidden.Subscribe([this](UI::AbstractDisplayableHandle&) {
-        gameObject().SetActive(false);
-    });
+    hiddenHook = displayableHandle->OnHidden.Subscribe(
+        [this](UI::AbstractDisplayableHandle&) { gameObject().SetActive(false); });
 }
 
 void HexGridUI::OnDestroy() {
@@ -99,7 +100,8 @@ HexCellUI* HexGridUI::FreeWidget() {
 void HexGridUI::RefreshCellAt(int _index) {
     if (grid == nullptr) return;
     if (_index < 0 || _index >= static_cast<int>(cellUis.size())) {
-        Engine::PlatformLog::Assert("HexGridUI.RefreshCellAt: index outside the grid (" + std::to_string(_index) + ")");
+        Engine::PlatformLog::Assert("HexGridUI.RefreshCellAt: index outside the grid (" +
+                                    std::to_string(_index) + ")");
         return;
     }
     const auto slot = static_cast<std::size_t>(_index);
@@ -120,7 +122,8 @@ void HexGridUI::RefreshCellAt(int _index) {
     }
     if (widget == nullptr) return;
     widget->DeSelect();
-    selectionHooks[slot] = widget->OnSelected.Subscribe([this](HexCellUI& _cell) { OnCellSelectedCb(_cell); });
+    selectionHooks[slot] =
+        widget->OnSelected.Subscribe([this](HexCellUI& _cell) { OnCellSelectedCb(_cell); });
 }
 
 void HexGridUI::OnCellSelectedCb(HexCellUI& _cell) {
@@ -160,7 +163,9 @@ void HexGridUI::InstantHide() {
     if (!any) displayableHandle->InstantHide();
 }
 
-void HexGridUI::InitForFight() { selectedHexCellUI = nullptr; }
+void HexGridUI::InitForFight() {
+    selectedHexCellUI = nullptr;
+}
 
 HexCellUI* HexGridUI::WidgetAt(int _index) const {
     if (_index < 0 || _index >= static_cast<int>(cellUis.size())) return nullptr;
@@ -175,8 +180,9 @@ HexCellUI* HexGridUI::GetCellUIFromCell(const HexCell* _cell) const {
     }
     const int index = _cell->CellIndex();
     if (index < 0 || index >= static_cast<int>(cellUis.size())) {
-        Engine::PlatformLog::Assert("HexGridUI.GetCellUIFromCell: index is not valid (index: " + std::to_string(index) +
-                                    " vs Count: " + std::to_string(cellUis.size()) + ")");
+        Engine::PlatformLog::Assert(
+            "HexGridUI.GetCellUIFromCell: index is not valid (index: " + std::to_string(index) +
+            " vs Count: " + std::to_string(cellUis.size()) + ")");
         return nullptr;
     }
     return cellUis[static_cast<std::size_t>(index)];
@@ -194,8 +200,9 @@ HexCellUI* HexGridUI::MoveSelection(Engine::Vector2 _direction, float _cardinalN
     if (start == nullptr || start->Cell() == nullptr) return nullptr;
     const Coords from = start->Cell()->Coords();
     const float length = std::sqrt(_direction.x * _direction.x + _direction.y * _direction.y);
-    const Engine::Vector2 direction =
-        length > 0.0f ? Engine::Vector2{_direction.x / length, _direction.y / length} : Engine::Vector2{0.0f, 1.0f};
+    const Engine::Vector2 direction = length > 0.0f
+                                          ? Engine::Vector2{_direction.x / length, _direction.y / length}
+                                          : Engine::Vector2{0.0f, 1.0f};
     const float a = SignedAngleFromUp(direction);
     Coords target = from;
     if (std::abs(a) < _cardinalNavigationThreshold) {
@@ -233,7 +240,9 @@ HexCellUI* HexGridUI::MoveSelection(Engine::Vector2 _direction, float _cardinalN
     return result;
 }
 
-std::shared_ptr<UI::AbstractDisplayableHandle> HexGridUI::DisplayHandle() { return displayableHandle; }
+std::shared_ptr<UI::AbstractDisplayableHandle> HexGridUI::DisplayHandle() {
+    return displayableHandle;
+}
 
 void HexGridUI::MoveSelection(float _x, float _y, float _cardinalThreshold) {
     MoveSelection(Engine::Vector2{_x, _y}, _cardinalThreshold);

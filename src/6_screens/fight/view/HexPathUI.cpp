@@ -32,7 +32,9 @@ using PlayerStatus::Team;
 
 namespace {
 
-Engine::Vector3 Flat(Engine::Vector3 _v) { return {_v.x, _v.y, 0.0f}; }
+Engine::Vector3 Flat(Engine::Vector3 _v) {
+    return {_v.x, _v.y, 0.0f};
+}
 
 std::string OneDecimal(float _value) {
     char buffer[32];
@@ -66,17 +68,21 @@ HexPathUI& HexPathUI::Create(Engine::GameObject& _parent) {
     overlay.lineRenderer = &object.AddComponent<Engine::VectorShapeRenderer>();
     overlay.lineRenderer->Add(Engine::VectorShape::Polyline({}, false, FightShapes::Stroke(shape.width)));
     overlay.lineRenderer->sortingOrder = FightShapes::ORDER_PATH;
-    overlay.startingPoint = &FightShapes::Disc(object, "Start", shape.markerRadius, FightShapes::FillAndStroke(0.3f, 0.02f),
-                                               FightShapes::ORDER_PATH + 1);
-    overlay.unitIconMarker = &FightShapes::Outline(object, "UnitIcon", FightShapes::Hull(shape.markerRadius * 2.2f),
-                                                   FightShapes::Fill(), FightShapes::ORDER_PATH + 2);
+    overlay.startingPoint =
+        &FightShapes::Disc(object, "Start", shape.markerRadius, FightShapes::FillAndStroke(0.3f, 0.02f),
+                           FightShapes::ORDER_PATH + 1);
+    overlay.unitIconMarker =
+        &FightShapes::Outline(object, "UnitIcon", FightShapes::Hull(shape.markerRadius * 2.2f),
+                              FightShapes::Fill(), FightShapes::ORDER_PATH + 2);
     const float f = shape.flagSize;
     overlay.targetFlagGlow = &FightShapes::Disc(object, "TargetFlagGlow", f * 0.55f, FightShapes::Fill(0.25f),
                                                 FightShapes::ORDER_PATH + 1);
-    overlay.targetFlag = &FightShapes::Outline(object, "TargetFlag",
-                                               {{0.0f, 0.0f, 0.0f}, {0.0f, f, 0.0f}, {f * 0.7f, f * 0.78f, 0.0f}, {0.0f, f * 0.56f, 0.0f}},
-                                               FightShapes::FillAndStroke(0.9f, 0.02f), FightShapes::ORDER_PATH + 2);
-    overlay.targetChased = &FightShapes::Disc(object, "TargetChased", 0.3f, FightShapes::Stroke(0.03f), FightShapes::ORDER_PATH + 2);
+    overlay.targetFlag = &FightShapes::Outline(
+        object, "TargetFlag",
+        {{0.0f, 0.0f, 0.0f}, {0.0f, f, 0.0f}, {f * 0.7f, f * 0.78f, 0.0f}, {0.0f, f * 0.56f, 0.0f}},
+        FightShapes::FillAndStroke(0.9f, 0.02f), FightShapes::ORDER_PATH + 2);
+    overlay.targetChased = &FightShapes::Disc(object, "TargetChased", 0.3f, FightShapes::Stroke(0.03f),
+                                              FightShapes::ORDER_PATH + 2);
     Engine::GameObject& label = object.CreateChild("PathTime");
     overlay.pathTime = &FightShapes::Label(label, "Text", shape.labelSize, FightShapes::ORDER_LABEL);
     overlay.dangerCellSymbols.reserve(16);
@@ -89,14 +95,17 @@ HexPathUI& HexPathUI::Create(Engine::GameObject& _parent) {
     return overlay;
 }
 
-void HexPathUI::OnDestroy() { chasedUnit.reset(); }
+void HexPathUI::OnDestroy() {
+    chasedUnit.reset();
+}
 
 void HexPathUI::Place(Engine::VectorShapeRenderer& _marker, Engine::Vector3 _position) {
     _marker.transform().SetLocalPosition(_position);
     if (!_marker.gameObject().ActiveSelf()) _marker.gameObject().SetActive(true);
 }
 
-void HexPathUI::LayOut(Engine::Vector2 _originPosition, bool _isChasing, const std::shared_ptr<HexCellObject>& _chasedUnit) {
+void HexPathUI::LayOut(Engine::Vector2 _originPosition, bool _isChasing,
+                       const std::shared_ptr<HexCellObject>& _chasedUnit) {
     pathLength = static_cast<int>(cellsPath.size()) + 1;
     if (static_cast<int>(path.size()) < pathLength) path.resize(static_cast<std::size_t>(pathLength));
     path[0] = {_originPosition.x, _originPosition.y, 0.0f};
@@ -114,11 +123,13 @@ void HexPathUI::LayOut(Engine::Vector2 _originPosition, bool _isChasing, const s
 
 void HexPathUI::UpdatePath(Engine::Vector2 _originPosition, const Path* _cellPath, bool _isChasing,
                            const std::shared_ptr<HexCellObject>& _chasedUnit, const PlayerStatus::ITeamed*) {
-    if (_cellPath != nullptr && _cellPath != &cellsPath) cellsPath.assign(_cellPath->begin(), _cellPath->end());
+    if (_cellPath != nullptr && _cellPath != &cellsPath)
+        cellsPath.assign(_cellPath->begin(), _cellPath->end());
     LayOut(_originPosition, _isChasing, _chasedUnit);
 }
 
-void HexPathUI::UpdatePath(Engine::Vector2 _originPosition, HexCell* _destCell, const PlayerStatus::ITeamed* _teamed) {
+void HexPathUI::UpdatePath(Engine::Vector2 _originPosition, HexCell* _destCell,
+                           const PlayerStatus::ITeamed* _teamed) {
     Battlefield* battlefield = Battlefield::Instance();
     if (battlefield == nullptr || _destCell == nullptr) return;
     HexGrid& grid = battlefield->Grid();
@@ -161,22 +172,26 @@ void HexPathUI::UpdatePath(const IMovable* _movable, HexCell* _destCell, bool _i
             }
         }
         HexCell::AdditionalWeights weights;
-        if (!hasWaypoints && unit->IsTargetedByEnemiesFromMelee()) unit->AddAdditionalSkirmishRisksIfFleeing(weights);
+        if (!hasWaypoints && unit->IsTargetedByEnemiesFromMelee())
+            unit->AddAdditionalSkirmishRisksIfFleeing(weights);
         unit->RemoveAsteroidsRisksIfIgnoreAsteroids(weights);
         float riskFactor = hasWaypoints ? 0.0f : 1.0f;
         if (!hasWaypoints) {
             if (const auto* squadron = dynamic_cast<const HcoSquadron*>(unit.get())) {
-                if (squadron->SquadronDef() != nullptr && squadron->SquadronDef()->AlwaysUseShortestPath()) riskFactor = 0.0f;
+                if (squadron->SquadronDef() != nullptr && squadron->SquadronDef()->AlwaysUseShortestPath())
+                    riskFactor = 0.0f;
             }
         }
         scratch.clear();
-        grid.FillWithPathWithSpaceAtDest(*unit, cellsPath.back(), _destCell, scratch, riskFactor, unit->Team(),
-                                         _chasedUnit != nullptr, weights.empty() ? nullptr : &weights);
+        grid.FillWithPathWithSpaceAtDest(*unit, cellsPath.back(), _destCell, scratch, riskFactor,
+                                         unit->Team(), _chasedUnit != nullptr,
+                                         weights.empty() ? nullptr : &weights);
         if (scratch.size() > 1) cellsPath.insert(cellsPath.end(), scratch.begin() + 1, scratch.end());
         cellsPath.erase(cellsPath.begin());
     } else {
         const SideOf player(Team::player);
-        const PlayerStatus::ITeamed* owner = unit != nullptr ? static_cast<const PlayerStatus::ITeamed*>(unit.get()) : &player;
+        const PlayerStatus::ITeamed* owner =
+            unit != nullptr ? static_cast<const PlayerStatus::ITeamed*>(unit.get()) : &player;
         grid.FillWithSafestPathBetween(&scratch, originCell, _destCell, owner, 1.0f);
         cellsPath.assign(scratch.begin(), scratch.end());
     }
@@ -185,8 +200,9 @@ void HexPathUI::UpdatePath(const IMovable* _movable, HexCell* _destCell, bool _i
 
 Engine::VectorShapeRenderer& HexPathUI::DangerSymbolAt(std::size_t _index) {
     while (dangerCellSymbols.size() <= _index) {
-        auto& symbol = FightShapes::Outline(gameObject(), "DangerSymbol", FightShapes::Polygon(3, 0.14f),
-                                            FightShapes::FillAndStroke(0.35f, 0.025f), FightShapes::ORDER_PATH + 1);
+        auto& symbol =
+            FightShapes::Outline(gameObject(), "DangerSymbol", FightShapes::Polygon(3, 0.14f),
+                                 FightShapes::FillAndStroke(0.35f, 0.025f), FightShapes::ORDER_PATH + 1);
         symbol.color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
         symbol.gameObject().SetActive(false);
         dangerCellSymbols.push_back(&symbol);
@@ -196,8 +212,9 @@ Engine::VectorShapeRenderer& HexPathUI::DangerSymbolAt(std::size_t _index) {
 
 Engine::VectorShapeRenderer& HexPathUI::ControlPointAt(std::size_t _index) {
     while (controlPointMarkers.size() <= _index) {
-        auto& marker = FightShapes::Disc(gameObject(), "ControlPoint", 0.09f, FightShapes::FillAndStroke(0.5f, 0.02f),
-                                         FightShapes::ORDER_PATH + 1);
+        auto& marker =
+            FightShapes::Disc(gameObject(), "ControlPoint", 0.09f, FightShapes::FillAndStroke(0.5f, 0.02f),
+                              FightShapes::ORDER_PATH + 1);
         marker.color = lineColor;
         marker.gameObject().SetActive(false);
         controlPointMarkers.push_back(&marker);
@@ -223,14 +240,16 @@ void HexPathUI::RefreshDangerSymbols() {
     }
     // Only the symbols left over are hidden, so a route that stays the same toggles nothing.
     for (std::size_t i = used; i < dangerCellSymbols.size(); ++i) {
-        if (dangerCellSymbols[i]->gameObject().ActiveSelf()) dangerCellSymbols[i]->gameObject().SetActive(false);
+        if (dangerCellSymbols[i]->gameObject().ActiveSelf())
+            dangerCellSymbols[i]->gameObject().SetActive(false);
     }
 }
 
 void HexPathUI::RefreshControlPoints() {
     const std::size_t count = controlPoints != nullptr ? controlPoints->size() : 0;
     for (std::size_t i = count; i < controlPointMarkers.size(); ++i) {
-        if (controlPointMarkers[i]->gameObject().ActiveSelf()) controlPointMarkers[i]->gameObject().SetActive(false);
+        if (controlPointMarkers[i]->gameObject().ActiveSelf())
+            controlPointMarkers[i]->gameObject().SetActive(false);
     }
     if (controlPoints == nullptr) return;
     controlPointsToRemove.clear();
@@ -250,7 +269,8 @@ void HexPathUI::RefreshControlPoints() {
 
 void HexPathUI::HideMarkers() {
     for (auto* renderer : {startingPoint, unitIconMarker, targetChased}) {
-        if (renderer != nullptr && renderer->gameObject().ActiveSelf()) renderer->gameObject().SetActive(false);
+        if (renderer != nullptr && renderer->gameObject().ActiveSelf())
+            renderer->gameObject().SetActive(false);
     }
     for (auto* renderer : {targetFlag, targetFlagGlow}) {
         if (renderer != nullptr) renderer->SetEnabled(false);
@@ -270,9 +290,13 @@ void HexPathUI::Hide() {
     }
 }
 
-bool HexPathUI::IsFlagShown() const { return targetFlag != nullptr && targetFlag->Enabled(); }
+bool HexPathUI::IsFlagShown() const {
+    return targetFlag != nullptr && targetFlag->Enabled();
+}
 
-bool HexPathUI::IsChaseMarkerShown() const { return targetChased != nullptr && targetChased->gameObject().ActiveSelf(); }
+bool HexPathUI::IsChaseMarkerShown() const {
+    return targetChased != nullptr && targetChased->gameObject().ActiveSelf();
+}
 
 int HexPathUI::ActiveDangerSymbols() const {
     return static_cast<int>(std::count_if(dangerCellSymbols.begin(), dangerCellSymbols.end(),
@@ -291,12 +315,14 @@ void HexPathUI::UpdateColor(Engine::Color _color) {
     }
     lineColor = color;
     // The controlled path is drawn solid, the default one lighter.
-    if (lineRenderer != nullptr) lineRenderer->color = FightShapes::WithAlpha(color, color.a * (isControlledPath ? 1.0f : 0.8f));
+    if (lineRenderer != nullptr)
+        lineRenderer->color = FightShapes::WithAlpha(color, color.a * (isControlledPath ? 1.0f : 0.8f));
     for (auto* renderer : {targetFlag, targetFlagGlow, targetChased, startingPoint, unitIconMarker}) {
         if (renderer != nullptr) renderer->color = color;
     }
     for (auto* marker : controlPointMarkers) marker->color = color;
-    for (auto* symbol : dangerCellSymbols) symbol->color = FightShapes::WithAlpha(symbol->color, 0.5f * _color.a);
+    for (auto* symbol : dangerCellSymbols)
+        symbol->color = FightShapes::WithAlpha(symbol->color, 0.5f * _color.a);
 }
 
 void HexPathUI::RefreshUnitIcon(std::string_view _unitIcon) {
@@ -347,12 +373,15 @@ void HexPathUI::Update() {
     targetFlag->SetEnabled(true);
     targetFlagGlow->SetEnabled(true);
     Place(*startingPoint, path[0]);
-    Engine::Vector3 towards = pathLength > 1 && !isTeleport ? path[1] : path[0] + Engine::Vector3{20.0f, 0.0f, 0.0f};
+    Engine::Vector3 towards =
+        pathLength > 1 && !isTeleport ? path[1] : path[0] + Engine::Vector3{20.0f, 0.0f, 0.0f};
     Place(*unitIconMarker, path[0]);
     const Engine::Vector3 d = towards - path[0];
-    if (d.SqrMagnitude() > 0.0f) unitIconMarker->transform().SetLocalRotation(Engine::Quaternion::LookRotation({0.0f, 0.0f, 1.0f}, d));
+    if (d.SqrMagnitude() > 0.0f)
+        unitIconMarker->transform().SetLocalRotation(Engine::Quaternion::LookRotation({0.0f, 0.0f, 1.0f}, d));
     if (pathTime != nullptr) pathTime->transform().SetLocalPosition(end + Engine::Vector3{0.0f, -0.2f, 0.0f});
-    if (chasedUnit != nullptr && chasedUnit->State() != HcoState::beingRemoved && chasedUnit->MainCell() != nullptr) {
+    if (chasedUnit != nullptr && chasedUnit->State() != HcoState::beingRemoved &&
+        chasedUnit->MainCell() != nullptr) {
         Place(*targetChased, Flat(chasedUnit->MainCell()->Position()));
     } else if (targetChased->gameObject().ActiveSelf()) {
         targetChased->gameObject().SetActive(false);
@@ -380,12 +409,15 @@ void HexPathUI::UpdatePath(Engine::Vector3 _origin, const Path* _cells, bool _ch
 }
 
 void HexPathUI::UpdatePath(const IMovable& _movable, HexCell* _destination, bool _teleport,
-                           const std::shared_ptr<HexCellObject>& _chased, std::span<HexCell* const> _waypoints) {
+                           const std::shared_ptr<HexCellObject>& _chased,
+                           std::span<HexCell* const> _waypoints) {
     waypoints.assign(_waypoints.begin(), _waypoints.end());
     UpdatePath(&_movable, _destination, _teleport, _chased, _waypoints.empty() ? nullptr : &waypoints);
 }
 
-void HexPathUI::RefreshUnitIcon(const SquadronDefinition& _definition) { RefreshUnitIcon(std::string_view(_definition.Id())); }
+void HexPathUI::RefreshUnitIcon(const SquadronDefinition& _definition) {
+    RefreshUnitIcon(std::string_view(_definition.Id()));
+}
 
 void HexPathUI::RefreshPathTime(const IMovable& _mover) {
     const std::shared_ptr<HexCellObject> unit = _mover.MovableUnit();

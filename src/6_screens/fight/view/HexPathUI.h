@@ -44,7 +44,8 @@ public:
     void UpdatePath(Engine::Vector2 _originPosition, const Path* _cellPath, bool _isChasing,
                     const std::shared_ptr<HexCellObject>& _chasedUnit, const PlayerStatus::ITeamed* _teamed);
     // A deployment route from the cell under `_originPosition` to `_destCell`.
-    void UpdatePath(Engine::Vector2 _originPosition, HexCell* _destCell, const PlayerStatus::ITeamed* _teamed);
+    void UpdatePath(Engine::Vector2 _originPosition, HexCell* _destCell,
+                    const PlayerStatus::ITeamed* _teamed);
     // A route preview for a unit through the player's waypoints to `_destCell`.
     void UpdatePath(const IMovable* _movable, HexCell* _destCell, bool _isTeleport,
                     const std::shared_ptr<HexCellObject>& _chasedUnit, Path* _controlPoints);
@@ -66,10 +67,11 @@ public:
     // The command input's view of the overlay. Waypoints it hands over are kept by the overlay.
     std::vector<HexCell*>* ControlPoints() override { return controlPoints; }
     void SetControlPoints(std::optional<std::vector<HexCell*>> _controlPoints) override;
-    void UpdatePath(Engine::Vector3 _origin, const Path* _cells, bool _chasing, const std::shared_ptr<HexCellObject>& _chased,
-                    PlayerStatus::Team _team) override;
+    void UpdatePath(Engine::Vector3 _origin, const Path* _cells, bool _chasing,
+                    const std::shared_ptr<HexCellObject>& _chased, PlayerStatus::Team _team) override;
     void UpdatePath(const IMovable& _movable, HexCell* _destination, bool _teleport,
-                    const std::shared_ptr<HexCellObject>& _chased, std::span<HexCell* const> _waypoints) override;
+                    const std::shared_ptr<HexCellObject>& _chased,
+                    std::span<HexCell* const> _waypoints) override;
     void RefreshUnitIcon(const SquadronDefinition& _definition) override;
     // A squadron on the battlefield shows its travel time; a unit still in its dock shows none yet.
     void RefreshPathTime(const IMovable& _mover) override;
@@ -96,7 +98,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LayOut(Engine::Vector2 _originPosition, bool _isChasing, const std::shared_ptr<HexCellObject>& _chasedUnit);
+    void LayOut(Engine::Vector2 _originPosition, bool _isChasing,
+                const std::shared_ptr<HexCellObject>& _chasedUnit);
     void RefreshDangerSymbols();
     void RefreshControlPoints();
     void HideMarkers();

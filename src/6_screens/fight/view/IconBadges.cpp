@@ -41,7 +41,8 @@ Engine::Image DrawBadge(const std::string& _letter) {
     const float radius = kSide * 0.5f - 3.0f;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - centre, static_cast<float>(y) + 0.5f - centre);
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - centre, static_cast<float>(y) + 0.5f - centre);
             const float a = std::clamp(2.0f - std::fabs(d - radius), 0.0f, 1.0f);
             std::uint8_t* p = image.Pixel(x, y);
             p[0] = p[1] = p[2] = 255;
@@ -80,7 +81,8 @@ std::shared_ptr<const Engine::Sprite> IconBadges::Badge(std::string_view _name) 
     auto& badges = Badges();
     for (const auto& entry : badges)
         if (entry.first == _name) return entry.second;
-    badges.emplace_back(std::string(_name), Engine::Sprite::FromImage(std::string(_name), DrawBadge(LetterOf(_name))));
+    badges.emplace_back(std::string(_name),
+                        Engine::Sprite::FromImage(std::string(_name), DrawBadge(LetterOf(_name))));
     return badges.back().second;
 }
 

@@ -10,9 +10,9 @@ class Sprite;
 namespace Velmora::Fight {
 
 // The fight screen's icons (HUD, panels, battlefield feedback): the picture at a resource path
-// when the game ships one, otherwise a vector badge drawn for it (a ring with the first letter of the icon's name, in white so the
-// image's colour tints it), never the patterned stand-in of a missing file. Badges are made once
-// per path.
+// when the game ships one, otherwise a vector badge drawn for it (a ring with the first letter of the icon's
+// name, in white so the image's colour tints it), never the patterned stand-in of a missing file. Badges are
+// made once per path.
 class IconBadges {
 public:
     // Nothing for an empty path.

@@ -34,8 +34,8 @@ IncomingDangerViz& IncomingDangerViz::Create(Engine::GameObject& _parent) {
     Engine::GameObject& object = _parent.CreateChild("IncomingDanger");
     auto& viz = object.AddComponent<IncomingDangerViz>();
     const float radius = 0.5f * FightViewStyle::Get().hexCell.radiusFactor;
-    viz.area = &FightShapes::Outline(object, "Area", FightShapes::Hexagon(radius * 0.96f), FightShapes::Fill(0.22f),
-                                     FightShapes::ORDER_CELL + 1);
+    viz.area = &FightShapes::Outline(object, "Area", FightShapes::Hexagon(radius * 0.96f),
+                                     FightShapes::Fill(0.22f), FightShapes::ORDER_CELL + 1);
     viz.area->color = DANGER_COLOR;
     viz.ring = &FightShapes::Outline(object, "Ring", FightShapes::Hexagon(radius * 0.9f),
                                      FightShapes::Stroke(FightViewStyle::Get().hexCell.outlineWidth * 1.6f),
@@ -60,15 +60,21 @@ void IncomingDangerViz::Detach() {
     attached = false;
 }
 
-IncomingDanger* IncomingDangerViz::GetIncomingDanger() const { return dropped ? nullptr : danger.lock().get(); }
+IncomingDanger* IncomingDangerViz::GetIncomingDanger() const {
+    return dropped ? nullptr : danger.lock().get();
+}
 
-bool IncomingDangerViz::DangerExists() const { return attached && !dropped && !reachedEnd; }
+bool IncomingDangerViz::DangerExists() const {
+    return attached && !dropped && !reachedEnd;
+}
 
 void IncomingDangerViz::_Init() {
     const std::shared_ptr<IncomingDanger> followed = danger.lock();
     if (followed == nullptr) return;
-    subscriptions.push_back(followed->OnDangerApplied.Subscribe([this](IncomingDanger& _danger) { OnDangerAppliedCb(_danger); }));
-    subscriptions.push_back(followed->OnRemove().Subscribe([this](IRemovableUpdatable&) { OnDangerRemovedCb(); }));
+    subscriptions.push_back(
+        followed->OnDangerApplied.Subscribe([this](IncomingDanger& _danger) { OnDangerAppliedCb(_danger); }));
+    subscriptions.push_back(
+        followed->OnRemove().Subscribe([this](IRemovableUpdatable&) { OnDangerRemovedCb(); }));
     totalLifeSpan = followed->TotalLifeSpan();
     lastTimeLeft = followed->TimeLeft();
     reachedEnd = followed->HasReachedEnd();
@@ -77,9 +83,13 @@ void IncomingDangerViz::_Init() {
     transform().SetLocalPosition({cellPosition.x, cellPosition.y, 0.0f});
 }
 
-void IncomingDangerViz::_Refresh() { RefreshMarker(); }
+void IncomingDangerViz::_Refresh() {
+    RefreshMarker();
+}
 
-void IncomingDangerViz::_Reset() { subscriptions.clear(); }
+void IncomingDangerViz::_Reset() {
+    subscriptions.clear();
+}
 
 void IncomingDangerViz::ReadDanger() {
     if (!attached || dropped) return;
@@ -112,7 +122,9 @@ void IncomingDangerViz::OnDangerRemovedCb() {
     Terminate();
 }
 
-void IncomingDangerViz::Terminate() { Destroy(gameObject()); }
+void IncomingDangerViz::Terminate() {
+    Destroy(gameObject());
+}
 
 void IncomingDangerViz::PlayImpact(const std::string& _templateId, Engine::Vector3 _fightPosition) {
     if (GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, _templateId) == nullptr) {
@@ -145,6 +157,8 @@ void IncomingDangerViz::Update() {
     _Refresh();
 }
 
-void IncomingDangerViz::OnDestroy() { Detach(); }
+void IncomingDangerViz::OnDestroy() {
+    Detach();
+}
 
 }  // namespace Velmora::Fight

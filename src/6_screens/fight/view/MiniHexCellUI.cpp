@@ -30,6 +30,8 @@ void MiniHexCellUI::ChangeColor(Engine::Color _color) {
     if (image != nullptr) image->color = _color;
 }
 
-Engine::Color MiniHexCellUI::Color() const { return image != nullptr ? image->color : defaultColor; }
+Engine::Color MiniHexCellUI::Color() const {
+    return image != nullptr ? image->color : defaultColor;
+}
 
 }  // namespace Velmora::Fight

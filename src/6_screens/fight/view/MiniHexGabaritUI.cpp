@@ -34,7 +34,8 @@ void MiniHexGabaritUI::BuildBasePicture() {
         miniGabaritCellsHolder = &gameObject().CreateChild("MiniGabaritCells");
         miniGabaritCellsHolder->UseTransform<Engine::RectTransform>();
     }
-    const HexGabarit& base = HexGabarit::GetNeighbourGabaritForRange(std::clamp(maxGabaritRadius, 0, HexGabarit::MAX_NEIGHBOUR_RANGE));
+    const HexGabarit& base = HexGabarit::GetNeighbourGabaritForRange(
+        std::clamp(maxGabaritRadius, 0, HexGabarit::MAX_NEIGHBOUR_RANGE));
     std::vector<Coords> coords;
     base.FillWithCoordsFrom(Coords(0, 0), coords);
     int largest = 0;
@@ -47,8 +48,8 @@ void MiniHexGabaritUI::BuildBasePicture() {
     }
     cellSize = side / static_cast<float>(2 * largest + 1);
     const auto make = [this](Coords _at, Engine::Color _color) {
-        MiniHexCellUI& cell = MiniHexCellUI::Create(*miniGabaritCellsHolder,
-                                                    "MiniHexCell_" + std::to_string(_at.x) + "_" + std::to_string(_at.y));
+        MiniHexCellUI& cell = MiniHexCellUI::Create(
+            *miniGabaritCellsHolder, "MiniHexCell_" + std::to_string(_at.x) + "_" + std::to_string(_at.y));
         const Engine::Vector2 position = HexGrid::CoordsToPosition(_at, cellSize);
         cell.Init({position.x, position.y, 0.0f}, {cellSize, cellSize}, _color);
         miniHexGabaritCells[{_at.x, _at.y}] = &cell;

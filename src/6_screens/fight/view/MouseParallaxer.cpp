@@ -20,8 +20,8 @@ Engine::Vector2 MouseParallaxer::OffsetFor(Engine::Vector2 _mouse, int _screenWi
 }
 
 Engine::Vector2 MouseParallaxer::GetOffsetFromMouse() const {
-    return OffsetFor(Engine::Input::MousePosition(), Engine::Screen::Width(), Engine::Screen::Height(), offsetMax,
-                     sameRatio);
+    return OffsetFor(Engine::Input::MousePosition(), Engine::Screen::Width(), Engine::Screen::Height(),
+                     offsetMax, sameRatio);
 }
 
 void MouseParallaxer::Update() {

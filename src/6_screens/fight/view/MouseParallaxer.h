@@ -17,8 +17,8 @@ public:
 
     Engine::Vector2 GetOffsetFromMouse() const;
     // The offset for a pointer at `_mouse` on a screen of that size; none on a screen without size.
-    static Engine::Vector2 OffsetFor(Engine::Vector2 _mouse, int _screenWidth, int _screenHeight, float _offsetMax,
-                                     bool _sameRatio);
+    static Engine::Vector2 OffsetFor(Engine::Vector2 _mouse, int _screenWidth, int _screenHeight,
+                                     float _offsetMax, bool _sameRatio);
 
 protected:
     void Update() override;

@@ -12,7 +12,8 @@
 
 namespace Velmora::Fight {
 
-const Engine::Vector3 PassingByIncomingDangerViz::PROJECTILE_DIRECTION = Engine::Vector3{1.0f, 0.0f, -1.0f}.Normalized();
+const Engine::Vector3 PassingByIncomingDangerViz::PROJECTILE_DIRECTION =
+    Engine::Vector3{1.0f, 0.0f, -1.0f}.Normalized();
 
 PassingByIncomingDangerViz::PassingByIncomingDangerViz(const PassingByIncomingDangerViz& _other)
     : Engine::ComponentOf<PassingByIncomingDangerViz, IncomingDangerViz>(_other),
@@ -25,12 +26,14 @@ PassingByIncomingDangerViz& PassingByIncomingDangerViz::Create(Engine::GameObjec
     auto& viz = object.AddComponent<PassingByIncomingDangerViz>();
     // A glowing rock and the streak it leaves, drawn along its flight (towards -x on screen).
     viz.streak = &FightShapes::Line(object, "Streak", 2, 0.07f, FightShapes::ORDER_PROJECTILE - 1);
-    if (Engine::VectorShape* shape = viz.streak->ShapeAt(0)) shape->points = {{0.0f, 0.0f, 0.0f}, {0.75f, 0.0f, 0.0f}};
+    if (Engine::VectorShape* shape = viz.streak->ShapeAt(0))
+        shape->points = {{0.0f, 0.0f, 0.0f}, {0.75f, 0.0f, 0.0f}};
     viz.rock = &FightShapes::Disc(object, "Rock", 0.11f, FightShapes::FillAndStroke(1.0f, 0.025f),
                                   FightShapes::ORDER_PROJECTILE);
     // Where it will strike, held still on its cell while the rock flies in.
     Engine::GameObject& target = object.CreateChild("Target");
-    viz.target = &FightShapes::Disc(target, "Ring", 0.3f, FightShapes::FillAndStroke(0.15f, 0.03f), FightShapes::ORDER_PATH);
+    viz.target = &FightShapes::Disc(target, "Ring", 0.3f, FightShapes::FillAndStroke(0.15f, 0.03f),
+                                    FightShapes::ORDER_PATH);
     viz.Fade(1.0f);
     viz.subscriptions.reserve(2);
     return viz;
@@ -41,7 +44,8 @@ void PassingByIncomingDangerViz::SetPosition(Engine::Vector3 _position) {
     // Drawn on the battlefield plane; the depth of the approach only sets where it starts.
     transform().SetLocalPosition({_position.x, _position.y, 0.0f});
     if (target != nullptr) {
-        target->gameObject().Parent()->transform().SetLocalPosition({cellPosition.x - _position.x, cellPosition.y - _position.y, 0.0f});
+        target->gameObject().Parent()->transform().SetLocalPosition(
+            {cellPosition.x - _position.x, cellPosition.y - _position.y, 0.0f});
     }
 }
 

@@ -7,9 +7,9 @@
 namespace Velmora::Fight {
 
 // A danger that flies in from afar (a meteor) at a mark held on its cell: it starts far enough
-// along its approach to cross the cell exactly when the danger strikes, flies on past it, and once the danger's countdown has
-// ended fades out and goes. Neither the strike nor the model dropping the danger stops it; the end
-// of the fight's battlefield removes it at once.
+// along its approach to cross the cell exactly when the danger strikes, flies on past it, and once the
+// danger's countdown has ended fades out and goes. Neither the strike nor the model dropping the danger stops
+// it; the end of the fight's battlefield removes it at once.
 class PassingByIncomingDangerViz : public Engine::ComponentOf<PassingByIncomingDangerViz, IncomingDangerViz> {
 public:
     // From the cell towards the start point, in fight space.

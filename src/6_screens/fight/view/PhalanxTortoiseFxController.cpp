@@ -17,7 +17,8 @@
 namespace Velmora::Fight {
 
 namespace {
-constexpr std::array<const char*, 6> LINE_NAMES = {"TopLeft", "TopRight", "Right", "BottomRight", "BottomLeft", "Left"};
+constexpr std::array<const char*, 6> LINE_NAMES = {"TopLeft",     "TopRight",   "Right",
+                                                   "BottomRight", "BottomLeft", "Left"};
 
 // The formation rules of the unit's battleship, when its mutator is the phalanx's and a fight runs.
 PhalanxRules* FindMutator(const HexCellObject& _unit) {
@@ -72,7 +73,8 @@ void PhalanxTortoiseFxController::_Init() {
     if (mutator != nullptr) {
         damageSharedSubscription = mutator->OnDamageShared.Subscribe(
             [this](HexCellObject& _hit, HexCellObject& _sharer, float) { OnDamageSharedCb(_hit, _sharer); });
-        tortoiseChangedSubscription = mutator->OnTortoiseChanged.Subscribe([this](HexCellObject&) { RefreshLines(); });
+        tortoiseChangedSubscription =
+            mutator->OnTortoiseChanged.Subscribe([this](HexCellObject&) { RefreshLines(); });
     } else if (unit != nullptr) {
         Engine::PlatformLog::Assert(MISSING_MUTATOR_ASSERT);
     }
@@ -102,12 +104,13 @@ void PhalanxTortoiseFxController::RefreshLines() {
         grid->FillWithNeighbors(cell, around, 1, 1);
         for (HexCell* neighbour : around) {
             if (neighbour == nullptr || neighbour == cell) continue;
-            const bool partner = std::any_of(neighbour->Occupants().begin(), neighbour->Occupants().end(),
-                                             [&](const HexCell::Occupant& _occupant) {
-                                                 const auto* other = dynamic_cast<const HexCellObject*>(_occupant.get());
-                                                 return other != nullptr && other != unit.get() && other->Team() == unit->Team() &&
-                                                        PhalanxRules::HasTortoiseModifier(*other, nullptr);
-                                             });
+            const bool partner = std::any_of(
+                neighbour->Occupants().begin(), neighbour->Occupants().end(),
+                [&](const HexCell::Occupant& _occupant) {
+                    const auto* other = dynamic_cast<const HexCellObject*>(_occupant.get());
+                    return other != nullptr && other != unit.get() && other->Team() == unit->Team() &&
+                           PhalanxRules::HasTortoiseModifier(*other, nullptr);
+                });
             if (!partner) continue;
             const auto direction = static_cast<std::size_t>(DirectionTo(cell->Coords(), neighbour->Coords()));
             active[direction] = true;
@@ -116,7 +119,8 @@ void PhalanxTortoiseFxController::RefreshLines() {
     }
     for (int i = 0; i < 6; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        if (PhalanxTortoiseFxLine* line = neighbourLines[index].Get(); line != nullptr && active[index]) line->SetEnd(ends[index]);
+        if (PhalanxTortoiseFxLine* line = neighbourLines[index].Get(); line != nullptr && active[index])
+            line->SetEnd(ends[index]);
         SetLineActive(i, active[index]);
     }
 }
@@ -130,7 +134,8 @@ void PhalanxTortoiseFxController::OnDamageSharedCb(HexCellObject& _hit, HexCellO
     if (HexGrid::Distance(unit->MainCell(), other.MainCell()) != 1) return;
     PhalanxTortoiseFxLine* line = Line(DirectionTo(unit->MainCell()->Coords(), other.MainCell()->Coords()));
     if (line == nullptr) return;
-    line->SetTrigger(isSupport ? PhalanxTortoiseFxLine::INVERSE_FEEDBACK_TRIGGER : PhalanxTortoiseFxLine::FEEDBACK_TRIGGER);
+    line->SetTrigger(isSupport ? PhalanxTortoiseFxLine::INVERSE_FEEDBACK_TRIGGER
+                               : PhalanxTortoiseFxLine::FEEDBACK_TRIGGER);
 }
 
 void PhalanxTortoiseFxController::LateUpdate() {

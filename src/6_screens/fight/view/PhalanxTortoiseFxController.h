@@ -27,7 +27,8 @@ enum class HexNeighbour { TopLeft = 0, TopRight = 1, Right = 2, BottomRight = 3,
 // along the line whenever a hit is shared between the squadron and that partner.
 class PhalanxTortoiseFxController : public UI::AbstractAttachable<HexCellObject> {
 public:
-    static constexpr std::string_view MISSING_MUTATOR_ASSERT = "Unable to find MutatorPhalanx in PhalanxTortoiseFxController";
+    static constexpr std::string_view MISSING_MUTATOR_ASSERT =
+        "Unable to find MutatorPhalanx in PhalanxTortoiseFxController";
 
     PhalanxTortoiseFxController() = default;
     PhalanxTortoiseFxController(const PhalanxTortoiseFxController& _other) : AbstractAttachable(_other) {}

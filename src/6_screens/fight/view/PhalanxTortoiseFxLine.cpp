@@ -21,15 +21,22 @@ constexpr float PULSE_RADIUS = 0.05f;
 void RegisterAnimatedFields() {
     if (Engine::AnimatorBindings::HasFloat(TYPE_NAME, "texOffset")) return;
     using Line = PhalanxTortoiseFxLine;
-    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "color.r", [](Line& _l, float _v) { _l.color.r = _v; });
-    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "color.g", [](Line& _l, float _v) { _l.color.g = _v; });
-    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "color.b", [](Line& _l, float _v) { _l.color.b = _v; });
-    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "color.a", [](Line& _l, float _v) { _l.color.a = _v; });
-    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "texOffset", [](Line& _l, float _v) { _l.texOffset = _v; });
+    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "color.r",
+                                                  [](Line& _l, float _v) { _l.color.r = _v; });
+    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "color.g",
+                                                  [](Line& _l, float _v) { _l.color.g = _v; });
+    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "color.b",
+                                                  [](Line& _l, float _v) { _l.color.b = _v; });
+    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "color.a",
+                                                  [](Line& _l, float _v) { _l.color.a = _v; });
+    Engine::AnimatorBindings::RegisterFloat<Line>(std::string(TYPE_NAME), "texOffset",
+                                                  [](Line& _l, float _v) { _l.texOffset = _v; });
 }
 }  // namespace
 
-PhalanxTortoiseFxLine::PhalanxTortoiseFxLine() { color.a = 0.0f; }
+PhalanxTortoiseFxLine::PhalanxTortoiseFxLine() {
+    color.a = 0.0f;
+}
 
 PhalanxTortoiseFxLine& PhalanxTortoiseFxLine::Create(Engine::GameObject& _parent, const char* _name) {
     RegisterAnimatedFields();
@@ -38,7 +45,8 @@ PhalanxTortoiseFxLine& PhalanxTortoiseFxLine::Create(Engine::GameObject& _parent
     auto& line = object.AddComponent<PhalanxTortoiseFxLine>();
     line.color = FightShapes::WithAlpha(FightShapes::Palette(UI::ColorPalette::PRIMARY), 0.0f);
     line.lineRenderer = &FightShapes::Line(object, "Line", 2, LINE_WIDTH, FightShapes::ORDER_PATH + 1);
-    line.pulse = &FightShapes::Disc(object, "Pulse", PULSE_RADIUS, FightShapes::Fill(), FightShapes::ORDER_PATH + 2);
+    line.pulse =
+        &FightShapes::Disc(object, "Pulse", PULSE_RADIUS, FightShapes::Fill(), FightShapes::ORDER_PATH + 2);
     line.pulse->gameObject().SetActive(false);
     object.AddComponent<Engine::Animator>().SetController(Engine::AnimatorController::Load(ANIMATOR_PATH));
     return line;
@@ -53,7 +61,8 @@ void PhalanxTortoiseFxLine::SetTrigger(std::string_view _trigger) {
 void PhalanxTortoiseFxLine::SetEnd(Engine::Vector3 _end) {
     end = _end;
     if (lineRenderer == nullptr) return;
-    if (Engine::VectorShape* shape = lineRenderer->ShapeAt(0); shape != nullptr && shape->points.size() >= 2) {
+    if (Engine::VectorShape* shape = lineRenderer->ShapeAt(0);
+        shape != nullptr && shape->points.size() >= 2) {
         shape->points.front() = {};
         shape->points.back() = end;
     }

@@ -35,7 +35,10 @@ public:
     PhalanxTortoiseFxLine();
     // A copy draws nothing until made by Create.
     PhalanxTortoiseFxLine(const PhalanxTortoiseFxLine& _other)
-        : ComponentOf(_other), color(_other.color), texOffset(_other.texOffset), textureOverride(_other.textureOverride) {}
+        : ComponentOf(_other),
+          color(_other.color),
+          texOffset(_other.texOffset),
+          textureOverride(_other.textureOverride) {}
 
     // A link object under `_parent`, inactive, with its line, its spark and its animations.
     static PhalanxTortoiseFxLine& Create(Engine::GameObject& _parent, const char* _name);

@@ -6,7 +6,9 @@
 
 namespace Velmora::Fight {
 
-bool PositionTransform::HasFightSpace() { return FightController::Instance() != nullptr; }
+bool PositionTransform::HasFightSpace() {
+    return FightController::Instance() != nullptr;
+}
 
 Engine::Vector3 PositionTransform::Position() const {
     const Engine::GameObject* object = transform.Get();

@@ -27,7 +27,8 @@ const BattleshipWeaponDefinition* ProjectileImpactSound::BattleshipWeaponOf(cons
         if (deployables == nullptr) continue;
         for (const auto& candidate : *deployables) {
             const auto* deployable = dynamic_cast<const DeployableWeapon*>(candidate.get());
-            if (deployable != nullptr && &deployable->GetWeapon() == &_weapon) return deployable->GetDefinition();
+            if (deployable != nullptr && &deployable->GetWeapon() == &_weapon)
+                return deployable->GetDefinition();
         }
     }
     return nullptr;
@@ -40,11 +41,13 @@ void ProjectileImpactSound::Play(const Projectile& _projectile) {
     if (weapon != nullptr) {
         if (const BattleshipWeaponDefinition* definition = BattleshipWeaponOf(*weapon)) {
             if (!fromProjectile) {
-                WwiseEventLinks::TriggerContextualLink(*definition, BattleshipWeaponDefinition::WEAPON_IMPACT_CONTEXT);
+                WwiseEventLinks::TriggerContextualLink(*definition,
+                                                       BattleshipWeaponDefinition::WEAPON_IMPACT_CONTEXT);
                 return;
             }
             if (_projectile.Data().propagationType == ProjectilePropagationType::HcoChain) {
-                WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Wea_Cannon_ChainReaction_Impact);
+                WwiseEventLinks::TriggerNamedLink(
+                    Tools::Audio::WwiseEventLinkNames::Wea_Cannon_ChainReaction_Impact);
                 return;
             }
         }
@@ -52,12 +55,15 @@ void ProjectileImpactSound::Play(const Projectile& _projectile) {
     // The unit that fired: the source itself, or the owner of a weapon shooting from an anchor.
     const auto* unit = dynamic_cast<const HexCellObject*>(_projectile.Source().get());
     if (unit == nullptr && weapon != nullptr) unit = dynamic_cast<const HexCellObject*>(weapon->Owner());
-    if (unit == nullptr || !(unit->HasAbility(HcoAbilityName::AntiBattleshipBattery) || unit->HasAbility(HcoAbilityName::SuperLongRange)))
+    if (unit == nullptr || !(unit->HasAbility(HcoAbilityName::AntiBattleshipBattery) ||
+                             unit->HasAbility(HcoAbilityName::SuperLongRange)))
         return;
     const Definitions* definitions = GameConfig::Definitions();
-    const BattleshipWeaponDatabase* weapons = definitions != nullptr ? definitions->BattleshipWeapons() : nullptr;
+    const BattleshipWeaponDatabase* weapons =
+        definitions != nullptr ? definitions->BattleshipWeapons() : nullptr;
     if (weapons == nullptr || !weapons->IdExists(LONG_RANGE_WEAPON_ID)) return;
-    WwiseEventLinks::TriggerContextualLink(*weapons->Item(LONG_RANGE_WEAPON_ID), BattleshipWeaponDefinition::WEAPON_IMPACT_CONTEXT);
+    WwiseEventLinks::TriggerContextualLink(*weapons->Item(LONG_RANGE_WEAPON_ID),
+                                           BattleshipWeaponDefinition::WEAPON_IMPACT_CONTEXT);
 }
 
 }  // namespace Velmora::Fight

@@ -59,7 +59,9 @@ void ProjectileViz::SetPosition(Engine::Vector3 _position) {
     if (dot != nullptr) dot->transform().SetLocalPosition(_position);
 }
 
-float ProjectileViz::DistanceToFakeTarget() const { return Distance(position, fakeTargetPosition); }
+float ProjectileViz::DistanceToFakeTarget() const {
+    return Distance(position, fakeTargetPosition);
+}
 
 void ProjectileViz::Park(bool _parked) {
     if (parked == _parked) return;
@@ -75,9 +77,10 @@ void ProjectileViz::Init(const std::shared_ptr<Projectile>& _projectile, std::sh
     projectile = _projectile;
     isFake = false;
     if (_projectile == nullptr) return;
-    subscriptions.push_back(_projectile->OnRemove().Subscribe([this](IRemovableUpdatable&) { StartDying(); }));
     subscriptions.push_back(
-        _projectile->OnImpact.Subscribe([this](Projectile&, Engine::Vector3 _position) { ImpactCb(_position); }));
+        _projectile->OnRemove().Subscribe([this](IRemovableUpdatable&) { StartDying(); }));
+    subscriptions.push_back(_projectile->OnImpact.Subscribe(
+        [this](Projectile&, Engine::Vector3 _position) { ImpactCb(_position); }));
     subscriptions.push_back(_projectile->OnCellHit.Subscribe(
         [this](Projectile&, HexCell& _cell, bool _hitSomething) { CellHitCb(_cell, _hitSomething); }));
     const ProjectileData& data = _projectile->Data();
@@ -92,14 +95,16 @@ void ProjectileViz::Init(const std::shared_ptr<Projectile>& _projectile, std::sh
     willHit = true;
     Tint();
     SetAlpha(1.0f);
-    if (_projectile->Target() == nullptr) Engine::PlatformLog::Assert("Projectile should always have a target at init");
+    if (_projectile->Target() == nullptr)
+        Engine::PlatformLog::Assert("Projectile should always have a target at init");
     isDying = false;
     isDeadAndWaitingForRemoval = false;
     PushTrail();
 }
 
-void ProjectileViz::FakeInit(const IWithPosition& _source, std::shared_ptr<VisualPool> _pool, const IWithPosition& _target,
-                             float _speed, bool _hit, PlayerStatus::Team _team) {
+void ProjectileViz::FakeInit(const IWithPosition& _source, std::shared_ptr<VisualPool> _pool,
+                             const IWithPosition& _target, float _speed, bool _hit,
+                             PlayerStatus::Team _team) {
     CleanUp();
     Park(false);
     pool = std::move(_pool);
@@ -110,7 +115,8 @@ void ProjectileViz::FakeInit(const IWithPosition& _source, std::shared_ptr<Visua
     const float spread = _hit ? 0.05f : 0.2f;
     Engine::Vector3 offset;
     for (float* axis : {&offset.x, &offset.y, &offset.z}) {
-        const float s = Tools::Bijector::DoubleOddPolynomialSeat(Engine::UnseededRandom::Value(), 0.5f, 1.0f, 0.5f);
+        const float s =
+            Tools::Bijector::DoubleOddPolynomialSeat(Engine::UnseededRandom::Value(), 0.5f, 1.0f, 0.5f);
         *axis = 2.0f * spread * s - spread;
     }
     fakeTargetPosition = _target.Position() + offset;
@@ -130,8 +136,9 @@ void ProjectileViz::FakeInit(const IWithPosition& _source, std::shared_ptr<Visua
 
 void ProjectileViz::Tint() {
     const Engine::Color color = PlayerStatus::TeamExtensions::GetTeamColor(team);
-    if (dot != nullptr) dot->color = {std::min(1.0f, color.r * 0.7f + 0.3f), std::min(1.0f, color.g * 0.7f + 0.3f),
-                                      std::min(1.0f, color.b * 0.7f + 0.3f), dot->color.a};
+    if (dot != nullptr)
+        dot->color = {std::min(1.0f, color.r * 0.7f + 0.3f), std::min(1.0f, color.g * 0.7f + 0.3f),
+                      std::min(1.0f, color.b * 0.7f + 0.3f), dot->color.a};
     if (trail != nullptr) trail->color = FightShapes::WithAlpha(color, trail->color.a);
 }
 
@@ -147,10 +154,12 @@ void ProjectileViz::FillTrailTowards(Engine::Vector3 _destination) {
     const float length = Distance(position, _destination);
     back = length > 0.0f ? back / length : Engine::Vector3{};
     const float step = 0.3f / static_cast<float>(TRAIL_POINTS - 1);
-    for (std::size_t i = 0; i < TRAIL_POINTS; ++i) trailPoints[i] = position + back * (step * static_cast<float>(i));
+    for (std::size_t i = 0; i < TRAIL_POINTS; ++i)
+        trailPoints[i] = position + back * (step * static_cast<float>(i));
     if (trail == nullptr) return;
     if (Engine::VectorShape* shape = trail->ShapeAt(0)) {
-        for (std::size_t i = 0; i < TRAIL_POINTS && i < shape->points.size(); ++i) shape->points[i] = trailPoints[i];
+        for (std::size_t i = 0; i < TRAIL_POINTS && i < shape->points.size(); ++i)
+            shape->points[i] = trailPoints[i];
     }
 }
 
@@ -159,7 +168,8 @@ void ProjectileViz::PushTrail() {
     trailPoints[0] = position;
     if (trail == nullptr) return;
     if (Engine::VectorShape* shape = trail->ShapeAt(0)) {
-        for (std::size_t i = 0; i < TRAIL_POINTS && i < shape->points.size(); ++i) shape->points[i] = trailPoints[i];
+        for (std::size_t i = 0; i < TRAIL_POINTS && i < shape->points.size(); ++i)
+            shape->points[i] = trailPoints[i];
     }
 }
 
@@ -175,7 +185,9 @@ void ProjectileViz::StartDying() {
     projectile.reset();
     isDying = true;
     if (willHit) {
-        if (isFake) Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Sfx_Fight_Explosion);
+        if (isFake)
+            Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                Tools::Audio::WwiseEventLinkNames::Sfx_Fight_Explosion);
         Die();
         return;
     }
@@ -233,8 +245,9 @@ void ProjectileViz::SpawnHit(Engine::Vector3 _fightPosition) {
     if (hub == nullptr) return;
     const Engine::Vector3 place = isFake || damageUnitOnly ? position : _fightPosition;
     EffectRingViz* effect = hub->PlayEffect(place, PlayerStatus::TeamExtensions::GetTeamColor(team));
-    instantiatedHitEffect = effect != nullptr ? Engine::ObjectHandle<Engine::GameObject>(&effect->gameObject())
-                                              : Engine::ObjectHandle<Engine::GameObject>();
+    instantiatedHitEffect = effect != nullptr
+                                ? Engine::ObjectHandle<Engine::GameObject>(&effect->gameObject())
+                                : Engine::ObjectHandle<Engine::GameObject>();
 }
 
 void ProjectileViz::Update() {

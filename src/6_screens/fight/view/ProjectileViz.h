@@ -28,7 +28,9 @@ class VisualPool;
 // hit ending there with an explosion sound and a miss flying on past it while it fades. Motion runs
 // on scaled time. A shot whose projectile the model has dropped keeps its last place, never reads
 // the dropped projectile, and goes once its hit effect has ended.
-class ProjectileViz : public Engine::ComponentOf<ProjectileViz>, public PlayerStatus::ITeamed, public IWithPosition {
+class ProjectileViz : public Engine::ComponentOf<ProjectileViz>,
+                      public PlayerStatus::ITeamed,
+                      public IWithPosition {
 public:
     static constexpr float FADE_OUT_DURATION = 0.5f;
     static constexpr int TRAIL_POINTS = 6;
@@ -42,8 +44,8 @@ public:
     // Binds a real shot; `_pool` takes it back at its end (none: it is destroyed).
     void Init(const std::shared_ptr<Projectile>& _projectile, std::shared_ptr<VisualPool> _pool);
     // Starts a fake shot from `_source` to near `_target`.
-    void FakeInit(const IWithPosition& _source, std::shared_ptr<VisualPool> _pool, const IWithPosition& _target, float _speed,
-                  bool _hit, PlayerStatus::Team _team);
+    void FakeInit(const IWithPosition& _source, std::shared_ptr<VisualPool> _pool,
+                  const IWithPosition& _target, float _speed, bool _hit, PlayerStatus::Team _team);
 
     Engine::Vector3 Position() const override { return position; }
     void SetPosition(Engine::Vector3 _position);

@@ -31,7 +31,9 @@ ShieldViz& ShieldViz::Create(Engine::GameObject& _parent, float _radius) {
     return shield;
 }
 
-Engine::Vector3 ShieldViz::Scale() const { return transform().LocalScale(); }
+Engine::Vector3 ShieldViz::Scale() const {
+    return transform().LocalScale();
+}
 
 void ShieldViz::Init(const std::shared_ptr<HexCellObject>& _hco) {
     Release();
@@ -40,8 +42,10 @@ void ShieldViz::Init(const std::shared_ptr<HexCellObject>& _hco) {
     const auto refresh = [this](HexCellObject&) { Refresh(); };
     subscriptions.push_back(_hco->OnShieldChanged.Subscribe(refresh));
     subscriptions.push_back(_hco->OnVisibilityChanged.Subscribe(refresh));
-    subscriptions.push_back(_hco->AttributeSet().OnModifierAdded.Subscribe([this](const auto&...) { Refresh(); }));
-    subscriptions.push_back(_hco->AttributeSet().OnModifierRemoved.Subscribe([this](const auto&...) { Refresh(); }));
+    subscriptions.push_back(
+        _hco->AttributeSet().OnModifierAdded.Subscribe([this](const auto&...) { Refresh(); }));
+    subscriptions.push_back(
+        _hco->AttributeSet().OnModifierRemoved.Subscribe([this](const auto&...) { Refresh(); }));
     showingOrShown = false;
     KillSequence();
     if (_hco->CurrentShield() > 0.0f) {
@@ -58,7 +62,9 @@ void ShieldViz::Release() {
     KillSequence();
 }
 
-void ShieldViz::OnDestroy() { Release(); }
+void ShieldViz::OnDestroy() {
+    Release();
+}
 
 void ShieldViz::FadeTurnWithAlpha() {
     // A shield that turns (its template carries an AutoRotate) turns as much as it shows.
@@ -135,7 +141,8 @@ void ShieldViz::PushColors() {
     Engine::VectorShape* sphere = sphereRenderer != nullptr ? sphereRenderer->ShapeAt(0) : nullptr;
     if (sphere == nullptr) return;
     const std::shared_ptr<HexCellObject> unit = hexCellObject.lock();
-    const Engine::Color team = PlayerStatus::TeamExtensions::GetTeamColor(unit ? unit->GetVisualTeam() : PlayerStatus::Team::none);
+    const Engine::Color team =
+        PlayerStatus::TeamExtensions::GetTeamColor(unit ? unit->GetVisualTeam() : PlayerStatus::Team::none);
     sphere->style.strokeColor = FightShapes::WithAlpha(team, alpha);
     sphere->style.fillColor = FightShapes::WithAlpha(FightShapes::Darken(team, 0.75f), 0.125f * alpha);
     // A thin edge is the bright flash of a hit: the ring widens as the edge value drops.

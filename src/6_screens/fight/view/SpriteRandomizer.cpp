@@ -8,7 +8,8 @@
 namespace Velmora::Fight {
 
 void SpriteRandomizer::Randomize() {
-    Engine::SpriteRenderer* renderer = spriteRenderer != nullptr ? spriteRenderer : gameObject().GetComponent<Engine::SpriteRenderer>();
+    Engine::SpriteRenderer* renderer =
+        spriteRenderer != nullptr ? spriteRenderer : gameObject().GetComponent<Engine::SpriteRenderer>();
     if (renderer == nullptr) return;
     if (possibleSprites.empty()) {
         Engine::PlatformLog::Assert("SpriteRandomizer of " + gameObject().Name() + " has no sprite to pick");

@@ -47,9 +47,13 @@ constexpr Engine::Color PANEL_COLOR{0.06f, 0.08f, 0.14f, 0.88f};
 constexpr Engine::Color TEXT_COLOR{0.92f, 0.94f, 0.98f, 1.0f};
 constexpr Engine::Color DIM_TEXT_COLOR{0.7f, 0.74f, 0.82f, 1.0f};
 
-bool TouchOrPad() { return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole(); }
+bool TouchOrPad() {
+    return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
+}
 
-Engine::Color EnemyColor() { return PlayerStatus::TeamExtensions::GetTeamColor(PlayerStatus::Team::enemy); }
+Engine::Color EnemyColor() {
+    return PlayerStatus::TeamExtensions::GetTeamColor(PlayerStatus::Team::enemy);
+}
 
 // The squadron a slot of the wave brings: the one the fight froze in it when the wave was added.
 // A slot that could not be frozen still holds all its choices; they are named together.
@@ -73,9 +77,10 @@ SquadronReinforcementViz::SquadronReinforcementViz(const SquadronReinforcementVi
 
 SquadronReinforcementViz::~SquadronReinforcementViz() = default;
 
-SquadronReinforcementViz& SquadronReinforcementViz::Create(Engine::GameObject& _parent, Engine::GameObject& _markerHolder) {
-    Engine::GameObject& root = WidgetKit::Rect(_parent, "SquadronReinforcement", {0, 1}, {0, 1}, {250, 112}, {16, -14},
-                                                    {0, 1});
+SquadronReinforcementViz& SquadronReinforcementViz::Create(Engine::GameObject& _parent,
+                                                           Engine::GameObject& _markerHolder) {
+    Engine::GameObject& root =
+        WidgetKit::Rect(_parent, "SquadronReinforcement", {0, 1}, {0, 1}, {250, 112}, {16, -14}, {0, 1});
     // The panel fades in and out under the widget, which stays active to follow its waves.
     Engine::GameObject& panelObject = WidgetKit::Fill(root, "AllContent");
     auto& group = panelObject.AddComponent<UI::UIGroupManager>();
@@ -83,23 +88,31 @@ SquadronReinforcementViz& SquadronReinforcementViz::Create(Engine::GameObject& _
     Engine::UIImage& panel = WidgetKit::Image(panelObject, PANEL_COLOR);
     panel.raycastTarget = true;
     const Engine::Color enemy = EnemyColor();
-    Engine::GameObject& iconBox = WidgetKit::Rect(panelObject, "Icon", {0, 1}, {0, 1}, {22, 22}, {10, -10}, {0, 1});
+    Engine::GameObject& iconBox =
+        WidgetKit::Rect(panelObject, "Icon", {0, 1}, {0, 1}, {22, 22}, {10, -10}, {0, 1});
     Engine::UIImage& icon = WidgetKit::Image(iconBox, enemy);
-    Engine::GameObject& titleBox = WidgetKit::Rect(panelObject, "Title", {0, 1}, {0, 1}, {150, 24}, {38, -9}, {0, 1});
-    WidgetKit::Text(titleBox, i18n::t("fight.reinforcement.incoming"), 16, TEXT_COLOR, Engine::TextAlignment::Left);
+    Engine::GameObject& titleBox =
+        WidgetKit::Rect(panelObject, "Title", {0, 1}, {0, 1}, {150, 24}, {38, -9}, {0, 1});
+    WidgetKit::Text(titleBox, i18n::t("fight.reinforcement.incoming"), 16, TEXT_COLOR,
+                    Engine::TextAlignment::Left);
     auto& blink = titleBox.AddComponent<UI::UIGraphicColorBlink>();
     blink.blinkOnAwake = false;
     blink.startColor = TEXT_COLOR;
     blink.endColor = enemy;
     blink.blinkFrequency = 0.5f;
     blink.useUnscaledTime = true;
-    Engine::GameObject& timerBox = WidgetKit::Rect(panelObject, "Timer", {1, 1}, {1, 1}, {60, 30}, {-10, -6}, {1, 1});
+    Engine::GameObject& timerBox =
+        WidgetKit::Rect(panelObject, "Timer", {1, 1}, {1, 1}, {60, 30}, {-10, -6}, {1, 1});
     Engine::UIText& timer = WidgetKit::Text(timerBox, "00", 24, enemy, Engine::TextAlignment::Right);
-    Engine::GameObject& numberBox = WidgetKit::Rect(panelObject, "Number", {0, 1}, {0, 1}, {60, 22}, {10, -38}, {0, 1});
+    Engine::GameObject& numberBox =
+        WidgetKit::Rect(panelObject, "Number", {0, 1}, {0, 1}, {60, 22}, {10, -38}, {0, 1});
     Engine::UIText& number = WidgetKit::Text(numberBox, "", 17, enemy, Engine::TextAlignment::Left);
-    Engine::GameObject& detailBox = WidgetKit::Rect(panelObject, "Detail", {0, 1}, {1, 1}, {-60, 60}, {25, -38}, {0.5f, 1.0f});
-    Engine::UIText& detail = WidgetKit::Text(detailBox, "", 14, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
-    Engine::GameObject& gaugeBack = WidgetKit::Rect(panelObject, "Gauge", {0, 0}, {1, 0}, {-20, 6}, {0, 8}, {0.5f, 0.0f});
+    Engine::GameObject& detailBox =
+        WidgetKit::Rect(panelObject, "Detail", {0, 1}, {1, 1}, {-60, 60}, {25, -38}, {0.5f, 1.0f});
+    Engine::UIText& detail =
+        WidgetKit::Text(detailBox, "", 14, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
+    Engine::GameObject& gaugeBack =
+        WidgetKit::Rect(panelObject, "Gauge", {0, 0}, {1, 0}, {-20, 6}, {0, 8}, {0.5f, 0.0f});
     WidgetKit::Image(gaugeBack, {1.0f, 1.0f, 1.0f, 0.12f});
     Engine::GameObject& gaugeFill = WidgetKit::Fill(gaugeBack, "Fill");
     Engine::UIImage& fill = WidgetKit::Image(gaugeFill, enemy);
@@ -125,12 +138,15 @@ void SquadronReinforcementViz::AttachTo(SquadronReinforcementManager* _manager) 
     _Reset();
     manager = _manager;
     Battlefield* battlefield = _manager != nullptr ? Battlefield::Instance() : nullptr;
-    managerBattlefield = battlefield != nullptr ? battlefield->Updatables().NonNullObject() : std::weak_ptr<const void>();
+    managerBattlefield =
+        battlefield != nullptr ? battlefield->Updatables().NonNullObject() : std::weak_ptr<const void>();
     if (manager != nullptr) _Init();
     _Refresh();
 }
 
-void SquadronReinforcementViz::SetActive(bool _active) { gameObject().SetActive(_active); }
+void SquadronReinforcementViz::SetActive(bool _active) {
+    gameObject().SetActive(_active);
+}
 
 bool SquadronReinforcementViz::ContentActive() const {
     const UI::UIGroupManager* group = allContent.Get();
@@ -152,7 +168,8 @@ void SquadronReinforcementViz::_Init() {
     names.reserve(8);
     wrecked.reserve(8);
     if (Raycaster* picker = Raycaster::Instance()) {
-        cellEntered = picker->OnCellEntered.Subscribe([this](IHexCellUI& _cell) { OnCellEnteredCb(_cell.Cell()); });
+        cellEntered =
+            picker->OnCellEntered.Subscribe([this](IHexCellUI& _cell) { OnCellEnteredCb(_cell.Cell()); });
         cellExited = picker->OnCellExited.Subscribe([this](IHexCellUI&) { OnCellExitedCb(); });
     }
     warnSound = false;
@@ -184,7 +201,8 @@ void SquadronReinforcementViz::ChooseDisplayed() {
     SquadronReinforcementManager* live = LiveManager();
     if (live == nullptr) return;
     PendingReinforcement* next = live->GetNextReinforcement();
-    PendingReinforcement* candidate = next != nullptr && next->ArriveIn() <= delayMaxToDisplay ? next : nullptr;
+    PendingReinforcement* candidate =
+        next != nullptr && next->ArriveIn() <= delayMaxToDisplay ? next : nullptr;
     // A wave that has arrived is let go of (its removal drops the hook): the next one, even one made
     // where it was, is a new one.
     if (candidate == displayedReinforcement && (candidate == nullptr || displayedLive)) return;
@@ -193,7 +211,8 @@ void SquadronReinforcementViz::ChooseDisplayed() {
     displayedLive = false;
     if (candidate != nullptr) {
         displayedLive = true;
-        displayedRemoval = candidate->OnRemove().Subscribe([this](IRemovableUpdatable&) { displayedLive = false; });
+        displayedRemoval =
+            candidate->OnRemove().Subscribe([this](IRemovableUpdatable&) { displayedLive = false; });
         firstDisplayedDelay = candidate->ArriveIn();
         zeroDelayReported = false;
         if (UI::UIGroupManager* group = allContent.Get()) group->Show(-1.0f);
@@ -218,7 +237,8 @@ void SquadronReinforcementViz::RefreshTexts(const PendingReinforcement& _reinfor
         detail += names.back();
     }
     if (Engine::UIText* text = detailText.Get()) text->SetText(detail);
-    if (Engine::UIText* text = numberText.Get()) text->SetText("x" + std::to_string(_reinforcement.Reinforcements().size()));
+    if (Engine::UIText* text = numberText.Get())
+        text->SetText("x" + std::to_string(_reinforcement.Reinforcements().size()));
 }
 
 void SquadronReinforcementViz::RefreshCountdown(const PendingReinforcement& _reinforcement) {
@@ -236,9 +256,11 @@ void SquadronReinforcementViz::RefreshCountdown(const PendingReinforcement& _rei
     }
     if (UI::GaugeFiller* gauge = timerGauge.Get()) gauge->SetPercent(gaugeValue);
     const int seconds = std::max(0, static_cast<int>(std::ceil(arriveIn)));
-    if (Engine::UIText* timer = timerText.Get()) timer->SetText((seconds < 10 ? "0" : "") + std::to_string(seconds));
+    if (Engine::UIText* timer = timerText.Get())
+        timer->SetText((seconds < 10 ? "0" : "") + std::to_string(seconds));
     if (arriveIn <= INCOMMING_NOTIFICATION_TIME) {
-        if (Battlefield* battlefield = Battlefield::Instance()) battlefield->RequireNotification(NotificationType::IncomingDanger);
+        if (Battlefield* battlefield = Battlefield::Instance())
+            battlefield->RequireNotification(NotificationType::IncomingDanger);
     }
     UI::UIGraphicColorBlink* blink = titleBlinker.Get();
     if (arriveIn < incommingWarningTime) {
@@ -271,8 +293,9 @@ void SquadronReinforcementViz::RebuildMarkers(const PendingReinforcement* _reinf
         }
         if (index == reinforcementCellIndicators.size()) {
             Engine::GameObject& object = holder->CreateChild("ReinforcementCell");
-            reinforcementCellIndicators.push_back(&FightShapes::Outline(
-                object, "Mark", FightShapes::Hexagon(0.44f), FightShapes::FillAndStroke(0.18f, 0.04f), FightShapes::ORDER_EFFECT));
+            reinforcementCellIndicators.push_back(
+                &FightShapes::Outline(object, "Mark", FightShapes::Hexagon(0.44f),
+                                      FightShapes::FillAndStroke(0.18f, 0.04f), FightShapes::ORDER_EFFECT));
             reinforcementSequences.emplace_back();
         }
         Engine::VectorShapeRenderer* marker = reinforcementCellIndicators[index];
@@ -350,8 +373,9 @@ void SquadronReinforcementViz::OnDestroy() {
 
 std::string SquadronReinforcementViz::Name() const {
     const Engine::UIText* number = numberText.Get();
-    return Tools::StringExtension::EColorize(number != nullptr ? number->Text() : std::string(), EnemyColor()) + " " +
-           i18n::t("fight.reinforcement.incoming");
+    return Tools::StringExtension::EColorize(number != nullptr ? number->Text() : std::string(),
+                                             EnemyColor()) +
+           " " + i18n::t("fight.reinforcement.incoming");
 }
 
 std::string SquadronReinforcementViz::Info() const {
@@ -394,7 +418,8 @@ void SquadronReinforcementViz::OnPointerExit(Engine::PointerEventData&) {
 void SquadronReinforcementViz::OnCellEnteredCb(const HexCell* _cell) {
     if (_cell == nullptr || !Tools::PlatformOverride::IsStandalone() || !ShowsReinforcement()) return;
     for (const SquadronConfiguration& slot : displayedReinforcement->Reinforcements()) {
-        if (slot.squadronCoords.x != _cell->Coords().x || slot.squadronCoords.y != _cell->Coords().y) continue;
+        if (slot.squadronCoords.x != _cell->Coords().x || slot.squadronCoords.y != _cell->Coords().y)
+            continue;
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Toggle_Light);
         SetHovered(true);
     }
@@ -405,9 +430,15 @@ void SquadronReinforcementViz::OnCellExitedCb() {
     SetHovered(false);
 }
 
-void SquadronReinforcementViz::OnPointerClick(Engine::PointerEventData&) { Select(); }
-void SquadronReinforcementViz::OnSelect(Engine::BaseEventData&) { Select(); }
-void SquadronReinforcementViz::OnDeselect(Engine::BaseEventData&) { CloseInfo(); }
+void SquadronReinforcementViz::OnPointerClick(Engine::PointerEventData&) {
+    Select();
+}
+void SquadronReinforcementViz::OnSelect(Engine::BaseEventData&) {
+    Select();
+}
+void SquadronReinforcementViz::OnDeselect(Engine::BaseEventData&) {
+    CloseInfo();
+}
 
 void SquadronReinforcementViz::Select() {
     if (!TouchOrPad() || !ShowsReinforcement()) return;

@@ -80,14 +80,18 @@ public:
     PlayerStatus::Team Team() const override { return PlayerStatus::Team::enemy; }
 
     // The wave shown, or null.
-    const PendingReinforcement* DisplayedReinforcement() const { return displayedLive ? displayedReinforcement : nullptr; }
+    const PendingReinforcement* DisplayedReinforcement() const {
+        return displayedLive ? displayedReinforcement : nullptr;
+    }
     float FirstDisplayedDelay() const { return firstDisplayedDelay; }
     float GaugeValue() const { return gaugeValue; }
     bool WarnSound() const { return warnSound; }
     bool IsTitleBlinking() const;
     // The cell marks shown now, in the order of the wave's squadrons.
     int ActiveMarkerCount() const;
-    const std::vector<Engine::VectorShapeRenderer*>& CellIndicators() const { return reinforcementCellIndicators; }
+    const std::vector<Engine::VectorShapeRenderer*>& CellIndicators() const {
+        return reinforcementCellIndicators;
+    }
     // How far into its pulse each mark is (0..1), in the order of the pool.
     float MarkerPulse(std::size_t _index) const;
 

@@ -16,7 +16,8 @@ void SquadronSpriteChanger::Start() {
 
 void SquadronSpriteChanger::ChangeToIntactSprite() {
     gameObject().SetActive(true);
-    if (auto* renderer = gameObject().GetComponent<Engine::SpriteRenderer>()) renderer->SetSprite(intactSprite);
+    if (auto* renderer = gameObject().GetComponent<Engine::SpriteRenderer>())
+        renderer->SetSprite(intactSprite);
 }
 
 void SquadronSpriteChanger::ChangeToDestroyedSprite() {
@@ -24,7 +25,8 @@ void SquadronSpriteChanger::ChangeToDestroyedSprite() {
         gameObject().SetActive(false);
         return;
     }
-    if (auto* renderer = gameObject().GetComponent<Engine::SpriteRenderer>()) renderer->SetSprite(destroyedSprite);
+    if (auto* renderer = gameObject().GetComponent<Engine::SpriteRenderer>())
+        renderer->SetSprite(destroyedSprite);
 }
 
 }  // namespace Velmora::Fight

@@ -14,10 +14,10 @@ namespace Velmora::Fight {
 void WeaponFireWatch::Watch(Battlefield& _battlefield) {
     Stop();
     reported = false;
-    battlefieldSubscriptions.push_back(
-        _battlefield.OnWeaponDeployed.Subscribe([this](IDeployableWeapon& _weapon) { OnWeaponDeployedCb(_weapon); }));
-    battlefieldSubscriptions.push_back(
-        _battlefield.OnWeaponUnDeployed.Subscribe([this](IDeployableWeapon& _weapon) { OnWeaponUnDeployedCb(_weapon); }));
+    battlefieldSubscriptions.push_back(_battlefield.OnWeaponDeployed.Subscribe(
+        [this](IDeployableWeapon& _weapon) { OnWeaponDeployedCb(_weapon); }));
+    battlefieldSubscriptions.push_back(_battlefield.OnWeaponUnDeployed.Subscribe(
+        [this](IDeployableWeapon& _weapon) { OnWeaponUnDeployedCb(_weapon); }));
 }
 
 void WeaponFireWatch::Stop() {
@@ -34,10 +34,11 @@ void WeaponFireWatch::OnWeaponDeployedCb(IDeployableWeapon& _weapon) {
     entry.fireStarted = deployable->GetWeapon().OnFireStarted.Subscribe([this, deployable](Weapon& _fired) {
         if (reported || WeaponViz::FindForWeapon(&_fired) != nullptr) return;
         reported = true;
-        Engine::PlatformLog::Write(Engine::LogType::Error,
-                                   "The battleship weapon " + deployable->ToString() +
-                                       " has no weapon visual in the fight (its visual or its weapon door is missing): "
-                                       "it cannot fire");
+        Engine::PlatformLog::Write(
+            Engine::LogType::Error,
+            "The battleship weapon " + deployable->ToString() +
+                " has no weapon visual in the fight (its visual or its weapon door is missing): "
+                "it cannot fire");
     });
     watched.push_back(std::move(entry));
 }

@@ -29,13 +29,16 @@ namespace {
 std::pair<DeployableWeapon*, int> FindPlayerWeapon(const Weapon* _weapon, int* _dockCount) {
     *_dockCount = 0;
     const Battlefield* battlefield = Battlefield::Instance();
-    if (battlefield == nullptr || !battlefield->PlayerBattleship() || _weapon == nullptr) return {nullptr, -1};
+    if (battlefield == nullptr || !battlefield->PlayerBattleship() || _weapon == nullptr)
+        return {nullptr, -1};
     const auto& docks = battlefield->PlayerBattleship()->BattleshipState().WeaponDocks();
     *_dockCount = static_cast<int>(docks.size());
     for (std::size_t i = 0; i < docks.size(); ++i) {
         auto* dock = dynamic_cast<Dock*>(docks[i].get());
-        auto* deployable = dock != nullptr ? dynamic_cast<DeployableWeapon*>(dock->CurrentDeployable()) : nullptr;
-        if (deployable != nullptr && &deployable->GetWeapon() == _weapon) return {deployable, static_cast<int>(i)};
+        auto* deployable =
+            dock != nullptr ? dynamic_cast<DeployableWeapon*>(dock->CurrentDeployable()) : nullptr;
+        if (deployable != nullptr && &deployable->GetWeapon() == _weapon)
+            return {deployable, static_cast<int>(i)};
     }
     return {nullptr, -1};
 }
@@ -56,22 +59,26 @@ void WeaponTargetViz::Build() {
     marker = &gameObject().CreateChild("Marker");
     Engine::GameObject& badge = marker->CreateChild("Badge");
     badge.transform().SetLocalPosition({0.0f, BADGE_Y, 0.0f});
-    badgeFill = &FightShapes::Outline(badge, "BadgeFill", FightShapes::RoundedBlock(BADGE_HEIGHT, BADGE_HEIGHT, 0.06f),
+    badgeFill = &FightShapes::Outline(badge, "BadgeFill",
+                                      FightShapes::RoundedBlock(BADGE_HEIGHT, BADGE_HEIGHT, 0.06f),
                                       FightShapes::Fill(), FightShapes::ORDER_EFFECT + 1);
     badgeFill->color = BADGE_COLOR;
-    badgeBorder = &FightShapes::Outline(badge, "BadgeBorder", FightShapes::RoundedBlock(BADGE_HEIGHT, BADGE_HEIGHT, 0.06f),
+    badgeBorder = &FightShapes::Outline(badge, "BadgeBorder",
+                                        FightShapes::RoundedBlock(BADGE_HEIGHT, BADGE_HEIGHT, 0.06f),
                                         FightShapes::Stroke(0.02f), FightShapes::ORDER_EFFECT + 1);
     badgeBorder->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
     weaponsNumber = &FightShapes::Label(badge, "WeaponsNumber", 0.3f, FightShapes::ORDER_LABEL);
     weaponsNumber->color = NumberColor();
-    weaponHovered = &FightShapes::Disc(*marker, "WeaponHovered", 0.36f, FightShapes::Stroke(0.03f), FightShapes::ORDER_EFFECT);
+    weaponHovered = &FightShapes::Disc(*marker, "WeaponHovered", 0.36f, FightShapes::Stroke(0.03f),
+                                       FightShapes::ORDER_EFFECT);
     weaponHovered->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
     weaponHovered->gameObject().SetActive(false);
     marker->SetActive(false);
 }
 
 Engine::Color WeaponTargetViz::NumberColor() {
-    return UI::FeedbackColorTypeExtensions::LegibleOn(FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER), BADGE_COLOR);
+    return UI::FeedbackColorTypeExtensions::LegibleOn(FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER),
+                                                      BADGE_COLOR);
 }
 
 int WeaponTargetViz::WeaponNumber(const Weapon* _weapon) {
@@ -88,7 +95,8 @@ int WeaponTargetViz::WeaponNumber(const Weapon* _weapon) {
     }
     int dockCount = 0;
     const int position = FindPlayerWeapon(_weapon, &dockCount).second;
-    return UI::InputManager::GetDockHotKeyIndexFromDock(Kind::Weapon, position >= 0 ? position : dockCount - 1);
+    return UI::InputManager::GetDockHotKeyIndexFromDock(Kind::Weapon,
+                                                        position >= 0 ? position : dockCount - 1);
 }
 
 void WeaponTargetViz::Init(HexCell& _cell) {
@@ -112,11 +120,12 @@ void WeaponTargetViz::Add(Weapon& _weapon) {
     const Weapon* key = &_weapon;
     entry.projectileCreated = _weapon.OnProjectileCreated.Subscribe(
         [this, key](Weapon&, const std::shared_ptr<Projectile>& _shot) { OnShotCreated(key, _shot); });
-    entry.firingCanceled = _weapon.OnFiringCanceled.Subscribe([this](Weapon& _canceled) { Remove(_canceled); });
+    entry.firingCanceled =
+        _weapon.OnFiringCanceled.Subscribe([this](Weapon& _canceled) { Remove(_canceled); });
     int dockCount = 0;
     if (DeployableWeapon* deployable = FindPlayerWeapon(&_weapon, &dockCount).first) {
-        entry.hovered =
-            deployable->OnHoveredChanged.Subscribe([this](FightDeployable& _hovered) { SetHovered(_hovered.Hovered()); });
+        entry.hovered = deployable->OnHoveredChanged.Subscribe(
+            [this](FightDeployable& _hovered) { SetHovered(_hovered.Hovered()); });
     }
     // The list is kept in order of number; the new entry goes after those of its number, where a
     // stable sort would put it, without the sort's buffer.
@@ -136,9 +145,10 @@ void WeaponTargetViz::Remove(Weapon& _weapon) {
 }
 
 void WeaponTargetViz::Unregister(const Weapon* _weapon) {
-    lockedWeapons.erase(std::remove_if(lockedWeapons.begin(), lockedWeapons.end(),
-                                       [_weapon](const LockedWeapon& _entry) { return _entry.key == _weapon; }),
-                        lockedWeapons.end());
+    lockedWeapons.erase(
+        std::remove_if(lockedWeapons.begin(), lockedWeapons.end(),
+                       [_weapon](const LockedWeapon& _entry) { return _entry.key == _weapon; }),
+        lockedWeapons.end());
 }
 
 void WeaponTargetViz::OnShotCreated(const Weapon* _weapon, const std::shared_ptr<Projectile>& _projectile) {
@@ -153,14 +163,18 @@ void WeaponTargetViz::OnShotCreated(const Weapon* _weapon, const std::shared_ptr
     fired.projectile = _projectile;
     fired.weapon = _weapon;
     const Projectile* key = _projectile.get();
-    fired.impact = _projectile->OnImpact.Subscribe([this, key](Projectile&, Engine::Vector3) { OnShotEnded(key); });
-    fired.removed = _projectile->OnRemove().Subscribe([this, key](IRemovableUpdatable&) { OnShotEnded(key); });
+    fired.impact =
+        _projectile->OnImpact.Subscribe([this, key](Projectile&, Engine::Vector3) { OnShotEnded(key); });
+    fired.removed =
+        _projectile->OnRemove().Subscribe([this, key](IRemovableUpdatable&) { OnShotEnded(key); });
     firedProjectiles.push_back(std::move(fired));
 }
 
 void WeaponTargetViz::OnShotEnded(const Projectile* _projectile) {
     const auto it = std::find_if(firedProjectiles.begin(), firedProjectiles.end(),
-                                 [_projectile](const FiredProjectile& _fired) { return _fired.projectile.lock().get() == _projectile; });
+                                 [_projectile](const FiredProjectile& _fired) {
+                                     return _fired.projectile.lock().get() == _projectile;
+                                 });
     if (it == firedProjectiles.end()) return;
     const Weapon* weapon = it->weapon;
     firedProjectiles.erase(it);
@@ -212,7 +226,9 @@ void WeaponTargetViz::SetHovered(bool _hovered) {
     if (weaponHovered != nullptr) weaponHovered->gameObject().SetActive(_hovered);
 }
 
-bool WeaponTargetViz::IsShown() const { return marker != nullptr && marker->ActiveSelf(); }
+bool WeaponTargetViz::IsShown() const {
+    return marker != nullptr && marker->ActiveSelf();
+}
 
 bool WeaponTargetViz::IsWeaponHoveredShown() const {
     return weaponHovered != nullptr && weaponHovered->gameObject().ActiveSelf();

@@ -64,7 +64,8 @@ public:
         WeaponViz* viz = _animator.gameObject().GetComponent<WeaponViz>();
         if (viz == nullptr) return;
         const bool inTransition = _animator.IsInTransition(_layer);
-        viz->OnFiringAnimationEndedCb(!inTransition || _animator.CurrentTransitionName(_layer) == "FireCanceled");
+        viz->OnFiringAnimationEndedCb(!inTransition ||
+                                      _animator.CurrentTransitionName(_layer) == "FireCanceled");
     }
 };
 
@@ -86,7 +87,8 @@ private:
         const Engine::Vector3 at = _object.transform().Position();
         const Engine::Canvas* canvas = _object.GetComponentInParent<Engine::Canvas>();
         const Engine::Camera* camera = Tools::StellarSystemCamera::Current();
-        if (canvas == nullptr || canvas->renderMode != Engine::CanvasRenderMode::ScreenSpaceOverlay || camera == nullptr)
+        if (canvas == nullptr || canvas->renderMode != Engine::CanvasRenderMode::ScreenSpaceOverlay ||
+            camera == nullptr)
             return at;
         const float depth = FightSpace::ToWorld({}).z - camera->transform().Position().z;
         return camera->ScreenToWorldPoint({at.x, at.y, depth});
@@ -96,7 +98,9 @@ private:
     mutable Engine::Vector3 last;
 };
 
-std::string Describe(const WeaponViz& _viz) { return _viz.gameObject().Name(); }
+std::string Describe(const WeaponViz& _viz) {
+    return _viz.gameObject().Name();
+}
 
 }  // namespace
 
@@ -106,7 +110,8 @@ WeaponViz& WeaponViz::AddTo(Engine::GameObject& _object) {
         _object.AddComponent<Engine::StateMachineComponent>().SetGraph(WeaponVizGraph());
     Engine::Animator* animator = _object.GetComponent<Engine::Animator>();
     if (animator == nullptr) animator = &_object.AddComponent<Engine::Animator>();
-    if (animator->Controller() == nullptr) animator->SetController(Engine::AnimatorController::Load(ANIMATOR_PATH));
+    if (animator->Controller() == nullptr)
+        animator->SetController(Engine::AnimatorController::Load(ANIMATOR_PATH));
     return _object.AddComponent<WeaponViz>();
 }
 
@@ -115,7 +120,8 @@ void WeaponViz::RegisterAnimationHooks() {
         Engine::AnimatorStateBehaviourRegistry::Register<WeaponVizFiringExit>(FIRING_EXIT_BEHAVIOUR);
     // Graphs made for the scene behaviours name the same hook so.
     if (!Engine::AnimatorStateBehaviourRegistry::Has(FIRING_EXIT_BEHAVIOUR_SCENE_NAME))
-        Engine::AnimatorStateBehaviourRegistry::Register<WeaponVizFiringExit>(FIRING_EXIT_BEHAVIOUR_SCENE_NAME);
+        Engine::AnimatorStateBehaviourRegistry::Register<WeaponVizFiringExit>(
+            FIRING_EXIT_BEHAVIOUR_SCENE_NAME);
     Engine::AnimatorBindings::RegisterEvent<WeaponViz>(
         FIRE_EVENT_METHOD, [](WeaponViz& _viz, const Engine::AnimationEventArgs&) {
             _viz.OnAnimationTriggeredProjectileFireCb();
@@ -149,9 +155,12 @@ void WeaponViz::DeclareFsmListenerMethods(MethodList& _methods) {
     _methods.Add("OnWeaponFiringExited", &C::OnWeaponFiringExited, {{"Firing", Phase::OnExited}});
     _methods.Add("OnWeaponDeployedEntered", &C::OnWeaponDeployedEntered, {{"Deployed", Phase::OnEntered}});
     _methods.Add("OnWeaponDeployingUpdate", &C::OnWeaponDeployingUpdate, {{"Deploying", Phase::OnUpdate}});
-    _methods.Add("OnWeaponUndeployingEntered", &C::OnWeaponUndeployingEntered, {{"Undeploying", Phase::OnEntered}});
-    _methods.Add("OnWeaponUndeployingUpdated", &C::OnWeaponUndeployingUpdated, {{"Undeploying", Phase::OnUpdate}});
-    _methods.Add("OnWeaponUndeployedEntered", &C::OnWeaponUndeployedEntered, {{"Undeployed", Phase::OnEntered}});
+    _methods.Add("OnWeaponUndeployingEntered", &C::OnWeaponUndeployingEntered,
+                 {{"Undeploying", Phase::OnEntered}});
+    _methods.Add("OnWeaponUndeployingUpdated", &C::OnWeaponUndeployingUpdated,
+                 {{"Undeploying", Phase::OnUpdate}});
+    _methods.Add("OnWeaponUndeployedEntered", &C::OnWeaponUndeployedEntered,
+                 {{"Undeployed", Phase::OnEntered}});
 }
 
 void WeaponViz::Awake() {
@@ -189,7 +198,8 @@ void WeaponViz::InitUponWeaponLoad(std::shared_ptr<Dock> _dock) {
     targetOrientation = Engine::Quaternion::Identity();
     currentOrientation = Engine::Quaternion::Identity();
     // The machine joins the dock where it stands: later changes come as the dock's events.
-    if (Engine::StateMachine* machine = FiniteStateMachine(); machine != nullptr && !machine->IsActive()) machine->Start();
+    if (Engine::StateMachine* machine = FiniteStateMachine(); machine != nullptr && !machine->IsActive())
+        machine->Start();
     if (_dock) SendEvent("model_" + Core::ModelState<DockState>::StateText(_dock->State()));
 }
 
@@ -198,9 +208,13 @@ std::shared_ptr<Weapon> WeaponViz::WeaponHandle() const {
     return weapon ? weapon->WeaponHandle() : nullptr;
 }
 
-Weapon* WeaponViz::GetWeapon() const { return WeaponHandle().get(); }
+Weapon* WeaponViz::GetWeapon() const {
+    return WeaponHandle().get();
+}
 
-Engine::Vector3 WeaponViz::Position() const { return FightSpace::ToFight(transform().Position()); }
+Engine::Vector3 WeaponViz::Position() const {
+    return FightSpace::ToFight(transform().Position());
+}
 
 void WeaponViz::TryRegisterThings() {
     const std::shared_ptr<Dock> linked = dock.lock();
@@ -225,8 +239,10 @@ void WeaponViz::ListenToBattleshipDefeat() {
     const std::shared_ptr<Dock> linked = dock.lock();
     Battlefield* battlefield = Battlefield::Instance();
     if (!linked || battlefield == nullptr || !WeaponHandle()) return;
-    if (auto* battleship = dynamic_cast<BattleshipStateForFight*>(battlefield->GetBattleship(linked->Team()))) {
-        battleshipDefeated = battleship->OnDefeated.Subscribe([this](BattleshipStateForFight&) { OnBattleshipDefeated(); });
+    if (auto* battleship =
+            dynamic_cast<BattleshipStateForFight*>(battlefield->GetBattleship(linked->Team()))) {
+        battleshipDefeated =
+            battleship->OnDefeated.Subscribe([this](BattleshipStateForFight&) { OnBattleshipDefeated(); });
     }
 }
 
@@ -246,13 +262,16 @@ void WeaponViz::UnregisterThings() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-void WeaponViz::OnBattleshipDefeated() { gameObject().SetActive(false); }
+void WeaponViz::OnBattleshipDefeated() {
+    gameObject().SetActive(false);
+}
 
 // --- Aiming
 
 void WeaponViz::OnPlayerStateChangedCb(PlayerControllerState _state) {
     const std::shared_ptr<DeployableWeapon> weapon = deployableWeapon.lock();
-    followMouse = weapon != nullptr && weapon->Selected() && _state == PlayerControllerState::WeaponTargetSelecting;
+    followMouse =
+        weapon != nullptr && weapon->Selected() && _state == PlayerControllerState::WeaponTargetSelecting;
 }
 
 void WeaponViz::Update() {
@@ -266,7 +285,9 @@ void WeaponViz::Aim(float _deltaTime) {
     const std::shared_ptr<Dock> linked = dock.lock();
     if (linked && linked->Team() == Team::player) {
         PlayerController* controller = PlayerController::Instance();
-        auto* gabarit = controller != nullptr ? dynamic_cast<HexGabaritUI*>(controller->BattleshipWeaponGabarit()) : nullptr;
+        auto* gabarit = controller != nullptr
+                            ? dynamic_cast<HexGabaritUI*>(controller->BattleshipWeaponGabarit())
+                            : nullptr;
         if (gabarit != nullptr) {
             gabarit->Show();
             const Engine::Vector3 from = Position();
@@ -280,7 +301,8 @@ void WeaponViz::Aim(float _deltaTime) {
         }
     }
     const float angle = Engine::Quaternion::Angle(currentOrientation, targetOrientation);
-    const float step = std::max(MINIMUM_DEGREE_PER_SEC * _deltaTime, angle * _deltaTime / KIND_OF_ROTATION_DURATION);
+    const float step =
+        std::max(MINIMUM_DEGREE_PER_SEC * _deltaTime, angle * _deltaTime / KIND_OF_ROTATION_DURATION);
     if (angle <= step || angle <= 0.0f) {
         currentOrientation = targetOrientation;
     } else {
@@ -291,7 +313,9 @@ void WeaponViz::Aim(float _deltaTime) {
 
 // --- Firing
 
-void WeaponViz::OnFireStartedCb() { SendEvent("fire"); }
+void WeaponViz::OnFireStartedCb() {
+    SendEvent("fire");
+}
 
 void WeaponViz::PlayAnimation(const char* _state, float _normalizedTime) {
     if (animator != nullptr && animator->Controller() != nullptr) animator->Play(_state, 0, _normalizedTime);
@@ -356,9 +380,12 @@ void WeaponViz::OnWeaponUndeployingEntered(Phase, std::string_view, std::string_
 }
 
 void WeaponViz::OnWeaponUndeployingUpdated(Phase, std::string_view, std::string_view) {
-    if (const std::shared_ptr<Dock> linked = dock.lock()) PlayAnimation("Undeploying", 1.0f - linked->TimerPercent());
+    if (const std::shared_ptr<Dock> linked = dock.lock())
+        PlayAnimation("Undeploying", 1.0f - linked->TimerPercent());
 }
 
-void WeaponViz::OnWeaponUndeployedEntered(Phase, std::string_view, std::string_view) { PlayAnimation("Undeployed", 0.0f); }
+void WeaponViz::OnWeaponUndeployedEntered(Phase, std::string_view, std::string_view) {
+    PlayAnimation("Undeployed", 0.0f);
+}
 
 }  // namespace Velmora::Fight

@@ -33,20 +33,26 @@
 
 namespace Velmora::InfoPanels {
 
+using Tools::Internationalization::i18n;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using Tools::Internationalization::i18n;
 
 namespace {
 
-bool Touch() { return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole(); }
+bool Touch() {
+    return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
+}
 
-Engine::Color Primary(float _alpha) { return Palette::WithAlpha(Palette::Colors().PrimaryColor(), _alpha); }
-Engine::Color Neutral(float _alpha) { return Palette::WithAlpha(Palette::Colors().DefaultNeutral(), _alpha); }
+Engine::Color Primary(float _alpha) {
+    return Palette::WithAlpha(Palette::Colors().PrimaryColor(), _alpha);
+}
+Engine::Color Neutral(float _alpha) {
+    return Palette::WithAlpha(Palette::Colors().DefaultNeutral(), _alpha);
+}
 
 Engine::TweenHandle ColorTo(Engine::UIImage* _image, Engine::Color _end, float _duration) {
-    return Engine::Tweens::To([_image] { return _image->color; }, [_image](Engine::Color _c) { _image->color = _c; }, _end,
-                              _duration)
+    return Engine::Tweens::To([_image] { return _image->color; },
+                              [_image](Engine::Color _c) { _image->color = _c; }, _end, _duration)
         .SetUpdate(true);
 }
 
@@ -77,7 +83,8 @@ public:
 UpgradeItemUI::~UpgradeItemUI() = default;
 
 UpgradeItemUI& UpgradeItemUI::Create(Engine::GameObject& _parent) {
-    Engine::GameObject& root = WidgetKit::Rect(_parent, "UpgradeItemUI(Clone)", {0, 1}, {0, 1}, {WIDTH, HEIGHT}, {}, {0, 1});
+    Engine::GameObject& root =
+        WidgetKit::Rect(_parent, "UpgradeItemUI(Clone)", {0, 1}, {0, 1}, {WIDTH, HEIGHT}, {}, {0, 1});
     auto& widget = root.AddComponent<UpgradeItemUI>();
     widget.background = &WidgetKit::Image(root, Neutral(0.25f), true);
     widget.pico = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Pico", {0, 0}, {4, HEIGHT}), Neutral(0.0f));
@@ -100,7 +107,7 @@ UpgradeItemUI& UpgradeItemUI::Create(Engine::GameObject& _parent) {
     Engine::GameObject& max = InfoPanelDraw::TopLeft(root, "MaxReached", {192, 36}, {36, 20});
     // In the text colour: the accent blue is too faint on a chosen row's lighter background.
     WidgetKit::Text(max, i18n::t("velx.upgrade.maxreached"), 14.0f, Palette::TEXT,
-                  Engine::TextAlignment::Right);
+                    Engine::TextAlignment::Right);
     max.SetActive(false);
     widget.maxReached = &max;
     return widget;
@@ -125,11 +132,13 @@ void UpgradeItemUI::AttachTo(PlayerStatus::UpgradeItem& _item, PlayerStatus::Upg
     for (int index = 0; upgradeLevelItemHolder != nullptr && index < _item.MaxLevel(); ++index) {
         UpgradeLevelItemUI& pip = UpgradeLevelItemUI::Create(*upgradeLevelItemHolder, index);
         pip.AttachTo(index, _item, _model, index == 0);
-        pipSubscriptions.push_back(pip.OnLevelItemHovered.Subscribe([this](int _index) { OnLevelHoveredCb(_index); }));
+        pipSubscriptions.push_back(
+            pip.OnLevelItemHovered.Subscribe([this](int _index) { OnLevelHoveredCb(_index); }));
         pips.push_back(&pip);
     }
     UpdateState();
-    if (upgradeTitle != nullptr) upgradeTitle->SetText(PlayerStatus::UpgradeItem::GetUpgradeTitle(_item.Type()));
+    if (upgradeTitle != nullptr)
+        upgradeTitle->SetText(PlayerStatus::UpgradeItem::GetUpgradeTitle(_item.Type()));
     if (background != nullptr) background->color = Neutral(0.25f);
     if (pico != nullptr) pico->color = Neutral(0.0f);
     auto refresh = [this] {
@@ -146,7 +155,8 @@ void UpgradeItemUI::AttachTo(PlayerStatus::UpgradeItem& _item, PlayerStatus::Upg
 int UpgradeItemUI::NextPrice() const {
     if (upgradeItem == nullptr || upgradeItem->CurrentLevel() >= upgradeItem->MaxLevel()) return -1;
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->UpgradeConfiguration().GetUpgradePrice(*upgradeItem) : -1;
+    return configuration != nullptr ? configuration->UpgradeConfiguration().GetUpgradePrice(*upgradeItem)
+                                    : -1;
 }
 
 bool UpgradeItemUI::CanAffordNext() const {
@@ -158,7 +168,9 @@ bool UpgradeItemUI::CanAffordNext() const {
 UpgradeLevelItemUI* UpgradeItemUI::NextPip() const {
     if (upgradeItem == nullptr) return nullptr;
     const int level = upgradeItem->CurrentLevel();
-    return level >= 0 && level < upgradeItem->MaxLevel() && level < static_cast<int>(pips.size()) ? pips[level] : nullptr;
+    return level >= 0 && level < upgradeItem->MaxLevel() && level < static_cast<int>(pips.size())
+               ? pips[level]
+               : nullptr;
 }
 
 void UpgradeItemUI::UpdateState() {
@@ -166,9 +178,9 @@ void UpgradeItemUI::UpdateState() {
     const int current = upgradeItem->CurrentLevel();
     const int maximum = upgradeItem->MaxLevel();
     if (current > maximum) {
-        Engine::PlatformLog::Assert("Trying to upgrade " + std::to_string(static_cast<int>(upgradeItem->Type())) +
-                                    " to level " + std::to_string(current) + " but maximum is " + std::to_string(maximum) +
-                                    " in configuration");
+        Engine::PlatformLog::Assert(
+            "Trying to upgrade " + std::to_string(static_cast<int>(upgradeItem->Type())) + " to level " +
+            std::to_string(current) + " but maximum is " + std::to_string(maximum) + " in configuration");
     }
     const bool atMax = current >= maximum;
     const int price = atMax ? -1 : NextPrice();
@@ -251,7 +263,8 @@ void UpgradeItemUI::DeSelect() {
     if (animation.IsActive()) animation.Kill();
     if (background != nullptr && pico != nullptr) {
         animation = Engine::Tweens::Sequence();
-        animation.Append(ColorTo(background, Neutral(0.25f), 0.25f)).Join(ColorTo(pico, Neutral(0.0f), 0.15f));
+        animation.Append(ColorTo(background, Neutral(0.25f), 0.25f))
+            .Join(ColorTo(pico, Neutral(0.0f), 0.15f));
         animation.SetUpdate(true);
     }
     if (Touch())

@@ -19,12 +19,16 @@ using Widgets::WidgetKit;
 
 namespace {
 
-Engine::Color Primary(float _alpha) { return Palette::WithAlpha(Palette::Colors().PrimaryColor(), _alpha); }
-Engine::Color Neutral(float _alpha) { return Palette::WithAlpha(Palette::Colors().DefaultNeutral(), _alpha); }
+Engine::Color Primary(float _alpha) {
+    return Palette::WithAlpha(Palette::Colors().PrimaryColor(), _alpha);
+}
+Engine::Color Neutral(float _alpha) {
+    return Palette::WithAlpha(Palette::Colors().DefaultNeutral(), _alpha);
+}
 
 Engine::TweenHandle ColorTo(Engine::UIImage* _image, Engine::Color _end, float _duration) {
-    return Engine::Tweens::To([_image] { return _image->color; }, [_image](Engine::Color _c) { _image->color = _c; }, _end,
-                              _duration)
+    return Engine::Tweens::To([_image] { return _image->color; },
+                              [_image](Engine::Color _c) { _image->color = _c; }, _end, _duration)
         .SetUpdate(true);
 }
 
@@ -33,8 +37,9 @@ Engine::TweenHandle ColorTo(Engine::UIImage* _image, Engine::Color _end, float _
 UpgradeLevelItemUI::~UpgradeLevelItemUI() = default;
 
 UpgradeLevelItemUI& UpgradeLevelItemUI::Create(Engine::GameObject& _parent, int _index) {
-    Engine::GameObject& root = WidgetKit::Rect(_parent, "UpgradeLevel" + std::to_string(_index), {0, 0.5f}, {0, 0.5f},
-                                             {16, 12}, {8.0f + 20.0f * static_cast<float>(_index), 0});
+    Engine::GameObject& root =
+        WidgetKit::Rect(_parent, "UpgradeLevel" + std::to_string(_index), {0, 0.5f}, {0, 0.5f}, {16, 12},
+                        {8.0f + 20.0f * static_cast<float>(_index), 0});
     // Takes the pointer for the whole pip.
     WidgetKit::Image(root, Palette::WithAlpha(Palette::PANEL, 0.0f), true);
     auto& pip = root.AddComponent<UpgradeLevelItemUI>();
@@ -48,8 +53,8 @@ UpgradeLevelItemUI& UpgradeLevelItemUI::Create(Engine::GameObject& _parent, int 
     return pip;
 }
 
-void UpgradeLevelItemUI::AttachTo(int _level, PlayerStatus::UpgradeItem& _item, PlayerStatus::UpgradeModel& _model,
-                                  bool _isFirst) {
+void UpgradeLevelItemUI::AttachTo(int _level, PlayerStatus::UpgradeItem& _item,
+                                  PlayerStatus::UpgradeModel& _model, bool _isFirst) {
     level = _level;
     item = &_item;
     isFirst = _isFirst;
@@ -86,7 +91,8 @@ void UpgradeLevelItemUI::OnPointerEnter(Engine::PointerEventData&) {
     StopAnimation();
     if (activeImage == nullptr || inactiveImage == nullptr) return;
     animation = Engine::Tweens::Sequence();
-    animation.Append(ColorTo(activeImage, Primary(1.0f), 0.15f)).Join(ColorTo(inactiveImage, Primary(1.0f), 0.15f));
+    animation.Append(ColorTo(activeImage, Primary(1.0f), 0.15f))
+        .Join(ColorTo(inactiveImage, Primary(1.0f), 0.15f));
     animation.SetUpdate(true);
 }
 
@@ -97,7 +103,8 @@ void UpgradeLevelItemUI::OnPointerExit(Engine::PointerEventData&) {
     Engine::Color inactive = InactiveImageColor();
     inactive.a = 1.0f;
     animation = Engine::Tweens::Sequence();
-    animation.Append(ColorTo(activeImage, Primary(0.75f), 0.25f)).Join(ColorTo(inactiveImage, inactive, 0.25f));
+    animation.Append(ColorTo(activeImage, Primary(0.75f), 0.25f))
+        .Join(ColorTo(inactiveImage, inactive, 0.25f));
     animation.SetUpdate(true);
 }
 
@@ -109,7 +116,8 @@ void UpgradeLevelItemUI::ShowNext() {
     activeImage->color = Neutral(0.5f);
     pulsing = true;
     animation = Engine::Tweens::Sequence();
-    animation.Append(ColorTo(activeImage, Neutral(1.0f), 0.5f)).Append(ColorTo(activeImage, Neutral(0.5f), 0.5f));
+    animation.Append(ColorTo(activeImage, Neutral(1.0f), 0.5f))
+        .Append(ColorTo(activeImage, Neutral(0.5f), 0.5f));
     animation.SetLoops(-1).SetUpdate(true);
 }
 

@@ -44,7 +44,8 @@ public:
     // Draws a pip under `_parent` (the widget's pip holder).
     static UpgradeLevelItemUI& Create(Engine::GameObject& _parent, int _index);
 
-    void AttachTo(int _level, PlayerStatus::UpgradeItem& _item, PlayerStatus::UpgradeModel& _model, bool _isFirst);
+    void AttachTo(int _level, PlayerStatus::UpgradeItem& _item, PlayerStatus::UpgradeModel& _model,
+                  bool _isFirst);
     void ShowNext();
     void HideNext();
     // Bought: the level index is below the item's current level.

@@ -42,12 +42,15 @@ using Tools::Internationalization::i18n;
 
 namespace {
 
-bool Touch() { return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole(); }
+bool Touch() {
+    return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
+}
 
 // The faction of the run's player battleship, whose texts the screen shows.
 FactionName PlayerFaction() {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const std::shared_ptr<PlayerStatus::BattleshipState> ship = player != nullptr ? player->Battleship() : nullptr;
+    const std::shared_ptr<PlayerStatus::BattleshipState> ship =
+        player != nullptr ? player->Battleship() : nullptr;
     const Fight::BattleshipDefinition* definition = ship != nullptr ? ship->BattleshipDef() : nullptr;
     return definition != nullptr ? definition->Faction() : FactionName{};
 }
@@ -102,27 +105,32 @@ void UpgradeUI::AttachTo(PlayerStatus::UpgradeModel& _model) {
     upgradeItemUIList.clear();
     upgradeItemUI = nullptr;
     if (upgradeInfo != nullptr) upgradeInfo->InstantHide(false, false);
-    for (Engine::GameObject* column : {squadronItemHolder, weaponsItemHolder, hullItemHolder, subsystemsItemHolder}) {
+    for (Engine::GameObject* column :
+         {squadronItemHolder, weaponsItemHolder, hullItemHolder, subsystemsItemHolder}) {
         if (column == nullptr) continue;
         const std::size_t fixed = FixedChildren(*this, column);
-        while (column->ChildCount() > fixed) Engine::EngineObject::DestroyImmediate(*column->GetChild(column->ChildCount() - 1));
+        while (column->ChildCount() > fixed)
+            Engine::EngineObject::DestroyImmediate(*column->GetChild(column->ChildCount() - 1));
     }
     Engine::GameObject* previous = upgradeItemHolder;
     for (const std::shared_ptr<PlayerStatus::UpgradeItem>& item : _model) {
         if (item == nullptr) continue;
         Engine::GameObject* column = ColumnOf(item->Type());
         if (column == nullptr) {
-            Engine::PlatformLog::Assert("What's that upgradeType ? " + std::to_string(static_cast<int>(item->Type())));
+            Engine::PlatformLog::Assert("What's that upgradeType ? " +
+                                        std::to_string(static_cast<int>(item->Type())));
             column = previous;
         }
         previous = column;
         if (column == nullptr) continue;
-        const std::size_t slot = column->ChildCount() - std::min(column->ChildCount(), FixedChildren(*this, column));
+        const std::size_t slot =
+            column->ChildCount() - std::min(column->ChildCount(), FixedChildren(*this, column));
         UpgradeItemUI& widget = UpgradeItemUI::Create(*column);
         widget.resources = resources;
         // Stacked under the column's heading, 8 px apart.
         Widgets::WidgetKit::RectOf(widget.gameObject())
-            .SetAnchoredPosition({0, -(FIRST_WIDGET_Y + static_cast<float>(slot) * (UpgradeItemUI::HEIGHT + WIDGET_SPACING))});
+            .SetAnchoredPosition(
+                {0, -(FIRST_WIDGET_Y + static_cast<float>(slot) * (UpgradeItemUI::HEIGHT + WIDGET_SPACING))});
         widget.AttachTo(*item, _model);
         widgetSubscriptions.push_back(widget.OnUpgradeItemHovered.Subscribe([this](UpgradeItemUI* _widget) {
             if (!Touch()) SelectUpgradeItem(_widget);
@@ -210,9 +218,10 @@ void UpgradeUI::SelectUpgradeItem(UpgradeItemUI* _widget) {
     }
     const PlayerStatus::UpgradeItem& item = *_widget->UpgradeItem();
     SetText(upgradeInfoText, item.Description());
-    SetText(upgradeInfoCurrentLevelTitleText, i18n::t("velx.upgrade.currentlevel") + " " + std::to_string(item.CurrentLevel()));
-    SetText(upgradeInfoCurrentLevelText,
-            PlayerStatus::UpgradeItem::GetLevelDescription(item.Type(), item.CurrentLevel(), PlayerFaction()));
+    SetText(upgradeInfoCurrentLevelTitleText,
+            i18n::t("velx.upgrade.currentlevel") + " " + std::to_string(item.CurrentLevel()));
+    SetText(upgradeInfoCurrentLevelText, PlayerStatus::UpgradeItem::GetLevelDescription(
+                                             item.Type(), item.CurrentLevel(), PlayerFaction()));
     upgradeItemUI = _widget;
     ShowUpgradeData(_widget, -1);
     if (upgradeInfo != nullptr) upgradeInfo->Show(-1.0f);
@@ -223,7 +232,9 @@ void UpgradeUI::RefreshNextLevel(UpgradeItemUI* _widget) {
     const PlayerStatus::UpgradeItem* item = _widget != nullptr ? _widget->UpgradeItem() : nullptr;
     if (item == nullptr) return;
     SetShown(upgradeInfoNextLevelBorder, false);
-    Engine::GameObject* priceGroup = upgradeInfoNextLevelPriceText != nullptr ? upgradeInfoNextLevelPriceText->gameObject().Parent() : nullptr;
+    Engine::GameObject* priceGroup = upgradeInfoNextLevelPriceText != nullptr
+                                         ? upgradeInfoNextLevelPriceText->gameObject().Parent()
+                                         : nullptr;
     if (item->IsAtMaxLevel()) {
         SetShown(priceGroup, false);
         SetText(upgradeInfoNextLevelText, i18n::t("velx.upgrade.nomore"));
@@ -233,7 +244,8 @@ void UpgradeUI::RefreshNextLevel(UpgradeItemUI* _widget) {
     }
     const int price = _widget->NextPrice();
     SetShown(priceGroup, true);
-    SetText(upgradeInfoNextLevelTitleText, i18n::t("velx.upgrade.nextlevel") + " " + std::to_string(item->CurrentLevel() + 1));
+    SetText(upgradeInfoNextLevelTitleText,
+            i18n::t("velx.upgrade.nextlevel") + " " + std::to_string(item->CurrentLevel() + 1));
     SetShown(notEnoughScrap, !CanPay(price));
     SetText(upgradeInfoNextLevelText, item->NextLevelDescription(PlayerFaction(), -1));
     SetText(upgradeInfoNextLevelPriceText, std::to_string(price));
@@ -246,11 +258,16 @@ void UpgradeUI::ShowUpgradeData(UpgradeItemUI* _widget, int _index) {
         affordable = !item->IsAtMaxLevel() && CanPay(_widget->NextPrice());
         RefreshNextLevel(_widget);
     } else if (item != nullptr) {
-        if (upgradeInfoNextLevelPriceText != nullptr) SetShown(upgradeInfoNextLevelPriceText->gameObject().Parent(), true);
-        SetText(upgradeInfoNextLevelTitleText, i18n::t("velx.upgrade.level") + " " + std::to_string(_index + 1));
+        if (upgradeInfoNextLevelPriceText != nullptr)
+            SetShown(upgradeInfoNextLevelPriceText->gameObject().Parent(), true);
+        SetText(upgradeInfoNextLevelTitleText,
+                i18n::t("velx.upgrade.level") + " " + std::to_string(_index + 1));
         const Configuration* configuration = GameConfig::Configuration();
-        const int price = configuration != nullptr ? configuration->UpgradeConfiguration().GetUpgradePrice(item->Type(), _index) : 0;
-        SetText(upgradeInfoNextLevelText, PlayerStatus::UpgradeItem::GetLevelDescription(item->Type(), _index + 1, PlayerFaction()));
+        const int price = configuration != nullptr
+                              ? configuration->UpgradeConfiguration().GetUpgradePrice(item->Type(), _index)
+                              : 0;
+        SetText(upgradeInfoNextLevelText,
+                PlayerStatus::UpgradeItem::GetLevelDescription(item->Type(), _index + 1, PlayerFaction()));
         SetText(upgradeInfoNextLevelPriceText, std::to_string(price));
         SetShown(notEnoughScrap, false);
     } else if (upgradeItemUI != nullptr) {
@@ -262,7 +279,8 @@ void UpgradeUI::ShowUpgradeData(UpgradeItemUI* _widget, int _index) {
     if (upgradeInfoNextLevel != nullptr) {
         Engine::CanvasGroup* area = upgradeInfoNextLevel;
         selectedTween = Engine::Tweens::Sequence();
-        selectedTween.Append(Engine::Tweens::To([area] { return area->alpha; }, [area](float _a) { area->alpha = _a; }, 1.0f, 0.15f));
+        selectedTween.Append(Engine::Tweens::To([area] { return area->alpha; },
+                                                [area](float _a) { area->alpha = _a; }, 1.0f, 0.15f));
         selectedTween.SetUpdate(true);
     }
 }
@@ -287,7 +305,8 @@ void UpgradeUI::MoveSelection(int _step, bool _acrossColumns) {
         return;
     }
     Engine::GameObject* column = current->gameObject().Parent();
-    const Engine::GameObject* columns[] = {squadronItemHolder, weaponsItemHolder, hullItemHolder, subsystemsItemHolder};
+    const Engine::GameObject* columns[] = {squadronItemHolder, weaponsItemHolder, hullItemHolder,
+                                           subsystemsItemHolder};
     if (_acrossColumns) {
         int at = 0;
         while (at < 4 && columns[at] != column) ++at;
@@ -300,7 +319,8 @@ void UpgradeUI::MoveSelection(int _step, bool _acrossColumns) {
             if (next == nullptr || next->ChildCount() <= FixedChildren(*this, next)) continue;
             const std::size_t count = next->ChildCount() - FixedChildren(*this, next);
             const std::size_t pick = FixedChildren(*this, next) + std::min(row, count - 1);
-            if (UpgradeItemUI* widget = next->GetChild(pick)->GetComponent<UpgradeItemUI>()) SelectUpgradeItem(widget);
+            if (UpgradeItemUI* widget = next->GetChild(pick)->GetComponent<UpgradeItemUI>())
+                SelectUpgradeItem(widget);
             return;
         }
         return;
@@ -321,13 +341,17 @@ void UpgradeUI::Update() {
     using Engine::Input;
     using Engine::KeyCode;
     using UI::InputManager;
-    if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") || InputManager::Pressed("LStickDown"))
+    if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") ||
+        InputManager::Pressed("LStickDown"))
         MoveSelection(1, false);
-    else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") || InputManager::Pressed("LStickUp"))
+    else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") ||
+             InputManager::Pressed("LStickUp"))
         MoveSelection(-1, false);
-    else if (Input::GetKeyDown(KeyCode::RightArrow) || InputManager::Pressed("DPadRight") || InputManager::Pressed("LStickRight"))
+    else if (Input::GetKeyDown(KeyCode::RightArrow) || InputManager::Pressed("DPadRight") ||
+             InputManager::Pressed("LStickRight"))
         MoveSelection(1, true);
-    else if (Input::GetKeyDown(KeyCode::LeftArrow) || InputManager::Pressed("DPadLeft") || InputManager::Pressed("LStickLeft"))
+    else if (Input::GetKeyDown(KeyCode::LeftArrow) || InputManager::Pressed("DPadLeft") ||
+             InputManager::Pressed("LStickLeft"))
         MoveSelection(-1, true);
     else if (InputManager::Pressed("Validate"))
         OnUpgradeButtonClicked();

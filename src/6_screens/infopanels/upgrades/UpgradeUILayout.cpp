@@ -23,9 +23,9 @@
 
 namespace Velmora::InfoPanels {
 
+using Tools::Internationalization::i18n;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using Tools::Internationalization::i18n;
 
 namespace {
 
@@ -37,9 +37,11 @@ constexpr float COLUMNS_TOP = 72.0f;
 constexpr float INFO_TOP = 392.0f;
 constexpr float INFO_HEIGHT = 144.0f;
 
-Engine::GameObject& Column(Engine::GameObject& _panel, int _index, const char* _name, const char* _headingKey) {
+Engine::GameObject& Column(Engine::GameObject& _panel, int _index, const char* _name,
+                           const char* _headingKey) {
     const float x = MARGIN + static_cast<float>(_index) * (UpgradeItemUI::WIDTH + COLUMN_GAP);
-    Engine::GameObject& column = InfoPanelDraw::TopLeft(_panel, _name, {x, COLUMNS_TOP}, {UpgradeItemUI::WIDTH, 312});
+    Engine::GameObject& column =
+        InfoPanelDraw::TopLeft(_panel, _name, {x, COLUMNS_TOP}, {UpgradeItemUI::WIDTH, 312});
     InfoPanelDraw::Label(column, "Heading", {0, 0}, {UpgradeItemUI::WIDTH, 24}, 18.0f, Palette::SECONDARY,
                          Engine::TextAlignment::Left)
         .SetText(i18n::t(_headingKey));
@@ -52,7 +54,8 @@ Engine::Button& CaptionedButton(Engine::GameObject& _parent, const char* _name, 
     Engine::GameObject& object = InfoPanelDraw::TopLeft(_parent, _name, _position, _size);
     WidgetKit::Image(object, Palette::ACCENT, true);
     WidgetKit::Image(WidgetKit::Fill(object, "Inside", 1.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
-    WidgetKit::Text(WidgetKit::Fill(object, "Caption", 4.0f), _caption, 14.0f, Palette::TEXT, Engine::TextAlignment::Center);
+    WidgetKit::Text(WidgetKit::Fill(object, "Caption", 4.0f), _caption, 14.0f, Palette::TEXT,
+                    Engine::TextAlignment::Center);
     return object.AddComponent<Engine::Button>();
 }
 
@@ -67,25 +70,30 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
     // Dims the bridge and keeps the pointer off it while the screen is open.
     WidgetKit::Image(WidgetKit::Fill(root, "Backdrop"), Palette::WithAlpha(Palette::SPACE, 0.6f), true);
 
-    Engine::GameObject& panel = WidgetKit::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {PANEL_WIDTH, PANEL_HEIGHT}, {0, -24});
+    Engine::GameObject& panel =
+        WidgetKit::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {PANEL_WIDTH, PANEL_HEIGHT}, {0, -24});
     WidgetKit::Image(panel, Palette::BORDER, true);
     WidgetKit::Image(WidgetKit::Fill(panel, "Inside", 1.0f), Palette::PANEL);
-    InfoPanelDraw::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, Palette::TEXT, Engine::TextAlignment::Left)
+    InfoPanelDraw::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, Palette::TEXT,
+                         Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.upgrade.screen.title"));
-    InfoPanelDraw::Label(panel, "Hint", {560, 28}, {300, 20}, 14.0f, Palette::SECONDARY, Engine::TextAlignment::Right)
+    InfoPanelDraw::Label(panel, "Hint", {560, 28}, {300, 20}, 14.0f, Palette::SECONDARY,
+                         Engine::TextAlignment::Right)
         .SetText(i18n::t("velx.upgrade.hint"));
     screen.closeButton = &CaptionedButton(panel, "Close", {PANEL_WIDTH - MARGIN - 160, 20}, {160, 32},
                                           i18n::t("velx.ui.back") + "  Esc / B");
     screen.closeClicked = screen.closeButton->onClick.Subscribe([&screen] { screen.RequestClose(); });
 
-    screen.upgradeItemHolder = &InfoPanelDraw::TopLeft(panel, "UpgradeItemHolder", {MARGIN, COLUMNS_TOP}, {0, 0});
+    screen.upgradeItemHolder =
+        &InfoPanelDraw::TopLeft(panel, "UpgradeItemHolder", {MARGIN, COLUMNS_TOP}, {0, 0});
     screen.squadronItemHolder = &Column(panel, 0, "SquadronItemHolder", "velx.upgrade.column.squadrons");
     screen.weaponsItemHolder = &Column(panel, 1, "WeaponsItemHolder", "velx.upgrade.column.weapons");
     screen.hullItemHolder = &Column(panel, 2, "HullItemHolder", "velx.upgrade.column.hull");
     screen.subsystemsItemHolder = &Column(panel, 3, "SubsystemsItemHolder", "velx.upgrade.column.systems");
     // The systems column's second fixed child: the line under its heading.
-    WidgetKit::Image(InfoPanelDraw::TopLeft(*screen.subsystemsItemHolder, "Rule", {0, 26}, {UpgradeItemUI::WIDTH, 1}),
-                   Palette::BORDER);
+    WidgetKit::Image(
+        InfoPanelDraw::TopLeft(*screen.subsystemsItemHolder, "Rule", {0, 26}, {UpgradeItemUI::WIDTH, 1}),
+        Palette::BORDER);
 
     // The information panel: the description and current level on the left, the next level on
     // the right with its price and the scrap notice.
@@ -94,8 +102,10 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
     auto& infoGroup = info.AddComponent<UI::UIGroupManager>();
     infoGroup.fadeDuration = 0.15f;
     screen.upgradeInfo = &infoGroup;
-    WidgetKit::Image(InfoPanelDraw::TopLeft(info, "Rule", {0, 0}, {PANEL_WIDTH - 2 * MARGIN, 1}), Palette::BORDER);
-    screen.upgradeInfoText = &InfoPanelDraw::Label(info, "Description", {0, 12}, {480, 40}, 14.0f, Palette::TEXT);
+    WidgetKit::Image(InfoPanelDraw::TopLeft(info, "Rule", {0, 0}, {PANEL_WIDTH - 2 * MARGIN, 1}),
+                     Palette::BORDER);
+    screen.upgradeInfoText =
+        &InfoPanelDraw::Label(info, "Description", {0, 12}, {480, 40}, 14.0f, Palette::TEXT);
     screen.upgradeInfoText->EditSettings().overflow = Engine::TextOverflow::Truncate;
     screen.upgradeInfoCurrentLevelTitleText =
         &InfoPanelDraw::Label(info, "CurrentLevelTitle", {0, 60}, {480, 24}, 18.0f, Palette::TEXT);
@@ -112,19 +122,23 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
     screen.upgradeInfoNextLevelTitleText =
         &InfoPanelDraw::Label(next, "Title", {12, 8}, {360, 24}, 18.0f, Palette::TEXT);
     Engine::GameObject& price = InfoPanelDraw::TopLeft(next, "Price", {372, 8}, {120, 24});
-    InfoPanelDraw::Label(price, "Scrap", {0, 2}, {64, 20}, 14.0f, Palette::SECONDARY, Engine::TextAlignment::Right)
+    InfoPanelDraw::Label(price, "Scrap", {0, 2}, {64, 20}, 14.0f, Palette::SECONDARY,
+                         Engine::TextAlignment::Right)
         .SetText(i18n::t("velx.upgrade.price"));
-    screen.upgradeInfoNextLevelPriceText =
-        &InfoPanelDraw::Label(price, "Value", {68, 0}, {52, 24}, 18.0f, Palette::TEXT, Engine::TextAlignment::Right);
-    screen.upgradeInfoNextLevelText = &InfoPanelDraw::Label(next, "Text", {12, 38}, {480, 56}, 14.0f, Palette::TEXT);
+    screen.upgradeInfoNextLevelPriceText = &InfoPanelDraw::Label(price, "Value", {68, 0}, {52, 24}, 18.0f,
+                                                                 Palette::TEXT, Engine::TextAlignment::Right);
+    screen.upgradeInfoNextLevelText =
+        &InfoPanelDraw::Label(next, "Text", {12, 38}, {480, 56}, 14.0f, Palette::TEXT);
     screen.upgradeInfoNextLevelText->EditSettings().overflow = Engine::TextOverflow::Truncate;
     Engine::GameObject& notEnough = InfoPanelDraw::TopLeft(next, "NotEnoughScrap", {12, 102}, {300, 20});
-    WidgetKit::Text(notEnough, i18n::t("velx.upgrade.notenoughscrap"), 14.0f, Palette::Colors().WarningColor(),
-                  Engine::TextAlignment::Left);
+    WidgetKit::Text(notEnough, i18n::t("velx.upgrade.notenoughscrap"), 14.0f,
+                    Palette::Colors().WarningColor(), Engine::TextAlignment::Left);
     screen.notEnoughScrap = &notEnough;
     // The buy button of phones and consoles.
-    screen.upgradeButton = &CaptionedButton(next, "UpgradeButton", {344, 96}, {148, 30}, i18n::t("velx.upgrade.buy"));
-    screen.buyClicked = screen.upgradeButton->onClick.Subscribe([&screen] { screen.OnUpgradeButtonClicked(); });
+    screen.upgradeButton =
+        &CaptionedButton(next, "UpgradeButton", {344, 96}, {148, 30}, i18n::t("velx.upgrade.buy"));
+    screen.buyClicked =
+        screen.upgradeButton->onClick.Subscribe([&screen] { screen.OnUpgradeButtonClicked(); });
     screen.upgradeButton->gameObject().SetActive(false);
 
     infoGroup.InstantHide(false, false);

@@ -24,8 +24,9 @@ Engine::Color LockedColor() {
 }  // namespace
 
 UpgradeUnitUI& UpgradeUnitUI::Create(Engine::GameObject& _parent, int _index, float _size) {
-    Engine::GameObject& root = WidgetKit::Rect(_parent, "UpgradeUnit" + std::to_string(_index), {0, 0.5f}, {0, 0.5f},
-                                             {_size, _size}, {_size * (0.5f + 1.5f * static_cast<float>(_index)), 0});
+    Engine::GameObject& root =
+        WidgetKit::Rect(_parent, "UpgradeUnit" + std::to_string(_index), {0, 0.5f}, {0, 0.5f}, {_size, _size},
+                        {_size * (0.5f + 1.5f * static_cast<float>(_index)), 0});
     auto& unit = root.AddComponent<UpgradeUnitUI>();
     unit.image = &WidgetKit::Image(root, {1, 1, 1, 1});
     Engine::GameObject& hollow = WidgetKit::Fill(root, "Hollow", 2.0f);
@@ -34,7 +35,8 @@ UpgradeUnitUI& UpgradeUnitUI::Create(Engine::GameObject& _parent, int _index, fl
     // The cross: two bars over the pip.
     Engine::GameObject& cross = WidgetKit::Fill(root, "Cross");
     unit.cross = &cross;
-    unit.crossImage = &WidgetKit::Image(WidgetKit::Rect(cross, "Bar", {0, 0.5f}, {1, 0.5f}, {0, 2}), LockedColor());
+    unit.crossImage =
+        &WidgetKit::Image(WidgetKit::Rect(cross, "Bar", {0, 0.5f}, {1, 0.5f}, {0, 2}), LockedColor());
     WidgetKit::Image(WidgetKit::Rect(cross, "Post", {0.5f, 0}, {0.5f, 1}, {2, 0}), LockedColor());
     cross.SetActive(false);
     return unit;

@@ -42,8 +42,8 @@ void CaptionAndAlertInfo::Build() {
                        .gameObject();
     captionInfo->GetComponent<Engine::TextRenderer>()->SetText(i18n::t("velx.navigation.legend"));
     alertInfo = &container->CreateChild("AlertInfo");
-    Engine::TextRenderer& incoming = StarMapStyle::Text(
-        *alertInfo, "IncomingAlert", {}, 15.0f, Palette::TEXT, Engine::TextAlignment::Center, 61);
+    Engine::TextRenderer& incoming = StarMapStyle::Text(*alertInfo, "IncomingAlert", {}, 15.0f, Palette::TEXT,
+                                                        Engine::TextAlignment::Center, 61);
     incoming.SetText(i18n::t("velx.navigation.counter.incoming.description"));
     incomingAlert = &incoming.gameObject();
     Engine::TextRenderer& there = StarMapStyle::Text(*alertInfo, "ThereAlert", {}, 15.0f,

@@ -67,11 +67,11 @@ void ExpeditionInfo::Build() {
     content = &StarMapStyle::Text(*contentContainer, "Content", {left, 0.1f, 0}, 16.0f, Palette::TEXT,
                                   Engine::TextAlignment::Left, 42);
     reasonContainer = &self.CreateChild("ReasonContainer");
-    reason = &StarMapStyle::Text(*reasonContainer, "Reason", {left, -0.45f, 0}, 15.0f,
-                                 REFUSAL, Engine::TextAlignment::Left, 42);
+    reason = &StarMapStyle::Text(*reasonContainer, "Reason", {left, -0.45f, 0}, 15.0f, REFUSAL,
+                                 Engine::TextAlignment::Left, 42);
     startOfficerSelectionButton =
-        &StarMapStyle::Text(self, "StartOfficerSelectionButton", {0.0f, -0.85f, 0}, 18.0f,
-                            Palette::ACCENT, Engine::TextAlignment::Center, 42);
+        &StarMapStyle::Text(self, "StartOfficerSelectionButton", {0.0f, -0.85f, 0}, 18.0f, Palette::ACCENT,
+                            Engine::TextAlignment::Center, 42);
     startOfficerSelectionButton->SetText("[" + i18n::t("velx.expedition.start") + "]");
 }
 

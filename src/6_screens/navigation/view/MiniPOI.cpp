@@ -27,12 +27,10 @@ void MiniPOI::Build() {
     for (int i = 0; i < orbitCount; ++i) {
         const float radius = 0.22f + 0.08f * static_cast<float>(i);
         Engine::GameObject& orbit = gameObject().CreateChild("Orbit");
-        StarMapStyle::Ring(orbit, "Ellipse", radius, 0.008f,
-                           Palette::WithAlpha(Palette::SECONDARY, 0.4f), 2);
+        StarMapStyle::Ring(orbit, "Ellipse", radius, 0.008f, Palette::WithAlpha(Palette::SECONDARY, 0.4f), 2);
         // Child 0: the planet mark; child 1: the station mark (children after the ellipse).
         Engine::GameObject& marks = orbit.CreateChild("Marks");
-        Engine::VectorShapeRenderer& planet =
-            StarMapStyle::Disc(marks, "Planet", 0.035f, Palette::TEXT, 3);
+        Engine::VectorShapeRenderer& planet = StarMapStyle::Disc(marks, "Planet", 0.035f, Palette::TEXT, 3);
         planet.transform().SetLocalPosition({radius, 0.0f, 0.0f});
         Engine::VectorShapeRenderer& station =
             StarMapStyle::Ring(marks, "Station", 0.03f, 0.012f, Palette::TEXT, 3);

@@ -110,11 +110,10 @@ void MiniSystemUI::Build() {
                                            "DistantIndicator", at, 14.0f, Palette::TEXT);
     distantIndicator->SetText("?");
     for (Engine::VectorShapeRenderer* image : images) image->gameObject().SetActive(false);
-    topHoldHint = &StarMapStyle::Text(self, "TopHoldHint", {0.0f, 0.55f, 0.0f}, 13.0f, Palette::ACCENT)
-                       .gameObject();
-    bottomHoldHint =
-        &StarMapStyle::Text(self, "BottomHoldHint", {0.0f, -0.42f, 0.0f}, 13.0f, Palette::ACCENT)
-             .gameObject();
+    topHoldHint =
+        &StarMapStyle::Text(self, "TopHoldHint", {0.0f, 0.55f, 0.0f}, 13.0f, Palette::ACCENT).gameObject();
+    bottomHoldHint = &StarMapStyle::Text(self, "BottomHoldHint", {0.0f, -0.42f, 0.0f}, 13.0f, Palette::ACCENT)
+                          .gameObject();
     topHoldHint->GetComponent<Engine::TextRenderer>()->SetText("\u25B2 HOLD");
     bottomHoldHint->GetComponent<Engine::TextRenderer>()->SetText("\u25BC HOLD");
     topHoldHint->SetActive(false);

@@ -344,7 +344,8 @@ void NavigationControllerBehaviour::HighLightSystem(NavigationSystemViz* _system
         WwiseEventLinkNames link = WwiseEventLinkNames::UI_Toggle_Light;
         // The text beside the cursor speaks of the system under the pointer; a system the pad or
         // the keys selected has its cost on its panel, and no text floats where the mouse was left.
-        const bool pointed = parts.graphViz != nullptr && parts.graphViz->PointerHoveredSystemViz() == _systemViz;
+        const bool pointed =
+            parts.graphViz != nullptr && parts.graphViz->PointerHoveredSystemViz() == _systemViz;
         std::string_view cursorText;
         if (system == player) {
             // Where the fleet stands: nothing to tell beside the cursor.

@@ -29,8 +29,7 @@ using Tools::Internationalization::i18n;
 
 Engine::Color PrimaryColor() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
-                                    : Palette::ACCENT;
+    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : Palette::ACCENT;
 }
 
 Engine::Color CriticalColor() {
@@ -70,8 +69,7 @@ void NavigationHostileCounter::Awake() {
 void NavigationHostileCounter::Build() {
     if (globalTurnCounter != nullptr) return;
     Engine::GameObject& self = gameObject();
-    turnCounterFeedback =
-        &StarMapStyle::Ring(self, "TurnCounterFeedback", 0.24f, 0.03f, Palette::WHITE, 29);
+    turnCounterFeedback = &StarMapStyle::Ring(self, "TurnCounterFeedback", 0.24f, 0.03f, Palette::WHITE, 29);
     turnCounterFeedback->gameObject().SetActive(false);
     StarMapStyle::Ring(self, "CounterRing", 0.24f, 0.018f, Palette::BORDER, 29);
     globalTurnCounter = &StarMapStyle::Text(self, "GlobalTurnCounter", {0.0f, 0.0f, 0.0f}, 30.0f,
@@ -88,11 +86,7 @@ void NavigationHostileCounter::Build() {
         Engine::Color color;
     };
     const Line lines[static_cast<int>(Holder::Count)] = {
-        {"IncomingHolder",
-         "velx.navigation.counter.incoming",
-         {0.36f, 0.06f, 0.0f},
-         16.0f,
-         Palette::TEXT},
+        {"IncomingHolder", "velx.navigation.counter.incoming", {0.36f, 0.06f, 0.0f}, 16.0f, Palette::TEXT},
         {"IncomingHolderDescription",
          "velx.navigation.counter.incoming.description",
          {0.36f, -0.14f, 0.0f},

@@ -172,8 +172,7 @@ void NavigationSystemLinkViz::UpdateLinkColors() {
     materialPropertyBlock.SetColor(
         "_PropagatingColor",
         Palette::WithAlpha(ColorBeingPropagated(), Lerp(currentStartAlpha, currentEndAlpha, p)));
-    materialPropertyBlock.SetColor("_EndColor",
-                                   Palette::WithAlpha(ColorPropagationEnd(), currentEndAlpha));
+    materialPropertyBlock.SetColor("_EndColor", Palette::WithAlpha(ColorPropagationEnd(), currentEndAlpha));
     materialPropertyBlock.SetFloat("_Percent", p);
     DrawLine();
 }
@@ -192,8 +191,7 @@ void NavigationSystemLinkViz::DrawLine() {
     // The width is in the map's units: it shrinks and grows with the map, as the systems do.
     const float width = LineWidth() * transform().LossyScale().x;
     const Engine::Color start = materialPropertyBlock.GetColor("_StartColor").value_or(Palette::NEUTRAL);
-    const Engine::Color wave =
-        materialPropertyBlock.GetColor("_PropagatingColor").value_or(Palette::NEUTRAL);
+    const Engine::Color wave = materialPropertyBlock.GetColor("_PropagatingColor").value_or(Palette::NEUTRAL);
     const Engine::Color end = materialPropertyBlock.GetColor("_EndColor").value_or(Palette::NEUTRAL);
     lineRenderer->SetPositionCount(2);
     lineRenderer->SetPosition(0, a);

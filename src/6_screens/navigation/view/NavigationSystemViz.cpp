@@ -39,7 +39,8 @@ void NavigationSystemViz::Build() {
     NavigationSystem* system = SystemModel();
     const float radius = StarMapStyle::SystemRadius(system != nullptr ? system->Type() : SystemType::Normal);
     // The star keeps its own colour whatever the alert; the outer ring tells the alert level.
-    sunLight = &StarMapStyle::Disc(self, "SunLight", radius * 1.9f, Palette::WithAlpha(StarMapStyle::STAR, 0.1f), 1);
+    sunLight =
+        &StarMapStyle::Disc(self, "SunLight", radius * 1.9f, Palette::WithAlpha(StarMapStyle::STAR, 0.1f), 1);
     hoverEffect = &StarMapStyle::Ring(self, "Hover", radius * 2.1f, 0.035f, Palette::ACCENT, 2);
     hoverEffect->gameObject().SetActive(false);
     alertRing = &StarMapStyle::Ring(self, "AlertRing", radius * 1.5f, 0.05f, Palette::WHITE, 3);
@@ -47,8 +48,7 @@ void NavigationSystemViz::Build() {
     visibilityFeedback =
         &StarMapStyle::Ring(self, "VisibilityFeedback", radius * 3.0f, 0.02f, Palette::WHITE, 5);
     visibilityFeedback->gameObject().SetActive(false);
-    alertChangedFeedBack =
-        &StarMapStyle::Ring(self, "AlertChanged", radius * 1.2f, 0.02f, Palette::WHITE, 5);
+    alertChangedFeedBack = &StarMapStyle::Ring(self, "AlertChanged", radius * 1.2f, 0.02f, Palette::WHITE, 5);
     alertChangedFeedBack->gameObject().SetActive(false);
 }
 

@@ -106,9 +106,9 @@ GraphRotation& BuildHolobase(Engine::GameObject& _parent, const Engine::Rect& _a
     style.strokeWidth = 0.01f;
     style.strokeColor = Palette::WithAlpha(Palette::BORDER, 0.6f);
     // The frame of the map, about the area its systems and cards keep to.
-    renderer.Add(Engine::VectorShape::Rectangle({_area.x + 0.5f * _area.width, _area.y + 0.5f * _area.height, 0.0f},
-                                                _area.width + 2.0f * FRAME_OUTSET,
-                                                _area.height + 2.0f * FRAME_OUTSET, style));
+    renderer.Add(Engine::VectorShape::Rectangle(
+        {_area.x + 0.5f * _area.width, _area.y + 0.5f * _area.height, 0.0f},
+        _area.width + 2.0f * FRAME_OUTSET, _area.height + 2.0f * FRAME_OUTSET, style));
     // The frame swings a little, and stills while a system's panel is open.
     auto& rotation = holobase.AddComponent<GraphRotation>();
     rotation.angleQuantity = {1.5f, 1.5f, 0.0f};
@@ -157,7 +157,8 @@ void StarMapScreen::Read(Engine::FieldReader& _fields) {
 Engine::Rect StarMapScreen::MapArea() const {
     const int width = Engine::Device::ScreenWidth();
     const int height = Engine::Device::ScreenHeight();
-    const float aspect = width > 0 && height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 16.0f / 9.0f;
+    const float aspect =
+        width > 0 && height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 16.0f / 9.0f;
     const float halfHeight = 0.5f * VIEW_HEIGHT;
     const float halfWidth = halfHeight * aspect;
     const float left = -halfWidth + Pixels(mapMarginLeft);
@@ -232,16 +233,15 @@ void StarMapScreen::Build() {
 
     // Captions: headings, the turn counter and the legend.
     Engine::GameObject& captions = self.CreateChild("GraphCaptions");
-    parts.sectorName =
-        &StarMapStyle::Text(captions, "SectorName", {0.0f, 4.55f, 0.0f}, 30.0f, Palette::TEXT);
+    parts.sectorName = &StarMapStyle::Text(captions, "SectorName", {0.0f, 4.55f, 0.0f}, 30.0f, Palette::TEXT);
     parts.systemName =
         &StarMapStyle::Text(captions, "SystemName", {0.0f, 4.15f, 0.0f}, 18.0f, Palette::SECONDARY);
     Engine::GameObject& counterObject = captions.CreateChild("NavigationHostileCounter");
     counterObject.transform().SetLocalPosition({-8.1f, 4.35f, 0.0f});
     parts.navigationHostileCounter = &counterObject.AddComponent<NavigationHostileCounter>();
     Engine::GameObject& legend = captions.CreateChild("PictoExplanations");
-    Engine::TextRenderer& legendText = StarMapStyle::Text(
-        legend, "Legend", {-8.4f, -4.7f, 0.0f}, 13.0f, Palette::SECONDARY, Engine::TextAlignment::Left);
+    Engine::TextRenderer& legendText = StarMapStyle::Text(legend, "Legend", {-8.4f, -4.7f, 0.0f}, 13.0f,
+                                                          Palette::SECONDARY, Engine::TextAlignment::Left);
     legendText.SetText(i18n::t("velx.navigation.legend"));
     parts.pictoExplanations = &legend;
     parts.graphCaptions = &captions;

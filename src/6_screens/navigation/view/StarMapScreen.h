@@ -11,7 +11,7 @@
 namespace Velmora::Engine {
 class GameObject;
 class Transform;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::Navigation {
 

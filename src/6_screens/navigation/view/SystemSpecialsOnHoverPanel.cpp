@@ -38,15 +38,15 @@ void SystemSpecialsOnHoverPanel::Build() {
         text.SetText(_text);
         return &text;
     };
-    groundSignal = &item("GroundSignal", "\u25B3 " + i18n::t("velx.navigation.specials.groundSignal"),
-                         Palette::ACCENT)
-                        ->gameObject();
-    trader = &item("Trader", "$ " + i18n::t("velx.navigation.specials.trader"), Palette::ACCENT)
-                  ->gameObject();
+    groundSignal =
+        &item("GroundSignal", "\u25B3 " + i18n::t("velx.navigation.specials.groundSignal"), Palette::ACCENT)
+             ->gameObject();
+    trader =
+        &item("Trader", "$ " + i18n::t("velx.navigation.specials.trader"), Palette::ACCENT)->gameObject();
     anomalyLocalizedText = item("Anomaly", "", StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious));
     anomaly = &anomalyLocalizedText->gameObject();
-    forge = &item("Forge", "\u2692 " + i18n::t("velx.navigation.specials.forge"), Palette::ACCENT)
-                 ->gameObject();
+    forge =
+        &item("Forge", "\u2692 " + i18n::t("velx.navigation.specials.forge"), Palette::ACCENT)->gameObject();
     Layout();
 }
 

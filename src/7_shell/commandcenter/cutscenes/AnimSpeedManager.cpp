@@ -21,7 +21,8 @@ void AnimSpeedManager::Awake() {
     std::vector<Engine::UIText*> texts;
     gameObject().GetComponentsInChildren(texts, true);
     for (Engine::UIText* label : texts) {
-        if (label->gameObject().Name() == timeTextName) timeText = Engine::ObjectHandle<Engine::UIText>(*label);
+        if (label->gameObject().Name() == timeTextName)
+            timeText = Engine::ObjectHandle<Engine::UIText>(*label);
     }
 }
 
@@ -38,15 +39,16 @@ void AnimSpeedManager::PauseAnimation() {
 }
 
 std::size_t AnimSpeedManager::FormatTimeText(double _time, float _scale, std::array<char, 96>& _out) {
-    const int written = std::snprintf(_out.data(), _out.size(), "Time: <b>%.2f</b>\nTime scale: <b>%.2f</b>", _time,
-                                      static_cast<double>(_scale));
+    const int written = std::snprintf(_out.data(), _out.size(), "Time: <b>%.2f</b>\nTime scale: <b>%.2f</b>",
+                                      _time, static_cast<double>(_scale));
     return written < 0 ? 0 : std::min(static_cast<std::size_t>(written), _out.size() - 1);
 }
 
 void AnimSpeedManager::Update() {
     Engine::UIText* label = timeText.Get();
     if (label == nullptr) return;
-    const std::size_t length = FormatTimeText(Engine::Time::TimeSinceStart(), Engine::Time::TimeScale(), text);
+    const std::size_t length =
+        FormatTimeText(Engine::Time::TimeSinceStart(), Engine::Time::TimeScale(), text);
     label->SetText(std::string_view(text.data(), length));
 }
 

@@ -23,7 +23,8 @@ public:
     std::string timeTextName;
 
     AnimSpeedManager() = default;
-    AnimSpeedManager(const AnimSpeedManager& _other) : ComponentOf(_other), timeTextName(_other.timeTextName) {}
+    AnimSpeedManager(const AnimSpeedManager& _other)
+        : ComponentOf(_other), timeTextName(_other.timeTextName) {}
 
     // The time scale times the factor, kept within 0 … 100.
     void SpeedUpAnimation(float _factor);

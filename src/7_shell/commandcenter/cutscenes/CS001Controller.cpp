@@ -106,7 +106,8 @@ Engine::Button* CS001Controller::SkipButton() const {
     return object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
 }
 
-const std::vector<Engine::ObjectHandle<Rendering::FadingImageEffects>>& CS001Controller::FadingImageEffectsControllers() {
+const std::vector<Engine::ObjectHandle<Rendering::FadingImageEffects>>&
+CS001Controller::FadingImageEffectsControllers() {
     if (!fadesLookedUp) {
         fadesLookedUp = true;
         fadingImageEffectsControllers.clear();
@@ -114,11 +115,13 @@ const std::vector<Engine::ObjectHandle<Rendering::FadingImageEffects>>& CS001Con
             for (std::size_t i = 0; i < scene->RootCount(); ++i) {
                 std::vector<Rendering::FadingImageEffects*> found;
                 scene->GetRoot(i)->GetComponentsInChildren(found, true);
-                for (Rendering::FadingImageEffects* effect : found) fadingImageEffectsControllers.emplace_back(*effect);
+                for (Rendering::FadingImageEffects* effect : found)
+                    fadingImageEffectsControllers.emplace_back(*effect);
             }
         }
         if (fadingImageEffectsControllers.empty())
-            Engine::PlatformLog::Assert("There should be at least one fading ImageEffect On Scene(s)", kLogContext);
+            Engine::PlatformLog::Assert("There should be at least one fading ImageEffect On Scene(s)",
+                                        kLogContext);
     }
     return fadingImageEffectsControllers;
 }
@@ -206,7 +209,8 @@ void CS001Controller::Start() {
     ShowSkipButton();
     const float duration = startFadeDuration;
     for (const auto& handle : FadingImageEffectsControllers()) {
-        if (Rendering::FadingImageEffects* effect = handle.Get()) effect->FadeFromBlack(duration, {}, Engine::Ease::InQuad);
+        if (Rendering::FadingImageEffects* effect = handle.Get())
+            effect->FadeFromBlack(duration, {}, Engine::Ease::InQuad);
     }
 }
 
@@ -305,7 +309,8 @@ void CS001Controller::UnPauseFromMenu(std::function<void()> _action) {
             intro->RefreshStartingDialog();
             IntroCutsceneFlags::refreshDialog = false;
         }
-        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::AwakeningDialogSceneNewGame, &intro->gameObject());
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::AwakeningDialogSceneNewGame,
+                                          &intro->gameObject());
         if (Engine::TimelinePlayer* player = intro->PlayableDirector()) {
             player->SetTimeUpdateMode(Engine::TimelineUpdateMode::GameTime);
             player->Resume();
@@ -364,7 +369,8 @@ void CS001Controller::RestartAndRecap() {
     FadeBlackThenClear();
     SetSkipInteractable(false);
     if (IAwakeningSequence* rig = RigEventHandler())
-        rig->SetDialogueId(menu != nullptr && menu->IsPlayerFirstStart() ? INTRODUCTION_DIALOG : ChapterRecapDialog());
+        rig->SetDialogueId(menu != nullptr && menu->IsPlayerFirstStart() ? INTRODUCTION_DIALOG
+                                                                         : ChapterRecapDialog());
     onEndCallback = [] {
         if (IIntroMainMenu* shown = IntroMainMenu::Get()) shown->StartGame();
     };

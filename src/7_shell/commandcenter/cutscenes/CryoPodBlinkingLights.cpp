@@ -15,7 +15,9 @@ namespace Velmora::Cutscenes {
 
 namespace {
 
-float CryoInOutSine(float _t) { return -(std::cos(std::numbers::pi_v<float> * _t) - 1.0f) * 0.5f; }
+float CryoInOutSine(float _t) {
+    return -(std::cos(std::numbers::pi_v<float> * _t) - 1.0f) * 0.5f;
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void CryoPodBlinkingLights::Start() {
     }
     for (const std::string& path : blinkingColorReplacements) {
         Engine::GameObject* part = Engine::FindByChildPath(gameObject(), path);
-        colorReplacements.push_back(part != nullptr ? PropIntensity::ForColorReplacement(*part) : PropIntensity{});
+        colorReplacements.push_back(part != nullptr ? PropIntensity::ForColorReplacement(*part)
+                                                    : PropIntensity{});
     }
     startDelay = Engine::UnseededRandom::Value() * maxStartOffset;
     waited = 0.0;
@@ -55,7 +58,8 @@ void CryoPodBlinkingLights::Update() {
     } else if (duration > 0.0f) {
         cycleTime = std::fmod(cycleTime + Engine::Time::DeltaTime(), duration);
         const float half = duration * 0.5f;
-        phase = cycleTime < half ? CryoInOutSine(cycleTime / half) : 1.0f - CryoInOutSine((cycleTime - half) / half);
+        phase = cycleTime < half ? CryoInOutSine(cycleTime / half)
+                                 : 1.0f - CryoInOutSine((cycleTime - half) / half);
     }
     for (std::size_t k = 0; k < lights.size(); ++k) {
         lights[k].Set(std::max(0.0f, originalIntensities[k] * phase * phaseMultiplier));

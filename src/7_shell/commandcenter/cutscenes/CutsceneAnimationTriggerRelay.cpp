@@ -29,7 +29,8 @@ void CutsceneAnimationTriggerRelay::ShouldTriggerDialog() {
     if (CutsceneController* target = Controller()) {
         target->StartDialogFromAnimationEvent();
     } else {
-        Engine::PlatformLog::Assert("The animation relay of " + gameObject().Name() + " has no cutscene controller");
+        Engine::PlatformLog::Assert("The animation relay of " + gameObject().Name() +
+                                    " has no cutscene controller");
     }
 }
 

@@ -91,15 +91,17 @@ void CutsceneController::Read(Engine::FieldReader& _fields) {
 Dialogs::DialogController* CutsceneController::DialogController() {
     if (!dialogControllerLookedUp || dialogController.Get() == nullptr) {
         dialogControllerLookedUp = true;
-        Dialogs::DialogController* found = gameObject().GetComponentInChildren<Dialogs::DialogController>(true);
+        Dialogs::DialogController* found =
+            gameObject().GetComponentInChildren<Dialogs::DialogController>(true);
         dialogController = found != nullptr ? Engine::ObjectHandle<Dialogs::DialogController>(*found)
-                                             : Engine::ObjectHandle<Dialogs::DialogController>();
+                                            : Engine::ObjectHandle<Dialogs::DialogController>();
         startedOrResumed.Reset();
-        if (found != nullptr && found->overridingDialogId.empty()) found->overridingDialogId = overridingDialogId;
+        if (found != nullptr && found->overridingDialogId.empty())
+            found->overridingDialogId = overridingDialogId;
         // The cutscene has no transition of its own to wait for: a start runs at once.
         if (found != nullptr)
-            startedOrResumed = found->OnDialogStartedOrResumed.Subscribe(
-                [](const std::function<void()>& _start) {
+            startedOrResumed =
+                found->OnDialogStartedOrResumed.Subscribe([](const std::function<void()>& _start) {
                     if (_start) _start();
                 });
     }
@@ -131,7 +133,8 @@ void CutsceneController::Start() {
     if (Dialogs::DialogController* controller = DialogController())
         controller->OverwriteRandomizer(std::make_shared<Tools::SeededRandomizer>(kCutsceneSeed, 0));
     InitSceneFromDialog();
-    if (Space::StellarAmbianceManager* ambiance = gameObject().GetComponentInChildren<Space::StellarAmbianceManager>(true)) {
+    if (Space::StellarAmbianceManager* ambiance =
+            gameObject().GetComponentInChildren<Space::StellarAmbianceManager>(true)) {
         stellarAmbiance = Engine::ObjectHandle<Space::StellarAmbianceManager>(*ambiance);
         if (ambiance->HasDefaultAmbiance()) ambiance->TryApplyDefaultAmbiance();
     }
@@ -147,7 +150,8 @@ void CutsceneController::InitSceneFromDialog() {
     if (run != nullptr && !run->CutsceneDialogId.empty()) {
         dialogInCutscene = Dialogs::DialogDatabase::GetRealDialog(run->CutsceneDialogId, kLogContext);
     } else if (controller != nullptr && controller->HasOverridingDialogId()) {
-        dialogInCutscene = Dialogs::DialogDatabase::GetRealDialog(controller->overridingDialogId, kLogContext);
+        dialogInCutscene =
+            Dialogs::DialogDatabase::GetRealDialog(controller->overridingDialogId, kLogContext);
     } else {
         Engine::PlatformLog::Assert("No dialog to start in cutscene !", kLogContext);
     }
@@ -158,7 +162,8 @@ void CutsceneController::InitSceneFromDialog() {
             if (Tools::Tag::EqualsIgnoreCase(tag.Id(), kSceneContext)) contexts.push_back(tag);
         }
     } else if (Confined()) {
-        for (const std::string& id : debugContextIds) contexts.emplace_back(std::string(kSceneContext) + "=" + id);
+        for (const std::string& id : debugContextIds)
+            contexts.emplace_back(std::string(kSceneContext) + "=" + id);
     }
     if (contexts.empty()) return;
     std::string text;
@@ -169,7 +174,8 @@ void CutsceneController::InitSceneFromDialog() {
     const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(text);
     if (filter == nullptr) return;
     for (const Engine::ObjectHandle<Tools::GameObjectIdentifier>& handle : ActivableObjects()) {
-        if (Tools::GameObjectIdentifier* identifier = handle.Get(); identifier != nullptr && filter->IsMatching(*identifier))
+        if (Tools::GameObjectIdentifier* identifier = handle.Get();
+            identifier != nullptr && filter->IsMatching(*identifier))
             identifier->Activate();
     }
 }
@@ -235,7 +241,8 @@ void CutsceneController::ReturnIntoRun() {
 void CutsceneController::GoToCredits() {
     if (Confined()) return;
     if (CommandCenter::CommandCenterController* hub = CommandCenter::CommandCenterController::Instance()) {
-        if (Dialogs::DialogChoiceController* dialog = hub->DialogController()) dialog->ClearDialogInProgress();
+        if (Dialogs::DialogChoiceController* dialog = hub->DialogController())
+            dialog->ClearDialogInProgress();
     }
     Root::RootScene::QuitCutscene(true);
 }

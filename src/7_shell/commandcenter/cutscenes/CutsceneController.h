@@ -49,7 +49,10 @@ public:
     CutsceneController() = default;
     // A copy takes the settings, none of the life.
     CutsceneController(const CutsceneController& _other)
-        : ComponentOf(_other), isInGame(_other.isInGame), debugContextIds(_other.debugContextIds), music(_other.music),
+        : ComponentOf(_other),
+          isInGame(_other.isInGame),
+          debugContextIds(_other.debugContextIds),
+          music(_other.music),
           overridingDialogId(_other.overridingDialogId) {}
     ~CutsceneController() override;
 

@@ -14,12 +14,14 @@ namespace {
 
 std::optional<Engine::Color> ColorOf(const Engine::Json& _entry) {
     const auto found = _entry.find("color");
-    if (found == _entry.end() || !found->is_array() || found->size() < 3 || found->size() > 4) return std::nullopt;
+    if (found == _entry.end() || !found->is_array() || found->size() < 3 || found->size() > 4)
+        return std::nullopt;
     for (const Engine::Json& v : *found) {
         if (!v.is_number()) return std::nullopt;
     }
     const Engine::Json& c = *found;
-    return Engine::Color{c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f};
+    return Engine::Color{c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
+                         c.size() == 4 ? c[3].get<float>() : 1.0f};
 }
 
 // Numbers of a flat array, or nothing when it is not one of that length.
@@ -100,8 +102,9 @@ void CutsceneShapes::Read(Engine::FieldReader& _fields) {
         if (std::optional<Shape> shape = ShapeOf(entry)) {
             shapes.push_back(std::move(*shape));
         } else {
-            _fields.Report("shapes[" + std::to_string(index) +
-                           "]: a shape is a \"rect\", \"disc\", \"polygon\" or \"line\" with a \"color\"; skipped");
+            _fields.Report(
+                "shapes[" + std::to_string(index) +
+                "]: a shape is a \"rect\", \"disc\", \"polygon\" or \"line\" with a \"color\"; skipped");
         }
         ++index;
     }
@@ -113,10 +116,18 @@ void CutsceneShapes::Awake() {
     graphic->Clear();
     for (const Shape& shape : shapes) {
         switch (shape.kind) {
-            case Kind::Rect: graphic->AddRect(shape.points[0], shape.points[1], shape.color); break;
-            case Kind::Disc: graphic->AddDisc(shape.points[0], shape.points[1].x, shape.color); break;
-            case Kind::Polygon: graphic->AddPolygon(shape.points, shape.color); break;
-            case Kind::Line: graphic->AddPolyline(shape.points, shape.width, shape.color); break;
+            case Kind::Rect:
+                graphic->AddRect(shape.points[0], shape.points[1], shape.color);
+                break;
+            case Kind::Disc:
+                graphic->AddDisc(shape.points[0], shape.points[1].x, shape.color);
+                break;
+            case Kind::Polygon:
+                graphic->AddPolygon(shape.points, shape.color);
+                break;
+            case Kind::Line:
+                graphic->AddPolyline(shape.points, shape.width, shape.color);
+                break;
         }
     }
 }

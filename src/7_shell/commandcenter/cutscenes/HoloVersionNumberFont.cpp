@@ -19,8 +19,8 @@ namespace Velmora::Cutscenes {
 
 namespace {
 
-bool HoloReadSprites(const Engine::Json& _json, const char* _name, std::vector<std::shared_ptr<const Engine::Sprite>>& _out,
-                     std::string& _problem) {
+bool HoloReadSprites(const Engine::Json& _json, const char* _name,
+                     std::vector<std::shared_ptr<const Engine::Sprite>>& _out, std::string& _problem) {
     const auto found = _json.find(_name);
     if (found == _json.end()) return true;
     if (!found->is_array()) {
@@ -43,7 +43,8 @@ bool HoloReadStrokes(const Engine::Json& _section, HoloVersionNumberFont& _font,
         _problem = "strokes should be an object";
         return false;
     }
-    for (const auto& [name, out] : {std::pair{"height", &_font.strokeHeight}, std::pair{"width", &_font.strokeWidth}}) {
+    for (const auto& [name, out] :
+         {std::pair{"height", &_font.strokeHeight}, std::pair{"width", &_font.strokeWidth}}) {
         const auto found = _section.find(name);
         if (found == _section.end()) continue;
         if (!found->is_number() || !(found->get<float>() > 0.0f)) {
@@ -54,7 +55,8 @@ bool HoloReadStrokes(const Engine::Json& _section, HoloVersionNumberFont& _font,
     }
     if (const auto color = _section.find("color"); color != _section.end()) {
         if (!color->is_array() || color->size() != 4 ||
-            !std::all_of(color->begin(), color->end(), [](const Engine::Json& _c) { return _c.is_number(); })) {
+            !std::all_of(color->begin(), color->end(),
+                         [](const Engine::Json& _c) { return _c.is_number(); })) {
             _problem = "strokes.color should be four numbers";
             return false;
         }
@@ -68,7 +70,8 @@ bool HoloReadStrokes(const Engine::Json& _section, HoloVersionNumberFont& _font,
         }
         for (const char character : prefix->get<std::string>()) {
             if (character != ' ' && HoloVersionNumberFont::SegmentsOf(character) == 0) {
-                _problem = std::string("strokes.prefix holds '") + character + "', which the stroke font cannot draw";
+                _problem = std::string("strokes.prefix holds '") + character +
+                           "', which the stroke font cannot draw";
                 return false;
             }
         }
@@ -118,33 +121,60 @@ void PlaceStrokeCharacter(Engine::GameObject& _parent, const HoloVersionNumberFo
 int HoloVersionNumberFont::SegmentsOf(char _character) {
     // Bits a = 1, b = 2, c = 4, d = 8, e = 16, f = 32, g = 64.
     switch (_character) {
-        case '0': return 0x3F;
-        case '1': return 0x06;
-        case '2': return 0x5B;
-        case '3': return 0x4F;
-        case '4': return 0x66;
-        case '5': return 0x6D;
-        case '6': return 0x7D;
-        case '7': return 0x07;
-        case '8': return 0x7F;
-        case '9': return 0x6F;
-        case '-': return 0x40;
-        case 'A': return 0x77;
-        case 'b': return 0x7C;
-        case 'C': return 0x39;
-        case 'd': return 0x5E;
-        case 'E': return 0x79;
-        case 'F': return 0x71;
-        case 'H': return 0x76;
-        case 'L': return 0x38;
-        case 'n': return 0x54;
-        case 'o': return 0x5C;
-        case 'P': return 0x73;
-        case 'r': return 0x50;
-        case 'U': return 0x3E;
-        case 't': return 0x78;
-        case 'y': return 0x6E;
-        default: return 0;
+        case '0':
+            return 0x3F;
+        case '1':
+            return 0x06;
+        case '2':
+            return 0x5B;
+        case '3':
+            return 0x4F;
+        case '4':
+            return 0x66;
+        case '5':
+            return 0x6D;
+        case '6':
+            return 0x7D;
+        case '7':
+            return 0x07;
+        case '8':
+            return 0x7F;
+        case '9':
+            return 0x6F;
+        case '-':
+            return 0x40;
+        case 'A':
+            return 0x77;
+        case 'b':
+            return 0x7C;
+        case 'C':
+            return 0x39;
+        case 'd':
+            return 0x5E;
+        case 'E':
+            return 0x79;
+        case 'F':
+            return 0x71;
+        case 'H':
+            return 0x76;
+        case 'L':
+            return 0x38;
+        case 'n':
+            return 0x54;
+        case 'o':
+            return 0x5C;
+        case 'P':
+            return 0x73;
+        case 'r':
+            return 0x50;
+        case 'U':
+            return 0x3E;
+        case 't':
+            return 0x78;
+        case 'y':
+            return 0x6E;
+        default:
+            return 0;
     }
 }
 
@@ -209,7 +239,8 @@ void HoloVersionNumberFont::BuildVersionText(Engine::Transform& _parent, int _ve
     int position = 0;
     auto place = [&](const std::shared_ptr<const Engine::Sprite>& _sprite) {
         Engine::GameObject& character = parent.CreateChild("Character " + std::to_string(position));
-        auto* renderer = static_cast<Engine::SpriteRenderer*>(character.AddComponent(rendererPrefab->Clone()));
+        auto* renderer =
+            static_cast<Engine::SpriteRenderer*>(character.AddComponent(rendererPrefab->Clone()));
         renderer->SetSprite(_sprite);
         character.transform().SetLocalPosition({static_cast<float>(position) * characterWidth, 0.0f, 0.0f});
         ++position;

@@ -16,7 +16,8 @@ namespace Velmora::Cutscenes::PropFields {
 // Layout helpers of the cutscene props: sprites are named by resource path, the parts of a prop
 // by the path of child names from the prop's own object ("Body/Crystal").
 
-inline void ReadPaths(Engine::FieldReader& _fields, std::string_view _name, std::vector<std::string>& _paths) {
+inline void ReadPaths(Engine::FieldReader& _fields, std::string_view _name,
+                      std::vector<std::string>& _paths) {
     const Engine::Json* list = _fields.Raw(_name);
     if (list == nullptr) return;
     if (!list->is_array()) {
@@ -37,7 +38,8 @@ inline std::shared_ptr<const Engine::Sprite> LoadSprite(const std::string& _path
     return _path.empty() ? nullptr : Engine::Sprite::Load(_path);
 }
 
-inline void ReadSprite(Engine::FieldReader& _fields, std::string_view _name, std::shared_ptr<const Engine::Sprite>& _sprite) {
+inline void ReadSprite(Engine::FieldReader& _fields, std::string_view _name,
+                       std::shared_ptr<const Engine::Sprite>& _sprite) {
     std::string path;
     if (_fields.Read(_name, path)) _sprite = LoadSprite(path);
 }

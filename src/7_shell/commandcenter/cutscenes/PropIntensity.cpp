@@ -8,7 +8,9 @@ namespace Velmora::Cutscenes {
 
 namespace {
 
-float LightIntensity(Engine::Component& _component) { return static_cast<Rendering::FakeLight&>(_component).intensity; }
+float LightIntensity(Engine::Component& _component) {
+    return static_cast<Rendering::FakeLight&>(_component).intensity;
+}
 
 void SetLightIntensity(Engine::Component& _component, float _intensity) {
     static_cast<Rendering::FakeLight&>(_component).intensity = _intensity;
@@ -50,7 +52,8 @@ float PropIntensity::Get() const {
 }
 
 void PropIntensity::Set(float _intensity) const {
-    if (Engine::Component* component = target.Get(); component != nullptr && set != nullptr) set(*component, _intensity);
+    if (Engine::Component* component = target.Get(); component != nullptr && set != nullptr)
+        set(*component, _intensity);
 }
 
 }  // namespace Velmora::Cutscenes

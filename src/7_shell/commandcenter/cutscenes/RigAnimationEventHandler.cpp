@@ -53,10 +53,12 @@ void RigAnimationEventHandler::PlayCurrent() {
     completion.Reset();
     Engine::SkeletalAnimation* animation = Animation();
     if (animation == nullptr) {
-        Engine::PlatformLog::Assert("\"" + gameObject().Name() + "\" has no skeletal animation to play its sequence on");
+        Engine::PlatformLog::Assert("\"" + gameObject().Name() +
+                                    "\" has no skeletal animation to play its sequence on");
         return;
     }
-    animation->AnimationState().SetAnimation(0, animationSequence[static_cast<std::size_t>(currentAnimationIndex)], false);
+    animation->AnimationState().SetAnimation(
+        0, animationSequence[static_cast<std::size_t>(currentAnimationIndex)], false);
     completion = animation->AnimationState().OnComplete().Subscribe(
         [this](Engine::SkeletalTrackEntry& _entry) { OnAnimationCompleteCb(_entry); });
 }
@@ -101,10 +103,11 @@ void RigAnimationEventHandler::PlayLastAndHold() {
 
 void RigAnimationEventHandler::StartDialog() {
     Dialogs::DialogController* controller = dialogueController.Get();
-    if (controller == nullptr) controller = Engine::SceneManager::FindFirstActive<Dialogs::DialogController>();
+    if (controller == nullptr)
+        controller = Engine::SceneManager::FindFirstActive<Dialogs::DialogController>();
     if (controller == nullptr) {
-        Engine::PlatformLog::Assert("No dialog controller to start \"" + dialogueId + "\" after the animations of \"" +
-                                    gameObject().Name() + "\"");
+        Engine::PlatformLog::Assert("No dialog controller to start \"" + dialogueId +
+                                    "\" after the animations of \"" + gameObject().Name() + "\"");
         return;
     }
     controller->StartWithDialogId(dialogueId);

@@ -30,7 +30,8 @@ namespace Velmora::Cutscenes {
 // animation; the handler's own object when empty), "animationSequence" (names, played in order),
 // "dialogueId" ("introduction_localizer"). The intro drives it as its awakening sequence: it sets
 // the dialog and its skip jumps to the end of the sequence.
-class RigAnimationEventHandler : public Engine::ComponentOf<RigAnimationEventHandler>, public IAwakeningSequence {
+class RigAnimationEventHandler : public Engine::ComponentOf<RigAnimationEventHandler>,
+                                 public IAwakeningSequence {
 public:
     std::string rigAnimationOverride;
     std::vector<std::string> animationSequence;

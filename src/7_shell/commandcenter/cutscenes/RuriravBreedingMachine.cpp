@@ -23,7 +23,8 @@ void RuriravBreedingMachine::Read(Engine::FieldReader& _fields) {
 
 void RuriravBreedingMachine::Start() {
     const std::string* pods[] = {&leftPod, &centerPod, &rightPod};
-    const std::string* replacements[] = {&leftPodColorReplacement, &centerPodColorReplacement, &rightPodColorReplacement};
+    const std::string* replacements[] = {&leftPodColorReplacement, &centerPodColorReplacement,
+                                         &rightPodColorReplacement};
     for (std::size_t i = 0; i < links.size(); ++i) {
         links[i].pod = PropFields::FindPart<RuriravBreedingPod>(gameObject(), *pods[i]);
         links[i].colorReplacement = {};

@@ -19,12 +19,18 @@ namespace Velmora::Cutscenes {
 
 namespace {
 
-float PodOutSine(float _t) { return std::sin(_t * std::numbers::pi_v<float> * 0.5f); }
-float PodInSine(float _t) { return 1.0f - std::cos(_t * std::numbers::pi_v<float> * 0.5f); }
+float PodOutSine(float _t) {
+    return std::sin(_t * std::numbers::pi_v<float> * 0.5f);
+}
+float PodInSine(float _t) {
+    return 1.0f - std::cos(_t * std::numbers::pi_v<float> * 0.5f);
+}
 
-std::shared_ptr<const Engine::Sprite> PodRandomSprite(const std::vector<std::shared_ptr<const Engine::Sprite>>& _sprites) {
+std::shared_ptr<const Engine::Sprite> PodRandomSprite(
+    const std::vector<std::shared_ptr<const Engine::Sprite>>& _sprites) {
     if (_sprites.empty()) return nullptr;
-    return _sprites[static_cast<std::size_t>(Engine::UnseededRandom::Range(0, static_cast<int>(_sprites.size())))];
+    return _sprites[static_cast<std::size_t>(
+        Engine::UnseededRandom::Range(0, static_cast<int>(_sprites.size())))];
 }
 
 void PodDimColor(Engine::SpriteRenderer* _renderer, float _factor) {
@@ -89,7 +95,8 @@ int RuriravBreedingPod::ScreenIndexFor(float _aging, std::size_t _screenCount) {
 void RuriravBreedingPod::Start() {
     const RuriravBreedingTower* tower = gameObject().GetComponentInParent<RuriravBreedingTower>(true);
     if (tower == nullptr) {
-        Engine::PlatformLog::Assert("The breeding pod \"" + gameObject().Name() + "\" stands in no breeding tower");
+        Engine::PlatformLog::Assert("The breeding pod \"" + gameObject().Name() +
+                                    "\" stands in no breeding tower");
     }
     const float offRatio = tower != nullptr ? tower->OffCrystalsRatio() : 0.0f;
     isOn = alwaysOn || Engine::UnseededRandom::Value() > offRatio;
@@ -98,7 +105,8 @@ void RuriravBreedingPod::Start() {
     bodyHandle = body;
     Engine::SpriteRenderer* crystal = Renderer(crystalRenderer);
     Engine::SpriteRenderer* screen = Renderer(screenRenderer);
-    Engine::GameObject* lightMap = crystalLightMap.empty() ? nullptr : Engine::FindByChildPath(gameObject(), crystalLightMap);
+    Engine::GameObject* lightMap =
+        crystalLightMap.empty() ? nullptr : Engine::FindByChildPath(gameObject(), crystalLightMap);
     if (body != nullptr) body->gameObject().SetActive(isOn);
 
     if (!isOn) {
@@ -111,8 +119,8 @@ void RuriravBreedingPod::Start() {
     }
 
     aging = tower != nullptr ? tower->AgingValueAt(tower->GetBreedingPodIndexInTower(*this)) : 0.0f;
-    const std::vector<std::shared_ptr<const Engine::Sprite>>* lists[] = {&babySprites, &childSprites, &teenagerSprites,
-                                                                        &adultSprites};
+    const std::vector<std::shared_ptr<const Engine::Sprite>>* lists[] = {&babySprites, &childSprites,
+                                                                         &teenagerSprites, &adultSprites};
     if (crystal != nullptr) crystal->SetSprite(crystalOnSprite);
     if (lightMap != nullptr) lightMap->SetActive(true);
     if (body != nullptr) {
@@ -120,7 +128,8 @@ void RuriravBreedingPod::Start() {
     }
     StartBodyMovement();
     screenIndex = ScreenIndexFor(aging, screenSprites.size());
-    if (screen != nullptr && screenIndex >= 0) screen->SetSprite(screenSprites[static_cast<std::size_t>(screenIndex)]);
+    if (screen != nullptr && screenIndex >= 0)
+        screen->SetSprite(screenSprites[static_cast<std::size_t>(screenIndex)]);
 }
 
 void RuriravBreedingPod::StartBodyMovement() {

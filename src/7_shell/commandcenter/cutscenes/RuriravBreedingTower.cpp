@@ -28,7 +28,8 @@ float RuriravBreedingTower::AgingValueAt(int _podIndex) const {
                                     "\" needs at least two pods to spread their ages");
         return agingStartValue;
     }
-    return agingStartValue + (1.0f - agingStartValue) / static_cast<float>(count - 1) * static_cast<float>(_podIndex + 1);
+    return agingStartValue +
+           (1.0f - agingStartValue) / static_cast<float>(count - 1) * static_cast<float>(_podIndex + 1);
 }
 
 }  // namespace Velmora::Cutscenes

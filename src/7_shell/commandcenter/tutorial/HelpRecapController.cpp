@@ -42,7 +42,8 @@ constexpr float kRecapDotSize = 12.0f;
 
 Engine::GameObject& RecapButton(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _anchor,
                                 Engine::Vector2 _size, Engine::Vector2 _position, const std::string& _label,
-                                std::function<void()> _clicked, std::vector<Engine::Subscription>& _subscriptions) {
+                                std::function<void()> _clicked,
+                                std::vector<Engine::Subscription>& _subscriptions) {
     Engine::GameObject& object = W::Placed(_parent, _name, _anchor, _anchor, _size, _position);
     auto& frame = object.AddComponent<Engine::UIImage>();
     frame.color = Palette::ACCENT;
@@ -58,7 +59,8 @@ Engine::GameObject& RecapButton(Engine::GameObject& _parent, const char* _name, 
     colors.selectedColor = {1.6f, 2.2f, 3.2f, 1.0f};
     colors.pressedColor = {2.0f, 3.0f, 4.5f, 1.0f};
     button.colors = colors;
-    Engine::UIText& label = W::TextOn(W::Fill(object, "Label"), W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
+    Engine::UIText& label =
+        W::TextOn(W::Fill(object, "Label"), W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     label.SetText(_label);
     _subscriptions.push_back(button.onClick.Subscribe(std::move(_clicked)));
     return object;
@@ -84,7 +86,8 @@ void HelpRecapController::Read(Engine::FieldReader& _fields) {
         if (pageJson.is_object() && pageJson.contains("items") && pageJson["items"].is_array()) {
             for (std::size_t i = 0; i < pageJson["items"].size(); ++i) {
                 const Engine::Json& itemJson = pageJson["items"][i];
-                const std::string where = "helpRecapConfig[" + std::to_string(p) + "].items[" + std::to_string(i) + "]";
+                const std::string where =
+                    "helpRecapConfig[" + std::to_string(p) + "].items[" + std::to_string(i) + "]";
                 if (!itemJson.is_object()) {
                     _fields.Report(where + ": expected an object");
                     continue;
@@ -101,7 +104,8 @@ void HelpRecapController::Read(Engine::FieldReader& _fields) {
                 item.key = *key;
                 Tools::ReadOverridableProperty(itemFields, "recapImageRef", item.recapImageRef);
                 itemFields.Finish();
-                for (const std::string& problem : itemFields.Problems()) _fields.Report(where + ": " + problem);
+                for (const std::string& problem : itemFields.Problems())
+                    _fields.Report(where + ": " + problem);
                 page.items.push_back(std::move(item));
             }
         } else {
@@ -135,7 +139,8 @@ void HelpRecapController::Build() {
     }
     if (!titleKey.empty()) {
         Engine::GameObject& title = W::Placed(root, "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {960, 48}, {0, -24});
-        W::TextOn(title, W::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Center).SetText(i18n::t(titleKey));
+        W::TextOn(title, W::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Center)
+            .SetText(i18n::t(titleKey));
     }
     Engine::ObjectHandle<HelpRecapController> self(*this);
     const auto call = [self](void (HelpRecapController::*_action)()) {
@@ -144,8 +149,9 @@ void HelpRecapController::Build() {
         };
     };
     if (!prevButton) {
-        Engine::GameObject& prev = RecapButton(root, "Previous", {0.0f, 0.5f}, {56, 56}, {64, 0}, "\xE2\x97\x80",
-                                               call(&HelpRecapController::OnPrevFromButton), subscriptions);
+        Engine::GameObject& prev =
+            RecapButton(root, "Previous", {0.0f, 0.5f}, {56, 56}, {64, 0}, "\xE2\x97\x80",
+                        call(&HelpRecapController::OnPrevFromButton), subscriptions);
         prevButton = Engine::ObjectHandle<UI::UIGroupManager>(prev.AddComponent<UI::UIGroupManager>());
     }
     if (!nextButton) {
@@ -158,18 +164,20 @@ void HelpRecapController::Build() {
     if (!paginationHolder) {
         const int pages = PageCount();
         const float width = static_cast<float>(pages) * kRecapDotSize * 2.0f;
-        Engine::GameObject& dots = W::Placed(root, "Dots", {0.5f, 0.0f}, {0.5f, 0.0f}, {width, kRecapDotSize}, {0, 88});
+        Engine::GameObject& dots =
+            W::Placed(root, "Dots", {0.5f, 0.0f}, {0.5f, 0.0f}, {width, kRecapDotSize}, {0, 88});
         for (int i = 0; i < pages; ++i) {
-            Engine::GameObject& dot = W::Placed(dots, "Dot" + std::to_string(i), {0.0f, 0.5f}, {0.0f, 0.5f},
-                                                {kRecapDotSize, kRecapDotSize},
-                                                {kRecapDotSize * 0.5f + static_cast<float>(i) * kRecapDotSize * 2.0f, 0});
+            Engine::GameObject& dot = W::Placed(
+                dots, "Dot" + std::to_string(i), {0.0f, 0.5f}, {0.0f, 0.5f}, {kRecapDotSize, kRecapDotSize},
+                {kRecapDotSize * 0.5f + static_cast<float>(i) * kRecapDotSize * 2.0f, 0});
             dot.AddComponent<Engine::UIImage>().color = Palette::ACCENT;
         }
         paginationHolder = Engine::ObjectHandle<Engine::GameObject>(dots);
     }
     auto& swipes = root.AddComponent<UI::SwipeListener>();
     subscriptions.push_back(swipes.OnSwipeEvent().Subscribe([self](UI::SwipeDirection _direction) {
-        if (HelpRecapController* controller = self.Get()) controller->OnSwipeCallback(static_cast<int>(_direction));
+        if (HelpRecapController* controller = self.Get())
+            controller->OnSwipeCallback(static_cast<int>(_direction));
     }));
 }
 
@@ -199,7 +207,8 @@ bool HelpRecapController::PagesShown() const {
 void HelpRecapController::Update() {
     if (waitingForPictures) {
         bool all = true;
-        for (const Engine::ObjectHandle<HelpRecapItemUI>& item : items) all = all && item && item.Get()->IsLoaded();
+        for (const Engine::ObjectHandle<HelpRecapItemUI>& item : items)
+            all = all && item && item.Get()->IsLoaded();
         if (all) {
             waitingForPictures = false;
             if (Engine::GameObject* container = pagesContainerToMove.Get()) container->SetActive(true);
@@ -213,7 +222,8 @@ void HelpRecapController::Update() {
     // Left first: with both arrows down in one frame only the previous page shows.
     if (Engine::Input::GetKeyDown(Engine::KeyCode::LeftArrow) || UI::InputManager::Pressed("DPadLeft")) {
         PreviousPage();
-    } else if (Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow) || UI::InputManager::Pressed("DPadRight")) {
+    } else if (Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow) ||
+               UI::InputManager::Pressed("DPadRight")) {
         NextPage();
     }
 }
@@ -228,16 +238,20 @@ void HelpRecapController::OnDestroy() {
 void HelpRecapController::SetPage(int _pageIndex, bool _instant) {
     const int count = PageCount();
     if (_pageIndex < 0 || _pageIndex >= count) {
-        Engine::PlatformLog::Assert("Help Recap - Tried to set an invalid page index: " + std::to_string(_pageIndex),
-                                    kRecapLogContext);
+        Engine::PlatformLog::Assert(
+            "Help Recap - Tried to set an invalid page index: " + std::to_string(_pageIndex),
+            kRecapLogContext);
     } else {
         currentPage = _pageIndex;
         if (pageChangeSequence.IsActive()) pageChangeSequence.Kill();
         Engine::GameObject* containerObject = pagesContainerToMove.Get();
-        if (auto* container = containerObject != nullptr ? dynamic_cast<Engine::RectTransform*>(&containerObject->transform()) : nullptr) {
+        if (auto* container = containerObject != nullptr
+                                  ? dynamic_cast<Engine::RectTransform*>(&containerObject->transform())
+                                  : nullptr) {
             float pageWidth = 0.0f;
             if (containerObject->ChildCount() > 0) {
-                if (auto* first = dynamic_cast<Engine::RectTransform*>(&containerObject->GetChild(0)->transform()))
+                if (auto* first =
+                        dynamic_cast<Engine::RectTransform*>(&containerObject->GetChild(0)->transform()))
                     pageWidth = first->GetRect().width;
             }
             const float target = -pageWidth * static_cast<float>(currentPage);
@@ -247,7 +261,8 @@ void HelpRecapController::SetPage(int _pageIndex, bool _instant) {
                 Engine::ObjectHandle<Engine::GameObject> moved(*containerObject);
                 const auto rectOf = [](const Engine::ObjectHandle<Engine::GameObject>& _handle) {
                     Engine::GameObject* object = _handle.Get();
-                    return object != nullptr ? dynamic_cast<Engine::RectTransform*>(&object->transform()) : nullptr;
+                    return object != nullptr ? dynamic_cast<Engine::RectTransform*>(&object->transform())
+                                             : nullptr;
                 };
                 pageChangeSequence = Engine::Tweens::To(
                                          [moved, rectOf] {
@@ -291,8 +306,10 @@ void HelpRecapController::OnPrevFromButton() {
 
 void HelpRecapController::OnSwipeCallback(int _direction) {
     const auto direction = static_cast<UI::SwipeDirection>(_direction);
-    if (direction == UI::SwipeDirection::Left) NextPage();
-    else if (direction == UI::SwipeDirection::Right) PreviousPage();
+    if (direction == UI::SwipeDirection::Left)
+        NextPage();
+    else if (direction == UI::SwipeDirection::Right)
+        PreviousPage();
 }
 
 void HelpRecapController::CloseFromInput() {

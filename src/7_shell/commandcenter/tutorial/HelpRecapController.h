@@ -43,7 +43,8 @@ struct HelpRecapPage {
 // time (arrow buttons, swipes, the Left and Right keys, the pad's pad left and right). The pages
 // show once every picture has loaded. Closing (close button, cancel key, pad back, the device's back
 // key) gives the game menu back and unloads the scene, then lets its pictures go.
-class HelpRecapController : public Engine::ComponentOf<HelpRecapController>, public UI::IAndroidBackButtonListener {
+class HelpRecapController : public Engine::ComponentOf<HelpRecapController>,
+                            public UI::IAndroidBackButtonListener {
 public:
     static constexpr float PAGE_SLIDE_DURATION = 0.25f;
 

@@ -41,8 +41,10 @@ void HelpRecapItemUI::Read(Engine::FieldReader& _fields) {
     Component::Read(_fields);
     std::string keyName;
     if (_fields.Read("tutorialKey", keyName)) {
-        if (const std::optional<TutorialKey> key = TutorialKeys::FromName(keyName)) tutorialKey = *key;
-        else _fields.Report("tutorialKey: \"" + keyName + "\" names no tutorial");
+        if (const std::optional<TutorialKey> key = TutorialKeys::FromName(keyName))
+            tutorialKey = *key;
+        else
+            _fields.Report("tutorialKey: \"" + keyName + "\" names no tutorial");
     }
 }
 
@@ -58,13 +60,15 @@ void HelpRecapItemUI::Build() {
     pictureRect.SetAnchoredPosition({0.0f, 0.0f});
     auto& image = picture.AddComponent<Engine::UIImage>();
     image.raycastTarget = false;
-    Engine::GameObject& label = W::Placed(root, "Label", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, TEXT_HEIGHT - 8.0f});
+    Engine::GameObject& label =
+        W::Placed(root, "Label", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, TEXT_HEIGHT - 8.0f});
     auto& labelRect = W::RectOf(label);
     labelRect.SetAnchorMin({0.0f, 0.0f});
     labelRect.SetAnchorMax({1.0f, 0.0f});
     labelRect.SetSizeDelta({0.0f, TEXT_HEIGHT - 8.0f});
     itemImage = Engine::ObjectHandle<Engine::UIImage>(image);
-    itemText = Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft));
+    itemText = Engine::ObjectHandle<Engine::UIText>(
+        W::TextOn(label, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft));
 }
 
 void HelpRecapItemUI::SetUp(const HelpRecapController& _controller) {
@@ -94,7 +98,8 @@ void HelpRecapItemUI::RefreshContent() {
             HelpRecapItemUI* item = self.Get();
             if (item == nullptr) return;
             if (_sprite == nullptr) {
-                Engine::PlatformLog::Assert("HelpRecapItemUI - Unable to load sprite: " + path, kRecapItemLogContext);
+                Engine::PlatformLog::Assert("HelpRecapItemUI - Unable to load sprite: " + path,
+                                            kRecapItemLogContext);
                 return;
             }
             if (Engine::UIImage* image = item->itemImage.Get()) {

@@ -2,7 +2,6 @@
 
 #include "7_shell/commandcenter/tutorial/TutorialItemBlock.h"
 
-#include "2_rules/playerstatus/TutorialController.h"
 #include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/tools/Culture.h"
@@ -12,6 +11,7 @@
 #include "1_foundation/ui/InputContext.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/TextTween.h"
+#include "2_rules/playerstatus/TutorialController.h"
 #include "2_rules/profile/SaveState.h"
 #include "4_game/fight/flow/FightController.h"
 #include "4_game/gamestate/GameState.h"
@@ -145,7 +145,8 @@ bool TutorialController::InProgress() {
     return controller != nullptr && controller->TutorialIsVisible();
 }
 
-Engine::Subscription TutorialController::SubscribeTutorialEndedOnce(std::function<void(TutorialKey)> _listener) {
+Engine::Subscription TutorialController::SubscribeTutorialEndedOnce(
+    std::function<void(TutorialKey)> _listener) {
     return TutorialStaticState().endedOnce.Subscribe(std::move(_listener));
 }
 
@@ -226,7 +227,8 @@ void TutorialController::ResolveItems() {
         const std::string& maskPath = item.overridableMask.Value();
         if (!item.mask && !maskPath.empty()) {
             if (Engine::GameObject* object = Engine::FindByChildPath(root, maskPath)) {
-                if (auto* mask = object->GetComponent<UI::UIGroupManager>()) item.mask = Engine::ObjectHandle<UI::UIGroupManager>(*mask);
+                if (auto* mask = object->GetComponent<UI::UIGroupManager>())
+                    item.mask = Engine::ObjectHandle<UI::UIGroupManager>(*mask);
             }
         }
         if (!item.anchor && !item.anchorPath.empty()) {
@@ -249,19 +251,23 @@ void TutorialController::BuildWindow() {
         catcher.color = {0.0f, 0.0f, 0.0f, 0.0f};
         catcher.raycastTarget = true;
 
-        Engine::GameObject& window = W::Placed(*content, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, kTutorialWindowSize);
+        Engine::GameObject& window =
+            W::Placed(*content, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, kTutorialWindowSize);
         auto& windowGroup = window.AddComponent<UI::UIGroupManager>();
         windowGroup.fadeDuration = 0.15f;
         Engine::GameObject& inside = W::PanelOn(window, Palette::ACCENT);
-        Engine::GameObject& steps =
-            W::Placed(inside, "Steps", {0.0f, 1.0f}, {0.0f, 1.0f}, {kTutorialWindowSize.x - 32.0f, 22.0f}, {16.0f, -10.0f});
+        Engine::GameObject& steps = W::Placed(inside, "Steps", {0.0f, 1.0f}, {0.0f, 1.0f},
+                                              {kTutorialWindowSize.x - 32.0f, 22.0f}, {16.0f, -10.0f});
         Engine::UIText& stepsLabel = W::TextOn(steps, W::SMALL_SIZE, Palette::SECONDARY);
-        Engine::GameObject& text = W::Placed(inside, "Text", {0.0f, 1.0f}, {0.0f, 1.0f},
-                                             {kTutorialWindowSize.x - 32.0f, kTutorialWindowSize.y - 64.0f}, {16.0f, -34.0f});
-        Engine::UIText& textLabel = W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft);
+        Engine::GameObject& text =
+            W::Placed(inside, "Text", {0.0f, 1.0f}, {0.0f, 1.0f},
+                      {kTutorialWindowSize.x - 32.0f, kTutorialWindowSize.y - 64.0f}, {16.0f, -34.0f});
+        Engine::UIText& textLabel =
+            W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft);
         Engine::GameObject& indicator =
             W::Placed(inside, "ClickIndicator", {1.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 24.0f}, {-12.0f, 6.0f});
-        W::TextOn(indicator, W::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Center).SetText("\xE2\x96\xBC");
+        W::TextOn(indicator, W::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Center)
+            .SetText("\xE2\x96\xBC");
         dialogWindow = Engine::ObjectHandle<UI::UIGroupManager>(windowGroup);
         stepsText = Engine::ObjectHandle<Engine::UIText>(stepsLabel);
         tutorialText = Engine::ObjectHandle<Engine::UIText>(textLabel);
@@ -297,7 +303,8 @@ void TutorialController::OnDestroy() {
 
 void TutorialController::Register() {
     TutorialStatics& statics = TutorialStaticState();
-    if (std::find(statics.live.begin(), statics.live.end(), this) == statics.live.end()) statics.live.push_back(this);
+    if (std::find(statics.live.begin(), statics.live.end(), this) == statics.live.end())
+        statics.live.push_back(this);
     CommandCenter::TutorialController::SetStarter(&starter);
     Fight::FightController::SetTutorials(&fightTutorials);
     Fight::RoomManagerUI::TutorialInProgressQuery() = [] { return TutorialController::InProgress(); };
@@ -339,7 +346,8 @@ bool TutorialController::CanShow(TutorialKey _key, bool _report) const {
     i18n::FillWithIterativeKeys(StepPattern(_key), steps);
     bool showable = true;
     if (steps.empty()) {
-        if (_report) TutorialAssert("Tutorial could not be shown, no translation matching: " + StepPattern(_key));
+        if (_report)
+            TutorialAssert("Tutorial could not be shown, no translation matching: " + StepPattern(_key));
         showable = false;
     }
     if (!item->mask) {
@@ -360,8 +368,8 @@ bool TutorialController::Offer(TutorialKey _key, float _delay, bool _force) {
     }
     const bool wanted = !HasSeenTutorial(_key) && !TutorialsSkipped();
     if (!_force && !wanted) return false;
-    if (tutorialIsVisible && (currentKey == _key ||
-                              std::find(tutorialQueue.begin(), tutorialQueue.end(), _key) != tutorialQueue.end()))
+    if (tutorialIsVisible && (currentKey == _key || std::find(tutorialQueue.begin(), tutorialQueue.end(),
+                                                              _key) != tutorialQueue.end()))
         return true;
     // Refused rather than left on screen with nothing to click past.
     if (!CanShow(_key, true)) return false;
@@ -416,16 +424,19 @@ void TutorialController::ResetView() {
 void TutorialController::OnTutoShownCb() {
     ownShown.Reset();
     if (TryShow(currentShownIndex))
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Tutorial_Step_In, &gameObject());
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Tutorial_Step_In,
+                                                        &gameObject());
 }
 
 bool TutorialController::TryShow(int _index) {
     if (currentItem == nullptr) return false;
     UI::UIGroupManager* mask = currentItem->mask.Get();
-    if (mask == nullptr) TutorialAssert(Formatted("Tutorial {0} has no mask", KeyText(currentItem->tutorialKey)));
+    if (mask == nullptr)
+        TutorialAssert(Formatted("Tutorial {0} has no mask", KeyText(currentItem->tutorialKey)));
     if (!currentItem->anchor)
         TutorialAssert(Formatted("Tutorial {0} has no anchor", KeyText(currentItem->tutorialKey)));
-    if (_index < 0 || _index >= static_cast<int>(translationKeys.size()) || mask == nullptr || !currentItem->anchor)
+    if (_index < 0 || _index >= static_cast<int>(translationKeys.size()) || mask == nullptr ||
+        !currentItem->anchor)
         return false;
     currentShownIndex = _index;
     if (Engine::GameObject* indicator = clickIndicator.Get()) indicator->SetActive(false);
@@ -445,11 +456,14 @@ bool TutorialController::TryShow(int _index) {
 
 void TutorialController::ShowDialogWindow() {
     maskShown.Reset();
-    if (currentItem == nullptr || currentShownIndex < 0 || currentShownIndex >= static_cast<int>(translationKeys.size()))
+    if (currentItem == nullptr || currentShownIndex < 0 ||
+        currentShownIndex >= static_cast<int>(translationKeys.size()))
         return;
     if (UI::UIGroupManager* window = dialogWindow.Get()) {
         Engine::GameObject* anchorObject = currentItem->anchor.Get();
-        if (auto* anchor = anchorObject != nullptr ? dynamic_cast<Engine::RectTransform*>(&anchorObject->transform()) : nullptr) {
+        if (auto* anchor = anchorObject != nullptr
+                               ? dynamic_cast<Engine::RectTransform*>(&anchorObject->transform())
+                               : nullptr) {
             auto* windowRect = dynamic_cast<Engine::RectTransform*>(&window->gameObject().transform());
             // The anchor's pivot says which point of the window sits on it.
             if (windowRect != nullptr) windowRect->SetPivot(anchor->Pivot());
@@ -458,7 +472,8 @@ void TutorialController::ShowDialogWindow() {
         window->Show(-1.0f);
     }
     std::string text = i18n::t(translationKeys[static_cast<std::size_t>(currentShownIndex)]);
-    if (Tools::Culture::Current() == Tools::SupportedLanguages::JA) text = WithJapaneseIconBreaks(std::move(text));
+    if (Tools::Culture::Current() == Tools::SupportedLanguages::JA)
+        text = WithJapaneseIconBreaks(std::move(text));
     if (talkingTween.IsActive()) talkingTween.Kill();
     Engine::ObjectHandle<Engine::UIText> label = tutorialText;
     talkingTween = UI::TextTween::Type(
@@ -523,7 +538,8 @@ void TutorialController::EndTutorial(bool _record) {
     hasStartedToTalk = false;
     Hide(0.0f, disappearingDuration);
     if (_record)
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Tutorial_Step_Out, &gameObject());
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Tutorial_Step_Out,
+                                                        &gameObject());
     StartNextQueuedOrFinish();
 }
 
@@ -533,7 +549,8 @@ void TutorialController::StartNextQueuedOrFinish() {
         tutorialQueue.pop_front();
         if (StartTutorial(next, 0.0f)) return;
         // It cannot show after all: it ends unrecorded and the queue goes on.
-        Engine::Event<TutorialKey> taken = std::exchange(TutorialStaticState().endedOnce, Engine::Event<TutorialKey>());
+        Engine::Event<TutorialKey> taken =
+            std::exchange(TutorialStaticState().endedOnce, Engine::Event<TutorialKey>());
         taken.Raise(next);
     }
     if (UI::InputContext* context = inputContext.Get()) context->SetEnabled(false);
@@ -552,7 +569,8 @@ bool TutorialController::Starter::TryStartTutorial(std::string_view _key, float 
     return owner.Offer(*key, _delay, _force);
 }
 
-bool TutorialController::FightTutorials::TryStartTutorial(std::string_view _key, std::function<void()> _ended) {
+bool TutorialController::FightTutorials::TryStartTutorial(std::string_view _key,
+                                                          std::function<void()> _ended) {
     const std::optional<TutorialKey> key = TutorialKeys::FromName(_key);
     if (!key) {
         TutorialAssert("Unable to found tutorial with key " + std::string(_key));

@@ -51,7 +51,8 @@ constexpr std::array<std::string_view, TutorialKeys::COUNT> kTutorialKeyNames{
 
 constexpr std::array<TutorialKey, TutorialKeys::COUNT> MakeAllTutorialKeys() {
     std::array<TutorialKey, TutorialKeys::COUNT> keys{};
-    for (int i = 0; i < TutorialKeys::COUNT; ++i) keys[static_cast<std::size_t>(i)] = static_cast<TutorialKey>(i);
+    for (int i = 0; i < TutorialKeys::COUNT; ++i)
+        keys[static_cast<std::size_t>(i)] = static_cast<TutorialKey>(i);
     return keys;
 }
 

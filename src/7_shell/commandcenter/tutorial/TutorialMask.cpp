@@ -18,8 +18,9 @@ using W = Widgets::WidgetKit;
 // Wide enough to reach past any edge of the reference canvas from anywhere on it.
 constexpr float kShadeReach = 4000.0f;
 
-void MaskPiece(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _anchorMin, Engine::Vector2 _anchorMax,
-               Engine::Vector2 _pivot, Engine::Vector2 _size, Engine::Color _color) {
+void MaskPiece(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _anchorMin,
+               Engine::Vector2 _anchorMax, Engine::Vector2 _pivot, Engine::Vector2 _size,
+               Engine::Color _color) {
     Engine::GameObject& piece = _parent.CreateChild(_name);
     auto& rect = piece.UseTransform<Engine::RectTransform>();
     rect.SetAnchorMin(_anchorMin);

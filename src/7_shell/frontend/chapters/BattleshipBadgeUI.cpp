@@ -50,7 +50,8 @@ void BattleshipBadgeUI::Build() {
     background = &fill.AddComponent<Engine::UIImage>();
     battleshipLogo = &B::CentredText(root, "Logo", {48, 48}, {0, 8}, B::TITLE_SIZE, Palette::TEXT);
     auto marker = [&](const char* _name, const char* _label) {
-        Engine::UIText& text = B::CentredText(root, _name, {72, 20}, {0, -28}, B::SMALL_SIZE, Palette::ACCENT);
+        Engine::UIText& text =
+            B::CentredText(root, _name, {72, 20}, {0, -28}, B::SMALL_SIZE, Palette::ACCENT);
         text.SetText(_label);
         return Engine::ObjectHandle<Engine::GameObject>(&text.gameObject());
     };
@@ -96,10 +97,13 @@ void BattleshipBadgeUI::Refresh() {
     const bool completed = level != Difficulty::None;
     const Engine::Color neutral = ChapterWidgets::Neutral();
     if (Engine::UIImage* bg = background.Get())
-        bg->color = ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, completed ? 0.95f : 0.75f), 0.25f);
+        bg->color =
+            ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, completed ? 0.95f : 0.75f), 0.25f);
     if (Engine::UIText* logo = battleshipLogo.Get())
-        logo->EditSettings().color = ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, completed ? 0.0f : 1.0f), 0.5f);
-    if (Engine::UIImage* frame = border.Get()) frame->color = ChapterWidgets::WithAlpha(neutral, completed ? 0.75f : 0.0f);
+        logo->EditSettings().color =
+            ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, completed ? 0.0f : 1.0f), 0.5f);
+    if (Engine::UIImage* frame = border.Get())
+        frame->color = ChapterWidgets::WithAlpha(neutral, completed ? 0.75f : 0.0f);
 }
 
 void BattleshipBadgeUI::Hovered(bool _hovered, bool _sendEvents) {

@@ -67,11 +67,13 @@ void ChapterBadgeUI::Refresh() {
     const bool completed = level != Difficulty::None;
     if (Engine::GameObject* rank = rankContainer.Get()) rank->SetActive(completed);
     if (Engine::UIImage* bg = background.Get())
-        bg->color = completed ? Engine::Color{0, 0, 0, 1} : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.875f), 1.0f);
+        bg->color = completed ? Engine::Color{0, 0, 0, 1}
+                              : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.875f), 1.0f);
     // A chapter not won yet reads dimmer than a won one, on its grey ground, yet still at 4.5:1: its
     // numeral is the neutral darkened by 0.3 (halving it and the badge's alpha would fall near 2:1).
     if (Engine::UIText* t = chapterNumberText.Get())
-        t->EditSettings().color = completed ? neutral : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.3f), 1.0f);
+        t->EditSettings().color =
+            completed ? neutral : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.3f), 1.0f);
     if (Engine::CanvasGroup* group = badgeContainer.Get()) group->alpha = 1.0f;
     if (UI::Tooltip* hint = tooltip.Get())
         hint->SetTranslatedText(i18n::t("velx.menu.chapter.achievement",

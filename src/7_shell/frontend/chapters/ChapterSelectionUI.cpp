@@ -71,11 +71,13 @@ void ChapterSelectionUI::Build() {
     positionPrefab = &dot.AddComponent<Engine::UIImage>();
     Engine::GameObject& badges = B::Centred(root, "Badges", {0, 0}, {0, -206});
     badgeContainer = &badges;
-    badgeStatus = &B::CentredText(root, "BadgeStatus", {900, 28}, {0, -262}, B::BODY_SIZE, Palette::SECONDARY);
+    badgeStatus =
+        &B::CentredText(root, "BadgeStatus", {900, 28}, {0, -262}, B::BODY_SIZE, Palette::SECONDARY);
     badgeStatus.Get()->gameObject().AddComponent<Engine::CanvasGroup>();
-    resetButton = &B::TextButton(root, "Reset", {300, 44}, {-170, -310},
-                                 i18n::t("velx.chapterselection.reset.button"));
-    cancelButton = &B::TextButton(root, "Cancel", {300, 44}, {170, -310}, i18n::t("global.buttons.cancel.label"));
+    resetButton =
+        &B::TextButton(root, "Reset", {300, 44}, {-170, -310}, i18n::t("velx.chapterselection.reset.button"));
+    cancelButton =
+        &B::TextButton(root, "Cancel", {300, 44}, {170, -310}, i18n::t("global.buttons.cancel.label"));
     subscriptions.push_back(leftButton.Get()->onClick.Subscribe([this] { SelectPreviousChapter(); }));
     subscriptions.push_back(rightButton.Get()->onClick.Subscribe([this] { SelectNextChapter(); }));
     subscriptions.push_back(resetButton.Get()->onClick.Subscribe([this] { OnResetChapterClickedCb(); }));
@@ -116,8 +118,8 @@ void ChapterSelectionUI::Init(int _chapterNumber) {
         chapterVignetteUIs.emplace_back(&vignette);
         Engine::UIImage* dot = positionPrefab.Get();
         if (n > 1 && dot != nullptr && positionContainer.Get() != nullptr) {
-            Engine::GameObject& copy = B::Centred(*positionContainer.Get(), "Dot", {10, 10},
-                                                  {static_cast<float>(n - 1) * 20.0f, 0});
+            Engine::GameObject& copy =
+                B::Centred(*positionContainer.Get(), "Dot", {10, 10}, {static_cast<float>(n - 1) * 20.0f, 0});
             dot = &copy.AddComponent<Engine::UIImage>();
         }
         if (dot != nullptr) {
@@ -140,7 +142,8 @@ void ChapterSelectionUI::Init(int _chapterNumber) {
             badge.Init(ids[i], ChapterWidgets::CompletionLevel(currentChapterNumber, ids[i]));
             subscriptions.push_back(badge.OnHovered.Subscribe(
                 [this](bool _hovered, BattleshipBadgeUI& _badge) { OnBadgeHovered(_hovered, _badge); }));
-            subscriptions.push_back(badge.OnClicked.Subscribe([this](BattleshipBadgeUI& _badge) { OnBadgeClicked(_badge); }));
+            subscriptions.push_back(
+                badge.OnClicked.Subscribe([this](BattleshipBadgeUI& _badge) { OnBadgeClicked(_badge); }));
             battleshipBadgeUIs.emplace_back(&badge);
         }
     }
@@ -192,7 +195,8 @@ void ChapterSelectionUI::SelectChapter(int _chapterNumber, bool _instant) {
         return;
     }
     selectionSequence = Engine::Tweens::Sequence();
-    selectionSequence.Append(UITweens::MoveX(vignetteContainer, target, 0.25f).SetEase(Engine::Ease::InOutCubic));
+    selectionSequence.Append(
+        UITweens::MoveX(vignetteContainer, target, 0.25f).SetEase(Engine::Ease::InOutCubic));
     selectionSequence.AppendCallback([this, _chapterNumber] { ChangeChapter(_chapterNumber, false); });
 }
 
@@ -206,8 +210,9 @@ void ChapterSelectionUI::ChangeChapter(int _chapterNumber, bool _instant) {
     if (next != nullptr) next->Select(_instant);
     currentChapterNumber = _chapterNumber;
     // The keys and the gamepad start the chapter from its picture, the vignette's button.
-    Engine::GameObject* picture =
-        next != nullptr && next->chapterImage.Get() != nullptr ? &next->chapterImage.Get()->gameObject() : nullptr;
+    Engine::GameObject* picture = next != nullptr && next->chapterImage.Get() != nullptr
+                                      ? &next->chapterImage.Get()->gameObject()
+                                      : nullptr;
     if (auto* context = gameObject().GetComponent<UI::InputContext>()) {
         context->firstSelectable = Engine::ObjectHandle<Engine::GameObject>(picture);
         if (UI::InputContext::ListeningInputContext() == context && picture != nullptr)
@@ -224,19 +229,23 @@ void ChapterSelectionUI::ChangeChapter(int _chapterNumber, bool _instant) {
     const Engine::Color neutral = ChapterWidgets::Neutral();
     for (std::size_t i = 0; i < positionDots.size(); ++i) {
         if (Engine::UIImage* dot = positionDots[i].Get())
-            dot->color = static_cast<int>(i) + 1 == _chapterNumber ? neutral : ChapterWidgets::WithAlpha(neutral, 0.25f);
+            dot->color = static_cast<int>(i) + 1 == _chapterNumber
+                             ? neutral
+                             : ChapterWidgets::WithAlpha(neutral, 0.25f);
     }
 }
 
 void ChapterSelectionUI::SetButton(Engine::Button* _button, bool _on) {
     if (_button == nullptr) return;
     _button->interactable = _on;
-    if (Engine::Graphic* graphic = _button->gameObject().GetComponent<Engine::Graphic>()) graphic->raycastTarget = _on;
+    if (Engine::Graphic* graphic = _button->gameObject().GetComponent<Engine::Graphic>())
+        graphic->raycastTarget = _on;
 }
 
 void ChapterSelectionUI::RefreshResetButton() {
     const SaveState* profile = GameState::CurrentSaveState();
-    const bool resettable = profile != nullptr && !profile->StoryProgression().IsChapterStoryReset(currentChapterNumber);
+    const bool resettable =
+        profile != nullptr && !profile->StoryProgression().IsChapterStoryReset(currentChapterNumber);
     if (Engine::Button* button = resetButton.Get()) button->interactable = resettable;
 }
 
@@ -252,8 +261,10 @@ void ChapterSelectionUI::Update() {
     if (!isShown || !canNavigate) return;
     const Engine::Vector2 scroll = Engine::Input::MouseScrollDelta();
     // The arrow keys and the gamepad's pad both come as the pad's directions.
-    const bool right = Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow) || UI::InputManager::Pressed("DPadRight");
-    const bool left = Engine::Input::GetKeyDown(Engine::KeyCode::LeftArrow) || UI::InputManager::Pressed("DPadLeft");
+    const bool right =
+        Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow) || UI::InputManager::Pressed("DPadRight");
+    const bool left =
+        Engine::Input::GetKeyDown(Engine::KeyCode::LeftArrow) || UI::InputManager::Pressed("DPadLeft");
     if (right || scroll.y > 0.0f || scroll.x > 0.0f) {
         SelectNextChapter();
     } else if (left || scroll.y < 0.0f || scroll.x < 0.0f) {
@@ -304,7 +315,8 @@ void ChapterSelectionUI::OnBadgeHovered(bool _hovered, BattleshipBadgeUI& _badge
 
 void ChapterSelectionUI::OnBadgeClicked(BattleshipBadgeUI& _badge) {
     for (const auto& handle : battleshipBadgeUIs) {
-        if (BattleshipBadgeUI* other = handle.Get(); other != nullptr && other != &_badge) other->DeEmphasize();
+        if (BattleshipBadgeUI* other = handle.Get(); other != nullptr && other != &_badge)
+            other->DeEmphasize();
     }
     _badge.Emphasize();
     OnBadgeHovered(true, _badge);
@@ -317,9 +329,10 @@ void ChapterSelectionUI::ClearBadgeStatus() {
     if (Engine::UIText* status = badgeStatus.Get()) {
         hoverSequence.Kill();
         hoverSequence = Engine::Tweens::Sequence();
-        hoverSequence.Insert(0.0f, UITweens::Fade(Engine::ObjectHandle<Engine::CanvasGroup>(
-                                                      status->gameObject().GetComponent<Engine::CanvasGroup>()),
-                                                  0.0f, 0.15f));
+        hoverSequence.Insert(0.0f,
+                             UITweens::Fade(Engine::ObjectHandle<Engine::CanvasGroup>(
+                                                status->gameObject().GetComponent<Engine::CanvasGroup>()),
+                                            0.0f, 0.15f));
     }
 }
 
@@ -329,8 +342,8 @@ void ChapterSelectionUI::OnResetChapterClickedCb() {
     Engine::ObjectHandle<ChapterSelectionUI> self(this);
     UI::ConfirmPanel::Display(i18n::t("velx.ui.warning"),
                               i18n::t("velx.chapterselection.reset.currentchapter.confirmation.disclaimer"),
-                              i18n::t("global.labels.continueAndLoseSavedRun"), i18n::t("global.buttons.cancel.label"),
-                              [self](bool _confirmed) {
+                              i18n::t("global.labels.continueAndLoseSavedRun"),
+                              i18n::t("global.buttons.cancel.label"), [self](bool _confirmed) {
                                   ChapterSelectionUI* panel = self.Get();
                                   if (panel == nullptr) return;
                                   if (_confirmed) {
@@ -342,7 +355,8 @@ void ChapterSelectionUI::OnResetChapterClickedCb() {
 }
 
 void ChapterSelectionUI::ConfirmReset() {
-    Engine::PlatformLog::Write(Engine::LogType::Log, "User ResetStoryConfirmPanelClosed confirmed", "ChapterSelection");
+    Engine::PlatformLog::Write(Engine::LogType::Log, "User ResetStoryConfirmPanelClosed confirmed",
+                               "ChapterSelection");
     const int chapter = currentChapterNumber;
     Engine::ObjectHandle<ChapterSelectionUI> self(this);
     if (chapter >= 1 && static_cast<std::size_t>(chapter) <= chapterVignetteUIs.size()) {

@@ -53,7 +53,9 @@ public:
     int CurrentChapterNumber() const { return currentChapterNumber; }
     bool IsShown() const { return isShown; }
     bool CanNavigate() const { return canNavigate; }
-    const std::vector<Engine::ObjectHandle<ChapterVignetteUI>>& Vignettes() const { return chapterVignetteUIs; }
+    const std::vector<Engine::ObjectHandle<ChapterVignetteUI>>& Vignettes() const {
+        return chapterVignetteUIs;
+    }
     const std::vector<Engine::ObjectHandle<BattleshipBadgeUI>>& Badges() const { return battleshipBadgeUIs; }
     int CurrentlyDisplayedBadgeIndex() const { return currentlyDisplayedBadgeIndex; }
 

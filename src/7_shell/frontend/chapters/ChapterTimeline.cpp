@@ -79,8 +79,10 @@ void ChapterTimeline::Init() {
             entry->Init(false, false, current);
             const std::size_t at = entry->gameObject().SiblingIndex();
             if (Engine::GameObject* line = lines[0].Get()) line->SetSiblingIndex(at);
-            if (Engine::GameObject* line = lines[1].Get()) line->SetSiblingIndex(entry->gameObject().SiblingIndex() + 1);
-            hover = entry->OnHovered.Subscribe([this](bool _hovered, ChapterUI& _chapter) { OnChapterHovered(_hovered, _chapter); });
+            if (Engine::GameObject* line = lines[1].Get())
+                line->SetSiblingIndex(entry->gameObject().SiblingIndex() + 1);
+            hover = entry->OnHovered.Subscribe(
+                [this](bool _hovered, ChapterUI& _chapter) { OnChapterHovered(_hovered, _chapter); });
         }
     }
     if (rect != nullptr) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
@@ -93,7 +95,8 @@ void ChapterTimeline::Show() {
     if (Engine::CanvasGroup* group = chapterTimelineContainer.Get()) group->alpha = 0.0f;
     appearanceSequence = Engine::Tweens::Sequence();
     appearanceSequence.Insert(0.0f, UITweens::Fade(chapterTimelineContainer, 1.0f, 0.25f));
-    appearanceSequence.Insert(0.0f, UITweens::MoveTo(Engine::ObjectHandle<Engine::GameObject>(&gameObject()), finalPosition, 0.25f));
+    appearanceSequence.Insert(0.0f, UITweens::MoveTo(Engine::ObjectHandle<Engine::GameObject>(&gameObject()),
+                                                     finalPosition, 0.25f));
 }
 
 void ChapterTimeline::Hide() {

@@ -41,11 +41,13 @@ void ChapterUI::Build() {
     area.color = {0, 0, 0, 0};
     chapterText = &B::CentredText(root, "Chapter", {200, 20}, {0, 12}, B::SMALL_SIZE, Palette::SECONDARY);
     chapterTextName = &B::CentredText(root, "Name", {200, 24}, {0, -10}, B::BODY_SIZE, Palette::TEXT);
-    Engine::UIText& lock = B::CentredText(root, "Locked", {200, 24}, {0, -10}, B::BODY_SIZE, Palette::SECONDARY);
+    Engine::UIText& lock =
+        B::CentredText(root, "Locked", {200, 24}, {0, -10}, B::BODY_SIZE, Palette::SECONDARY);
     lock.SetText("\xE2\x80\xA2 \xE2\x80\xA2 \xE2\x80\xA2");
     locked = &lock.gameObject();
     auto& hoverable = root.AddComponent<UI::HoverableBehaviour>();
-    hover = hoverable.OnHoveredChanged().Subscribe([this](UI::IHoverable& _h) { OnHovered.Raise(_h.Hovered(), *this); });
+    hover = hoverable.OnHoveredChanged().Subscribe(
+        [this](UI::IHoverable& _h) { OnHovered.Raise(_h.Hovered(), *this); });
 }
 
 void ChapterUI::Init(bool _locked, bool _finished, int _chapterNumber) {
@@ -63,7 +65,8 @@ void ChapterUI::Init(bool _locked, bool _finished, int _chapterNumber) {
         text->EditSettings().color = ChapterWidgets::WithAlpha(color, color.a / 2.0f);
         text->SetText(ChapterTexts::ChapterNumberText(_chapterNumber));
     }
-    if (Engine::CanvasGroup* group = chapterUIContainer.Get()) group->alpha = (_locked || _finished) ? 0.0f : 1.0f;
+    if (Engine::CanvasGroup* group = chapterUIContainer.Get())
+        group->alpha = (_locked || _finished) ? 0.0f : 1.0f;
 }
 
 void ChapterUI::Show() {

@@ -70,7 +70,8 @@ void ChapterVignetteUI::Build() {
     border = &frame.AddComponent<Engine::UIImage>();
     border.Get()->raycastTarget = false;
     frame.SetSiblingIndex(0);
-    chapterTextNumber = &B::CentredText(root, "Number", {460, 32}, {0, 110}, B::BODY_SIZE, Palette::SECONDARY);
+    chapterTextNumber =
+        &B::CentredText(root, "Number", {460, 32}, {0, 110}, B::BODY_SIZE, Palette::SECONDARY);
     chapterTextName = &B::CentredText(root, "Name", {460, 48}, {0, 60}, B::TITLE_SIZE, Palette::TEXT);
     newGameText = &B::CentredText(root, "NewGame", {460, 28}, {0, -100}, B::BODY_SIZE, Palette::ACCENT);
     newGameText.Get()->SetText(Tools::Internationalization::i18n::t("velx.menu.chapter.newGame"));
@@ -103,7 +104,8 @@ void ChapterVignetteUI::Choose() {
 void ChapterVignetteUI::Init(int _chapterNumber) {
     Build();
     chapterNumber = _chapterNumber;
-    if (Engine::UIText* t = chapterTextNumber.Get()) t->SetText(ChapterTexts::ChapterNumberText(_chapterNumber));
+    if (Engine::UIText* t = chapterTextNumber.Get())
+        t->SetText(ChapterTexts::ChapterNumberText(_chapterNumber));
     if (Engine::UIText* t = chapterTextName.Get()) t->SetText(ChapterTexts::ChapterNameText(_chapterNumber));
     const Engine::Color color = ChapterWidgets::ChapterColor(_chapterNumber);
     if (Engine::UIImage* tint = chapterTint.Get()) tint->color = ChapterWidgets::WithAlpha(color, 0.125f);
@@ -142,7 +144,8 @@ void ChapterVignetteUI::UnSelect(bool _instant) {
     selectSequence.Insert(0.0f, UITweens::FadeGraphic(GraphicOf(chapterTextNumber), 0.0f, 0.25f));
     selectSequence.Insert(0.0f, UITweens::Fade(resetPanel, 0.0f, 0.25f));
     selectSequence.Insert(0.0f, UITweens::MoveY(RectOf(chapterTextName), chapterTextNamePosY - 10.0f, 0.25f));
-    selectSequence.Insert(0.0f, UITweens::MoveY(RectOf(chapterTextNumber), chapterTextNumberPosY + 10.0f, 0.25f));
+    selectSequence.Insert(0.0f,
+                          UITweens::MoveY(RectOf(chapterTextNumber), chapterTextNumberPosY + 10.0f, 0.25f));
     Engine::ObjectHandle<ChapterVignetteUI> self(this);
     selectSequence.OnComplete([self] {
         if (ChapterVignetteUI* v = self.Get()) v->InstantUnSelect();
@@ -152,7 +155,8 @@ void ChapterVignetteUI::UnSelect(bool _instant) {
 void ChapterVignetteUI::InstantSelect() {
     selectSequence.Kill();
     PlayToggle();
-    if (Engine::RectTransform* image = UITweens::Rect(chapterImage.Get())) image->SetLocalScale({1.1f, 1.1f, 1.1f});
+    if (Engine::RectTransform* image = UITweens::Rect(chapterImage.Get()))
+        image->SetLocalScale({1.1f, 1.1f, 1.1f});
     if (Engine::CanvasGroup* group = vignetteContainer.Get()) group->alpha = 1.0f;
     UITweens::SetAlpha(chapterTextName.Get(), 1.0f);
     UITweens::SetAlpha(chapterTextNumber.Get(), 1.0f);
@@ -187,10 +191,12 @@ void ChapterVignetteUI::Hovered(bool _hovered) {
     hoverSequence.SetUpdate(true);
     const float duration = _hovered ? 0.15f : 0.25f;
     hoverSequence.Insert(0.0f, UITweens::FadeGraphic(GraphicOf(border), _hovered ? 1.0f : 0.0f, duration));
-    hoverSequence.Insert(0.0f, UITweens::FadeGraphic(GraphicOf(newGameText), _hovered ? 1.0f : 0.0f, duration));
-    hoverSequence.Insert(0.0f, UITweens::MoveY(RectOf(newGameText),
-                                               _hovered ? chapterTextNumberPosY - 210.0f : chapterTextNumberPosY - 230.0f,
-                                               duration));
+    hoverSequence.Insert(0.0f,
+                         UITweens::FadeGraphic(GraphicOf(newGameText), _hovered ? 1.0f : 0.0f, duration));
+    hoverSequence.Insert(
+        0.0f, UITweens::MoveY(RectOf(newGameText),
+                              _hovered ? chapterTextNumberPosY - 210.0f : chapterTextNumberPosY - 230.0f,
+                              duration));
     if (_hovered) PlayToggle();
 }
 

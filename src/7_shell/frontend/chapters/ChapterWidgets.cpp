@@ -11,7 +11,8 @@ namespace Velmora::FrontEnd {
 using Widgets::Palette;
 
 Engine::Color ChapterWidgets::Darken(Engine::Color _color, float _darkness) {
-    return {_color.r * (1.0f - _darkness), _color.g * (1.0f - _darkness), _color.b * (1.0f - _darkness), _color.a};
+    return {_color.r * (1.0f - _darkness), _color.g * (1.0f - _darkness), _color.b * (1.0f - _darkness),
+            _color.a};
 }
 
 Engine::Color ChapterWidgets::WithAlpha(Engine::Color _color, float _alpha) {
@@ -28,7 +29,8 @@ Engine::Color ChapterWidgets::ChapterColor(int _chapterNumber) {
     const Configuration* configuration = GameConfig::Configuration();
     if (configuration == nullptr) return {1, 1, 1, 1};
     if (_chapterNumber >= 6) return configuration->ColorsConfiguration().PrimaryColor();
-    return configuration->ColorsConfiguration().GetColorForFaction(Configuration::GetMainFaction(_chapterNumber, 1));
+    return configuration->ColorsConfiguration().GetColorForFaction(
+        Configuration::GetMainFaction(_chapterNumber, 1));
 }
 
 Difficulty ChapterWidgets::CompletionLevel(int _chapterNumber, const std::string& _battleshipId) {

@@ -14,8 +14,8 @@ namespace {
 
 using PlayerStatus::BattleshipRoom;
 
-constexpr BattleshipRoom ROOM_VALUES[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons,
-                                          BattleshipRoom::None, BattleshipRoom::All};
+constexpr BattleshipRoom ROOM_VALUES[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons,
+                                          BattleshipRoom::Weapons, BattleshipRoom::None, BattleshipRoom::All};
 
 }  // namespace
 
@@ -38,7 +38,8 @@ bool AbilityLegend::UpdateFromBattleshipState(const PlayerStatus::BattleshipStat
         if (definition == nullptr) continue;
         for (BattleshipRoom room : ROOM_VALUES) {
             if (room == BattleshipRoom::None) continue;
-            if (InfoPanels::OfficerAbilityExtension::IsBoostingRoom(definition->OfficerAbillity(), room)) ++officerCountByRoom[room];
+            if (InfoPanels::OfficerAbilityExtension::IsBoostingRoom(definition->OfficerAbillity(), room))
+                ++officerCountByRoom[room];
         }
     }
     bool overlap = false;

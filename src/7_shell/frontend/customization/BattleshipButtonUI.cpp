@@ -43,10 +43,10 @@ namespace Velmora::Customization {
 
 namespace {
 
-using Widgets::Palette;
-using Widgets::WidgetKit;
 using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 constexpr float BUTTON_WIDTH = BattleshipButtonUI::WIDTH;
 constexpr float CARD_HEIGHT = BattleshipButtonUI::CARD_HEIGHT;
@@ -83,11 +83,12 @@ Engine::Color Darkened(Engine::Color _color, float _d, float _alpha) {
 template <class G>
 Engine::TweenHandle ColorTo(const Engine::ObjectHandle<G>& _graphic, Engine::Color _color, float _duration) {
     Engine::ObjectHandle<G> graphic = _graphic;
-    return Engine::Tweens::To([graphic] { return graphic.Get() != nullptr ? graphic.Get()->color : Engine::Color{}; },
-                              [graphic](Engine::Color _c) {
-                                  if (G* target = graphic.Get()) target->color = _c;
-                              },
-                              _color, _duration)
+    return Engine::Tweens::To(
+               [graphic] { return graphic.Get() != nullptr ? graphic.Get()->color : Engine::Color{}; },
+               [graphic](Engine::Color _c) {
+                   if (G* target = graphic.Get()) target->color = _c;
+               },
+               _color, _duration)
         .SetUpdate(true);
 }
 
@@ -102,7 +103,8 @@ Engine::TweenHandle AlphaTo(const Engine::ObjectHandle<G>& _graphic, float _alph
         .SetUpdate(true);
 }
 
-Engine::TweenHandle FillTo(const Engine::ObjectHandle<Engine::UIImage>& _image, float _fill, float _duration) {
+Engine::TweenHandle FillTo(const Engine::ObjectHandle<Engine::UIImage>& _image, float _fill,
+                           float _duration) {
     Engine::ObjectHandle<Engine::UIImage> image = _image;
     return Engine::Tweens::To([image] { return image.Get() != nullptr ? image.Get()->fillAmount : 0.0f; },
                               [image](float _f) {
@@ -112,7 +114,8 @@ Engine::TweenHandle FillTo(const Engine::ObjectHandle<Engine::UIImage>& _image, 
         .SetUpdate(true);
 }
 
-Engine::TweenHandle GroupTo(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _alpha, float _duration) {
+Engine::TweenHandle GroupTo(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _alpha,
+                            float _duration) {
     Engine::ObjectHandle<Engine::CanvasGroup> group = _group;
     return Engine::Tweens::To([group] { return group.Get() != nullptr ? group.Get()->alpha : 0.0f; },
                               [group](float _a) {
@@ -122,9 +125,10 @@ Engine::TweenHandle GroupTo(const Engine::ObjectHandle<Engine::CanvasGroup>& _gr
         .SetUpdate(true);
 }
 
-Engine::UIImage& FrameLine(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _position, Engine::Vector2 _size,
-                           Engine::UIImage::FillMethod _method) {
-    Engine::UIImage& line = WidgetKit::Image(InfoPanelDraw::TopLeft(_parent, _name, _position, _size), Palette::Colors().PrimaryColor());
+Engine::UIImage& FrameLine(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _position,
+                           Engine::Vector2 _size, Engine::UIImage::FillMethod _method) {
+    Engine::UIImage& line = WidgetKit::Image(InfoPanelDraw::TopLeft(_parent, _name, _position, _size),
+                                             Palette::Colors().PrimaryColor());
     line.type = Engine::UIImage::Type::Filled;
     line.fillMethod = _method;
     line.fillAmount = 0.0f;
@@ -134,7 +138,9 @@ Engine::UIImage& FrameLine(Engine::GameObject& _parent, const char* _name, Engin
 }  // namespace
 
 BattleshipButtonUI::BattleshipButtonUI(const BattleshipButtonUI& _other)
-    : ComponentOf(_other), startingBattleshipId(_other.startingBattleshipId), playSound(_other.playSound),
+    : ComponentOf(_other),
+      startingBattleshipId(_other.startingBattleshipId),
+      playSound(_other.playSound),
       showBattleshipBadges(_other.showBattleshipBadges) {}
 
 BattleshipButtonUI::~BattleshipButtonUI() {
@@ -144,14 +150,16 @@ BattleshipButtonUI::~BattleshipButtonUI() {
 BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, const std::string& _battleshipId,
                                                Engine::Vector2 _position, int _modelSlot, bool _withBadges) {
     const float height = _withBadges ? HEIGHT_WITH_BADGES : CARD_HEIGHT;
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Battleship-" + _battleshipId, _position, {BUTTON_WIDTH, height});
+    Engine::GameObject& root =
+        InfoPanelDraw::TopLeft(_parent, "Battleship-" + _battleshipId, _position, {BUTTON_WIDTH, height});
     root.AddComponent<Engine::CanvasGroup>();
     root.AddComponent<UI::UIGroupManager>();
     BattleshipButtonUI& button = root.AddComponent<BattleshipButtonUI>();
     button.startingBattleshipId = _battleshipId;
     button.modelSlot = _modelSlot;
     button.fadeGroup = root.GetComponent<Engine::CanvasGroup>();
-    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(root, "Background"), Alpha(Palette::Colors().PrimaryColor(), 0.125f), true);
+    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(root, "Background"),
+                                             Alpha(Palette::Colors().PrimaryColor(), 0.125f), true);
     button.background = &back;
     button.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
     button.transition = Engine::Selectable::Transition::None;
@@ -160,34 +168,46 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.bottomLine = &FrameLine(root, "BottomLine", {0, height - 2}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
     button.leftLine = &FrameLine(root, "LeftLine", {0, 0}, {2, height}, Fill::Vertical);
     button.rightLine = &FrameLine(root, "RightLine", {BUTTON_WIDTH - 2, 0}, {2, height}, Fill::Vertical);
-    button.logo = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}), Alpha(Palette::Colors().DefaultBlack(), 0.25f));
+    button.logo = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}),
+                                    Alpha(Palette::Colors().DefaultBlack(), 0.25f));
     Engine::GameObject& modelArea = InfoPanelDraw::TopLeft(root, "Model", {24, 26}, {200, 84});
     button.battleshipModelImage = &modelArea.AddComponent<Engine::RawImage>();
     button.battleshipModelImage.Get()->raycastTarget = false;
     // Drawn once the model's camera gives it a picture.
     button.battleshipModelImage.Get()->SetEnabled(false);
-    button.battleshipModelImageContour = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Contour", {22, 110}, {204, 2}), Alpha(Palette::Colors().PrimaryColor(), 0.0f));
-    button.battleshipNameText = &InfoPanelDraw::Label(root, "Name", {10, 6}, {BUTTON_WIDTH - 60, 24}, 18.0f, Palette::TEXT);
-    button.triangle = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, CARD_HEIGHT * 0.5f - 6}, {10, 12}),
-                                      Alpha(Palette::Colors().PrimaryColor(), 0.0f));
-    button.lockImage = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}), Alpha(Palette::TEXT, 0.0f));
-    button.infoToUnlock = &InfoPanelDraw::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, Palette::TEXT);
+    button.battleshipModelImageContour =
+        &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Contour", {22, 110}, {204, 2}),
+                          Alpha(Palette::Colors().PrimaryColor(), 0.0f));
+    button.battleshipNameText =
+        &InfoPanelDraw::Label(root, "Name", {10, 6}, {BUTTON_WIDTH - 60, 24}, 18.0f, Palette::TEXT);
+    button.triangle = &WidgetKit::Image(
+        InfoPanelDraw::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, CARD_HEIGHT * 0.5f - 6}, {10, 12}),
+        Alpha(Palette::Colors().PrimaryColor(), 0.0f));
+    button.lockImage =
+        &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}),
+                          Alpha(Palette::TEXT, 0.0f));
+    button.infoToUnlock =
+        &InfoPanelDraw::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, Palette::TEXT);
     button.infoToUnlock.Get()->color.a = 0.0f;
-    Engine::GameObject& label = InfoPanelDraw::Badge(root, "New", {10, 30}, {72, 20}, i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
+    Engine::GameObject& label = InfoPanelDraw::Badge(
+        root, "New", {10, 30}, {72, 20}, i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
     label.SetActive(false);
     button.newLabel = &label;
     Engine::GameObject& bars = InfoPanelDraw::TopLeft(root, "HullBars", {10, 114}, {BUTTON_WIDTH - 20, 20});
     button.hullBarsContainer = &bars.AddComponent<Engine::CanvasGroup>();
     button.hullBarsContainer.Get()->alpha = 0.0f;
     for (int i = 0; i < HULL_BAR_SLOTS; ++i) {
-        Engine::GameObject& bar = InfoPanelDraw::TopLeft(bars, "HullBar", {i * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
+        Engine::GameObject& bar =
+            InfoPanelDraw::TopLeft(bars, "HullBar", {i * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
         WidgetKit::Image(bar, Palette::Colors().PlayerHullBarColor());
         WidgetKit::Image(WidgetKit::Fill(bar, "Inner", 1.0f), Palette::PANEL);
-        button.hullBarTexts.emplace_back(&WidgetKit::Text(WidgetKit::Fill(bar, "Text"), "", 14.0f, Palette::TEXT));
+        button.hullBarTexts.emplace_back(
+            &WidgetKit::Text(WidgetKit::Fill(bar, "Text"), "", 14.0f, Palette::TEXT));
         button.hullBars.emplace_back(&bar);
         bar.SetActive(false);
     }
-    Engine::GameObject& shield = InfoPanelDraw::TopLeft(bars, "ShieldBar", {HULL_BAR_SLOTS * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
+    Engine::GameObject& shield = InfoPanelDraw::TopLeft(
+        bars, "ShieldBar", {HULL_BAR_SLOTS * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
     WidgetKit::Image(shield, Palette::PANEL);
     button.shieldBarText = &WidgetKit::Text(WidgetKit::Fill(shield, "Text"), "", 14.0f, Palette::TEXT);
     shield.SetActive(false);
@@ -195,7 +215,8 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     if (_withBadges) {
         const float chapters = static_cast<float>(FrontEnd::ChapterSelectionUI::CHAPTER_NUMBER);
         const float row = BADGE_SPACING * (chapters - 1.0f) + BADGE_WIDTH;
-        Engine::GameObject& badges = InfoPanelDraw::TopLeft(root, "ChapterBadges", {(BUTTON_WIDTH - row) * 0.5f, BADGES_Y}, {row, BADGE_HEIGHT});
+        Engine::GameObject& badges = InfoPanelDraw::TopLeft(
+            root, "ChapterBadges", {(BUTTON_WIDTH - row) * 0.5f, BADGES_Y}, {row, BADGE_HEIGHT});
         button.badgesContainer = &badges.AddComponent<Engine::CanvasGroup>();
         button.badgesContainer.Get()->alpha = 0.0f;
     }
@@ -207,11 +228,14 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
 void BattleshipButtonUI::Init(bool _select, bool _isPreview, bool _isNew, bool _isUnlocked) {
     isPreview = _isPreview;
     if (!isPreview) LoadModel();
-    if (UI::UIGroupManager* group = gameObject().GetComponent<UI::UIGroupManager>()) group->InstantHide(true, true);
+    if (UI::UIGroupManager* group = gameObject().GetComponent<UI::UIGroupManager>())
+        group->InstantHide(true, true);
     isUnlocked = _isUnlocked;
-    if (Engine::UIText* name = battleshipNameText.Get()) name->SetText(i18n::t("velx.battleship.class." + startingBattleshipId));
+    if (Engine::UIText* name = battleshipNameText.Get())
+        name->SetText(i18n::t("velx.battleship.class." + startingBattleshipId));
     if (!isUnlocked) {
-        if (Engine::UIText* hint = infoToUnlock.Get()) hint->SetText(i18n::t("velx.battleship.unlock." + startingBattleshipId));
+        if (Engine::UIText* hint = infoToUnlock.Get())
+            hint->SetText(i18n::t("velx.battleship.unlock." + startingBattleshipId));
     }
     if (Engine::GameObject* label = newLabel.Get()) label->SetActive(_isNew);
     if (Engine::CanvasGroup* badges = badgesContainer.Get()) {
@@ -233,7 +257,8 @@ void BattleshipButtonUI::Init(bool _select, bool _isPreview, bool _isNew, bool _
     Engine::ObjectHandle<BattleshipButtonUI> self(this);
     stateSequence.OnComplete([self] {
         if (BattleshipButtonUI* button = self.Get())
-            if (UI::UIGroupManager* group = button->gameObject().GetComponent<UI::UIGroupManager>()) group->Show(-1.0f);
+            if (UI::UIGroupManager* group = button->gameObject().GetComponent<UI::UIGroupManager>())
+                group->Show(-1.0f);
     });
     // The preview is a card of the list's size here, so its model keeps the list's picture area
     // (a larger picture would stand out of the button); it has no badges.
@@ -244,10 +269,12 @@ void BattleshipButtonUI::RefreshChapterBadges() {
     Engine::CanvasGroup* container = badgesContainer.Get();
     if (container == nullptr) return;
     Engine::GameObject& badges = container->gameObject();
-    for (std::size_t i = badges.ChildCount(); i > 0; --i) Engine::EngineObject::DestroyImmediate(*badges.GetChild(i - 1));
+    for (std::size_t i = badges.ChildCount(); i > 0; --i)
+        Engine::EngineObject::DestroyImmediate(*badges.GetChild(i - 1));
     for (int chapter = 1; chapter <= FrontEnd::ChapterSelectionUI::CHAPTER_NUMBER; ++chapter) {
-        Engine::GameObject& slot = InfoPanelDraw::TopLeft(badges, "Chapter" + std::to_string(chapter),
-                                                          {BADGE_SPACING * static_cast<float>(chapter - 1), 0}, {BADGE_WIDTH, BADGE_HEIGHT});
+        Engine::GameObject& slot = InfoPanelDraw::TopLeft(
+            badges, "Chapter" + std::to_string(chapter), {BADGE_SPACING * static_cast<float>(chapter - 1), 0},
+            {BADGE_WIDTH, BADGE_HEIGHT});
         slot.AddComponent<FrontEnd::ChapterBadgeUI>().Init(chapter, startingBattleshipId);
     }
 }
@@ -263,11 +290,14 @@ int BattleshipButtonUI::ChapterBadgeCount() const {
 
 void BattleshipButtonUI::LoadModel() {
     if (modelLoaded || loadingModel || battleshipModel.Get() != nullptr) return;
-    const auto* definition = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, startingBattleshipId);
-    const Fight::BattleshipCosmeticsDefinition* cosmetic = definition != nullptr ? definition->FirstAvailableCosmetic() : nullptr;
+    const auto* definition = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships,
+                                                                                    startingBattleshipId);
+    const Fight::BattleshipCosmeticsDefinition* cosmetic =
+        definition != nullptr ? definition->FirstAvailableCosmetic() : nullptr;
     if (cosmetic == nullptr) {
         // Counted as loaded, so that the screen opens without this model.
-        Engine::PlatformLog::Assert("The top view of battleship " + startingBattleshipId + " could not be loaded: no cosmetic");
+        Engine::PlatformLog::Assert("The top view of battleship " + startingBattleshipId +
+                                    " could not be loaded: no cosmetic");
         modelLoaded = true;
         return;
     }
@@ -283,7 +313,8 @@ void BattleshipButtonUI::LoadModel() {
         button->loadingModel = false;
         button->modelLoaded = true;
         if (_template == nullptr) {
-            Engine::PlatformLog::Assert("The top view of battleship " + button->startingBattleshipId + " could not be loaded");
+            Engine::PlatformLog::Assert("The top view of battleship " + button->startingBattleshipId +
+                                        " could not be loaded");
             return;
         }
         button->ShowModel(*_template);
@@ -299,7 +330,8 @@ void BattleshipButtonUI::ShowModel(const Engine::GameObject& _template) {
     Engine::RectTransform& stageRect = stage.UseTransform<Engine::RectTransform>();
     stageRect.SetPivot({0.5f, 0.5f});
     stageRect.SetSizeDelta({MODEL_VIEW_WIDTH, MODEL_VIEW_HEIGHT});
-    stage.transform().SetPosition({MODEL_ORIGIN_X + MODEL_SLOT_SPACING * static_cast<float>(modelSlot), 0.0f, 0.0f});
+    stage.transform().SetPosition(
+        {MODEL_ORIGIN_X + MODEL_SLOT_SPACING * static_cast<float>(modelSlot), 0.0f, 0.0f});
     Engine::Canvas& canvas = stage.AddComponent<Engine::Canvas>();
     canvas.renderMode = Engine::CanvasRenderMode::WorldSpace;
     Engine::GameObject& anchor = stage.CreateChild("ModelAnchor");
@@ -321,7 +353,8 @@ void BattleshipButtonUI::ShowModel(const Engine::GameObject& _template) {
         Fight::BattleshipTopViz* viz = rig->gameObject().GetComponent<Fight::BattleshipTopViz>();
         if (viz == nullptr) viz = &rig->gameObject().AddComponent<Fight::BattleshipTopViz>();
         viz->Build(rig->GetLayout());
-        viz->Init(nullptr, appliedCosmectics != nullptr ? appliedCosmectics->FactionColor() : Engine::Color{1, 1, 1, 1});
+        viz->Init(nullptr, appliedCosmectics != nullptr ? appliedCosmectics->FactionColor()
+                                                        : Engine::Color{1, 1, 1, 1});
     }
     // Every part joins the model's layer.
     std::vector<Engine::GameObject*> stack{&stage};
@@ -359,8 +392,10 @@ void BattleshipButtonUI::OnDestroy() {
     // The stage goes with the model the cosmetic lent.
     if (Engine::GameObject* stage = battleshipModel.Get()) {
         Engine::GameObject* anchor = battleshipModelAnchor.Get();
-        Engine::GameObject* model = anchor != nullptr && anchor->ChildCount() > 0 ? anchor->GetChild(0) : nullptr;
-        if (model != nullptr && appliedCosmectics != nullptr) appliedCosmectics->ReleaseBattleshipTopViz(model, false);
+        Engine::GameObject* model =
+            anchor != nullptr && anchor->ChildCount() > 0 ? anchor->GetChild(0) : nullptr;
+        if (model != nullptr && appliedCosmectics != nullptr)
+            appliedCosmectics->ReleaseBattleshipTopViz(model, false);
         if (!stage->IsBeingDestroyed()) Engine::EngineObject::Destroy(*stage);
     }
 }
@@ -378,17 +413,23 @@ bool BattleshipButtonUI::ShieldBarShown() const {
 
 void BattleshipButtonUI::RefreshHullBars() {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const std::shared_ptr<PlayerStatus::BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
+    const std::shared_ptr<PlayerStatus::BattleshipState> battleship =
+        player != nullptr ? player->Battleship() : nullptr;
     if (battleship == nullptr) return;
     const PlayerStatus::UpgradeModel* upgrades = battleship->UpgradeModel();
-    int level = upgrades != nullptr ? upgrades->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::HullBar) : 0;
+    int level =
+        upgrades != nullptr ? upgrades->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::HullBar) : 0;
     const int life = static_cast<int>(battleship->StructuresLife());
-    const bool shield = battleship->BattleshipLife() != nullptr && battleship->BattleshipLife()->HasRegenShield();
+    const bool shield =
+        battleship->BattleshipLife() != nullptr && battleship->BattleshipLife()->HasRegenShield();
     if (Engine::GameObject* bar = shieldBar.Get()) bar->SetActive(shield);
     if (shield) {
         const Configuration* configuration = GameConfig::Configuration();
-        const float factor = configuration != nullptr ? configuration->AuxiliarySystemsConfig().ZavozadShieldLifeFactor() : 1.0f;
-        if (Engine::UIText* text = shieldBarText.Get()) text->SetText(std::to_string(static_cast<int>(std::floor(factor * life))));
+        const float factor = configuration != nullptr
+                                 ? configuration->AuxiliarySystemsConfig().ZavozadShieldLifeFactor()
+                                 : 1.0f;
+        if (Engine::UIText* text = shieldBarText.Get())
+            text->SetText(std::to_string(static_cast<int>(std::floor(factor * life))));
     } else {
         ++level;
     }
@@ -423,19 +464,26 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             interactable = true;
             UpdateNav(*this, false);
             TurnModelTo(_look == Look::Hover ? MODEL_HOVER_ANGLE : 0.0f);
-            if (_look == Look::Normal) s.Insert(0.0f, ColorTo(battleshipModelImage, palette.DefaultNeutral(), 0.45f));
-            else s.Insert(0.0f, AlphaTo(battleshipModelImage, 1.0f, 0.45f));
+            if (_look == Look::Normal)
+                s.Insert(0.0f, ColorTo(battleshipModelImage, palette.DefaultNeutral(), 0.45f));
+            else
+                s.Insert(0.0f, AlphaTo(battleshipModelImage, 1.0f, 0.45f));
             s.Insert(0.0f, AlphaTo(background, _look == Look::Normal ? 0.125f : 0.25f, 0.45f));
             s.Insert(0.0f, FillTo(topLine, 0.0f, f));
             s.Insert(0.0f, FillTo(leftLine, 0.0f, f));
             s.Insert(f, FillTo(rightLine, 0.0f, f));
             s.Insert(f, FillTo(bottomLine, 0.0f, f));
-            s.Insert(_look == Look::Normal ? 0.3f : 0.0f, AlphaTo(triangle, _look == Look::Normal ? 0.0f : 1.0f, f));
+            s.Insert(_look == Look::Normal ? 0.3f : 0.0f,
+                     AlphaTo(triangle, _look == Look::Normal ? 0.0f : 1.0f, f));
             setAlpha(lockImage.Get(), 0.0f);
             s.Insert(0.0f, AlphaTo(battleshipModelImageContour, 0.0f, f));
             if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = 0.0f;
             s.Insert(0.0f, GroupTo(hullBarsContainer, 0.0f, f));
-            s.Insert(0.0f, ColorTo(logo, Alpha(_look == Look::Normal ? palette.DefaultBlack() : palette.DefaultNeutral(), 0.25f), f));
+            s.Insert(0.0f,
+                     ColorTo(logo,
+                             Alpha(_look == Look::Normal ? palette.DefaultBlack() : palette.DefaultNeutral(),
+                                   0.25f),
+                             f));
             showBadges(true);
             break;
         }
@@ -463,8 +511,10 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             UpdateNav(*this, false);
             TurnModelTo(0.0f);
             const bool hover = _look == Look::LockedHover;
-            s.Insert(0.0f, ColorTo(battleshipModelImage, Alpha(palette.DefaultBlack(), hover ? 0.75f : 0.5f), f));
-            s.Insert(0.0f, ColorTo(background, Darkened(palette.PrimaryColor(), hover ? 0.25f : 0.5f, 0.125f), f));
+            s.Insert(0.0f,
+                     ColorTo(battleshipModelImage, Alpha(palette.DefaultBlack(), hover ? 0.75f : 0.5f), f));
+            s.Insert(0.0f,
+                     ColorTo(background, Darkened(palette.PrimaryColor(), hover ? 0.25f : 0.5f, 0.125f), f));
             setAlpha(lockImage.Get(), 1.0f);
             s.Insert(0.0f, AlphaTo(battleshipModelImageContour, 0.0f, f));
             const bool mobile = Tools::PlatformOverride::IsMobile();
@@ -521,7 +571,8 @@ void BattleshipButtonUI::Update() {
         // The preview shows the picture of the list's button, once its model has loaded.
         const BattleshipButtonUI* source = previewSource.Get();
         Engine::RawImage* image = battleshipModelImage.Get();
-        if (source != nullptr && source->modelTexture && image != nullptr && image->texture != source->modelTexture->Texture()) {
+        if (source != nullptr && source->modelTexture && image != nullptr &&
+            image->texture != source->modelTexture->Texture()) {
             image->texture = source->modelTexture->Texture();
             image->SetEnabled(true);
         }
@@ -554,7 +605,8 @@ bool BattleshipButtonUI::ModelInsideViewport() const {
 }
 
 bool BattleshipButtonUI::HasIdentifiableElement() const {
-    const auto* definition = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, startingBattleshipId);
+    const auto* definition = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships,
+                                                                                    startingBattleshipId);
     return definition != nullptr && definition->Faction() == FactionName::phalanx;
 }
 
@@ -567,7 +619,8 @@ void BattleshipButtonUI::OnEnable() {
 void BattleshipButtonUI::OnDisable() {
     Button::OnDisable();
     UI::IdentifierOverlay::UnregisterElement(this);
-    if (Engine::GameObject* stage = battleshipModel.Get(); stage != nullptr && !isClicked && !stage->IsBeingDestroyed())
+    if (Engine::GameObject* stage = battleshipModel.Get();
+        stage != nullptr && !isClicked && !stage->IsBeingDestroyed())
         stage->SetActive(false);
 }
 
@@ -576,20 +629,26 @@ void BattleshipButtonUI::ShowModelOf(const BattleshipButtonUI& _source) {
 }
 
 void BattleshipButtonUI::PointerEnterLook() {
-    if (isClicked) EnterState(Look::Selected, true);
-    else if (isUnlocked) EnterState(Look::Hover);
+    if (isClicked)
+        EnterState(Look::Selected, true);
+    else if (isUnlocked)
+        EnterState(Look::Hover);
     else {
         EnterState(Look::LockedHover);
         return;
     }
-    if (playSound) Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Gen);
+    if (playSound)
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Gen);
     UI::CursorFeedback::SetCursor(UI::CursorKind::Clickable);
 }
 
 void BattleshipButtonUI::PointerExitLook() {
-    if (isClicked) EnterState(Look::Selected, false);
-    else if (isUnlocked) EnterState(Look::Normal);
-    else EnterState(Look::Locked);
+    if (isClicked)
+        EnterState(Look::Selected, false);
+    else if (isUnlocked)
+        EnterState(Look::Normal);
+    else
+        EnterState(Look::Locked);
     UI::CursorFeedback::ResetAll();
 }
 
@@ -627,7 +686,8 @@ void BattleshipButtonUI::OnDeselect(Engine::BaseEventData& _eventData) {
 
 bool BattleshipButtonUI::SelectBattleship(bool _force) {
     if (!_force && (!isUnlocked || isClicked)) {
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Action_Impossible_Gen);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::UI_Action_Impossible_Gen);
         return false;
     }
     OnBattleshipButtonClicked.Raise(startingBattleshipId);
@@ -662,7 +722,8 @@ void BattleshipButtonUI::UpdateNav(Engine::Selectable& _selectable, bool _update
     if (parent != nullptr) {
         const std::size_t index = _selectable.gameObject().SiblingIndex();
         if (index > 0) up = parent->GetChild(index - 1)->GetComponent<Engine::Selectable>();
-        if (index + 1 < parent->ChildCount()) down = parent->GetChild(index + 1)->GetComponent<Engine::Selectable>();
+        if (index + 1 < parent->ChildCount())
+            down = parent->GetChild(index + 1)->GetComponent<Engine::Selectable>();
     }
     navigation.selectOnUp = Engine::ObjectHandle<Engine::Selectable>(up);
     navigation.selectOnDown = Engine::ObjectHandle<Engine::Selectable>(down);

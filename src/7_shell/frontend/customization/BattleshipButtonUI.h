@@ -34,7 +34,8 @@ namespace Velmora::Customization {
 // bars once selected, a lock and an unlock hint when not unlocked. Five
 // looks: normal, hovered, selected, locked, locked and hovered. A model that fails to load counts
 // as loaded, with a report, so that the screen does not wait for it.
-class BattleshipButtonUI : public Engine::ComponentOf<BattleshipButtonUI, Engine::Button>, public UI::IIdentifiableElement {
+class BattleshipButtonUI : public Engine::ComponentOf<BattleshipButtonUI, Engine::Button>,
+                           public UI::IIdentifiableElement {
 public:
     static constexpr int MODEL_LAYER = 28;
 

@@ -12,10 +12,14 @@ namespace {
 
 std::string DifficultyName(Difficulty _difficulty) {
     switch (_difficulty) {
-        case Difficulty::None: return "None";
-        case Difficulty::Easy: return "Easy";
-        case Difficulty::Normal: return "Normal";
-        case Difficulty::Hard: return "Hard";
+        case Difficulty::None:
+            return "None";
+        case Difficulty::Easy:
+            return "Easy";
+        case Difficulty::Normal:
+            return "Normal";
+        case Difficulty::Hard:
+            return "Hard";
     }
     return std::to_string(static_cast<int>(_difficulty));
 }
@@ -25,11 +29,14 @@ std::string DifficultyName(Difficulty _difficulty) {
 void DifficultyController::BindToggles() {
     if (!toggleSubscriptions.empty()) return;
     if (Engine::Toggle* toggle = easyToggle.Get())
-        toggleSubscriptions.push_back(toggle->onValueChanged.Subscribe([this](bool) { OnEasyToggleChanged(); }));
+        toggleSubscriptions.push_back(
+            toggle->onValueChanged.Subscribe([this](bool) { OnEasyToggleChanged(); }));
     if (Engine::Toggle* toggle = normalToggle.Get())
-        toggleSubscriptions.push_back(toggle->onValueChanged.Subscribe([this](bool) { OnNormalToggleChanged(); }));
+        toggleSubscriptions.push_back(
+            toggle->onValueChanged.Subscribe([this](bool) { OnNormalToggleChanged(); }));
     if (Engine::Toggle* toggle = hardToggle.Get())
-        toggleSubscriptions.push_back(toggle->onValueChanged.Subscribe([this](bool) { OnHardToggleChanged(); }));
+        toggleSubscriptions.push_back(
+            toggle->onValueChanged.Subscribe([this](bool) { OnHardToggleChanged(); }));
 }
 
 void DifficultyController::OnToggleChanged(Engine::Toggle* _toggle, Difficulty _difficulty) {
@@ -68,7 +75,10 @@ void DifficultyController::RefreshDifficulty() {
     const RunState* run = GameState::CurrentRunState();
     const Difficulty difficulty = run != nullptr ? run->RunDifficulty() : Difficulty::None;
     Engine::Toggle* toggles[] = {easyToggle.Get(), normalToggle.Get(), hardToggle.Get()};
-    const int on = difficulty == Difficulty::Easy ? 0 : difficulty == Difficulty::Normal ? 1 : difficulty == Difficulty::Hard ? 2 : -1;
+    const int on = difficulty == Difficulty::Easy     ? 0
+                   : difficulty == Difficulty::Normal ? 1
+                   : difficulty == Difficulty::Hard   ? 2
+                                                      : -1;
     for (int i = 0; i < 3; ++i) {
         if (toggles[i] != nullptr && i != on) toggles[i]->SetIsOn(false, false);
     }

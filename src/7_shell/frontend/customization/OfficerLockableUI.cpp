@@ -25,10 +25,10 @@ namespace Velmora::Customization {
 
 namespace {
 
-using Widgets::Palette;
-using Widgets::WidgetKit;
 using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 constexpr float ENTRY_WIDTH = 88.0f;
 constexpr float ENTRY_HEIGHT = 112.0f;
@@ -42,7 +42,8 @@ Engine::Color WithAlpha(Engine::Color _color, float _alpha) {
     return _color;
 }
 
-Engine::TweenHandle FadeImage(const Engine::ObjectHandle<Engine::UIImage>& _image, float _alpha, float _duration) {
+Engine::TweenHandle FadeImage(const Engine::ObjectHandle<Engine::UIImage>& _image, float _alpha,
+                              float _duration) {
     Engine::ObjectHandle<Engine::UIImage> image = _image;
     return Engine::Tweens::To([image] { return image.Get() != nullptr ? image.Get()->color.a : 0.0f; },
                               [image](float _a) {
@@ -52,7 +53,8 @@ Engine::TweenHandle FadeImage(const Engine::ObjectHandle<Engine::UIImage>& _imag
         .SetUpdate(true);
 }
 
-Engine::GameObject& Mark(Engine::GameObject& _parent, const char* _name, std::string_view _text, Engine::Color _color) {
+Engine::GameObject& Mark(Engine::GameObject& _parent, const char* _name, std::string_view _text,
+                         Engine::Color _color) {
     Engine::GameObject& mark = InfoPanelDraw::TopLeft(_parent, _name, {4, 4}, {80, 16});
     WidgetKit::Image(mark, Palette::PANEL);
     WidgetKit::Text(WidgetKit::Fill(mark, "Text"), _text, 14.0f, _color, Engine::TextAlignment::Center);
@@ -68,11 +70,14 @@ OfficerLockableUI::~OfficerLockableUI() {
 }
 
 OfficerLockableUI& OfficerLockableUI::Create(Engine::GameObject& _parent, Engine::Vector2 _position) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "DnaEntry", _position, {ENTRY_WIDTH, ENTRY_HEIGHT});
+    Engine::GameObject& root =
+        InfoPanelDraw::TopLeft(_parent, "DnaEntry", _position, {ENTRY_WIDTH, ENTRY_HEIGHT});
     OfficerLockableUI& entry = root.AddComponent<OfficerLockableUI>();
-    Engine::UIImage& border = WidgetKit::Image(WidgetKit::Fill(root, "Border"), Palette::Colors().PrimaryColor(), true);
+    Engine::UIImage& border =
+        WidgetKit::Image(WidgetKit::Fill(root, "Border"), Palette::Colors().PrimaryColor(), true);
     entry.readyStatusBorder = &border;
-    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(root, "Background", 1.0f), WithAlpha(Palette::PANEL, 0.25f));
+    Engine::UIImage& back =
+        WidgetKit::Image(WidgetKit::Fill(root, "Background", 1.0f), WithAlpha(Palette::PANEL, 0.25f));
     back.color = Palette::WithAlpha(Palette::PANEL, 0.25f);
     entry.background = &back;
     entry.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&border);
@@ -87,15 +92,18 @@ OfficerLockableUI& OfficerLockableUI::Create(Engine::GameObject& _parent, Engine
     entry.unlockedStatus = &InfoPanelDraw::TopLeft(root, "Unlocked", {0, 0}, {1, 1});
     entry.inGestationStatus = &InfoPanelDraw::TopLeft(root, "Growing", {0, 0}, {1, 1});
     entry.readyStatus = &InfoPanelDraw::TopLeft(root, "Ready", {0, 0}, {1, 1});
-    Engine::GameObject& label = Mark(root, "New", i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&label.transform())) rect->SetAnchoredPosition({4, -60});
+    Engine::GameObject& label =
+        Mark(root, "New", i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&label.transform()))
+        rect->SetAnchoredPosition({4, -60});
     entry.newLabel = &label;
     Engine::GameObject& name = InfoPanelDraw::TopLeft(root, "NameBack", {1, 78}, {ENTRY_WIDTH - 2, 20});
     WidgetKit::Image(name, Palette::PANEL);
-    entry.officerName = &InfoPanelDraw::Label(name, "Name", {2, 1}, {ENTRY_WIDTH - 6, 18}, 14.0f, Palette::TEXT,
-                                              Engine::TextAlignment::Center);
+    entry.officerName = &InfoPanelDraw::Label(name, "Name", {2, 1}, {ENTRY_WIDTH - 6, 18}, 14.0f,
+                                              Palette::TEXT, Engine::TextAlignment::Center);
     entry.growthStatus = &InfoPanelDraw::TopLeft(root, "Growth", {9, 101}, {70, 8});
-    Engine::GameObject& feedback = InfoPanelDraw::TopLeft(root, "Feedback", {0, ENTRY_HEIGHT - 2}, {ENTRY_WIDTH, 2});
+    Engine::GameObject& feedback =
+        InfoPanelDraw::TopLeft(root, "Feedback", {0, ENTRY_HEIGHT - 2}, {ENTRY_WIDTH, 2});
     entry.selectedFeedback = &WidgetKit::Image(feedback, Palette::Colors().PrimaryColor());
     return entry;
 }
@@ -103,10 +111,14 @@ OfficerLockableUI& OfficerLockableUI::Create(Engine::GameObject& _parent, Engine
 void OfficerLockableUI::Init(int _growthLevel, bool _isNew) {
     const SaveState* profile = GameState::CurrentSaveState();
     isUnlocked = profile != nullptr && profile->UnlocksModel().IsUnlocked("officer-" + officerId);
-    officerDefinition = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, officerId);
-    if (Engine::GameObject* holder = officerVizHolder.Get(); holder != nullptr && officerDefinition != nullptr) {
-        for (std::size_t i = 0; i < holder->ChildCount(); ++i) Engine::EngineObject::Destroy(*holder->GetChild(i));
-        if (CommandCenter::CharacterBehaviour* figure = officerDefinition->InstantiateInCanvas(holder->transform())) {
+    officerDefinition =
+        GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, officerId);
+    if (Engine::GameObject* holder = officerVizHolder.Get();
+        holder != nullptr && officerDefinition != nullptr) {
+        for (std::size_t i = 0; i < holder->ChildCount(); ++i)
+            Engine::EngineObject::Destroy(*holder->GetChild(i));
+        if (CommandCenter::CharacterBehaviour* figure =
+                officerDefinition->InstantiateInCanvas(holder->transform())) {
             officerViz = Engine::ObjectHandle<CommandCenter::CharacterBehaviour>(figure);
             figure->transform().SetLocalScale({0.38f, 0.38f, 1.0f});
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(&figure->transform())) {
@@ -144,7 +156,8 @@ void OfficerLockableUI::RefreshGrowingState(int _growthLevel) {
     pipLooks.clear();
     Engine::GameObject* holder = growthStatus.Get();
     if (holder != nullptr) {
-        for (std::size_t i = holder->ChildCount(); i > 0; --i) Engine::EngineObject::DestroyImmediate(*holder->GetChild(i - 1));
+        for (std::size_t i = holder->ChildCount(); i > 0; --i)
+            Engine::EngineObject::DestroyImmediate(*holder->GetChild(i - 1));
     }
     const int count = MaxGrowth();
     const Engine::Color primary = Palette::Colors().PrimaryColor();
@@ -179,9 +192,12 @@ void OfficerLockableUI::TintFigure(Engine::Color _color) {
 void OfficerLockableUI::SetReady(bool _available) {
     isAvailable = _available;
     if (Engine::GameObject* mark = inGestationStatus.Get()) mark->SetActive(isUnlocked && !isAvailable);
-    if (isUnlocked && isAvailable) TintFigure({1.0f, 1.0f, 1.0f, 1.0f});
-    else if (isUnlocked) TintFigure({0.5f, 0.5f, 0.5f, 1.0f});
-    else TintFigure({0.0f, 0.0f, 0.0f, 1.0f});
+    if (isUnlocked && isAvailable)
+        TintFigure({1.0f, 1.0f, 1.0f, 1.0f});
+    else if (isUnlocked)
+        TintFigure({0.5f, 0.5f, 0.5f, 1.0f});
+    else
+        TintFigure({0.0f, 0.0f, 0.0f, 1.0f});
     if (Engine::GameObject* mark = readyStatus.Get()) mark->SetActive(isUnlocked && isAvailable);
     interactable = isAvailable;
 }
@@ -256,7 +272,8 @@ void OfficerLockableUI::OnSubmit(Engine::BaseEventData& _eventData) {
 }
 
 bool OfficerLockableUI::HasIdentifiableElement() const {
-    const std::optional<FactionName> faction = officerDefinition != nullptr ? officerDefinition->Faction() : std::nullopt;
+    const std::optional<FactionName> faction =
+        officerDefinition != nullptr ? officerDefinition->Faction() : std::nullopt;
     return faction == FactionName::phalanx;
 }
 

@@ -29,7 +29,8 @@ namespace Velmora::Customization {
 // figure and name, whether it is locked, growing or ready, the growth pips (filled from the end of
 // the row, the next one blinking), a new label and a selected look. It reports hover and click to
 // the screen, which decides what they do.
-class OfficerLockableUI : public Engine::ComponentOf<OfficerLockableUI, Engine::Button>, public UI::IIdentifiableElement {
+class OfficerLockableUI : public Engine::ComponentOf<OfficerLockableUI, Engine::Button>,
+                          public UI::IIdentifiableElement {
 public:
     OfficerLockableUI() = default;
     OfficerLockableUI(const OfficerLockableUI& _other) : ComponentOf(_other) {}

@@ -29,9 +29,9 @@ namespace Velmora::Customization {
 
 namespace {
 
+using InfoPanels::InfoPanelDraw;
 using Widgets::Palette;
 using Widgets::WidgetKit;
-using InfoPanels::InfoPanelDraw;
 
 constexpr float CARD_WIDTH = 176.0f;
 constexpr float CARD_HEIGHT = 260.0f;
@@ -55,21 +55,31 @@ Engine::RectTransform* RectOf(Engine::GameObject* _object) {
     return _object != nullptr ? dynamic_cast<Engine::RectTransform*>(&_object->transform()) : nullptr;
 }
 
-Engine::TweenHandle HeightTo(Engine::ObjectHandle<Engine::GameObject> _object, float _height, float _duration) {
-    return Engine::Tweens::To([_object] { return RectOf(_object.Get()) != nullptr ? RectOf(_object.Get())->SizeDelta().y : 0.0f; },
-                              [_object](float _y) {
-                                  if (Engine::RectTransform* rect = RectOf(_object.Get())) rect->SetSizeDelta({rect->SizeDelta().x, _y});
-                              },
-                              _height, _duration)
+Engine::TweenHandle HeightTo(Engine::ObjectHandle<Engine::GameObject> _object, float _height,
+                             float _duration) {
+    return Engine::Tweens::To(
+               [_object] {
+                   return RectOf(_object.Get()) != nullptr ? RectOf(_object.Get())->SizeDelta().y : 0.0f;
+               },
+               [_object](float _y) {
+                   if (Engine::RectTransform* rect = RectOf(_object.Get()))
+                       rect->SetSizeDelta({rect->SizeDelta().x, _y});
+               },
+               _height, _duration)
         .SetUpdate(true);
 }
 
-Engine::TweenHandle ScaleTo(Engine::ObjectHandle<Engine::GameObject> _object, Engine::Vector3 _scale, float _duration) {
-    return Engine::Tweens::To([_object] { return _object.Get() != nullptr ? _object.Get()->transform().LocalScale() : Engine::Vector3{}; },
-                              [_object](Engine::Vector3 _s) {
-                                  if (Engine::GameObject* target = _object.Get()) target->transform().SetLocalScale(_s);
-                              },
-                              _scale, _duration)
+Engine::TweenHandle ScaleTo(Engine::ObjectHandle<Engine::GameObject> _object, Engine::Vector3 _scale,
+                            float _duration) {
+    return Engine::Tweens::To(
+               [_object] {
+                   return _object.Get() != nullptr ? _object.Get()->transform().LocalScale()
+                                                   : Engine::Vector3{};
+               },
+               [_object](Engine::Vector3 _s) {
+                   if (Engine::GameObject* target = _object.Get()) target->transform().SetLocalScale(_s);
+               },
+               _scale, _duration)
         .SetUpdate(true);
 }
 
@@ -124,9 +134,12 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     // The first child of the holder is what selection scales; the figure sits inside it.
     Engine::GameObject& scaler = InfoPanelDraw::TopLeft(vizArea, "Scaler", {CARD_WIDTH * 0.5f, 120}, {0, 0});
     scaler.transform().SetLocalScale({0.75f, 0.75f, 1.0f});
-    card.nameText = &InfoPanelDraw::Label(info, "Name", {8, 132}, {CARD_WIDTH - 16, 22}, 18.0f, Palette::TEXT);
-    card.abilityText = &InfoPanelDraw::Label(info, "Ability", {8, 156}, {CARD_WIDTH - 16, 18}, 14.0f, Palette::Colors().PrimaryColor());
-    card.skillsText = &InfoPanelDraw::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 18}, 14.0f, Palette::SECONDARY);
+    card.nameText =
+        &InfoPanelDraw::Label(info, "Name", {8, 132}, {CARD_WIDTH - 16, 22}, 18.0f, Palette::TEXT);
+    card.abilityText = &InfoPanelDraw::Label(info, "Ability", {8, 156}, {CARD_WIDTH - 16, 18}, 14.0f,
+                                             Palette::Colors().PrimaryColor());
+    card.skillsText =
+        &InfoPanelDraw::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 18}, 14.0f, Palette::SECONDARY);
     // The details that open on selection: the skill dots and the ability's room.
     Engine::GameObject& strip = InfoPanelDraw::TopLeft(info, "Details", {4, 200}, {CARD_WIDTH - 8, 8});
     Engine::GameObject& details = WidgetKit::Fill(strip, "Container");
@@ -138,9 +151,11 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     Engine::GameObject& dots = InfoPanelDraw::TopLeft(info, "MiniSkills", {8, 204}, {CARD_WIDTH - 16, 12});
     card.miniSkillGroup = &dots.AddComponent<Engine::CanvasGroup>();
     card.miniSkillViz = &InfoPanels::MiniSkillViz::Create(dots, "Dots", {0, 0}, 8.0f);
-    Engine::GameObject& ability = InfoPanelDraw::TopLeft(root, "AbilityPanel", {4, 4}, {CARD_WIDTH - 8, CARD_HEIGHT - 8});
+    Engine::GameObject& ability =
+        InfoPanelDraw::TopLeft(root, "AbilityPanel", {4, 4}, {CARD_WIDTH - 8, CARD_HEIGHT - 8});
     WidgetKit::Image(ability, Palette::WithAlpha(Palette::PANEL, 0.97f));
-    card.abilityDescription = &InfoPanelDraw::Label(ability, "Text", {8, 8}, {CARD_WIDTH - 24, CARD_HEIGHT - 24}, 14.0f, Palette::TEXT);
+    card.abilityDescription = &InfoPanelDraw::Label(
+        ability, "Text", {8, 8}, {CARD_WIDTH - 24, CARD_HEIGHT - 24}, 14.0f, Palette::TEXT);
     card.abilityDescription.Get()->EditSettings().wrap = true;
     ability.SetActive(false);
     card.abilityPanel = &ability;
@@ -172,7 +187,8 @@ void OfficerSelectionButton::Init(std::shared_ptr<Fight::OfficerDefinition> _def
                       InfoPanels::OfficerAbilityExtension::GetI18nDescription(officer->OfficerAbillity()));
     if (Engine::Transform* scaler = Figure()) {
         Engine::GameObject& holder = scaler->gameObject();
-        for (std::size_t i = holder.ChildCount(); i > 0; --i) Engine::EngineObject::DestroyImmediate(*holder.GetChild(i - 1));
+        for (std::size_t i = holder.ChildCount(); i > 0; --i)
+            Engine::EngineObject::DestroyImmediate(*holder.GetChild(i - 1));
         if (CommandCenter::CharacterBehaviour* figure = officer->InstantiateInCanvas(*scaler)) {
             figure->transform().SetLocalScale({FIGURE_SCALE, FIGURE_SCALE, 1.0f});
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(&figure->transform())) {
@@ -241,8 +257,10 @@ void OfficerSelectionButton::OnClick() {
         SetAbilityPanelVisibility(false);
         return;
     }
-    if (buttonState == OfficerSelectionState::selected) Deselect(false);
-    else if (buttonState == OfficerSelectionState::selectable) Select(false);
+    if (buttonState == OfficerSelectionState::selected)
+        Deselect(false);
+    else if (buttonState == OfficerSelectionState::selectable)
+        Select(false);
 }
 
 bool OfficerSelectionButton::ShouldAnimateOfficerViz() const {
@@ -263,32 +281,38 @@ void OfficerSelectionButton::ApplySelectedLook(bool _selected, bool _instant) {
     const float alpha = _selected ? 1.0f : 0.0f;
     Engine::Transform* figure = Figure();
     if (figure == nullptr) {
-        Engine::PlatformLog::Assert(std::string(_instant ? "OfficerSelectionButton viz has no child but should have "
-                                                         : "OfficerSelectionButton2 viz has no child but should have ") +
-                                    gameObject().Name() + " viz: " + (viz.Get() != nullptr ? viz.Get()->Name() : "none"));
+        Engine::PlatformLog::Assert(
+            std::string(_instant ? "OfficerSelectionButton viz has no child but should have "
+                                 : "OfficerSelectionButton2 viz has no child but should have ") +
+            gameObject().Name() + " viz: " + (viz.Get() != nullptr ? viz.Get()->Name() : "none"));
     }
     if (_instant) {
         if (UI::UIGroupManager* panel = selectedPanel.Get()) {
-            if (_selected) panel->InstantShow();
-            else panel->InstantHide(false, false);
+            if (_selected)
+                panel->InstantShow();
+            else
+                panel->InstantHide(false, false);
         }
         if (!animate) return;
-        if (Engine::RectTransform* rect = RectOf(officerInfoContainer.Get())) rect->SetSizeDelta({rect->SizeDelta().x, height});
+        if (Engine::RectTransform* rect = RectOf(officerInfoContainer.Get()))
+            rect->SetSizeDelta({rect->SizeDelta().x, height});
         if (figure != nullptr) figure->SetLocalScale(scale);
         if (Engine::CanvasGroup* dots = miniSkillGroup.Get()) dots->alpha = alpha;
         return;
     }
     if (UI::UIGroupManager* panel = selectedPanel.Get()) {
-        if (_selected) panel->Show(-1.0f);
-        else panel->Hide(0.0f);
+        if (_selected)
+            panel->Show(-1.0f);
+        else
+            panel->Hide(0.0f);
     }
     if (!animate) return;
     clickedSequence.Kill();
     clickedSequence = Engine::Tweens::Sequence();
     clickedSequence.Insert(0.0f, HeightTo(officerInfoContainer, height, SELECT_UNSELECT_DURATION));
     if (figure != nullptr)
-        clickedSequence.Insert(0.0f, ScaleTo(Engine::ObjectHandle<Engine::GameObject>(&figure->gameObject()), scale,
-                                             SELECT_UNSELECT_DURATION));
+        clickedSequence.Insert(0.0f, ScaleTo(Engine::ObjectHandle<Engine::GameObject>(&figure->gameObject()),
+                                             scale, SELECT_UNSELECT_DURATION));
     clickedSequence.Insert(0.0f, GroupTo(miniSkillGroup, alpha, SELECT_UNSELECT_DURATION));
     clickedSequence.SetUpdate(true);
 }
@@ -332,7 +356,8 @@ void OfficerSelectionButton::ToggleAbilityPanelVisibility() {
 
 void OfficerSelectionButton::ScrollAbilityPanel(int _direction) {
     Engine::GameObject* panel = abilityPanel.Get();
-    Engine::RectTransform* text = abilityDescription.Get() != nullptr ? RectOf(&abilityDescription.Get()->gameObject()) : nullptr;
+    Engine::RectTransform* text =
+        abilityDescription.Get() != nullptr ? RectOf(&abilityDescription.Get()->gameObject()) : nullptr;
     if (panel == nullptr || !panel->ActiveSelf() || text == nullptr) return;
     Engine::Vector2 position = text->AnchoredPosition();
     position.y = std::max(-8.0f, position.y + 24.0f * static_cast<float>(_direction));
@@ -347,7 +372,8 @@ bool OfficerSelectionButton::ValidateLongPressStart(Engine::PointerEventData& _e
 void OfficerSelectionButton::OnPointerLongPressStart(Engine::PointerEventData& _eventData) {
     (void)_eventData;
     // The ring beside the finger says what holding does.
-    if (UI::MouseFeedback* feedback = UI::MouseFeedback::Instance()) feedback->SetLongPressActionText(Tools::Internationalization::i18n::t(LONG_PRESS_TEXT_KEY));
+    if (UI::MouseFeedback* feedback = UI::MouseFeedback::Instance())
+        feedback->SetLongPressActionText(Tools::Internationalization::i18n::t(LONG_PRESS_TEXT_KEY));
 }
 
 void OfficerSelectionButton::OnPointerLongPressEnd(Engine::PointerEventData& _eventData) {

@@ -88,7 +88,8 @@ public:
     void OnPointerLongPressEnd(Engine::PointerEventData& _eventData) override;
 
     // A card of 176 x 260 under `_parent`, at `_position` from its top-left corner.
-    static OfficerSelectionButton& Create(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position);
+    static OfficerSelectionButton& Create(Engine::GameObject& _parent, const std::string& _name,
+                                          Engine::Vector2 _position);
 
 private:
     void ApplySelectedLook(bool _selected, bool _instant);

@@ -81,31 +81,45 @@ void RunCustomizationController::Awake() {
     FsmListenerBehaviour::Awake();
     GameState::SetCurrentScene(SceneName::RunCustomization, true);
     if (DifficultyController* difficulty = difficultyController.Get())
-        if (auto* group = difficulty->gameObject().GetComponent<Engine::CanvasGroup>()) objectsToFadeForTooltip.emplace_back(group);
+        if (auto* group = difficulty->gameObject().GetComponent<Engine::CanvasGroup>())
+            objectsToFadeForTooltip.emplace_back(group);
     if (UI::UIGroupManager* resources = resourcesContainer.Get())
-        if (auto* group = resources->gameObject().GetComponent<Engine::CanvasGroup>()) objectsToFadeForTooltip.emplace_back(group);
-    const auto hoverOf = [this](Engine::Component& _element, std::function<void(bool)> _setHovered, bool _hovered) {
+        if (auto* group = resources->gameObject().GetComponent<Engine::CanvasGroup>())
+            objectsToFadeForTooltip.emplace_back(group);
+    const auto hoverOf = [this](Engine::Component& _element, std::function<void(bool)> _setHovered,
+                                bool _hovered) {
         OnInspectableElementHoveredCb(_element, std::move(_setHovered), _hovered);
     };
     if (InfoPanels::UpgradeListUI* list = upgradeListUI.Get())
-        buildSubscriptions.push_back(list->OnHovered.Subscribe([hoverOf](InfoPanels::InitialUpgradeItemUI& _item, bool _hovered) {
-            Engine::ObjectHandle<InfoPanels::InitialUpgradeItemUI> item(&_item);
-            hoverOf(reinterpret_cast<Engine::Component&>(_item), [item](bool _h) {
-                if (auto* target = item.Get()) target->SetHovered(_h);
-            }, _hovered);
-        }));
+        buildSubscriptions.push_back(
+            list->OnHovered.Subscribe([hoverOf](InfoPanels::InitialUpgradeItemUI& _item, bool _hovered) {
+                Engine::ObjectHandle<InfoPanels::InitialUpgradeItemUI> item(&_item);
+                hoverOf(
+                    reinterpret_cast<Engine::Component&>(_item),
+                    [item](bool _h) {
+                        if (auto* target = item.Get()) target->SetHovered(_h);
+                    },
+                    _hovered);
+            }));
     if (InfoPanels::MutatorUI* mutator = mutatorUi.Get())
-        buildSubscriptions.push_back(mutator->OnHovered.Subscribe([hoverOf](InfoPanels::MutatorUI& _view, bool _hovered) {
-            Engine::ObjectHandle<InfoPanels::MutatorUI> view(&_view);
-            hoverOf(_view, [view](bool _h) {
-                if (auto* target = view.Get()) target->SetHovered(_h);
-            }, _hovered);
-        }));
+        buildSubscriptions.push_back(
+            mutator->OnHovered.Subscribe([hoverOf](InfoPanels::MutatorUI& _view, bool _hovered) {
+                Engine::ObjectHandle<InfoPanels::MutatorUI> view(&_view);
+                hoverOf(
+                    _view,
+                    [view](bool _h) {
+                        if (auto* target = view.Get()) target->SetHovered(_h);
+                    },
+                    _hovered);
+            }));
     const auto auxiliaryHover = [hoverOf](InfoPanels::AuxiliarySystemUI& _slot, bool _hovered) {
         Engine::ObjectHandle<InfoPanels::AuxiliarySystemUI> slot(&_slot);
-        hoverOf(_slot, [slot](bool _h) {
-            if (auto* target = slot.Get()) target->SetHovered(_h);
-        }, _hovered);
+        hoverOf(
+            _slot,
+            [slot](bool _h) {
+                if (auto* target = slot.Get()) target->SetHovered(_h);
+            },
+            _hovered);
     };
     if (InfoPanels::AuxiliarySystemsListUI* list = auxiliarySystemsListUI.Get())
         buildSubscriptions.push_back(list->OnHovered.Subscribe(auxiliaryHover));
@@ -116,8 +130,10 @@ void RunCustomizationController::Awake() {
 
 bool RunCustomizationController::IsInspectableElement(const Engine::GameObject& _object) {
     return _object.GetComponent<InfoPanels::StartingUnitLineBase>() != nullptr ||
-           _object.GetComponent<InfoPanels::InitialUpgradeItemUI>() != nullptr || _object.GetComponent<InfoPanels::MutatorUI>() != nullptr ||
-           _object.GetComponent<InfoPanels::AuxiliarySystemUI>() != nullptr || _object.GetComponent<AuxliliarySystemHoverProxy>() != nullptr;
+           _object.GetComponent<InfoPanels::InitialUpgradeItemUI>() != nullptr ||
+           _object.GetComponent<InfoPanels::MutatorUI>() != nullptr ||
+           _object.GetComponent<InfoPanels::AuxiliarySystemUI>() != nullptr ||
+           _object.GetComponent<AuxliliarySystemHoverProxy>() != nullptr;
 }
 
 void RunCustomizationController::Start() {
@@ -127,10 +143,12 @@ void RunCustomizationController::Start() {
 
 // --- Entering "CustomisationInit" ----------------------------------------------------------------------
 
-void RunCustomizationController::OnRunCustomizationInitEnter(Core::FsmListenerPhase, std::string_view, std::string_view) {
+void RunCustomizationController::OnRunCustomizationInitEnter(Core::FsmListenerPhase, std::string_view,
+                                                             std::string_view) {
     if (Engine::GameObject* canvas = canvasObject.Get()) canvas->SetActive(true);
     RunState* run = GameState::CurrentRunState();
-    const bool hasBattleship = GameState::PlayerState() != nullptr && GameState::PlayerState()->Battleship() != nullptr;
+    const bool hasBattleship =
+        GameState::PlayerState() != nullptr && GameState::PlayerState()->Battleship() != nullptr;
     if (Root::RootScene::GameInConfinedMode() || !hasBattleship) {
         InitializeCustomization();
     } else {
@@ -141,7 +159,8 @@ void RunCustomizationController::OnRunCustomizationInitEnter(Core::FsmListenerPh
     if (DifficultyController* difficulty = difficultyController.Get()) {
         difficulty->BindToggles();
         difficulty->RefreshDifficulty();
-        difficultySubscription = difficulty->OnDifficultyChanged.Subscribe([this] { OnDifficultyChangedCb(); });
+        difficultySubscription =
+            difficulty->OnDifficultyChanged.Subscribe([this] { OnDifficultyChangedCb(); });
     }
     (void)run;
 }
@@ -166,7 +185,8 @@ void RunCustomizationController::InitializeCustomization() {
     }
     startHoverSubscription = Engine::Subscription();
     if (UI::GenericButton* start = startGameButton.Get())
-        startHoverSubscription = start->onPointerHovered.Subscribe([this](bool _hovered) { OnStartGameButtonHovered(_hovered); });
+        startHoverSubscription =
+            start->onPointerHovered.Subscribe([this](bool _hovered) { OnStartGameButtonHovered(_hovered); });
 
     DealWithRecentlyUnlockedOfficers();
     CreateAndFillRosters();
@@ -190,9 +210,10 @@ void RunCustomizationController::InitializeCustomization() {
             }
         }
         anyNew = anyNew || isNew;
-        const bool unlocked = id == FIRST_BATTLESHIP ||
-                              (profile != nullptr && profile->UnlocksModel().IsUnlocked("battleship-" + id)) ||
-                              (configuration != nullptr && configuration->ForceAllBSUnlockedInRunCustomization());
+        const bool unlocked =
+            id == FIRST_BATTLESHIP ||
+            (profile != nullptr && profile->UnlocksModel().IsUnlocked("battleship-" + id)) ||
+            (configuration != nullptr && configuration->ForceAllBSUnlockedInRunCustomization());
         if (!unlocked) ++locked;
         const std::string& last = GameState::LastSelectedBattleship();
         if (last.empty()) {
@@ -208,9 +229,8 @@ void RunCustomizationController::InitializeCustomization() {
         } else {
             button->Init(false, false, isNew, unlocked);
         }
-        battleshipSubscriptions.push_back(button->OnBattleshipButtonClicked.Subscribe([this](const std::string& _id) {
-            OnBattleshipButtonClickedCb(_id);
-        }));
+        battleshipSubscriptions.push_back(button->OnBattleshipButtonClicked.Subscribe(
+            [this](const std::string& _id) { OnBattleshipButtonClickedCb(_id); }));
     }
     UpdateStartStatus();
     if (Engine::GameObject* container = newBattleshipAvailableContainer.Get()) container->SetActive(anyNew);
@@ -231,7 +251,9 @@ Engine::Routine RunCustomizationController::DelayedInitialization() {
         co_await Engine::WaitForEndOfFrame{};
         bool all = true;
         for (const auto& handle : battleshipsList)
-            if (const BattleshipButtonUI* button = handle.Get(); button != nullptr && !button->BattleshipModelLoaded()) all = false;
+            if (const BattleshipButtonUI* button = handle.Get();
+                button != nullptr && !button->BattleshipModelLoaded())
+                all = false;
         if (all) break;
     }
     if (Root::RootScene::GameInConfinedMode()) {
@@ -248,7 +270,9 @@ Engine::Routine RunCustomizationController::DelayedInitialization() {
 
 BattleshipButtonUI* RunCustomizationController::ButtonOf(const std::string& _id) const {
     for (const auto& handle : battleshipsList)
-        if (BattleshipButtonUI* button = handle.Get(); button != nullptr && button->StartingBattleshipId() == _id) return button;
+        if (BattleshipButtonUI* button = handle.Get();
+            button != nullptr && button->StartingBattleshipId() == _id)
+            return button;
     return nullptr;
 }
 
@@ -281,9 +305,11 @@ void RunCustomizationController::SelectBattleship(const std::string& _id) {
         }
     }
     PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const std::shared_ptr<PlayerStatus::BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
+    const std::shared_ptr<PlayerStatus::BattleshipState> battleship =
+        player != nullptr ? player->Battleship() : nullptr;
     if (InfoPanels::MutatorUI* mutator = mutatorUi.Get()) {
-        const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
+        const Fight::BattleshipDefinition* definition =
+            battleship != nullptr ? battleship->BattleshipDef() : nullptr;
         if (definition != nullptr && definition->HasMutator() && battleship->Mutator() != nullptr) {
             mutator->Init(battleship->Mutator(), battleship);
             mutator->Show(0.0f);
@@ -292,15 +318,20 @@ void RunCustomizationController::SelectBattleship(const std::string& _id) {
         }
     }
     const Configuration* configuration = GameConfig::Configuration();
-    const DifficultyConfiguration* difficulty = run != nullptr ? run->CurrentDifficultyConfiguration() : nullptr;
-    if (Engine::UIText* text = neoNInfo.Get()) text->SetText(std::to_string(configuration != nullptr ? configuration->FuelStart() : 0));
+    const DifficultyConfiguration* difficulty =
+        run != nullptr ? run->CurrentDifficultyConfiguration() : nullptr;
+    if (Engine::UIText* text = neoNInfo.Get())
+        text->SetText(std::to_string(configuration != nullptr ? configuration->FuelStart() : 0));
     if (Engine::UIText* text = commandoInfo.Get())
         text->SetText(std::to_string(configuration != nullptr ? configuration->CommandosStart() : 0));
-    if (Engine::UIText* text = scrapInfo.Get()) text->SetText(std::to_string(difficulty != nullptr ? difficulty->StartingScrap() : 0));
+    if (Engine::UIText* text = scrapInfo.Get())
+        text->SetText(std::to_string(difficulty != nullptr ? difficulty->StartingScrap() : 0));
     LoadBattleshipDetails();
     RefreshUpgradeAndMutatorNav();
     RefreshUnitNav();
-    if (InfoPanels::AuxiliarySystemsListUI* list = auxiliarySystemsListUI.Get(); list != nullptr && battleship != nullptr) list->Init(battleship);
+    if (InfoPanels::AuxiliarySystemsListUI* list = auxiliarySystemsListUI.Get();
+        list != nullptr && battleship != nullptr)
+        list->Init(battleship);
     if (InfoPanels::UnitInfoPopupUI* popup = unitInfoPopupUI.Get()) popup->Hide(-1.0f);
 }
 
@@ -329,14 +360,17 @@ void RunCustomizationController::OnDifficultyChangedCb() {
     if (BattleshipButtonUI* button = ButtonOf(id)) button->RefreshHullBars();
     if (Engine::GameObject* holder = battleshipPreviewHolder.Get())
         for (std::size_t i = 0; i < holder->ChildCount(); ++i)
-            if (auto* preview = holder->GetChild(i)->GetComponent<BattleshipButtonUI>()) preview->RefreshHullBars();
+            if (auto* preview = holder->GetChild(i)->GetComponent<BattleshipButtonUI>())
+                preview->RefreshHullBars();
 }
 
 void RunCustomizationController::UpdatePreview(BattleshipButtonUI& _button) {
     Engine::GameObject* holder = battleshipPreviewHolder.Get();
     if (holder == nullptr) return;
-    for (std::size_t i = holder->ChildCount(); i > 0; --i) Engine::EngineObject::DestroyImmediate(*holder->GetChild(i - 1));
-    BattleshipButtonUI& copy = BattleshipButtonUI::Create(*holder, _button.StartingBattleshipId(), {0, 0}, -1, false);
+    for (std::size_t i = holder->ChildCount(); i > 0; --i)
+        Engine::EngineObject::DestroyImmediate(*holder->GetChild(i - 1));
+    BattleshipButtonUI& copy =
+        BattleshipButtonUI::Create(*holder, _button.StartingBattleshipId(), {0, 0}, -1, false);
     copy.playSound = false;
     copy.Init(true, true, false, true);
     copy.ShowModelOf(_button);
@@ -346,7 +380,8 @@ void RunCustomizationController::UpdatePreview(BattleshipButtonUI& _button) {
 
 // --- Details -----------------------------------------------------------------------------------------------
 
-void RunCustomizationController::RemoveLines(std::vector<Engine::ObjectHandle<InfoPanels::StartingUnitLineBase>>& _lines) {
+void RunCustomizationController::RemoveLines(
+    std::vector<Engine::ObjectHandle<InfoPanels::StartingUnitLineBase>>& _lines) {
     for (const auto& handle : _lines) {
         InfoPanels::StartingUnitLineBase* line = handle.Get();
         if (line != nullptr && !line->gameObject().IsBeingDestroyed()) {
@@ -359,20 +394,26 @@ void RunCustomizationController::RemoveLines(std::vector<Engine::ObjectHandle<In
 
 void RunCustomizationController::LoadBattleshipDetails() {
     PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const std::shared_ptr<PlayerStatus::BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
+    const std::shared_ptr<PlayerStatus::BattleshipState> battleship =
+        player != nullptr ? player->Battleship() : nullptr;
     if (battleship == nullptr) return;
-    if (InfoPanels::UpgradeListUI* list = upgradeListUI.Get(); list != nullptr && battleship->UpgradeModel() != nullptr)
+    if (InfoPanels::UpgradeListUI* list = upgradeListUI.Get();
+        list != nullptr && battleship->UpgradeModel() != nullptr)
         list->RefreshUsingUpgradeState(*battleship->UpgradeModel());
     RemoveLines(squadronLines);
     RemoveLines(weaponLines);
     lineSubscriptions.clear();
     const auto subscribe = [this](InfoPanels::StartingUnitLineBase& _line) {
-        lineSubscriptions.push_back(_line.OnHovered.Subscribe([this](InfoPanels::StartingUnitLineBase& _l, bool _hovered) {
-            Engine::ObjectHandle<InfoPanels::StartingUnitLineBase> line(&_l);
-            OnInspectableElementHoveredCb(_l, [line](bool _h) {
-                if (auto* target = line.Get()) target->SetHovered(_h);
-            }, _hovered);
-        }));
+        lineSubscriptions.push_back(
+            _line.OnHovered.Subscribe([this](InfoPanels::StartingUnitLineBase& _l, bool _hovered) {
+                Engine::ObjectHandle<InfoPanels::StartingUnitLineBase> line(&_l);
+                OnInspectableElementHoveredCb(
+                    _l,
+                    [line](bool _h) {
+                        if (auto* target = line.Get()) target->SetHovered(_h);
+                    },
+                    _hovered);
+            }));
     };
     squadronsCount = 0;
     bool anyProcedural = false;
@@ -386,8 +427,8 @@ void RunCustomizationController::LoadBattleshipDetails() {
             for (const auto& handle : squadronLines) {
                 auto* line = dynamic_cast<InfoPanels::StartingUnitLineSquadron*>(handle.Get());
                 const auto& shown = line != nullptr ? line->Unit() : nullptr;
-                if (shown != nullptr && shown->GetDefinition() == definition && shown->Life() == squadron->Life() &&
-                    shown->Wrecked() == squadron->Wrecked()) {
+                if (shown != nullptr && shown->GetDefinition() == definition &&
+                    shown->Life() == squadron->Life() && shown->Wrecked() == squadron->Wrecked()) {
                     same = line;
                     break;
                 }
@@ -397,7 +438,8 @@ void RunCustomizationController::LoadBattleshipDetails() {
                 same->Refresh();
                 continue;
             }
-            auto& line = InfoPanels::StartingUnitLineLayout::Create<InfoPanels::StartingUnitLineSquadron>(*holder, "Squadron", 280.0f);
+            auto& line = InfoPanels::StartingUnitLineLayout::Create<InfoPanels::StartingUnitLineSquadron>(
+                *holder, "Squadron", 280.0f);
             PlaceLine(line, static_cast<int>(squadronLines.size()));
             line.SetUnitInfoPanel(unitInfoPopupUI.Get());
             line.UpdateFromState(squadron);
@@ -411,7 +453,8 @@ void RunCustomizationController::LoadBattleshipDetails() {
         for (const auto& weapon : battleship->Weapons()) {
             if (weapon == nullptr) continue;
             ++weaponsCount;
-            auto& line = InfoPanels::StartingUnitLineLayout::Create<InfoPanels::StartingUnitLineWeapon>(*holder, "Weapon", 280.0f);
+            auto& line = InfoPanels::StartingUnitLineLayout::Create<InfoPanels::StartingUnitLineWeapon>(
+                *holder, "Weapon", 280.0f);
             PlaceLine(line, static_cast<int>(weaponLines.size()));
             line.SetUnitInfoPanel(unitInfoPopupUI.Get());
             line.UpdateFromState(weapon);
@@ -421,7 +464,8 @@ void RunCustomizationController::LoadBattleshipDetails() {
     }
     if (Engine::UIText* text = weaponsCountText.Get()) text->SetText(std::to_string(weaponsCount));
     RebuildOfficerLines();
-    if (Engine::GameObject* legend = prototypeLegend.Get()) legend->SetActive(anyProcedural && battleship->Officers().size() < 2);
+    if (Engine::GameObject* legend = prototypeLegend.Get())
+        legend->SetActive(anyProcedural && battleship->Officers().size() < 2);
 }
 
 void RunCustomizationController::RebuildOfficerLines() {
@@ -431,32 +475,41 @@ void RunCustomizationController::RebuildOfficerLines() {
     if (battleship == nullptr || holder == nullptr) return;
     for (const auto& officer : battleship->Officers()) {
         if (officer == nullptr) continue;
-        auto& line = InfoPanels::StartingUnitLineLayout::Create<InfoPanels::StartingUnitLineOfficer>(*holder, "Officer", 280.0f);
+        auto& line = InfoPanels::StartingUnitLineLayout::Create<InfoPanels::StartingUnitLineOfficer>(
+            *holder, "Officer", 280.0f);
         PlaceLine(line, static_cast<int>(officerLines.size()));
         line.gameObject().SetSiblingIndex(officerLines.size());
         line.SetUnitInfoPanel(unitInfoPopupUI.Get());
         line.UpdateFromState(officer);
         Engine::ObjectHandle<InfoPanels::StartingUnitLineBase> handle(&line);
-        lineSubscriptions.push_back(line.OnHovered.Subscribe([this, handle](InfoPanels::StartingUnitLineBase& _l, bool _hovered) {
-            OnInspectableElementHoveredCb(_l, [handle](bool _h) {
-                if (auto* target = handle.Get()) target->SetHovered(_h);
-            }, _hovered);
-        }));
+        lineSubscriptions.push_back(
+            line.OnHovered.Subscribe([this, handle](InfoPanels::StartingUnitLineBase& _l, bool _hovered) {
+                OnInspectableElementHoveredCb(
+                    _l,
+                    [handle](bool _h) {
+                        if (auto* target = handle.Get()) target->SetHovered(_h);
+                    },
+                    _hovered);
+            }));
         officerLines.push_back(handle);
     }
-    if (Engine::UIText* text = officersCountText.Get()) text->SetText(std::to_string(battleship->Officers().size()));
+    if (Engine::UIText* text = officersCountText.Get())
+        text->SetText(std::to_string(battleship->Officers().size()));
     if (Engine::GameObject* legend = prototypeLegend.Get()) {
         bool anyProcedural = false;
         for (const auto& squadron : battleship->Squadrons())
-            if (squadron != nullptr && squadron->GetDefinition() != nullptr && squadron->GetDefinition()->HasTag(Tools::Tag("procedural")))
+            if (squadron != nullptr && squadron->GetDefinition() != nullptr &&
+                squadron->GetDefinition()->HasTag(Tools::Tag("procedural")))
                 anyProcedural = true;
         legend->SetActive(anyProcedural && battleship->Officers().size() < 2);
     }
 }
 
-// --- Tooltips ------------------------------------------------------------------------------------------------
+// --- Tooltips
+// ------------------------------------------------------------------------------------------------
 
-void RunCustomizationController::OnInspectableElementHoveredCb(Engine::Component& _element, std::function<void(bool)> _setHovered,
+void RunCustomizationController::OnInspectableElementHoveredCb(Engine::Component& _element,
+                                                               std::function<void(bool)> _setHovered,
                                                                bool _hovered) {
     tooltipHoverSequence.Kill();
     tooltipHoverSequence = Engine::Tweens::Sequence();
@@ -475,12 +528,13 @@ void RunCustomizationController::OnInspectableElementHoveredCb(Engine::Component
     }
     for (const auto& handle : objectsToFadeForTooltip) {
         Engine::ObjectHandle<Engine::CanvasGroup> group = handle;
-        tooltipHoverSequence.Insert(_hovered ? 0.0f : FAST_TRANSITION_DURATION,
-                                    Engine::Tweens::To([group] { return group.Get() != nullptr ? group.Get()->alpha : 0.0f; },
-                                                       [group](float _a) {
-                                                           if (Engine::CanvasGroup* target = group.Get()) target->alpha = _a;
-                                                       },
-                                                       _hovered ? 0.0f : 1.0f, FAST_TRANSITION_DURATION));
+        tooltipHoverSequence.Insert(
+            _hovered ? 0.0f : FAST_TRANSITION_DURATION,
+            Engine::Tweens::To([group] { return group.Get() != nullptr ? group.Get()->alpha : 0.0f; },
+                               [group](float _a) {
+                                   if (Engine::CanvasGroup* target = group.Get()) target->alpha = _a;
+                               },
+                               _hovered ? 0.0f : 1.0f, FAST_TRANSITION_DURATION));
     }
     if (_hovered) {
         std::vector<Engine::ObjectHandle<Engine::CanvasGroup>> groups = objectsToFadeForTooltip;
@@ -505,12 +559,14 @@ void RunCustomizationController::CleanTooltipHoverSequence() {
     tooltipHoverSequence = Engine::SequenceHandle();
 }
 
-// --- Launch ------------------------------------------------------------------------------------------------------
+// --- Launch
+// ------------------------------------------------------------------------------------------------------
 
 void RunCustomizationController::ButtonClickLaunchRun() {
     if (launched || !StartButtonInteractable()) return;
     if (SaveState* profile = GameState::CurrentSaveState()) profile->hasWonLastRun = false;
-    if (UI::InputContext* detail = battleshipDetailInputContext.Get(); detail != nullptr && detail->Enabled()) {
+    if (UI::InputContext* detail = battleshipDetailInputContext.Get();
+        detail != nullptr && detail->Enabled()) {
         if (InfoPanels::UnitInfoPopupUI* popup = unitInfoPopupUI.Get()) popup->Hide(0.0f);
         if (UI::UIGroupManager* group = upgradeDescriptionGroup.Get()) group->InstantHide(false, false);
     }
@@ -535,7 +591,8 @@ void RunCustomizationController::Launch(bool _resetPosition) {
     } else {
         if (UI::UIGroupManager* panel = startPanel.Get()) panel->InstantHide(false, false);
         if (Engine::UIText* warning = globalWarningMessage.Get()) warning->gameObject().SetActive(false);
-        for (UI::UIGroupManager* group : {battleshipPreview.Get(), officersSelectionToggleWindow.Get(), officerSelectionWindow.Get()})
+        for (UI::UIGroupManager* group :
+             {battleshipPreview.Get(), officersSelectionToggleWindow.Get(), officerSelectionWindow.Get()})
             if (group != nullptr) group->gameObject().SetActive(false);
         if (Engine::GameObject* title = shipSelectionTitleContainer.Get()) title->SetActive(false);
     }
@@ -544,7 +601,8 @@ void RunCustomizationController::Launch(bool _resetPosition) {
     Root::RootScene::TriggerEvent("gameStart");
 }
 
-// --- Destruction -----------------------------------------------------------------------------------------------
+// --- Destruction
+// -----------------------------------------------------------------------------------------------
 
 void RunCustomizationController::OnDestroy() {
     FsmListenerBehaviour::OnDestroy();

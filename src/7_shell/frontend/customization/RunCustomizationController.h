@@ -63,8 +63,9 @@ class SkillLegend;
 // into the run and the profile, the player's position is reset and the root event "gameStart" is
 // sent. Two windows (ships, officers) replace each other with short animations; the start panel
 // stays beside both. A run that already has a battleship launches at once.
-class RunCustomizationController : public Engine::ComponentOf<RunCustomizationController, Core::FsmListenerBehaviour>,
-                                   public InfoPanels::IRunSelectionSkillCounter {
+class RunCustomizationController
+    : public Engine::ComponentOf<RunCustomizationController, Core::FsmListenerBehaviour>,
+      public InfoPanels::IRunSelectionSkillCounter {
 public:
     static constexpr float TRANSITION_DURATION = 0.25f;
     static constexpr float FAST_TRANSITION_DURATION = 0.15f;
@@ -146,7 +147,8 @@ public:
     Engine::ObjectHandle<Engine::UIText> scrapInfo;
 
     // --- State machine
-    void OnRunCustomizationInitEnter(Core::FsmListenerPhase _phase, std::string_view _state, std::string_view _fromState);
+    void OnRunCustomizationInitEnter(Core::FsmListenerPhase _phase, std::string_view _state,
+                                     std::string_view _fromState);
 
     // --- Bound to buttons and input reactions
     void ButtonClickLaunchRun();
@@ -196,7 +198,8 @@ public:
     void OnBattleshipButtonClickedCb(const std::string& _id);
     void OnDifficultyChangedCb();
     void LoadBattleshipDetails();
-    void OnInspectableElementHoveredCb(Engine::Component& _element, std::function<void(bool)> _setHovered, bool _hovered);
+    void OnInspectableElementHoveredCb(Engine::Component& _element, std::function<void(bool)> _setHovered,
+                                       bool _hovered);
     // Whether the object carries one of the screen's inspectable elements (upgrade items, the
     // mutator, auxiliary systems and their click area, starting-unit lines).
     static bool IsInspectableElement(const Engine::GameObject& _object);
@@ -212,13 +215,27 @@ public:
     void SetSelectedBattleshipAsNavUiSelection();
 
     // --- Read by tests and the screen
-    const std::vector<std::shared_ptr<Fight::OfficerDefinition>>& SelectableOfficers() const { return selectableOfficers; }
-    const std::vector<std::shared_ptr<Fight::OfficerDefinition>>& SelectedOfficers() const { return selectedOfficers; }
-    const std::vector<Engine::ObjectHandle<OfficerLockableUI>>& UnlockableOfficers() const { return unlockableOfficers; }
-    const std::vector<Engine::ObjectHandle<OfficerSelectionButton>>& OfficersButtons() const { return officersButtons; }
-    const std::vector<Engine::ObjectHandle<InfoPanels::StartingUnitLineBase>>& SquadronLines() const { return squadronLines; }
-    const std::vector<Engine::ObjectHandle<InfoPanels::StartingUnitLineBase>>& WeaponLines() const { return weaponLines; }
-    const std::vector<Engine::ObjectHandle<InfoPanels::StartingUnitLineBase>>& OfficerLines() const { return officerLines; }
+    const std::vector<std::shared_ptr<Fight::OfficerDefinition>>& SelectableOfficers() const {
+        return selectableOfficers;
+    }
+    const std::vector<std::shared_ptr<Fight::OfficerDefinition>>& SelectedOfficers() const {
+        return selectedOfficers;
+    }
+    const std::vector<Engine::ObjectHandle<OfficerLockableUI>>& UnlockableOfficers() const {
+        return unlockableOfficers;
+    }
+    const std::vector<Engine::ObjectHandle<OfficerSelectionButton>>& OfficersButtons() const {
+        return officersButtons;
+    }
+    const std::vector<Engine::ObjectHandle<InfoPanels::StartingUnitLineBase>>& SquadronLines() const {
+        return squadronLines;
+    }
+    const std::vector<Engine::ObjectHandle<InfoPanels::StartingUnitLineBase>>& WeaponLines() const {
+        return weaponLines;
+    }
+    const std::vector<Engine::ObjectHandle<InfoPanels::StartingUnitLineBase>>& OfficerLines() const {
+        return officerLines;
+    }
     int SquadronsCount() const { return squadronsCount; }
     int WeaponsCount() const { return weaponsCount; }
     bool InterfaceInitialized() const { return interfaceInitialized; }
@@ -254,7 +271,8 @@ private:
     BattleshipButtonUI* ButtonOf(const std::string& _id) const;
     Engine::Routine DelayedInitialization();
     Engine::Routine LaunchWhenLoaded();
-    void TypeTitle(Engine::SequenceHandle& _sequence, float _at, Engine::ObjectHandle<Engine::UIText> _text, std::string _key);
+    void TypeTitle(Engine::SequenceHandle& _sequence, float _at, Engine::ObjectHandle<Engine::UIText> _text,
+                   std::string _key);
 
     std::vector<std::shared_ptr<Fight::OfficerDefinition>> selectableOfficers;
     std::vector<std::shared_ptr<Fight::OfficerDefinition>> selectedOfficers;

@@ -33,18 +33,18 @@ namespace Velmora::Customization {
 namespace {
 
 using B = Widgets::WidgetKit;
-using Widgets::Palette;
-using Widgets::WidgetKit;
 using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 constexpr float WINDOW_X = 24.0f;
 constexpr float WINDOW_Y = 72.0f;
 constexpr float RIGHT_X = 904.0f;
 constexpr float RIGHT_WIDTH = 352.0f;
 
-Engine::GameObject& Window(Engine::GameObject& _canvas, const std::string& _name, Engine::Vector2 _position, Engine::Vector2 _size,
-                           Engine::ObjectHandle<UI::UIGroupManager>& _group) {
+Engine::GameObject& Window(Engine::GameObject& _canvas, const std::string& _name, Engine::Vector2 _position,
+                           Engine::Vector2 _size, Engine::ObjectHandle<UI::UIGroupManager>& _group) {
     Engine::GameObject& window = InfoPanelDraw::TopLeft(_canvas, _name, _position, _size);
     window.AddComponent<Engine::CanvasGroup>();
     UI::UIGroupManager& group = window.AddComponent<UI::UIGroupManager>();
@@ -53,27 +53,29 @@ Engine::GameObject& Window(Engine::GameObject& _canvas, const std::string& _name
     return window;
 }
 
-Engine::UIText& Heading(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position, float _width,
-                        std::string_view _key) {
-    Engine::UIText& text = InfoPanelDraw::Label(_parent, _name, _position, {_width, 22}, 18.0f, Palette::TEXT);
+Engine::UIText& Heading(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
+                        float _width, std::string_view _key) {
+    Engine::UIText& text =
+        InfoPanelDraw::Label(_parent, _name, _position, {_width, 22}, 18.0f, Palette::TEXT);
     text.SetText(i18n::t(_key));
     return text;
 }
 
-Engine::UIText& Small(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position, Engine::Vector2 _size,
-                      Engine::Color _color = Palette::SECONDARY) {
+Engine::UIText& Small(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
+                      Engine::Vector2 _size, Engine::Color _color = Palette::SECONDARY) {
     Engine::UIText& text = InfoPanelDraw::Label(_parent, _name, _position, _size, 14.0f, _color);
     text.EditSettings().wrap = true;
     return text;
 }
 
-UI::GenericButton& Button(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position, Engine::Vector2 _size,
-                          std::string_view _key) {
+UI::GenericButton& Button(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
+                          Engine::Vector2 _size, std::string_view _key) {
     Engine::GameObject& slot = InfoPanelDraw::TopLeft(_parent, _name + "Slot", _position, _size);
     return B::TextButton(slot, _name, _size, {0, 0}, i18n::t(_key), B::BODY_SIZE);
 }
 
-void React(UI::InputContext& _context, UI::InputActionName _action, std::function<void()> _do, std::vector<Engine::Subscription>& _keep) {
+void React(UI::InputContext& _context, UI::InputActionName _action, std::function<void()> _do,
+           std::vector<Engine::Subscription>& _keep) {
     UI::InputReaction reaction;
     reaction.actionName = _action;
     reaction.reactionEvent = std::make_shared<Engine::Event<>>();
@@ -82,7 +84,8 @@ void React(UI::InputContext& _context, UI::InputActionName _action, std::functio
     _context.RefreshReactionsList();
 }
 
-Engine::Toggle& DifficultyToggle(Engine::GameObject& _parent, const std::string& _name, float _x, std::string_view _key) {
+Engine::Toggle& DifficultyToggle(Engine::GameObject& _parent, const std::string& _name, float _x,
+                                 std::string_view _key) {
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, _name, {_x, 24}, {112, 36});
     Engine::UIImage& border = WidgetKit::Image(root, Palette::BORDER, true);
     WidgetKit::Image(WidgetKit::Fill(root, "Inner", 1.0f), Palette::PANEL);
@@ -107,7 +110,9 @@ void RunCustomizationController::Build() {
     Engine::GameObject& underlay = WidgetKit::Fill(canvas, "PopupUnderlay");
     WidgetKit::Image(underlay, {0.0f, 0.0f, 0.0f, 0.0f}, true);
     RunCustomizationPopupUnderlay& popupUnderlay = underlay.AddComponent<RunCustomizationPopupUnderlay>();
-    popupUnderlay.isInspectableElement = [](Engine::GameObject& _object) { return IsInspectableElement(_object); };
+    popupUnderlay.isInspectableElement = [](Engine::GameObject& _object) {
+        return IsInspectableElement(_object);
+    };
     buildSubscriptions.push_back(popupUnderlay.onClick.Subscribe([this] { UnselectInspectableElement(); }));
     hoverUnderlay = &underlay;
     BuildShipWindow(canvas);
@@ -122,14 +127,18 @@ void RunCustomizationController::Build() {
 void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     Engine::GameObject& title = InfoPanelDraw::TopLeft(_canvas, "ShipTitle", {WINDOW_X, 16}, {860, 44});
     shipSelectionTitleContainer = &title;
-    shipSelectionTitleText = &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
-    Engine::GameObject& window = Window(_canvas, "ShipWindow", {WINDOW_X, WINDOW_Y}, {860, 632}, shipSelectionWindow);
+    shipSelectionTitleText =
+        &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
+    Engine::GameObject& window =
+        Window(_canvas, "ShipWindow", {WINDOW_X, WINDOW_Y}, {860, 632}, shipSelectionWindow);
     WidgetKit::Image(window, Palette::WithAlpha(Palette::PANEL, 0.6f));
     // The battleship list.
     Heading(window, "BattleshipsTitle", {8, 8}, 160, "velx.ui.custo.battleships");
-    battleshipCounter = &InfoPanelDraw::Label(window, "BattleshipCounter", {170, 10}, {80, 20}, 14.0f, Palette::SECONDARY);
+    battleshipCounter =
+        &InfoPanelDraw::Label(window, "BattleshipCounter", {170, 10}, {80, 20}, 14.0f, Palette::SECONDARY);
     Engine::GameObject& newBattleship =
-        InfoPanelDraw::Badge(window, "NewBattleship", {8, 600}, {240, 24}, i18n::t("velx.ui.custo.newBattleship"), Palette::Colors().DefaultWarning());
+        InfoPanelDraw::Badge(window, "NewBattleship", {8, 600}, {240, 24},
+                             i18n::t("velx.ui.custo.newBattleship"), Palette::Colors().DefaultWarning());
     newBattleship.SetActive(false);
     newBattleshipAvailableContainer = &newBattleship;
     Engine::GameObject& list = InfoPanelDraw::TopLeft(window, "BattleshipList", {8, 36}, {248, 560});
@@ -137,24 +146,29 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     battleshipsList.clear();
     for (std::size_t i = 0; i < battleshipIds.size(); ++i) {
         const float y = (BattleshipButtonUI::HEIGHT_WITH_BADGES + 8.0f) * static_cast<float>(i);
-        BattleshipButtonUI& button = BattleshipButtonUI::Create(list, battleshipIds[i], {0, y}, static_cast<int>(i));
+        BattleshipButtonUI& button =
+            BattleshipButtonUI::Create(list, battleshipIds[i], {0, y}, static_cast<int>(i));
         button.showBattleshipBadges = showBattleshipBadges;
         battleshipsList.emplace_back(&button);
     }
     // The details: units on the left, systems and resources on the right, upgrades below.
     Engine::GameObject& details = InfoPanelDraw::TopLeft(window, "Details", {272, 8}, {580, 616});
     Heading(details, "SquadronsTitle", {0, 0}, 200, "velx.ui.custo.squadrons");
-    squadronsCountText = &InfoPanelDraw::Label(details, "SquadronsCount", {240, 2}, {40, 20}, 14.0f, Palette::SECONDARY);
+    squadronsCountText =
+        &InfoPanelDraw::Label(details, "SquadronsCount", {240, 2}, {40, 20}, 14.0f, Palette::SECONDARY);
     Engine::GameObject& units = InfoPanelDraw::TopLeft(details, "Units", {0, 26}, {280, 330});
     squadronsHolder = &InfoPanelDraw::TopLeft(units, "Squadrons", {0, 0}, {280, 104});
     Heading(units, "WeaponsTitle", {0, 112}, 200, "velx.ui.custo.weapons");
-    weaponsCountText = &InfoPanelDraw::Label(units, "WeaponsCount", {240, 114}, {40, 20}, 14.0f, Palette::SECONDARY);
+    weaponsCountText =
+        &InfoPanelDraw::Label(units, "WeaponsCount", {240, 114}, {40, 20}, 14.0f, Palette::SECONDARY);
     weaponsHolder = &InfoPanelDraw::TopLeft(units, "Weapons", {0, 138}, {280, 104});
     Heading(units, "OfficersTitle", {0, 250}, 200, "velx.ui.custo.officers");
-    officersCountText = &InfoPanelDraw::Label(units, "OfficersCount", {240, 252}, {40, 20}, 14.0f, Palette::SECONDARY);
+    officersCountText =
+        &InfoPanelDraw::Label(units, "OfficersCount", {240, 252}, {40, 20}, 14.0f, Palette::SECONDARY);
     officerHolder = &InfoPanelDraw::TopLeft(units, "Officers", {0, 276}, {280, 54});
     Engine::GameObject& prototype = InfoPanelDraw::TopLeft(details, "PrototypeLegend", {296, 300}, {280, 40});
-    Small(prototype, "Text", {0, 0}, {280, 40}, Palette::Colors().DefaultWarning()).SetText(i18n::t("velx.ui.custo.prototype"));
+    Small(prototype, "Text", {0, 0}, {280, 40}, Palette::Colors().DefaultWarning())
+        .SetText(i18n::t("velx.ui.custo.prototype"));
     prototype.SetActive(false);
     prototypeLegend = &prototype;
     mutatorUi = &InfoPanels::MutatorUI::Create(details, "Mutator", {296, 0}, false);
@@ -172,42 +186,51 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     const char* names[] = {"velx.ui.custo.fuel", "velx.ui.custo.commandos", "velx.ui.custo.scrap"};
     Engine::ObjectHandle<Engine::UIText>* values[] = {&neoNInfo, &commandoInfo, &scrapInfo};
     for (int i = 0; i < 3; ++i) {
-        InfoPanelDraw::Label(resources, "Name", {0, 28.0f + 24.0f * i}, {180, 20}, 14.0f, Palette::SECONDARY).SetText(i18n::t(names[i]));
-        *values[i] = &InfoPanelDraw::Label(resources, "Value", {200, 28.0f + 24.0f * i}, {80, 20}, 14.0f, Palette::TEXT,
-                                           Engine::TextAlignment::Right);
+        InfoPanelDraw::Label(resources, "Name", {0, 28.0f + 24.0f * i}, {180, 20}, 14.0f, Palette::SECONDARY)
+            .SetText(i18n::t(names[i]));
+        *values[i] = &InfoPanelDraw::Label(resources, "Value", {200, 28.0f + 24.0f * i}, {80, 20}, 14.0f,
+                                           Palette::TEXT, Engine::TextAlignment::Right);
     }
     Heading(details, "UpgradesTitle", {0, 362}, 200, "velx.ui.custo.upgrades");
     InfoPanels::UpgradeListUI& upgrades = InfoPanels::UpgradeListUI::Create(details, {0, 388}, 136.0f);
     upgradeListUI = &upgrades;
     upgradeDescriptionGroup = upgrades.descriptionGroup;
     // The panel that opens the officer window.
-    Engine::GameObject& toggle = Window(_canvas, "OfficersToggle", {RIGHT_X, WINDOW_Y}, {RIGHT_WIDTH, 200}, officersSelectionToggleWindow);
+    Engine::GameObject& toggle = Window(_canvas, "OfficersToggle", {RIGHT_X, WINDOW_Y}, {RIGHT_WIDTH, 200},
+                                        officersSelectionToggleWindow);
     selectedOfficersBackground = &WidgetKit::Image(toggle, Palette::WithAlpha(Palette::WARNING, 0.18f));
     WidgetKit::Image(WidgetKit::Fill(toggle, "Inner", 1.0f), Palette::PANEL);
     Heading(toggle, "Title", {16, 12}, RIGHT_WIDTH - 32, "velx.ui.custo.officers");
     unselectedOfficersMessage = &Small(toggle, "Message", {16, 44}, {RIGHT_WIDTH - 32, 44}, Palette::TEXT);
     Engine::GameObject& choose = InfoPanelDraw::TopLeft(toggle, "Choose", {16, 120}, {RIGHT_WIDTH - 32, 48});
     chooseOfficerButtonContainer = &choose;
-    chooseOfficerButton = &Button(choose, "ChooseOfficers", {0, 0}, {RIGHT_WIDTH - 32, 44}, "velx.ui.custo.chooseOfficers");
-    buildSubscriptions.push_back(chooseOfficerButton.Get()->onClick.Subscribe([this] { ShowOfficerSelectionWindow(); }));
-    UI::GenericButton& change = Button(toggle, "ChangeOfficers", {16, 120}, {RIGHT_WIDTH - 32, 44}, "velx.ui.custo.changeOfficers");
+    chooseOfficerButton =
+        &Button(choose, "ChooseOfficers", {0, 0}, {RIGHT_WIDTH - 32, 44}, "velx.ui.custo.chooseOfficers");
+    buildSubscriptions.push_back(
+        chooseOfficerButton.Get()->onClick.Subscribe([this] { ShowOfficerSelectionWindow(); }));
+    UI::GenericButton& change =
+        Button(toggle, "ChangeOfficers", {16, 120}, {RIGHT_WIDTH - 32, 44}, "velx.ui.custo.changeOfficers");
     changeOfficerButton = &change.gameObject().Parent()->transform().gameObject();
     buildSubscriptions.push_back(change.onClick.Subscribe([this] { ShowOfficerSelectionWindow(); }));
     // The preview of the chosen battleship, on the officer window.
-    Engine::GameObject& preview = Window(_canvas, "BattleshipPreview", {RIGHT_X + 52, WINDOW_Y}, {248, 200}, battleshipPreview);
+    Engine::GameObject& preview =
+        Window(_canvas, "BattleshipPreview", {RIGHT_X + 52, WINDOW_Y}, {248, 200}, battleshipPreview);
     battleshipPreviewHolder = &InfoPanelDraw::TopLeft(preview, "Holder", {0, 0}, {248, 140});
 }
 
 void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas) {
     Engine::GameObject& title = InfoPanelDraw::TopLeft(_canvas, "OfficerTitle", {WINDOW_X, 16}, {860, 44});
     officerSelectionTitleContainer = &title;
-    officerSelectionTitleText = &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
-    Engine::GameObject& window = Window(_canvas, "OfficerWindow", {WINDOW_X, WINDOW_Y}, {860, 632}, officerSelectionWindow);
+    officerSelectionTitleText =
+        &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
+    Engine::GameObject& window =
+        Window(_canvas, "OfficerWindow", {WINDOW_X, WINDOW_Y}, {860, 632}, officerSelectionWindow);
     WidgetKit::Image(window, Palette::WithAlpha(Palette::PANEL, 0.6f));
     Heading(window, "RosterTitle", {8, 8}, 400, "velx.ui.custo.roster");
     Engine::GameObject& roster = InfoPanelDraw::TopLeft(window, "Roster", {8, 32}, {672, 260});
     officerButtonContainer = &roster;
-    for (int i = 0; i < 4; ++i) OfficerSelectionButton::Create(roster, "Officer" + std::to_string(i), {168.0f * i, 0});
+    for (int i = 0; i < 4; ++i)
+        OfficerSelectionButton::Create(roster, "Officer" + std::to_string(i), {168.0f * i, 0});
     Heading(window, "SpecialTitle", {688, 8}, 160, "velx.ui.custo.special");
     Engine::GameObject& special = InfoPanelDraw::TopLeft(window, "Special", {688, 32}, {164, 260});
     WidgetKit::Image(special, Palette::WithAlpha(Palette::PANEL, 0.8f));
@@ -224,10 +247,12 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
     Engine::UIText& noneUnlock = Small(special, "NoneUnlock", {8, 100}, {148, 80}, Palette::TEXT);
     noneUnlock.SetText(i18n::t("velx.ui.custo.special.noneUnlock"));
     specialOfficerNoneUnlock = &noneUnlock.gameObject();
-    warningOfficerSelection = &Small(window, "Warning", {8, 298}, {500, 20}, Palette::Colors().DefaultWarning());
+    warningOfficerSelection =
+        &Small(window, "Warning", {8, 298}, {500, 20}, Palette::Colors().DefaultWarning());
     // The legends: rooms boosted, then skills.
     Engine::GameObject& abilities = InfoPanelDraw::TopLeft(window, "AbilityLegend", {8, 322}, {844, 24});
-    InfoPanelDraw::Label(abilities, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY).SetText(i18n::t("velx.ui.custo.legend.abilities"));
+    InfoPanelDraw::Label(abilities, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY)
+        .SetText(i18n::t("velx.ui.custo.legend.abilities"));
     abilityLegend = &abilities.AddComponent<AbilityLegend>();
     const std::pair<PlayerStatus::BattleshipRoom, const char*> rooms[] = {
         {PlayerStatus::BattleshipRoom::Hull, "velx.ui.custo.legend.hull"},
@@ -235,7 +260,8 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
         {PlayerStatus::BattleshipRoom::Weapons, "velx.ui.custo.legend.weapons"},
         {PlayerStatus::BattleshipRoom::All, "velx.ui.custo.legend.all"}};
     for (int i = 0; i < 4; ++i) {
-        Engine::GameObject& tabObject = InfoPanelDraw::TopLeft(abilities, "Tab", {160.0f + 112.0f * i, 0}, {104, 24});
+        Engine::GameObject& tabObject =
+            InfoPanelDraw::TopLeft(abilities, "Tab", {160.0f + 112.0f * i, 0}, {104, 24});
         AbilityTab& tab = tabObject.AddComponent<AbilityTab>();
         tab.room = rooms[i].first;
         tab.initialColor = Palette::WithAlpha(Palette::PANEL, 1.0f);
@@ -244,45 +270,56 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
         tab.image = &WidgetKit::Image(tabObject, tab.initialColor);
         WidgetKit::Text(WidgetKit::Fill(tabObject, "Label"), i18n::t(rooms[i].second), 14.0f, Palette::TEXT);
     }
-    Engine::UIImage& warningMark = WidgetKit::Image(InfoPanelDraw::TopLeft(abilities, "Overlap", {614, 4}, {16, 16}), Palette::Colors().DefaultWarning());
+    Engine::UIImage& warningMark = WidgetKit::Image(
+        InfoPanelDraw::TopLeft(abilities, "Overlap", {614, 4}, {16, 16}), Palette::Colors().DefaultWarning());
     warningMark.gameObject().SetActive(false);
     abilitySkillButtonWarning = &warningMark;
     abilities.GetComponent<AbilityLegend>()->CollectTabs();
     Engine::GameObject& skills = InfoPanelDraw::TopLeft(window, "SkillLegend", {8, 352}, {844, 24});
-    InfoPanelDraw::Label(skills, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY).SetText(i18n::t("velx.ui.custo.legend.skills"));
+    InfoPanelDraw::Label(skills, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY)
+        .SetText(i18n::t("velx.ui.custo.legend.skills"));
     skillLegend = &skills.AddComponent<SkillLegend>();
     const auto& allSkills = Expedition::SkillsAndJobs::allSkills;
     for (std::size_t i = 0; i < allSkills.size(); ++i) {
-        Engine::GameObject& tabObject = InfoPanelDraw::TopLeft(skills, "Tab", {160.0f + 76.0f * i, 0}, {72, 24});
+        Engine::GameObject& tabObject =
+            InfoPanelDraw::TopLeft(skills, "Tab", {160.0f + 76.0f * i, 0}, {72, 24});
         SkillTab& tab = tabObject.AddComponent<SkillTab>();
         tab.skill = allSkills[i];
         tab.initialColor = Palette::WithAlpha(Palette::PANEL, 1.0f);
         tab.multipleOfficersColor = {0.55f, 0.36f, 0.0f, 1.0f};
         tab.singleOfficerColor = {0.1f, 0.32f, 0.55f, 1.0f};
         tab.image = &WidgetKit::Image(tabObject, tab.initialColor);
-        Engine::UIText& label = WidgetKit::Text(WidgetKit::Fill(tabObject, "Label"), Expedition::SkillsAndJobs::GetI18nName(allSkills[i]), 14.0f, Palette::TEXT);
+        Engine::UIText& label =
+            WidgetKit::Text(WidgetKit::Fill(tabObject, "Label"),
+                            Expedition::SkillsAndJobs::GetI18nName(allSkills[i]), 14.0f, Palette::TEXT);
         label.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     }
     skills.GetComponent<SkillLegend>()->CollectTabs();
     // The DNA list.
     unlockableCloneTitle = &Heading(window, "DnaTitle", {8, 384}, 140, "velx.ui.custo.dna.title");
-    unlockableCloneCounter = &InfoPanelDraw::Label(window, "DnaCounter", {150, 386}, {80, 20}, 14.0f, Palette::SECONDARY);
-    unlockableOfficersMessage = &InfoPanelDraw::Label(window, "DnaMessage", {240, 386}, {612, 20}, 14.0f, Palette::TEXT);
+    unlockableCloneCounter =
+        &InfoPanelDraw::Label(window, "DnaCounter", {150, 386}, {80, 20}, 14.0f, Palette::SECONDARY);
+    unlockableOfficersMessage =
+        &InfoPanelDraw::Label(window, "DnaMessage", {240, 386}, {612, 20}, 14.0f, Palette::TEXT);
     unlockableOfficersMessage.Get()->color.a = 0.0f;
     Engine::GameObject& dna = InfoPanelDraw::TopLeft(window, "Dna", {8, 410}, {846, 236});
     unlockableOfficersContainer = &dna;
-    for (int i = 0; i < dnaEntryCount; ++i) OfficerLockableUI::Create(dna, {static_cast<float>(i % 9) * 94.0f, static_cast<float>(i / 9) * 112.0f});
+    for (int i = 0; i < dnaEntryCount; ++i)
+        OfficerLockableUI::Create(dna,
+                                  {static_cast<float>(i % 9) * 94.0f, static_cast<float>(i / 9) * 112.0f});
 }
 
 void RunCustomizationController::BuildStartPanel(Engine::GameObject& _canvas) {
-    Engine::GameObject& panel = InfoPanelDraw::TopLeft(_canvas, "StartPanel", {RIGHT_X, 400}, {RIGHT_WIDTH, 304});
+    Engine::GameObject& panel =
+        InfoPanelDraw::TopLeft(_canvas, "StartPanel", {RIGHT_X, 400}, {RIGHT_WIDTH, 304});
     panel.AddComponent<Engine::CanvasGroup>();
     startPanel = &panel.AddComponent<UI::UIGroupManager>();
     WidgetKit::Image(panel, Palette::BORDER);
     WidgetKit::Image(WidgetKit::Fill(panel, "Inner", 1.0f), Palette::PANEL);
     Engine::GameObject& difficulty = InfoPanelDraw::TopLeft(panel, "Difficulty", {0, 8}, {RIGHT_WIDTH, 64});
     difficulty.AddComponent<Engine::CanvasGroup>();
-    InfoPanelDraw::Label(difficulty, "Title", {16, 0}, {RIGHT_WIDTH - 32, 20}, 14.0f, Palette::SECONDARY).SetText(i18n::t("velx.difficulty"));
+    InfoPanelDraw::Label(difficulty, "Title", {16, 0}, {RIGHT_WIDTH - 32, 20}, 14.0f, Palette::SECONDARY)
+        .SetText(i18n::t("velx.difficulty"));
     DifficultyController& controller = difficulty.AddComponent<DifficultyController>();
     controller.easyToggle = &DifficultyToggle(difficulty, "Easy", 16, "velx.difficulty.easy");
     controller.normalToggle = &DifficultyToggle(difficulty, "Normal", 120, "velx.difficulty.normal");
@@ -290,12 +327,15 @@ void RunCustomizationController::BuildStartPanel(Engine::GameObject& _canvas) {
     difficultyController = &controller;
     Engine::UIText& warning = Small(panel, "GlobalWarning", {16, 88}, {RIGHT_WIDTH - 32, 40}, Palette::TEXT);
     globalWarningMessage = &warning;
-    UI::GenericButton& start = Button(panel, "Start", {16, 136}, {RIGHT_WIDTH - 32, 48}, "velx.ui.custo.start");
+    UI::GenericButton& start =
+        Button(panel, "Start", {16, 136}, {RIGHT_WIDTH - 32, 48}, "velx.ui.custo.start");
     startGameButton = &start;
     buildSubscriptions.push_back(start.onClick.Subscribe([this] { ButtonClickLaunchRun(); }));
-    UI::GenericButton& back = Button(panel, "BackToShips", {16, 192}, {RIGHT_WIDTH - 32, 40}, "velx.ui.custo.back");
+    UI::GenericButton& back =
+        Button(panel, "BackToShips", {16, 192}, {RIGHT_WIDTH - 32, 40}, "velx.ui.custo.back");
     buildSubscriptions.push_back(back.onClick.Subscribe([this] { ShowShipSelectionWindow(); }));
-    UI::GenericButton& menu = Button(panel, "MainMenu", {16, 244}, {RIGHT_WIDTH - 32, 40}, "velx.ui.custo.menu");
+    UI::GenericButton& menu =
+        Button(panel, "MainMenu", {16, 244}, {RIGHT_WIDTH - 32, 40}, "velx.ui.custo.menu");
     buildSubscriptions.push_back(menu.onClick.Subscribe([this] { ReturnToMainMenu(); }));
 }
 
@@ -308,29 +348,51 @@ void RunCustomizationController::BuildInputContexts(Engine::GameObject& _canvas)
     };
     UI::InputContext& ships = contextOn(shipSelectionWindow.Get());
     battleshipSelectionInputContext = &ships;
-    React(ships, UI::InputActionName::Back, [this] { ReturnToMainMenu(); }, buildSubscriptions);
-    React(ships, UI::InputActionName::Action1, [this] { ShowOfficerSelectionWindow(); }, buildSubscriptions);
-    React(ships, UI::InputActionName::Action2, [this] { ButtonClickLaunchRun(); }, buildSubscriptions);
-    React(ships, UI::InputActionName::RightShoulder1, [this] { NextDifficultyFromPad(); }, buildSubscriptions);
-    React(ships, UI::InputActionName::LeftShoulder1, [this] { PrevDifficultyFromPad(); }, buildSubscriptions);
-    React(ships, UI::InputActionName::DPadRight, [this] { OnBrowseBattleshipDetailsFromInput(); }, buildSubscriptions);
+    React(
+        ships, UI::InputActionName::Back, [this] { ReturnToMainMenu(); }, buildSubscriptions);
+    React(
+        ships, UI::InputActionName::Action1, [this] { ShowOfficerSelectionWindow(); }, buildSubscriptions);
+    React(
+        ships, UI::InputActionName::Action2, [this] { ButtonClickLaunchRun(); }, buildSubscriptions);
+    React(
+        ships, UI::InputActionName::RightShoulder1, [this] { NextDifficultyFromPad(); }, buildSubscriptions);
+    React(
+        ships, UI::InputActionName::LeftShoulder1, [this] { PrevDifficultyFromPad(); }, buildSubscriptions);
+    React(
+        ships, UI::InputActionName::DPadRight, [this] { OnBrowseBattleshipDetailsFromInput(); },
+        buildSubscriptions);
     UI::InputContext& officers = contextOn(officerSelectionWindow.Get());
     officerSelectionInputContext = &officers;
-    React(officers, UI::InputActionName::Back, [this] { ShowShipSelectionWindow(); }, buildSubscriptions);
-    React(officers, UI::InputActionName::Action1, [this] { ToggleCurrentOfficerInfo(); }, buildSubscriptions);
-    React(officers, UI::InputActionName::Action2, [this] { ButtonClickLaunchRun(); }, buildSubscriptions);
-    React(officers, UI::InputActionName::RightShoulder1, [this] { NextDifficultyFromPad(); }, buildSubscriptions);
-    React(officers, UI::InputActionName::LeftShoulder1, [this] { PrevDifficultyFromPad(); }, buildSubscriptions);
-    React(officers, UI::InputActionName::RStickUp, [this] { OnScrollCurrentOfficerInfoFromInput(-1); }, buildSubscriptions);
-    React(officers, UI::InputActionName::RStickDown, [this] { OnScrollCurrentOfficerInfoFromInput(1); }, buildSubscriptions);
-    Engine::GameObject* details = upgradeListUI.Get() != nullptr ? upgradeListUI.Get()->gameObject().Parent() : nullptr;
+    React(
+        officers, UI::InputActionName::Back, [this] { ShowShipSelectionWindow(); }, buildSubscriptions);
+    React(
+        officers, UI::InputActionName::Action1, [this] { ToggleCurrentOfficerInfo(); }, buildSubscriptions);
+    React(
+        officers, UI::InputActionName::Action2, [this] { ButtonClickLaunchRun(); }, buildSubscriptions);
+    React(
+        officers, UI::InputActionName::RightShoulder1, [this] { NextDifficultyFromPad(); },
+        buildSubscriptions);
+    React(
+        officers, UI::InputActionName::LeftShoulder1, [this] { PrevDifficultyFromPad(); },
+        buildSubscriptions);
+    React(
+        officers, UI::InputActionName::RStickUp, [this] { OnScrollCurrentOfficerInfoFromInput(-1); },
+        buildSubscriptions);
+    React(
+        officers, UI::InputActionName::RStickDown, [this] { OnScrollCurrentOfficerInfoFromInput(1); },
+        buildSubscriptions);
+    Engine::GameObject* details =
+        upgradeListUI.Get() != nullptr ? upgradeListUI.Get()->gameObject().Parent() : nullptr;
     if (details != nullptr) {
         UI::InputContext& browse = details->AddComponent<UI::InputContext>();
         browse.SetEnabled(false);
         browse.priority = 1;
         battleshipDetailInputContext = &browse;
-        React(browse, UI::InputActionName::Back, [this] { OnBackToBattleshipSelectionFromInput(); }, buildSubscriptions);
-        React(browse, UI::InputActionName::Action2, [this] { ButtonClickLaunchRun(); }, buildSubscriptions);
+        React(
+            browse, UI::InputActionName::Back, [this] { OnBackToBattleshipSelectionFromInput(); },
+            buildSubscriptions);
+        React(
+            browse, UI::InputActionName::Action2, [this] { ButtonClickLaunchRun(); }, buildSubscriptions);
     }
 }
 
@@ -344,8 +406,10 @@ void RunCustomizationController::Read(Engine::FieldReader& _fields) {
         } else {
             battleshipIds.clear();
             for (const Engine::Json& id : *ids) {
-                if (id.is_string()) battleshipIds.push_back(id.get<std::string>());
-                else _fields.Report("battleshipIds: every entry must be an id");
+                if (id.is_string())
+                    battleshipIds.push_back(id.get<std::string>());
+                else
+                    _fields.Report("battleshipIds: every entry must be an id");
             }
         }
     }

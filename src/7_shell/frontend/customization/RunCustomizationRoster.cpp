@@ -39,7 +39,8 @@ constexpr int DRAWS_PER_SLOT = 15;
 
 // A database definition seen through the shared handle the screen keeps for every officer.
 std::shared_ptr<Fight::OfficerDefinition> Unowned(const Fight::OfficerDefinition* _definition) {
-    return std::shared_ptr<Fight::OfficerDefinition>(std::shared_ptr<void>(), const_cast<Fight::OfficerDefinition*>(_definition));
+    return std::shared_ptr<Fight::OfficerDefinition>(std::shared_ptr<void>(),
+                                                     const_cast<Fight::OfficerDefinition*>(_definition));
 }
 
 const Fight::OfficerDefinition* OfficerById(std::string_view _id) {
@@ -51,7 +52,8 @@ int RosterCount() {
     return configuration != nullptr ? configuration->OfficerConfiguration().OfficerRosterCount() : 4;
 }
 
-Engine::TweenHandle TextAlpha(const Engine::ObjectHandle<Engine::UIText>& _text, float _alpha, float _duration) {
+Engine::TweenHandle TextAlpha(const Engine::ObjectHandle<Engine::UIText>& _text, float _alpha,
+                              float _duration) {
     Engine::ObjectHandle<Engine::UIText> text = _text;
     return Engine::Tweens::To([text] { return text.Get() != nullptr ? text.Get()->color.a : 0.0f; },
                               [text](float _a) {
@@ -83,8 +85,10 @@ void RunCustomizationController::DealWithRecentlyUnlockedOfficers() {
 void RunCustomizationController::CreateAndFillRosters() {
     SaveState* profile = GameState::CurrentSaveState();
     if (profile == nullptr) return;
-    if (profile->OfficerStartingRoster().empty()) CreateOfficerRoster();
-    else CreateOfficerRosterFromData();
+    if (profile->OfficerStartingRoster().empty())
+        CreateOfficerRoster();
+    else
+        CreateOfficerRosterFromData();
     CreateSpecialOfficerRoster();
     FillOfficerSlots();
     FillSpecialOfficerSlot();
@@ -94,7 +98,8 @@ void RunCustomizationController::CreateAndFillRosters() {
                          std::to_string(Core::UNLOCKABLE_OFFICERS.size()) + ")");
 }
 
-std::string RunCustomizationController::GetGenericSoloOfficerFilter(int _launchCount, Difficulty _difficulty) {
+std::string RunCustomizationController::GetGenericSoloOfficerFilter(int _launchCount,
+                                                                    Difficulty _difficulty) {
     const int threshold = _difficulty == Difficulty::Easy ? 4 : 2;
     if (_launchCount > threshold) return "tier=1 && !special";
     return "tier=1 && special=with-ability && ability-complexity=simple";
@@ -107,10 +112,12 @@ std::string RunCustomizationController::GetGenericSoloOfficerFilter() const {
                                        run != nullptr ? run->CurrentDifficulty() : Difficulty::Normal);
 }
 
-std::shared_ptr<Fight::OfficerDefinition> RunCustomizationController::DrawRosterOfficer(Tools::TagFilter* _filter) {
+std::shared_ptr<Fight::OfficerDefinition> RunCustomizationController::DrawRosterOfficer(
+    Tools::TagFilter* _filter) {
     RunState* run = GameState::CurrentRunState();
     if (run == nullptr || !randomizer) return nullptr;
-    const Fight::OfficerDefinition* picked = run->Picks().GetOfficerDefinitionFromFilter(_filter, *randomizer, true);
+    const Fight::OfficerDefinition* picked =
+        run->Picks().GetOfficerDefinitionFromFilter(_filter, *randomizer, true);
     if (picked == nullptr) return nullptr;
     if (!picked->IsProcedural()) return Unowned(picked);
     return picked->CreateRandomOfficerDefinition(randomizer->IntValue());
@@ -169,8 +176,10 @@ void RunCustomizationController::CreateOfficerRosterFromData() {
             CreateOfficerRoster();
             return;
         }
-        if (definition->IsProcedural()) selectableOfficers.push_back(definition->CreateRandomOfficerDefinition(entry.seed));
-        else selectableOfficers.push_back(Unowned(definition));
+        if (definition->IsProcedural())
+            selectableOfficers.push_back(definition->CreateRandomOfficerDefinition(entry.seed));
+        else
+            selectableOfficers.push_back(Unowned(definition));
     }
 }
 
@@ -203,7 +212,8 @@ void RunCustomizationController::FillOfficerSlots() {
     for (const auto& officer : selectableOfficers) {
         if (officer->IsUnlockable()) continue;
         Engine::GameObject* child = container->GetChild(slot++);
-        OfficerSelectionButton* button = child != nullptr ? child->GetComponent<OfficerSelectionButton>() : nullptr;
+        OfficerSelectionButton* button =
+            child != nullptr ? child->GetComponent<OfficerSelectionButton>() : nullptr;
         if (button == nullptr) {
             Engine::PlatformLog::Assert("The roster has no button left for " + officer->Id());
             continue;
@@ -221,7 +231,8 @@ void RunCustomizationController::FillSpecialOfficerSlot() {
     if (container != nullptr) {
         for (const auto& officer : selectableOfficers) {
             if (officer->IsProcedural()) continue;
-            OfficerSelectionButton& button = OfficerSelectionButton::Create(*container, "Special-" + officer->Id(), {0, 0});
+            OfficerSelectionButton& button =
+                OfficerSelectionButton::Create(*container, "Special-" + officer->Id(), {0, 0});
             button.Init(officer);
             SubscribeOfficerButton(button);
             button.gameObject().SetActive(false);
@@ -253,8 +264,10 @@ void RunCustomizationController::FillDNAList() {
         DnaKey item{std::string(key), std::numeric_limits<std::int64_t>::min(), false, {}};
         Engine::DateTime at;
         if (profile->UnlocksModel().TryGetUnlockAt(key, at)) item.unlockedAt = at.UtcTicks();
-        if (const Fight::OfficerDefinition* definition = OfficerById(key.substr(std::string_view("officer-").size()))) {
-            item.lateFaction = definition->HasTag(Tools::Tag("faction=phalanx")) || definition->HasTag(Tools::Tag("faction=pragmah"));
+        if (const Fight::OfficerDefinition* definition =
+                OfficerById(key.substr(std::string_view("officer-").size()))) {
+            item.lateFaction = definition->HasTag(Tools::Tag("faction=phalanx")) ||
+                               definition->HasTag(Tools::Tag("faction=pragmah"));
             item.faction = definition->GetTagValue(Tools::Tag("faction")).value_or("");
         }
         keys.push_back(std::move(item));
@@ -280,19 +293,24 @@ void RunCustomizationController::FillDNAList() {
         const bool ready = std::any_of(selectableOfficers.begin(), selectableOfficers.end(),
                                        [&id](const auto& _officer) { return _officer->Id() == id; });
         entry->SetReady(ready);
-        lockableSubscriptions.push_back(entry->OnHovered.Subscribe([this](bool _hovered, const std::string& _message, OfficerLockableUI& _entry) {
-            OnOfficerLockableHoveredCb(_hovered, _message, _entry);
-        }));
-        lockableSubscriptions.push_back(entry->OnClicked.Subscribe([this](OfficerLockableUI& _entry) { OnOfficerLockableClickedCb(_entry); }));
+        lockableSubscriptions.push_back(entry->OnHovered.Subscribe(
+            [this](bool _hovered, const std::string& _message, OfficerLockableUI& _entry) {
+                OnOfficerLockableHoveredCb(_hovered, _message, _entry);
+            }));
+        lockableSubscriptions.push_back(entry->OnClicked.Subscribe(
+            [this](OfficerLockableUI& _entry) { OnOfficerLockableClickedCb(_entry); }));
     }
 }
 
-// --- Selection ---------------------------------------------------------------------------------------------------
+// --- Selection
+// ---------------------------------------------------------------------------------------------------
 
 void RunCustomizationController::OnOfficerSelectedCallBack(const Fight::OfficerDefinition& _definition) {
     if (_definition.IsUnlockable())
         for (const auto& handle : unlockableOfficers)
-            if (OfficerLockableUI* entry = handle.Get(); entry != nullptr && entry->OfficerId() == _definition.Id()) entry->Select();
+            if (OfficerLockableUI* entry = handle.Get();
+                entry != nullptr && entry->OfficerId() == _definition.Id())
+                entry->Select();
     for (const auto& officer : selectableOfficers) {
         if (officer.get() == &_definition) {
             selectedOfficers.push_back(officer);
@@ -307,20 +325,23 @@ void RunCustomizationController::OnOfficerDeselectedCallback(const Fight::Office
     if (_definition.IsUnlockable())
         for (const auto& handle : unlockableOfficers)
             if (OfficerLockableUI* entry = handle.Get()) entry->Unselect();
-    std::erase_if(selectedOfficers, [&_definition](const auto& _officer) { return _officer.get() == &_definition; });
+    std::erase_if(selectedOfficers,
+                  [&_definition](const auto& _officer) { return _officer.get() == &_definition; });
     UpdateStartStatus();
     RefreshOfficerUINavigation();
 }
 
 void RunCustomizationController::OnOfficerLockableClickedCb(OfficerLockableUI& _lockable) {
     if (!_lockable.IsUnlocked() || !_lockable.IsAvailable()) {
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Action_Impossible_Gen);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::UI_Action_Impossible_Gen);
         return;
     }
     for (const auto& handle : officersButtons) {
         OfficerSelectionButton* button = handle.Get();
         const Fight::OfficerDefinition* officer = button != nullptr ? button->OfficerDefinition() : nullptr;
-        if (officer == nullptr || !officer->IsUnlockable() || officer->Id() == _lockable.OfficerId()) continue;
+        if (officer == nullptr || !officer->IsUnlockable() || officer->Id() == _lockable.OfficerId())
+            continue;
         if (button->ButtonState() == OfficerSelectionState::selected) button->Deselect(true);
         button->gameObject().SetActive(false);
     }
@@ -339,7 +360,8 @@ void RunCustomizationController::OnOfficerLockableClickedCb(OfficerLockableUI& _
         break;
     }
     for (const auto& handle : unlockableOfficers)
-        if (OfficerLockableUI* entry = handle.Get(); entry != nullptr && entry != &_lockable) entry->Unselect();
+        if (OfficerLockableUI* entry = handle.Get(); entry != nullptr && entry != &_lockable)
+            entry->Unselect();
     if (Engine::GameObject* hint = specialOfficerClick.Get()) hint->SetActive(false);
 }
 
@@ -348,7 +370,8 @@ void RunCustomizationController::CleanOfficerHoverSequence(bool _complete) {
     officerHoverSequence = Engine::SequenceHandle();
 }
 
-void RunCustomizationController::OnOfficerLockableHoveredCb(bool _hovered, const std::string& _message, OfficerLockableUI& _lockable) {
+void RunCustomizationController::OnOfficerLockableHoveredCb(bool _hovered, const std::string& _message,
+                                                            OfficerLockableUI& _lockable) {
     CleanOfficerHoverSequence(false);
     officerHoverSequence = Engine::Tweens::Sequence();
     const bool ready = _lockable.IsUnlocked() && _lockable.IsAvailable();
@@ -361,7 +384,8 @@ void RunCustomizationController::OnOfficerLockableHoveredCb(bool _hovered, const
         if (ready) {
             for (const auto& handle : officersButtons) {
                 OfficerSelectionButton* button = handle.Get();
-                const Fight::OfficerDefinition* officer = button != nullptr ? button->OfficerDefinition() : nullptr;
+                const Fight::OfficerDefinition* officer =
+                    button != nullptr ? button->OfficerDefinition() : nullptr;
                 if (officer == nullptr) continue;
                 if (officer->Id() == _lockable.OfficerId()) {
                     if (UI::UIGroupManager* hover = button->hoverPanel.Get()) hover->Show(0.0f, 0.15f);
@@ -377,7 +401,8 @@ void RunCustomizationController::OnOfficerLockableHoveredCb(bool _hovered, const
             bool anySpecialSelected = false;
             for (const auto& handle : officersButtons) {
                 OfficerSelectionButton* button = handle.Get();
-                const Fight::OfficerDefinition* officer = button != nullptr ? button->OfficerDefinition() : nullptr;
+                const Fight::OfficerDefinition* officer =
+                    button != nullptr ? button->OfficerDefinition() : nullptr;
                 if (officer == nullptr) continue;
                 const bool selected = button->ButtonState() == OfficerSelectionState::selected;
                 if (officer->Id() == _lockable.OfficerId()) {
@@ -399,7 +424,8 @@ void RunCustomizationController::OnOfficerLockableHoveredCb(bool _hovered, const
     officerHoverSequence.SetUpdate(true);
 }
 
-// --- Start status --------------------------------------------------------------------------------------------------
+// --- Start status
+// --------------------------------------------------------------------------------------------------
 
 bool RunCustomizationController::StartButtonInteractable() const {
     const UI::GenericButton* start = startGameButton.Get();
@@ -409,7 +435,8 @@ bool RunCustomizationController::StartButtonInteractable() const {
 void RunCustomizationController::RefreshWarnings(int _remaining) {
     lastWarningCount = _remaining;
     const std::string text = i18n::t("velx.ui.custo.warning", "COUNT", _remaining);
-    for (Engine::UIText* label : {warningOfficerSelection.Get(), unselectedOfficersMessage.Get(), globalWarningMessage.Get()})
+    for (Engine::UIText* label :
+         {warningOfficerSelection.Get(), unselectedOfficersMessage.Get(), globalWarningMessage.Get()})
         if (label != nullptr) label->SetText(text);
 }
 
@@ -431,7 +458,8 @@ void RunCustomizationController::UpdateStartStatus() {
         }
     } else {
         for (const auto& handle : officersButtons)
-            if (OfficerSelectionButton* button = handle.Get(); button != nullptr && button->ButtonState() == OfficerSelectionState::unselectable)
+            if (OfficerSelectionButton* button = handle.Get();
+                button != nullptr && button->ButtonState() == OfficerSelectionState::unselectable)
                 button->SetSelectable();
     }
     if (Engine::UIImage* background = selectedOfficersBackground.Get()) {
@@ -465,20 +493,24 @@ void RunCustomizationController::UpdateLegends() {
     PlayerStatus::BattleshipState* battleship = CurrentBattleshipState();
     if (battleship == nullptr) return;
     bool warning = false;
-    if (AbilityLegend* legend = abilityLegend.Get()) warning = legend->UpdateFromBattleshipState(*battleship) || warning;
-    if (SkillLegend* legend = skillLegend.Get()) warning = legend->UpdateFromBattleshipState(*battleship) || warning;
+    if (AbilityLegend* legend = abilityLegend.Get())
+        warning = legend->UpdateFromBattleshipState(*battleship) || warning;
+    if (SkillLegend* legend = skillLegend.Get())
+        warning = legend->UpdateFromBattleshipState(*battleship) || warning;
     if (Engine::UIImage* mark = abilitySkillButtonWarning.Get()) mark->gameObject().SetActive(warning);
 }
 
 void RunCustomizationController::OnStartGameButtonHovered(bool _hovered) {
-    if (UI::GenericButton* choose = chooseOfficerButton.Get()) choose->SetGlowActive(_hovered && !StartButtonInteractable());
+    if (UI::GenericButton* choose = chooseOfficerButton.Get())
+        choose->SetGlowActive(_hovered && !StartButtonInteractable());
 }
 
 int RunCustomizationController::GetSelectedOfficerSkillsCount(Expedition::OfficerSkill _skill) const {
-    return static_cast<int>(std::count_if(selectedOfficers.begin(), selectedOfficers.end(), [_skill](const auto& _officer) {
-        const auto skills = _officer->Skills();
-        return std::find(skills.begin(), skills.end(), _skill) != skills.end();
-    }));
+    return static_cast<int>(
+        std::count_if(selectedOfficers.begin(), selectedOfficers.end(), [_skill](const auto& _officer) {
+            const auto skills = _officer->Skills();
+            return std::find(skills.begin(), skills.end(), _skill) != skills.end();
+        }));
 }
 
 }  // namespace Velmora::Customization

@@ -44,7 +44,8 @@ Engine::ObjectHandle<Engine::GameObject> HandleOf(Engine::Component* _component)
 
 Engine::ObjectHandle<Engine::CanvasGroup> GroupOf(Engine::Component* _component) {
     Engine::GameObject* object = ObjectOf(_component);
-    return Engine::ObjectHandle<Engine::CanvasGroup>(object != nullptr ? object->GetComponent<Engine::CanvasGroup>() : nullptr);
+    return Engine::ObjectHandle<Engine::CanvasGroup>(
+        object != nullptr ? object->GetComponent<Engine::CanvasGroup>() : nullptr);
 }
 
 Engine::Vector2 PositionOf(Engine::GameObject* _object) {
@@ -65,12 +66,14 @@ void Activate(Engine::Component* _component, bool _active) {
 }
 
 // Fades and slides `_component` out by `_offset` from its position, from `_at`.
-void Leave(Engine::SequenceHandle& _sequence, float _at, Engine::Component* _component, Engine::Vector2 _offset) {
+void Leave(Engine::SequenceHandle& _sequence, float _at, Engine::Component* _component,
+           Engine::Vector2 _offset) {
     Engine::GameObject* object = ObjectOf(_component);
     if (object == nullptr) return;
     const Engine::Vector2 from = PositionOf(object);
     _sequence.Insert(_at, UITweens::Fade(GroupOf(_component), 0.0f, D));
-    _sequence.Insert(_at, UITweens::MoveTo(HandleOf(_component), {from.x + _offset.x, from.y + _offset.y}, D));
+    _sequence.Insert(_at,
+                     UITweens::MoveTo(HandleOf(_component), {from.x + _offset.x, from.y + _offset.y}, D));
 }
 
 // Places `_component` at `_home` + `_offset` with alpha 0, then fades it in and slides it home.
@@ -91,8 +94,8 @@ std::vector<Engine::Selectable*> ActiveSelectablesUnder(Engine::GameObject* _par
     return selectables;
 }
 
-void LinkExplicit(Engine::Selectable& _selectable, Engine::Selectable* _up, Engine::Selectable* _down, Engine::Selectable* _left,
-                  Engine::Selectable* _right) {
+void LinkExplicit(Engine::Selectable& _selectable, Engine::Selectable* _up, Engine::Selectable* _down,
+                  Engine::Selectable* _left, Engine::Selectable* _right) {
     Engine::Navigation navigation;
     navigation.mode = Engine::Navigation::Mode::Explicit;
     navigation.selectOnUp = Engine::ObjectHandle<Engine::Selectable>(_up);
@@ -110,10 +113,11 @@ void RunCustomizationController::CleanWindowChangeSequence(bool _complete) {
 }
 
 void RunCustomizationController::ChangeIteractability(bool _interactive) {
-    for (Engine::Component* component : {static_cast<Engine::Component*>(shipSelectionWindow.Get()),
-                                         static_cast<Engine::Component*>(officerSelectionWindow.Get()),
-                                         static_cast<Engine::Component*>(battleshipPreview.Get()),
-                                         static_cast<Engine::Component*>(officersSelectionToggleWindow.Get())}) {
+    for (Engine::Component* component :
+         {static_cast<Engine::Component*>(shipSelectionWindow.Get()),
+          static_cast<Engine::Component*>(officerSelectionWindow.Get()),
+          static_cast<Engine::Component*>(battleshipPreview.Get()),
+          static_cast<Engine::Component*>(officersSelectionToggleWindow.Get())}) {
         if (Engine::CanvasGroup* group = GroupOf(component).Get()) {
             group->blocksRaycasts = _interactive;
             group->interactable = _interactive;
@@ -121,8 +125,8 @@ void RunCustomizationController::ChangeIteractability(bool _interactive) {
     }
 }
 
-void RunCustomizationController::TypeTitle(Engine::SequenceHandle& _sequence, float _at, Engine::ObjectHandle<Engine::UIText> _text,
-                                           std::string _key) {
+void RunCustomizationController::TypeTitle(Engine::SequenceHandle& _sequence, float _at,
+                                           Engine::ObjectHandle<Engine::UIText> _text, std::string _key) {
     if (Engine::UIText* text = _text.Get()) text->SetText("");
     _sequence.Insert(_at, UI::TextTween::Type(
                               [_text](const std::string& _value) {
@@ -176,11 +180,15 @@ void RunCustomizationController::InitializeInterface() {
 
 void RunCustomizationController::ShowOfficerSelectionWindow() {
     if (!interfaceInitialized || launched) return;
-    if (UI::UIGroupManager* window = officerSelectionWindow.Get(); window != nullptr && window->gameObject().ActiveSelf()) return;
+    if (UI::UIGroupManager* window = officerSelectionWindow.Get();
+        window != nullptr && window->gameObject().ActiveSelf())
+        return;
     showingOfficers = true;
-    if (UI::InputContext* detail = battleshipDetailInputContext.Get(); detail != nullptr && detail->Enabled()) {
+    if (UI::InputContext* detail = battleshipDetailInputContext.Get();
+        detail != nullptr && detail->Enabled()) {
         if (UI::UIGroupManager* group = upgradeDescriptionGroup.Get()) group->InstantHide(false, false);
-        if (DifficultyController* difficulty = difficultyController.Get()) difficulty->gameObject().SetActive(true);
+        if (DifficultyController* difficulty = difficultyController.Get())
+            difficulty->gameObject().SetActive(true);
         Activate(resourcesContainer.Get(), false);
         detail->SetEnabled(false);
     }
@@ -225,7 +233,8 @@ void RunCustomizationController::ShowOfficerSelectionWindow() {
         preview->InstantShow();
         if (Engine::GameObject* holder = battleshipPreviewHolder.Get())
             for (std::size_t i = 0; i < holder->ChildCount(); ++i)
-                if (auto* copy = holder->GetChild(i)->GetComponent<BattleshipButtonUI>()) copy->RefreshHullBars();
+                if (auto* copy = holder->GetChild(i)->GetComponent<BattleshipButtonUI>())
+                    copy->RefreshHullBars();
         Enter(s, FAST, preview, home, {20, 0}, D);
     }
     s.OnComplete([this, alive] {
@@ -240,13 +249,16 @@ void RunCustomizationController::ShowOfficerSelectionWindow() {
         showingOfficers = false;
     });
     s.SetUpdate(true);
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::OfficerSelectionWindow);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        Tools::Audio::WwiseEventLinkNames::OfficerSelectionWindow);
     if (InfoPanels::UnitInfoPopupUI* popup = unitInfoPopupUI.Get()) popup->Hide(-1.0f);
 }
 
 void RunCustomizationController::ShowShipSelectionWindow() {
     if (!interfaceInitialized || launched) return;
-    if (UI::UIGroupManager* window = shipSelectionWindow.Get(); window != nullptr && window->gameObject().ActiveSelf()) return;
+    if (UI::UIGroupManager* window = shipSelectionWindow.Get();
+        window != nullptr && window->gameObject().ActiveSelf())
+        return;
     SetOfficersToSelected();
     CleanWindowChangeSequence(true);
     windowChangeSequence = Engine::Tweens::Sequence();
@@ -295,7 +307,8 @@ void RunCustomizationController::ShowShipSelectionWindow() {
     });
     s.SetUpdate(true);
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::ShipSelectionWindow);
-    if (Engine::Component* last = lastInspectedElement.Get()) OnInspectableElementHoveredCb(*last, lastInspectedSetHovered, false);
+    if (Engine::Component* last = lastInspectedElement.Get())
+        OnInspectableElementHoveredCb(*last, lastInspectedSetHovered, false);
     SetSelectedBattleshipAsNavUiSelection();
 }
 
@@ -305,9 +318,11 @@ void RunCustomizationController::ShowLoadingScreen() {
     Engine::SequenceHandle& s = windowChangeSequence;
     launched = true;
     ChangeIteractability(false);
-    for (UI::InputContext* context : {battleshipSelectionInputContext.Get(), officerSelectionInputContext.Get(), battleshipDetailInputContext.Get()})
+    for (UI::InputContext* context : {battleshipSelectionInputContext.Get(),
+                                      officerSelectionInputContext.Get(), battleshipDetailInputContext.Get()})
         if (context != nullptr) context->SetEnabled(false);
-    const bool officers = officerSelectionWindow.Get() != nullptr && officerSelectionWindow.Get()->gameObject().ActiveSelf();
+    const bool officers =
+        officerSelectionWindow.Get() != nullptr && officerSelectionWindow.Get()->gameObject().ActiveSelf();
     if (officers) {
         Leave(s, 0.0f, battleshipPreview.Get(), {20, 0});
         Leave(s, 0.0f, officerSelectionWindow.Get(), {0, -20});
@@ -323,7 +338,8 @@ void RunCustomizationController::ShowLoadingScreen() {
                                              static_cast<Engine::Component*>(officerSelectionWindow.Get()),
                                              static_cast<Engine::Component*>(startPanel.Get())})
             Activate(component, false);
-        for (Engine::GameObject* title : {shipSelectionTitleContainer.Get(), officerSelectionTitleContainer.Get()})
+        for (Engine::GameObject* title :
+             {shipSelectionTitleContainer.Get(), officerSelectionTitleContainer.Get()})
             if (title != nullptr) title->SetActive(false);
         if (Engine::UIText* warning = globalWarningMessage.Get()) warning->gameObject().SetActive(false);
         // The root's next state brings the loading screen up as it loads the command centre.
@@ -333,13 +349,17 @@ void RunCustomizationController::ShowLoadingScreen() {
     s.SetUpdate(true);
 }
 
-// --- Navigation ----------------------------------------------------------------------------------------------
+// --- Navigation
+// ----------------------------------------------------------------------------------------------
 
 void RunCustomizationController::RefreshOfficerUINavigation() {
     std::vector<Engine::Selectable*> row1 = ActiveSelectablesUnder(officerButtonContainer.Get());
-    const std::vector<Engine::Selectable*> specials = ActiveSelectablesUnder(specialOfficerButtonContainer.Get());
+    const std::vector<Engine::Selectable*> specials =
+        ActiveSelectablesUnder(specialOfficerButtonContainer.Get());
     if (!specials.empty()) row1.push_back(specials.front());
-    const auto usable = [](Engine::Selectable* _s) { return _s == nullptr || !_s->IsActiveAndEnabled() || !_s->IsInteractable(); };
+    const auto usable = [](Engine::Selectable* _s) {
+        return _s == nullptr || !_s->IsActiveAndEnabled() || !_s->IsInteractable();
+    };
     std::erase_if(row1, usable);
     std::vector<Engine::Selectable*> row2 = ActiveSelectablesUnder(unlockableOfficersContainer.Get());
     std::erase_if(row2, usable);
@@ -348,9 +368,11 @@ void RunCustomizationController::RefreshOfficerUINavigation() {
     Engine::Selectable* firstRow2 = row2.empty() ? nullptr : row2.front();
     Engine::Selectable* firstRow1 = row1.empty() ? nullptr : row1.front();
     for (std::size_t i = 0; i < row1.size(); ++i)
-        LinkExplicit(*row1[i], nullptr, firstRow2, i > 0 ? row1[i - 1] : nullptr, i + 1 < row1.size() ? row1[i + 1] : nullptr);
+        LinkExplicit(*row1[i], nullptr, firstRow2, i > 0 ? row1[i - 1] : nullptr,
+                     i + 1 < row1.size() ? row1[i + 1] : nullptr);
     for (std::size_t i = 0; i < row2.size(); ++i)
-        LinkExplicit(*row2[i], firstRow1, nullptr, i > 0 ? row2[i - 1] : nullptr, i + 1 < row2.size() ? row2[i + 1] : nullptr);
+        LinkExplicit(*row2[i], firstRow1, nullptr, i > 0 ? row2[i - 1] : nullptr,
+                     i + 1 < row2.size() ? row2[i + 1] : nullptr);
 }
 
 void RunCustomizationController::RefreshUnitNav() {
@@ -363,7 +385,8 @@ void RunCustomizationController::RefreshUnitNav() {
         if (!items.empty()) left = items.front();
     }
     std::erase_if(lines, [left, this](Engine::Selectable* _s) {
-        return _s == left || (upgradeListUI.Get() != nullptr && _s->gameObject().IsChildOf(upgradeListUI.Get()->gameObject()));
+        return _s == left || (upgradeListUI.Get() != nullptr &&
+                              _s->gameObject().IsChildOf(upgradeListUI.Get()->gameObject()));
     });
     Engine::Selectable* previous = unitsSelectOnUp.Get();
     for (Engine::Selectable* line : lines) {
@@ -389,7 +412,8 @@ void RunCustomizationController::RefreshUpgradeAndMutatorNav() {
     Engine::Selectable* right = lines.empty() ? nullptr : lines.front();
     if (InfoPanels::UpgradeListUI* list = upgradeListUI.Get()) list->RefreshNav(left, right);
     if (InfoPanels::MutatorUI* mutator = mutatorUi.Get()) {
-        if (auto* selectable = mutator->gameObject().GetComponent<Engine::Selectable>(); selectable != nullptr && left != nullptr) {
+        if (auto* selectable = mutator->gameObject().GetComponent<Engine::Selectable>();
+            selectable != nullptr && left != nullptr) {
             Engine::Navigation navigation = selectable->GetNavigation();
             navigation.mode = Engine::Navigation::Mode::Explicit;
             navigation.selectOnLeft = Engine::ObjectHandle<Engine::Selectable>(left);
@@ -407,7 +431,8 @@ void RunCustomizationController::SetSelectedBattleshipAsNavUiSelection() {
         UI::EventSystemTools::SetCurrentSelectedObject(&button->gameObject());
 }
 
-// --- Input operations -------------------------------------------------------------------------------------------
+// --- Input operations
+// -------------------------------------------------------------------------------------------
 
 void RunCustomizationController::NextDifficultyFromPad() {
     DifficultyController* difficulty = difficultyController.Get();

@@ -53,19 +53,26 @@ PlayMode CurrentPlayMode() {
 
 std::string_view PlayModeCapitals() {
     switch (CurrentPlayMode()) {
-        case PlayMode::Demo: return "DEMO";
-        case PlayMode::Beta: return "BETA";
-        case PlayMode::Normal: break;
+        case PlayMode::Demo:
+            return "DEMO";
+        case PlayMode::Beta:
+            return "BETA";
+        case PlayMode::Normal:
+            break;
     }
     return "NORMAL";
 }
 
 std::string_view DifficultyName(Difficulty _difficulty) {
     switch (_difficulty) {
-        case Difficulty::None: return "None";
-        case Difficulty::Easy: return "Easy";
-        case Difficulty::Normal: return "Normal";
-        case Difficulty::Hard: return "Hard";
+        case Difficulty::None:
+            return "None";
+        case Difficulty::Easy:
+            return "Easy";
+        case Difficulty::Normal:
+            return "Normal";
+        case Difficulty::Hard:
+            return "Hard";
     }
     return "None";
 }
@@ -99,7 +106,9 @@ BuildManifest* BuildManifest::Instance() {
     return InstanceSlot();
 }
 
-void BuildManifest::SetManifestText(std::string _json) { ManifestText() = std::move(_json); }
+void BuildManifest::SetManifestText(std::string _json) {
+    ManifestText() = std::move(_json);
+}
 
 void BuildManifest::OverrideOsDescription(std::optional<std::string> _description) {
     OsOverride() = std::move(_description);
@@ -136,11 +145,14 @@ void BuildManifest::Build() {
     Engine::GameObject& strip = B::Centred(canvas, "Overlay", {1264, 44}, {0, -334});
     overlay = &strip;
     strip.AddComponent<Engine::UIImage>().color = Palette::PANEL;
-    buildInfo = &B::CentredText(strip, "BuildInfo", {1100, 40}, {-72, 0}, B::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
-    playModeType =
-        &B::CentredText(strip, "PlayMode", {140, 40}, {554, 0}, B::SMALL_SIZE, Palette::ACCENT, Engine::TextAlignment::Right);
+    buildInfo = &B::CentredText(strip, "BuildInfo", {1100, 40}, {-72, 0}, B::SMALL_SIZE, Palette::TEXT,
+                                Engine::TextAlignment::Left);
+    playModeType = &B::CentredText(strip, "PlayMode", {140, 40}, {554, 0}, B::SMALL_SIZE, Palette::ACCENT,
+                                   Engine::TextAlignment::Right);
     Engine::GameObject& badge = B::Centred(canvas, "DemoBadge", {120, 28}, {570, 330});
-    B::CentredText(badge, "Label", {120, 28}, {0, 0}, B::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Right).SetText("DEMO");
+    B::CentredText(badge, "Label", {120, 28}, {0, 0}, B::BODY_SIZE, Palette::ACCENT,
+                   Engine::TextAlignment::Right)
+        .SetText("DEMO");
     demoBadge = &badge;
 }
 
@@ -166,15 +178,25 @@ void BuildManifest::GetPositionInfo(std::string& _out) {
     const PlayerStatus::PlayerState* player = inRun ? &run->PlayerState() : nullptr;
     const Navigation::NavigationSystem* system =
         player != nullptr && player->CurrentSystemIsInitialized() ? player->CurrentSystem() : nullptr;
-    const Navigation::POI* poi = player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
+    const Navigation::POI* poi =
+        player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
 
     _out.append(inRun ? DifficultyName(run->CurrentDifficulty()) : std::string_view("-"));
     _out.append(" - [SEED:");
-    if (inRun) AppendNumber(_out, run->CurrentRunRandomizer().Seed()); else _out.append("-");
+    if (inRun)
+        AppendNumber(_out, run->CurrentRunRandomizer().Seed());
+    else
+        _out.append("-");
     _out.append("|CHAP:");
-    if (inRun) AppendNumber(_out, run->ChapterNumber()); else _out.append("-");
+    if (inRun)
+        AppendNumber(_out, run->ChapterNumber());
+    else
+        _out.append("-");
     _out.append("|SEC:");
-    if (inRun) AppendNumber(_out, run->SectorNumber()); else _out.append("-");
+    if (inRun)
+        AppendNumber(_out, run->SectorNumber());
+    else
+        _out.append("-");
     _out.append("|SYS:");
     _out.append(system != nullptr ? std::string_view(system->Name()) : std::string_view("-"));
     _out.append("|POI:");
@@ -210,7 +232,9 @@ void BuildManifest::RefreshText() {
         const Engine::Json manifest = Engine::Json::parse(ManifestText(), nullptr, false);
         if (manifest.is_object()) {
             for (const auto& [key, value] : manifest.items()) {
-                const std::string text = value.is_null() ? std::string() : value.is_string() ? value.get<std::string>() : value.dump();
+                const std::string text = value.is_null()     ? std::string()
+                                         : value.is_string() ? value.get<std::string>()
+                                                             : value.dump();
                 if (key == "cloudBuildTargetName") line += " - " + text;
                 if (key == "buildNumber") line += "-" + text;
             }

@@ -65,7 +65,9 @@ void RefreshSystemViewSelector() {
 
 void (*eventSelectorRefresh)() = &RefreshSystemViewSelector;
 
-Configuration* Config() { return GameConfig::Configuration(); }
+Configuration* Config() {
+    return GameConfig::Configuration();
+}
 
 PlayerStatus::BattleshipState* PlayerBattleshipState() {
     if (!GameState::HasBattleship()) return nullptr;
@@ -99,11 +101,15 @@ int& DebugShortcutEffects::SpecialOfficerIndex() {
     return index;
 }
 
-void DebugShortcutEffects::SetEventSelectorRefresh(void (*_refresh)()) { eventSelectorRefresh = _refresh; }
+void DebugShortcutEffects::SetEventSelectorRefresh(void (*_refresh)()) {
+    eventSelectorRefresh = _refresh;
+}
 
 // --- General
 
-void DebugShortcutEffects::DeleteSave() { GameState::DeleteSave(); }
+void DebugShortcutEffects::DeleteSave() {
+    GameState::DeleteSave();
+}
 
 void DebugShortcutEffects::ResetEverything() {
     GameState::DeleteSave();
@@ -166,7 +172,8 @@ void DebugShortcutEffects::KillAllUnits(PlayerStatus::Team _team) {
 void DebugShortcutEffects::AddCritical(PlayerStatus::Team _team) {
     std::vector<Fight::CriticalUIManager*> panels;
     for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) scene->GetRoot(i)->GetComponentsInChildren(panels);
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            scene->GetRoot(i)->GetComponentsInChildren(panels);
     for (Fight::CriticalUIManager* panel : panels)
         if (panel->Team() == _team) panel->AddCritical();
 }
@@ -176,7 +183,8 @@ void DebugShortcutEffects::ToggleFpsCounter() {
 }
 
 void DebugShortcutEffects::ClearCriticals(PlayerStatus::Team _team) {
-    if (Fight::Battlefield* battlefield = Fight::Battlefield::Instance()) battlefield->ClearAllCriticalsFor(_team);
+    if (Fight::Battlefield* battlefield = Fight::Battlefield::Instance())
+        battlefield->ClearAllCriticalsFor(_team);
 }
 
 void DebugShortcutEffects::ToggleInvincibility(bool _justForPlayer) {
@@ -186,7 +194,8 @@ void DebugShortcutEffects::ToggleInvincibility(bool _justForPlayer) {
 
 void DebugShortcutEffects::LoseHullBar(PlayerStatus::Team _team) {
     PlayerStatus::BattleshipState* battleship = FightBattleship(_team);
-    if (battleship != nullptr && battleship->BattleshipLife() != nullptr) battleship->BattleshipLife()->DestroyHullPart();
+    if (battleship != nullptr && battleship->BattleshipLife() != nullptr)
+        battleship->BattleshipLife()->DestroyHullPart();
 }
 
 void DebugShortcutEffects::AddSquadronUnderPointer(PlayerStatus::Team _team) {
@@ -237,26 +246,31 @@ void DebugShortcutEffects::ChangeCommandos(int _delta) {
     if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->ChangeCommandos(_delta);
 }
 
-void DebugShortcutEffects::LockAllAchievements() { Achievements::AchievementManager::LockAllAchievements(); }
+void DebugShortcutEffects::LockAllAchievements() {
+    Achievements::AchievementManager::LockAllAchievements();
+}
 
 void DebugShortcutEffects::RepairHull() {
     PlayerStatus::BattleshipState* battleship = PlayerBattleshipState();
-    if (battleship != nullptr && battleship->BattleshipLife() != nullptr) battleship->BattleshipLife()->RepairHullPart();
+    if (battleship != nullptr && battleship->BattleshipLife() != nullptr)
+        battleship->BattleshipLife()->RepairHullPart();
 }
 
 void DebugShortcutEffects::Outcome(std::string_view _outcomeId) {
     // A cheat's draws come from a source of its own (seed -1 draws a seed), never the run's.
     Tools::SeededRandomizer randomizer(-1, 0);
-    Outcomes::OutcomeResult result = GameConfig::GenerateOutcome(_outcomeId, randomizer, Outcomes::OutcomeContext::Unknown);
+    Outcomes::OutcomeResult result =
+        GameConfig::GenerateOutcome(_outcomeId, randomizer, Outcomes::OutcomeContext::Unknown);
     CommandCenter::CommandCenterController* hub = CommandCenter::CommandCenterController::Instance();
     Outcomes::OutcomeResultUI* panel = hub != nullptr ? hub->OutcomeResultUI() : nullptr;
     if (panel != nullptr) panel->Init(std::move(result), Outcomes::OutcomeContext::EventOutcome);
-    Engine::PlatformLog::Write(Engine::LogType::Log, "[Cheat Mode] Created outcome:" + std::string(_outcomeId),
-                               kLogContext);
+    Engine::PlatformLog::Write(Engine::LogType::Log,
+                               "[Cheat Mode] Created outcome:" + std::string(_outcomeId), kLogContext);
 }
 
 void DebugShortcutEffects::EarnSpecialOfficer(int _n) {
-    const auto* officers = GameConfig::GetDatabase<GenericDatabase<Fight::OfficerDefinition>>(DatabaseType::Officers);
+    const auto* officers =
+        GameConfig::GetDatabase<GenericDatabase<Fight::OfficerDefinition>>(DatabaseType::Officers);
     if (officers == nullptr) return;
     int count = 0;
     for (const std::string& key : officers->Keys()) {
@@ -277,22 +291,25 @@ void DebugShortcutEffects::EarnNextSpecialOfficer() {
 }
 
 void DebugShortcutEffects::EarnAllSquadrons() {
-    const auto* squadrons = GameConfig::GetDatabase<GenericDatabase<Fight::SquadronDefinition>>(DatabaseType::Squadrons);
+    const auto* squadrons =
+        GameConfig::GetDatabase<GenericDatabase<Fight::SquadronDefinition>>(DatabaseType::Squadrons);
     if (squadrons == nullptr) return;
     Outcomes::OutcomeResult result(Outcomes::OutcomeContext::Unknown);
     for (const std::string& key : squadrons->Keys()) {
         // The squadron's cosmetic seed: no rule of the run depends on it.
-        result.Add(Outcomes::OutcomeItemType::Squadron, 1, key, std::to_string(Engine::UnseededRandom::Range(0, 999)));
+        result.Add(Outcomes::OutcomeItemType::Squadron, 1, key,
+                   std::to_string(Engine::UnseededRandom::Range(0, 999)));
     }
     ApplyToRun(result);
 }
 
 void DebugShortcutEffects::EarnAllWeapons() {
-    const auto* weapons =
-        GameConfig::GetDatabase<GenericDatabase<Fight::BattleshipWeaponDefinition>>(DatabaseType::BattleshipWeapons);
+    const auto* weapons = GameConfig::GetDatabase<GenericDatabase<Fight::BattleshipWeaponDefinition>>(
+        DatabaseType::BattleshipWeapons);
     if (weapons == nullptr) return;
     Outcomes::OutcomeResult result(Outcomes::OutcomeContext::Unknown);
-    for (const std::string& key : weapons->Keys()) result.Add(Outcomes::OutcomeItemType::BattleshipWeapon, 1, key);
+    for (const std::string& key : weapons->Keys())
+        result.Add(Outcomes::OutcomeItemType::BattleshipWeapon, 1, key);
     ApplyToRun(result);
 }
 
@@ -304,7 +321,8 @@ void DebugShortcutEffects::EverythingWithoutLimit() {
     EarnAllSquadrons();
     EarnAllWeapons();
     Configuration* configuration = Config();
-    if (configuration != nullptr && !configuration->HangarOverflowAllowed()) configuration->ToggleHangarOverflowAllowed();
+    if (configuration != nullptr && !configuration->HangarOverflowAllowed())
+        configuration->ToggleHangarOverflowAllowed();
 }
 
 // --- Unlocks, profile, tutorial, platform
@@ -321,9 +339,15 @@ void DebugShortcutEffects::UnlockFirstLocked(UnlockKind _kind) {
     };
     std::string key;
     switch (_kind) {
-        case UnlockKind::Officer: key = firstLocked(SaveState::UNLOCKABLE_OFFICERS); break;
-        case UnlockKind::Battleship: key = firstLocked(SaveState::UNLOCKABLE_BATTLESHIPS); break;
-        case UnlockKind::Skin: key = firstLocked(SaveState::UNLOCKABLE_VADAR_SKINS); break;
+        case UnlockKind::Officer:
+            key = firstLocked(SaveState::UNLOCKABLE_OFFICERS);
+            break;
+        case UnlockKind::Battleship:
+            key = firstLocked(SaveState::UNLOCKABLE_BATTLESHIPS);
+            break;
+        case UnlockKind::Skin:
+            key = firstLocked(SaveState::UNLOCKABLE_VADAR_SKINS);
+            break;
     }
     if (key.empty()) return;
     if (_kind == UnlockKind::Officer) {

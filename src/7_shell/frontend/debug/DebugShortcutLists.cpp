@@ -22,7 +22,9 @@ constexpr float kPanelHeight = 680.0f;
 constexpr float kButtonHeight = 24.0f;
 constexpr float kButtonGap = 2.0f;
 
-float ColumnWidth(int _columns) { return kPanelWidth / static_cast<float>(_columns > 0 ? _columns : 1); }
+float ColumnWidth(int _columns) {
+    return kPanelWidth / static_cast<float>(_columns > 0 ? _columns : 1);
+}
 float ColumnCentre(int _column, int _columns) {
     return -kPanelWidth * 0.5f + ColumnWidth(_columns) * (static_cast<float>(_column) + 0.5f);
 }
@@ -50,16 +52,17 @@ std::string DebugShortcutList::ShortcutListText(std::span<const Shortcut* const>
 }
 
 void DebugShortcutList::InitShortcutList(IDebugShortcutsVisibilityHandler& /*_visibilityHandler*/,
-                                         std::span<const Shortcut* const> _shortcuts, Engine::GameObject& _parent,
-                                         int _column, int _columns) {
+                                         std::span<const Shortcut* const> _shortcuts,
+                                         Engine::GameObject& _parent, int _column, int _columns) {
     const float width = ColumnWidth(_columns);
     const float x = ColumnCentre(_column, _columns);
-    Engine::GameObject& list = B::Centred(_parent, "ShortcutList" + std::to_string(_column), {width, kPanelHeight}, {x, 0});
-    B::CentredText(list, "Actions", {width * 0.62f, kPanelHeight - 16}, {-width * 0.18f, 0}, B::SMALL_SIZE, Palette::TEXT,
-            Engine::TextAlignment::TopRight)
+    Engine::GameObject& list =
+        B::Centred(_parent, "ShortcutList" + std::to_string(_column), {width, kPanelHeight}, {x, 0});
+    B::CentredText(list, "Actions", {width * 0.62f, kPanelHeight - 16}, {-width * 0.18f, 0}, B::SMALL_SIZE,
+                   Palette::TEXT, Engine::TextAlignment::TopRight)
         .SetText(ActionListText(_shortcuts));
-    B::CentredText(list, "Keys", {width * 0.36f, kPanelHeight - 16}, {width * 0.31f, 0}, B::SMALL_SIZE, Palette::ACCENT,
-            Engine::TextAlignment::TopLeft)
+    B::CentredText(list, "Keys", {width * 0.36f, kPanelHeight - 16}, {width * 0.31f, 0}, B::SMALL_SIZE,
+                   Palette::ACCENT, Engine::TextAlignment::TopLeft)
         .SetText(ShortcutListText(_shortcuts));
 }
 
@@ -72,11 +75,12 @@ void ButtonDebugShortcutList::InitShortcutList(IDebugShortcutsVisibilityHandler&
                                                Engine::GameObject& _parent, int _column, int _columns) {
     const float width = ColumnWidth(_columns);
     const float x = ColumnCentre(_column, _columns);
-    Engine::GameObject& list = B::Centred(_parent, "ButtonList" + std::to_string(_column), {width, kPanelHeight}, {x, 0});
+    Engine::GameObject& list =
+        B::Centred(_parent, "ButtonList" + std::to_string(_column), {width, kPanelHeight}, {x, 0});
     float y = kPanelHeight * 0.5f - kButtonHeight * 0.5f - 8.0f;
     for (const Shortcut* shortcut : _shortcuts) {
-        UI::GenericButton& button =
-            B::TextButton(list, shortcut->name, {width - 16.0f, kButtonHeight}, {0, y}, shortcut->name, B::SMALL_SIZE);
+        UI::GenericButton& button = B::TextButton(list, shortcut->name, {width - 16.0f, kButtonHeight},
+                                                  {0, y}, shortcut->name, B::SMALL_SIZE);
         IDebugShortcutsVisibilityHandler* handler = &_visibilityHandler;
         std::function<void()> action = shortcut->action;
         clicks.push_back(button.onClick.Subscribe([handler, action] {

@@ -34,8 +34,8 @@ class DebugShortcutList : public AbstractDebugShortcutList {
 public:
     int GetShortcutCountPerInstance(int _total) const override;
     void InitShortcutList(IDebugShortcutsVisibilityHandler& _visibilityHandler,
-                          std::span<const Shortcut* const> _shortcuts, Engine::GameObject& _parent, int _column,
-                          int _columns) override;
+                          std::span<const Shortcut* const> _shortcuts, Engine::GameObject& _parent,
+                          int _column, int _columns) override;
     // The two texts of a list: per shortcut, the name, " (" + category + ")" when it has one, then
     // " :\r\n"; and the keys followed by "\r\n".
     static std::string ActionListText(std::span<const Shortcut* const> _shortcuts);
@@ -48,8 +48,8 @@ class ButtonDebugShortcutList : public AbstractDebugShortcutList {
 public:
     int GetShortcutCountPerInstance(int _total) const override;
     void InitShortcutList(IDebugShortcutsVisibilityHandler& _visibilityHandler,
-                          std::span<const Shortcut* const> _shortcuts, Engine::GameObject& _parent, int _column,
-                          int _columns) override;
+                          std::span<const Shortcut* const> _shortcuts, Engine::GameObject& _parent,
+                          int _column, int _columns) override;
 
 private:
     std::vector<Engine::Subscription> clicks;

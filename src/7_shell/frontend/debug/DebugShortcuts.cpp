@@ -61,7 +61,9 @@ bool ShortcutsAllowed() {
     return configuration != nullptr && configuration->AllowDebugShortcuts();
 }
 
-bool Held(K _a, K _b) { return Engine::Input::GetKey(_a) || Engine::Input::GetKey(_b); }
+bool Held(K _a, K _b) {
+    return Engine::Input::GetKey(_a) || Engine::Input::GetKey(_b);
+}
 
 }  // namespace
 
@@ -74,11 +76,17 @@ DebugShortcuts::~DebugShortcuts() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
-DebugShortcuts* DebugShortcuts::Instance() { return InstanceSlot(); }
+DebugShortcuts* DebugShortcuts::Instance() {
+    return InstanceSlot();
+}
 
-bool DebugShortcuts::IsActive() { return Instance() != nullptr && Instance()->isActive; }
+bool DebugShortcuts::IsActive() {
+    return Instance() != nullptr && Instance()->isActive;
+}
 
-bool DebugShortcuts::IsVisualActive() { return Instance() != nullptr && Instance()->isVisualActive; }
+bool DebugShortcuts::IsVisualActive() {
+    return Instance() != nullptr && Instance()->isVisualActive;
+}
 
 void DebugShortcuts::SetIsVisualActive(bool _visualActive) {
     DebugShortcuts* layer = Instance();
@@ -88,10 +96,13 @@ void DebugShortcuts::SetIsVisualActive(bool _visualActive) {
 }
 
 void DebugShortcuts::InitDebug() {
-    if (!HasInstance()) Engine::PlatformLog::Write(Engine::LogType::Error, "Cannot Initialize Debug Shortcuts", kLogContext);
+    if (!HasInstance())
+        Engine::PlatformLog::Write(Engine::LogType::Error, "Cannot Initialize Debug Shortcuts", kLogContext);
 }
 
-bool DebugShortcuts::AreShortcutsEnabled() { return !UserReportVelxSpecifics::ReportInProgress(); }
+bool DebugShortcuts::AreShortcutsEnabled() {
+    return !UserReportVelxSpecifics::ReportInProgress();
+}
 
 void DebugShortcuts::DestroyHullPart() {
     if (!GameState::HasBattleship()) return;
@@ -137,7 +148,9 @@ void DebugShortcuts::Initialize() {
     Engine::GameObject& holder = B::FillWith(canvas, "ShortcutLists", {0.0f, 0.0f, 0.0f, 0.85f});
     shortcutListsHolder = &holder;
     Engine::GameObject& marker = B::Centred(canvas, "ActivationIndicator", {120, 24}, {-570, 340});
-    B::CentredText(marker, "Label", {120, 24}, {0, 0}, B::SMALL_SIZE, Palette::ACCENT, Engine::TextAlignment::Left).SetText("DEBUG");
+    B::CentredText(marker, "Label", {120, 24}, {0, 0}, B::SMALL_SIZE, Palette::ACCENT,
+                   Engine::TextAlignment::Left)
+        .SetText("DEBUG");
     activationIndicator = &marker;
     fpsCounter = Engine::ObjectHandle<FpsCounter>(FpsCounter::Create(gameObject()));
     HideShortcuts();
@@ -176,8 +189,8 @@ void DebugShortcuts::GenerateLists() {
     for (int start = 0, column = 0; start < total; start += perList, ++column) {
         std::unique_ptr<AbstractDebugShortcutList> list = make();
         const int count = std::min(perList, total - start);
-        list->InitShortcutList(*this, std::span<const Shortcut* const>(listed.data() + start, count), *holder, column,
-                               columns);
+        list->InitShortcutList(*this, std::span<const Shortcut* const>(listed.data() + start, count), *holder,
+                               column, columns);
         lists.push_back(std::move(list));
     }
 }
@@ -309,7 +322,8 @@ void DebugShortcuts::ShowShortcuts() {
 
 void DebugShortcuts::HideShortcuts() {
     if (Engine::GameObject* holder = shortcutListsHolder.Get()) holder->SetActive(false);
-    if (Engine::GameObject* previous = previouslySelectedGO.Get()) UI::EventSystemTools::SetCurrentSelectedObject(previous);
+    if (Engine::GameObject* previous = previouslySelectedGO.Get())
+        UI::EventSystemTools::SetCurrentSelectedObject(previous);
     previouslySelectedGO = nullptr;
 }
 
@@ -319,6 +333,8 @@ void DebugShortcuts::ResetStatics() {
     DebugShortcutEffects::SpecialOfficerIndex() = 0;
 }
 
-void DebugShortcuts::OverrideAllowDebugShortcuts(std::optional<bool> _allow) { AllowOverride() = _allow; }
+void DebugShortcuts::OverrideAllowDebugShortcuts(std::optional<bool> _allow) {
+    AllowOverride() = _allow;
+}
 
 }  // namespace Velmora::Platform

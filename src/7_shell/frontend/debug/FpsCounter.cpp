@@ -33,7 +33,9 @@ FpsCounter& FpsCounter::Create(Engine::GameObject& _parent) {
     return object.AddComponent<FpsCounter>();
 }
 
-const Engine::UIText* FpsCounter::Label() const { return label.Get(); }
+const Engine::UIText* FpsCounter::Label() const {
+    return label.Get();
+}
 
 void FpsCounter::Awake() {
     Engine::GameObject& box = B::Panel(gameObject(), "Box", {96, 28}, {584, 342});

@@ -8,7 +8,8 @@ namespace Velmora::Platform {
 
 Shortcut::Shortcut(std::optional<std::string> _category, std::string _name, std::function<void()> _action,
                    std::vector<Engine::KeyCode> _keys)
-    : Shortcut(std::move(_category), std::move(_name), ALL_PLATFORM_GROUPS, std::move(_action), std::move(_keys)) {}
+    : Shortcut(std::move(_category), std::move(_name), ALL_PLATFORM_GROUPS, std::move(_action),
+               std::move(_keys)) {}
 
 Shortcut::Shortcut(std::optional<std::string> _category, std::string _name, int _allowedGroups,
                    std::function<void()> _action, std::vector<Engine::KeyCode> _keys)
@@ -36,8 +37,12 @@ std::string Shortcut::ShortCutKeyCodes() const {
     return text;
 }
 
-std::string Shortcut::ToString() const { return name + " :\t\t" + ShortCutKeyCodes(); }
+std::string Shortcut::ToString() const {
+    return name + " :\t\t" + ShortCutKeyCodes();
+}
 
-std::string Shortcut::SortKey() const { return (category ? *category : std::string("_")) + name; }
+std::string Shortcut::SortKey() const {
+    return (category ? *category : std::string("_")) + name;
+}
 
 }  // namespace Velmora::Platform

@@ -26,18 +26,19 @@ bool ComponentMethods::Has(std::string_view _behaviour, std::string_view _method
     return Methods().contains(Key(_behaviour, _method));
 }
 
-bool ComponentMethods::Call(std::string_view _behaviour, std::string_view _method, Engine::GameObject& _object) {
+bool ComponentMethods::Call(std::string_view _behaviour, std::string_view _method,
+                            Engine::GameObject& _object) {
     const auto found = Methods().find(Key(_behaviour, _method));
     if (found == Methods().end()) {
-        Engine::PlatformLog::Write(Engine::LogType::Error, "No method " + Key(_behaviour, _method) + " to call",
-                                   "CallMethodPlus");
+        Engine::PlatformLog::Write(Engine::LogType::Error,
+                                   "No method " + Key(_behaviour, _method) + " to call", "CallMethodPlus");
         return false;
     }
     if (!found->second(_object)) {
-        Engine::PlatformLog::Write(Engine::LogType::Error,
-                                   "No " + std::string(_behaviour) + " on " + _object.Name() + " to call " +
-                                       std::string(_method),
-                                   "CallMethodPlus");
+        Engine::PlatformLog::Write(
+            Engine::LogType::Error,
+            "No " + std::string(_behaviour) + " on " + _object.Name() + " to call " + std::string(_method),
+            "CallMethodPlus");
         return false;
     }
     return true;

@@ -32,14 +32,18 @@ bool ConditionnalSceneLoader::ReadScenes(const Engine::Json& _fields, std::strin
 bool ConditionnalSceneLoader::Read(const Engine::Json& _fields, std::string& _error) {
     return SceneLoader::Read(_fields, _error) &&
            ReadScenes(_fields, "scenesToLoadUponEnter", scenesToLoadUponEnter, _error) &&
-           ReadScenes(_fields, "alternativeScenesToLoadUponEnter", alternativeScenesToLoadUponEnter, _error) &&
+           ReadScenes(_fields, "alternativeScenesToLoadUponEnter", alternativeScenesToLoadUponEnter,
+                      _error) &&
            ReadText(_fields, "conditionnalKey", conditionnalKey, false, _error);
 }
 
 std::span<const std::string_view> ConditionnalSceneLoader::KnownFields() const {
-    static constexpr std::array<std::string_view, 6> known{
-        "sceneToLoadUponEnter",  "sceneToUnloadUponExit",           "addToUnloadFence",
-        "scenesToLoadUponEnter", "alternativeScenesToLoadUponEnter", "conditionnalKey"};
+    static constexpr std::array<std::string_view, 6> known{"sceneToLoadUponEnter",
+                                                           "sceneToUnloadUponExit",
+                                                           "addToUnloadFence",
+                                                           "scenesToLoadUponEnter",
+                                                           "alternativeScenesToLoadUponEnter",
+                                                           "conditionnalKey"};
     return known;
 }
 

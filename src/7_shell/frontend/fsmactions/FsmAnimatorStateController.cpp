@@ -52,8 +52,9 @@ bool FsmAnimatorStateController::Read(const Engine::Json& _fields, std::string& 
 }
 
 std::span<const std::string_view> FsmAnimatorStateController::KnownFields() const {
-    static constexpr std::array<std::string_view, 7> known{"gameObject",     "stateName",     "layer",   "eventWhenExitState",
-                                                           "finishDirectly", "exitCondition", "exitTime"};
+    static constexpr std::array<std::string_view, 7> known{
+        "gameObject",     "stateName",     "layer",   "eventWhenExitState",
+        "finishDirectly", "exitCondition", "exitTime"};
     return known;
 }
 
@@ -68,8 +69,8 @@ void FsmAnimatorStateController::OnEnter() {
             Engine::PlatformLog::Assert("Animator must exists to play animator state!", kContext);
         } else {
             if (!found->IsActiveAndEnabled())
-                Engine::PlatformLog::Assert("Animator must be active to play animator state: " + target->Name(),
-                                            kContext);
+                Engine::PlatformLog::Assert(
+                    "Animator must be active to play animator state: " + target->Name(), kContext);
             found->Play(stateName, layer.value_or(-1));
         }
     }
@@ -97,7 +98,8 @@ bool FsmAnimatorStateController::CheckExitConditions() {
             return inState && info.normalizedTime >= exitTime;
     }
     Engine::PlatformLog::Assert(
-        "UNIMPLEMENTED condition in CheckExitConditions: " + std::to_string(static_cast<int>(exitCondition)), kContext);
+        "UNIMPLEMENTED condition in CheckExitConditions: " + std::to_string(static_cast<int>(exitCondition)),
+        kContext);
     return false;
 }
 

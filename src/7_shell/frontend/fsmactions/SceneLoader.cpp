@@ -17,7 +17,8 @@
 
 namespace Velmora::FrontEnd {
 
-bool SceneLoader::ReadScene(const Engine::Json& _fields, std::string_view _key, SceneName& _out, std::string& _error) {
+bool SceneLoader::ReadScene(const Engine::Json& _fields, std::string_view _key, SceneName& _out,
+                            std::string& _error) {
     std::string name;
     if (!ReadText(_fields, _key, name, false, _error)) return false;
     if (name.empty()) return true;
@@ -71,9 +72,9 @@ void SceneLoader::ExitLoader() {
     const std::vector<Engine::Scene*> loaded = Engine::SceneManager::LoadedScenes();
     int unloaded = 0;
     for (Engine::Scene* scene : loaded) {
-        const bool matches =
-            any ? scene != rootScene && scene->Name() != ROOT_SCENE_NAME && scene->Name() != COMMAND_CENTER_SCENE_NAME
-                : scene->Name() == name;
+        const bool matches = any ? scene != rootScene && scene->Name() != ROOT_SCENE_NAME &&
+                                       scene->Name() != COMMAND_CENTER_SCENE_NAME
+                                 : scene->Name() == name;
         if (!matches || !Engine::SceneManager::UnloadScene(*scene)) continue;
         ++unloaded;
         if (addToUnloadFence) SceneUnloadOperations::Pending().push_back(SceneUnloadOperations::Start());

@@ -30,7 +30,8 @@ public:
 
 protected:
     // Reads a SceneName member by name; absent leaves `_out` unchanged.
-    static bool ReadScene(const Engine::Json& _fields, std::string_view _key, SceneName& _out, std::string& _error);
+    static bool ReadScene(const Engine::Json& _fields, std::string_view _key, SceneName& _out,
+                          std::string& _error);
     static void LoadAdditive(SceneName _scene);
     void EnterLoader();
     void ExitLoader();

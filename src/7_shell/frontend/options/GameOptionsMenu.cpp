@@ -441,12 +441,14 @@ void GameOptionsMenu::LinkNavigation() {
     for (Engine::Selectable* control : all) {
         if (!control->IsActiveAndEnabled() || !control->IsInteractable()) continue;
         Engine::GameObject* owner = control->gameObject().Parent();
-        auto row = std::find_if(rows.begin(), rows.end(), [owner](const Row& _r) { return _r.owner == owner; });
+        auto row =
+            std::find_if(rows.begin(), rows.end(), [owner](const Row& _r) { return _r.owner == owner; });
         if (row == rows.end()) row = rows.insert(rows.end(), Row{owner, {}, 0.0f, 0.0f});
         row->controls.push_back(control);
     }
     for (Row& row : rows) {
-        std::sort(row.controls.begin(), row.controls.end(), [&](auto* _a, auto* _b) { return centre(*_a).x < centre(*_b).x; });
+        std::sort(row.controls.begin(), row.controls.end(),
+                  [&](auto* _a, auto* _b) { return centre(*_a).x < centre(*_b).x; });
         for (Engine::Selectable* control : row.controls) {
             row.x += centre(*control).x / static_cast<float>(row.controls.size());
             row.y += centre(*control).y / static_cast<float>(row.controls.size());
@@ -458,8 +460,10 @@ void GameOptionsMenu::LinkNavigation() {
     std::vector<Row*> left, right;
     Row* bottom = nullptr;
     for (Row& row : rows) {
-        if (row.owner == &panel) bottom = &row;
-        else (row.x < middle ? left : right).push_back(&row);
+        if (row.owner == &panel)
+            bottom = &row;
+        else
+            (row.x < middle ? left : right).push_back(&row);
     }
     const auto byHeight = [](const Row* _a, const Row* _b) { return _a->y > _b->y; };
     std::sort(left.begin(), left.end(), byHeight);
@@ -487,13 +491,14 @@ void GameOptionsMenu::LinkNavigation() {
                 Engine::Navigation navigation;
                 navigation.mode = Engine::Navigation::Mode::Explicit;
                 navigation.selectOnUp = r > 0 ? nearestInX(_column[r - 1], x) : nullptr;
-                navigation.selectOnDown = r + 1 < _column.size() ? nearestInX(_column[r + 1], x) : nearestInX(bottom, x);
-                navigation.selectOnLeft = c > 0 ? row.controls[c - 1]
+                navigation.selectOnDown =
+                    r + 1 < _column.size() ? nearestInX(_column[r + 1], x) : nearestInX(bottom, x);
+                navigation.selectOnLeft = c > 0                          ? row.controls[c - 1]
                                           : _isLeft || across == nullptr ? nullptr
-                                                                          : across->controls.back();
-                navigation.selectOnRight = c + 1 < row.controls.size() ? row.controls[c + 1]
+                                                                         : across->controls.back();
+                navigation.selectOnRight = c + 1 < row.controls.size()     ? row.controls[c + 1]
                                            : !_isLeft || across == nullptr ? nullptr
-                                                                            : across->controls.front();
+                                                                           : across->controls.front();
                 control.SetNavigation(navigation);
             }
         }
@@ -641,7 +646,9 @@ void GameOptionsMenu::ChangeVolumeFromInput(Engine::Slider* _slider, float _stor
     Engine::EventSystem* system = Engine::EventSystem::Current();
     if (system == nullptr) return;
     const Engine::GameObject* selected = system->CurrentSelectedGameObject();
-    if (selected == nullptr || (selected != &_slider->gameObject() && selected != _slider->gameObject().Parent())) return;
+    if (selected == nullptr ||
+        (selected != &_slider->gameObject() && selected != _slider->gameObject().Parent()))
+        return;
     const float current = std::clamp(_stored, 0.0f, 1.0f);
     const float next = std::clamp(current + Engine::Time::UnscaledDeltaTime() * _factor, 0.0f, 1.0f);
     if (next != current) _slider->SetValue(next);

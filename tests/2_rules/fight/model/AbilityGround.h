@@ -34,19 +34,23 @@ public:
 // The ability tuning comes as JSON over the built-in defaults; squadrons are made from small
 // definitions found by id.
 // An ability's number, as the unit's ability list keys it.
-inline int AbilityId(HcoAbilityName _name) { return static_cast<int>(_name); }
+inline int AbilityId(HcoAbilityName _name) {
+    return static_cast<int>(_name);
+}
 
 class AbilityGround : public CombatGround {
 public:
     AbilityGround(int _x, int _y, std::string_view _abilitySettings = "{}") : CombatGround(_x, _y) {
         std::string error;
-        const auto json = Engine::ParseJson("{\"hcoAbilities\": " + std::string(_abilitySettings) + "}", "settings", &error);
+        const auto json = Engine::ParseJson("{\"hcoAbilities\": " + std::string(_abilitySettings) + "}",
+                                            "settings", &error);
         EXPECT_TRUE(json.has_value()) << error;
         if (json) Engine::JsonRecord::FromJson(*json, configuration);
-        HcoSquadronFactory::SetDefinitionLookup([this](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
-            const auto it = definitions.find(std::string(_id));
-            return it == definitions.end() ? nullptr : it->second;
-        });
+        HcoSquadronFactory::SetDefinitionLookup(
+            [this](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
+                const auto it = definitions.find(std::string(_id));
+                return it == definitions.end() ? nullptr : it->second;
+            });
     }
 
     // The configuration root of the fight, from JSON (the officers' recycling tables, say).
@@ -61,9 +65,11 @@ public:
     bool IsPlayingOrFastForward() const override { return playing; }
     void AddStolenScrapForPlayer(float _amount) override { stolenScrap += _amount; }
     IBossSuperPower* EnemyBossSuperPower() override { return bossPower; }
-    void RequireEffect(std::string_view _effectId, Engine::Vector3) override { effects.emplace_back(_effectId); }
-    void RequireDisapearingTextAndIcon(Engine::Vector3, std::string_view _text, std::string_view, FeedbackColorType,
-                                       const void*) override {
+    void RequireEffect(std::string_view _effectId, Engine::Vector3) override {
+        effects.emplace_back(_effectId);
+    }
+    void RequireDisapearingTextAndIcon(Engine::Vector3, std::string_view _text, std::string_view,
+                                       FeedbackColorType, const void*) override {
         texts.emplace_back(_text);
     }
     void ForceUndock(PlayerStatus::Team _team, HexCellObject& _unit, bool _lockDock) override {
@@ -84,17 +90,15 @@ public:
     // has a melee gun of one shot a second for 1 damage.
     std::shared_ptr<const SquadronDefinition> Define(const std::string& _id, SquadronType _type, int _tier,
                                                      std::vector<int> _abilities = {}, bool _armed = false) {
-        Engine::Json json = {{"id", _id},
-                             {"tags", {"tier=" + std::to_string(_tier)}},
-                             {"life", 100},
-                             {"speed", 1},
-                             {"type", static_cast<int>(_type)},
-                             {"abilities", _abilities}};
+        Engine::Json json = {
+            {"id", _id},  {"tags", {"tier=" + std::to_string(_tier)}}, {"life", 100},
+            {"speed", 1}, {"type", static_cast<int>(_type)},           {"abilities", _abilities}};
         if (_armed) {
-            json["skirmishWeapon"] = {{"projectileCount", 1},
-                                      {"fireBySeconds", 1.0},
-                                      {"range", 1},
-                                      {"projectileData", {{"damages", 1.0}, {"speed", 50.0}, {"gabarit", {{{"x", 0}, {"y", 0}}}}}}};
+            json["skirmishWeapon"] = {
+                {"projectileCount", 1},
+                {"fireBySeconds", 1.0},
+                {"range", 1},
+                {"projectileData", {{"damages", 1.0}, {"speed", 50.0}, {"gabarit", {{{"x", 0}, {"y", 0}}}}}}};
         }
         auto definition = std::make_shared<SquadronDefinition>();
         Engine::JsonRecord::FromJson(json, *definition);
@@ -102,21 +106,27 @@ public:
         return definition;
     }
     // A squadron of a fresh definition, placed and registered.
-    std::shared_ptr<HcoSquadron> Squadron(PlayerStatus::Team _team, int _x, int _y, std::vector<int> _abilities = {},
-                                          SquadronType _type = SquadronType::fighter, int _tier = 1, bool _armed = false) {
+    std::shared_ptr<HcoSquadron> Squadron(PlayerStatus::Team _team, int _x, int _y,
+                                          std::vector<int> _abilities = {},
+                                          SquadronType _type = SquadronType::fighter, int _tier = 1,
+                                          bool _armed = false) {
         const std::string id = "squadron-" + std::to_string(definitions.size());
         Define(id, _type, _tier, std::move(_abilities), _armed);
         return HcoSquadronFactory::CreateFromDefinition(_team, Cell(_x, _y), id);
     }
     std::shared_ptr<HcoBattleshipPart> Part(PlayerStatus::Team _team, int _x, int _y) {
-        auto part = Place(std::make_shared<HcoBattleshipPart>(_team, PlayerStatus::BattleshipRoom::Hull), _x, _y);
+        auto part =
+            Place(std::make_shared<HcoBattleshipPart>(_team, PlayerStatus::BattleshipRoom::Hull), _x, _y);
         part->SetLifeMax(1000.0f);
         part->SetLife(1000.0f);
         stepped.push_back(part);
-        if (std::find(battleships.begin(), battleships.end(), _team) == battleships.end()) battleships.push_back(_team);
+        if (std::find(battleships.begin(), battleships.end(), _team) == battleships.end())
+            battleships.push_back(_team);
         return part;
     }
-    int Count(std::string_view _effect) const { return static_cast<int>(std::count(effects.begin(), effects.end(), _effect)); }
+    int Count(std::string_view _effect) const {
+        return static_cast<int>(std::count(effects.begin(), effects.end(), _effect));
+    }
 
     struct Undock {
         PlayerStatus::Team team;

@@ -64,11 +64,14 @@ public:
         texts.emplace_back(_text);
     }
     void RegisterHco(const std::shared_ptr<HexCellObject>& _unit) override { stepped.push_back(_unit); }
-    void RegisterUpdatable(std::shared_ptr<IUpdatable> _updatable) override { stepped.push_back(std::move(_updatable)); }
+    void RegisterUpdatable(std::shared_ptr<IUpdatable> _updatable) override {
+        stepped.push_back(std::move(_updatable));
+    }
     bool HasBattleship(PlayerStatus::Team _team) const override {
         return std::find(battleships.begin(), battleships.end(), _team) != battleships.end();
     }
-    bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override {
+    bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team,
+                                      PlayerStatus::AuxiliarySystemType _type) const override {
         return HasBattleship(_team) && std::find(systems.begin(), systems.end(), _type) != systems.end();
     }
     float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team) const override { return squadronMaxLifeFactor; }
@@ -109,7 +112,9 @@ public:
             }
         }
     }
-    bool Shown(std::string_view _key) const { return std::find(texts.begin(), texts.end(), _key) != texts.end(); }
+    bool Shown(std::string_view _key) const {
+        return std::find(texts.begin(), texts.end(), _key) != texts.end();
+    }
 
     HexGrid grid;
     Tools::SeededRandomizer randomizer;
@@ -140,7 +145,8 @@ inline std::shared_ptr<const SquadronDefinition> SquadronFromJson(std::string_vi
 }
 
 // A plain unit with some life and shield charges.
-inline std::shared_ptr<HexCellObject> MakeTarget(PlayerStatus::Team _team, float _life, float _shield = 0.0f) {
+inline std::shared_ptr<HexCellObject> MakeTarget(PlayerStatus::Team _team, float _life,
+                                                 float _shield = 0.0f) {
     auto unit = std::make_shared<HexCellObject>(_team, "target");
     unit->SetLifeMax(_life);
     unit->SetLife(_life);

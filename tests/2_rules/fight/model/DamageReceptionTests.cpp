@@ -60,45 +60,55 @@ TEST(DamageReception, AHitGoesThroughRevealRefusalShieldArmourImmunityAndTakenFa
              _u.TryReceiveDirectDamages(10.0f, &plain);
              EXPECT_TRUE(_u.IsVisible());
          },
-         {20.0f, 0.0f, 0}, {}},
+         {20.0f, 0.0f, 0},
+         {}},
         {"a shield charge absorbs the whole hit",
          [](CombatGround&, HexCellObject& _u) { _u.SetMaxShield(1.0f), _u.SetCurrentShield(1.0f); },
          [&](CombatGround&, HexCellObject& _u) { EXPECT_FALSE(_u.TryReceiveDirectDamages(10.0f, &plain)); },
-         {20.0f, 0.0f, 0}, {"velx.fight.feedback.absobed"}},
+         {20.0f, 0.0f, 0},
+         {"velx.fight.feedback.absobed"}},
         {"an armoured unit without shield shrugs a blunt hit off silently",
          [](CombatGround&, HexCellObject& _u) { _u.isArmoured = true; },
-         [&](CombatGround&, HexCellObject& _u) { _u.TryReceiveDirectDamages(10.0f, &blunt); }, {20.0f, 0.0f, 0}, {}},
+         [&](CombatGround&, HexCellObject& _u) { _u.TryReceiveDirectDamages(10.0f, &blunt); },
+         {20.0f, 0.0f, 0},
+         {}},
         {"an armoured unit under a blunt hit still loses a shield charge",
          [](CombatGround&, HexCellObject& _u) {
              _u.isArmoured = true;
              _u.SetMaxShield(2.0f), _u.SetCurrentShield(2.0f);
          },
-         [&](CombatGround&, HexCellObject& _u) { _u.TryReceiveDirectDamages(10.0f, &blunt); }, {20.0f, 1.0f, 0},
+         [&](CombatGround&, HexCellObject& _u) { _u.TryReceiveDirectDamages(10.0f, &blunt); },
+         {20.0f, 1.0f, 0},
          {"velx.fight.feedback.absobed"}},
         {"an invincible armoured unit shows the resistance of a refused blunt hit",
          [&](CombatGround&, HexCellObject& _u) {
              _u.isArmoured = true;
              _u.AddInvincibility(&marker, 5.0f);
          },
-         [&](CombatGround&, HexCellObject& _u) { _u.TryReceiveDirectDamages(10.0f, &blunt); }, {20.0f, 0.0f, 0},
+         [&](CombatGround&, HexCellObject& _u) { _u.TryReceiveDirectDamages(10.0f, &blunt); },
+         {20.0f, 0.0f, 0},
          {"velx.fight.feedback.resist"}},
         {"a zero hit that neither blasts shields nor heats is refused",
          [](CombatGround&, HexCellObject& _u) { _u.SetMaxShield(1.0f), _u.SetCurrentShield(1.0f); },
-         [&](CombatGround&, HexCellObject& _u) { _u.TryReceiveDirectDamages(0.0f, &plain); }, {20.0f, 1.0f, 0}, {}},
+         [&](CombatGround&, HexCellObject& _u) { _u.TryReceiveDirectDamages(0.0f, &plain); },
+         {20.0f, 1.0f, 0},
+         {}},
         {"a zero hit from a unit blasts a shield charge",
          [](CombatGround&, HexCellObject& _u) { _u.SetMaxShield(1.0f), _u.SetCurrentShield(1.0f); },
          [&](CombatGround&, HexCellObject& _u) {
              const auto other = MakeTarget(Team::enemy, 5.0f);
              _u.TryReceiveDirectDamages(0.0f, other.get());
          },
-         {20.0f, 0.0f, 0}, {"velx.fight.feedback.absobed"}},
+         {20.0f, 0.0f, 0},
+         {"velx.fight.feedback.absobed"}},
         {"a zero hit from a unit without shields lands and is reported with 0",
          [](CombatGround&, HexCellObject&) {},
          [&](CombatGround&, HexCellObject& _u) {
              const auto other = MakeTarget(Team::enemy, 5.0f);
              EXPECT_TRUE(_u.TryReceiveDirectDamages(0.0f, other.get()));
          },
-         {20.0f, 0.0f, 1}, {}},
+         {20.0f, 0.0f, 1},
+         {}},
         {"the battleship's share is taken before the taken factor",
          [&](CombatGround& _g, HexCellObject& _u) {
              _g.battleships = {Team::player};
@@ -109,7 +119,8 @@ TEST(DamageReception, AHitGoesThroughRevealRefusalShieldArmourImmunityAndTakenFa
              _u.TryReceiveDirectDamages(10.0f, &plain);
              EXPECT_FLOAT_EQ(_g.battleshipDamage, 2.0f);
          },
-         {14.0f, 0.0f, 1}, {}},
+         {14.0f, 0.0f, 1},
+         {}},
         {"a unit whose battleship has the own-weapon mutator loses no life to that battleship's shots",
          [](CombatGround& _g, HexCellObject& _u) {
              _g.battleships = {Team::player};
@@ -129,7 +140,8 @@ TEST(DamageReception, AHitGoesThroughRevealRefusalShieldArmourImmunityAndTakenFa
              _u.TryReceiveDirectDamages(10.0f, shot().get());  // pops the shield
              _u.TryReceiveDirectDamages(10.0f, shot().get());  // takes nothing
          },
-         {20.0f, 0.0f, 0}, {"velx.fight.feedback.absobed"}},
+         {20.0f, 0.0f, 0},
+         {"velx.fight.feedback.absobed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +149,8 @@ TEST(DamageReception, AHitGoesThroughRevealRefusalShieldArmourImmunityAndTakenFa
         auto unit = ground.Place(MakeTarget(Team::player, 20.0f), 2, 2);
         c.setup(ground, *unit);
         int taken = 0;
-        auto subscription = unit->OnDamageTaken.Subscribe([&](HexCellObject&, float, const IDamageSource*) { ++taken; });
+        auto subscription =
+            unit->OnDamageTaken.Subscribe([&](HexCellObject&, float, const IDamageSource*) { ++taken; });
         ground.texts.clear();
         c.hit(ground, *unit);
         EXPECT_FLOAT_EQ(unit->Life(), c.expected.life);
@@ -188,7 +201,8 @@ TEST(DamageReception, DeathDamageFallsOnceOnTheNeighboursAndHalvedWithEvenRoundi
         const int marker = 0;
         dying->AddModifier("Test", &marker, HcoAttribute::DamageOnDeath, Type::Add, base);
         auto neighbour = ground.Place(MakeTarget(Team::player, 20.0f), 3, 2);
-        auto part = ground.Place(std::make_shared<HcoBattleshipPart>(Team::player, PlayerStatus::BattleshipRoom::Hull), 1, 2);
+        auto part = ground.Place(
+            std::make_shared<HcoBattleshipPart>(Team::player, PlayerStatus::BattleshipRoom::Hull), 1, 2);
         part->SetLifeMax(50.0f);
         part->SetLife(50.0f);
         auto far = ground.Place(MakeTarget(Team::player, 20.0f), 5, 5);

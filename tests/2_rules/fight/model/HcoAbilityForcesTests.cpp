@@ -17,7 +17,8 @@ using TestSupport::AbilityId;
 using TestSupport::CountingBossPower;
 using TestSupport::MakeTarget;
 
-constexpr const char* FORCES_SETTINGS = R"({"replicantDelay": 2, "replicantSquadronId": "copy", "recyclingDelay": 2,
+constexpr const char* FORCES_SETTINGS =
+    R"({"replicantDelay": 2, "replicantSquadronId": "copy", "recyclingDelay": 2,
     "zavozadBossChargeUpDelayByMark": [2], "zavozadBossChargeUpPercentByMark": [0.5],
     "zavozadBossChargeUpStunDurationByMark": [3], "resetProtectionStopDelay": 2})";
 
@@ -25,7 +26,8 @@ std::vector<std::shared_ptr<HcoSquadron>> SquadronsOf(const AbilityGround& _grou
     std::vector<std::shared_ptr<HcoSquadron>> found;
     for (const auto& item : _ground.stepped) {
         auto squadron = std::dynamic_pointer_cast<HcoSquadron>(item);
-        if (squadron && squadron->SquadronDef() != nullptr && squadron->SquadronDef()->Id() == _id) found.push_back(squadron);
+        if (squadron && squadron->SquadronDef() != nullptr && squadron->SquadronDef()->Id() == _id)
+            found.push_back(squadron);
     }
     return found;
 }
@@ -54,7 +56,8 @@ TEST(HcoAbilityForces, ACocoonHatchesTheSquadronsOfItsTierWhichCannotBeHurtAtFir
     ground.Define("drone-b", SquadronType::drone, 2);
     auto cocoon = ground.Place(std::make_shared<HcoAbilityHolder>(Team::player, "recycling"), 3, 3);
     ground.stepped.push_back(cocoon);
-    auto* recycling = static_cast<HcoAbilityRecycling*>(cocoon->Abilities().AddAbilityType(HcoAbilityName::Recycling));
+    auto* recycling =
+        static_cast<HcoAbilityRecycling*>(cocoon->Abilities().AddAbilityType(HcoAbilityName::Recycling));
     recycling->InitTier(2);
     EXPECT_EQ(cocoon->Name(), "Recycling cocoon");
     cocoon->Stun(&ground, 1.0f);
@@ -81,7 +84,8 @@ TEST(HcoAbilityForces, AChargingTurretFeedsTheBossPowerAndAnyHitRestartsAndStuns
     ground.bossPower = &power;
     ground.battleships = {Team::enemy};
     ground.systems = {PlayerStatus::AuxiliarySystemType::MutatorZavozad};  // no protection for these resets
-    auto turret = ground.Squadron(Team::enemy, 3, 3, {AbilityId(HcoAbilityName::ZavozadBossChargeUp)}, SquadronType::turret);
+    auto turret = ground.Squadron(Team::enemy, 3, 3, {AbilityId(HcoAbilityName::ZavozadBossChargeUp)},
+                                  SquadronType::turret);
     HcoAbility* charge = turret->Abilities().GetAbility(HcoAbilityName::ZavozadBossChargeUp);
     EXPECT_EQ(ground.texts.size(), 1u);  // announced on arrival
     ground.Step(2.05f);

@@ -37,7 +37,8 @@ struct Events {
     explicit Events(HcoAbility& _ability)
         : started(_ability.OnTimerStarted.Subscribe([this](HcoAbility&) { ++startedCount; })),
           reset(_ability.OnTimerReset.Subscribe([this](HcoAbility&) { ++resetCount; })),
-          updated(_ability.OnTimerUpdated.Subscribe([this](HcoAbility&, float _timer, float) { lastReported = _timer; })) {}
+          updated(_ability.OnTimerUpdated.Subscribe(
+              [this](HcoAbility&, float _timer, float) { lastReported = _timer; })) {}
     int startedCount = 0;
     int resetCount = 0;
     float lastReported = -1.0f;
@@ -171,10 +172,11 @@ TEST(HcoAbilityList, EveryNameMakesItsOwnClassOfTheRightKind) {
     log.Allow("Missing delay");
     AbilityGround ground(6, 6);
     using K = HcoAbilityKind;
-    const K kinds[31] = {K::Status, K::Action,  K::Action,  K::Passive, K::Passive, K::Passive, K::Passive, K::Passive,
-                         K::Status, K::Passive, K::Action,  K::Passive, K::Action,  K::Action,  K::Passive, K::Passive,
-                         K::Action, K::Passive, K::Action,  K::Action,  K::Passive, K::Action,  K::Action,  K::Action,
-                         K::Passive, K::Action, K::Passive, K::Action,  K::Action,  K::Action,  K::Passive};
+    const K kinds[31] = {K::Status,  K::Action,  K::Action,  K::Passive, K::Passive, K::Passive, K::Passive,
+                         K::Passive, K::Status,  K::Passive, K::Action,  K::Passive, K::Action,  K::Action,
+                         K::Passive, K::Passive, K::Action,  K::Passive, K::Action,  K::Action,  K::Passive,
+                         K::Action,  K::Action,  K::Action,  K::Passive, K::Action,  K::Passive, K::Action,
+                         K::Action,  K::Action,  K::Passive};
     auto unit = MakeTarget(Team::player, 10.0f);
     for (int value = 0; value < 31; ++value) {
         const auto name = static_cast<HcoAbilityName>(value);
@@ -188,7 +190,9 @@ TEST(HcoAbilityList, EveryNameMakesItsOwnClassOfTheRightKind) {
 
 TEST(HcoAbilityList, TheShownTimerIsTheLatestVisibleOneAndQueriesFindTheFirstOfAName) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(6, 6, R"({"regenDelay": 4, "autoShieldTimeBetweenDistribution": 6, "damageAuraDpsByMark": [2], "damageAuraRadius": 1})");
+    AbilityGround ground(
+        6, 6,
+        R"({"regenDelay": 4, "autoShieldTimeBetweenDistribution": 6, "damageAuraDpsByMark": [2], "damageAuraRadius": 1})");
     auto unit = ground.Place(MakeTarget(Team::player, 10.0f), 2, 2);
     HcoAbilityList& list = unit->Abilities();
     EXPECT_FALSE(list.CanAdvanceCooldown());

@@ -39,7 +39,8 @@ TEST_F(HcoAbilityNames, TimersDelaysTiersAndAddOnAgreeWithTheTable) {
     }
     EXPECT_EQ(timed, 16);
     log.Expect("has not enough values");
-    EXPECT_FLOAT_EQ(HcoAbilityNameExtensions::Delay(N::ShieldGenerator, 3), 9.0f);  // clamped to the last entry
+    EXPECT_FLOAT_EQ(HcoAbilityNameExtensions::Delay(N::ShieldGenerator, 3),
+                    9.0f);  // clamped to the last entry
 }
 
 TEST_F(HcoAbilityNames, AnUnknownValueIsReportedAndGivesTheNeutralAnswer) {
@@ -66,7 +67,8 @@ TEST_F(HcoAbilityNames, NamesCarryTheTierOnlyForAbilitiesThatScale) {
 
 TEST_F(HcoAbilityNames, DescriptionsFillInTheTuningWithTheirRounding) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(4, 4, R"({"stasisSpeedFactor": 0.5, "statisFireRateFactor": 0.75, "stasisEffectDuration": 4,
+    AbilityGround ground(
+        4, 4, R"({"stasisSpeedFactor": 0.5, "statisFireRateFactor": 0.75, "stasisEffectDuration": 4,
         "stealthSneakDamage": 15, "stealthSneakHeatFactor": 1.5, "squadronAbilityStealthDelay": 6,
         "bullInitSpeedFactor": 1, "bullMaxSpeedFactor": 2.5, "fighterBullDamages": [10, 15, 20.25]})");
     const auto fighter = ground.Define("fighter-t3", SquadronType::fighter, 3);
@@ -81,10 +83,12 @@ TEST_F(HcoAbilityNames, DescriptionsFillInTheTuningWithTheirRounding) {
         {N::Stasis, nullptr, ".effect", "Slowed: -50% speed and -25% fire rate for 4 s."},
         // 15 x 1.5 = 22.5 rounds to the even 22.
         {N::Stealth, nullptr, "",
-         "After 6 s out of combat and unhurt, the squadron turns invisible until it fires or is hit. Its first melee "
+         "After 6 s out of combat and unhurt, the squadron turns invisible until it fires or is hit. Its "
+         "first melee "
          "strike from hiding deals 15 damage (22 heat to a battleship)."},
         {N::Bull, fighter.get(), "",
-         "Speeds up in a straight line, from 0% to 150% extra speed, and strikes the next cell when it stops, for up "
+         "Speeds up in a straight line, from 0% to 150% extra speed, and strikes the next cell when it "
+         "stops, for up "
          "to 20.2 damage."},
     };
     for (const Case& c : cases) {
@@ -99,7 +103,8 @@ TEST_F(HcoAbilityNames, EveryAbilityHasANameAndADescriptionInEveryShippedLanguag
     for (const char* language : {"EN", "FR"}) {
         i18n::SetLang(language);
         for (int value = 0; value < 31; ++value) {
-            const std::string base = "velx.hco.ability." + std::string(HcoAbilityNameExtensions::Name(static_cast<N>(value)));
+            const std::string base =
+                "velx.hco.ability." + std::string(HcoAbilityNameExtensions::Name(static_cast<N>(value)));
             EXPECT_TRUE(i18n::HasT(base + ".name")) << language << " " << base;
             EXPECT_TRUE(i18n::HasT(base + ".description")) << language << " " << base;
         }

@@ -15,7 +15,8 @@ using TestSupport::AbilityGround;
 using TestSupport::AbilityId;
 using TestSupport::MakeTarget;
 
-constexpr const char* SHIELD_SETTINGS = R"({"shieldGeneratorDelayByMark": [2], "autoShieldTimeBetweenDistribution": 2,
+constexpr const char* SHIELD_SETTINGS =
+    R"({"shieldGeneratorDelayByMark": [2], "autoShieldTimeBetweenDistribution": 2,
     "regenDelay": 2, "regenDuration": 3, "regenInstantPercent": 0.1, "healZoneDelay": 2, "healZoneDuration": 3,
     "healZoneRadius": 2})";
 
@@ -44,7 +45,8 @@ TEST(HcoAbilityShield, TheGeneratorRaisesNeighboursOneChargeAboveTheirMaximumAnd
         units.back()->SetCurrentShield(c.shield);
     }
     ground.Step(2.1f);
-    for (std::size_t i = 0; i < units.size(); ++i) EXPECT_FLOAT_EQ(units[i]->CurrentShield(), cases[i].after) << cases[i].what;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        EXPECT_FLOAT_EQ(units[i]->CurrentShield(), cases[i].after) << cases[i].what;
     EXPECT_FLOAT_EQ(generator->CurrentShield(), 0.0f);  // never itself
     // Nobody can take a charge now: the generator waits, full, and acts the moment one can.
     ground.Step(3.0f);

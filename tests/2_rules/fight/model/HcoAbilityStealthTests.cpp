@@ -14,7 +14,8 @@ using TestSupport::AbilityGround;
 using TestSupport::AbilityId;
 using TestSupport::MakeTarget;
 
-constexpr const char* STEALTH_SETTINGS = R"({"squadronAbilityStealthDelay": 2, "squadronAbilitySuperStealthDelay": 1,
+constexpr const char* STEALTH_SETTINGS =
+    R"({"squadronAbilityStealthDelay": 2, "squadronAbilitySuperStealthDelay": 1,
     "stealthSneakDamage": 5, "stealthEmpDuration": 3, "teleportEmpDuration": 3})";
 
 TEST(HcoAbilityStealth, AStillUnhurtUnitHidesAfterItsDelayAndDamageEndsIt) {

@@ -24,7 +24,8 @@ constexpr const char* STRIKE_SETTINGS = R"({"superLongRangeDelay": 3, "superLong
 
 int Projectiles(const AbilityGround& _ground) {
     int count = 0;
-    for (const auto& item : _ground.stepped) count += dynamic_cast<Projectile*>(item.get()) != nullptr ? 1 : 0;
+    for (const auto& item : _ground.stepped)
+        count += dynamic_cast<Projectile*>(item.get()) != nullptr ? 1 : 0;
     return count;
 }
 
@@ -73,8 +74,8 @@ TEST(HcoAbilityStrike, AnAuraTicksItsDamagePerSecondOfAbilityTimeOnEnemiesOnly) 
     for (const Case c : {Case{1.0f, 98.0f}, Case{2.0f, 96.0f}}) {
         AbilityGround ground(7, 7, STRIKE_SETTINGS);
         auto aura = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::DamageAura)});
-        aura->AddModifier("test", &ground, HcoAttribute::AbilitySpeedFactor, Tools::AttributeModifierType::Multiply,
-                          c.abilitySpeed);
+        aura->AddModifier("test", &ground, HcoAttribute::AbilitySpeedFactor,
+                          Tools::AttributeModifierType::Multiply, c.abilitySpeed);
         auto enemy = ground.Squadron(Team::enemy, 4, 3);
         auto ally = ground.Squadron(Team::player, 2, 3);
         auto part = ground.Part(Team::enemy, 3, 2);
@@ -91,7 +92,8 @@ TEST(HcoAbilityStrike, AnAuraTicksItsDamagePerSecondOfAbilityTimeOnEnemiesOnly) 
 TEST(HcoAbilityStrike, PoisonWaitsFullForAMeleeTargetAndPoisonsTheFirstOneEngaged) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(7, 7, STRIKE_SETTINGS);
-    auto poisoner = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Poison)}, SquadronType::fighter, 1, true);
+    auto poisoner = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Poison)},
+                                    SquadronType::fighter, 1, true);
     HcoAbility* poison = poisoner->Abilities().GetAbility(HcoAbilityName::Poison);
     ground.Step(3.0f);
     EXPECT_FLOAT_EQ(poison->Timer(), 2.0f);
@@ -106,7 +108,8 @@ TEST(HcoAbilityStrike, AParasiteTakesItsMeleeTargetAndDiesWithItsHost) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(7, 7, STRIKE_SETTINGS);
     ground.battleships = {Team::player, Team::enemy};
-    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)},
+                                    SquadronType::drone, 1, true);
     auto host = ground.Squadron(Team::enemy, 4, 3);
     ground.Step(1.2f);
     EXPECT_EQ(host->Team(), Team::player);
@@ -125,7 +128,8 @@ TEST(HcoAbilityStrike, AParasiteTakesItsMeleeTargetAndDiesWithItsHost) {
 TEST(HcoAbilityStrike, AParasiteThatLeavesTheFightNoLongerRidesInItsHost) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(7, 7, STRIKE_SETTINGS);
-    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)},
+                                    SquadronType::drone, 1, true);
     auto host = ground.Squadron(Team::enemy, 4, 3);
     ground.Step(1.2f);
     ASSERT_EQ(host->ParasitedByHco(), parasite.get());
@@ -146,14 +150,16 @@ TEST(HcoAbilityStrike, AParasiteNeverTakesATurretABattleshipPartOrAnotherParasit
     };
     for (const Case& c : cases) {
         AbilityGround ground(7, 7, STRIKE_SETTINGS);
-        auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+        auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)},
+                                        SquadronType::drone, 1, true);
         auto target = ground.Squadron(Team::enemy, 4, 3, c.abilities, c.type);
         ground.Step(2.0f);
         EXPECT_EQ(target->Team(), Team::enemy) << c.what;
         EXPECT_NE(parasite->MainCell(), nullptr) << c.what;
     }
     AbilityGround ground(7, 7, STRIKE_SETTINGS);
-    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)},
+                                    SquadronType::drone, 1, true);
     auto part = ground.Part(Team::enemy, 4, 3);
     parasite->SetEngagedTargetHco(part.get());
     ground.Step(2.0f);
@@ -164,13 +170,15 @@ TEST(HcoAbilityStrike, AParasiteTakingBackACapturedUnitRedeploysItFromItsOwnDock
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(7, 7, STRIKE_SETTINGS);
     ground.battleships = {Team::player, Team::enemy};
-    auto enemyParasite = ground.Squadron(Team::enemy, 1, 1, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto enemyParasite = ground.Squadron(Team::enemy, 1, 1, {AbilityId(HcoAbilityName::Parasite)},
+                                         SquadronType::drone, 1, true);
     auto host = ground.Squadron(Team::player, 2, 1);
     ground.Step(1.2f);
     ASSERT_EQ(host->Team(), Team::enemy);
     ground.undocked.clear();
     host->TeleportTo(ground.Cell(4, 4), true);
-    auto playerParasite = ground.Squadron(Team::player, 3, 4, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto playerParasite = ground.Squadron(Team::player, 3, 4, {AbilityId(HcoAbilityName::Parasite)},
+                                          SquadronType::drone, 1, true);
     ground.Step(1.2f);
     EXPECT_EQ(host->Team(), Team::player);
     EXPECT_EQ(host->ParasitedByHco(), nullptr);

@@ -18,14 +18,16 @@ using TestSupport::AbilityGround;
 using TestSupport::AbilityId;
 using TestSupport::MakeTarget;
 
-constexpr const char* TRAIT_SETTINGS = R"({"stasisEffectDuration": 4, "stasisSpeedFactor": 0.5, "statisFireRateFactor": 0.5,
+constexpr const char* TRAIT_SETTINGS =
+    R"({"stasisEffectDuration": 4, "stasisSpeedFactor": 0.5, "statisFireRateFactor": 0.5,
     "squadronAbilityKamikazeDamagesBase": 20, "squadronAbilityKamikazeDamagesPerTier": 10,
     "scrapStealerMaxBase": 4, "scrapStealerMaxByTier": 2, "scrapStealerScrapStolenByDamage": 0.5})";
 
 std::shared_ptr<Projectile> Shot(HexCellObject& _from, HexCellObject& _to, float _damages) {
     ProjectileData data;
     data.damages = _damages;
-    return std::make_shared<Projectile>(_from.shared_from_this(), _to.shared_from_this(), data, 1.0f, std::weak_ptr<Weapon>());
+    return std::make_shared<Projectile>(_from.shared_from_this(), _to.shared_from_this(), data, 1.0f,
+                                        std::weak_ptr<Weapon>());
 }
 
 TEST(HcoAbilityTraits, TraitsAreSetWhenAdded) {
@@ -34,7 +36,8 @@ TEST(HcoAbilityTraits, TraitsAreSetWhenAdded) {
     auto nano = ground.Squadron(Team::player, 1, 1, {AbilityId(HcoAbilityName::Nano)});
     auto guerilla = ground.Squadron(Team::player, 2, 1, {AbilityId(HcoAbilityName::Guerilla)});
     auto free = ground.Squadron(Team::player, 3, 1, {AbilityId(HcoAbilityName::FreeMove)});
-    auto kamikaze = ground.Squadron(Team::player, 4, 1, {AbilityId(HcoAbilityName::Kamikaze)}, SquadronType::drone, 3);
+    auto kamikaze =
+        ground.Squadron(Team::player, 4, 1, {AbilityId(HcoAbilityName::Kamikaze)}, SquadronType::drone, 3);
     EXPECT_FALSE(nano->CanBeAttacked());
     EXPECT_TRUE(guerilla->IsGuerilla());
     EXPECT_TRUE(free->IsFreeMove());
@@ -64,7 +67,8 @@ TEST(HcoAbilityTraits, AStasisHitRefreshesTheSlowInsteadOfStackingIt) {
 TEST(HcoAbilityTraits, AScrapStealerStealsFromBattleshipPartsUpToItsMaximum) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(6, 6, TRAIT_SETTINGS);
-    auto enemyThief = ground.Squadron(Team::enemy, 1, 1, {AbilityId(HcoAbilityName::ScrapStealer)}, SquadronType::drone, 1);
+    auto enemyThief =
+        ground.Squadron(Team::enemy, 1, 1, {AbilityId(HcoAbilityName::ScrapStealer)}, SquadronType::drone, 1);
     auto playerPart = ground.Part(Team::player, 4, 4);
     auto squadron = ground.Squadron(Team::player, 3, 1);
     auto* stealer = enemyThief->Abilities().GetAbility<HcoAbilityScrapStealer>();
@@ -94,7 +98,8 @@ TEST(HcoAbilityTraits, ADecoyPinsAdjacentEnemySquadronsOnlyWhileItCan) {
     EXPECT_FALSE(free->IsUnmovable());
     EXPECT_FALSE(ally->IsUnmovable());
     ground.Step(0.5f);
-    EXPECT_EQ(std::count(ground.texts.begin(), ground.texts.end(), "velx.fight.squadron.cannot.move"), 2);  // once per decoy
+    EXPECT_EQ(std::count(ground.texts.begin(), ground.texts.end(), "velx.fight.squadron.cannot.move"),
+              2);  // once per decoy
     // Each decoy holds its own pin: stunning one keeps the other's.
     decoy->Stun(&ground, 1.0f);
     ground.Step(2.0f / 60.0f);

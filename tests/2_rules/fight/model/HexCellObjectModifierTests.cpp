@@ -85,7 +85,10 @@ TEST(HexCellObjectModifiers, AFreeMovingUnitIgnoresSlowsButTwoPoisonsDrainTwice)
     // One drain per source: the same source prolongs its own.
     auto poisoned = MakeUnit(1.0f);
     const auto drains = [&] {
-        return poisoned->AttributeSet().GetAttributeItem(HcoAttribute::PercentHealthPerSecond)->Modifiers().size();
+        return poisoned->AttributeSet()
+            .GetAttributeItem(HcoAttribute::PercentHealthPerSecond)
+            ->Modifiers()
+            .size();
     };
     poisoned->AddPoison(&a, 10.0f);
     poisoned->AddPoison(&a, 10.0f);

@@ -35,7 +35,8 @@ TEST(HexGridQueries, RingsComeInNeighbourOrderAtOneAndHexagonOrderBeyond) {
     HexCell* centre = grid.GetCellAt(4, 4);
     Path out;
     grid.FillWithNeighbors(centre, out, 0, 1);
-    EXPECT_EQ(QueryCoordsOf(out), (std::vector<Coords>{{3, 4}, {3, 3}, {4, 3}, {5, 4}, {4, 5}, {3, 5}, {4, 4}}));
+    EXPECT_EQ(QueryCoordsOf(out),
+              (std::vector<Coords>{{3, 4}, {3, 3}, {4, 3}, {5, 4}, {4, 5}, {3, 5}, {4, 4}}));
     grid.FillWithNeighbors(centre, out, 0, 2);
     ASSERT_EQ(out.size(), 19u);
     // Centre first, then the ring in the hexagon's order: left, bottom left, top left, bottom right,

@@ -28,8 +28,10 @@ ProjectileData OneCellShot(float _damages, float _speed) {
 }
 
 std::shared_ptr<Projectile> Fire(CombatGround& _ground, const std::shared_ptr<IWithPosition>& _target,
-                                 const ProjectileData& _data, const std::shared_ptr<Weapon>& _weapon = nullptr) {
-    auto shot = std::make_shared<Projectile>(_ground.Cell(0, 0).shared_from_this(), _target, _data, 1.0f, _weapon);
+                                 const ProjectileData& _data,
+                                 const std::shared_ptr<Weapon>& _weapon = nullptr) {
+    auto shot =
+        std::make_shared<Projectile>(_ground.Cell(0, 0).shared_from_this(), _target, _data, 1.0f, _weapon);
     if (_weapon) _weapon->NotifyProjectileCreation(shot);
     _ground.stepped.push_back(shot);
     return shot;
@@ -46,10 +48,11 @@ TEST(Projectiles, AChainSpreadsAlongPropagatingUnitsAtMostTenStepsAndNeverTwiceO
     data.projectileData.propagationType = ProjectilePropagationType::HcoChain;
     auto weapon = std::make_shared<Weapon>(data, nullptr);
     int created = 0;
-    auto count = weapon->OnProjectileCreated.Subscribe([&](Weapon&, const std::shared_ptr<Projectile>& _shot) {
-        ++created;
-        ground.stepped.push_back(_shot);
-    });
+    auto count =
+        weapon->OnProjectileCreated.Subscribe([&](Weapon&, const std::shared_ptr<Projectile>& _shot) {
+            ++created;
+            ground.stepped.push_back(_shot);
+        });
     Fire(ground, ground.Cell(0, 1).shared_from_this(), data.projectileData, weapon);
     ground.Step(60.0f, 0.1f);
     // The first strike and ten generations of links; every unit hit once.
@@ -96,8 +99,8 @@ TEST(Projectiles, ShotsWithoutSpeedOrWeaponAndUntimedEffectsBehaveSoundly) {
         CombatGround ground(4, 4);
         auto target = ground.Place(MakeTarget(Team::enemy, 10.0f), 2, 2);
         ProjectileData data = OneCellShot(0.0f, 100.0f);
-        data.projectileModifiers.emplace_back(HcoAttributeModifierName::OfficerBoostSpeed, HcoAttribute::Speed,
-                                              Type::Multiply, 2.0f, 3.0f);
+        data.projectileModifiers.emplace_back(HcoAttributeModifierName::OfficerBoostSpeed,
+                                              HcoAttribute::Speed, Type::Multiply, 2.0f, 3.0f);
         ground.stepped.push_back(target);
         Fire(ground, target, data);
         ground.Step(0.5f);
@@ -112,22 +115,22 @@ TEST(Projectiles, ShotsWithoutSpeedOrWeaponAndUntimedEffectsBehaveSoundly) {
         WeaponData data;
         data.fireBySeconds = 1.0f;
         data.projectileData = OneCellShot(0.0f, 100.0f);
-        data.projectileData.projectileModifiers.emplace_back(HcoAttributeModifierName::OfficerBoostSpeed,
-                                                             HcoAttribute::Speed, Type::Multiply, 2.0f, -1.0f);
+        data.projectileData.projectileModifiers.emplace_back(
+            HcoAttributeModifierName::OfficerBoostSpeed, HcoAttribute::Speed, Type::Multiply, 2.0f, -1.0f);
         data.projectileData.weaponHcoData.enabled = true;
         data.projectileData.weaponHcoData.spawnedHcoKey = "wreckage";
         data.projectileData.weaponHcoData.hcoLifeSpan = HcoSpawned::INFINITE_LIFE_SPAN;
         auto weapon = std::make_shared<Weapon>(data, nullptr);
         weapon->AttributeSet().SetBaseValue(WeaponAttributes::EffectLastingFactor, 2.0f);
-        auto shot = std::make_shared<Projectile>(ground.Cell(0, 0).shared_from_this(), target, data.projectileData, 1.0f,
-                                                 weapon);
+        auto shot = std::make_shared<Projectile>(ground.Cell(0, 0).shared_from_this(), target,
+                                                 data.projectileData, 1.0f, weapon);
         shot->SetEffectDurationFactor(weapon->EffectLastingFactor());
         ground.stepped.push_back(shot);
         ground.Step(30.0f, 0.5f);
         EXPECT_TRUE(target->HasModifiersFrom("OfficerBoostSpeed"));
-        const bool hazardStays = std::any_of(ground.stepped.begin(), ground.stepped.end(), [](const auto& _item) {
-            return dynamic_cast<const HcoSpawned*>(_item.get()) != nullptr;
-        });
+        const bool hazardStays = std::any_of(
+            ground.stepped.begin(), ground.stepped.end(),
+            [](const auto& _item) { return dynamic_cast<const HcoSpawned*>(_item.get()) != nullptr; });
         EXPECT_TRUE(hazardStays);
     }
 }
@@ -145,8 +148,9 @@ TEST(Projectiles, AShotAimedWhereNoCellIsLandsThereAndStrikesNothing) {
     CombatGround probe(6, 4);
     const Engine::Vector2 corner = probe.grid.ComputeCellPosAt(0, 3);
     const Engine::Vector2 trimmed = probe.grid.ComputeCellPosAt(5, 3);
-    const Case cases[] = {{"beside the grid's corner", Engine::Vector3(corner.x - 1.5f, corner.y - 1.0f, 0.0f), false},
-                          {"on a trimmed edge cell", Engine::Vector3(trimmed.x, trimmed.y, 0.0f), true}};
+    const Case cases[] = {
+        {"beside the grid's corner", Engine::Vector3(corner.x - 1.5f, corner.y - 1.0f, 0.0f), false},
+        {"on a trimmed edge cell", Engine::Vector3(trimmed.x, trimmed.y, 0.0f), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CombatGround ground(6, 4);
@@ -155,7 +159,8 @@ TEST(Projectiles, AShotAimedWhereNoCellIsLandsThereAndStrikesNothing) {
         ASSERT_EQ(ground.grid.GetCellAt(Engine::Vector2(c.aim.x, c.aim.y)), nullptr);
         auto shot = Fire(ground, std::make_shared<PositionVector>(c.aim), OneCellShot(6.0f, 50.0f));
         std::vector<Engine::Vector3> impacts;
-        auto landed = shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3 _at) { impacts.push_back(_at); });
+        auto landed =
+            shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3 _at) { impacts.push_back(_at); });
         ground.Step(2.0f);
         EXPECT_TRUE(shot->ShouldBeRemoved());
         ASSERT_EQ(impacts.size(), 1u);
@@ -180,12 +185,14 @@ TEST(Projectiles, PreparedShotsWaitAmongTheSpentOnesAndFlyLikeThem) {
     CombatGround ground(8, 3);
     int impacts = 0;
     {
-        auto shot = Projectile::Create(ground.Cell(0, 0).shared_from_this(), ground.Cell(0, 1).shared_from_this(),
-                                       OneCellShot(5.0f, 1000.0f), 1.0f, std::weak_ptr<Weapon>());
+        auto shot =
+            Projectile::Create(ground.Cell(0, 0).shared_from_this(), ground.Cell(0, 1).shared_from_this(),
+                               OneCellShot(5.0f, 1000.0f), 1.0f, std::weak_ptr<Weapon>());
         EXPECT_EQ(Projectile::SpentShotCount(), 2);
         EXPECT_EQ(shot->Position(), ground.Cell(0, 0).Position());
         EXPECT_EQ(shot.get(), shot->shared_from_this().get());
-        const Engine::Subscription listener = shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3) { ++impacts; });
+        const Engine::Subscription listener =
+            shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3) { ++impacts; });
         shot->Update(60.0f);
         EXPECT_TRUE(shot->ShouldBeRemoved());
     }
@@ -214,8 +221,9 @@ TEST(Projectiles, ASpentShotFliesAgainAsANewOneThatKeepsNothingOfTheOld) {
     int oldImpacts = 0;
     Engine::Subscription oldListener;
     {
-        auto shot = Projectile::Create(ground.Cell(0, 0).shared_from_this(), ground.Cell(0, 1).shared_from_this(),
-                                       data.projectileData, 1.0f, weapon);
+        auto shot =
+            Projectile::Create(ground.Cell(0, 0).shared_from_this(), ground.Cell(0, 1).shared_from_this(),
+                               data.projectileData, 1.0f, weapon);
         weapon->NotifyProjectileCreation(shot);
         oldListener = shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3) { ++oldImpacts; });
         oldHandle = shot;
@@ -231,8 +239,9 @@ TEST(Projectiles, ASpentShotFliesAgainAsANewOneThatKeepsNothingOfTheOld) {
     ASSERT_EQ(Projectile::SpentShotCount(), 1);
 
     const ProjectileData plain = OneCellShot(2.0f, 0.0f);
-    auto again = Projectile::Create(ground.Cell(3, 0).shared_from_this(), ground.Cell(3, 1).shared_from_this(), plain,
-                                    1.0f, std::weak_ptr<Weapon>());
+    auto again =
+        Projectile::Create(ground.Cell(3, 0).shared_from_this(), ground.Cell(3, 1).shared_from_this(), plain,
+                           1.0f, std::weak_ptr<Weapon>());
     EXPECT_EQ(again.get(), oldAddress);
     EXPECT_EQ(Projectile::SpentShotCount(), 0);
     EXPECT_TRUE(oldHandle.expired());
@@ -282,7 +291,8 @@ TEST(Weapons, CountdownsRunAtTheReloadFactorAndBankedChargeFiresTwiceOnlyWhenKep
         weapon->SetFireWhenPossible(keep);
         weapon->InstantCharge(2.0f);
         int shots = 0;
-        auto counted = weapon->OnProjectileCreated.Subscribe([&](Weapon&, const std::shared_ptr<Projectile>&) { ++shots; });
+        auto counted = weapon->OnProjectileCreated.Subscribe(
+            [&](Weapon&, const std::shared_ptr<Projectile>&) { ++shots; });
         for (int i = 0; i < 2; ++i) {
             if (weapon->IsReadyToFire()) weapon->StartFiring(target, false);
         }

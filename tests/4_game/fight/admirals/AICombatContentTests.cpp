@@ -28,14 +28,16 @@ TEST_F(AICombatContentTest, EveryConfigurationAFightUsesResolvesToItsBehavioursA
     for (const auto& fight : fights->Entries()) {
         if (fight->AiConfigurationId().empty()) continue;
         SCOPED_TRACE(fight->Id());
-        const auto* config = GameConfig::GetDefinition<AIConfig>(DatabaseType::AiConfigs, fight->AiConfigurationId());
+        const auto* config =
+            GameConfig::GetDefinition<AIConfig>(DatabaseType::AiConfigs, fight->AiConfigurationId());
         ASSERT_NE(config, nullptr) << fight->AiConfigurationId();
         EXPECT_GT(config->IntervalBetweenActions(), 0.0f);
         std::vector<std::string> missing;
         const AIController::Behaviours behaviours = library.BehavioursFor(*config, &missing);
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
         EXPECT_FALSE(behaviours.empty());
-        for (const auto& behaviour : behaviours) EXPECT_FALSE(behaviour->Actions().empty()) << behaviour->Name();
+        for (const auto& behaviour : behaviours)
+            EXPECT_FALSE(behaviour->Actions().empty()) << behaviour->Name();
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -63,7 +65,8 @@ TEST_F(AICombatContentTest, AFaultyLibraryNamesEachFaultAndKeepsTheRest) {
     EXPECT_NE(errors[3].find("no action 'nowhere'"), std::string::npos);
     ASSERT_NE(library.FindBehaviour("routine"), nullptr);
     ASSERT_EQ(library.FindBehaviour("routine")->Actions().size(), 1u);
-    EXPECT_EQ(library.FindBehaviour("routine")->Actions().front()->ActionType(), Actions::AICombatActionType::SquadronDeploy);
+    EXPECT_EQ(library.FindBehaviour("routine")->Actions().front()->ActionType(),
+              Actions::AICombatActionType::SquadronDeploy);
     EXPECT_NE(library.FindAction("odd"), nullptr) << "an unknown field is reported, the action kept";
 }
 

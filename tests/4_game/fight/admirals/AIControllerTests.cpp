@@ -51,9 +51,10 @@ TEST_F(AIControllerTest, PicksUniformlyAmongApplicableReactionsWhatEverTheirPrio
     auto low = std::make_shared<Script>();
     auto refused = std::make_shared<Script>();
     refused->verdict = ApplicabilityResult::ConditionNotMet;
-    AIController& admiral = StartAdmiral(
-        "ai-test", {Behaviour(OwnBattleship("always"), {Scripted(low, Weighted(1.0f)), Scripted(refused, Weighted(50.0f)),
-                                                        Scripted(high, Weighted(9.0f))})});
+    AIController& admiral =
+        StartAdmiral("ai-test", {Behaviour(OwnBattleship("always"),
+                                           {Scripted(low, Weighted(1.0f)), Scripted(refused, Weighted(50.0f)),
+                                            Scripted(high, Weighted(9.0f))})});
     Tools::SeededRandomizer reference = battlefield->RandomizerForAi();
     int expectedHigh = 0;
     for (int i = 0; i < 60; ++i) {
@@ -78,9 +79,9 @@ TEST_F(AIControllerTest, TiedSituationsCostOneDrawAndUntiedOnesNone) {
         SCOPED_TRACE(test.secondWeight);
         auto first = std::make_shared<Script>();
         auto second = std::make_shared<Script>();
-        AIController& admiral =
-            StartAdmiral("ai-test", {Behaviour(OwnBattleship("first", 2.0f), {Scripted(first)}),
-                                     Behaviour(OwnBattleship("second", test.secondWeight), {Scripted(second)})});
+        AIController& admiral = StartAdmiral(
+            "ai-test", {Behaviour(OwnBattleship("first", 2.0f), {Scripted(first)}),
+                        Behaviour(OwnBattleship("second", test.secondWeight), {Scripted(second)})});
         Tools::SeededRandomizer reference = battlefield->RandomizerForAi();
         admiral.ChooseActionAndAct();
         if (test.tie) reference.Range(0, 2);
@@ -95,7 +96,8 @@ TEST_F(AIControllerTest, TiedSituationsCostOneDrawAndUntiedOnesNone) {
 
 TEST_F(AIControllerTest, TheReactionDrawIsMadeEvenWhenNothingApplies) {
     auto refused = std::make_shared<Script>();
-    AIController& admiral = StartAdmiral("ai-test", {Behaviour(OwnBattleship("always"), {Scripted(refused)})});
+    AIController& admiral =
+        StartAdmiral("ai-test", {Behaviour(OwnBattleship("always"), {Scripted(refused)})});
     refused->verdict = ApplicabilityResult::NoSuitableTarget;
     Situations::CombatSituationResult result(*admiral.CombatSituations().front(), enemy.get(),
                                              Situations::OccurrenceResult::IsOccurring);
@@ -115,10 +117,12 @@ TEST_F(AIControllerTest, SituationAndActionPrioritiesWeighTheCharacter) {
     settings.cautiousAIWeight = 10.0f;
     settings.recklessAIWeight = 4.0f;
     Actions::CombatActionSettings weights{0, -2.0f, 10.0f, 10.0f, 1.0f};
-    AIController& admiral = StartAdmiral("ai-mixed", {Behaviour(settings, {Scripted(std::make_shared<Script>(), weights)})});
+    AIController& admiral =
+        StartAdmiral("ai-mixed", {Behaviour(settings, {Scripted(std::make_shared<Script>(), weights)})});
     const auto& situation = *admiral.CombatSituations().front();
     EXPECT_FLOAT_EQ(situation.GetPrority(), 5.0f);
-    EXPECT_FLOAT_EQ(situation.Actions().front()->GetPriority(), -1.5f) << "negative weights give a negative priority";
+    EXPECT_FLOAT_EQ(situation.Actions().front()->GetPriority(), -1.5f)
+        << "negative weights give a negative priority";
 }
 
 TEST_F(AIControllerTest, DecisionStepsFollowTheFightClockScaledByDifficulty) {
@@ -145,7 +149,8 @@ TEST_F(AIControllerTest, DecisionStepsFollowTheFightClockScaledByDifficulty) {
         Battlefield::ResetSpeed();
         SetIntervalFactor(test.difficultyFactor);
         Battlefield::SetSpeedMode(test.speed);
-        AIController& admiral = StartAdmiral("ai-slow", {Behaviour(OwnBattleship("always"), {Scripted(script)})});
+        AIController& admiral =
+            StartAdmiral("ai-slow", {Behaviour(OwnBattleship("always"), {Scripted(script)})});
         EXPECT_FLOAT_EQ(admiral.IntervalBetweenActions(), 2.0f * test.difficultyFactor);
         int steps = 0;
         const Engine::Subscription counting =
@@ -180,10 +185,11 @@ TEST_F(AIControllerTest, WithoutAConfigurationTheAdmiralStaysPassive) {
 TEST_F(AIControllerTest, AFailedApplyIsLoggedAndReportedButDoesNotCountTowardsTheLimit) {
     auto script = std::make_shared<Script>();
     script->applyResult = false;
-    AIController& admiral =
-        StartAdmiral("ai-test", {Behaviour(OwnBattleship("limited"), {Scripted(script, Weighted(1.0f, 2), "limited")})});
+    AIController& admiral = StartAdmiral(
+        "ai-test", {Behaviour(OwnBattleship("limited"), {Scripted(script, Weighted(1.0f, 2), "limited")})});
     int taken = 0;
-    const Engine::Subscription counting = admiral.OnActionTaken.Subscribe([&taken](AIController&, const auto&, auto&) { ++taken; });
+    const Engine::Subscription counting =
+        admiral.OnActionTaken.Subscribe([&taken](AIController&, const auto&, auto&) { ++taken; });
     for (int i = 0; i < 3; ++i) admiral.ChooseActionAndAct();
     EXPECT_EQ(script->applied, 3);
     EXPECT_EQ(taken, 3);
@@ -201,7 +207,8 @@ TEST_F(AIControllerTest, AFailedApplyIsLoggedAndReportedButDoesNotCountTowardsTh
 
 TEST_F(AIControllerTest, TheLogKeepsTheLastTenDecisionsWithTheirTexts) {
     auto script = std::make_shared<Script>();
-    AIController& admiral = StartAdmiral("ai-test", {Behaviour(OwnBattleship("always"), {Scripted(script, {}, "poke")})});
+    AIController& admiral =
+        StartAdmiral("ai-test", {Behaviour(OwnBattleship("always"), {Scripted(script, {}, "poke")})});
     EXPECT_FALSE(CombatLogger::GetLogContent().has_value());
     for (int i = 0; i < 11; ++i) admiral.ChooseActionAndAct();
     Actions::NoCombatAction nothing;
@@ -211,7 +218,8 @@ TEST_F(AIControllerTest, TheLogKeepsTheLastTenDecisionsWithTheirTexts) {
     admiral.CombatSituations().front()->Actions().front()->SetSaveAPForLater(true);
     admiral.ChooseActionAndAct();
     EXPECT_EQ(script->applied, 11) << "an action saved for later is logged, not applied";
-    EXPECT_EQ(CombatLogger::Entries().back().text, "Save AP for later for action : any:poke\n-> Battleship enemy");
+    EXPECT_EQ(CombatLogger::Entries().back().text,
+              "Save AP for later for action : any:poke\n-> Battleship enemy");
     CombatLogger::LogAction(*admiral.CombatSituations().front()->Actions().front(), nullptr);
     EXPECT_EQ(CombatLogger::Entries().back().relatedFleetMemberName, "No related fleet member");
 }

@@ -42,7 +42,8 @@ TEST_F(RealFightTest, TheAdmiralSeesBothBattleshipsOfTheFightThroughTheirParts) 
     // While a player squadron is out the player's side has no wait before its first squadron.
     auto unit = std::make_shared<HcoSquadron>(
         "fighter-mk1", Team::player,
-        std::shared_ptr<const SquadronDefinition>(std::shared_ptr<void>(), ShippedSquadron("fighter-mk1")), false, -1.0f);
+        std::shared_ptr<const SquadronDefinition>(std::shared_ptr<void>(), ShippedSquadron("fighter-mk1")),
+        false, -1.0f);
     unit->SetPosition(*grid->GetCellAt(8, 6));
     battlefield->HcoCreated(unit);
     EXPECT_EQ(theirs.Battleship()->TimeBeforeSquadronOnBattlefield(), 0.0f);

@@ -39,7 +39,8 @@ using PlayerStatus::Team;
 // by the test, the time before its side can have a squadron out, and a critical-effect switch.
 class FakeFleetBattleship : public IFleetBattleship, public IFleetMember {
 public:
-    explicit FakeFleetBattleship(std::shared_ptr<PlayerStatus::BattleshipState> _state) : state(std::move(_state)) {}
+    explicit FakeFleetBattleship(std::shared_ptr<PlayerStatus::BattleshipState> _state)
+        : state(std::move(_state)) {}
 
     PlayerStatus::BattleshipState& BattleshipState() const override { return *state; }
     PlayerStatus::Team Team() const override { return state->Team(); }
@@ -81,12 +82,15 @@ struct Script {
 // A reaction whose verdict and outcome the test sets; after the base test, it answers the script.
 class ScriptedAction : public Actions::CombatActionAsset<ScriptedAction> {
 public:
-    ScriptedAction(std::shared_ptr<Script> _script, Actions::CombatActionSettings _settings, std::string _name)
+    ScriptedAction(std::shared_ptr<Script> _script, Actions::CombatActionSettings _settings,
+                   std::string _name)
         : CombatActionAsset(_settings), script(std::move(_script)), name(std::move(_name)) {}
 
     std::string_view ClassName() const override { return "ScriptedAction"; }
     std::string ToString() const override { return name; }
-    Actions::AICombatActionType ActionType() const override { return Actions::AICombatActionType::SquadronMove; }
+    Actions::AICombatActionType ActionType() const override {
+        return Actions::AICombatActionType::SquadronMove;
+    }
     ApplicabilityResult ComputeApplicability(IFleetMember* _member) override {
         const ApplicabilityResult base = AbstractCombatAction::ComputeApplicability(_member);
         return base != ApplicabilityResult::Applicable ? base : script->verdict;
@@ -162,20 +166,23 @@ protected:
         };
         using PlayerStatus::UpgradeType;
         return upgrade(UpgradeType::SquadronDock, 2) + "," + upgrade(UpgradeType::WeaponDock, 1) + "," +
-               upgrade(UpgradeType::HullSupportDock, 1) + "," + upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
+               upgrade(UpgradeType::HullSupportDock, 1) + "," +
+               upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
                upgrade(UpgradeType::WeaponsSupportDock, 1);
     }
 
     std::shared_ptr<FakeFleetBattleship> AddBattleship(Team _team, std::vector<Coords> _parts) {
-        const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
+        const std::string tags =
+            _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
         auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
             R"({"id": "test-ship", "tags": [)" + tags +
             R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 4,
-            "maxWeaponsHangarCapacity": 2, "upgrades": {"items": [)" + Upgrades() + "]}}");
+            "maxWeaponsHangarCapacity": 2, "upgrades": {"items": [)" +
+            Upgrades() + "]}}");
         definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(42);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer,
+                                                                         true, Difficulty::Normal);
         auto battleship = std::make_shared<FakeFleetBattleship>(state);
         for (const Coords coords : _parts) {
             auto part = std::make_shared<HcoBattleshipPart>(_team, PlayerStatus::BattleshipRoom::Hull);
@@ -189,36 +196,42 @@ protected:
     // A squadron unit of the side standing on the cell, registered with the battlefield.
     std::shared_ptr<HcoSquadron> AddUnit(Team _team, Coords _cell, std::string_view _id = "fighter-mk1") {
         const SquadronDefinition* definition = ShippedSquadron(_id);
-        auto unit = std::make_shared<HcoSquadron>(std::string(_id), _team,
-                                                  std::shared_ptr<const SquadronDefinition>(std::shared_ptr<void>(), definition),
-                                                  false, -1.0f);
+        auto unit = std::make_shared<HcoSquadron>(
+            std::string(_id), _team,
+            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<void>(), definition), false, -1.0f);
         unit->SetPosition(*grid->GetCellAt(_cell));
         battlefield->HcoCreated(unit);
         return unit;
     }
 
-    std::shared_ptr<DeployableSquadron> AddAboard(FakeFleetBattleship& _battleship, std::string_view _id = "fighter-mk1") {
+    std::shared_ptr<DeployableSquadron> AddAboard(FakeFleetBattleship& _battleship,
+                                                  std::string_view _id = "fighter-mk1") {
         _battleship.state->AddSquadronState(*ShippedSquadron(_id), false, -1, Engine::Guid());
-        return std::dynamic_pointer_cast<DeployableSquadron>(_battleship.state->DeployableSquadrons()->back());
+        return std::dynamic_pointer_cast<DeployableSquadron>(
+            _battleship.state->DeployableSquadrons()->back());
     }
-    std::shared_ptr<DeployableWeapon> AddWeapon(FakeFleetBattleship& _battleship, std::string_view _id = "laser-mk1") {
+    std::shared_ptr<DeployableWeapon> AddWeapon(FakeFleetBattleship& _battleship,
+                                                std::string_view _id = "laser-mk1") {
         _battleship.state->AddBattleshipWeaponState(_id, -1);
         return std::dynamic_pointer_cast<DeployableWeapon>(_battleship.state->DeployableWeapons()->back());
     }
     static std::shared_ptr<Dock> SquadronDock(FakeFleetBattleship& _battleship, int _index) {
-        return std::dynamic_pointer_cast<Dock>(_battleship.state->SquadronDocks()[static_cast<std::size_t>(_index)]);
+        return std::dynamic_pointer_cast<Dock>(
+            _battleship.state->SquadronDocks()[static_cast<std::size_t>(_index)]);
     }
     static std::shared_ptr<Dock> WeaponDock(FakeFleetBattleship& _battleship) {
         return std::dynamic_pointer_cast<Dock>(_battleship.state->WeaponDocks()[0]);
     }
 
     static std::shared_ptr<const Situations::AICombatBehaviour> Behaviour(
-        Situations::AICombatBehaviour::Settings _settings, Situations::AICombatBehaviour::ActionAssets _actions) {
-        return std::make_shared<const Situations::AICombatBehaviour>(std::move(_settings), std::move(_actions));
+        Situations::AICombatBehaviour::Settings _settings,
+        Situations::AICombatBehaviour::ActionAssets _actions) {
+        return std::make_shared<const Situations::AICombatBehaviour>(std::move(_settings),
+                                                                     std::move(_actions));
     }
-    static std::shared_ptr<const Actions::AbstractCombatAction> Scripted(std::shared_ptr<Script> _script,
-                                                                         Actions::CombatActionSettings _settings = {},
-                                                                         std::string _name = "scripted") {
+    static std::shared_ptr<const Actions::AbstractCombatAction> Scripted(
+        std::shared_ptr<Script> _script, Actions::CombatActionSettings _settings = {},
+        std::string _name = "scripted") {
         return std::make_shared<const ScriptedAction>(std::move(_script), _settings, std::move(_name));
     }
 

@@ -25,7 +25,8 @@ protected:
         settings.name = "docks";
         AIController& admiral = StartAdmiral("ai-test", {Behaviour(settings, std::move(_assets))});
         std::vector<AbstractCombatAction*> copies;
-        for (const auto& action : admiral.CombatSituations().front()->Actions()) copies.push_back(action.get());
+        for (const auto& action : admiral.CombatSituations().front()->Actions())
+            copies.push_back(action.get());
         return copies;
     }
 };
@@ -58,11 +59,12 @@ TEST_F(DockActionTest, WeaponsDeployIntoFreeDocksAndUndeployActionsNeedADeployed
 TEST_F(DockActionTest, SquadronLaunchesKeepToTheirLimitsAndUseTheLastFreeDock) {
     AddAboard(*enemy);
     AddAboard(*enemy);
-    const auto copies = Copies({std::make_shared<Actions::SquadronDeployCombatAction>(),
-                                std::make_shared<Actions::SquadronDeployCombatAction>(
-                                    Actions::CombatActionSettings{}, Actions::SquadronDeploySettings{0, -1.0f}),
-                                std::make_shared<Actions::SquadronDeployCombatAction>(
-                                    Actions::CombatActionSettings{}, Actions::SquadronDeploySettings{-1, 10.0f})});
+    const auto copies =
+        Copies({std::make_shared<Actions::SquadronDeployCombatAction>(),
+                std::make_shared<Actions::SquadronDeployCombatAction>(
+                    Actions::CombatActionSettings{}, Actions::SquadronDeploySettings{0, -1.0f}),
+                std::make_shared<Actions::SquadronDeployCombatAction>(
+                    Actions::CombatActionSettings{}, Actions::SquadronDeploySettings{-1, 10.0f})});
     auto& unlimited = static_cast<Actions::SquadronDeployCombatAction&>(*copies[0]);
     AbstractCombatAction& none = *copies[1];
     AbstractCombatAction& spaced = *copies[2];
@@ -74,7 +76,8 @@ TEST_F(DockActionTest, SquadronLaunchesKeepToTheirLimitsAndUseTheLastFreeDock) {
     EXPECT_EQ(SquadronDock(*enemy, 1)->GetState(), DockState::deploying);
 
     Engine::Time::BeginFrame(9.0f, 9.0f);
-    EXPECT_EQ(spaced.ComputeApplicability(enemy.get()), ApplicabilityResult::ConditionNotMet) << "9 s after a launch";
+    EXPECT_EQ(spaced.ComputeApplicability(enemy.get()), ApplicabilityResult::ConditionNotMet)
+        << "9 s after a launch";
     Engine::Time::BeginFrame(2.0f, 2.0f);
     EXPECT_EQ(spaced.ComputeApplicability(enemy.get()), ApplicabilityResult::Applicable) << "11 s after it";
 }

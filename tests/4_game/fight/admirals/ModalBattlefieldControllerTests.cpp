@@ -28,8 +28,11 @@ protected:
         panel->waypointToggle = &body.CreateChild("Waypoints").AddComponent<Engine::Toggle>();
         panel->nextButton = body.CreateChild("Next").Handle();
         panel->previousButton = body.CreateChild("Previous").Handle();
-        pauseStatus = view.pauseStatusChanged.Subscribe([this](bool _paused) { panel->OnPauseStatusChangedCb(_paused); });
-        viewStep = scene->CreateGameObject("ViewStep").AddComponent<FightStepper>().step = [this](float) { FollowSelection(); };
+        pauseStatus = view.pauseStatusChanged.Subscribe(
+            [this](bool _paused) { panel->OnPauseStatusChangedCb(_paused); });
+        viewStep = scene->CreateGameObject("ViewStep").AddComponent<FightStepper>().step = [this](float) {
+            FollowSelection();
+        };
     }
 
     // What the fight view does with the panel on touch and pad platforms.
@@ -75,7 +78,8 @@ TEST_P(ModalPanelTest, ThePanelPausesCyclesInDockOrderAndClosesOnResume) {
 
         if (test.tap) {
             const Engine::Vector2 at = ScreenOf(cell->Coords());
-            const std::string position = "[" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + "]";
+            const std::string position = "[" + std::to_string(static_cast<int>(at.x)) + ", " +
+                                         std::to_string(static_cast<int>(at.y)) + "]";
             Play({R"({"frame": 1, "touch": 0, "phase": "began", "position": )" + position + "}",
                   R"({"frame": 2, "touch": 0, "phase": "ended", "position": )" + position + "}"});
             Frame(4);
@@ -97,7 +101,8 @@ TEST_P(ModalPanelTest, ThePanelPausesCyclesInDockOrderAndClosesOnResume) {
         EXPECT_EQ(UnitOf(panel->AttachedObject()), second->Unit().get());
         panel->OnNextObjectClicked();
         Frame(2);
-        EXPECT_EQ(UnitOf(controller->SelectedSelectable()), first->Unit().get()) << "past the last it comes back to the first";
+        EXPECT_EQ(UnitOf(controller->SelectedSelectable()), first->Unit().get())
+            << "past the last it comes back to the first";
         panel->OnPreviousObjectClicked();
         Frame(2);
         EXPECT_EQ(UnitOf(controller->SelectedSelectable()), second->Unit().get());
@@ -132,8 +137,11 @@ TEST_F(ModalPanelTest, EveryHideOfAnOpenPanelWithdrawsItsPauseRequest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TouchAndPad, ModalPanelTest, ::testing::Values(Platform{"pg:mobile", true}, Platform{"pg:consoles", false}),
-                         [](const ::testing::TestParamInfo<Platform>& _info) { return _info.param.tap ? "Mobile" : "Console"; });
+INSTANTIATE_TEST_SUITE_P(TouchAndPad, ModalPanelTest,
+                         ::testing::Values(Platform{"pg:mobile", true}, Platform{"pg:consoles", false}),
+                         [](const ::testing::TestParamInfo<Platform>& _info) {
+                             return _info.param.tap ? "Mobile" : "Console";
+                         });
 
 }  // namespace
 }  // namespace Velmora::Fight::PlayerInput

@@ -60,7 +60,8 @@ TEST_F(MovementActionTest, TheWallWidensWithFreeMeleeSquadronsAndSkipsCellsTheGr
     const auto ranged = AddUnit(Team::enemy, {15, 8}, "cruiser-mk1");
     ASSERT_TRUE(ranged->HasRangedWeapon());
     ASSERT_FALSE(first->HasRangedWeapon());
-    auto& wall = Copy<Actions::SetDefenseWallCombatAction>(std::make_shared<Actions::SetDefenseWallCombatAction>());
+    auto& wall =
+        Copy<Actions::SetDefenseWallCombatAction>(std::make_shared<Actions::SetDefenseWallCombatAction>());
     EXPECT_EQ(wall.WallIndex(), 3);
 
     std::vector<Actions::SquadronAction> proposals;
@@ -95,9 +96,11 @@ TEST_F(MovementActionTest, AParasiteRidingItsHostTakesNoSquadronOrder) {
     const auto host = AddSeen({13, 5});
     parasite->SetMainCell(nullptr);
     parasite->SetParasitedHco(host.get());
-    auto& wall = Copy<Actions::SetDefenseWallCombatAction>(std::make_shared<Actions::SetDefenseWallCombatAction>());
+    auto& wall =
+        Copy<Actions::SetDefenseWallCombatAction>(std::make_shared<Actions::SetDefenseWallCombatAction>());
     EXPECT_EQ(wall.ComputeApplicability(parasite.get()), ApplicabilityResult::NoSuitableSquadron);
-    ASSERT_EQ(wall.ComputeApplicability(controller->GetFleet().BattleshipMember()), ApplicabilityResult::Applicable);
+    ASSERT_EQ(wall.ComputeApplicability(controller->GetFleet().BattleshipMember()),
+              ApplicabilityResult::Applicable);
     for (const auto& proposal : wall.SquadronActions()) EXPECT_EQ(proposal.squadron, free);
     parasite->SetParasitedHco(nullptr);
 }
@@ -107,7 +110,8 @@ TEST_F(MovementActionTest, AvoidanceAppliesOnlyToTheSquadronItFoundASafePathForI
     const auto other = AddUnit(Team::enemy, {12, 8});
     auto& dodge = Copy<Actions::SquadronMoveToAvoidBattleshipProjectile>(
         std::make_shared<Actions::SquadronMoveToAvoidBattleshipProjectile>());
-    EXPECT_EQ(dodge.ComputeApplicability(squadron.get()), ApplicabilityResult::ConditionNotMet) << "no shot, no threat";
+    EXPECT_EQ(dodge.ComputeApplicability(squadron.get()), ApplicabilityResult::ConditionNotMet)
+        << "no shot, no threat";
     EXPECT_FALSE(dodge.Apply(squadron.get())) << "nothing found is no success";
 
     // A shot of the player's battleship at the squadron's cell, and one aimed off the grid.
@@ -117,7 +121,8 @@ TEST_F(MovementActionTest, AvoidanceAppliesOnlyToTheSquadronItFoundASafePathForI
     data.projectileData.gabarit = HexGabarit(std::vector<HexGabaritItem>{HexGabaritItem(0, 0)});
     auto weapon = std::make_shared<Weapon>(data, player.get());
     const auto shoot = [&](std::shared_ptr<IWithPosition> _target) {
-        auto shot = std::make_shared<Projectile>(player->parts.front(), std::move(_target), data.projectileData, 1.0f, weapon);
+        auto shot = std::make_shared<Projectile>(player->parts.front(), std::move(_target),
+                                                 data.projectileData, 1.0f, weapon);
         battlefield->AddUpdatable(shot);
         return shot;
     };
@@ -144,7 +149,8 @@ TEST_F(MovementActionTest, ACornerRetreatWithoutAFreeZoneOrdersNothing) {
     auto& corner = Copy<Actions::SquadronMoveToCorner>(std::make_shared<Actions::SquadronMoveToCorner>());
     ASSERT_TRUE(squadron->MainCell()->IsHomeOf(Team::enemy));
     ASSERT_EQ(corner.ComputeApplicability(squadron.get()), ApplicabilityResult::Applicable);
-    EXPECT_EQ(corner.ComputeApplicability(player.get()), ApplicabilityResult::ConditionNotMet) << "squadrons only";
+    EXPECT_EQ(corner.ComputeApplicability(player.get()), ApplicabilityResult::ConditionNotMet)
+        << "squadrons only";
 
     // Both corner zones hold a unit: the retreat draws which corner first, then finds nothing.
     AddUnit(Team::player, grid->TopLeft()->Coords());
@@ -158,7 +164,8 @@ TEST_F(MovementActionTest, ACornerRetreatWithoutAFreeZoneOrdersNothing) {
     EXPECT_FALSE(squadron->HasAPathToFollow());
 
     const auto away = AddUnit(Team::enemy, {4, 8});
-    EXPECT_EQ(corner.ComputeApplicability(away.get()), ApplicabilityResult::ConditionNotMet) << "outside its home quarter";
+    EXPECT_EQ(corner.ComputeApplicability(away.get()), ApplicabilityResult::ConditionNotMet)
+        << "outside its home quarter";
 }
 
 TEST_F(MovementActionTest, FixedWaypointsOffTheGridAreSkipped) {
@@ -177,8 +184,8 @@ TEST_F(MovementActionTest, FixedWaypointsOffTheGridAreSkipped) {
         SCOPED_TRACE(test.waypoints.size());
         squadron->SetDestinations({}, false);
         auto& path = Copy<Actions::SquadronMoveAlongStaticPathCombatAction>(
-            std::make_shared<Actions::SquadronMoveAlongStaticPathCombatAction>(Actions::CombatActionSettings{},
-                                                                                test.waypoints));
+            std::make_shared<Actions::SquadronMoveAlongStaticPathCombatAction>(
+                Actions::CombatActionSettings{}, test.waypoints));
         EXPECT_EQ(path.ComputeApplicability(enemy.get()), test.verdict);
         EXPECT_EQ(path.Apply(enemy.get()), test.destination.has_value());
         if (test.destination) {
@@ -198,14 +205,16 @@ TEST_F(MovementActionTest, FireAtSquadronsNeverPlacesItsAreaOverAnAllyAndIgnores
     ally->Update(3.5f);
     const auto fresh = AddUnit(Team::player, {12, 8});
     fresh->Update(2.0f);
-    auto& fire = Copy<Actions::WeaponFireAtSquadronCombatAction>(std::make_shared<Actions::WeaponFireAtSquadronCombatAction>());
+    auto& fire = Copy<Actions::WeaponFireAtSquadronCombatAction>(
+        std::make_shared<Actions::WeaponFireAtSquadronCombatAction>());
     for (int i = 0; i < 20; ++i) {
         const Actions::WeaponTargetInfo best = fire.BestGabaritPositionForTargetWithoutFriendlyFire(weapon);
         ASSERT_NE(best.target, nullptr);
         std::vector<HexCell*> area;
         grid->FillWithCellsUnderGabarit(weapon->GetWeapon().Gabarit(), best.target->Coords(), area);
         EXPECT_EQ(std::count(area.begin(), area.end(), ally->MainCell()), 0);
-        EXPECT_EQ(std::count(area.begin(), area.end(), target->MainCell()), 1) << "the unnoticed enemy counts nothing";
+        EXPECT_EQ(std::count(area.begin(), area.end(), target->MainCell()), 1)
+            << "the unnoticed enemy counts nothing";
         EXPECT_EQ(best.unitsUnderArea, 1);
         EXPECT_FLOAT_EQ(best.totalDamages, weapon->GetWeapon().Data().damages);
     }
@@ -221,7 +230,8 @@ namespace {
 
 TEST_F(MovementActionTest, BackupSendsTheCheapestFreeSquadronAndNeverOneAlreadyInReach) {
     auto& backup = Copy<Actions::SendBackupCombatAction>(std::make_shared<Actions::SendBackupCombatAction>());
-    EXPECT_EQ(backup.ComputeApplicability(enemy.get()), ApplicabilityResult::ConditionNotMet) << "nobody attacks";
+    EXPECT_EQ(backup.ComputeApplicability(enemy.get()), ApplicabilityResult::ConditionNotMet)
+        << "nobody attacks";
     // A player fighter engages the admiral's battleship part at (16, 1) from (15, 1).
     const auto attacker = AddSeen({15, 1});
     attacker->SetEngagedTargetHco(enemy->parts.front().get());

@@ -80,12 +80,12 @@ struct PlayedFightRecord {
     float clock = 0.0f;
     std::string enemyId;
     bool enemyIsBoss = false;
-    int strikes = 0;                // boss super power strikes
-    int criticals = 0;              // critical effects added on either battleship
-    int enemyCriticals = 0;         // of them, on the enemy's
-    int officerDecisions = 0;       // the enemy admiral seated, moved or took back an officer
-    int enemyOfficersSeated = 0;    // an enemy officer reached a support dock
-    int enemyRepairs = 0;           // an enemy officer repaired a critical effect during the fight
+    int strikes = 0;              // boss super power strikes
+    int criticals = 0;            // critical effects added on either battleship
+    int enemyCriticals = 0;       // of them, on the enemy's
+    int officerDecisions = 0;     // the enemy admiral seated, moved or took back an officer
+    int enemyOfficersSeated = 0;  // an enemy officer reached a support dock
+    int enemyRepairs = 0;         // an enemy officer repaired a critical effect during the fight
     std::vector<std::string> squadronsOnParts;  // squadrons that appeared on a battleship part's cell
     struct AddedCritical {
         float at = 0.0f;
@@ -145,7 +145,8 @@ public:
     }
 
     static std::string CellText(const HexCell* _cell) {
-        return _cell != nullptr ? "(" + std::to_string(_cell->X()) + "," + std::to_string(_cell->Y()) + ")" : "-";
+        return _cell != nullptr ? "(" + std::to_string(_cell->X()) + "," + std::to_string(_cell->Y()) + ")"
+                                : "-";
     }
 
     static bool OnAPart(const HexCell* _cell) {
@@ -171,14 +172,15 @@ public:
             std::shared_ptr<void>(), &GameConfig::Configuration()->FightConfiguration()));
         const std::shared_ptr<Battlefield> keep = battlefield.shared_from_this();
         std::vector<Engine::Subscription> subscriptions;
-        subscriptions.push_back(battlefield.OnHcoCreated.Subscribe([&](const std::shared_ptr<HexCellObject>& _unit) {
-            if (!_unit || dynamic_cast<const HcoBattleshipPart*>(_unit.get()) != nullptr) return;
-            journal << Engine::Time::TimeSinceStart() << " appears " << _unit->DebugName() << " "
-                    << CellText(_unit->MainCell()) << "\n";
-            if (dynamic_cast<const HcoSquadron*>(_unit.get()) != nullptr && OnAPart(_unit->MainCell())) {
-                record.squadronsOnParts.push_back(_unit->DebugName() + " " + CellText(_unit->MainCell()));
-            }
-        }));
+        subscriptions.push_back(
+            battlefield.OnHcoCreated.Subscribe([&](const std::shared_ptr<HexCellObject>& _unit) {
+                if (!_unit || dynamic_cast<const HcoBattleshipPart*>(_unit.get()) != nullptr) return;
+                journal << Engine::Time::TimeSinceStart() << " appears " << _unit->DebugName() << " "
+                        << CellText(_unit->MainCell()) << "\n";
+                if (dynamic_cast<const HcoSquadron*>(_unit.get()) != nullptr && OnAPart(_unit->MainCell())) {
+                    record.squadronsOnParts.push_back(_unit->DebugName() + " " + CellText(_unit->MainCell()));
+                }
+            }));
         FightBuilder builder;
         builder.SetupNewFight();
         const std::shared_ptr<BattleshipStateForFight> player = builder.PlayerBattleship();
@@ -204,32 +206,40 @@ public:
                 subscriptions.push_back(deployable->GetWeapon().OnFireStarted.Subscribe(
                     [&pending](Weapon& _weapon) { pending.push_back(&_weapon); }));
             }
-            subscriptions.push_back(side->OnCriticalRemoved.Subscribe([&](BattleshipStateForFight& _ship, CriticalEffect& _effect) {
+            subscriptions.push_back(side->OnCriticalRemoved.Subscribe([&](BattleshipStateForFight& _ship,
+                                                                          CriticalEffect& _effect) {
                 // Only officers repair a damages or breach effect while the fight goes on.
-                if (_ship.Team() != PlayerStatus::Team::enemy || _effect.Type() == CriticalEffectType::fire) return;
-                if (Battlefield::Instance() == nullptr || keep->CurrentFightState() != Battlefield::FightState::InProgress) return;
+                if (_ship.Team() != PlayerStatus::Team::enemy || _effect.Type() == CriticalEffectType::fire)
+                    return;
+                if (Battlefield::Instance() == nullptr ||
+                    keep->CurrentFightState() != Battlefield::FightState::InProgress)
+                    return;
                 ++record.enemyRepairs;
                 journal << Engine::Time::TimeSinceStart() << " repaired enemy "
                         << PlayerStatus::BattleshipRoomExtensions::Name(_effect.Room()) << "\n";
             }));
-            subscriptions.push_back(side->OnCriticalAdded.Subscribe([&](BattleshipStateForFight& _ship, CriticalEffect& _effect) {
-                ++record.criticals;
-                if (_ship.Team() == PlayerStatus::Team::enemy) ++record.enemyCriticals;
-                record.added.push_back({static_cast<float>(Engine::Time::TimeSinceStart()), _ship.Team(), _effect.Room(),
-                                        _effect.Type()});
-                journal << Engine::Time::TimeSinceStart() << " critical " << PlayerStatus::TeamExtensions::Name(_ship.Team())
-                        << " " << PlayerStatus::BattleshipRoomExtensions::Name(_effect.Room()) << " "
-                        << static_cast<int>(_effect.Type()) << "\n";
-            }));
+            subscriptions.push_back(
+                side->OnCriticalAdded.Subscribe([&](BattleshipStateForFight& _ship, CriticalEffect& _effect) {
+                    ++record.criticals;
+                    if (_ship.Team() == PlayerStatus::Team::enemy) ++record.enemyCriticals;
+                    record.added.push_back({static_cast<float>(Engine::Time::TimeSinceStart()), _ship.Team(),
+                                            _effect.Room(), _effect.Type()});
+                    journal << Engine::Time::TimeSinceStart() << " critical "
+                            << PlayerStatus::TeamExtensions::Name(_ship.Team()) << " "
+                            << PlayerStatus::BattleshipRoomExtensions::Name(_effect.Room()) << " "
+                            << static_cast<int>(_effect.Type()) << "\n";
+                }));
         }
-        subscriptions.push_back(battlefield.OnSquadronFinishDeploying.Subscribe([&](IDeployableSquadron& _squadron) {
-            const auto* deployable = dynamic_cast<const DeployableSquadron*>(&_squadron);
-            const HcoSquadron* unit = deployable != nullptr ? deployable->Unit().get() : nullptr;
-            if (unit == nullptr) return;
-            journal << Engine::Time::TimeSinceStart() << " launched " << unit->DebugName() << " "
-                    << CellText(unit->MainCell()) << "\n";
-            if (OnAPart(unit->MainCell())) record.squadronsOnParts.push_back(unit->DebugName() + " " + CellText(unit->MainCell()));
-        }));
+        subscriptions.push_back(
+            battlefield.OnSquadronFinishDeploying.Subscribe([&](IDeployableSquadron& _squadron) {
+                const auto* deployable = dynamic_cast<const DeployableSquadron*>(&_squadron);
+                const HcoSquadron* unit = deployable != nullptr ? deployable->Unit().get() : nullptr;
+                if (unit == nullptr) return;
+                journal << Engine::Time::TimeSinceStart() << " launched " << unit->DebugName() << " "
+                        << CellText(unit->MainCell()) << "\n";
+                if (OnAPart(unit->MainCell()))
+                    record.squadronsOnParts.push_back(unit->DebugName() + " " + CellText(unit->MainCell()));
+            }));
         if (BossSuperPower* power = enemy->GetBossSuperPower()) {
             subscriptions.push_back(power->OnSuperPowerApplied.Subscribe([&] {
                 ++record.strikes;
@@ -237,15 +247,18 @@ public:
             }));
         }
         subscriptions.push_back(admiral->controller.OnActionTaken.Subscribe(
-            [&](AIController&, const Situations::CombatSituationResult& _result, Actions::AbstractCombatAction& _action) {
+            [&](AIController&, const Situations::CombatSituationResult& _result,
+                Actions::AbstractCombatAction& _action) {
                 const IFleetMember* member = _result.RelatedFleetMember();
                 const std::string& behaviour = _result.Situation().Parameters().Name();
                 using Actions::AICombatActionType;
                 const AICombatActionType type = _action.ActionType();
-                if (type == AICombatActionType::DeploySupportOfficer || type == AICombatActionType::UnDeploySupportOfficer ||
+                if (type == AICombatActionType::DeploySupportOfficer ||
+                    type == AICombatActionType::UnDeploySupportOfficer ||
                     type == AICombatActionType::MoveSupportOfficerForCriticRepair)
                     ++record.officerDecisions;
-                journal << Engine::Time::TimeSinceStart() << " decide " << behaviour << ":" << _action.ToString() << " -> "
+                journal << Engine::Time::TimeSinceStart() << " decide " << behaviour << ":"
+                        << _action.ToString() << " -> "
                         << (member != nullptr ? member->FleetDebugName() : "none") << "\n";
             }));
         Battlefield::ChangeState(Battlefield::FightState::InProgress);
@@ -260,8 +273,8 @@ public:
         const auto recordOrders = [&](const char* _side, const AbstractAdmiralController& _admiral) {
             for (const ActionDescriptor& action : _admiral.ActionHistory()) {
                 if (action.ExecutedAt() <= recordedUpTo) continue;
-                journal << action.ExecutedAt() << " " << _side << " " << static_cast<int>(action.ActionType()) << " "
-                        << CellText(action.TargetedCell());
+                journal << action.ExecutedAt() << " " << _side << " " << static_cast<int>(action.ActionType())
+                        << " " << CellText(action.TargetedCell());
                 if (const auto target = action.TargetedHco()) journal << " at " << target->DebugName();
                 journal << "\n";
             }
@@ -295,9 +308,15 @@ public:
         record.clock = static_cast<float>(Engine::Time::TimeSinceStart());
         admiral->StopThinking();
         switch (keep->CurrentFightState()) {
-            case Battlefield::FightState::PlayerWon: record.outcome = "victory"; break;
-            case Battlefield::FightState::EnemyWon: record.outcome = "defeat"; break;
-            default: record.outcome = "unfinished"; break;
+            case Battlefield::FightState::PlayerWon:
+                record.outcome = "victory";
+                break;
+            case Battlefield::FightState::EnemyWon:
+                record.outcome = "defeat";
+                break;
+            default:
+                record.outcome = "unfinished";
+                break;
         }
         journal << "end " << record.outcome << " at " << record.clock << " hulls "
                 << player->BattleshipState().BattleshipLife()->GetTotalHullLife() << " / "

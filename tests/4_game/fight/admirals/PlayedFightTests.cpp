@@ -26,12 +26,14 @@
 namespace Velmora::Fight::AI::TestSupport {
 namespace {
 
-constexpr const char* kFactions[] = {"church", "houseas", "housekb", "pirate", "scrapper", "empire", "pragmah", "phalanx"};
+constexpr const char* kFactions[] = {"church",   "houseas", "housekb", "pirate",
+                                     "scrapper", "empire",  "pragmah", "phalanx"};
 
 // A coarse fixed step keeps a whole fight to a few thousand frames.
 constexpr float kStep = 0.5f;
 constexpr float kTenMinutes = 600.0f;
-constexpr PlayerStatus::BattleshipRoom kFocusedRooms[] = {PlayerStatus::BattleshipRoom::Hull, PlayerStatus::BattleshipRoom::Squadrons,
+constexpr PlayerStatus::BattleshipRoom kFocusedRooms[] = {PlayerStatus::BattleshipRoom::Hull,
+                                                          PlayerStatus::BattleshipRoom::Squadrons,
                                                           PlayerStatus::BattleshipRoom::Weapons};
 
 struct ReplayCase {
@@ -40,7 +42,9 @@ struct ReplayCase {
     std::string faction;  // empty: the fight's own enemy
 };
 
-void PrintTo(const ReplayCase& _case, std::ostream* _out) { *_out << _case.name; }
+void PrintTo(const ReplayCase& _case, std::ostream* _out) {
+    *_out << _case.name;
+}
 
 std::vector<ReplayCase> ReplayCases() {
     std::vector<ReplayCase> cases;
@@ -58,8 +62,8 @@ std::vector<ReplayCase> ReplayCases() {
     }
     for (const char* faction : kFactions) {
         for (int tier = 1; tier <= 3; ++tier) {
-            cases.push_back({std::string(faction) + "_tier_" + std::to_string(tier), "fight-patrol-t" + std::to_string(tier),
-                             faction});
+            cases.push_back({std::string(faction) + "_tier_" + std::to_string(tier),
+                             "fight-patrol-t" + std::to_string(tier), faction});
         }
     }
     return cases;
@@ -137,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedFights, FightReplay, ::testing::ValuesIn(ReplayC
 // Every faction's ordinary fight of each tier, from a few seeds, with a battleship of a run's
 // later sectors (two more hull bars) so that the fights last as long as a player's, whose
 // weapons aim at one enemy room a fight, the hull, squadron and weapon rooms in turn.
-TEST(OrdinaryFights, ShowNoBossOverheatingRoomsSeatedEnemyOfficersAndLaunchesOntoFreeCellsAndEndInTenMinutes) {
+TEST(OrdinaryFights,
+     ShowNoBossOverheatingRoomsSeatedEnemyOfficersAndLaunchesOntoFreeCellsAndEndInTenMinutes) {
     int criticals = 0;
     int officersSeated = 0;
     int officerActions = 0;
@@ -151,7 +156,8 @@ TEST(OrdinaryFights, ShowNoBossOverheatingRoomsSeatedEnemyOfficersAndLaunchesOnt
             fight.focusFire = kFocusedRooms[played % 3];
             const FightDefinition* definition = ShippedFight(id);
             ASSERT_NE(definition, nullptr);
-            const PlayedFightRecord record = fight.Play(*definition, faction, 31 * tier + played, kStep, kTenMinutes);
+            const PlayedFightRecord record =
+                fight.Play(*definition, faction, 31 * tier + played, kStep, kTenMinutes);
             ++played;
             EXPECT_FALSE(record.enemyIsBoss) << record.enemyId;
             EXPECT_TRUE(record.outcome == "victory" || record.outcome == "defeat")
@@ -161,7 +167,8 @@ TEST(OrdinaryFights, ShowNoBossOverheatingRoomsSeatedEnemyOfficersAndLaunchesOnt
                 << record.squadronsOnParts.size() << " squadron(s) appeared on a part, first "
                 << (record.squadronsOnParts.empty() ? "" : record.squadronsOnParts.front());
             EXPECT_FALSE(fight.log.Contains("Trying to move")) << "a unit without speed tried to move";
-            EXPECT_FALSE(fight.log.Contains("Trying to remove a IUpdatable")) << "a unit left the registry twice";
+            EXPECT_FALSE(fight.log.Contains("Trying to remove a IUpdatable"))
+                << "a unit left the registry twice";
             criticals += record.criticals;
             officersSeated += record.enemyOfficersSeated;
             officerActions += record.officerDecisions;
@@ -197,7 +204,8 @@ TEST(FightsOpeningOnCriticals, BreachAndFireSpreadRepairsAndClearingRunThroughTh
     int leftAfterClearing = -1;
     fight.everyFrame = [&](BattleshipStateForFight&, BattleshipStateForFight& _enemy) {
         if (!removals.Active()) {
-            removals = _enemy.OnCriticalRemoved.Subscribe([&](BattleshipStateForFight&, CriticalEffect& _effect) {
+            removals = _enemy.OnCriticalRemoved.Subscribe([&](BattleshipStateForFight&,
+                                                              CriticalEffect& _effect) {
                 if (clearing)
                     ++removedByClearing;
                 else if (_effect.Type() != fire)
@@ -244,7 +252,8 @@ TEST(FightsOpeningOnCriticals, BreachAndFireSpreadRepairsAndClearingRunThroughTh
     const auto spread = std::count_if(record.added.begin(), record.added.end(),
                                       [](const auto& _added) { return _added.type == fire; });
     EXPECT_GE(spread, 1) << "no fire spread";
-    EXPECT_NE(std::find(repaired.begin(), repaired.end(), breach), repaired.end()) << "the breach was never repaired";
+    EXPECT_NE(std::find(repaired.begin(), repaired.end(), breach), repaired.end())
+        << "the breach was never repaired";
     EXPECT_GE(removedByClearing, 1);
     EXPECT_EQ(leftAfterClearing, 0);
     EXPECT_FALSE(fight.log.Contains("Trying to move"));
@@ -264,7 +273,8 @@ TEST(BossPowerCoordinates, LandOnCellsASquadronSlotMayUse) {
     FightBuilder builder;
     builder.SetupNewFight();
     ASSERT_TRUE(builder.EnemyBattleship());
-    const BossSuperPowerConfiguration& powers = GameConfig::Configuration()->FightConfiguration().BossSuperPowerConfiguration();
+    const BossSuperPowerConfiguration& powers =
+        GameConfig::Configuration()->FightConfiguration().BossSuperPowerConfiguration();
     const std::vector<SquadronConfiguration> enemies(definition->EnemySquadronsAtStart().begin(),
                                                      definition->EnemySquadronsAtStart().end());
     const std::vector<SquadronConfiguration> players(definition->PlayerSquadronsAtStart().begin(),

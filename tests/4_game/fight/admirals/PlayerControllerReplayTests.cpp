@@ -49,26 +49,31 @@ TEST_F(PlayerInputTest, ADesktopSessionSelectsPlacesWaypointsFiresAndRevokesTheS
     ASSERT_NE(grid->GetCellAt(a), nullptr);
     ASSERT_NE(grid->GetCellAt(b), nullptr);
 
-    Play({ClickLine(1, s), KeyLine(5, "LeftControl", "down"), ClickLine(7, a), ClickLine(10, b), ClickLine(13, b),
-          KeyLine(16, "LeftControl", "up"), KeyLine(19, "Alpha6", "tap"), ClickLine(22, target), KeyLine(26, "Alpha6", "tap"),
-          KeyLine(29, "Alpha1", "tap")});
+    Play({ClickLine(1, s), KeyLine(5, "LeftControl", "down"), ClickLine(7, a), ClickLine(10, b),
+          ClickLine(13, b), KeyLine(16, "LeftControl", "up"), KeyLine(19, "Alpha6", "tap"),
+          ClickLine(22, target), KeyLine(26, "Alpha6", "tap"), KeyLine(29, "Alpha1", "tap")});
 
     Frame(4);
     EXPECT_EQ(controller->State(), PlayerControllerState::SquadronDestinationSelecting);
     EXPECT_TRUE(controller->ActionHistory().empty()) << "the click that selects gives no order";
 
     Frame(14);
-    EXPECT_EQ(MoveDestinations(*controller), (std::vector<HexCell*>{grid->GetCellAt(a), grid->GetCellAt(b), grid->GetCellAt(a)}));
-    EXPECT_EQ(squadron->Unit()->CellsPath().empty() ? nullptr : squadron->Unit()->CellsPath().back(), grid->GetCellAt(a));
-    EXPECT_EQ(controller->SelectedSelectable(), nullptr) << "letting Control go with waypoints placed ends the selection";
+    EXPECT_EQ(MoveDestinations(*controller),
+              (std::vector<HexCell*>{grid->GetCellAt(a), grid->GetCellAt(b), grid->GetCellAt(a)}));
+    EXPECT_EQ(squadron->Unit()->CellsPath().empty() ? nullptr : squadron->Unit()->CellsPath().back(),
+              grid->GetCellAt(a));
+    EXPECT_EQ(controller->SelectedSelectable(), nullptr)
+        << "letting Control go with waypoints placed ends the selection";
 
     Frame(6);
     ASSERT_EQ(controller->WeaponsFiredDuringPause().size(), 1u);
     EXPECT_TRUE(weapon->HasPendingAction());
-    EXPECT_EQ(weapon->GetWeapon().CurrentTarget().get(), static_cast<IWithPosition*>(grid->GetCellAt(target)));
+    EXPECT_EQ(weapon->GetWeapon().CurrentTarget().get(),
+              static_cast<IWithPosition*>(grid->GetCellAt(target)));
 
     Frame(4);
-    EXPECT_TRUE(controller->WeaponsFiredDuringPause().empty()) << "selecting the weapon again takes the shot back";
+    EXPECT_TRUE(controller->WeaponsFiredDuringPause().empty())
+        << "selecting the weapon again takes the shot back";
     EXPECT_FALSE(weapon->HasPendingAction());
     EXPECT_EQ(weapon->GetWeapon().CurrentTarget(), nullptr);
     EXPECT_EQ(controller->SelectedSelectable(), weapon.get());
@@ -77,13 +82,15 @@ TEST_F(PlayerInputTest, ADesktopSessionSelectsPlacesWaypointsFiresAndRevokesTheS
     Frame(4);
     EXPECT_TRUE(scriptPlayer->Finished());
     EXPECT_EQ(controller->SelectedSelectable(), squadron.get());
-    const std::vector<std::string> switched(journal.begin() + static_cast<std::ptrdiff_t>(beforeSwitch), journal.end());
+    const std::vector<std::string> switched(journal.begin() + static_cast<std::ptrdiff_t>(beforeSwitch),
+                                            journal.end());
     const auto canceled = std::find(switched.begin(), switched.end(), "event weaponTargetSelectionCanceled");
     const auto selected = std::find(switched.begin(), switched.end(), "event squadronSelected");
     ASSERT_NE(selected, switched.end());
     EXPECT_LT(canceled, selected) << "the weapon is let go before the squadron is taken";
 
-    const std::filesystem::path expected = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "DesktopSessionStates.txt";
+    const std::filesystem::path expected =
+        std::filesystem::path(VELMORA_TEST_DATA_DIR) / "DesktopSessionStates.txt";
     EXPECT_EQ(Joined(journal), ReadText(expected));
 }
 

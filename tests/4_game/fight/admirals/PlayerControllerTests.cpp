@@ -26,12 +26,25 @@ TEST_F(PlayerControllerTest, ClicksOnEmptySpaceDeselectOrSelectTheCellsObjectByP
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"desktop, left on the rock's cell", "pg:desktop", Raycaster::Button::Left, {7, 5}, false, {"event squadronUnselected"}},
+        {"desktop, left on the rock's cell",
+         "pg:desktop",
+         Raycaster::Button::Left,
+         {7, 5},
+         false,
+         {"event squadronUnselected"}},
         {"desktop, right with nothing selected", "pg:desktop", Raycaster::Button::Right, {7, 5}, false, {}},
-        {"phone, tap on the rock's cell", "pg:mobile", Raycaster::Button::Left, {7, 5}, true,
+        {"phone, tap on the rock's cell",
+         "pg:mobile",
+         Raycaster::Button::Left,
+         {7, 5},
+         true,
          {"event squadronSelected", "state SquadronSelected", "event userCannotMoveSquadron"}},
         // Idle, entered on the way, lets the old selection go once more.
-        {"phone, tap on an empty cell", "pg:mobile", Raycaster::Button::Left, {2, 2}, false,
+        {"phone, tap on an empty cell",
+         "pg:mobile",
+         Raycaster::Button::Left,
+         {2, 2},
+         false,
          {"event squadronUnselected", "state Idle", "event squadronUnselected"}},
     };
     for (const Case& test : cases) {
@@ -56,8 +69,10 @@ TEST_F(PlayerControllerTest, UndeployingADockEarlyInItsDeploymentDuringAPauseFin
     for (const Case& test : {Case{0.05f, DockState::undeployed}, Case{0.5f, DockState::undeploying}}) {
         SCOPED_TRACE(test.timer);
         Battlefield::SetNormalSpeed();
-        player->BattleshipState().AddSquadronState(*ShippedSquadron("fighter-mk1"), false, -1, Engine::Guid());
-        auto squadron = std::dynamic_pointer_cast<DeployableSquadron>(player->BattleshipState().DeployableSquadrons()->back());
+        player->BattleshipState().AddSquadronState(*ShippedSquadron("fighter-mk1"), false, -1,
+                                                   Engine::Guid());
+        auto squadron = std::dynamic_pointer_cast<DeployableSquadron>(
+            player->BattleshipState().DeployableSquadrons()->back());
         auto dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[1]);
         dock->StartDeploying(squadron, false, true);
         ASSERT_EQ(dock->GetState(), DockState::deploying);
@@ -103,7 +118,8 @@ TEST_F(PlayerControllerTest, OnTouchTheShotLeavesTheFrameAfterItsTargetIsChosen)
     EXPECT_EQ(controller->State(), PlayerControllerState::Idle);
     EXPECT_EQ(controller->WeaponsFiredDuringPause().size(), 1u);
     Battlefield::SetNormalSpeed();
-    EXPECT_TRUE(controller->WeaponsFiredDuringPause().empty()) << "resuming keeps the shot and forgets the memory";
+    EXPECT_TRUE(controller->WeaponsFiredDuringPause().empty())
+        << "resuming keeps the shot and forgets the memory";
     EXPECT_FALSE(weapon->HasPendingAction());
     EXPECT_EQ(weapon->GetWeapon().CurrentTarget().get(), static_cast<IWithPosition*>(target));
 }

@@ -85,12 +85,16 @@ public:
 class TestOwnPath : public IHexPathUI {
 public:
     std::vector<HexCell*>* ControlPoints() override { return controlPoints ? &*controlPoints : nullptr; }
-    void SetControlPoints(std::optional<std::vector<HexCell*>> _points) override { controlPoints = std::move(_points); }
+    void SetControlPoints(std::optional<std::vector<HexCell*>> _points) override {
+        controlPoints = std::move(_points);
+    }
     Path& CellsPath() override { return cells; }
     bool IsControlledPath() const override { return controlled; }
     void SetIsControlledPath(bool _controlled) override { controlled = _controlled; }
-    void UpdatePath(Engine::Vector3, const Path*, bool, const std::shared_ptr<HexCellObject>&, Team) override {}
-    void UpdatePath(const IMovable&, HexCell*, bool, const std::shared_ptr<HexCellObject>&, std::span<HexCell* const>) override {}
+    void UpdatePath(Engine::Vector3, const Path*, bool, const std::shared_ptr<HexCellObject>&,
+                    Team) override {}
+    void UpdatePath(const IMovable&, HexCell*, bool, const std::shared_ptr<HexCellObject>&,
+                    std::span<HexCell* const>) override {}
     void RefreshUnitIcon(const SquadronDefinition&) override {}
     void RefreshPathTime(const IMovable&) override {}
     void UpdateColor(Engine::Color) override {}
@@ -105,7 +109,8 @@ public:
 // movable of the unit.
 class TestSquadronViz : public Engine::Component, public IHcoSquadronViz {
 public:
-    explicit TestSquadronViz(std::shared_ptr<HcoSquadron> _unit) : unit(_unit), movable(UnitMovable::Of(_unit)) {}
+    explicit TestSquadronViz(std::shared_ptr<HcoSquadron> _unit)
+        : unit(_unit), movable(UnitMovable::Of(_unit)) {}
 
     std::shared_ptr<HexCellObject> Hco() const override { return unit.lock(); }
     bool IsHovered() const override { return unit.lock() != nullptr && unit.lock()->Hovered(); }
@@ -131,7 +136,9 @@ public:
     std::shared_ptr<HexCellObject> TargetToChase() const override { return movable->TargetToChase(); }
     bool CanMove() const override { return movable->CanMove(); }
     void MoveTo(HexCell* _destination, bool _fromUser) override { movable->MoveTo(_destination, _fromUser); }
-    void MovePath(const IMovable::Path& _path, bool _fromUser) override { movable->MovePath(_path, _fromUser); }
+    void MovePath(const IMovable::Path& _path, bool _fromUser) override {
+        movable->MovePath(_path, _fromUser);
+    }
     void Chase(const std::shared_ptr<HexCellObject>& _target) override { movable->Chase(_target); }
     Engine::Vector3 MovablePosition() const override { return movable->MovablePosition(); }
 
@@ -147,15 +154,18 @@ public:
 class TestPathUI : public Engine::Component, public IHexPathUI {
 public:
     std::vector<HexCell*>* ControlPoints() override { return controlPoints ? &*controlPoints : nullptr; }
-    void SetControlPoints(std::optional<std::vector<HexCell*>> _points) override { controlPoints = std::move(_points); }
+    void SetControlPoints(std::optional<std::vector<HexCell*>> _points) override {
+        controlPoints = std::move(_points);
+    }
     Path& CellsPath() override { return cells; }
     bool IsControlledPath() const override { return controlled; }
     void SetIsControlledPath(bool _controlled) override { controlled = _controlled; }
-    void UpdatePath(Engine::Vector3, const Path* _cells, bool, const std::shared_ptr<HexCellObject>&, Team) override {
+    void UpdatePath(Engine::Vector3, const Path* _cells, bool, const std::shared_ptr<HexCellObject>&,
+                    Team) override {
         drawn = _cells != nullptr;
     }
-    void UpdatePath(const IMovable& _movable, HexCell* _destination, bool, const std::shared_ptr<HexCellObject>&,
-                    std::span<HexCell* const> _waypoints) override {
+    void UpdatePath(const IMovable& _movable, HexCell* _destination, bool,
+                    const std::shared_ptr<HexCellObject>&, std::span<HexCell* const> _waypoints) override {
         cells.clear();
         drawn = true;
         const std::shared_ptr<HexCellObject> unit = _movable.MovableUnit();
@@ -188,8 +198,8 @@ public:
 // An area overlay: remembers its template, centre and visibility.
 class TestGabaritUI : public Engine::Component, public IHexGabaritUI {
 public:
-    void Init(HexGrid&, const HexGabarit& _gabarit, HexCellUIState _state, bool _follow, CellLabelGetter _labels, std::string,
-              bool) override {
+    void Init(HexGrid&, const HexGabarit& _gabarit, HexCellUIState _state, bool _follow,
+              CellLabelGetter _labels, std::string, bool) override {
         gabarit = _gabarit;
         state = _state;
         follow = _follow;
@@ -218,7 +228,9 @@ class TestDockUI : public IDockUI {
 public:
     explicit TestDockUI(std::shared_ptr<Fight::Dock> _dock) : dock(std::move(_dock)) {}
     std::shared_ptr<Fight::Dock> Dock() const override { return dock; }
-    std::shared_ptr<AbstractDeployable> Deployable() const override { return dock->CurrentDeployableHandle(); }
+    std::shared_ptr<AbstractDeployable> Deployable() const override {
+        return dock->CurrentDeployableHandle();
+    }
     void ClickLeft() override {
         ++leftClicks;
         if (PlayerController* controller = PlayerController::Instance()) {
@@ -371,7 +383,8 @@ protected:
             for (int x = 0; x < grid->NbCellX(); ++x) {
                 HexCell* cell = grid->GetCellAt(x, y);
                 if (cell == nullptr) continue;
-                Engine::GameObject& object = canvas.CreateChild("Cell " + std::to_string(x) + "," + std::to_string(y));
+                Engine::GameObject& object =
+                    canvas.CreateChild("Cell " + std::to_string(x) + "," + std::to_string(y));
                 auto& rect = object.UseTransform<Engine::RectTransform>();
                 rect.SetAnchorMin({0.0f, 0.0f});
                 rect.SetAnchorMax({0.0f, 0.0f});
@@ -397,7 +410,8 @@ protected:
         deployZone = &views.AddComponent<TestGabaritUI>();
         IBattlefieldInputUI::SetInstance(&view);
         IHexGridInputUI::SetInstance(&view);
-        speedSubscription = battlefield->OnSpeedChanged.Subscribe([this] { view.pauseStatusChanged.Raise(Battlefield::IsPaused()); });
+        speedSubscription = battlefield->OnSpeedChanged.Subscribe(
+            [this] { view.pauseStatusChanged.Raise(Battlefield::IsPaused()); });
 
         Engine::GameObject& admiral = scene->CreateGameObject("PlayerController");
         auto& machine = admiral.AddComponent<Engine::StateMachineComponent>();
@@ -416,9 +430,11 @@ protected:
             battleshipUI.weapons.push_back(dockUIs.back().get());
         }
         controller->SetPlayerBattleshipStateUi(&battleshipUI);
-        stateLog = controller->OnPlayerStateChanged.Subscribe(
-            [this](PlayerControllerState _state) { journal.push_back("state " + std::string(ToString(_state))); });
-        eventLog = controller->OnEventSent.Subscribe([this](std::string_view _event) { journal.push_back("event " + std::string(_event)); });
+        stateLog = controller->OnPlayerStateChanged.Subscribe([this](PlayerControllerState _state) {
+            journal.push_back("state " + std::string(ToString(_state)));
+        });
+        eventLog = controller->OnEventSent.Subscribe(
+            [this](std::string_view _event) { journal.push_back("event " + std::string(_event)); });
 
         Engine::GameObject& stepper = scene->CreateGameObject("FightStepper");
         stepper.AddComponent<FightStepper>().step = [this](float _delta) {
@@ -445,10 +461,13 @@ protected:
 
     // The squadron of the player's dock, launched at once towards a cell, with its visual on the
     // battlefield.
-    std::shared_ptr<DeployableSquadron> Launch(int _dock, Coords _destination, std::string_view _id = "fighter-mk1") {
+    std::shared_ptr<DeployableSquadron> Launch(int _dock, Coords _destination,
+                                               std::string_view _id = "fighter-mk1") {
         player->BattleshipState().AddSquadronState(*ShippedSquadron(_id), false, -1, Engine::Guid());
-        auto squadron = std::dynamic_pointer_cast<DeployableSquadron>(player->BattleshipState().DeployableSquadrons()->back());
-        std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[static_cast<std::size_t>(_dock)])
+        auto squadron = std::dynamic_pointer_cast<DeployableSquadron>(
+            player->BattleshipState().DeployableSquadrons()->back());
+        std::dynamic_pointer_cast<Dock>(
+            player->BattleshipState().SquadronDocks()[static_cast<std::size_t>(_dock)])
             ->StartDeploying(squadron, true, true);
         squadron->MoveTo(grid->GetCellAt(_destination), false);
         AddVisual(squadron->Unit());
@@ -462,23 +481,27 @@ protected:
     }
     std::shared_ptr<DeployableWeapon> Arm() {
         player->BattleshipState().AddBattleshipWeaponState("laser-mk1", -1);
-        auto weapon = std::dynamic_pointer_cast<DeployableWeapon>(player->BattleshipState().DeployableWeapons()->back());
-        std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0])->StartDeploying(weapon, true, true);
+        auto weapon = std::dynamic_pointer_cast<DeployableWeapon>(
+            player->BattleshipState().DeployableWeapons()->back());
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0])
+            ->StartDeploying(weapon, true, true);
         return weapon;
     }
 
     static Engine::Vector2 ScreenOf(Coords _coords) {
-        return {GRID_ORIGIN + CELL_PITCH * static_cast<float>(_coords.x), GRID_ORIGIN + CELL_PITCH * static_cast<float>(_coords.y)};
+        return {GRID_ORIGIN + CELL_PITCH * static_cast<float>(_coords.x),
+                GRID_ORIGIN + CELL_PITCH * static_cast<float>(_coords.y)};
     }
     // A script line clicking the cell at a frame: the pointer goes there, the button goes down.
     static std::string ClickLine(int _frame, Coords _coords, std::string_view _button = "Left") {
         const Engine::Vector2 at = ScreenOf(_coords);
-        return R"({"frame": )" + std::to_string(_frame) + R"(, "click": [)" + std::to_string(static_cast<int>(at.x)) + ", " +
-               std::to_string(static_cast<int>(at.y)) + R"(], "button": ")" + std::string(_button) + R"("})";
+        return R"({"frame": )" + std::to_string(_frame) + R"(, "click": [)" +
+               std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) +
+               R"(], "button": ")" + std::string(_button) + R"("})";
     }
     static std::string KeyLine(int _frame, std::string_view _key, std::string_view _state) {
-        return R"({"frame": )" + std::to_string(_frame) + R"(, "key": ")" + std::string(_key) + R"(", "state": ")" +
-               std::string(_state) + R"("})";
+        return R"({"frame": )" + std::to_string(_frame) + R"(, "key": ")" + std::string(_key) +
+               R"(", "state": ")" + std::string(_state) + R"("})";
     }
     // Plays the script from the next frame on through the device state and the input mapping.
     void Play(const std::vector<std::string>& _lines) {

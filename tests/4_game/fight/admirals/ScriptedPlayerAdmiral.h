@@ -58,7 +58,8 @@ public:
                     parts[static_cast<std::size_t>(shots++ % static_cast<int>(parts.size()))]->MainCell();
                 if (focus) {
                     for (const auto& part : parts) {
-                        if (part->BattleshipRoom() == *focus && part->MainCell() != nullptr) cell = part->MainCell();
+                        if (part->BattleshipRoom() == *focus && part->MainCell() != nullptr)
+                            cell = part->MainCell();
                     }
                 }
                 if (cell != nullptr) TryFireWeaponAt(weapon, cell);

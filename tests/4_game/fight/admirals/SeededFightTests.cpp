@@ -42,14 +42,17 @@ std::string CellText(const HexCell* _cell) {
 }
 
 std::string DescriptorText(const ActionDescriptor& _action) {
-    static constexpr const char* types[] = {"MoveSquadron", "ChaseSquadron", "FireWeapon", "Deploy", "UnDeploy"};
+    static constexpr const char* types[] = {"MoveSquadron", "ChaseSquadron", "FireWeapon", "Deploy",
+                                            "UnDeploy"};
     std::string text = types[static_cast<int>(_action.ActionType())];
-    if (_action.GetPath() && !_action.GetPath()->empty()) text += " from " + CellText(_action.GetPath()->front());
+    if (_action.GetPath() && !_action.GetPath()->empty())
+        text += " from " + CellText(_action.GetPath()->front());
     if (_action.SourceDeployable()) text += " deployable";
     if (_action.SourceDock()) text += " dock";
     if (const auto target = _action.TargetedHco()) text += " at " + target->DebugName();
     text += " " + CellText(_action.TargetedCell());
-    if (_action.GetPath() && !_action.GetPath()->empty()) text += " to " + CellText(_action.GetPath()->back());
+    if (_action.GetPath() && !_action.GetPath()->empty())
+        text += " to " + CellText(_action.GetPath()->back());
     return text;
 }
 
@@ -96,10 +99,12 @@ protected:
         admiral.SetConfigId("ai-default");
         ScriptedPlayerAdmiral script(*player, *enemy);
         const Engine::Subscription decisions = admiral.OnActionTaken.Subscribe(
-            [&journal](AIController&, const Situations::CombatSituationResult& _result, Actions::AbstractCombatAction& _action) {
+            [&journal](AIController&, const Situations::CombatSituationResult& _result,
+                       Actions::AbstractCombatAction& _action) {
                 const IFleetMember* member = _result.RelatedFleetMember();
-                journal << Engine::Time::TimeSinceStart() << " decide " << _result.Situation().Parameters().Name() << ":"
-                        << _action.ToString() << " -> " << (member != nullptr ? member->FleetDebugName() : "none") << "\n";
+                journal << Engine::Time::TimeSinceStart() << " decide "
+                        << _result.Situation().Parameters().Name() << ":" << _action.ToString() << " -> "
+                        << (member != nullptr ? member->FleetDebugName() : "none") << "\n";
             });
         admiral.Init();
         const int opening = static_cast<int>(enemy->BattleshipState().SquadronDocks().size() +
@@ -108,7 +113,8 @@ protected:
         admiral.MakeMultipleActionChoices(opening);
 
         float recordedUpTo = -1.0f;
-        const auto recordOrders = [&](const char* _side, const AbstractAdmiralController& _admiral, float _since) {
+        const auto recordOrders = [&](const char* _side, const AbstractAdmiralController& _admiral,
+                                      float _since) {
             for (const ActionDescriptor& action : _admiral.ActionHistory()) {
                 if (action.ExecutedAt() > _since) {
                     journal << action.ExecutedAt() << " " << _side << " " << DescriptorText(action) << "\n";
@@ -134,8 +140,9 @@ protected:
             recordOrders("player", script, recordedUpTo);
             recordedUpTo = now;
         }
-        outcome = Battlefield::Instance() == nullptr ? (player->BattleshipState().BattleshipLife()->IsAlive() ? "victory" : "defeat")
-                                                     : "unfinished";
+        outcome = Battlefield::Instance() == nullptr
+                      ? (player->BattleshipState().BattleshipLife()->IsAlive() ? "victory" : "defeat")
+                      : "unfinished";
         fightClock = static_cast<float>(Engine::Time::TimeSinceStart());
         journal << "end " << outcome << " at " << fightClock << "\n";
         admiral.StopThinking();
@@ -155,7 +162,8 @@ TEST_F(SeededFightTest, ASeededFightEndsWithinTenMinutesAndReplaysToTheGoldenJou
     const std::string second = RunFight(11);
     EXPECT_EQ(first, second) << "the same seed replays the same fight";
 
-    const std::filesystem::path path = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "golden" / "seeded-fight.txt";
+    const std::filesystem::path path =
+        std::filesystem::path(VELMORA_TEST_DATA_DIR) / "golden" / "seeded-fight.txt";
     if (std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr) {
         std::ofstream out(path, std::ios::binary);
         out << first;

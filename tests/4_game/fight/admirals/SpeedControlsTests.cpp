@@ -19,7 +19,8 @@ protected:
         PlayerInputTest::SetUp();
         Engine::GameObject& object = scene->CreateGameObject("SpeedControls");
         speed = &object.AddComponent<FightSpeedController>();
-        for (auto* image : {&pause, &play, &fast}) *image = &object.CreateChild("Image").AddComponent<UI::Colorifier>();
+        for (auto* image : {&pause, &play, &fast})
+            *image = &object.CreateChild("Image").AddComponent<UI::Colorifier>();
         speed->pauseImage = pause;
         speed->playImage = play;
         speed->fastForwardImage = fast;
@@ -42,11 +43,15 @@ TEST_F(SpeedControlsTest, ButtonsAskForTheSpeedOnlyWhenItMayChangeAndTheCurrentO
     };
     const Case cases[] = {
         {"pause", Speed::Play, true, [](FightSpeedController& _c) { _c.BUTTON_pause(); }, Speed::Pause},
-        {"pause behind a panel", Speed::Play, false, [](FightSpeedController& _c) { _c.BUTTON_pause(); }, Speed::Play},
-        {"fast forward", Speed::Play, true, [](FightSpeedController& _c) { _c.BUTTON_fastForward(); }, Speed::FastForward},
+        {"pause behind a panel", Speed::Play, false, [](FightSpeedController& _c) { _c.BUTTON_pause(); },
+         Speed::Play},
+        {"fast forward", Speed::Play, true, [](FightSpeedController& _c) { _c.BUTTON_fastForward(); },
+         Speed::FastForward},
         {"play", Speed::Pause, true, [](FightSpeedController& _c) { _c.BUTTON_play(); }, Speed::Play},
-        {"toggle while fast", Speed::FastForward, true, [](FightSpeedController& _c) { _c.BUTTON_toggle(); }, Speed::Pause},
-        {"toggle while paused", Speed::Pause, true, [](FightSpeedController& _c) { _c.BUTTON_toggle(); }, Speed::Play},
+        {"toggle while fast", Speed::FastForward, true, [](FightSpeedController& _c) { _c.BUTTON_toggle(); },
+         Speed::Pause},
+        {"toggle while paused", Speed::Pause, true, [](FightSpeedController& _c) { _c.BUTTON_toggle(); },
+         Speed::Play},
     };
     const ColorsConfiguration& colors = GameConfig::Configuration()->ColorsConfiguration();
     for (const Case& test : cases) {
@@ -56,7 +61,8 @@ TEST_F(SpeedControlsTest, ButtonsAskForTheSpeedOnlyWhenItMayChangeAndTheCurrentO
         UI::EventSystemTools::SetCurrentSelectedObject(&pause->gameObject());
         test.button(*speed);
         EXPECT_EQ(Battlefield::CurrentSpeedMode(), test.after);
-        EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), &speed->gameObject()) << "no speed button stays selected";
+        EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), &speed->gameObject())
+            << "no speed button stays selected";
         Frame();
         UI::Colorifier* lit = test.after == Speed::Pause ? pause : test.after == Speed::Play ? play : fast;
         for (UI::Colorifier* image : {pause, play, fast}) {

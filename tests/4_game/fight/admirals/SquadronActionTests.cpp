@@ -27,7 +27,9 @@ public:
     RowProposals(SquadronActionSettings _settings, std::vector<int> _distances)
         : CombatActionAsset(Actions::CombatActionSettings{}, _settings), distances(std::move(_distances)) {}
     std::string_view ClassName() const override { return "RowProposals"; }
-    Actions::AICombatActionType ActionType() const override { return Actions::AICombatActionType::SquadronMove; }
+    Actions::AICombatActionType ActionType() const override {
+        return Actions::AICombatActionType::SquadronMove;
+    }
     void AddSquadronActionsFromSquadron(const std::shared_ptr<HcoSquadron>& _squadron,
                                         std::vector<SquadronAction>& _out) override {
         HexCell* from = _squadron->MainCell();
@@ -100,7 +102,8 @@ TEST_F(SquadronActionTest, TheDistanceLimitHoldsUntilThePlayerHasBeenQuietLongEn
 
 TEST_F(SquadronActionTest, AnOwnSquadronThatIsNotFreeIsNoCandidateAndAnAppliedMoveIsOrdered) {
     auto squadron = AddUnit(Team::enemy, {15, 6});
-    auto& action = Copy<RowProposals>(std::make_shared<RowProposals>(SquadronActionSettings{}, std::vector<int>{3}));
+    auto& action =
+        Copy<RowProposals>(std::make_shared<RowProposals>(SquadronActionSettings{}, std::vector<int>{3}));
     ASSERT_EQ(action.ComputeApplicability(squadron.get()), ApplicabilityResult::Applicable);
     ASSERT_TRUE(action.Apply(squadron.get()));
     ASSERT_TRUE(squadron->HasAPathToFollow());
@@ -121,7 +124,8 @@ TEST_F(SquadronActionTest, MeleeAttackersRankTargetsByTheOddsOfTheirKinds) {
     ASSERT_EQ(proposals.size(), 3u);
     for (std::size_t i = 0; i < proposals.size(); ++i) {
         EXPECT_EQ(proposals[i].oddsAgainst,
-                  SquadronTypeExtensions::OddsAgainst(SquadronType::fighter, proposals[i].target->GetSquadronType()));
+                  SquadronTypeExtensions::OddsAgainst(SquadronType::fighter,
+                                                      proposals[i].target->GetSquadronType()));
         EXPECT_EQ(HexGrid::Distance(proposals[i].targetCell, proposals[i].target->MainCell()), 1);
         if (i > 0) {
             EXPECT_LE(proposals[i].oddsAgainst, proposals[i - 1].oddsAgainst);
@@ -129,13 +133,14 @@ TEST_F(SquadronActionTest, MeleeAttackersRankTargetsByTheOddsOfTheirKinds) {
     }
 }
 
-TEST_F(SquadronActionTest, BattleshipAttacksWaitForTimeBeforeThePlayersFirstSquadronUnlessDefenceIsAbandoned) {
+TEST_F(SquadronActionTest,
+       BattleshipAttacksWaitForTimeBeforeThePlayersFirstSquadronUnlessDefenceIsAbandoned) {
     AddUnit(Team::enemy, {12, 5}, "fighter-mk1");
     SquadronActionSettings settings;
     settings.delayNoSqAttackToAbandonDefTactics = 30.0f;
     auto& action = Copy<Actions::SquadronAttackBattleshipCombatAction>(
-        std::make_shared<Actions::SquadronAttackBattleshipCombatAction>(Actions::CombatActionSettings{}, settings,
-                                                                        Actions::BattleshipAttackSettings{0, 10.0f}));
+        std::make_shared<Actions::SquadronAttackBattleshipCombatAction>(
+            Actions::CombatActionSettings{}, settings, Actions::BattleshipAttackSettings{0, 10.0f}));
     struct Case {
         float timeBeforeSquadron;
         float clock;
@@ -151,7 +156,8 @@ TEST_F(SquadronActionTest, BattleshipAttacksWaitForTimeBeforeThePlayersFirstSqua
         EXPECT_EQ(action.ComputeApplicability(enemy.get()), test.expected);
     }
     ASSERT_FALSE(action.SquadronActions().empty());
-    EXPECT_EQ(HexGrid::Distance(action.SquadronActions().front().targetCell, player->parts.front()->MainCell()), 1);
+    EXPECT_EQ(
+        HexGrid::Distance(action.SquadronActions().front().targetCell, player->parts.front()->MainCell()), 1);
 }
 
 TEST_F(SquadronActionTest, ARangedSquadronWaitsOnlyForAPreyStoppingNextToItWithinReach) {
@@ -171,7 +177,8 @@ TEST_F(SquadronActionTest, ARangedSquadronWaitsOnlyForAPreyStoppingNextToItWithi
         action.ComputeSquadronsActionsFromContext(enemy.get(), false);
         ASSERT_EQ(action.SquadronActions().size(), test.waits ? 1u : 0u);
         if (!test.waits) continue;
-        EXPECT_EQ(action.SquadronActions().front().targetCell, hunter->MainCell()) << "the hunter holds its cell";
+        EXPECT_EQ(action.SquadronActions().front().targetCell, hunter->MainCell())
+            << "the hunter holds its cell";
         EXPECT_TRUE(action.SquadronActions().front().endActionCheckCb);
         EXPECT_FALSE(action.InterceptionEnded(*hunter)) << "the prey still comes";
         prey->SetDestinations({grid->GetCellAt(8, 5)}, false);
@@ -188,7 +195,8 @@ namespace {
 TEST_F(SquadronActionTest, ARangedOnlySquadronLeavesAMeleeOnlyAfterMoreThanEightSeconds) {
     auto hunter = AddUnit(Team::enemy, {10, 5}, "cruiser-mk1");
     ASSERT_TRUE(hunter->HasRangedWeapon());
-    if (Weapon* melee = hunter->SkirmishWeapon()) melee->AttributeSet().SetBaseValue(WeaponAttributes::ReloadSpeedFactor, 0.0f);
+    if (Weapon* melee = hunter->SkirmishWeapon())
+        melee->AttributeSet().SetBaseValue(WeaponAttributes::ReloadSpeedFactor, 0.0f);
     ASSERT_FALSE(hunter->HasSkirmishWeapon());
     auto attacker = AddSeen({9, 5}, "fighter-mk1");
     auto helper = AddUnit(Team::enemy, {8, 5}, "fighter-mk1");

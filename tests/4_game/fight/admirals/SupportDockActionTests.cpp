@@ -41,9 +41,10 @@ TEST_F(SupportDockActionTest, OfficersBoostTheirRoomUntilACriticalEffectCallsThe
     Situations::AICombatBehaviour::Settings settings;
     settings.name = "officers";
     AIController& admiral = StartAdmiral(
-        "ai-test", {Behaviour(settings, {std::make_shared<Actions::DeploySupportOfficerCombatAction>(),
-                                         std::make_shared<Actions::UnDeploySupportOfficerCombatAction>(),
-                                         std::make_shared<Actions::MoveSupportOfficerForCriticRepairCombatAction>()})});
+        "ai-test",
+        {Behaviour(settings, {std::make_shared<Actions::DeploySupportOfficerCombatAction>(),
+                              std::make_shared<Actions::UnDeploySupportOfficerCombatAction>(),
+                              std::make_shared<Actions::MoveSupportOfficerForCriticRepairCombatAction>()})});
     admiral.GetFleet().UpdateFleet(true);
     const auto& copies = admiral.CombatSituations().front()->Actions();
     Actions::AbstractCombatAction& deploy = *copies[0];
@@ -51,7 +52,8 @@ TEST_F(SupportDockActionTest, OfficersBoostTheirRoomUntilACriticalEffectCallsThe
     Actions::AbstractCombatAction& move = *copies[2];
 
     EXPECT_EQ(undeploy.ComputeApplicability(enemy.get()), ApplicabilityResult::ConditionNotMet);
-    EXPECT_EQ(move.ComputeApplicability(enemy.get()), ApplicabilityResult::ConditionNotMet) << "no critical effect";
+    EXPECT_EQ(move.ComputeApplicability(enemy.get()), ApplicabilityResult::ConditionNotMet)
+        << "no critical effect";
     ASSERT_EQ(deploy.ComputeApplicability(enemy.get()), ApplicabilityResult::Applicable);
     EXPECT_FALSE(deploy.Apply(enemy.get())) << "support orders never count as executed";
     EXPECT_EQ(SupportDock(BattleshipRoom::Hull)->CurrentDeployable(), hullOfficer.get());

@@ -102,7 +102,8 @@ TEST_F(AdmiralControllerTest, FiringChecksWaitTwoSecondsAfterTheWeaponIsReady) {
 
 TEST_F(AdmiralControllerTest, TheStateFollowsTheStateMachineByNameIgnoringCase) {
     std::vector<PlayerControllerState> seen;
-    auto subscription = admiral.OnPlayerStateChanged.Subscribe([&](PlayerControllerState _s) { seen.push_back(_s); });
+    auto subscription =
+        admiral.OnPlayerStateChanged.Subscribe([&](PlayerControllerState _s) { seen.push_back(_s); });
     admiral.OnEnteredAllStates("weapontargetselecting");
     EXPECT_EQ(admiral.State(), PlayerControllerState::WeaponTargetSelecting);
     EXPECT_TRUE(admiral.IsInState(PlayerControllerState::WeaponTargetSelecting));

@@ -113,7 +113,8 @@ public:
         const auto deploying = [this] {
             for (const auto* side : {player.get(), enemy.get()}) {
                 for (const auto& dock : side->BattleshipState().WeaponDocks()) {
-                    if (dock->CurrentDeployable() != nullptr && dock->GetState() != DockState::deployed) return true;
+                    if (dock->CurrentDeployable() != nullptr && dock->GetState() != DockState::deployed)
+                        return true;
                 }
             }
             return false;
@@ -134,8 +135,10 @@ public:
 
     std::shared_ptr<DeployableWeapon> Armed(BattleshipStateForFight& _side, std::string_view _id) {
         _side.BattleshipState().AddBattleshipWeaponState(_id, -1);
-        auto weapon = std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
-        std::dynamic_pointer_cast<Dock>(_side.BattleshipState().WeaponDocks()[0])->StartDeploying(weapon, true, true);
+        auto weapon =
+            std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
+        std::dynamic_pointer_cast<Dock>(_side.BattleshipState().WeaponDocks()[0])
+            ->StartDeploying(weapon, true, true);
         return weapon;
     }
 
@@ -152,14 +155,18 @@ public:
     std::shared_ptr<HcoSquadron> Squadron(Team _team, Coords _cell, std::string_view _id = "fighter-mk1") {
         auto squadron = HcoSquadronFactory::CreateFromDefinition(
             _team, *grid->GetCellAt(_cell),
-            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron(_id)), {}, false,
-            -1.0f);
+            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron(_id)),
+            {}, false, -1.0f);
         EXPECT_NE(squadron, nullptr);
         return squadron;
     }
 
-    static const AuxiliarySystemConfiguration& Tuning() { return GameConfig::Configuration()->AuxiliarySystemsConfig(); }
-    static PlayerStatus::BattleshipLife& Life(BattleshipStateForFight& _side) { return *_side.BattleshipState().BattleshipLife(); }
+    static const AuxiliarySystemConfiguration& Tuning() {
+        return GameConfig::Configuration()->AuxiliarySystemsConfig();
+    }
+    static PlayerStatus::BattleshipLife& Life(BattleshipStateForFight& _side) {
+        return *_side.BattleshipState().BattleshipLife();
+    }
     PlayerStatus::AuxiliarySystem* Carried(AuxiliarySystemType _type) const {
         return player->BattleshipState().AuxiliarySystems().GetFirstOfType(_type).get();
     }
@@ -202,8 +209,9 @@ TEST_F(AuxiliarySystemsInFightTest, EachKindChangesAScriptedFightAsItShould) {
              const auto missile = _t.Armed(*_t.enemy, "missile-mk1");
              _t.Start();
              const float before = Life(*_t.player).GetTotalHullLife();
-             const auto shot = std::make_shared<Projectile>(_t.enemy->BattleshipParts()[0], _t.player->BattleshipParts()[0],
-                                                            missile->GetWeapon().Data(), 1.0f, missile->WeaponHandle());
+             const auto shot =
+                 std::make_shared<Projectile>(_t.enemy->BattleshipParts()[0], _t.player->BattleshipParts()[0],
+                                              missile->GetWeapon().Data(), 1.0f, missile->WeaponHandle());
              _t.player->HullBattleshipPart()->TryReceiveDirectDamages(10.0f, shot.get());
              return before - Life(*_t.player).GetTotalHullLife();
          },
@@ -225,7 +233,8 @@ TEST_F(AuxiliarySystemsInFightTest, EachKindChangesAScriptedFightAsItShould) {
         {AuxiliarySystemType::ScrapperDeployer,
          [](Fixture& _t) {
              _t.Start();
-             return _t.player->BattleshipState().DockLockTimeFactor() * 10.0f + _t.player->BattleshipState().WreckedLifeFactor();
+             return _t.player->BattleshipState().DockLockTimeFactor() * 10.0f +
+                    _t.player->BattleshipState().WreckedLifeFactor();
          },
          tuning.ScrapperDeployerLockTimeFactor() * 10.0f + tuning.ScrapperDeployerWreckLifeFactor(), 11.0f},
         // The weapon in the first dock is loaded from the opening.
@@ -243,7 +252,9 @@ TEST_F(AuxiliarySystemsInFightTest, EachKindChangesAScriptedFightAsItShould) {
              const auto squadron = _t.Squadron(Team::player, kHere);
              squadron->SetLife(squadron->LifeMax() * 0.25f);
              squadron->SetDestinations({_t.grid->GetCellAt(kNext), _t.player->DeployCell()}, true);
-             return squadron->HasModifiersFrom("AuxSysQuickUndeploy") ? squadron->Speed() / squadron->BaseSpeed() : 0.0f;
+             return squadron->HasModifiersFrom("AuxSysQuickUndeploy")
+                        ? squadron->Speed() / squadron->BaseSpeed()
+                        : 0.0f;
          },
          tuning.QuickUndeploySpeedFactor(), 0.0f},
         // A player squadron dies next to an enemy one.
@@ -291,7 +302,8 @@ TEST_F(AuxiliarySystemsInFightTest, EachKindChangesAScriptedFightAsItShould) {
          [](Fixture& _t) {
              _t.Start();
              const auto squadron = _t.Squadron(Team::player, kHere);
-             return squadron->IgnoreAsteroidSlowdown() && squadron->AttributeSet().GetBoolValue(HcoAttribute::CanStealthInAsteroid)
+             return squadron->IgnoreAsteroidSlowdown() &&
+                            squadron->AttributeSet().GetBoolValue(HcoAttribute::CanStealthInAsteroid)
                         ? 1.0f
                         : 0.0f;
          },
@@ -380,7 +392,8 @@ TEST_F(AuxiliarySystemsInFightTest, EachKindChangesAScriptedFightAsItShould) {
 // A unit of the player's side whose shield drops strikes the enemies up to the radius once, then
 // stays immune to the effect for the cooldown; its allies are never struck.
 TEST_F(AuxiliarySystemsInFightTest, ShieldDownDamageStrikesEnemiesInTheRadiusAndSparesAllies) {
-    const auto system = player->BattleshipState().AddAuxiliarySystem(AuxiliarySystemType::DamagesOnShieldDown);
+    const auto system =
+        player->BattleshipState().AddAuxiliarySystem(AuxiliarySystemType::DamagesOnShieldDown);
     Start();
     ASSERT_EQ(Tuning().DamagesOnShieldDownRadius(), 2);
     const float damage = Tuning().DamagesOnShieldDown();
@@ -436,7 +449,8 @@ TEST_F(AuxiliarySystemsInFightTest, TortoiseFormationsSplitSquadronHits) {
         Start();
         const auto hit = Squadron(Team::player, kHere);
         std::vector<std::shared_ptr<HcoSquadron>> sharers;
-        for (std::size_t i = 0; i < test.sharerLives.size(); ++i) sharers.push_back(Squadron(Team::player, sharerCells[i]));
+        for (std::size_t i = 0; i < test.sharerLives.size(); ++i)
+            sharers.push_back(Squadron(Team::player, sharerCells[i]));
         const auto shooter = Squadron(Team::enemy, {12, 8});
         hit->SetLifeMax(20.0f);
         hit->SetLife(test.hitLife);
@@ -449,12 +463,15 @@ TEST_F(AuxiliarySystemsInFightTest, TortoiseFormationsSplitSquadronHits) {
         ASSERT_NE(rules, nullptr);
         ASSERT_TRUE(PhalanxRules::HasTortoiseModifier(*hit, player->BattleshipState().Mutator().get()));
         int shares = 0;
-        auto subscription = rules->OnDamageShared.Subscribe([&](HexCellObject&, HexCellObject&, float) { ++shares; });
+        auto subscription =
+            rules->OnDamageShared.Subscribe([&](HexCellObject&, HexCellObject&, float) { ++shares; });
         Weapon& weapon = *shooter->SkirmishWeapon();
-        const auto shot = std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
+        const auto shot =
+            std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
         hit->ForceReceiveDamages(test.damage, shot.get());
         EXPECT_NEAR(hit->Life(), test.hitLifeAfter, 1e-4f);
-        for (std::size_t i = 0; i < sharers.size(); ++i) EXPECT_NEAR(sharers[i]->Life(), test.sharerLivesAfter[i], 1e-4f);
+        for (std::size_t i = 0; i < sharers.size(); ++i)
+            EXPECT_NEAR(sharers[i]->Life(), test.sharerLivesAfter[i], 1e-4f);
         EXPECT_EQ(shares, test.shares);
     }
     // A battleship weapon's shot is never shared.
@@ -466,8 +483,8 @@ TEST_F(AuxiliarySystemsInFightTest, TortoiseFormationsSplitSquadronHits) {
     const auto sharer = Squadron(Team::player, kNext);
     Run(0.1f);
     const float life = sharer->Life();
-    const auto shot = std::make_shared<Projectile>(enemy->BattleshipParts()[0], hit, missile->GetWeapon().Data(), 1.0f,
-                                                   missile->WeaponHandle());
+    const auto shot = std::make_shared<Projectile>(
+        enemy->BattleshipParts()[0], hit, missile->GetWeapon().Data(), 1.0f, missile->WeaponHandle());
     hit->ForceReceiveDamages(6.0f, shot.get());
     EXPECT_FLOAT_EQ(sharer->Life(), life);
 }
@@ -497,7 +514,8 @@ TEST_F(AuxiliarySystemsInFightTest, ChurchWeaponsPunishTargetsThatAreDown) {
         if (test.down) target->SetSlow(this, -1.0f);
         ASSERT_EQ(target->IsDown(), test.down);
         Weapon& weapon = test.battleshipWeapon ? missile->GetWeapon() : *shooter->SkirmishWeapon();
-        const auto shot = std::make_shared<Projectile>(shooter, target, weapon.Data(), 1.0f, weapon.weak_from_this());
+        const auto shot =
+            std::make_shared<Projectile>(shooter, target, weapon.Data(), 1.0f, weapon.weak_from_this());
         const float before = target->Life();
         target->ForceReceiveDamages(5.0f, shot.get());
         EXPECT_FLOAT_EQ(before - target->Life(), test.lost);
@@ -530,9 +548,11 @@ TEST_F(AuxiliarySystemsInFightTest, NothingOfTheSystemsOutlivesTheFight) {
     for (int i = 0; i < 10 && Life(*enemy).IsAlive(); ++i) Life(*enemy).ChangeBy(-1000.0f);
     Run(0.1f);
     ASSERT_EQ(Battlefield::Instance(), nullptr);
-    for (const HexCellObject* unit : {static_cast<HexCellObject*>(ours.get()), static_cast<HexCellObject*>(foe.get())}) {
+    for (const HexCellObject* unit :
+         {static_cast<HexCellObject*>(ours.get()), static_cast<HexCellObject*>(foe.get())}) {
         SCOPED_TRACE(unit->ToString());
-        for (const char* key : {"MutatorChurch", "MutatorHousekb", "AuxSysBattleshipDamagesBlanket", "DamageOnDeath"}) {
+        for (const char* key :
+             {"MutatorChurch", "MutatorHousekb", "AuxSysBattleshipDamagesBlanket", "DamageOnDeath"}) {
             EXPECT_FALSE(unit->HasModifiersFrom(key)) << key;
         }
     }
@@ -556,7 +576,9 @@ TEST_F(AuxiliarySystemsInFightTest, EachMutatorChangesAScriptedFightAsItShould) 
         float without;
     };
     const AuxiliarySystemConfiguration& tuning = Tuning();
-    const auto meleeRate = [](const HcoSquadron& _squadron) { return _squadron.SkirmishWeapon()->ReloadSpeedFactor(); };
+    const auto meleeRate = [](const HcoSquadron& _squadron) {
+        return _squadron.SkirmishWeapon()->ReloadSpeedFactor();
+    };
     const Case cases[] = {
         {"stealthy squadrons hide from their arrival", "MutatorHouseas",
          [](Fixture& _t) {

@@ -111,7 +111,8 @@ TEST_F(BattlefieldTest, AUnitCrossesTheGridAtItsSpeedAndSlowsStunsPausesAndSpeed
     const int marker = 0;
     const Case cases[] = {
         {"plain", [](TestUnit&) {}, 1.0f, 0.0f},
-        {"slowed by half", [&](TestUnit& _u) { _u.AddSpeedFactor(HcoAttributeModifierName::OfficerBoostSpeed, &marker, 0.5f); },
+        {"slowed by half",
+         [&](TestUnit& _u) { _u.AddSpeedFactor(HcoAttributeModifierName::OfficerBoostSpeed, &marker, 0.5f); },
          2.0f, 0.0f},
         {"stunned one second", [&](TestUnit& _u) { _u.Stun(&marker, 1.0f); }, 1.0f, 1.0f},
         {"fast forward", [](TestUnit&) { Battlefield::FastForward(); }, 1.0f / 3.0f, 0.0f},
@@ -180,8 +181,8 @@ TEST_F(BattlefieldTest, TheRegistryListsByClassChainAndTeamAndFollowsTeamChanges
 
     int relayed = 0;
     Team previous = Team::none;
-    auto subscription = battlefield->OnHcoTeamChanged.Subscribe(
-        [&](const std::shared_ptr<HexCellObject>&, Team _previous) {
+    auto subscription =
+        battlefield->OnHcoTeamChanged.Subscribe([&](const std::shared_ptr<HexCellObject>&, Team _previous) {
             ++relayed;
             previous = _previous;
         });

@@ -54,15 +54,17 @@ std::string BattlegroundJson() {
     const std::string ring = R"([{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": -1, "y": 0}, {"x": 0, "y": 1},
                                  {"x": 0, "y": -1}, {"x": 1, "y": -1}, {"x": -1, "y": 1}])";
     return R"({"id": "test-battleground", "tags": [], "pattern": [
-        {"editorName": "", "coords": {"x": 7, "y": 5}, "dispersionGabarit": )" + ring +
+        {"editorName": "", "coords": {"x": 7, "y": 5}, "dispersionGabarit": )" +
+           ring +
            R"(, "itemType": 1, "additionalItemCount": 2, "presence": 1},
-        {"editorName": "", "coords": {"x": 6, "y": 4}, "dispersionGabarit": )" + ring +
+        {"editorName": "", "coords": {"x": 6, "y": 4}, "dispersionGabarit": )" +
+           ring +
            R"(, "itemType": 4, "additionalItemCount": 0, "presence": 1},
         {"editorName": "", "coords": {"x": 4, "y": 3}, "dispersionGabarit": [], "itemType": 7,
          "additionalItemCount": 1, "presence": 1}],
         "additionalRandomItems": [)" +
-           RandomItem(2, 2, 4) + "," + RandomItem(1, 1, 3) + "," + RandomItem(3, 0, 1) + "," + RandomItem(4, 1, 2) +
-           "," + RandomItem(5, 0, 1) + "," + RandomItem(6, 0, 1) + "]}";
+           RandomItem(2, 2, 4) + "," + RandomItem(1, 1, 3) + "," + RandomItem(3, 0, 1) + "," +
+           RandomItem(4, 1, 2) + "," + RandomItem(5, 0, 1) + "," + RandomItem(6, 0, 1) + "]}";
 }
 
 std::string ItemName(const HexCellObject& _unit) {
@@ -84,7 +86,8 @@ protected:
         BattleshipTest::SetUp();
         FightSideFactory::Register();
         // The structures are built from the shipped squadron definitions, found as a fight finds them.
-        HcoSquadronFactory::SetDefinitions(*GameConfig::GetDatabase<SquadronDatabase>(DatabaseType::Squadrons));
+        HcoSquadronFactory::SetDefinitions(
+            *GameConfig::GetDatabase<SquadronDatabase>(DatabaseType::Squadrons));
         log.Allow("Wwise/WwiseEventLinks");
         Battlefield::ResetSpeed();
         HexCellObject::ResetCounter();
@@ -123,8 +126,8 @@ protected:
             "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 0, "y": -1}]})");
         definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(7);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer,
+                                                                         true, Difficulty::Normal);
         battlefield->BattleshipCreated(BattleshipStateForFight::Create(state));
     }
 
@@ -150,7 +153,8 @@ protected:
             if (!cell) continue;
             for (const HexCell::Occupant& occupant : cell->Occupants()) {
                 auto* unit = dynamic_cast<HexCellObject*>(occupant.get());
-                if (unit != nullptr && unit->Kind() != HexCellObjectKind::BattleshipPart) items.push_back(unit);
+                if (unit != nullptr && unit->Kind() != HexCellObjectKind::BattleshipPart)
+                    items.push_back(unit);
             }
         }
         return items;
@@ -168,9 +172,9 @@ TEST_F(BattlegroundGenerationTest, AFixedFightSeedGivesTheSameItemsOnTheSameCell
     // The pattern first (its second heal battery finds its cell taken), then the random items
     // around the grid's centre; the anti-squadron battery rolled no copy.
     const std::vector<std::string> golden = {
-        "asteroid[7, 5]", "asteroid[8, 4]", "asteroid[8, 6]", "emp[6, 4]",     "heal[4, 3]",
-        "field[13, 4]",   "field[3, 0]",    "asteroid[11, 7]", "asteroid[8, 1]", "turret[7, 6]",
-        "emp[6, 5]",      "anti-battleship[13, 8]",
+        "asteroid[7, 5]", "asteroid[8, 4]", "asteroid[8, 6]", "emp[6, 4]",
+        "heal[4, 3]",     "field[13, 4]",   "field[3, 0]",    "asteroid[11, 7]",
+        "asteroid[8, 1]", "turret[7, 6]",   "emp[6, 5]",      "anti-battleship[13, 8]",
     };
     EXPECT_EQ(Generate(2024), 19);
     EXPECT_EQ(placed, golden);
@@ -210,8 +214,8 @@ TEST_F(BattlegroundGenerationTest, ItemsThatBreakARuleAreDroppedKeepingTheDrawsT
         int draws;
     };
     const auto item = [](int _type, int _x, int _y, int _copies) {
-        return R"({"editorName": "", "coords": {"x": )" + std::to_string(_x) + R"(, "y": )" + std::to_string(_y) +
-               R"(}, "dispersionGabarit": [], "itemType": )" + std::to_string(_type) +
+        return R"({"editorName": "", "coords": {"x": )" + std::to_string(_x) + R"(, "y": )" +
+               std::to_string(_y) + R"(}, "dispersionGabarit": [], "itemType": )" + std::to_string(_type) +
                R"(, "additionalItemCount": )" + std::to_string(_copies) + R"(, "presence": 0})";
     };
     const Case cases[] = {
@@ -220,14 +224,19 @@ TEST_F(BattlegroundGenerationTest, ItemsThatBreakARuleAreDroppedKeepingTheDrawsT
         {"a big asteroid beside a hull part", item(1, 3, 9, 0), "", {}, 0},
         {"an EMP tower near a hull keeps its own draw", item(4, 5, 6, 0), "", {}, 1},
         {"a field on a big asteroid", item(1, 7, 5, 0) + "," + item(2, 7, 5, 0), "", {"asteroid[7, 5]"}, 0},
-        {"a field under a tower", item(4, 7, 5, 0) + "," + item(2, 7, 5, 0), "", {"emp[7, 5]", "field[7, 5]"}, 1},
+        {"a field under a tower",
+         item(4, 7, 5, 0) + "," + item(2, 7, 5, 0),
+         "",
+         {"emp[7, 5]", "field[7, 5]"},
+         1},
         {"a random count below 1", "", RandomItem(1, -3, -1), {}, 1},
         {"a random item of nothing", "", RandomItem(0, 1, 3), {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         battleground = Velmora::TestSupport::DefinitionFromJson<BattlegroundDefinition>(
-            R"({"id": "case", "pattern": [)" + c.pattern + R"(], "additionalRandomItems": [)" + c.random + "]}");
+            R"({"id": "case", "pattern": [)" + c.pattern + R"(], "additionalRandomItems": [)" + c.random +
+            "]}");
         EXPECT_EQ(Generate(5), c.draws);
         EXPECT_EQ(placed, c.placed);
         NewField();
@@ -237,8 +246,9 @@ TEST_F(BattlegroundGenerationTest, ItemsThatBreakARuleAreDroppedKeepingTheDrawsT
 TEST_F(BattlegroundGenerationTest, TheAsteroidThatWouldCloseTheLastPassageIsTakenOffAgain) {
     std::string wall;
     for (int x = 0; x < FightDefinition::GRID_WIDTH; ++x) {
-        wall += std::string(x > 0 ? "," : "") + R"({"editorName": "", "coords": {"x": )" + std::to_string(x) +
-                R"(, "y": 5}, "dispersionGabarit": [], "itemType": 1, "additionalItemCount": 0, "presence": 1})";
+        wall +=
+            std::string(x > 0 ? "," : "") + R"({"editorName": "", "coords": {"x": )" + std::to_string(x) +
+            R"(, "y": 5}, "dispersionGabarit": [], "itemType": 1, "additionalItemCount": 0, "presence": 1})";
     }
     battleground = Velmora::TestSupport::DefinitionFromJson<BattlegroundDefinition>(
         R"({"id": "wall", "pattern": [)" + wall + R"(], "additionalRandomItems": []})");
@@ -256,10 +266,12 @@ TEST_F(BattlegroundGenerationTest, ASquadronSlotMayGoWhereNoHullPartAndNoOtherSl
     battlefield->FillWithPossibleBattleshipPartsCoords(Team::player, hull);
     EXPECT_TRUE(FightDefinitionAuthoring::CheckCoordsAvailabilibity(Coords(6, 5), &enemy, &none, nullptr));
     EXPECT_FALSE(FightDefinitionAuthoring::CheckCoordsAvailabilibity(Coords(5, 5), &none, nullptr, &enemy));
-    EXPECT_FALSE(FightDefinitionAuthoring::CheckCoordsAvailabilibity(hull.front(), nullptr, nullptr, nullptr));
+    EXPECT_FALSE(
+        FightDefinitionAuthoring::CheckCoordsAvailabilibity(hull.front(), nullptr, nullptr, nullptr));
 }
 
-TEST_F(BattlegroundGenerationTest, ASquadronSlotWithADispersionShapeFindsAndFreezesAFreeCellOfTheBattlefield) {
+TEST_F(BattlegroundGenerationTest,
+       ASquadronSlotWithADispersionShapeFindsAndFreezesAFreeCellOfTheBattlefield) {
     battleground = Velmora::TestSupport::DefinitionFromJson<BattlegroundDefinition>(
         R"({"id": "crowd", "pattern": [{"editorName": "", "coords": {"x": 7, "y": 5}, "dispersionGabarit": [],
             "itemType": 1, "additionalItemCount": 0, "presence": 1},
@@ -267,10 +279,10 @@ TEST_F(BattlegroundGenerationTest, ASquadronSlotWithADispersionShapeFindsAndFree
             "itemType": 1, "additionalItemCount": 0, "presence": 1}], "additionalRandomItems": []})");
     Generate(1);
     ASSERT_EQ(placed.size(), 2u);
-    SquadronConfiguration slot({SquadronConfigurationData("fighter-mk1", 1.0f, false),
-                                SquadronConfigurationData("drone-mk1", 1.0f, false)},
-                               Coords(7, 5),
-                               HexGabarit({HexGabaritItem(0, 0), HexGabaritItem(-1, 0), HexGabaritItem(1, 0)}));
+    SquadronConfiguration slot(
+        {SquadronConfigurationData("fighter-mk1", 1.0f, false),
+         SquadronConfigurationData("drone-mk1", 1.0f, false)},
+        Coords(7, 5), HexGabarit({HexGabaritItem(0, 0), HexGabaritItem(-1, 0), HexGabaritItem(1, 0)}));
     Tools::SeededRandomizer& randomizer = battlefield->Randomizer();
     const int before = randomizer.GenerationCount();
     EXPECT_EQ(slot.FindCell(battlefield->Grid(), randomizer), battlefield->Grid().GetCellAt(Coords(8, 5)));
@@ -299,18 +311,21 @@ TEST_F(BattlegroundGenerationTest, ASquadronBesideTheAntiBattleshipBatteryCaptur
     }
     ASSERT_NE(battery, nullptr);
     std::vector<Team> captures;
-    auto captured = battery->OnCaptured.Subscribe([&](HcoAbstractBattlefieldCapturable& _battery) { captures.push_back(_battery.Team()); });
+    auto captured = battery->OnCaptured.Subscribe(
+        [&](HcoAbstractBattlefieldCapturable& _battery) { captures.push_back(_battery.Team()); });
     std::vector<std::string> shotsAt;
     auto shots = battery->OnAbilityActed.Subscribe([&](HexCellObject& _unit, HcoAbilityName _ability) {
         if (_ability != HcoAbilityName::AntiBattleshipBattery) return;
         const HexCellObject* target = _unit.LongRangedTarget();
-        shotsAt.push_back(target != nullptr ? std::string(PlayerStatus::TeamExtensions::Name(target->Team())) + " " +
-                                                  (target->Kind() == HexCellObjectKind::BattleshipPart ? "part" : "unit")
-                                            : "none");
+        shotsAt.push_back(target != nullptr
+                              ? std::string(PlayerStatus::TeamExtensions::Name(target->Team())) + " " +
+                                    (target->Kind() == HexCellObjectKind::BattleshipPart ? "part" : "unit")
+                              : "none");
     });
     const auto squadron = HcoSquadronFactory::CreateFromDefinition(
         Team::player, *battlefield->Grid().GetCellAt(8, 5),
-        std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron("fighter-mk1")),
+        std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(),
+                                                  ShippedSquadron("fighter-mk1")),
         {}, false, -1.0f);
     ASSERT_NE(squadron, nullptr);
     // The battery's turret, as its view turns it, is always ready.
@@ -319,7 +334,8 @@ TEST_F(BattlegroundGenerationTest, ASquadronBesideTheAntiBattleshipBatteryCaptur
     Battlefield::SetNormalSpeed();
     const float captureTime = HcoAntiBattleshipBatteryCapturable::CaptureTimeInConfig();
     float clock = 0.0f;
-    for (; clock < captureTime + 60.0f && shotsAt.empty() && Battlefield::Instance() == battlefield; clock += 0.1f) {
+    for (; clock < captureTime + 60.0f && shotsAt.empty() && Battlefield::Instance() == battlefield;
+         clock += 0.1f) {
         Engine::Time::BeginFrame(0.1f, 0.1f);
         battlefield->Update(Engine::Time::DeltaTime());
     }

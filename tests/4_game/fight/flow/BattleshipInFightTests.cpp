@@ -141,31 +141,39 @@ protected:
 
     std::shared_ptr<DeployableWeapon> Armed(BattleshipStateForFight& _side, std::string_view _id) {
         _side.BattleshipState().AddBattleshipWeaponState(_id, -1);
-        auto weapon = std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
-        std::dynamic_pointer_cast<Dock>(_side.BattleshipState().WeaponDocks()[0])->StartDeploying(weapon, true, true);
+        auto weapon =
+            std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
+        std::dynamic_pointer_cast<Dock>(_side.BattleshipState().WeaponDocks()[0])
+            ->StartDeploying(weapon, true, true);
         return weapon;
     }
 
-    std::shared_ptr<DeployableOfficer> Seat(BattleshipStateForFight& _side, int _ability, BattleshipRoom _room) {
+    std::shared_ptr<DeployableOfficer> Seat(BattleshipStateForFight& _side, int _ability,
+                                            BattleshipRoom _room) {
         auto definition = Velmora::TestSupport::DefinitionFromJson<OfficerDefinition>(
             R"({"id": "test-officer-)" + std::to_string(_ability) + R"(", "officerAbillity": )" +
             std::to_string(_ability) + R"(, "lifeMax": 4})");
         officers.push_back(definition);
         _side.BattleshipState().AddOfficerState(*definition, false, -1, DockType::supportHull);
-        auto officer = std::dynamic_pointer_cast<DeployableOfficer>(_side.BattleshipState().DeployableOfficers()->back());
+        auto officer = std::dynamic_pointer_cast<DeployableOfficer>(
+            _side.BattleshipState().DeployableOfficers()->back());
         std::dynamic_pointer_cast<Dock>((*_side.BattleshipState().GetSupportDocksOfRoom(_room))[0])
             ->StartDeploying(officer, true, true);
         return officer;
     }
 
     // A shipped fighter squadron placed without a dock.
-    std::shared_ptr<HcoSquadron> Squadron(Team _team, int _x, int _y, bool _wrecked = false, std::string_view _id = "fighter-mk1") {
+    std::shared_ptr<HcoSquadron> Squadron(Team _team, int _x, int _y, bool _wrecked = false,
+                                          std::string_view _id = "fighter-mk1") {
         return HcoSquadronFactory::CreateFromDefinition(
             _team, *grid->GetCellAt(_x, _y),
-            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron(_id)), {}, _wrecked, -1.0f);
+            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron(_id)),
+            {}, _wrecked, -1.0f);
     }
 
-    static PlayerStatus::BattleshipLife& Life(BattleshipStateForFight& _side) { return *_side.BattleshipState().BattleshipLife(); }
+    static PlayerStatus::BattleshipLife& Life(BattleshipStateForFight& _side) {
+        return *_side.BattleshipState().BattleshipLife();
+    }
     // Damage strikes one bar at a time: bar after bar until the hull is gone.
     static void Destroy(BattleshipStateForFight& _side) {
         for (int i = 0; i < 10 && Life(_side).IsAlive(); ++i) Life(_side).ChangeBy(-1000.0f);
@@ -187,8 +195,10 @@ TEST_F(BattleshipInFightTest, EachSideStandsOnItsHullShapeFromItsOwnCorner) {
         BattleshipStateForFight* side;
         std::vector<Coords> cells;
     };
-    const Case cases[] = {{player.get(), {{0, 9}, {1, 9}, {2, 9}, {3, 9}}}, {enemy.get(), {{13, 0}, {12, 0}, {11, 0}, {10, 0}}}};
-    const BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons, BattleshipRoom::None};
+    const Case cases[] = {{player.get(), {{0, 9}, {1, 9}, {2, 9}, {3, 9}}},
+                          {enemy.get(), {{13, 0}, {12, 0}, {11, 0}, {10, 0}}}};
+    const BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons,
+                                    BattleshipRoom::None};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.side->ToString());
         std::vector<Coords> coords;
@@ -232,12 +242,15 @@ TEST_F(BattleshipInFightTest, VanguardsLaunchAtTheFirstStepTheEnemysBeforeThePla
     auto finished = battlefield->OnSquadronFinishDeploying.Subscribe([&](IDeployableSquadron& _squadron) {
         const auto* deployable = dynamic_cast<const DeployableSquadron*>(&_squadron);
         const HcoSquadron* unit = deployable != nullptr ? deployable->Unit().get() : nullptr;
-        launched.push_back("deployed " + (unit != nullptr ? std::string(PlayerStatus::TeamExtensions::Name(unit->Team())) : "?"));
+        launched.push_back("deployed " + (unit != nullptr
+                                              ? std::string(PlayerStatus::TeamExtensions::Name(unit->Team()))
+                                              : "?"));
     });
     StartFight();
     EXPECT_TRUE(launched.empty()) << "nothing launches before the fight steps";
     Run(0.1f);
-    EXPECT_EQ(launched, (std::vector<std::string>{"created enemy", "deployed enemy", "created player", "deployed player"}));
+    EXPECT_EQ(launched, (std::vector<std::string>{"created enemy", "deployed enemy", "created player",
+                                                  "deployed player"}));
     Run(1.0f);
     EXPECT_EQ(launched.size(), 4u) << "vanguards launch once a fight";
 }
@@ -245,12 +258,14 @@ TEST_F(BattleshipInFightTest, VanguardsLaunchAtTheFirstStepTheEnemysBeforeThePla
 TEST_F(BattleshipInFightTest, AHitOnAPartHeatsItsRoomAndReachesTheHull) {
     StartFight();
     float received = 0.0f;
-    auto subscription = player->OnDamageReceived.Subscribe([&](BattleshipStateForFight&, float _amount) { received += _amount; });
+    auto subscription = player->OnDamageReceived.Subscribe(
+        [&](BattleshipStateForFight&, float _amount) { received += _amount; });
     HcoBattleshipPart& squadronsPart = *player->BattleshipParts()[1];
     squadronsPart.ForceReceiveDamages(4.0f, nullptr);
     EXPECT_FLOAT_EQ(received, 4.0f);
     EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), 56.0f);
-    EXPECT_FLOAT_EQ(player->BattleshipState().GetRoomHeat(BattleshipRoom::Squadrons), 4.0f) << "no source: the heat is the damage";
+    EXPECT_FLOAT_EQ(player->BattleshipState().GetRoomHeat(BattleshipRoom::Squadrons), 4.0f)
+        << "no source: the heat is the damage";
     EXPECT_FLOAT_EQ(player->BattleshipState().GetRoomHeat(BattleshipRoom::Hull), 0.0f);
 
     // A part of no room takes no heat, but its damage still counts.
@@ -292,7 +307,8 @@ TEST_F(BattleshipInFightTest, OverheatAddsADamagesCriticalThenFiresAndTheRecover
 
     Run(5.1f);
     EXPECT_FALSE(state.IsRoomRecoveringFromCritical(BattleshipRoom::Weapons));
-    EXPECT_FLOAT_EQ(state.GetRoomHeat(BattleshipRoom::Weapons), 0.0f) << "the end of the recovery resets the heat";
+    EXPECT_FLOAT_EQ(state.GetRoomHeat(BattleshipRoom::Weapons), 0.0f)
+        << "the end of the recovery resets the heat";
 
     // The room already has its damages effect: the next overheats are fires, three at most.
     for (int i = 0; i < 3; ++i) {
@@ -301,9 +317,10 @@ TEST_F(BattleshipInFightTest, OverheatAddsADamagesCriticalThenFiresAndTheRecover
     }
     EXPECT_TRUE(player->TryAddHeat(BattleshipRoom::Weapons, 10.0f));
     EXPECT_EQ(added, (std::vector<CriticalEffectType>{CriticalEffectType::damages, CriticalEffectType::fire,
-                                                       CriticalEffectType::fire, CriticalEffectType::fire}));
+                                                      CriticalEffectType::fire, CriticalEffectType::fire}));
     EXPECT_EQ(player->GetCriticalEffectCount(CriticalEffectType::fire, BattleshipRoom::Weapons), 3);
-    EXPECT_FLOAT_EQ(state.GetRoomHeat(BattleshipRoom::Weapons), 10.0f) << "nothing more to add: the room stays full";
+    EXPECT_FLOAT_EQ(state.GetRoomHeat(BattleshipRoom::Weapons), 10.0f)
+        << "nothing more to add: the room stays full";
 
     // A room whose maximum is 0 never overheats.
     state.SetRoomsMaxHeat(0);
@@ -316,7 +333,8 @@ TEST_F(BattleshipInFightTest, AFireBurnsTheHullEachPeriodAndABrokenBarPutsEveryF
     StartFight();
     const float damage = FightTuning::Fight().FireDamageByCritic();
     const float delay = FightTuning::Fight().FirePropagationDelay();
-    player->BattleshipState().AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // no spread
+    player->BattleshipState().AddAuxiliarySystem(
+        PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // no spread
     player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
     player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
     auto* second = dynamic_cast<CriticalEffectFire*>(player->CriticalEffects()[1].get());
@@ -325,7 +343,8 @@ TEST_F(BattleshipInFightTest, AFireBurnsTheHullEachPeriodAndABrokenBarPutsEveryF
 
     const float before = Life(*player).GetTotalHullLife();
     Run(delay + 0.05f);
-    EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), before - 2.0f * damage) << "two fires in the room burn twice";
+    EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), before - 2.0f * damage)
+        << "two fires in the room burn twice";
     EXPECT_FLOAT_EQ(second->Timer(), 0.0f) << "only the first fire of a room counts time";
 
     Life(*player).ChangeBy(-(Life(*player).GetHullPartLife(1) - 0.5f));
@@ -338,7 +357,8 @@ TEST_F(BattleshipInFightTest, AFireBurnsTheHullEachPeriodAndABrokenBarPutsEveryF
 TEST_F(BattleshipInFightTest, TheFightMusicStaysLowOnlyWhileThePlayersHullIsLow) {
     StartFight();
     std::vector<bool> changes;
-    auto subscription = BattleshipStateForFight::OnFightMusicLowLifeChanged().Subscribe([&](bool _low) { changes.push_back(_low); });
+    auto subscription = BattleshipStateForFight::OnFightMusicLowLifeChanged().Subscribe(
+        [&](bool _low) { changes.push_back(_low); });
     struct Step {
         BattleshipStateForFight* side;
         float change;
@@ -373,7 +393,8 @@ TEST_F(BattleshipInFightTest, AHullOfficerRepairsOnePointEveryTwoSeconds) {
     EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), damaged + 3.0f);
 
     // A critical effect in the room takes the timer over: the repair comes first.
-    player->BattleshipState().AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // no spread
+    player->BattleshipState().AddAuxiliarySystem(
+        PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // no spread
     player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
     EXPECT_TRUE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
     Run(FightTuning::Fight().CriticalRepairTime() + 6.0f);
@@ -392,10 +413,13 @@ TEST_F(BattleshipInFightTest, HullAndWeaponRoomOfficersActOnTheFightOnceSeated) 
         std::function<bool(const DeployableOfficer&)> acted;
     };
     const auto hasBoost = [this](const DeployableOfficer& _officer) {
-        return player->BattleshipState().HasWeaponsModifiersFrom(OfficerActionOnWeaponRoom::WEAPON_BOOST_KEY, &_officer);
+        return player->BattleshipState().HasWeaponsModifiersFrom(OfficerActionOnWeaponRoom::WEAPON_BOOST_KEY,
+                                                                 &_officer);
     };
     const auto noCritical = [this](const DeployableOfficer&) { return !player->HasAnyCriticalEffect(); };
-    const auto addDamages = [this] { player->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages); };
+    const auto addDamages = [this] {
+        player->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages);
+    };
     const RoomActionCase cases[] = {
         {"shielder", OfficerAbilityType::battleshipShielder, BattleshipRoom::Hull, nullptr,
          [this](const DeployableOfficer&) {
@@ -405,11 +429,13 @@ TEST_F(BattleshipInFightTest, HullAndWeaponRoomOfficersActOnTheFightOnceSeated) 
         {"proximity defence", OfficerAbilityType::proximityDefense, BattleshipRoom::Hull,
          [this] { intruder = Squadron(Team::enemy, 1, 8); },
          [this](const DeployableOfficer&) { return intruder->Life() < intruder->LifeMax(); }},
-        {"critical repair from the hull", OfficerAbilityType::speedUpCriticalRepair, BattleshipRoom::Hull, addDamages, noCritical},
-        {"critical repair from the weapons", OfficerAbilityType::speedUpCriticalRepair, BattleshipRoom::Weapons, addDamages,
-         noCritical},
+        {"critical repair from the hull", OfficerAbilityType::speedUpCriticalRepair, BattleshipRoom::Hull,
+         addDamages, noCritical},
+        {"critical repair from the weapons", OfficerAbilityType::speedUpCriticalRepair,
+         BattleshipRoom::Weapons, addDamages, noCritical},
         {"weapon heat", OfficerAbilityType::weaponCritical, BattleshipRoom::Weapons, nullptr, hasBoost},
-        {"weapon charge", OfficerAbilityType::speedUpWeaponCharge, BattleshipRoom::Weapons, nullptr, hasBoost},
+        {"weapon charge", OfficerAbilityType::speedUpWeaponCharge, BattleshipRoom::Weapons, nullptr,
+         hasBoost},
         {"weapon effects", OfficerAbilityType::weaponLongLaster, BattleshipRoom::Weapons, nullptr, hasBoost},
     };
     for (const RoomActionCase& test : cases) {
@@ -429,7 +455,8 @@ TEST_F(BattleshipInFightTest, HullAndWeaponRoomOfficersActOnTheFightOnceSeated) 
 TEST_F(BattleshipInFightTest, ProximityDefencePlaysTheConfiguredImpactOnTheIntruder) {
     Armed(*player, "laser-mk1");
     intruder = Squadron(Team::enemy, 1, 8);
-    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::proximityDefense), BattleshipRoom::Hull);
+    const auto officer =
+        Seat(*player, static_cast<int>(OfficerAbilityType::proximityDefense), BattleshipRoom::Hull);
     std::vector<std::string> effects;
     auto subscription = battlefield->OnEffectRequired.Subscribe(
         [&](std::string_view _id, Engine::Vector3) { effects.emplace_back(_id); });
@@ -443,9 +470,12 @@ TEST_F(BattleshipInFightTest, ProximityDefencePlaysTheConfiguredImpactOnTheIntru
 
 TEST_F(BattleshipInFightTest, ModifiersOfTheSideReachLaterUnitsAndLeaveUnitsThatChangeSide) {
     StartFight();
-    player->AddSquadronsModifier("test-boost", this, HcoAttribute::Speed, Tools::AttributeModifierType::Multiply, 2.0f);
+    player->AddSquadronsModifier("test-boost", this, HcoAttribute::Speed,
+                                 Tools::AttributeModifierType::Multiply, 2.0f);
     auto squadron = HcoSquadronFactory::CreateFromDefinition(
-        Team::player, *grid->GetCellAt(5, 5), std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron("fighter-mk1")),
+        Team::player, *grid->GetCellAt(5, 5),
+        std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(),
+                                                  ShippedSquadron("fighter-mk1")),
         {}, false, -1.0f);
     ASSERT_NE(squadron, nullptr);
     EXPECT_TRUE(squadron->HasModifiersFrom("test-boost", this));
@@ -459,7 +489,8 @@ TEST_F(BattleshipInFightTest, ModifiersOfTheSideReachLaterUnitsAndLeaveUnitsThat
 }
 
 TEST_F(BattleshipInFightTest, SquadronRoomBoostsLastWhileTheOfficerIsReady) {
-    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::boostSquadronFire), BattleshipRoom::Squadrons);
+    const auto officer =
+        Seat(*player, static_cast<int>(OfficerAbilityType::boostSquadronFire), BattleshipRoom::Squadrons);
     StartFight();
     Run(0.1f);
     const auto key = HcoAttributeModifierName::OfficerBoostRateOfFire;
@@ -476,7 +507,8 @@ TEST_F(BattleshipInFightTest, SquadronRoomBoostsLastWhileTheOfficerIsReady) {
 }
 
 TEST_F(BattleshipInFightTest, AMintKillerSpeedsUpWreckedSquadronsFightingIntactOnesOnceWhateverTheSwitches) {
-    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::mintKiller), BattleshipRoom::Squadrons);
+    const auto officer =
+        Seat(*player, static_cast<int>(OfficerAbilityType::mintKiller), BattleshipRoom::Squadrons);
     StartFight();
     Run(0.1f);
     const auto make = [this](Team _team, int _x, bool _wrecked) {
@@ -502,7 +534,7 @@ TEST_F(BattleshipInFightTest, AMintKillerSpeedsUpWreckedSquadronsFightingIntactO
     };
     // Straight from one intact target to another keeps a single bonus.
     const Step steps[] = {{first.get(), bonus}, {second.get(), bonus}, {wreckedEnemy.get(), 1.0f},
-                          {first.get(), bonus}, {nullptr, 1.0f}, {second.get(), bonus}};
+                          {first.get(), bonus}, {nullptr, 1.0f},       {second.get(), bonus}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.target != nullptr ? step.target->DebugName() : std::string("no target"));
         wreck->SetEngagedTargetHco(step.target);
@@ -556,7 +588,8 @@ TEST_F(BattleshipInFightTest, ASergeantInstructorGivesEachSquadronTheBonusesOfTh
         const float damageTaken = subject->AttributeSet().GetValue(HcoAttribute::DamageTakenFactor);
         const float speed = subject->AttributeSet().GetValue(HcoAttribute::Speed);
         Run(0.1f);
-        EXPECT_FLOAT_EQ(subject->AttributeSet().GetValue(HcoAttribute::DamageTakenFactor), damageTaken * test.damageTaken);
+        EXPECT_FLOAT_EQ(subject->AttributeSet().GetValue(HcoAttribute::DamageTakenFactor),
+                        damageTaken * test.damageTaken);
         EXPECT_FLOAT_EQ(subject->AttributeSet().GetValue(HcoAttribute::Speed), speed * test.speed);
     }
 }
@@ -565,7 +598,8 @@ TEST_F(BattleshipInFightTest, AStealthSpeedOfficerSpeedsUpTheSideAndStealthedSqu
     const auto squadron = Squadron(Team::player, 5, 5);
     ASSERT_NE(squadron, nullptr);
     const float speed = squadron->AttributeSet().GetValue(HcoAttribute::Speed);
-    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::boostSquadronStealthSpeed), BattleshipRoom::Squadrons);
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::boostSquadronStealthSpeed),
+                              BattleshipRoom::Squadrons);
     StartFight();
     Run(0.1f);
     const OfficerConfiguration& tuning = FightTuning::Officers();
@@ -591,7 +625,8 @@ TEST_F(BattleshipInFightTest, AStealthSpeedOfficerSpeedsUpTheSideAndStealthedSqu
 }
 
 TEST_F(BattleshipInFightTest, ALoneWolfOfficerMakesALoneSquadronEngagedInMeleeInvincibleOncePerFullTimer) {
-    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::invincibleLoneWolf), BattleshipRoom::Squadrons);
+    const auto officer =
+        Seat(*player, static_cast<int>(OfficerAbilityType::invincibleLoneWolf), BattleshipRoom::Squadrons);
     StartFight();
     const float delay = FightTuning::Officers().InvincibleLoneWolfDelay();
     Run(delay + 0.2f);
@@ -617,8 +652,10 @@ TEST_F(BattleshipInFightTest, ALoneWolfOfficerMakesALoneSquadronEngagedInMeleeIn
 }
 
 TEST_F(BattleshipInFightTest, ARecyclerTurnsASquadronThatJustDiedIntoACocoonButNeverACocoon) {
-    const auto playerOfficer = Seat(*player, static_cast<int>(OfficerAbilityType::squadronRecycler), BattleshipRoom::Squadrons);
-    const auto enemyOfficer = Seat(*enemy, static_cast<int>(OfficerAbilityType::squadronRecycler), BattleshipRoom::Squadrons);
+    const auto playerOfficer =
+        Seat(*player, static_cast<int>(OfficerAbilityType::squadronRecycler), BattleshipRoom::Squadrons);
+    const auto enemyOfficer =
+        Seat(*enemy, static_cast<int>(OfficerAbilityType::squadronRecycler), BattleshipRoom::Squadrons);
     StartFight();
     Run(0.1f);
     const auto kill = [](HexCellObject& _unit) { _unit.TryReceiveDirectDamages(1000000.0f, nullptr); };
@@ -636,7 +673,8 @@ TEST_F(BattleshipInFightTest, ARecyclerTurnsASquadronThatJustDiedIntoACocoonButN
                           {Team::enemy, enemyOfficer.get(), 0.0f, true},
                           {Team::enemy, enemyOfficer.get(), 0.3f, false}};
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::string(PlayerStatus::TeamExtensions::Name(test.side)) + " after " + std::to_string(test.after));
+        SCOPED_TRACE(std::string(PlayerStatus::TeamExtensions::Name(test.side)) + " after " +
+                     std::to_string(test.after));
         const auto victim = Squadron(test.side, 6, 5);
         ASSERT_NE(victim, nullptr);
         kill(*victim);
@@ -798,8 +836,8 @@ TEST_F(RunFightTest, TheFightsCostIsReadFromTheRealEndOfTheFight) {
     ASSERT_NE(player, nullptr);
     battlefield->BattleshipCreated(player);
     Tools::SeededRandomizer randomizer(3);
-    const auto enemyState = PlayerStatus::BattleshipState::CreateFromDefinition(ShippedBattleship("player-empire"), Team::enemy,
-                                                                                randomizer, true, Difficulty::Normal);
+    const auto enemyState = PlayerStatus::BattleshipState::CreateFromDefinition(
+        ShippedBattleship("player-empire"), Team::enemy, randomizer, true, Difficulty::Normal);
     const auto enemy = BattleshipStateForFight::Create(enemyState);
     battlefield->BattleshipCreated(enemy);
     RunState::PlayerBattleship()->BattleshipLife()->AddLifeBar(60.0f);  // a second bar to lose
@@ -828,17 +866,17 @@ TEST_F(RunFightTest, TheFightsCostIsReadFromTheRealEndOfTheFight) {
 
 // A boss enemy of that faction standing on three cells, with the super power of that id (none when
 // empty).
-std::shared_ptr<BattleshipStateForFight> AddBoss(Battlefield& _battlefield, std::string_view _powerId,
-                                                  std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions,
-                                                  std::string_view _faction = "pragmah") {
+std::shared_ptr<BattleshipStateForFight> AddBoss(
+    Battlefield& _battlefield, std::string_view _powerId,
+    std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions, std::string_view _faction = "pragmah") {
     auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
         R"({"id": "test-boss", "tags": ["enemy", "faction=)" + std::string(_faction) +
         R"("], "structuresLife": 50, "bossSuperPowerId": ")" + std::string(_powerId) +
         R"(", "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}]})");
     _definitions.push_back(definition);
     Tools::SeededRandomizer randomizer(3);
-    auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), Team::enemy, randomizer, true,
-                                                                     Difficulty::Normal);
+    auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), Team::enemy,
+                                                                     randomizer, true, Difficulty::Normal);
     auto boss = BattleshipStateForFight::Create(state);
     _battlefield.BattleshipCreated(boss);
     return boss;
@@ -931,7 +969,8 @@ TEST_F(RunFightTest, EveryShellOfTheCriticalBombardmentHeatsARoomOfThePlayer) {
 TEST_F(RunFightTest, TheEnemyOffersToSurrenderOnlyWhereTheRunAllowsIt) {
     std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
     std::string error;
-    const auto json = Engine::ParseJson(R"({"surrenderProbability": 1, "surrenderMinTimeElapsed": 5})", "test", &error);
+    const auto json =
+        Engine::ParseJson(R"({"surrenderProbability": 1, "surrenderMinTimeElapsed": 5})", "test", &error);
     ASSERT_TRUE(json.has_value()) << error;
     auto settings = std::make_shared<FightConfiguration>();
     Engine::JsonRecord::FromJson(*json, *settings);
@@ -940,7 +979,8 @@ TEST_F(RunFightTest, TheEnemyOffersToSurrenderOnlyWhereTheRunAllowsIt) {
         Velmora::TestSupport::LogCapture noFight;
         noFight.Allow("ight definition").Allow("FightDefinition").Allow("battleground");
         Tools::SeededRandomizer randomizer(11);
-        run->PlayerState().SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(randomizer, ""));
+        run->PlayerState().SetCurrentFightDescriptor(
+            std::make_shared<PlayerStatus::FightDescriptor>(randomizer, ""));
     }
     struct Case {
         std::optional<bool> permission;
@@ -950,9 +990,11 @@ TEST_F(RunFightTest, TheEnemyOffersToSurrenderOnlyWhereTheRunAllowsIt) {
     // No answer is a fight outside the command centre: nobody to surrender to. One faction never does.
     // The run has no star system: its alert level reads as not hostile, with a report.
     log.Allow("no current system");
-    const Case cases[] = {{std::nullopt, "scrapper", 0}, {false, "scrapper", 0}, {true, "scrapper", 1}, {true, "pragmah", 0}};
+    const Case cases[] = {
+        {std::nullopt, "scrapper", 0}, {false, "scrapper", 0}, {true, "scrapper", 1}, {true, "pragmah", 0}};
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::string(test.faction) + (test.permission ? (*test.permission ? " allowed" : " forbidden") : " no answer"));
+        SCOPED_TRACE(std::string(test.faction) +
+                     (test.permission ? (*test.permission ? " allowed" : " forbidden") : " no answer"));
         Battlefield::SetSurrenderPermissionQuery([&test] { return test.permission; });
         Battlefield::Clear();
         battlefield = &Battlefield::CreateInstance(settings);

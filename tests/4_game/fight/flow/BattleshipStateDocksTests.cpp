@@ -25,7 +25,8 @@ TEST_F(BattleshipStateDocksTest, InitialDeploymentsFillTheDocksInOrderOverTheirT
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(SquadronDock(*player, i)->State(), DockState::deployed);
-        EXPECT_EQ(SquadronDock(*player, i)->CurrentDeployable(), (*ship.DeployableSquadrons())[static_cast<std::size_t>(i)].get());
+        EXPECT_EQ(SquadronDock(*player, i)->CurrentDeployable(),
+                  (*ship.DeployableSquadrons())[static_cast<std::size_t>(i)].get());
     }
     EXPECT_EQ(WeaponDock(*player)->CurrentDeployable(), ship.DeployableWeapons()->front().get());
     EXPECT_FALSE(ship.DeployableSquadrons()->front()->CanDeploy()) << "already in a dock";

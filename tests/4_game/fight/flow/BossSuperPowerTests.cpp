@@ -47,7 +47,9 @@ public:
     int EventCountSinceLastNegativeEvent() const override { return 0; }
     int AnomalyEventCountSinceLastNegativeEvent() const override { return 0; }
     int ElligibleEventBeforeInvisibility() const override { return 0; }
-    bool PlayerBattleshipHasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType) const override { return false; }
+    bool PlayerBattleshipHasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType) const override {
+        return false;
+    }
     DifficultyConfiguration difficulty;
 };
 
@@ -74,9 +76,10 @@ protected:
         run.difficulty = FromJson<DifficultyConfiguration>(R"({"scrapperBossSquadronKey": "scrapper",
             "scrapperBossReinforcementFullLifeCount": 1, "scrapperBossReinforcementMaxCount": 5})");
         CurrentRun::Set(&run);
-        HcoSquadronFactory::SetDefinitionLookup([this](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
-            return _id == "scrapper" ? scrapper : nullptr;
-        });
+        HcoSquadronFactory::SetDefinitionLookup(
+            [this](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
+                return _id == "scrapper" ? scrapper : nullptr;
+            });
         scrapper = std::make_shared<SquadronDefinition>(FromJson<SquadronDefinition>(
             R"({"id": "scrapper", "tags": ["tier=1"], "life": 50, "speed": 1, "type": 3})"));
     }
@@ -88,13 +91,15 @@ protected:
     }
     // A new battlefield of the same size on the tuning of `_json` (empty: the last one given).
     void UseConfiguration(const std::string& _json) {
-        if (!_json.empty()) configuration = std::make_shared<FightConfiguration>(FromJson<FightConfiguration>(_json));
+        if (!_json.empty())
+            configuration = std::make_shared<FightConfiguration>(FromJson<FightConfiguration>(_json));
         Battlefield::Clear();
         battlefield = &Battlefield::CreateInstance(configuration);
         grid = &battlefield->SetGrid(10, 6, 0.5f);
     }
     std::shared_ptr<BossSuperPower> Power(std::string_view _json, IBossBattleship* _host = nullptr) {
-        definitions.push_back(std::make_unique<BossSuperPowerDefinition>(FromJson<BossSuperPowerDefinition>(_json)));
+        definitions.push_back(
+            std::make_unique<BossSuperPowerDefinition>(FromJson<BossSuperPowerDefinition>(_json)));
         return std::make_shared<BossSuperPower>(*definitions.back(), _host);
     }
     std::shared_ptr<HcoSquadron> Squadron(Team _team, int _x, int _y) {
@@ -203,9 +208,9 @@ TEST_F(BossSuperPowerTest, TheInhibitorStrikeRemovesThePowerAndDamagesEveryRoomO
     power->ForceAdvance(1.0f);
     EXPECT_EQ(strikes, 1);
     EXPECT_EQ(host.removals, 1);
-    EXPECT_EQ(host.criticals, (std::vector<PlayerStatus::BattleshipRoom>{PlayerStatus::BattleshipRoom::Hull,
-                                                                         PlayerStatus::BattleshipRoom::Squadrons,
-                                                                         PlayerStatus::BattleshipRoom::Weapons}));
+    EXPECT_EQ(host.criticals, (std::vector<PlayerStatus::BattleshipRoom>{
+                                  PlayerStatus::BattleshipRoom::Hull, PlayerStatus::BattleshipRoom::Squadrons,
+                                  PlayerStatus::BattleshipRoom::Weapons}));
 }
 
 // The bombardment's shells hurt what they land on: where each lands (x then y) and how high it
@@ -252,7 +257,8 @@ TEST_F(BossSuperPowerTest, TheBombardmentDrawsEachShellsTargetAndStartFromTheFig
 // Each beacon draws its cell among the free ones within two cells of its coordinates, through the
 // fight's squadron creation: two beacons given the same coordinates land apart, both near them.
 TEST_F(BossSuperPowerTest, ZavozadBeaconsDrawTheirCellsAroundTheirCoordinates) {
-    UseConfiguration(R"({"bossSuperPowerConfiguration": {"zavozadBeaconCoords": [{"x": 4, "y": 3}, {"x": 4, "y": 3}]}})");
+    UseConfiguration(
+        R"({"bossSuperPowerConfiguration": {"zavozadBeaconCoords": [{"x": 4, "y": 3}, {"x": 4, "y": 3}]}})");
     run.difficulty = FromJson<DifficultyConfiguration>(R"({"zavozadBeaconSquadronKey": "scrapper"})");
     battlefield->SetRandomizers(Tools::SeededRandomizer(3), Tools::SeededRandomizer(4));
     auto power = Power(R"({"id": "p", "bossSuperWeaponType": 6, "timerDuration": 10})");

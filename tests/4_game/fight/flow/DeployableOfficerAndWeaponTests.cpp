@@ -43,15 +43,18 @@ private:
 
 class DeployableOfficerTest : public FightFlowTest {
 protected:
-    std::shared_ptr<DeployableOfficer> Seat(const OfficerDefinition& _definition, BattleshipRoom _room, int _dock = 0) {
+    std::shared_ptr<DeployableOfficer> Seat(const OfficerDefinition& _definition, BattleshipRoom _room,
+                                            int _dock = 0) {
         player->state->AddOfficerState(_definition, false, -1, DockType::supportHull);
-        auto officer = std::dynamic_pointer_cast<DeployableOfficer>(player->state->DeployableOfficers()->back());
+        auto officer =
+            std::dynamic_pointer_cast<DeployableOfficer>(player->state->DeployableOfficers()->back());
         SupportDock(*player, _room, _dock)->StartDeploying(officer, true, true);
         return officer;
     }
     std::shared_ptr<OfficerDefinition> Officer(int _ability, const std::string& _id) {
         auto definition = Velmora::TestSupport::DefinitionFromJson<OfficerDefinition>(
-            R"({"id": ")" + _id + R"(", "officerAbillity": )" + std::to_string(_ability) + R"(, "lifeMax": 4})");
+            R"({"id": ")" + _id + R"(", "officerAbillity": )" + std::to_string(_ability) +
+            R"(, "lifeMax": 4})");
         officers.push_back(definition);
         return definition;
     }
@@ -157,7 +160,8 @@ TEST_F(DeployableWeaponTest, AWeaponFiresThroughItsDeployedDockAndOnlyThePlayerM
         const auto weapon = Armed(*side);
         HexCell* target = grid->GetCellAt(7, 5);
         int marks = 0;
-        auto marking = target->OnTargetedByWeaponChanged.Subscribe([&](Weapon&, bool _on) { marks += _on ? 1 : 0; });
+        auto marking =
+            target->OnTargetedByWeaponChanged.Subscribe([&](Weapon&, bool _on) { marks += _on ? 1 : 0; });
 
         EXPECT_FALSE(admiral.TryFireWeaponAt(weapon, target)) << "not charged yet";
         RunUntil([&] { return weapon->IsReadyToFire(); }, 30.0f);

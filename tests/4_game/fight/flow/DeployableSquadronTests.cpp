@@ -25,7 +25,8 @@ protected:
     std::shared_ptr<DeployableSquadron> Deployed(int _dock = 0) {
         const auto squadron = AddSquadron(*player);
         EXPECT_TRUE(admiral.TryDeployFromDock(squadron, SquadronDock(*player, _dock)));
-        RunUntil([&] { return squadron->HasSquadronDeployed() && !squadron->Unit()->HasAPathToFollow(); }, 10.0f);
+        RunUntil([&] { return squadron->HasSquadronDeployed() && !squadron->Unit()->HasAPathToFollow(); },
+                 10.0f);
         return squadron;
     }
 
@@ -96,8 +97,9 @@ TEST_F(DeployableSquadronTest, UndeployFliesHomeAndAMoveAwayTurnsItBackUnlessQui
 
     // With the quick-undeploy modifier a move away does not cancel the return.
     ASSERT_TRUE(admiral.TryUndeploy(dock));
-    squadron->Unit()->AddModifier(HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AuxSysQuickUndeploy),
-                                  this, HcoAttribute::Speed, Tools::AttributeModifierType::Multiply, 1.0f);
+    squadron->Unit()->AddModifier(
+        HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AuxSysQuickUndeploy), this,
+        HcoAttribute::Speed, Tools::AttributeModifierType::Multiply, 1.0f);
     EXPECT_FALSE(dock->CanDeploy());
     admiral.TryMoveSquadron(squadron, grid->GetCellAt(6, 6));
     EXPECT_EQ(dock->State(), DockState::undeploying);
@@ -197,12 +199,13 @@ TEST_F(DeployableSquadronTest, OnlyAnEnemyStealthSquadronRaisesTheStealthNotific
     auto stealthy = Velmora::TestSupport::DefinitionFromJson<SquadronDefinition>(
         R"({"id": "test-stealth", "life": 50, "speed": 1, "abilities": [0]})");
     std::vector<NotificationType> notifications;
-    auto subscription =
-        battlefield->OnNotificationRequired.Subscribe([&](NotificationType _type) { notifications.push_back(_type); });
+    auto subscription = battlefield->OnNotificationRequired.Subscribe(
+        [&](NotificationType _type) { notifications.push_back(_type); });
     SquadronTestAdmiral enemyAdmiral(Team::enemy);
     for (FakeFightBattleship* side : {player.get(), enemy.get()}) {
         side->state->AddSquadronState(*stealthy, false, -1, Engine::Guid());
-        const auto squadron = std::dynamic_pointer_cast<DeployableSquadron>(side->state->DeployableSquadrons()->back());
+        const auto squadron =
+            std::dynamic_pointer_cast<DeployableSquadron>(side->state->DeployableSquadrons()->back());
         SquadronDock(*side, 0)->StartDeploying(squadron, true, true);
     }
     EXPECT_EQ(std::count(notifications.begin(), notifications.end(), NotificationType::StealthDetected), 1);

@@ -41,7 +41,8 @@ public:
     HexCell* DeployCell() const override { return deployCell; }
     int GetDeploymentGabaritSize() const override { return zoneSize; }
     bool HasCriticalEffect(CriticalEffectType _type, PlayerStatus::BattleshipRoom _room) const override {
-        return hullDamaged && _type == CriticalEffectType::damages && _room == PlayerStatus::BattleshipRoom::Hull;
+        return hullDamaged && _type == CriticalEffectType::damages &&
+               _room == PlayerStatus::BattleshipRoom::Hull;
     }
     IFleetMember* FleetMember() override { return this; }
     FleetMemberType FleetType() const override { return FleetMemberType::Battleship; }
@@ -92,21 +93,25 @@ protected:
                    std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
         };
         using PlayerStatus::UpgradeType;
-        return upgrade(UpgradeType::SquadronDock, _squadronDocks) + "," + upgrade(UpgradeType::WeaponDock, _weaponDocks) +
-               "," + upgrade(UpgradeType::HullSupportDock, 1) + "," + upgrade(UpgradeType::SquadronsSupportDock, 2) +
-               "," + upgrade(UpgradeType::WeaponsSupportDock, 1);
+        return upgrade(UpgradeType::SquadronDock, _squadronDocks) + "," +
+               upgrade(UpgradeType::WeaponDock, _weaponDocks) + "," +
+               upgrade(UpgradeType::HullSupportDock, 1) + "," +
+               upgrade(UpgradeType::SquadronsSupportDock, 2) + "," +
+               upgrade(UpgradeType::WeaponsSupportDock, 1);
     }
 
     std::shared_ptr<FakeFightBattleship> AddBattleship(Team _team, Coords _deployCell) {
-        const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
+        const std::string tags =
+            _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
         auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
             R"({"id": "test-ship", "tags": [)" + tags +
             R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 4,
-            "maxWeaponsHangarCapacity": 2, "upgrades": {"items": [)" + Upgrades(2, 1) + "]}}");
+            "maxWeaponsHangarCapacity": 2, "upgrades": {"items": [)" +
+            Upgrades(2, 1) + "]}}");
         definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(42);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer,
+                                                                         true, Difficulty::Normal);
         auto battleship = std::make_shared<FakeFightBattleship>(state, grid->GetCellAt(_deployCell));
         battlefield->BattleshipCreated(battleship);
         auto part = std::make_shared<HullPartStandIn>(_team);
@@ -116,22 +121,28 @@ protected:
     }
 
     // A squadron aboard the side's battleship, out of any dock, and its deployable.
-    std::shared_ptr<DeployableSquadron> AddSquadron(FakeFightBattleship& _battleship, std::string_view _id = "fighter-mk1") {
+    std::shared_ptr<DeployableSquadron> AddSquadron(FakeFightBattleship& _battleship,
+                                                    std::string_view _id = "fighter-mk1") {
         _battleship.state->AddSquadronState(*ShippedSquadron(_id), false, -1, Engine::Guid());
-        return std::dynamic_pointer_cast<DeployableSquadron>(_battleship.state->DeployableSquadrons()->back());
+        return std::dynamic_pointer_cast<DeployableSquadron>(
+            _battleship.state->DeployableSquadrons()->back());
     }
-    std::shared_ptr<DeployableWeapon> AddWeapon(FakeFightBattleship& _battleship, std::string_view _id = "laser-mk1") {
+    std::shared_ptr<DeployableWeapon> AddWeapon(FakeFightBattleship& _battleship,
+                                                std::string_view _id = "laser-mk1") {
         _battleship.state->AddBattleshipWeaponState(_id, -1);
         return std::dynamic_pointer_cast<DeployableWeapon>(_battleship.state->DeployableWeapons()->back());
     }
-    static std::shared_ptr<Dock> DockOf(const std::shared_ptr<IDock>& _dock) { return std::dynamic_pointer_cast<Dock>(_dock); }
+    static std::shared_ptr<Dock> DockOf(const std::shared_ptr<IDock>& _dock) {
+        return std::dynamic_pointer_cast<Dock>(_dock);
+    }
     std::shared_ptr<Dock> SquadronDock(FakeFightBattleship& _battleship, int _index) {
         return DockOf(_battleship.state->SquadronDocks()[static_cast<std::size_t>(_index)]);
     }
     std::shared_ptr<Dock> WeaponDock(FakeFightBattleship& _battleship) {
         return DockOf(_battleship.state->WeaponDocks()[0]);
     }
-    std::shared_ptr<Dock> SupportDock(FakeFightBattleship& _battleship, PlayerStatus::BattleshipRoom _room, int _index = 0) {
+    std::shared_ptr<Dock> SupportDock(FakeFightBattleship& _battleship, PlayerStatus::BattleshipRoom _room,
+                                      int _index = 0) {
         return DockOf((*_battleship.state->GetSupportDocksOfRoom(_room))[static_cast<std::size_t>(_index)]);
     }
 

@@ -75,8 +75,10 @@ public:
     void InitBeforeFightBuilt() override {
         calls.push_back("InitBeforeFightBuilt");
         Battlefield& battlefield = *Battlefield::Instance();
-        victory = battlefield.OnPlayerVictory.Subscribe([](bool) { FightController::Instance()->SendEvent("victory"); });
-        defeat = battlefield.OnPlayerDefeat.Subscribe([] { FightController::Instance()->SendEvent("defeat"); });
+        victory = battlefield.OnPlayerVictory.Subscribe(
+            [](bool) { FightController::Instance()->SendEvent("victory"); });
+        defeat =
+            battlefield.OnPlayerDefeat.Subscribe([] { FightController::Instance()->SendEvent("defeat"); });
     }
     void InitAfterFightBuilt() override { calls.push_back("InitAfterFightBuilt"); }
     void ShowUIElements() override { calls.push_back("ShowUIElements"); }
@@ -115,7 +117,9 @@ public:
 class FakeGridUI : public IHexGridUI {
 public:
     std::shared_ptr<UI::AbstractDisplayableHandle> DisplayHandle() override { return handle; }
-    void AttachTo(HexGrid& _grid) override { _grid.Resize(FightDefinition::GRID_WIDTH, FightDefinition::GRID_HEIGHT, 0.5f); }
+    void AttachTo(HexGrid& _grid) override {
+        _grid.Resize(FightDefinition::GRID_WIDTH, FightDefinition::GRID_HEIGHT, 0.5f);
+    }
     void InitForFight() override { ++initForFight; }
     void StartShowing() override { handle->InstantShow(); }
     void StartHiding() override { handle->InstantHide(); }
@@ -199,7 +203,8 @@ protected:
         NewDescriptor();
         ASSERT_NE(descriptor->FightDefinition(), nullptr);
         FightBuilder::SetEnemyAdmiralMaker([this] { return admiral; });
-        FightController::SetRootEventSender([this](std::string_view _event) { rootEvents.emplace_back(_event); });
+        FightController::SetRootEventSender(
+            [this](std::string_view _event) { rootEvents.emplace_back(_event); });
         FightController::SetPlayerInput(&input);
         GameState::SetCurrentScene(SceneName::Fight, false);
     }
@@ -223,9 +228,11 @@ protected:
     // fight takes a descriptor of its own.
     void NewDescriptor() {
         Tools::SeededRandomizer randomizer(777);
-        const auto* fight = GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, "fight-patrol-t1");
+        const auto* fight =
+            GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, "fight-patrol-t1");
         ASSERT_NE(fight, nullptr);
-        descriptor = std::make_shared<PlayerStatus::FightDescriptor>(randomizer, fight, "", false, false, nullptr, nullptr);
+        descriptor = std::make_shared<PlayerStatus::FightDescriptor>(randomizer, fight, "", false, false,
+                                                                     nullptr, nullptr);
         GameState::PlayerState()->SetCurrentFightDescriptor(descriptor);
     }
     FightController& MakeScene() {
@@ -243,10 +250,11 @@ protected:
         controller.SetViews(views);
         controller.SetHost(&host);
         machine = machineComponent.Machine();
-        stateWatch = machine->OnStatePhase().Subscribe([this](Engine::FsmPhase _phase, std::string_view _state,
-                                                              std::string_view) {
-            if (_phase == Engine::FsmPhase::Entered) entered.emplace_back(std::string(_state), Engine::Time::UnscaledTime());
-        });
+        stateWatch = machine->OnStatePhase().Subscribe(
+            [this](Engine::FsmPhase _phase, std::string_view _state, std::string_view) {
+                if (_phase == Engine::FsmPhase::Entered)
+                    entered.emplace_back(std::string(_state), Engine::Time::UnscaledTime());
+            });
         return controller;
     }
     std::string_view State() const { return machine->ActiveStateName(); }
@@ -289,8 +297,9 @@ TEST_F(FightSceneTest, AFightFromTheRunsDescriptorIsSetUpAndOpensPausedAfterTheC
     FightController& controller = MakeScene();
     ASSERT_TRUE(StepUntil("Fight"));
 
-    EXPECT_EQ(started, std::vector<std::string>{"Started Fight - Seed: " + std::to_string(seed) + " Fight Definition: " +
-                                                fightId + "\nEnemy Battleship: " + enemyId});
+    EXPECT_EQ(started,
+              std::vector<std::string>{"Started Fight - Seed: " + std::to_string(seed) +
+                                       " Fight Definition: " + fightId + "\nEnemy Battleship: " + enemyId});
     const PlayerStatus::BattleshipState& enemy = *controller.Builder().EnemyBattleshipState();
     EXPECT_EQ(admiral->inits, 1);
     EXPECT_EQ(admiral->choices, enemyAtStart + static_cast<int>(enemy.SquadronDocks().size()) +
@@ -363,8 +372,8 @@ TEST_F(FightSceneTest, AWonFightIsAcknowledgedRepairsTheHullCountsTheWinAndRetur
     EXPECT_EQ(host.systemViews, 1);
     EXPECT_TRUE(GameState::IsInScene(SceneName::Exploration));
     EXPECT_EQ(admiral->stops, 1);
-    EXPECT_EQ(input.calls,
-              (std::vector<std::string>{"InitPlayerControllerForFight", "FightRelatedReset", "DeselectSelectable"}));
+    EXPECT_EQ(input.calls, (std::vector<std::string>{"InitPlayerControllerForFight", "FightRelatedReset",
+                                                     "DeselectSelectable"}));
 }
 
 TEST_F(FightSceneTest, ALostFightHandsOverToTheGameOver) {
@@ -414,12 +423,19 @@ TEST_F(FightSceneTest, TheOpeningTutorialsRunInTheirOrderForThePlatformAndTheRun
         std::vector<std::string> triedBeforeWaiting;  // empty: no wait
         std::vector<std::string> triedAtTheEnd;
     };
-    const std::set<std::string> all{"officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "room_control",
-                                    "room_deploy", "squadron_strong_against", "fight_mutator"};
+    const std::set<std::string> all{
+        "officer_deploy", "squadron_deploy", "weapon_deploy",           "pause",
+        "room_control",   "room_deploy",     "squadron_strong_against", "fight_mutator"};
     const Case cases[] = {
-        {"desktop, first fight, all seen", std::nullopt, 0, all, {},
+        {"desktop, first fight, all seen",
+         std::nullopt,
+         0,
+         all,
+         {},
          {"officer_deploy", "squadron_deploy", "weapon_deploy", "pause"}},
-        {"mobile, first fight, room control seen, room deploy new", Tools::RuntimePlatform::Android, 0,
+        {"mobile, first fight, room control seen, room deploy new",
+         Tools::RuntimePlatform::Android,
+         0,
          {"officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "room_control"},
          {"officer_deploy", "squadron_deploy", "weapon_deploy", "room_control", "room_deploy"},
          {"officer_deploy", "squadron_deploy", "weapon_deploy", "room_control", "room_deploy", "pause"}},
@@ -491,7 +507,8 @@ TEST_F(FightSceneTest, InhibitedFightsOpenOnDamagedRoomsAndTheFirstSectorsOpenin
         bool environment;
     };
     PlayerStatus::BattleshipState& player = *RunState::PlayerBattleship();
-    for (const Case c : {Case{"the first part of the first sector", false, false}, Case{"a screen run alone", true, true}}) {
+    for (const Case c :
+         {Case{"the first part of the first sector", false, false}, Case{"a screen run alone", true, true}}) {
         SCOPED_TRACE(c.name);
         UI::ConfinedMode::Set(c.confined);
         NewDescriptor();
@@ -563,7 +580,8 @@ TEST_F(FightPlacementTest, FightAndWorldSpacesConvertBothWaysAroundTheController
     ExpectNear(FightController::GetWorldPosition(FightController::GetFightPosition(point)), point);
     ExpectNear(FightController::GetWorldPosition(Engine::Vector3{}), controller.transform().Position());
     const Engine::Quaternion turn = Engine::Quaternion::Euler(10.0f, 80.0f, 30.0f);
-    const Engine::Quaternion back = FightController::GetWorldRotation(FightController::GetFightRotation(turn));
+    const Engine::Quaternion back =
+        FightController::GetWorldRotation(FightController::GetFightRotation(turn));
     ExpectNear(back * Engine::Vector3::Forward(), turn * Engine::Vector3::Forward());
     ExpectNear(back * Engine::Vector3::Up(), turn * Engine::Vector3::Up());
     // The battlefield lies in the controller's plane, its up the controller's back.
@@ -581,7 +599,8 @@ TEST_F(FightPlacementTest, TheSystemCameraTakesTheFightViewpointsPoseRelativeToI
     ExpectNear(same.position, system.position);
     ExpectNear(same.rotation * Engine::Vector3::Forward(), system.rotation * Engine::Vector3::Forward());
     // One unit ahead of the fight camera: one unit ahead of the system camera.
-    const Pose ahead{fromSystem.position + fromSystem.rotation * Engine::Vector3::Forward(), fromSystem.rotation};
+    const Pose ahead{fromSystem.position + fromSystem.rotation * Engine::Vector3::Forward(),
+                     fromSystem.rotation};
     ExpectNear(FightController::SystemCameraFightPose(ahead, fromSystem, system).position,
                system.position + system.rotation * Engine::Vector3::Forward());
 }
@@ -628,14 +647,15 @@ TEST_F(FightPlacementTest, HudNavigationCyclesThroughTheSideElementsWrappingArou
     Engine::Scene& scene = *controller.gameObject().GetScene();
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     std::vector<Engine::GameObject*>& list = controller.UIHudNavigationList();
-    for (const char* name : {"mutator", "environment", "reinforcements"}) list.push_back(&scene.CreateGameObject(name));
+    for (const char* name : {"mutator", "environment", "reinforcements"})
+        list.push_back(&scene.CreateGameObject(name));
     struct Step {
         int direction;  // 1 next, -1 previous
         const char* selected;
     };
     // From no selection Next takes the first and Previous the last; both wrap at the ends.
-    for (const Step step : {Step{1, "mutator"}, Step{1, "environment"}, Step{1, "reinforcements"}, Step{1, "mutator"},
-                            Step{-1, "reinforcements"}}) {
+    for (const Step step : {Step{1, "mutator"}, Step{1, "environment"}, Step{1, "reinforcements"},
+                            Step{1, "mutator"}, Step{-1, "reinforcements"}}) {
         if (step.direction > 0)
             controller.SelectNextUINavigationElementFromInput();
         else

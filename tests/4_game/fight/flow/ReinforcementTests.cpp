@@ -63,7 +63,8 @@ TEST_F(ReinforcementTest, TheDifficultyCapsAWaveAndItsSquadronsAreFrozenOnDistin
         _slot.dispersionGabarit = HexGabarit::GetNeighbourGabaritForRange(1);
         return _slot;
     };
-    const auto crowded = std::make_shared<PendingReinforcement>(10.0f, std::vector{disperse(At({6, 2})), disperse(At({6, 2}))});
+    const auto crowded = std::make_shared<PendingReinforcement>(
+        10.0f, std::vector{disperse(At({6, 2})), disperse(At({6, 2}))});
     battlefield->ReinforcementManager().Add(crowded, *grid, battlefield->Randomizer());
     EXPECT_FALSE(crowded->Reinforcements()[0].squadronCoords == crowded->Reinforcements()[1].squadronCoords);
 }

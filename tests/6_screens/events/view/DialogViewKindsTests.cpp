@@ -52,8 +52,10 @@ protected:
     View& MakeView(std::vector<std::string>& _events) {
         Engine::GameObject& object = scene->CreateGameObject("View");
         View& view = object.AddComponent<View>();
-        subscriptions.push_back(view.Shown.Subscribe([&_events](DialogView&) { _events.push_back("shown"); }));
-        subscriptions.push_back(view.Hidden.Subscribe([&_events](DialogView&) { _events.push_back("hidden"); }));
+        subscriptions.push_back(
+            view.Shown.Subscribe([&_events](DialogView&) { _events.push_back("shown"); }));
+        subscriptions.push_back(
+            view.Hidden.Subscribe([&_events](DialogView&) { _events.push_back("hidden"); }));
         return view;
     }
 
@@ -66,7 +68,8 @@ TEST_F(DialogViewKindsTest, AnAnimatedViewIsShownPastAppearingAndHiddenOnLeaving
     std::vector<std::string> events;
     AnimatedDialogView& view = MakeView<AnimatedDialogView>(events);
     std::string error;
-    auto graph = Engine::AnimatorController::FromJson(*Engine::ParseJson(kViewGraph, "view.json"), "view.json", &error);
+    auto graph = Engine::AnimatorController::FromJson(*Engine::ParseJson(kViewGraph, "view.json"),
+                                                      "view.json", &error);
     ASSERT_TRUE(graph) << error;
     view.gameObject().AddComponent<Engine::Animator>().SetController(
         std::make_shared<const Engine::AnimatorController>(*graph));

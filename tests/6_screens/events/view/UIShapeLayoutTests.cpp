@@ -55,7 +55,8 @@ TEST(UIShapeLayoutTest, AShapeReadsItsPolygonsAndDiscsAndReportsEachMalformedOne
     EXPECT_EQ(shape.color, (Engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
     ASSERT_EQ(shape.Polygons().size(), 3u);
     EXPECT_EQ(shape.Polygons()[0].color, (Engine::Color{1.0f, 0.0f, 0.0f, 0.5f}));
-    EXPECT_EQ(shape.Polygons()[1].color, (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "white, for the graphic's tint";
+    EXPECT_EQ(shape.Polygons()[1].color, (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}))
+        << "white, for the graphic's tint";
     EXPECT_EQ(shape.Polygons()[1].points.size(), 4u);
     EXPECT_EQ(shape.Polygons()[2].points.size(), 8u);
     EXPECT_FLOAT_EQ(shape.Polygons()[2].points[0].x, 8.0f);

@@ -44,7 +44,8 @@ TEST(ExpeditionFlowGraphTest, TheShippedGraphLeadsThroughTheExpeditionSteps) {
         {"SituationOutcome", Listener::EVENT_NAME_END_REACHED, "TroopersReturningToCommandCenter"},
         {"SituationOutcome", Listener::EVENT_NAME_FAILED, "TroopersReturningToCommandCenter"},
         {"ListeningToOrders", Listener::EVENT_NAME_CONTINUE_EXPEDITION, "MovingTeam"},
-        {"ListeningToOrders", Listener::EVENT_NAME_RETREAT_FROM_EXPEDITION, "TroopersReturningToCommandCenter"},
+        {"ListeningToOrders", Listener::EVENT_NAME_RETREAT_FROM_EXPEDITION,
+         "TroopersReturningToCommandCenter"},
         // The same event on the way back leads to the end.
         {"TroopersReturningToCommandCenter", Listener::EVENT_NAME_TRANSPORT_ARRIVED, "ExpeditionEnd"},
         {"ExpeditionEnd", Listener::EVENT_NAME_END_ACKNOWLEDGED, "ExitingExpedition"},
@@ -64,7 +65,9 @@ TEST(ExpeditionSpeedTest, SpeedTextAndFactorFollowTheToggleAndTheHeldInput) {
         const char* text;
     };
     // Each case changes one input, so each refreshes the speed.
-    for (const SpeedCase& c : {SpeedCase{true, false, 4.0f, "x2"}, {true, true, 8.0f, "x4"}, {false, true, 4.0f, "x2"},
+    for (const SpeedCase& c : {SpeedCase{true, false, 4.0f, "x2"},
+                               {true, true, 8.0f, "x4"},
+                               {false, true, 4.0f, "x2"},
                                {false, false, 2.0f, "x1"}}) {
         controller.OnFastSpeedToggle(c.spedUp);
         controller.SetFastForwardHeld(c.held);
@@ -80,8 +83,14 @@ TEST(ExpeditionMusicTest, TheMusicStateRisesToTheHighestThresholdPassedAndNeverF
         float ratio;
         int state, expected;
     };
-    for (const MusicCase& c : {MusicCase{0.1f, 0, 0}, {0.3f, 0, 1}, {0.6f, 0, 2}, {0.8f, 0, 3}, {0.8f, 3, 3},
-                               {0.3f, 2, 2}, {0.6f, 1, 2}, {0.25f, 0, 0}}) {
+    for (const MusicCase& c : {MusicCase{0.1f, 0, 0},
+                               {0.3f, 0, 1},
+                               {0.6f, 0, 2},
+                               {0.8f, 0, 3},
+                               {0.8f, 3, 3},
+                               {0.3f, 2, 2},
+                               {0.6f, 1, 2},
+                               {0.25f, 0, 0}}) {
         EXPECT_EQ(ExpeditionSceneController::NextMusicState(c.ratio, c.state, 0.25f, 0.5f, 0.75f), c.expected)
             << c.ratio << " from " << c.state;
     }

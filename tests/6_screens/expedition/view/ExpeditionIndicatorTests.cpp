@@ -25,7 +25,8 @@ TEST(ExpeditionIndicatorIconsTest, RatesBecomeIconCountsRoundedHalfToEven) {
         {0.0f, 0.0f, 6, {0, 0, 6}, {0, 0, 5}},
     };
     for (const IconCase& c : cases) {
-        EXPECT_EQ(Indicator::SurvivalIconsFor(c.worst, c.best, c.commandos), c.survival) << c.worst << "-" << c.best;
+        EXPECT_EQ(Indicator::SurvivalIconsFor(c.worst, c.best, c.commandos), c.survival)
+            << c.worst << "-" << c.best;
         EXPECT_EQ(Indicator::RewardIconsFor(c.worst, c.best), c.reward) << c.worst << "-" << c.best;
     }
 }
@@ -39,7 +40,8 @@ TEST(ExpeditionIndicatorIconsTest, SetNumbersFillsTheHoldersAndClosesTheLastOne)
     EXPECT_TRUE(icons.NopeHolder().active);
     EXPECT_TRUE(icons.NopeHolder().endBox);
     using Kind = ExpeditionEvaluationIcons::IconKind;
-    EXPECT_EQ(icons.Icons(), (std::vector<Kind>{Kind::nope, Kind::nope, Kind::nope, Kind::hidden, Kind::hidden, Kind::hidden}));
+    EXPECT_EQ(icons.Icons(), (std::vector<Kind>{Kind::nope, Kind::nope, Kind::nope, Kind::hidden,
+                                                Kind::hidden, Kind::hidden}));
     icons.SetNumbers(2, 1, 0);
     EXPECT_TRUE(icons.OkHolder().active);
     EXPECT_FALSE(icons.OkHolder().endBox) << "a maybe follows";
@@ -104,7 +106,8 @@ TEST(TransmissionModuleCostsTest, TheRetreatChoicesShowWhatEachLeavesBehind) {
         {0.25f, 0, 0, 0, 75, 0, false, true, false},
     };
     for (const CostCase& c : cases) {
-        const TransmissionModuleUI::RetreatCosts costs = TransmissionModuleUI::CostsOf(c.loss, c.injured, c.lost, c.scrap);
+        const TransmissionModuleUI::RetreatCosts costs =
+            TransmissionModuleUI::CostsOf(c.loss, c.injured, c.lost, c.scrap);
         EXPECT_EQ(costs.percent, c.percent);
         EXPECT_EQ(costs.saved, c.saved);
         EXPECT_EQ(costs.savedLineShown, c.savedLine);

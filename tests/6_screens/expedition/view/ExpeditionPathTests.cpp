@@ -32,7 +32,8 @@ TEST(ExpeditionPathGridTest, CornersEdgesAndInnerPointsHaveThreeFiveAndEightShuf
         float x, y;
         int count;
     };
-    for (const NeighbourCase& c : {NeighbourCase{0, 0, 3}, {3, 3, 3}, {0, 2, 5}, {2, 0, 5}, {1, 1, 8}, {2, 2, 8}}) {
+    for (const NeighbourCase& c :
+         {NeighbourCase{0, 0, 3}, {3, 3, 3}, {0, 2, 5}, {2, 0, 5}, {1, 1, 8}, {2, 2, 8}}) {
         std::vector<Tools::IPathItem*> list{nullptr};
         const int before = randomizer.GenerationCount();
         grid.GetAt(c.x, c.y)->FillWithNeighbours(list);
@@ -55,8 +56,10 @@ TEST(ExpeditionPathGridTest, IndicesOutsideTheGridGiveMinusOneAndNoPoint) {
 
 TEST(ExpeditionPathGridTest, WeightsFollowBrightnessAndTheTilesAreMirrored) {
     Tools::SeededRandomizer randomizer(1);
-    EXPECT_FLOAT_EQ(ExpeditionPathGrid(PathTestImage(4, 4, 0), 1, 1, 0, 1.0f, randomizer).GetAt(1, 1)->Weight(), 0.01f);
-    EXPECT_FLOAT_EQ(ExpeditionPathGrid(PathTestImage(4, 4, 255), 1, 1, 0, 1.0f, randomizer).GetAt(1, 1)->Weight(), 1.0f);
+    EXPECT_FLOAT_EQ(
+        ExpeditionPathGrid(PathTestImage(4, 4, 0), 1, 1, 0, 1.0f, randomizer).GetAt(1, 1)->Weight(), 0.01f);
+    EXPECT_FLOAT_EQ(
+        ExpeditionPathGrid(PathTestImage(4, 4, 255), 1, 1, 0, 1.0f, randomizer).GetAt(1, 1)->Weight(), 1.0f);
     // One white texel at column 0 of the bottom row: grid column Width - 1, and Width - 1 - n in the
     // second tile across.
     Engine::Image image = PathTestImage(4, 2, 0);

@@ -46,8 +46,8 @@ using View = ExpeditionSituationViz;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-ExpeditionSituation SituationOfView(Type _type, std::vector<OfficerSkill> _skills, std::vector<int> _injuries = {},
-                                    std::string _modifier = {}) {
+ExpeditionSituation SituationOfView(Type _type, std::vector<OfficerSkill> _skills,
+                                    std::vector<int> _injuries = {}, std::string _modifier = {}) {
     // Treasures of this filter give scrap (FakeExpeditionRun).
     ExpeditionSituation situation("@expedition-treasure !type=fuel", _type, _skills);
     situation.SetPotentialInjuries(_injuries);
@@ -56,8 +56,8 @@ ExpeditionSituation SituationOfView(Type _type, std::vector<OfficerSkill> _skill
 }
 
 bool SameColor(Engine::Color _a, Engine::Color _b) {
-    return std::fabs(_a.r - _b.r) < 1e-3f && std::fabs(_a.g - _b.g) < 1e-3f && std::fabs(_a.b - _b.b) < 1e-3f &&
-           std::fabs(_a.a - _b.a) < 1e-3f;
+    return std::fabs(_a.r - _b.r) < 1e-3f && std::fabs(_a.g - _b.g) < 1e-3f &&
+           std::fabs(_a.b - _b.b) < 1e-3f && std::fabs(_a.a - _b.a) < 1e-3f;
 }
 
 // The situation panel, the team's vitals and a holder of mini-scenes in a running engine, over a
@@ -82,9 +82,11 @@ protected:
         vitals->oneDamageDuration = 0.5f;
         Engine::GameObject& holder = root.CreateChild("Saynetes");
         saynetes = &holder.AddComponent<SaynetesController>();
-        for (auto [name, types] : {std::pair<const char*, std::vector<SayneteType>>{"Site", {SayneteType::ArtefactRefinery, SayneteType::ArtefactBattleship}},
-                                   {"Cave", {SayneteType::PredicamentSandworm, SayneteType::PredicamentTornado}},
-                                   {"Tornado", {SayneteType::PredicamentTornado}}}) {
+        for (auto [name, types] :
+             {std::pair<const char*, std::vector<SayneteType>>{
+                  "Site", {SayneteType::ArtefactRefinery, SayneteType::ArtefactBattleship}},
+              {"Cave", {SayneteType::PredicamentSandworm, SayneteType::PredicamentTornado}},
+              {"Tornado", {SayneteType::PredicamentTornado}}}) {
             Engine::GameObject& miniScene = holder.CreateChild(name);
             miniScene.AddComponent<SayneteViz>().eligibleSayneteTypes = types;
             for (SayneteType type : types)
@@ -175,7 +177,8 @@ TEST_F(SituationViewTest, AHeldTreasureRevealsItsScrapAndEndsOneAndAHalfSecondsA
     ASSERT_FALSE(step.outcomeResult.Empty());
     EXPECT_EQ(step.outcomeResult.OutcomeItems().front().type, Outcomes::OutcomeItemType::Scrap);
     EXPECT_EQ(view->ShownResultIcon(), View::ResultIcon::Outcome);
-    EXPECT_EQ(view->ResultText(), step.outcomeResult.OutcomeItems().front().ItemName(Outcomes::OutcomeFeedbackType::None));
+    EXPECT_EQ(view->ResultText(),
+              step.outcomeResult.OutcomeItems().front().ItemName(Outcomes::OutcomeFeedbackType::None));
     EXPECT_FLOAT_EQ(lowestOutcome, -64.0f);
     EXPECT_FLOAT_EQ(view->OutcomeIconY(), 0.0f);
     EXPECT_FLOAT_EQ(view->OutcomeIconAlpha(), 1.0f);
@@ -196,7 +199,13 @@ TEST_F(SituationViewTest, EachResolvedSituationShowsTheLineOfItsResult) {
         bool hits;
     };
     const ResultCase cases[] = {
-        {Type::Danger, {OfficerSkill::Piloting}, {3}, "expedition.situation.danger-avoided", 0.75f, true, false},
+        {Type::Danger,
+         {OfficerSkill::Piloting},
+         {3},
+         "expedition.situation.danger-avoided",
+         0.75f,
+         true,
+         false},
         {Type::Danger, {OfficerSkill::Hack}, {3}, nullptr, 0.0f, false, true},
         {Type::Treasure, {OfficerSkill::Hack}, {}, "expedition.situation.found-nothing", 0.5f, true, false},
     };
@@ -228,7 +237,8 @@ TEST_F(SituationViewTest, EachResolvedSituationShowsTheLineOfItsResult) {
 TEST_F(SituationViewTest, AnArtefactWaitsForContinueAndItsMiniSceneFollowsTheSeed) {
     std::vector<std::string> picked;
     for (int round = 0; round < 2; ++round) {
-        Start({SituationOfView(Type::Artefact, {OfficerSkill::Piloting, OfficerSkill::Hack}, {}, "artefact-relic")},
+        Start({SituationOfView(Type::Artefact, {OfficerSkill::Piloting, OfficerSkill::Hack}, {},
+                               "artefact-relic")},
               {OfficerSkill::Piloting, OfficerSkill::Hack});
         EXPECT_LT(Play(30.0f), 0.0f) << "no end without continue";
         EXPECT_TRUE(view->ContinueInteractable());
@@ -263,7 +273,8 @@ TEST_F(SituationViewTest, AnArtefactWaitsForContinueAndItsMiniSceneFollowsTheSee
 TEST_F(SituationViewTest, APredicamentMarksTheSandwormFeatOnlyWhenItsMiniSceneShowsTheWorm) {
     int sandworms = 0;
     for (int seed = 1; seed <= 6; ++seed) {
-        Start({SituationOfView(Type::Predicament, {OfficerSkill::Piloting, OfficerSkill::Piloting, OfficerSkill::Piloting},
+        Start({SituationOfView(Type::Predicament,
+                               {OfficerSkill::Piloting, OfficerSkill::Piloting, OfficerSkill::Piloting},
                                {0, 0, 0}, "predicament-cave-in")},
               {OfficerSkill::Piloting}, 4, seed);
         Play(30.0f);
@@ -337,7 +348,8 @@ TEST_F(SituationViewTest, TeamLinesAppearOneAfterTheOtherAtTheSpeedUp) {
         ASSERT_TRUE(displayed);
         // 0.2 s, 0.3 s, 0.4 s, divided by the factor.
         for (std::size_t i = 1; i < lines.size(); ++i)
-            EXPECT_NEAR(appeared[i], 0.1f * static_cast<float>(i + 1) / factor, 2 * FRAME) << i << " at " << factor;
+            EXPECT_NEAR(appeared[i], 0.1f * static_cast<float>(i + 1) / factor, 2 * FRAME)
+                << i << " at " << factor;
         EXPECT_EQ(lines[0]->Hurtable(), leader.get());
     }
 }
@@ -359,7 +371,8 @@ TEST_F(SituationViewTest, InjuriesLandInShuffledOrderAtGapsThatAddUpToOneInjuryT
     progress->CommandosInExpedition()[2]->DealDamages(2);
     std::vector<const CommandoVitalViz*> hurt;
     float allAt = -1.0f, t = 0.0f;
-    Engine::Subscription one = vitals->OnOneDamageShown.Subscribe([&](CommandoVitalViz& _line) { hurt.push_back(&_line); });
+    Engine::Subscription one =
+        vitals->OnOneDamageShown.Subscribe([&](CommandoVitalViz& _line) { hurt.push_back(&_line); });
     Engine::Subscription all = vitals->OnAllDamageShown.Subscribe([&] { allAt = t; });
     ASSERT_TRUE(vitals->HasDamagesToDisplay());
     vitals->UpdateDamages();
@@ -437,7 +450,8 @@ TEST_F(SituationViewTest, AVictoryGrantsTheFeatsOfItsTeamAndMiniScenes) {
     ASSERT_NE(database, nullptr);
     Start({SituationOfView(Type::Treasure, {OfficerSkill::Piloting})}, {OfficerSkill::Piloting}, 2);
     using List = std::vector<std::string>;
-    EXPECT_EQ(ExpeditionSceneController::VictoryAchievements(*progress), List{database->WinExpeditionNoMonsterNoloss()});
+    EXPECT_EQ(ExpeditionSceneController::VictoryAchievements(*progress),
+              List{database->WinExpeditionNoMonsterNoloss()});
     model->hadSandwormSaynette = true;
     model->hadKoshMechSaynette = true;
     for (const auto& commando : progress->CommandosInExpedition()) commando->DealDamages(2);

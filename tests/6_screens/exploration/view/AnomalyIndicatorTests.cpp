@@ -22,9 +22,12 @@ TEST(AnomalyIndicatorTest, TheFirstTagOfTheTableDecidesTheResult) {
     using S = Tools::Audio::WwiseEventLinkNames;
     const Case cases[] = {
         {{"special=story"}, "velx.event.scanning.anomaly.story", S::Anomaly_Signal_Result_Neutral},
-        {{"outcome=negative", "special=story"}, "velx.event.scanning.anomaly.story", S::Anomaly_Signal_Result_Neutral},
+        {{"outcome=negative", "special=story"},
+         "velx.event.scanning.anomaly.story",
+         S::Anomaly_Signal_Result_Neutral},
         {{"outcome=negative"}, "velx.event.scanning.anomaly.negative", S::Anomaly_Signal_Result_Negative},
-        {{"local-ruler=police", "outcome=positive"}, "velx.event.scanning.anomaly.positive",
+        {{"local-ruler=police", "outcome=positive"},
+         "velx.event.scanning.anomaly.positive",
          S::Anomaly_Signal_Result_Positive},
         {{"local-ruler=police"}, "velx.event.scanning.anomaly.localruler", S::Anomaly_Signal_Result_Negative},
         {{"forced-fight"}, "velx.event.scanning.anomaly.forcedfight", S::Anomaly_Signal_Result_Negative},

@@ -37,7 +37,8 @@ protected:
         logCapture.Allow("Unable to find ConfigurationHolder");
         run = std::make_unique<TestSupport::ShippedRun>();
         if (run->Battleship().Officers().empty()) {
-            const auto* officer = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
+            const auto* officer =
+                GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
             ASSERT_NE(officer, nullptr);
             run->Battleship().AddOfficerState(*officer, false, -1, Fight::DockType::officer);
         }
@@ -80,7 +81,9 @@ protected:
         if (_type == ShopItemType::OfficerHeal) unit = run->Battleship().Officers().front();
         return unit != nullptr ? std::make_shared<ShopItem>(unit, _type, _stock) : Service(_type, _stock);
     }
-    static bool Interactable(UI::ListItemButtonUI& _button) { return _button.gameObject().GetComponent<Engine::Button>()->interactable; }
+    static bool Interactable(UI::ListItemButtonUI& _button) {
+        return _button.gameObject().GetComponent<Engine::Button>()->interactable;
+    }
 
     std::unique_ptr<TestSupport::ShippedRun> run;
     Engine::GameObject* screen = nullptr;
@@ -128,8 +131,10 @@ TEST_F(StationButtonTest, AServiceIsUsableWhenStockedAffordableAndNeeded) {
     };
     for (const StationNeedCase& test : cases) {
         SCOPED_TRACE(test.name);
-        if (test.damage && test.type == ShopItemType::SquadronRepair) run->Battleship().Squadrons().front()->Wreck();
-        if (test.damage && test.type == ShopItemType::OfficerHeal) run->Battleship().Officers().front()->Hurt();
+        if (test.damage && test.type == ShopItemType::SquadronRepair)
+            run->Battleship().Squadrons().front()->Wreck();
+        if (test.damage && test.type == ShopItemType::OfficerHeal)
+            run->Battleship().Officers().front()->Hurt();
         auto& button = MakeButton<ExplorationPOIStationButton>(test.name);
         button.AttachTo(UnitService(test.type, test.stock));
         EXPECT_EQ(Interactable(button), test.active);
@@ -149,7 +154,8 @@ TEST_F(StationButtonTest, AResaleButtonShowsTheResalePriceExceptForRepairsAndHea
     EXPECT_EQ(repair.subText.Get()->Text(), "");
 
     auto& resale = MakeButton<ExplorationPOIStationResaleButton>("Resale");
-    const auto unit = std::make_shared<ShopItem>(std::static_pointer_cast<IBattleshipProp>(run->Battleship().Squadrons().front()));
+    const auto unit = std::make_shared<ShopItem>(
+        std::static_pointer_cast<IBattleshipProp>(run->Battleship().Squadrons().front()));
     resale.AttachTo(unit);
     EXPECT_TRUE(Interactable(resale));
     EXPECT_EQ(resale.infoText.Get()->Text(), std::to_string(unit->ResalePrice()));

@@ -31,7 +31,8 @@ TEST(RefuelGaugesTest, EachRefuelLevelSetsBothGaugesUp) {
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.level);
         const RefuelGaugeSetups setups = GaugeSetupsForRefuelLevel(c.level);
-        for (const auto& [got, want] : {std::pair{setups.normal, c.normal}, std::pair{setups.upgrade, c.upgrade}}) {
+        for (const auto& [got, want] :
+             {std::pair{setups.normal, c.normal}, std::pair{setups.upgrade, c.upgrade}}) {
             EXPECT_EQ(got.active, want.active);
             EXPECT_EQ(got.minFuel, want.minFuel);
             EXPECT_EQ(got.maxFuel, want.maxFuel);
@@ -83,7 +84,8 @@ TEST(NeonUnitSectionsTest, SectionHeightsFollowTheWeightsOverAFloor) {
     // floor 0.05 each, then 0.8 of the normalised weights; no floor for a weight of 0 above 1.
     const std::array<float, 4> raw{0.05f + 0.2f, 0.05f + 0.2f, 0.05f + 0.4f, 0.0f};
     const float sum = raw[0] + raw[1] + raw[2];
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(full.StepPercent(i), raw[static_cast<std::size_t>(i)] / sum, 1e-6f) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(full.StepPercent(i), raw[static_cast<std::size_t>(i)] / sum, 1e-6f) << i;
 
     // From 1: section 0 folds into 1, and a weight of 0 for one fuel still gets the floor.
     NeonUnitSections upgraded;

@@ -97,10 +97,18 @@ TEST_F(SystemPointCardTest, EveryShippedPointGetsItsIconLinesAndTranslatedTexts)
             ++iconsSeen[content.icon];
             EXPECT_FALSE(content.missingIcon);
             switch (poi->Category()) {
-                case Navigation::POICategory::Sun: EXPECT_EQ(content.icon, PoiTypeIcon::Sun); break;
-                case Navigation::POICategory::Planet: EXPECT_EQ(content.icon, PoiTypeIcon::Planet); break;
-                case Navigation::POICategory::Station: EXPECT_EQ(content.icon, PoiTypeIcon::Station); break;
-                default: EXPECT_NE(content.icon, PoiTypeIcon::Sun); break;
+                case Navigation::POICategory::Sun:
+                    EXPECT_EQ(content.icon, PoiTypeIcon::Sun);
+                    break;
+                case Navigation::POICategory::Planet:
+                    EXPECT_EQ(content.icon, PoiTypeIcon::Planet);
+                    break;
+                case Navigation::POICategory::Station:
+                    EXPECT_EQ(content.icon, PoiTypeIcon::Station);
+                    break;
+                default:
+                    EXPECT_NE(content.icon, PoiTypeIcon::Sun);
+                    break;
             }
             EXPECT_TRUE(Translated(content.title));
             EXPECT_TRUE(Translated(content.type));
@@ -211,7 +219,8 @@ TEST_F(SystemPointCardTest, TheNameCardDescribesItsPointAndFollowsItsSystemsAler
     StepFrames(30);
     EXPECT_EQ(parts.card->LinkedPoi(), poi);
     EXPECT_EQ(parts.name->Text(), poi->VisibleName());
-    EXPECT_EQ(parts.type->Text(), Navigation::POICategoryExtensions::GeneratePOItypeDescription(poi->Category(), *poi));
+    EXPECT_EQ(parts.type->Text(),
+              Navigation::POICategoryExtensions::GeneratePOItypeDescription(poi->Category(), *poi));
     EXPECT_EQ(parts.station->gameObject().ActiveSelf(), poi->HasShopFlag());
     const std::optional<std::string> imperialName = poi->ImperialName();
     EXPECT_EQ(parts.imperial->gameObject().ActiveSelf(), imperialName.has_value() && !imperialName->empty());
@@ -234,13 +243,15 @@ TEST_F(SystemPointCardTest, TheNameCardDescribesItsPointAndFollowsItsSystemsAler
         EXPECT_EQ(!parts.suspicious->IsHiddenOrHidding(), c.suspicious);
         EXPECT_EQ(!parts.hostile->IsHiddenOrHidding(), c.hostile);
         EXPECT_EQ(parts.type->color, Navigation::NavigationThreatLevelExtensions::GetColor(c.level));
-        EXPECT_EQ(parts.ground->color, Navigation::NavigationThreatLevelExtensions::GetDarkColorWithAlpha(c.level, 0.5f));
+        EXPECT_EQ(parts.ground->color,
+                  Navigation::NavigationThreatLevelExtensions::GetDarkColorWithAlpha(c.level, 0.5f));
     }
 
     // Linked to a point of another system, the card no longer follows the first one.
     Navigation::POI* elsewhere = nullptr;
     for (const auto& other : *system->Graph())
-        if (other.get() != system && !other->PointsOfInterest().empty()) elsewhere = other->PointsOfInterest()[0].get();
+        if (other.get() != system && !other->PointsOfInterest().empty())
+            elsewhere = other->PointsOfInterest()[0].get();
     ASSERT_NE(elsewhere, nullptr);
     parts.card->InitFromPoi(elsewhere);
     const Navigation::NavigationAlertLevel elsewhereLevel = elsewhere->ParentSystem()->AlertLevel();

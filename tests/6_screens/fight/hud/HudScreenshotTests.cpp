@@ -61,7 +61,7 @@ protected:
             const float x = static_cast<float>((i * 317) % kWidth);
             const float y = static_cast<float>((i * 191 + 53) % kHeight);
             WidgetKit::Image(WidgetKit::Rect(*canvas, "Star", {0, 0}, {0, 0}, {2, 2}, {x, y}),
-                           {1, 1, 1, 0.4f + 0.4f * static_cast<float>(i % 3) / 2.0f});
+                             {1, 1, 1, 0.4f + 0.4f * static_cast<float>(i % 3) / 2.0f});
         }
         WidgetKit::RectOf(*canvas).SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
     }

@@ -57,7 +57,8 @@ protected:
     }
 
     DeployableCandidatesPanelUI& MakePanel(DeployableType _type) {
-        Engine::GameObject& object = Widgets::WidgetKit::Rect(*canvas, "Hangar", {0, 1}, {0, 1}, {120, 0}, {}, {0, 1});
+        Engine::GameObject& object =
+            Widgets::WidgetKit::Rect(*canvas, "Hangar", {0, 1}, {0, 1}, {120, 0}, {}, {0, 1});
         auto& panel = object.AddComponent<DeployableCandidatesPanelUI>();
         panel.Build("Hangar");
         panel.Init(player->state, _type);

@@ -60,8 +60,8 @@ protected:
             std::to_string(ability) + R"(, "lifeMax": 4})");
         officers.push_back(definition);
         player->BattleshipState().AddOfficerState(*definition, false, -1, DockType::supportHull);
-        auto officer =
-            std::dynamic_pointer_cast<DeployableOfficer>(player->BattleshipState().DeployableOfficers()->back());
+        auto officer = std::dynamic_pointer_cast<DeployableOfficer>(
+            player->BattleshipState().DeployableOfficers()->back());
         if (_room != BattleshipRoom::None) SupportDock(_room)->StartDeploying(officer, true, true);
         return officer;
     }
@@ -88,7 +88,8 @@ protected:
             const HexCell* cell = nullptr;
             for (const auto& candidate : grid->Cells()) {
                 const Engine::Vector2 position = grid->ComputeCellPosAt(candidate->Coords());
-                if (std::abs(position.x - at.x) < 0.01f && std::abs(position.y - at.y) < 0.01f) cell = candidate.get();
+                if (std::abs(position.x - at.x) < 0.01f && std::abs(position.y - at.y) < 0.01f)
+                    cell = candidate.get();
             }
             EXPECT_NE(cell, nullptr) << "a widget lies on a grid cell";
             if (cell != nullptr) drawn.push_back({cell->Coords(), widget->State(), widget->DpsText()});
@@ -130,7 +131,8 @@ TEST_F(OfficerAbilityPreviewTest, AHoveredReadyOfficerPreviewsTheAreaOfItsAbilit
     const Coords ownDeploy = battlefield->GetDeployCell(Team::player)->Coords();
     const Coords enemyWeapon = enemy->WeaponBattleshipPart()->MainCell()->Coords();
     // The row in front of the battleship, up the grid from the player's deploy cell.
-    const HexGabarit row({HexGabaritItem(0, -1), HexGabaritItem(1, -1), HexGabaritItem(2, -1), HexGabaritItem(3, -1)});
+    const HexGabarit row(
+        {HexGabaritItem(0, -1), HexGabaritItem(1, -1), HexGabaritItem(2, -1), HexGabaritItem(3, -1)});
     struct Case {
         const char* name;
         OfficerAbilityType ability;
@@ -144,11 +146,12 @@ TEST_F(OfficerAbilityPreviewTest, AHoveredReadyOfficerPreviewsTheAreaOfItsAbilit
         std::string text;
     };
     const Case cases[] = {
-        {"proximity defence: the row in front, with its damage per second", OfficerAbilityType::proximityDefense,
-         BattleshipRoom::Hull, false, row, ownDeploy, false, HexGabaritCellState::PersistantBSWeapon, "2.5"},
+        {"proximity defence: the row in front, with its damage per second",
+         OfficerAbilityType::proximityDefense, BattleshipRoom::Hull, false, row, ownDeploy, false,
+         HexGabaritCellState::PersistantBSWeapon, "2.5"},
         {"squadron healer: the deployment zone around the deploy cell, off the battleships",
-         OfficerAbilityType::squadronHealer, BattleshipRoom::Hull, true, HexGabarit::GetNeighbourGabaritForRange(2),
-         ownDeploy, true, HexGabaritCellState::Heal, ""},
+         OfficerAbilityType::squadronHealer, BattleshipRoom::Hull, true,
+         HexGabarit::GetNeighbourGabaritForRange(2), ownDeploy, true, HexGabaritCellState::Heal, ""},
         {"weapon destroyer: the reach around the enemy's weapon part", OfficerAbilityType::weaponDestroyer,
          BattleshipRoom::Squadrons, false, HexGabarit::GetNeighbourGabaritForRange(2), enemyWeapon, false,
          HexGabaritCellState::None, ""},
@@ -167,7 +170,8 @@ TEST_F(OfficerAbilityPreviewTest, AHoveredReadyOfficerPreviewsTheAreaOfItsAbilit
             SupportDock(room)->FinalizeUndeploying();
         }
         SupportDock(c.room)->StartDeploying(hired[i], true, true);
-        if (c.advancedDeployment) SupportDock(BattleshipRoom::Squadrons)->StartDeploying(advanced, true, true);
+        if (c.advancedDeployment)
+            SupportDock(BattleshipRoom::Squadrons)->StartDeploying(advanced, true, true);
         Frames(1);
         ASSERT_TRUE(hired[i]->GetOfficerAction() != nullptr && hired[i]->GetOfficerAction()->IsReady());
         hired[i]->SetHovered(true);
@@ -191,9 +195,10 @@ TEST_F(OfficerAbilityPreviewTest, AnOfficerThatCannotActNowPreviewsNothing) {
     };
     const Case cases[] = {
         {"in the hangar", OfficerAbilityType::proximityDefense, BattleshipRoom::None, false},
-        {"seated in a room its ability does not serve", OfficerAbilityType::weaponDestroyer, BattleshipRoom::Hull,
-         false},
-        {"busy repairing a fire in its room", OfficerAbilityType::proximityDefense, BattleshipRoom::Hull, true},
+        {"seated in a room its ability does not serve", OfficerAbilityType::weaponDestroyer,
+         BattleshipRoom::Hull, false},
+        {"busy repairing a fire in its room", OfficerAbilityType::proximityDefense, BattleshipRoom::Hull,
+         true},
         {"an ability with no area", OfficerAbilityType::repairHull, BattleshipRoom::Hull, false},
     };
     for (const Case& c : cases) {

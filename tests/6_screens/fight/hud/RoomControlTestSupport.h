@@ -38,11 +38,13 @@ protected:
     RoomControlUI& MakeControl(const std::shared_ptr<PlayerStatus::BattleshipState>& _state,
                                const std::shared_ptr<BattleshipStateForFight>& _fight = nullptr) {
         const bool enemySide = _state->Team() == PlayerStatus::Team::enemy;
-        auto& hud = Widgets::WidgetKit::Fill(*canvas, enemySide ? "EnemyHud" : "PlayerHud").AddComponent<BattleshipStateUI>();
+        auto& hud = Widgets::WidgetKit::Fill(*canvas, enemySide ? "EnemyHud" : "PlayerHud")
+                        .AddComponent<BattleshipStateUI>();
         hud.Init(_state, nullptr);
-        Engine::GameObject& object =
-            enemySide ? Widgets::WidgetKit::Rect(*canvas, "EnemyRooms", {1, 1}, {1, 1}, {600, 720}, {0, 0}, {1, 1})
-                      : Widgets::WidgetKit::Rect(*canvas, "PlayerRooms", {0, 1}, {0, 1}, {600, 720}, {0, 0}, {0, 1});
+        Engine::GameObject& object = enemySide ? Widgets::WidgetKit::Rect(*canvas, "EnemyRooms", {1, 1},
+                                                                          {1, 1}, {600, 720}, {0, 0}, {1, 1})
+                                               : Widgets::WidgetKit::Rect(*canvas, "PlayerRooms", {0, 1},
+                                                                          {0, 1}, {600, 720}, {0, 0}, {0, 1});
         auto& control = object.AddComponent<RoomControlUI>();
         control.Init(hud);
         if (_fight) control.InitForFight(_fight);

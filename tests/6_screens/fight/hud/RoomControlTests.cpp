@@ -26,7 +26,8 @@ TEST_F(RoomControlTest, ShowingARoomMagnifiesItAndHoldsThePauseUntilMinifyReleas
 
     control.Show(BattleshipRoom::Squadrons, false);
     EXPECT_EQ(control.CurrentShownManager(), &squadrons);
-    EXPECT_EQ(squadrons.State(), ApparitionState::magnified) << "the target state is set as the animation starts";
+    EXPECT_EQ(squadrons.State(), ApparitionState::magnified)
+        << "the target state is set as the animation starts";
     EXPECT_TRUE(Battlefield::IsPaused());
     EXPECT_EQ(Battlefield::PauseRequestCount(), 1);
     EXPECT_TRUE(control.OverlayActive());
@@ -40,7 +41,8 @@ TEST_F(RoomControlTest, ShowingARoomMagnifiesItAndHoldsThePauseUntilMinifyReleas
     EXPECT_FALSE(control.ButtonActive(BattleshipRoom::Squadrons));
     EXPECT_FLOAT_EQ(control.ButtonAlpha(BattleshipRoom::Hull), 0.5f);
     EXPECT_FLOAT_EQ(control.ButtonWidth(BattleshipRoom::Hull), RoomControlUI::BUTTON_WIDTH);
-    EXPECT_FLOAT_EQ(control.Manager(BattleshipRoom::Hull).RoomCanvasAlpha(), 0.0f) << "the other rooms fade out";
+    EXPECT_FLOAT_EQ(control.Manager(BattleshipRoom::Hull).RoomCanvasAlpha(), 0.0f)
+        << "the other rooms fade out";
 
     // Minify(false): the player aims, the fight stays paused under the control.
     control.Minify(false);
@@ -136,8 +138,10 @@ TEST_F(RoomControlTest, TheRoomsStackAndTheOtherRoomsButtonsSitAboveOrBelowTheSh
     const float hh = hull.Height();
     const float hs = squadrons.Height();
     const float hw = weapons.Height();
-    EXPECT_EQ(WidgetKit::RectOf(squadrons.gameObject()).AnchoredPosition(), (Engine::Vector2{0, -0.5f * hs - hh - 4}));
-    EXPECT_EQ(WidgetKit::RectOf(weapons.gameObject()).AnchoredPosition(), (Engine::Vector2{0, -hh - hs - hw - 8}));
+    EXPECT_EQ(WidgetKit::RectOf(squadrons.gameObject()).AnchoredPosition(),
+              (Engine::Vector2{0, -0.5f * hs - hh - 4}));
+    EXPECT_EQ(WidgetKit::RectOf(weapons.gameObject()).AnchoredPosition(),
+              (Engine::Vector2{0, -hh - hs - hw - 8}));
     EXPECT_EQ(control.RoomAnchorPosition(), (Engine::Vector2{4, -6})) << "the player's place in a fight";
 
     control.Show(BattleshipRoom::Hull, false);
@@ -152,7 +156,8 @@ TEST_F(RoomControlTest, TheRoomsStackAndTheOtherRoomsButtonsSitAboveOrBelowTheSh
     control.Show(BattleshipRoom::Weapons, false);
     Seconds(0.6f);
     const Engine::RectTransform& weaponRect = WidgetKit::RectOf(weapons.gameObject());
-    const float above = weaponRect.AnchoredPosition().y + weaponRect.SizeDelta().y + RoomControlUI::BUTTON_HEIGHT + 6;
+    const float above =
+        weaponRect.AnchoredPosition().y + weaponRect.SizeDelta().y + RoomControlUI::BUTTON_HEIGHT + 6;
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Squadrons).y, above);
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Hull).y, above + RoomControlUI::BUTTON_HEIGHT + 6);
 }

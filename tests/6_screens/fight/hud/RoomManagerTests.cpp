@@ -34,17 +34,19 @@ protected:
         };
         using PlayerStatus::UpgradeType;
         auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
-            std::string(R"({"id": "room-ship", "tags": [)") + (_team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")") +
+            std::string(R"({"id": "room-ship", "tags": [)") +
+            (_team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")") +
             R"(], "structuresLife": 100, "maxSquadronHangarCapacity": 6, "maxWeaponsHangarCapacity": 3,
             "gridPositions": [{"x": 0, "y": 0}], "upgrades": {"items": [)" +
-            upgrade(UpgradeType::SquadronDock, _squadronDocks) + "," + upgrade(UpgradeType::WeaponDock, _weaponDocks) +
-            "," + upgrade(UpgradeType::HullSupportDock, _supportDocks) + "," +
+            upgrade(UpgradeType::SquadronDock, _squadronDocks) + "," +
+            upgrade(UpgradeType::WeaponDock, _weaponDocks) + "," +
+            upgrade(UpgradeType::HullSupportDock, _supportDocks) + "," +
             upgrade(UpgradeType::SquadronsSupportDock, _supportDocks) + "," +
             upgrade(UpgradeType::WeaponsSupportDock, _supportDocks) + "]}}");
         definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(7);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer,
+                                                                         true, Difficulty::Normal);
         state->BattleshipLife()->Init(30.0f, _team);
         state->BattleshipLife()->AddLifeBar(30.0f);
         return state;
@@ -82,14 +84,16 @@ TEST_F(RoomManagerTest, TheLayoutFollowsTheApparitionAndTheSlotCountsOfTheRoom) 
         SCOPED_TRACE(std::string(PlayerStatus::TeamExtensions::Name(c.team)) + " " +
                      std::to_string(c.squadronDocks) + "/" + std::to_string(c.weaponDocks) + " room " +
                      std::to_string(static_cast<int>(c.room)) + " t " + std::to_string(c.t));
-        RoomControlUI& control = MakeControl(MakeState(c.team, c.squadronDocks, c.weaponDocks, c.supportDocks));
+        RoomControlUI& control =
+            MakeControl(MakeState(c.team, c.squadronDocks, c.weaponDocks, c.supportDocks));
         RoomManagerUI& manager = control.Manager(c.room);
         EXPECT_EQ(manager.DockUIMaxNumber(), c.slots);
         EXPECT_EQ(manager.SupportDockUIMaxNumber(), c.supportSlots);
         manager.RefreshApparitionState(c.t);
         EXPECT_FLOAT_EQ(manager.RoomLayoutPadding().bottom, c.bottomPadding);
         if (c.room != BattleshipRoom::Hull) {
-            EXPECT_EQ(manager.DockUIs().size() + manager.DockPlaceholderCount(), static_cast<std::size_t>(c.slots));
+            EXPECT_EQ(manager.DockUIs().size() + manager.DockPlaceholderCount(),
+                      static_cast<std::size_t>(c.slots));
         }
     }
 }
@@ -214,7 +218,8 @@ TEST_F(RoomManagerTest, ChoosingAWeaponClosesTheHangarAndKeepsTheRoomOpen) {
     control.Show(BattleshipRoom::Weapons, false);
     Seconds(0.6f);
     weapons.OnHangarClickedCb();
-    EXPECT_EQ(weapons.SelectedDockUI(), weapons.DockUIs()[0]) << "the hangar button starts the free dock's choice";
+    EXPECT_EQ(weapons.SelectedDockUI(), weapons.DockUIs()[0])
+        << "the hangar button starts the free dock's choice";
     Seconds(0.5f);
     ASSERT_EQ(weapons.HangarCards().size(), 1u);
     weapons.HangarCards()[0]->CallMainAction();
@@ -279,7 +284,8 @@ TEST_F(RoomManagerTest, AnEnemysDockOnlyTogglesItsInformation) {
     dockUI->ClickRight();
     EXPECT_EQ(dock->CurrentDeployable(), squadron.get()) << "no order from the enemy's HUD";
     EXPECT_TRUE(squadrons.HangarInfoShown());
-    EXPECT_EQ(squadrons.HangarInfoText(), std::to_string(enemy->BattleshipState().GetSquadronsThatCanDeployCount()));
+    EXPECT_EQ(squadrons.HangarInfoText(),
+              std::to_string(enemy->BattleshipState().GetSquadronsThatCanDeployCount()));
 }
 
 TEST_F(RoomManagerTest, AnOfficerHangarOfARoomWithoutSupportSlotsStaysClosed) {
@@ -311,7 +317,8 @@ TEST_F(RoomManagerTest, ABreachTurnsOnlyItsRoomToTheCriticalTintsUntilTheFightIs
     EXPECT_FLOAT_EQ(weapons.DarkBackgroundColor().a, 0.15f) << "minified";
     EXPECT_EQ(Palette::WithAlpha(weapons.DarkBackgroundColor(), 1.0f),
               Palette::WithAlpha(colors.BackgroundCriticalDark(), 1.0f));
-    EXPECT_EQ(squadrons.DarkDefaultBackgroundColor(), PlayerStatus::TeamExtensions::GetTeamDarkColor(Team::player));
+    EXPECT_EQ(squadrons.DarkDefaultBackgroundColor(),
+              PlayerStatus::TeamExtensions::GetTeamDarkColor(Team::player));
     weapons.RefreshApparitionState(1.0f);
     EXPECT_FLOAT_EQ(weapons.DarkBackgroundColor().a, 1.0f) << "magnified";
     EXPECT_TRUE(weapons.CriticalHolderActive());
@@ -319,7 +326,8 @@ TEST_F(RoomManagerTest, ABreachTurnsOnlyItsRoomToTheCriticalTintsUntilTheFightIs
     control.CleanAfterFight();
     GameState::SetCurrentScene(SceneName::Exploration, false);
     weapons.RefreshCriticalHoldersAndColors();
-    EXPECT_EQ(weapons.DarkDefaultBackgroundColor(), PlayerStatus::TeamExtensions::GetTeamDarkColor(Team::player));
+    EXPECT_EQ(weapons.DarkDefaultBackgroundColor(),
+              PlayerStatus::TeamExtensions::GetTeamDarkColor(Team::player));
     EXPECT_FALSE(weapons.CriticalHolderActive());
 }
 
@@ -328,7 +336,8 @@ TEST_F(RoomManagerTest, ACriticalWidgetOpensItsRoomThenTogglesItsInformation) {
     RoomControlUI& control = PlayerControl();
     RoomManagerUI& weapons = control.Manager(BattleshipRoom::Weapons);
     player->AddCriticalEffect(BattleshipRoom::Weapons, CriticalEffectType::fire);
-    PlayerCriticalEffectUI* widget = weapons.GetCriticalEffectUI(CriticalEffectType::fire, BattleshipRoom::Weapons);
+    PlayerCriticalEffectUI* widget =
+        weapons.GetCriticalEffectUI(CriticalEffectType::fire, BattleshipRoom::Weapons);
     ASSERT_NE(widget, nullptr);
     widget->OnCriticalClicked.Raise(widget->FirstCriticalEffect());
     EXPECT_EQ(control.CurrentShownManager(), &weapons);
@@ -344,7 +353,8 @@ TEST_F(RoomManagerTest, TheFightsHandlersAreHeldOnceAndDroppedWhenTheFightIsClea
     const std::size_t before = player->OnCriticalAdded.HandlerCount();
     RoomControlUI& control = PlayerControl();
     control.InitForFight(player);
-    EXPECT_EQ(player->OnCriticalAdded.HandlerCount(), before + 3) << "one per room, however often it is passed down";
+    EXPECT_EQ(player->OnCriticalAdded.HandlerCount(), before + 3)
+        << "one per room, however often it is passed down";
     PlayerCriticalEffectUI& widget = *control.Manager(BattleshipRoom::Hull).CriticalWidgets()[0];
     EXPECT_EQ(widget.OnCriticalClicked.HandlerCount(), 1u);
     control.CleanAfterFight();
@@ -360,12 +370,14 @@ TEST_F(RoomManagerTest, ThePadGridLinksEachControlToItsNearestNeighbour) {
     RoomManagerUI& squadrons = control.Manager(BattleshipRoom::Squadrons);
     control.Show(BattleshipRoom::Squadrons, false);
     Seconds(0.6f);
-    const int level = player->BattleshipState().BattleshipDef()->MaxSupportDockCountForRoom(BattleshipRoom::Squadrons);
+    const int level =
+        player->BattleshipState().BattleshipDef()->MaxSupportDockCountForRoom(BattleshipRoom::Squadrons);
     const auto at = [](int _c, int _r) { return RoomManagerUI::NavGridCell(_c, _r); };
     Engine::Selectable* info = &squadrons.RoomInfoSelectable();
     Engine::Selectable* dock0 = squadrons.DockUIs()[0]->gameObject().GetComponent<Engine::Selectable>();
     Engine::Selectable* dock1 = squadrons.DockUIs()[1]->gameObject().GetComponent<Engine::Selectable>();
-    Engine::Selectable* support = squadrons.SupportDockUIs()[0]->gameObject().GetComponent<Engine::Selectable>();
+    Engine::Selectable* support =
+        squadrons.SupportDockUIs()[0]->gameObject().GetComponent<Engine::Selectable>();
     EXPECT_EQ(at(2, 0), info);
     EXPECT_EQ(at(0, 1), dock0);
     EXPECT_EQ(at(0, 2), dock1);
@@ -422,13 +434,16 @@ TEST_F(RoomManagerTest, AnEnemysRoomIsMirroredAndStartsOnADockThatHoldsAUnit) {
     RoomManagerUI& squadrons = control.Manager(BattleshipRoom::Squadrons);
     squadrons.FillNavGridBuffer();
     EXPECT_EQ(squadrons.FirstSelectable(), &squadrons.RoomInfoSelectable()) << "no dock holds a unit";
-    EXPECT_EQ(RoomManagerUI::NavGridCell(4, 1), squadrons.DockUIs()[0]->gameObject().GetComponent<Engine::Selectable>());
+    EXPECT_EQ(RoomManagerUI::NavGridCell(4, 1),
+              squadrons.DockUIs()[0]->gameObject().GetComponent<Engine::Selectable>());
     EXPECT_EQ(RoomManagerUI::NavGridCell(0, 1), nullptr);
 
     const auto squadron = AddSquadron(*enemy);
-    std::dynamic_pointer_cast<Dock>(enemy->BattleshipState().SquadronDocks()[1])->TryDeploying(squadron, true);
+    std::dynamic_pointer_cast<Dock>(enemy->BattleshipState().SquadronDocks()[1])
+        ->TryDeploying(squadron, true);
     squadrons.FillNavGridBuffer();
-    EXPECT_EQ(squadrons.FirstSelectable(), squadrons.DockUIs()[1]->gameObject().GetComponent<Engine::Selectable>());
+    EXPECT_EQ(squadrons.FirstSelectable(),
+              squadrons.DockUIs()[1]->gameObject().GetComponent<Engine::Selectable>());
 }
 
 TEST_F(RoomManagerTest, BackStepsOutOfTheInformationThenTheHangarThenTheRoom) {

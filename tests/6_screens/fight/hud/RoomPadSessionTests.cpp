@@ -74,7 +74,8 @@ TEST_F(RoomPadSessionTest, APadPlayerDeploysASquadronFromTheMagnifiedSquadronsRo
             {"frame": 40, "gamepad": "A", "state": "down"},
             {"frame": 41, "gamepad": "A", "state": "up"})");
     Frames(10, 1.0f / 60.0f);
-    EXPECT_EQ(std::string(dock.CurrentStateStr()), "LookingAtCandidates") << "A on the empty dock opens its choice";
+    EXPECT_EQ(std::string(dock.CurrentStateStr()), "LookingAtCandidates")
+        << "A on the empty dock opens its choice";
     EXPECT_TRUE(squadrons.HangarOpen());
     Frames(28, 1.0f / 60.0f);
     const std::vector<DeployableCandidateUI*> cards = squadrons.HangarCards();

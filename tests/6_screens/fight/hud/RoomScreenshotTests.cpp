@@ -51,7 +51,8 @@ protected:
     }
 
     void ExpectMatches(Engine::SoftwareRenderBackend& _backend, const std::string& _name) {
-        const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
+        const std::filesystem::path reference =
+            std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
         std::string error;
         if (Engine::Testing::UpdatingReferences()) {
             ASSERT_TRUE(_backend.SaveScreenshot(reference, error)) << error;
@@ -60,7 +61,8 @@ protected:
         const auto expected = Engine::PngFile::Read(reference, error);
         ASSERT_TRUE(expected) << error;
         const Engine::Testing::ImageDifference d = Engine::Testing::Compare(_backend.Target(), *expected, 8);
-        const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+        const std::filesystem::path actual =
+            std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
         if (!d.sameSize || d.differingShare > 0.005) _backend.SaveScreenshot(actual, error);
         EXPECT_TRUE(d.sameSize);
         EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;

@@ -40,8 +40,8 @@ TEST_F(TopViewTemplateTest, EveryBattleshipLookHasATopViewTemplateWithADoorForEa
     for (const auto& ship : definitions->Battleships()->Entries()) {
         for (const std::string& lookId : ship->BattleshipCosmeticsCandidateIds()) {
             SCOPED_TRACE(ship->Id() + " / " + lookId);
-            const auto* look =
-                GameConfig::GetDefinition<BattleshipCosmeticsDefinition>(DatabaseType::BattleshipCosmetics, lookId);
+            const auto* look = GameConfig::GetDefinition<BattleshipCosmeticsDefinition>(
+                DatabaseType::BattleshipCosmetics, lookId);
             ASSERT_NE(look, nullptr);
             ASSERT_NE(look->ShipPrefabDefinition(), nullptr) << look->ShipPrefabId();
             bool called = false;

@@ -41,7 +41,8 @@ protected:
         layout.modules = 3;
         layout.deathAnimation = "animations/BattleshipTopVizDeath";
         if (_withExplosion) layout.finalDeathExplosionPrefabId = "battleship-final-death-explosion";
-        Engine::GameObject& object = WidgetKit::Rect(*canvas, "Flagship", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
+        Engine::GameObject& object =
+            WidgetKit::Rect(*canvas, "Flagship", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
         auto& rig = object.AddComponent<BattleshipTopViz>();
         rig.Build(layout);
         rig.Init(enemy->SharedState(), Palette::Hex(0xFF5A4E));
@@ -65,7 +66,10 @@ TEST_F(TopVizDeathTest, TheDeathAnimationPlaysOnlyDuringADialogThatLeavesTheDest
     const DeathCase cases[] = {
         {"no dialog", false, {}, false},
         {"a dialog", true, {Tools::Tag("story")}, true},
-        {"a dialog that destroys the battleship itself", true, {Tools::Tag("special=no-auto-destruction")}, false},
+        {"a dialog that destroys the battleship itself",
+         true,
+         {Tools::Tag("special=no-auto-destruction")},
+         false},
     };
     for (const DeathCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +153,8 @@ TEST_F(TopVizDeathTest, VariantsAndCameraTags) {
     rig.SetVariantTo("destroyed");
     EXPECT_EQ(rig.BrokenModulesCount(), 3);
     rig.UpdateLookAts("SystemCamera");
-    for (const BattleshipModuleViz* module : rig.Modules()) EXPECT_EQ(module->LookAtCameraTag(), "SystemCamera");
+    for (const BattleshipModuleViz* module : rig.Modules())
+        EXPECT_EQ(module->LookAtCameraTag(), "SystemCamera");
     rig.DisplayAsDamaged();
     EXPECT_EQ(rig.BrokenModulesCount(), 3);
 }

@@ -26,7 +26,8 @@ protected:
     TopVizTest() { weaponDocks = 3; }
 
     BattleshipTopViz& MakeRig(const BattleshipTopViz::Layout& _layout, BattleshipStateForFight& _side) {
-        Engine::GameObject& object = WidgetKit::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
+        Engine::GameObject& object =
+            WidgetKit::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
         auto& rig = object.AddComponent<BattleshipTopViz>();
         rig.Build(_layout);
         rig.Init(_side.SharedState(), Palette::Hex(0x3DA5FF));
@@ -94,7 +95,8 @@ TEST_F(TopVizTest, WithTwoIntactModulesThePickBreaksTheFirst) {
     layout.modules = 3;
     for (unsigned seed = 1; seed <= 8; ++seed) {
         Engine::UnseededRandom::Seed(seed);
-        Engine::GameObject& object = WidgetKit::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
+        Engine::GameObject& object =
+            WidgetKit::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
         auto& rig = object.AddComponent<BattleshipTopViz>();
         rig.Build(layout);
         rig.DestroyNextModules(3, false);  // the third intact module
@@ -138,7 +140,8 @@ TEST_F(TopVizTest, DoorsOpenWithTheirDockAndAReversalGoesOnFromThePointReached) 
     ASSERT_EQ(dock->State(), DockState::deploying);
     EXPECT_EQ(std::string(door.CurrentStateStr()), "Opening");
     EXPECT_TRUE(door.HasWeaponVisual());
-    EXPECT_NE(WeaponViz::FindForWeapon(&weapon->GetWeapon()), nullptr) << "the door's turret releases the shots";
+    EXPECT_NE(WeaponViz::FindForWeapon(&weapon->GetWeapon()), nullptr)
+        << "the door's turret releases the shots";
     Frames(2, 0.1f);
     for (DoorLeaf* leaf : door.Leaves()) ASSERT_NEAR(leaf->TrackTime(), 0.2f, 1e-4f);
     door.Close();
@@ -162,7 +165,8 @@ TEST_F(TopVizTest, TheDoorMakesTheTurretFromItsWeaponsTemplateAndRemakesItWhenTh
     StartFight();
     BattleshipTopViz& rig = MakeRig({}, *player);
     BattleshipWeaponsDoorController& door = *rig.WeaponsDoors()[0];
-    const std::shared_ptr<Dock> dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
+    const std::shared_ptr<Dock> dock =
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
     const auto laser = AddWeapon(*player, "laser-mk1");
     const auto missile = AddWeapon(*player, "missile-mk1");
     ASSERT_TRUE(dock->TryDeploying(laser, true));
@@ -196,9 +200,11 @@ TEST_F(TopVizTest, AWeaponWithoutAVisualTemplateGetsNoTurret) {
     StartFight();
     BattleshipTopViz& rig = MakeRig({}, *player);
     BattleshipWeaponsDoorController& door = *rig.WeaponsDoors()[0];
-    const std::shared_ptr<Dock> dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
+    const std::shared_ptr<Dock> dock =
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
     // A weapon the definitions do not know has no visual template to name.
-    log.Allow("Unable to find def for weapon with id:no-such-weapon").Allow("A battleship weapon without a definition");
+    log.Allow("Unable to find def for weapon with id:no-such-weapon")
+        .Allow("A battleship weapon without a definition");
     const auto unknown = std::make_shared<DeployableWeapon>(
         std::make_shared<PlayerStatus::BattleshipWeaponState>("no-such-weapon", player->SharedState()));
     log.Expect("Unable to find weapon viz prefab with id: ");

@@ -30,7 +30,8 @@ protected:
         log.Allow("velx.fight.warning");
         UI::GaugeFeedback::Reset();
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
-        UI::GaugeFeedback::SetTemplates(&MakeTemplate(scene, "GaugeFeedback"), &MakeTemplate(scene, "NotificationFeedback"));
+        UI::GaugeFeedback::SetTemplates(&MakeTemplate(scene, "GaugeFeedback"),
+                                        &MakeTemplate(scene, "NotificationFeedback"));
         Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
         canvas.UseTransform<Engine::RectTransform>();
         temporary = &canvas.CreateChild("TemporaryUI");
@@ -84,7 +85,8 @@ TEST_F(BattlefieldFeedbackUITest, TextsTheModelAsksForRiseFromTheirFightPosition
     fight.AddComponent<FightController>();
     StepSeconds(1.0f);
     const std::size_t earlier = Shown(*temporary).size();
-    battlefield->RequireDisapearingTextAndIcon({2.0f, -1.0f, 0.0f}, "+3", "", FeedbackColorType::Positive, nullptr);
+    battlefield->RequireDisapearingTextAndIcon({2.0f, -1.0f, 0.0f}, "+3", "", FeedbackColorType::Positive,
+                                               nullptr);
     shown = Shown(*temporary);
     ASSERT_EQ(shown.size(), earlier + 1);
     EXPECT_FLOAT_EQ(Anchored(*shown.back()).x, 102.0f);
@@ -107,7 +109,8 @@ TEST_F(BattlefieldFeedbackUITest, NotificationsStackInTheirContainerWithTheirIco
     hub->feedback.notificationIcons = {{NotificationType::StealthDetected, nullptr},
                                        {NotificationType::HullStateCritical, icon},
                                        {NotificationType::HullStateCritical, nullptr}};
-    EXPECT_EQ(hub->feedback.NotificationIcon(NotificationType::HullStateCritical), icon) << "the first entry of the kind";
+    EXPECT_EQ(hub->feedback.NotificationIcon(NotificationType::HullStateCritical), icon)
+        << "the first entry of the kind";
     EXPECT_EQ(hub->feedback.NotificationIcon(NotificationType::UnitUnderAttack), nullptr);
 
     StepSeconds(1.0f);

@@ -40,26 +40,70 @@ TEST_F(BattlefieldUITest, SpeedControlsFollowTheFastForwardHoldAndThePauseToggle
     };
     const Case cases[] = {
         {"a hold shorter than the delay changes nothing",
-         [&] { hold(0.2f); hub->EndSpeedup(); }, Speed::Play},
+         [&] {
+             hold(0.2f);
+             hub->EndSpeedup();
+         },
+         Speed::Play},
         {"a longer hold fast-forwards", [&] { hold(0.5f); }, Speed::FastForward},
-        {"releasing restores play", [&] { hold(0.5f); hub->EndSpeedup(); }, Speed::Play},
+        {"releasing restores play",
+         [&] {
+             hold(0.5f);
+             hub->EndSpeedup();
+         },
+         Speed::Play},
         {"releasing restores the pause the fast-forward began from",
-         [&] { Battlefield::Pause(false); hold(0.5f); hub->EndSpeedup(); }, Speed::Pause},
+         [&] {
+             Battlefield::Pause(false);
+             hold(0.5f);
+             hub->EndSpeedup();
+         },
+         Speed::Pause},
         {"a toggle in the frame of the release is ignored",
-         [&] { hold(0.5f); hub->EndSpeedup(); hub->TogglePause(); }, Speed::Play},
+         [&] {
+             hold(0.5f);
+             hub->EndSpeedup();
+             hub->TogglePause();
+         },
+         Speed::Play},
         {"a toggle while fast-forward is held is ignored",
-         [&] { hold(0.5f); hub->TogglePause(); }, Speed::FastForward},
+         [&] {
+             hold(0.5f);
+             hub->TogglePause();
+         },
+         Speed::FastForward},
         {"the toggle pauses", [&] { hub->TogglePause(); }, Speed::Pause},
         {"the toggle resumes",
-         [&] { hub->TogglePause(); StepFrames(1); hub->TogglePause(); }, Speed::Play},
+         [&] {
+             hub->TogglePause();
+             StepFrames(1);
+             hub->TogglePause();
+         },
+         Speed::Play},
         {"no toggle while a tutorial is shown",
-         [&] { hub->isTutorialVisible = [] { return true; }; hub->TogglePause(); }, Speed::Play},
+         [&] {
+             hub->isTutorialVisible = [] { return true; };
+             hub->TogglePause();
+         },
+         Speed::Play},
         {"no toggle while the game menu is open",
-         [&] { hub->isGameMenuOpen = [] { return true; }; hub->TogglePause(); }, Speed::Play},
+         [&] {
+             hub->isGameMenuOpen = [] { return true; };
+             hub->TogglePause();
+         },
+         Speed::Play},
         {"no toggle before the fight is in progress",
-         [&] { Battlefield::ChangeState(Battlefield::FightState::Init); hub->TogglePause(); }, Speed::Play},
+         [&] {
+             Battlefield::ChangeState(Battlefield::FightState::Init);
+             hub->TogglePause();
+         },
+         Speed::Play},
         {"no toggle while a bug report is open: it paused the fight",
-         [&] { Platform::UserReportVelxSpecifics::OnBugReportOpened().Raise(); hub->TogglePause(); }, Speed::Pause},
+         [&] {
+             Platform::UserReportVelxSpecifics::OnBugReportOpened().Raise();
+             hub->TogglePause();
+         },
+         Speed::Pause},
         {"closing a bug report leaves the fight paused",
          [&] {
              Platform::UserReportVelxSpecifics::OnBugReportOpened().Raise();
@@ -67,7 +111,12 @@ TEST_F(BattlefieldUITest, SpeedControlsFollowTheFastForwardHoldAndThePauseToggle
          },
          Speed::Pause},
         {"no release while a bug report is open",
-         [&] { hold(0.5f); hub->OnBugReportOpenedCb(); hub->EndSpeedup(); }, Speed::Pause},
+         [&] {
+             hold(0.5f);
+             hub->OnBugReportOpenedCb();
+             hub->EndSpeedup();
+         },
+         Speed::Pause},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

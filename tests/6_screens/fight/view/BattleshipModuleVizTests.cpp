@@ -31,7 +31,9 @@ protected:
         return module;
     }
     static bool ShowsIntact(const BattleshipModuleViz& _module) { return _module.intactModule->ActiveSelf(); }
-    static bool ShowsDamaged(const BattleshipModuleViz& _module) { return _module.damagedModule->ActiveSelf(); }
+    static bool ShowsDamaged(const BattleshipModuleViz& _module) {
+        return _module.damagedModule->ActiveSelf();
+    }
 
     Engine::GameObject* moduleCanvas = nullptr;
 };
@@ -69,19 +71,23 @@ TEST_F(BattleshipModuleVizTest, DamageAndRestoreByState) {
         const char* name;
         bool damagedBefore;
         bool visualOnlyBefore;
-        bool restore;           // RestoreModule instead of DamageModule
+        bool restore;  // RestoreModule instead of DamageModule
         bool withAnimation, force, visualOnly;
         int blasts;
         bool intact, looksDamaged;
     };
     const ModuleCase cases[] = {
-        {"a visual-only damage keeps the module intact", false, false, false, false, false, true, 0, true, true},
+        {"a visual-only damage keeps the module intact", false, false, false, false, false, true, 0, true,
+         true},
         {"a damaged module spawns no new blast", true, false, false, true, false, false, 0, false, true},
         {"unless forced", true, false, false, true, true, false, 2, false, true},
         {"a restore keeps the visual-only look", false, true, true, false, false, false, 0, true, true},
-        {"a real damage clears the visual-only flag", false, true, false, false, false, false, 0, false, true},
-        {"a restore of a real damage shows it intact", true, false, true, false, false, false, 0, true, false},
-        {"without animation the look changes at once", false, false, false, false, false, false, 0, false, true},
+        {"a real damage clears the visual-only flag", false, true, false, false, false, false, 0, false,
+         true},
+        {"a restore of a real damage shows it intact", true, false, true, false, false, false, 0, true,
+         false},
+        {"without animation the look changes at once", false, false, false, false, false, false, 0, false,
+         true},
     };
     for (const ModuleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +124,8 @@ TEST_F(BattleshipModuleVizTest, AFinalBlastLeavesItsHeartOutAndBlastsFaceTheModu
     Engine::GameObject& blast = *module.destructionHolder->GetChild(0);
     ASSERT_NE(blast.FindChild("Core"), nullptr);
     ASSERT_NE(blast.FindChild("Core")->FindChild("Heart"), nullptr);
-    EXPECT_FALSE(blast.FindChild("Core")->FindChild("Heart")->ActiveSelf()) << "a dying battleship burns amber";
+    EXPECT_FALSE(blast.FindChild("Core")->FindChild("Heart")->ActiveSelf())
+        << "a dying battleship burns amber";
     EXPECT_TRUE(blast.FindChild("Core")->ActiveSelf());
     module.DamageModule(false, true, true, false);
     ASSERT_EQ(module.destructionHolder->ChildCount(), 2u);

@@ -56,8 +56,9 @@ protected:
 
     std::shared_ptr<BossSuperPower> MakePower(float _duration, float _warn, bool _updating = true) {
         definition = Velmora::TestSupport::DefinitionFromJson<BossSuperPowerDefinition>(
-            R"({"id": "boss-power-church-freeze", "bossSuperWeaponType": 0, "timerDuration": )" + std::to_string(_duration) +
-            R"(, "warnDuration": )" + std::to_string(_warn) + R"(, "timerUpdating": )" + (_updating ? "true" : "false") + "}");
+            R"({"id": "boss-power-church-freeze", "bossSuperWeaponType": 0, "timerDuration": )" +
+            std::to_string(_duration) + R"(, "warnDuration": )" + std::to_string(_warn) +
+            R"(, "timerUpdating": )" + (_updating ? "true" : "false") + "}");
         return std::make_shared<BossSuperPower>(*definition, nullptr);
     }
 
@@ -73,9 +74,10 @@ protected:
 
     int Posted(std::string_view _event) const {
         const auto& posted = Engine::SoundEngine::Recorder()->Posted();
-        return static_cast<int>(std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
-            return _p.eventId == Engine::SoundEngine::IdFromName(_event);
-        }));
+        return static_cast<int>(
+            std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
+                return _p.eventId == Engine::SoundEngine::IdFromName(_event);
+            }));
     }
     std::string TimeText() const { return widget->remainingTimeText.Get()->Text(); }
     std::string NameText() const { return widget->bossPowerNameText.Get()->Text(); }

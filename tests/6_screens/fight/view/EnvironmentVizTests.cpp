@@ -23,10 +23,13 @@ protected:
     }
 };
 
-TEST_F(EnvironmentVizTest, TheWidgetNamesItsEnvironmentAndAsksForItsPopupByHoverOnDesktopAndBySelectionElsewhere) {
-    const auto* meteors = GameConfig::GetDefinition<EnvironmentDefinition>(DatabaseType::Environments, "meteor-shower");
+TEST_F(EnvironmentVizTest,
+       TheWidgetNamesItsEnvironmentAndAsksForItsPopupByHoverOnDesktopAndBySelectionElsewhere) {
+    const auto* meteors =
+        GameConfig::GetDefinition<EnvironmentDefinition>(DatabaseType::Environments, "meteor-shower");
     ASSERT_NE(meteors, nullptr);
-    Environment environment(EnvironmentType::Meteor, std::shared_ptr<const EnvironmentDefinition>(std::shared_ptr<void>(), meteors));
+    Environment environment(EnvironmentType::Meteor,
+                            std::shared_ptr<const EnvironmentDefinition>(std::shared_ptr<void>(), meteors));
     Engine::GameObject& canvas = Engine::SceneManager::CreateScene("Hud").CreateGameObject("Canvas");
     canvas.UseTransform<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();

@@ -34,7 +34,8 @@ class FightViewBehaviourTest : public TestSupport::FightViewTest {
 protected:
     // A fight controller on its own object, placed and turned unless told otherwise.
     FightController& AddFightController(bool _placed = true) {
-        Engine::GameObject& object = Engine::SceneManager::CreateScene("FightSpace").CreateGameObject("Fight");
+        Engine::GameObject& object =
+            Engine::SceneManager::CreateScene("FightSpace").CreateGameObject("Fight");
         if (_placed) {
             object.transform().SetPosition({2.0f, -1.0f, 5.0f});
             object.transform().SetRotation(Quaternion::Euler(60.0f, 20.0f, -10.0f));
@@ -77,14 +78,17 @@ TEST_F(FightViewBehaviourTest, RollBanksWithTheTurnEasesAtTenTimesTheFrameAndSto
             ASSERT_FLOAT_EQ(roller.PreviousRollPercent(), 1.0f);
         }
         roller.rollSensitivity = test.sensitivity;
-        unit.transform().SetRotation(Quaternion::AngleAxis(test.turnDegrees, Vector3::Forward()) * unit.transform().Rotation());
+        unit.transform().SetRotation(Quaternion::AngleAxis(test.turnDegrees, Vector3::Forward()) *
+                                     unit.transform().Rotation());
         unit.transform().SetPosition(unit.transform().Position() + Vector3{0.0f, test.move, 0.0f});
         roller.ApplyRoll(test.dt);
         EXPECT_NEAR(roller.PreviousRollPercent(), test.roll, 1e-3f);
         // The sprite turns about its own up axis, never past a quarter turn.
-        EXPECT_NEAR(Quaternion::Angle(roller.transform().LocalRotation(), Quaternion::Euler(0.0f, test.roll * 90.0f, 0.0f)),
+        EXPECT_NEAR(Quaternion::Angle(roller.transform().LocalRotation(),
+                                      Quaternion::Euler(0.0f, test.roll * 90.0f, 0.0f)),
                     0.0f, 0.05f);
-        EXPECT_LE(Quaternion::Angle(roller.transform().LocalRotation(), Quaternion::Identity()), 90.0f + 0.05f);
+        EXPECT_LE(Quaternion::Angle(roller.transform().LocalRotation(), Quaternion::Identity()),
+                  90.0f + 0.05f);
     }
 }
 
@@ -109,7 +113,8 @@ TEST_F(FightViewBehaviourTest, FreezerHoldsTheBattlefieldRotationAndMatcherFollo
     Tools::StellarSystemCamera::Set(&cameraObject.AddComponent<Engine::Camera>());
     StepFrames(1);
     ExpectNear(follower.transform().Position(), {4.0f, -2.0f, -10.0f});
-    EXPECT_NEAR(Quaternion::Angle(follower.transform().Rotation(), cameraObject.transform().Rotation()), 0.0f, 0.05f);
+    EXPECT_NEAR(Quaternion::Angle(follower.transform().Rotation(), cameraObject.transform().Rotation()), 0.0f,
+                0.05f);
     Tools::StellarSystemCamera::Reset();
 }
 
@@ -124,7 +129,12 @@ TEST_F(FightViewBehaviourTest, ParallaxOffsetsAgainstThePointer) {
     };
     const Case cases[] = {
         {"left bottom corner gives the full offset", {0.0f, 0.0f}, 1600, 900, false, {2.0f, 2.0f}},
-        {"right top corner the full offset the other way", {1600.0f, 900.0f}, 1600, 900, false, {-2.0f, -2.0f}},
+        {"right top corner the full offset the other way",
+         {1600.0f, 900.0f},
+         1600,
+         900,
+         false,
+         {-2.0f, -2.0f}},
         {"the centre gives none", {800.0f, 450.0f}, 1600, 900, false, {0.0f, 0.0f}},
         {"same ratio on 16:9 keeps the horizontal offset", {0.0f, 0.0f}, 1600, 900, true, {2.0f, 2.0f}},
         {"same ratio counts whole heights in the width", {0.0f, 450.0f}, 2000, 900, true, {4.0f, 0.0f}},
@@ -133,7 +143,8 @@ TEST_F(FightViewBehaviourTest, ParallaxOffsetsAgainstThePointer) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const Engine::Vector2 offset = MouseParallaxer::OffsetFor(test.mouse, test.width, test.height, 2.0f, test.sameRatio);
+        const Engine::Vector2 offset =
+            MouseParallaxer::OffsetFor(test.mouse, test.width, test.height, 2.0f, test.sameRatio);
         EXPECT_NEAR(offset.x, test.offset.x, 1e-4f);
         EXPECT_NEAR(offset.y, test.offset.y, 1e-4f);
     }
@@ -170,8 +181,10 @@ TEST_F(FightViewBehaviourTest, SquadronShotsLeaveFromTheShipsAnchorsWhileTheyFly
     ASSERT_NE(ranged, nullptr);
     ASSERT_NE(skirmish, nullptr);
     // The ranged weapon fires from the last ship made, the close-combat one from the first.
-    EXPECT_EQ(ranged->Source(), std::static_pointer_cast<IWithPosition>(ships.back()->RangedProjectileAnchor()));
-    EXPECT_EQ(skirmish->Source(), std::static_pointer_cast<IWithPosition>(ships.front()->CacProjectileAnchorSource()));
+    EXPECT_EQ(ranged->Source(),
+              std::static_pointer_cast<IWithPosition>(ships.back()->RangedProjectileAnchor()));
+    EXPECT_EQ(skirmish->Source(),
+              std::static_pointer_cast<IWithPosition>(ships.front()->CacProjectileAnchorSource()));
     // The anchor sits at the ship's nose, in fight space.
     EXPECT_LT(Vector3::Distance(ranged->Source()->Position(), ships.back()->Position()), 0.2f);
     EXPECT_GT(Vector3::Distance(ranged->Source()->Position(), Vector3{}), 0.5f);
@@ -181,8 +194,10 @@ TEST_F(FightViewBehaviourTest, SquadronShotsLeaveFromTheShipsAnchorsWhileTheyFly
     const std::vector<HcoSquadronShipViz*>& flying = viz->SquadronShipVizList();
     ASSERT_LT(flying.size(), ships.size());
     ASSERT_FALSE(flying.empty());
-    EXPECT_EQ(ranged->Source(), std::static_pointer_cast<IWithPosition>(flying.back()->RangedProjectileAnchor()));
-    EXPECT_EQ(skirmish->Source(), std::static_pointer_cast<IWithPosition>(ships.front()->CacProjectileAnchorSource()));
+    EXPECT_EQ(ranged->Source(),
+              std::static_pointer_cast<IWithPosition>(flying.back()->RangedProjectileAnchor()));
+    EXPECT_EQ(skirmish->Source(),
+              std::static_pointer_cast<IWithPosition>(ships.front()->CacProjectileAnchorSource()));
 
     // Once every ship is gone the squadron shoots from its own place again, never from a wreck.
     StartFight();

@@ -60,7 +60,8 @@ protected:
         Engine::TextEngine::Reset();
         Engine::RenderComponents::Register();
         Engine::Device::SetScreenSize(kWidth, kHeight);
-        Engine::GameObject& cameraObject = Engine::SceneManager::CreateScene("FightCamera").CreateGameObject("Camera");
+        Engine::GameObject& cameraObject =
+            Engine::SceneManager::CreateScene("FightCamera").CreateGameObject("Camera");
         cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
         camera.orthographic = true;
@@ -88,7 +89,8 @@ protected:
             StepFrames(1);
         }
         Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _name);
-        const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
+        const std::filesystem::path reference =
+            std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
         std::string error;
         if (Engine::Testing::UpdatingReferences()) {
             ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
@@ -97,12 +99,12 @@ protected:
         const auto expected = Engine::PngFile::Read(reference, error);
         ASSERT_TRUE(expected) << error;
         const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-        const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+        const std::filesystem::path actual =
+            std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
         if (!d.sameSize || d.differingShare > 0.002) backend.SaveScreenshot(actual, error);
         EXPECT_TRUE(d.sameSize);
         EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;
     }
-
 };
 
 TEST_F(FightViewScreenshotTest, APausedFightShowsTheGridBothBattleshipsSquadronsAPathAnArcAndShots) {
@@ -128,10 +130,14 @@ TEST_F(FightViewScreenshotTest, APausedFightShowsTheGridBothBattleshipsSquadrons
     overlay->StartShowing();
     const Engine::Vector3 frigateAt = frigate->Position();
     const Engine::Vector3 fightersAt = fighters->Position();
-    Shoot(frigateAt + (fightersAt - frigateAt) * 0.55f + Engine::Vector3{0.0f, 0.25f, 0.0f}, fightersAt, Team::player);
-    Shoot(frigateAt + (fightersAt - frigateAt) * 0.3f + Engine::Vector3{0.1f, -0.2f, 0.0f}, fightersAt, Team::player);
-    Shoot(fightersAt + (frigateAt - fightersAt) * 0.4f + Engine::Vector3{0.0f, -0.3f, 0.0f}, frigateAt, Team::enemy);
-    Shoot(grid->GetCellAt(Coords(10, 1))->Position() + Engine::Vector3{-0.4f, -0.3f, 0.0f}, frigateAt, Team::enemy);
+    Shoot(frigateAt + (fightersAt - frigateAt) * 0.55f + Engine::Vector3{0.0f, 0.25f, 0.0f}, fightersAt,
+          Team::player);
+    Shoot(frigateAt + (fightersAt - frigateAt) * 0.3f + Engine::Vector3{0.1f, -0.2f, 0.0f}, fightersAt,
+          Team::player);
+    Shoot(fightersAt + (frigateAt - fightersAt) * 0.4f + Engine::Vector3{0.0f, -0.3f, 0.0f}, frigateAt,
+          Team::enemy);
+    Shoot(grid->GetCellAt(Coords(10, 1))->Position() + Engine::Vector3{-0.4f, -0.3f, 0.0f}, frigateAt,
+          Team::enemy);
     StepSeconds(2.0f);
     ASSERT_TRUE(hub->GetSquadronVizFromSquadron(drones.get())->GetHexPathUI()->IsVisible());
     ASSERT_TRUE(hub->GetSquadronVizFromSquadron(frigate.get())->IsRangedTargetShown());
@@ -161,10 +167,12 @@ TEST_F(FightViewScreenshotTest, AHoveredSquadronShowsItsLifeBarShieldPipsAndRang
 
 TEST_F(FightViewScreenshotTest, AFightInAMeteorShowerShowsTheIncomingMeteorsAndTheBossPower) {
     StartFight();
-    const auto* meteors = GameConfig::GetDefinition<EnvironmentDefinition>(DatabaseType::Environments, "meteor-shower");
+    const auto* meteors =
+        GameConfig::GetDefinition<EnvironmentDefinition>(DatabaseType::Environments, "meteor-shower");
     ASSERT_NE(meteors, nullptr);
     battlefield->AddUpdatable(std::make_shared<Environment>(
-        EnvironmentType::Meteor, std::shared_ptr<const EnvironmentDefinition>(std::shared_ptr<void>(), meteors)));
+        EnvironmentType::Meteor,
+        std::shared_ptr<const EnvironmentDefinition>(std::shared_ptr<void>(), meteors)));
     hub->InitAfterFightBuilt();
     ASSERT_NE(AddSquadron({3, 5}, Team::player, "frigate-mk1"), nullptr);
     ASSERT_NE(AddSquadron({9, 3}, Team::enemy, "fighter-mk1"), nullptr);

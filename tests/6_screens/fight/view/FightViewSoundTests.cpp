@@ -45,7 +45,8 @@ protected:
         if (recorder == nullptr) return -1;
         const std::uint32_t id = Engine::SoundEngine::IdFromName(_event);
         const auto& posted = recorder->Posted();
-        const auto count = std::count_if(posted.begin(), posted.end(), [id](const auto& _post) { return _post.eventId == id; });
+        const auto count = std::count_if(posted.begin(), posted.end(),
+                                         [id](const auto& _post) { return _post.eventId == id; });
         return static_cast<int>(count) - std::exchange(seen[id], static_cast<int>(count));
     }
 
@@ -96,14 +97,15 @@ TEST_F(FightViewSoundTest, SquadronsSoundTheirRangedShotsAndEveryCosmeticShot) {
 TEST_F(FightViewSoundTest, ImpactsSoundAfterTheWeaponThatFiredThem) {
     seen.clear();
     player->BattleshipState().AddBattleshipWeaponState("laser-mk1", -1);
-    const auto deployable = std::dynamic_pointer_cast<DeployableWeapon>(player->BattleshipState().DeployableWeapons()->back());
+    const auto deployable =
+        std::dynamic_pointer_cast<DeployableWeapon>(player->BattleshipState().DeployableWeapons()->back());
     ASSERT_NE(deployable, nullptr);
     const std::shared_ptr<Weapon> battleshipWeapon = deployable->WeaponHandle();
     const auto squadron = AddSquadron({5, 4}, Team::enemy, "drone-mk1");
     const auto place = std::make_shared<PositionVector>(1.0f, 1.0f, 0.0f);
     const auto target = std::make_shared<PositionVector>(4.0f, 2.0f, 0.0f);
-    const Tools::Audio::SoundEventReference* chain =
-        WwiseEventLinks::GetEventFromLinkName(Tools::Audio::WwiseEventLinkNames::Wea_Cannon_ChainReaction_Impact);
+    const Tools::Audio::SoundEventReference* chain = WwiseEventLinks::GetEventFromLinkName(
+        Tools::Audio::WwiseEventLinkNames::Wea_Cannon_ChainReaction_Impact);
     ASSERT_NE(chain, nullptr);
     const std::string chainEvent = chain->Name();
 
@@ -119,10 +121,16 @@ TEST_F(FightViewSoundTest, ImpactsSoundAfterTheWeaponThatFiredThem) {
     };
     const Case cases[] = {
         {"a battleship weapon's own shot", own, 1, 0},
-        {"its chain reaction", std::make_shared<Projectile>(own, target, chained, 1.0f, battleshipWeapon), 0, 1},
-        {"a spawned shot that does not chain", std::make_shared<Projectile>(own, target, straight, 1.0f, battleshipWeapon), 0, 0},
-        {"a squadron's shot", std::make_shared<Projectile>(squadron, target, straight, 1.0f, squadron->RangedWeapon()->shared_from_this()), 0, 0},
-        {"a shot without a weapon", std::make_shared<Projectile>(place, target, straight, 1.0f, std::weak_ptr<Weapon>()), 0, 0},
+        {"its chain reaction", std::make_shared<Projectile>(own, target, chained, 1.0f, battleshipWeapon), 0,
+         1},
+        {"a spawned shot that does not chain",
+         std::make_shared<Projectile>(own, target, straight, 1.0f, battleshipWeapon), 0, 0},
+        {"a squadron's shot",
+         std::make_shared<Projectile>(squadron, target, straight, 1.0f,
+                                      squadron->RangedWeapon()->shared_from_this()),
+         0, 0},
+        {"a shot without a weapon",
+         std::make_shared<Projectile>(place, target, straight, 1.0f, std::weak_ptr<Weapon>()), 0, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -38,9 +38,11 @@ TEST_F(HcoSquadronVizStateTest, TheVisualsMachineFollowsTheSquadronsStateAndForg
     HcoSquadronViz* viz = hub->GetSquadronVizFromSquadron(squadron.get());
     ASSERT_NE(viz, nullptr);
     EXPECT_EQ(viz->VisualStateName(), "Idle");
-    const std::pair<HcoState, std::string_view> states[] = {
-        {HcoState::moving, "Moving"}, {HcoState::skirmish, "Skirmish"}, {HcoState::fleeing, "Fleeing"},
-        {HcoState::idle, "Idle"},     {HcoState::beingRemoved, "BeingRemoved"}};
+    const std::pair<HcoState, std::string_view> states[] = {{HcoState::moving, "Moving"},
+                                                            {HcoState::skirmish, "Skirmish"},
+                                                            {HcoState::fleeing, "Fleeing"},
+                                                            {HcoState::idle, "Idle"},
+                                                            {HcoState::beingRemoved, "BeingRemoved"}};
     for (const auto& [state, name] : states) {
         squadron->ChangeState(state);
         EXPECT_EQ(viz->VisualStateName(), name) << ToString(state);
@@ -81,17 +83,19 @@ TEST_F(HcoSquadronVizStateTest, ACapturableBatteryFiresOnlyOnceItsTurretsHaveDep
     auto battery = std::dynamic_pointer_cast<HcoAbstractBattlefieldCapturable>(
         BattlegroundItemFactory::CreateHco(BattlegroundItemType::AntiSquadronCapturable));
     ASSERT_NE(battery, nullptr);
-    ASSERT_TRUE(BattlegroundGenerator::TrySetBattlegroundItem(BattlegroundItemType::AntiSquadronCapturable, *battery,
-                                                              {6, 4}, HexGabarit::GetNeighbourGabaritForRange(0),
-                                                              *grid, *battlefield));
+    ASSERT_TRUE(BattlegroundGenerator::TrySetBattlegroundItem(
+        BattlegroundItemType::AntiSquadronCapturable, *battery, {6, 4},
+        HexGabarit::GetNeighbourGabaritForRange(0), *grid, *battlefield));
     battlefield->RegisterHco(battery);
     const HcoSquadronViz* viz = hub->GetSquadronVizFromSquadron(battery.get());
     ASSERT_NE(viz, nullptr);
     ASSERT_FALSE(viz->SquadronShipVizList().empty());
-    for (const HcoSquadronShipViz* ship : viz->SquadronShipVizList()) ASSERT_NE(ship->CapturableAnimator(), nullptr);
+    for (const HcoSquadronShipViz* ship : viz->SquadronShipVizList())
+        ASSERT_NE(ship->CapturableAnimator(), nullptr);
     const auto allShipsReady = [&] {
         bool ready = true;
-        for (const HcoSquadronShipViz* ship : viz->SquadronShipVizList()) ready = ready && ship->IsReadyToFire();
+        for (const HcoSquadronShipViz* ship : viz->SquadronShipVizList())
+            ready = ready && ship->IsReadyToFire();
         return ready;
     };
     StepSeconds(2.0f);

@@ -59,7 +59,8 @@ TEST_F(HcoSquadronVizTest, AKamikazesDeathPlaysItsBlastTemplateAndAMissingTempla
     EXPECT_EQ(blasts(), 0) << "a plain squadron dies without the blast";
     const int ringsBefore = ActiveRings(*hub);
     ASSERT_NE(hub->GetSquadronVizFromSquadron(kamikaze.get()), nullptr);
-    const int ships = static_cast<int>(hub->GetSquadronVizFromSquadron(kamikaze.get())->SquadronShipVizList().size());
+    const int ships =
+        static_cast<int>(hub->GetSquadronVizFromSquadron(kamikaze.get())->SquadronShipVizList().size());
     kamikaze->InstaKill();
     StepFrames(2);
     EXPECT_EQ(blasts(), 1);
@@ -69,8 +70,10 @@ TEST_F(HcoSquadronVizTest, AKamikazesDeathPlaysItsBlastTemplateAndAMissingTempla
     // A template the database does not hold still draws its ring, and says so once in a fight;
     // the shipped blast template is there, so that is the only line reported.
     log.Expect("Fight effect template 'no-such-blast' is not in the template database", 1);
-    EXPECT_NE(hub->PlayTemplateEffect("no-such-blast", {1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}), nullptr);
-    EXPECT_NE(hub->PlayTemplateEffect("no-such-blast", {2.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}), nullptr);
+    EXPECT_NE(hub->PlayTemplateEffect("no-such-blast", {1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}),
+              nullptr);
+    EXPECT_NE(hub->PlayTemplateEffect("no-such-blast", {2.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}),
+              nullptr);
 }
 
 TEST_F(HcoSquadronVizTest, ShipsFollowTheSquadronsLifeAndAreLostFromTheLastOnly) {
@@ -81,11 +84,11 @@ TEST_F(HcoSquadronVizTest, ShipsFollowTheSquadronsLifeAndAreLostFromTheLastOnly)
         int alive;
     };
     // Halves go to the even neighbour: 1 + N(2.5) = 3, N(2.5) = 2, N(3.5) = 4.
-    const Case cases[] = {{6, 2, 1.0f, 6}, {6, 2, 0.5f, 4}, {6, 2, 0.0f, 2}, {6, 1, 0.5f, 3},
-                          {5, 0, 0.5f, 2}, {5, 0, 0.7f, 4}};
+    const Case cases[] = {{6, 2, 1.0f, 6}, {6, 2, 0.5f, 4}, {6, 2, 0.0f, 2},
+                          {6, 1, 0.5f, 3}, {5, 0, 0.5f, 2}, {5, 0, 0.7f, 4}};
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::to_string(test.ships) + " ships, minimum " + std::to_string(test.minimum) + ", life " +
-                     std::to_string(test.life));
+        SCOPED_TRACE(std::to_string(test.ships) + " ships, minimum " + std::to_string(test.minimum) +
+                     ", life " + std::to_string(test.life));
         const auto squadron = AddSquadron({4, 4}, Team::player);
         HcoSquadronViz& viz = OwnViz(squadron, test.ships, test.minimum);
         ASSERT_EQ(static_cast<int>(viz.SquadronShipVizList().size()), test.ships);
@@ -101,7 +104,8 @@ TEST_F(HcoSquadronVizTest, ShipsFollowTheSquadronsLifeAndAreLostFromTheLastOnly)
             EXPECT_EQ(ship->IsColliderEnabled(), i < test.alive) << "ship " << i;
         }
         squadron->SetLife(squadron->LifeMax());
-        EXPECT_EQ(static_cast<int>(viz.SquadronShipVizList().size()), test.alive) << "healing brings no ship back";
+        EXPECT_EQ(static_cast<int>(viz.SquadronShipVizList().size()), test.alive)
+            << "healing brings no ship back";
         squadron->ChangeState(HcoState::beingRemoved);
         viz.Remove();
         StepFrames(1);
@@ -130,13 +134,16 @@ TEST_F(HcoSquadronVizTest, ADyingShipReturnsToItsOwnPoolAndARevivedShipStartsCle
     EXPECT_EQ(reused, viz);
     const std::size_t nextShips = reused->SquadronShipVizList().size();
     StepSeconds(4.5f);
-    EXPECT_EQ(reused->SquadronShipVizList().size(), nextShips) << "the wrecks left the new squadron's ships alone";
-    EXPECT_EQ(pool.FreeCount(), freeBefore + ships.size()) << "every wreck went back to the pool of its own ships";
+    EXPECT_EQ(reused->SquadronShipVizList().size(), nextShips)
+        << "the wrecks left the new squadron's ships alone";
+    EXPECT_EQ(pool.FreeCount(), freeBefore + ships.size())
+        << "every wreck went back to the pool of its own ships";
     const int created = pool.CreatedCount();
     // A ship revived from the pool starts clean.
     const auto third = AddSquadron({6, 2}, Team::enemy);
     EXPECT_EQ(pool.CreatedCount(), created) << "its ships are the revived wrecks";
-    for (const HcoSquadronShipViz* ship : hub->GetSquadronVizFromSquadron(third.get())->SquadronShipVizList()) {
+    for (const HcoSquadronShipViz* ship :
+         hub->GetSquadronVizFromSquadron(third.get())->SquadronShipVizList()) {
         EXPECT_TRUE(ship->IsActiveOnBattlefield());
         EXPECT_TRUE(ship->IsColliderEnabled());
         EXPECT_FALSE(ship->IsDying());
@@ -151,11 +158,14 @@ TEST_F(HcoSquadronVizTest, AnEffectAskedForByTwoModifiersShowsOnceAndHidesWithTh
     const int second = 2;
     // Poison as the model applies it: the configured share of life per second.
     const float poison = -FightTuning::Fight().PoisonPercentHealthPerSeconds();
-    enemySquadron->AddModifier(std::string_view("Poison"), &first, HcoAttribute::PercentHealthPerSecond, AttributeModifierType::Add, poison);
-    enemySquadron->AddModifier(std::string_view("Poison"), &second, HcoAttribute::PercentHealthPerSecond, AttributeModifierType::Add, poison);
+    enemySquadron->AddModifier(std::string_view("Poison"), &first, HcoAttribute::PercentHealthPerSecond,
+                               AttributeModifierType::Add, poison);
+    enemySquadron->AddModifier(std::string_view("Poison"), &second, HcoAttribute::PercentHealthPerSecond,
+                               AttributeModifierType::Add, poison);
     EXPECT_TRUE(viz.IsEffectShown("poison"));
     EXPECT_EQ(viz.ShownEffectCount(), 1);
-    enemySquadron->RemoveModifierFrom(std::string_view("Poison"), HcoAttribute::PercentHealthPerSecond, &first);
+    enemySquadron->RemoveModifierFrom(std::string_view("Poison"), HcoAttribute::PercentHealthPerSecond,
+                                      &first);
     EXPECT_TRUE(viz.IsEffectShown("poison")) << "the other modifier still asks for it";
 
     // The enemy turns invisible: its effect is hidden but kept; visible again, it shows again.
@@ -167,14 +177,16 @@ TEST_F(HcoSquadronVizTest, AnEffectAskedForByTwoModifiersShowsOnceAndHidesWithTh
     enemySquadron->OnVisibilityChanged.Raise(*enemySquadron);
     EXPECT_TRUE(viz.IsEffectShown("poison"));
 
-    enemySquadron->RemoveModifierFrom(std::string_view("Poison"), HcoAttribute::PercentHealthPerSecond, &second);
+    enemySquadron->RemoveModifierFrom(std::string_view("Poison"), HcoAttribute::PercentHealthPerSecond,
+                                      &second);
     EXPECT_FALSE(viz.HasEffect("poison"));
     EXPECT_EQ(viz.ShownEffectCount(), 0);
 
     // A squadron of the player's side ignores visibility changes.
     const auto ours = AddSquadron({4, 4}, Team::player);
     HcoSquadronViz& ourViz = *hub->GetSquadronVizFromSquadron(ours.get());
-    ours->AddModifier(std::string_view("Poison"), &first, HcoAttribute::PercentHealthPerSecond, AttributeModifierType::Add, poison);
+    ours->AddModifier(std::string_view("Poison"), &first, HcoAttribute::PercentHealthPerSecond,
+                      AttributeModifierType::Add, poison);
     ours->AttributeSet().SetBaseValue(HcoAttribute::Visibility, 0.0f);
     ours->OnVisibilityChanged.Raise(*ours);
     EXPECT_TRUE(ourViz.IsEffectShown("poison"));
@@ -226,9 +238,11 @@ TEST_F(HcoSquadronVizTest, ShipsFireCosmeticBurstsAtTheEnemyAtTheDrawnRhythm) {
     StepSeconds(3.0f, dt);
     const std::vector<std::string> reports = log.TakeAsserts();
     ASSERT_FALSE(reports.empty());
-    for (const std::string& report : reports) EXPECT_NE(report.find("no cosmetic fire rate"), std::string::npos) << report;
+    for (const std::string& report : reports)
+        EXPECT_NE(report.find("no cosmetic fire rate"), std::string::npos) << report;
     EXPECT_FLOAT_EQ(ship.FireTimer(), -1.0f);
-    for (const ProjectileViz* shot : ship.SkirmishProjectiles()) EXPECT_TRUE(shot->IsParked() || !shot->WillHit());
+    for (const ProjectileViz* shot : ship.SkirmishProjectiles())
+        EXPECT_TRUE(shot->IsParked() || !shot->WillHit());
 }
 
 TEST_F(HcoSquadronVizTest, TheRangedArcAndTheShieldFollowTheSquadron) {

@@ -69,7 +69,8 @@ protected:
             for (const auto& cell : grid->Cells()) {
                 const Engine::Vector2 local = grid->ComputeCellPosAt(cell->Coords());
                 const Engine::Vector3 world = FightSpace::ToWorld({local.x, local.y, 0.0f});
-                if (std::abs(world.x - at.x) < 1e-4f && std::abs(world.y - at.y) < 1e-4f && std::abs(world.z - at.z) < 1e-4f) {
+                if (std::abs(world.x - at.x) < 1e-4f && std::abs(world.y - at.y) < 1e-4f &&
+                    std::abs(world.z - at.z) < 1e-4f) {
                     EXPECT_TRUE(shown.emplace(std::pair{cell->Coords().x, cell->Coords().y}, widget).second);
                 }
             }
@@ -97,7 +98,8 @@ protected:
         std::vector<HexCell*> around;
         grid->FillWithNeighbors(_side.BattleshipParts()[1]->MainCell(), around, 1, 1);
         for (HexCell* cell : around) {
-            if (!cell->HasBattleshipPart(Team::player) && !cell->HasBattleshipPart(Team::enemy)) return cell->Coords();
+            if (!cell->HasBattleshipPart(Team::player) && !cell->HasBattleshipPart(Team::enemy))
+                return cell->Coords();
         }
         ADD_FAILURE() << "no free cell next to the battleship";
         return {};
@@ -112,7 +114,8 @@ TEST_F(HcoUITest, TheLifeBarWidthGrowsWithMaximumLifeAndIsNarrowerOnTouchAndPads
         int desktop;
         int mobile;
     };
-    const Case cases[] = {{180.0f, 48, 40}, {100.0f, 35, 31}, {10.0f, 20, 20}, {5.0f, 19, 19}, {1.0f, 19, 19}, {45.0f, 26, 24}};
+    const Case cases[] = {{180.0f, 48, 40}, {100.0f, 35, 31}, {10.0f, 20, 20},
+                          {5.0f, 19, 19},   {1.0f, 19, 19},   {45.0f, 26, 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lifeMax);
         Tools::PlatformOverride::ApplyOverrideText("pg:standalone");
@@ -179,7 +182,8 @@ TEST_F(HcoUITest, TheRangeTemplateShowsDamagePerSecondAndLeavesOutTheUnitsOwnBat
         EXPECT_EQ(widget->DpsText(), expected) << cell.x << "," << cell.y;
         EXPECT_EQ(widget->IsDpsLabelShown(), !expected.empty()) << cell.x << "," << cell.y;
         // A hovered unit's range is drawn faint: the template's canvas group fades its cells.
-        EXPECT_FLOAT_EQ(DrawnBackgroundAlpha(*widget), widget->BackgroundColor().a * 0.25f) << cell.x << "," << cell.y;
+        EXPECT_FLOAT_EQ(DrawnBackgroundAlpha(*widget), widget->BackgroundColor().a * 0.25f)
+            << cell.x << "," << cell.y;
         near += distance == 1 ? 1 : 0;
         far += distance == 4 ? 1 : 0;
     }
@@ -194,7 +198,8 @@ TEST_F(HcoUITest, TheRangeTemplateShowsDamagePerSecondAndLeavesOutTheUnitsOwnBat
 
     frigate->SetSelected(true);
     EXPECT_FLOAT_EQ(RangeAlpha(range), 1.0f);
-    for (const auto& [xy, widget] : ShownRange(range)) EXPECT_FLOAT_EQ(DrawnBackgroundAlpha(*widget), widget->BackgroundColor().a);
+    for (const auto& [xy, widget] : ShownRange(range))
+        EXPECT_FLOAT_EQ(DrawnBackgroundAlpha(*widget), widget->BackgroundColor().a);
     controller->OnEnteredAllStates("WeaponTargetSelecting");
     hud.RefreshRangeIndicatorVisibility(false);
     EXPECT_FALSE(hud.IsRangeShown()) << "no range while a weapon target is chosen";
@@ -216,21 +221,24 @@ TEST_F(HcoUITest, TheRangeTemplateShowsDamagePerSecondAndLeavesOutTheUnitsOwnBat
     borrowed->CenterOnCoords(theirs->MainCell()->Coords(), false);
     const auto enemyRange = ShownRange(*borrowed);
     ASSERT_FALSE(enemyRange.empty());
-    for (const auto& [xy, widget] : enemyRange) EXPECT_EQ(widget->State(), HexGabaritCellState::EnemyCruiserRange);
+    for (const auto& [xy, widget] : enemyRange)
+        EXPECT_EQ(widget->State(), HexGabaritCellState::EnemyCruiserRange);
 }
 
 TEST_F(HcoUITest, AUnitWithoutWeaponsShowsItsSpecialRangeWithoutDamageOrNothing) {
     // Two unarmed squadron kinds: one reaching two cells with its special power, one reaching none.
     std::vector<std::shared_ptr<SquadronDefinition>> kinds;
-    for (const char* json : {R"({"id": "test-beacon", "life": 20, "specialRange": 2})", R"({"id": "test-hulk", "life": 20})"}) {
+    for (const char* json :
+         {R"({"id": "test-beacon", "life": 20, "specialRange": 2})", R"({"id": "test-hulk", "life": 20})"}) {
         kinds.push_back(Velmora::TestSupport::DefinitionFromJson<SquadronDefinition>(json));
     }
-    HcoSquadronFactory::SetDefinitionLookup([&](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
-        for (const auto& kind : kinds) {
-            if (kind->Id() == _id) return kind;
-        }
-        return nullptr;
-    });
+    HcoSquadronFactory::SetDefinitionLookup(
+        [&](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
+            for (const auto& kind : kinds) {
+                if (kind->Id() == _id) return kind;
+            }
+            return nullptr;
+        });
     struct ForgetDefinitions {
         ~ForgetDefinitions() { HcoSquadronFactory::Reset(); }
     } forget;
@@ -354,7 +362,8 @@ TEST_F(HcoUITest, AnAbilityRingWritesItsSecondsAndARowShowsItsAbilitiesOrItsEmpt
     Engine::GameObject& rowObject = hub->gameObject().CreateChild("Row");
     AbilitiesViz& row = rowObject.AddComponent<AbilitiesViz>();
     row.noAbility = &rowObject.CreateChild("NoAbility");
-    for (int i = 0; i < 3; ++i) row.abilityVizList.push_back(&AbilityViz::Create(rowObject, 0.1f, true, true));
+    for (int i = 0; i < 3; ++i)
+        row.abilityVizList.push_back(&AbilityViz::Create(rowObject, 0.1f, true, true));
     const auto shown = [&] {
         std::vector<bool> flags;
         for (AbilityViz* widget : row.abilityVizList) flags.push_back(widget->gameObject().ActiveSelf());
@@ -439,7 +448,8 @@ TEST_F(HcoUITest, AFlagShowsTheCaptureProgressAroundItUntilItIsTaken) {
     StepFrames(2);
     EXPECT_EQ(handle.Get(), nullptr) << "the progress goes once the flag is taken";
     EXPECT_TRUE(hud.CaptureTimers().empty());
-    EXPECT_TRUE(FightShapes::SameColor(hud.CapturablePowerColor(), PlayerStatus::TeamExtensions::GetTeamColor(Team::player)));
+    EXPECT_TRUE(FightShapes::SameColor(hud.CapturablePowerColor(),
+                                       PlayerStatus::TeamExtensions::GetTeamColor(Team::player)));
 }
 
 }  // namespace

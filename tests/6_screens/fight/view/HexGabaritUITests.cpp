@@ -42,7 +42,8 @@ protected:
     }
 
     HexGabaritUI& Overlay() {
-        if (overlayUi == nullptr) overlayUi = &hub->gameObject().CreateChild("Gabarit").AddComponent<HexGabaritUI>();
+        if (overlayUi == nullptr)
+            overlayUi = &hub->gameObject().CreateChild("Gabarit").AddComponent<HexGabaritUI>();
         return *overlayUi;
     }
     void Init(int _radius, HexGabaritCellState _state, bool _followPointer = false, bool _dynamic = false,
@@ -55,7 +56,8 @@ protected:
         const Engine::Vector3 world = FightSpace::ToWorld({at.x, at.y, 0.0f});
         for (HexGabaritCellUI* widget : Overlay().Widgets()) {
             const Engine::Vector3 p = widget->transform().Position();
-            if (widget->gameObject().ActiveSelf() && std::abs(p.x - world.x) < 1e-4f && std::abs(p.y - world.y) < 1e-4f)
+            if (widget->gameObject().ActiveSelf() && std::abs(p.x - world.x) < 1e-4f &&
+                std::abs(p.y - world.y) < 1e-4f)
                 return widget;
         }
         return nullptr;
@@ -65,9 +67,7 @@ protected:
         for (const HexGabaritCellUI* widget : Overlay().Widgets()) sum += widget->LookChanges();
         return sum;
     }
-    HexCell& PartCell() {
-        return *player->BattleshipParts().front()->MainCell();
-    }
+    HexCell& PartCell() { return *player->BattleshipParts().front()->MainCell(); }
 
     HexGabaritUI* overlayUi = nullptr;
 };
@@ -146,13 +146,17 @@ TEST_F(HexGabaritUITest, AWeaponTemplateShowsNoEffectWhereItsShotWouldDoNothing)
     using S = HexGabaritCellState;
     const Case cases[] = {
         {"standard shot", S::StandardBSWeapon, &plain, S::NoEffect, S::StandardBSWeapon, S::NoEffect},
-        {"armour piercing", S::StandardBSWeapon, &piercing, S::StandardBSWeapon, S::StandardBSWeapon, S::NoEffect},
+        {"armour piercing", S::StandardBSWeapon, &piercing, S::StandardBSWeapon, S::StandardBSWeapon,
+         S::NoEffect},
         {"no field damage", S::StandardBSWeapon, &noField, S::NoEffect, S::NoEffect, S::NoEffect},
         {"lasting shot", S::PersistantBSWeapon, &plain, S::NoEffect, S::PersistantBSWeapon, S::NoEffect},
-        {"no projectile data", S::StandardBSWeapon, nullptr, S::StandardBSWeapon, S::StandardBSWeapon, S::NoEffect},
-        {"lasting, no data", S::PersistantBSWeapon, nullptr, S::PersistantBSWeapon, S::PersistantBSWeapon, S::NoEffect},
+        {"no projectile data", S::StandardBSWeapon, nullptr, S::StandardBSWeapon, S::StandardBSWeapon,
+         S::NoEffect},
+        {"lasting, no data", S::PersistantBSWeapon, nullptr, S::PersistantBSWeapon, S::PersistantBSWeapon,
+         S::NoEffect},
         {"ally range", S::AllyCruiserRange, nullptr, S::AllyCruiserRange, S::AllyCruiserRange, S::NoEffect},
-        {"enemy range", S::EnemyCruiserRange, nullptr, S::EnemyCruiserRange, S::EnemyCruiserRange, S::NoEffect},
+        {"enemy range", S::EnemyCruiserRange, nullptr, S::EnemyCruiserRange, S::EnemyCruiserRange,
+         S::NoEffect},
         {"deployment", S::Deploy, nullptr, S::Deploy, S::Deploy, S::NoEffect},
         {"teleport", S::Teleport, nullptr, S::Teleport, S::Teleport, S::Teleport},
     };
@@ -293,7 +297,8 @@ TEST(MiniHexGabaritUITest, TheSmallPictureDrawsOnlyWhatFitsAndKeepsItsCentre) {
     EXPECT_EQ(picture.CellAt(4, 0), nullptr);
 
     picture.DisplayImpactedCells(HexGabarit(std::vector<HexGabaritItem>{{0, 0}, {1, 0}}));
-    EXPECT_TRUE(FightShapes::SameColor(colorOf(0, 0), picture.centerCellColor)) << "the centre keeps its colour";
+    EXPECT_TRUE(FightShapes::SameColor(colorOf(0, 0), picture.centerCellColor))
+        << "the centre keeps its colour";
     EXPECT_TRUE(FightShapes::SameColor(colorOf(1, 0), picture.impactedCellColor));
     EXPECT_TRUE(FightShapes::SameColor(colorOf(3, 0), picture.neutralCellColor));
     EXPECT_EQ(picture.CellCount(), 37) << "the base picture is built once";

@@ -88,15 +88,32 @@ TEST_F(HexGridUITest, ACellsColourFollowsWhatThePlayerSeesInItTheCommandStateAnd
         float background;
     };
     const Case cases[] = {
-        {"an empty cell while the fight runs", [] {}, {6, 4}, palette(UI::ColorPalette::DEFAULT_NEUTRAL, 0.25f * 0.3f), 0.0f},
-        {"an empty cell while paused", [] { Battlefield::Pause(false); }, {6, 4},
-         palette(UI::ColorPalette::DEFAULT_NEUTRAL, 0.25f * 0.75f), 0.0f},
-        {"an empty cell while the player chooses an order", [&] { controller->OnEnteredAllStates("SquadronSelected"); },
-         {6, 4}, palette(UI::ColorPalette::DEFAULT_NEUTRAL, 0.25f * 0.75f), 0.0f},
+        {"an empty cell while the fight runs",
+         [] {},
+         {6, 4},
+         palette(UI::ColorPalette::DEFAULT_NEUTRAL, 0.25f * 0.3f),
+         0.0f},
+        {"an empty cell while paused",
+         [] { Battlefield::Pause(false); },
+         {6, 4},
+         palette(UI::ColorPalette::DEFAULT_NEUTRAL, 0.25f * 0.75f),
+         0.0f},
+        {"an empty cell while the player chooses an order",
+         [&] { controller->OnEnteredAllStates("SquadronSelected"); },
+         {6, 4},
+         palette(UI::ColorPalette::DEFAULT_NEUTRAL, 0.25f * 0.75f),
+         0.0f},
         {"a cell with a player squadron", [] {}, {4, 4}, palette(UI::ColorPalette::PRIMARY, 0.5f), 0.06f},
-        {"a cell with a player squadron while paused", [] { Battlefield::Pause(false); }, {4, 4},
-         palette(UI::ColorPalette::PRIMARY, 0.5f), 0.06f},
-        {"a cell with an enemy the player cannot see", [] {}, {8, 4}, palette(UI::ColorPalette::DEFAULT_NEUTRAL, 0.25f * 0.3f), 0.0f},
+        {"a cell with a player squadron while paused",
+         [] { Battlefield::Pause(false); },
+         {4, 4},
+         palette(UI::ColorPalette::PRIMARY, 0.5f),
+         0.06f},
+        {"a cell with an enemy the player cannot see",
+         [] {},
+         {8, 4},
+         palette(UI::ColorPalette::DEFAULT_NEUTRAL, 0.25f * 0.3f),
+         0.0f},
     };
     StartFight();
     ShowAll();
@@ -121,7 +138,8 @@ TEST_F(HexGridUITest, TheShowingSweepSpreadsFromTheBottomLeftAndTheHidingSweepRe
     const Coords far(10, 8);
     ASSERT_EQ(HexGrid::Distance(Coords(0, 8), far), 10);
     int shown = 0;
-    const Engine::Subscription hook = overlay->DisplayHandle()->OnShown.Subscribe([&](UI::AbstractDisplayableHandle&) { ++shown; });
+    const Engine::Subscription hook =
+        overlay->DisplayHandle()->OnShown.Subscribe([&](UI::AbstractDisplayableHandle&) { ++shown; });
     overlay->StartShowing();
     StepFrames(2);
     EXPECT_GT(Widget({0, 8}).AlphaFactor(), 0.0f);
@@ -135,7 +153,8 @@ TEST_F(HexGridUITest, TheShowingSweepSpreadsFromTheBottomLeftAndTheHidingSweepRe
     EXPECT_EQ(shown, 1) << "the grid reports shown once every cell is";
     EXPECT_FLOAT_EQ(Widget(far).AlphaFactor(), 1.0f);
 
-    // Hiding: the top-right cell (12, 0) first, the bottom-left last, 0.03 s per cell of the corner-to-corner distance.
+    // Hiding: the top-right cell (12, 0) first, the bottom-left last, 0.03 s per cell of the corner-to-corner
+    // distance.
     const int corners = HexGrid::Distance(Coords(0, 8), Coords(12, 0));
     overlay->StartHiding();
     StepFrames(2);
@@ -156,7 +175,8 @@ TEST_F(HexGridUITest, DamageBlipsTheCellBackgroundByItsStrength) {
     empty.OnDamageDealt.Raise(empty, 3.0f);
     EXPECT_EQ(emptyWidget.CurrentBlipPhase(), HexCellUI::BlipPhase::Delay);
     StepFrames(1);
-    EXPECT_EQ(emptyWidget.CurrentBlipPhase(), HexCellUI::BlipPhase::Appearing) << "no delay: appearing from the next frame";
+    EXPECT_EQ(emptyWidget.CurrentBlipPhase(), HexCellUI::BlipPhase::Appearing)
+        << "no delay: appearing from the next frame";
 
     // 15 or more to an occupant: the strongest occupant blip, alpha 0.6, gone after 0.15 + 0.1 + 0.75 s.
     HexCellUI& occupied = Widget({4, 4});
@@ -166,7 +186,8 @@ TEST_F(HexGridUITest, DamageBlipsTheCellBackgroundByItsStrength) {
     EXPECT_NEAR(occupied.BackgroundColor().a, 0.6f, 0.02f);
     StepSeconds(0.85f);
     EXPECT_EQ(occupied.CurrentBlipPhase(), HexCellUI::BlipPhase::None);
-    EXPECT_NEAR(occupied.BackgroundColor().a, 0.06f, 1e-4f) << "back to the resting colour of an occupied cell";
+    EXPECT_NEAR(occupied.BackgroundColor().a, 0.06f, 1e-4f)
+        << "back to the resting colour of an occupied cell";
 }
 
 TEST_F(HexGridUITest, AnIncomingDangerCountsDownOnItsCell) {

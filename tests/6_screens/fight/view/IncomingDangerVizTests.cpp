@@ -24,8 +24,8 @@ protected:
 
     // A danger on the cell at those coordinates that drops nothing and shows its impact.
     std::shared_ptr<IncomingDanger> Danger(Coords _at, float _duration) {
-        auto danger = std::make_shared<IncomingDanger>(*grid->GetCellAt(_at), HcoSpawnedData{}, "impact-meteor-shower",
-                                                       PlayerStatus::Team::all);
+        auto danger = std::make_shared<IncomingDanger>(*grid->GetCellAt(_at), HcoSpawnedData{},
+                                                       "impact-meteor-shower", PlayerStatus::Team::all);
         danger->Init(_duration);
         return danger;
     }
@@ -38,7 +38,8 @@ protected:
     }
     int PlayingImpacts() const {
         int count = 0;
-        for (const EffectRingViz* ring : Under<EffectRingViz>(hub->HcoHolder())) count += ring->IsPlaying() ? 1 : 0;
+        for (const EffectRingViz* ring : Under<EffectRingViz>(hub->HcoHolder()))
+            count += ring->IsPlaying() ? 1 : 0;
         return count;
     }
     // Steps the dangers as their environment would, then a frame of the views.
@@ -78,7 +79,8 @@ TEST_F(IncomingDangerVizTest, AMeteorCrossesItsCellAsItStrikesThenFliesOnAndFade
     const auto meteors = Under<PassingByIncomingDangerViz>(hub->IncomingDangerHolder());
     ASSERT_EQ(meteors.size(), 1u);
     PassingByIncomingDangerViz& meteor = *meteors[0];
-    EXPECT_NEAR(Engine::Vector3::Distance(meteor.Position(), cell), 6.0f, 1e-3f);  // 3 units a second, 2 s away
+    EXPECT_NEAR(Engine::Vector3::Distance(meteor.Position(), cell), 6.0f,
+                1e-3f);  // 3 units a second, 2 s away
 
     Run({danger.get()}, 2.0f, 0.0625f);
     EXPECT_NEAR(Engine::Vector3::Distance(meteor.Position(), cell), 0.0f, 1e-3f);
@@ -111,10 +113,12 @@ TEST_F(IncomingDangerVizTest, TheEndOfTheBattlefieldTakesEveryWarningAwayAtOnce)
 }
 
 TEST_F(IncomingDangerVizTest, TheEnvironmentsDangersReachTheHubAndAnUnknownTemplateIsReported) {
-    const auto* definition = GameConfig::GetDefinition<EnvironmentDefinition>(DatabaseType::Environments, "meteor-shower");
+    const auto* definition =
+        GameConfig::GetDefinition<EnvironmentDefinition>(DatabaseType::Environments, "meteor-shower");
     ASSERT_NE(definition, nullptr);
     auto environment = std::make_shared<Environment>(
-        EnvironmentType::Meteor, std::shared_ptr<const EnvironmentDefinition>(std::shared_ptr<void>(), definition));
+        EnvironmentType::Meteor,
+        std::shared_ptr<const EnvironmentDefinition>(std::shared_ptr<void>(), definition));
     battlefield->AddUpdatable(environment);
     hub->InitAfterFightBuilt();
     StepFrames(2);  // the environment's first update makes its opening strikes

@@ -61,8 +61,8 @@ TEST(PhalanxTortoiseFxDirectionTest, NamesTheSixNeighboursOnEvenAndOddRows) {
         {{4, 5}, {5, 6}, HexNeighbour::BottomRight}, {{4, 5}, {4, 6}, HexNeighbour::BottomLeft},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::to_string(test.from.x) + "," + std::to_string(test.from.y) + " -> " + std::to_string(test.to.x) +
-                     "," + std::to_string(test.to.y));
+        SCOPED_TRACE(std::to_string(test.from.x) + "," + std::to_string(test.from.y) + " -> " +
+                     std::to_string(test.to.x) + "," + std::to_string(test.to.y));
         EXPECT_EQ(PhalanxTortoiseFxController::DirectionTo(test.from, test.to), test.expected);
     }
 }
@@ -109,7 +109,8 @@ TEST_F(PhalanxTortoiseFxTest, SharedHitPulsesTheLinkBetweenThePairOnly) {
     auto& supportLinks = LinksOf(support);
     auto& otherLinks = LinksOf(bystander);
     Weapon& weapon = *shooter->SkirmishWeapon();
-    const auto shot = std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
+    const auto shot =
+        std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
     hit->ForceReceiveDamages(4.0f, shot.get());
 
     const PhalanxTortoiseFxLine* towardsSupport = hitLinks.Line(HexNeighbour::BottomRight);
@@ -154,7 +155,8 @@ protected:
     // The links the squadron's visual shows now, null when it shows none.
     const PhalanxTortoiseFxController* ShownLinks(const std::shared_ptr<HcoSquadron>& _unit) const {
         const HcoSquadronViz* viz = hub->GetSquadronVizFromSquadron(_unit.get());
-        return viz == nullptr ? nullptr : viz->gameObject().GetComponentInChildren<PhalanxTortoiseFxController>();
+        return viz == nullptr ? nullptr
+                              : viz->gameObject().GetComponentInChildren<PhalanxTortoiseFxController>();
     }
 
     int ActiveLinkCount(const std::shared_ptr<HcoSquadron>& _unit) const {
@@ -170,7 +172,8 @@ TEST_F(PhalanxTortoiseLinksInFightTest, PartnersSettledSideBySideAreLinkedUntilT
     };
     const Case cases[] = {
         {"partner destroyed", [](HcoSquadron& _partner, HexGrid&) { _partner.InstaKill(); }},
-        {"partner moves away", [](HcoSquadron& _partner, HexGrid& _grid) { _partner.MoveTo(_grid.GetCellAt(9, 7), true); }},
+        {"partner moves away",
+         [](HcoSquadron& _partner, HexGrid& _grid) { _partner.MoveTo(_grid.GetCellAt(9, 7), true); }},
     };
     int row = 0;
     for (const Case& test : cases) {
@@ -222,14 +225,16 @@ TEST_F(PhalanxTortoiseLinksInFightTest, ALinkIsDrawnHalfWayToItsPartnerAndAShare
     const PhalanxTortoiseFxController* links = ShownLinks(hit);
     ASSERT_NE(links, nullptr);
     const PhalanxTortoiseFxLine& line = *links->Line(HexNeighbour::Right);
-    const Engine::Vector3 halfWay = (grid->GetCellAt(5, 4)->Position() - grid->GetCellAt(4, 4)->Position()) * 0.5f;
+    const Engine::Vector3 halfWay =
+        (grid->GetCellAt(5, 4)->Position() - grid->GetCellAt(4, 4)->Position()) * 0.5f;
     EXPECT_FLOAT_EQ(line.End().x, halfWay.x);
     EXPECT_FLOAT_EQ(line.End().y, halfWay.y);
     EXPECT_GT(line.LineRenderer()->color.a, 0.0f) << "a settled link is drawn";
     EXPECT_FALSE(line.Pulse()->gameObject().ActiveSelf());
 
     Weapon& weapon = *shooter->SkirmishWeapon();
-    const auto shot = std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
+    const auto shot =
+        std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
     hit->ForceReceiveDamages(4.0f, shot.get());
     Settle(12);
     ASSERT_TRUE(line.Pulse()->gameObject().ActiveSelf());

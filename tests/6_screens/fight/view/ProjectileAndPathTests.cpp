@@ -173,7 +173,8 @@ TEST_F(HexPathUITest, ARouteIsALineFromTheUnitThroughItsCellsWithDangerSymbolsAn
     path->UpdatePath(&viz, destination, false, nullptr, nullptr);
     ASSERT_GT(path->PathLength(), 1);
     int nextToAttacker = 0;
-    for (HexCell* cell : path->CellsPath()) nextToAttacker += HexGrid::Distance(cell, attacker->MainCell()) == 1 ? 1 : 0;
+    for (HexCell* cell : path->CellsPath())
+        nextToAttacker += HexGrid::Distance(cell, attacker->MainCell()) == 1 ? 1 : 0;
     EXPECT_GE(path->ActiveDangerSymbols(), nextToAttacker);
     EXPECT_GT(nextToAttacker, 0);
 
@@ -198,15 +199,18 @@ TEST_F(HexPathUITest, TheTravelTimeLabelShowsTheStunAndIsColouredBySpeed) {
     };
     path->RefreshPathTime(squadron.get());
     const auto seconds = [&format](float _value) {
-        return Tools::Internationalization::i18n::t("velx.global.units.seconds.short", {"DURATION", format(_value)});
+        return Tools::Internationalization::i18n::t("velx.global.units.seconds.short",
+                                                    {"DURATION", format(_value)});
     };
     EXPECT_EQ(path->PathTimeText(), seconds(squadron->GetMovementDuration(cells, false)));
     const Engine::Color neutral = FightShapes::Palette(UI::ColorPalette::DEFAULT_NEUTRAL);
     EXPECT_EQ(path->PathTimeColor().r, neutral.r);
-    EXPECT_NEAR(path->PathTimeUnderlayColor().r, neutral.r * 0.25f, 1e-5f) << "at its base speed, darkened by 0.75";
+    EXPECT_NEAR(path->PathTimeUnderlayColor().r, neutral.r * 0.25f, 1e-5f)
+        << "at its base speed, darkened by 0.75";
 
     const int boost = 1;
-    squadron->AddModifier(std::string_view("TestBoost"), &boost, HcoAttribute::Speed, Tools::AttributeModifierType::Multiply, 1.5f);
+    squadron->AddModifier(std::string_view("TestBoost"), &boost, HcoAttribute::Speed,
+                          Tools::AttributeModifierType::Multiply, 1.5f);
     path->RefreshPathTime(squadron.get());
     const Engine::Color positive = FightShapes::Palette(UI::ColorPalette::DEFAULT_POSITIVE);
     EXPECT_EQ(path->PathTimeColor().g, positive.g);
@@ -216,7 +220,8 @@ TEST_F(HexPathUITest, TheTravelTimeLabelShowsTheStunAndIsColouredBySpeed) {
     squadron->Stun(&boost, 2.5f);
     ASSERT_TRUE(squadron->IsDeactivated());
     path->RefreshPathTime(squadron.get());
-    EXPECT_EQ(path->PathTimeText(), format(squadron->GetStunDuration()) + "+" + seconds(squadron->GetMovementDuration(cells, false)));
+    EXPECT_EQ(path->PathTimeText(), format(squadron->GetStunDuration()) + "+" +
+                                        seconds(squadron->GetMovementDuration(cells, false)));
 
     path->UpdatePath({0.0f, 0.0f}, nullptr, false, nullptr, nullptr);
     std::vector<HexCell*> none;

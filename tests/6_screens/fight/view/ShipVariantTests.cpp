@@ -39,7 +39,8 @@ protected:
     void Ram(const char* _what, float _timer = 0.0f, float _duration = 5.0f) {
         const std::string_view what(_what);
         if (what == "start") frigate->OnAbilityTimerStarted.Raise(*frigate, HcoAbilityName::Ram);
-        if (what == "update") frigate->OnAbilityTimerUpdated.Raise(*frigate, HcoAbilityName::Ram, _timer, _duration);
+        if (what == "update")
+            frigate->OnAbilityTimerUpdated.Raise(*frigate, HcoAbilityName::Ram, _timer, _duration);
         if (what == "reset") frigate->OnAbilityTimerReset.Raise(*frigate, HcoAbilityName::Ram);
     }
 
@@ -59,8 +60,8 @@ TEST_F(ShipVariantTest, ADrillerWithoutAnEnemyTopViewKeepsToItsFormationWhileIts
         float warmup;
         bool launched;
     };
-    for (const Step s : {Step{0.5f, 0.5f / 3.0f, false}, Step{2.0f, 2.0f / 3.0f, false}, Step{3.0f, 1.0f, false},
-                         Step{3.05f, 1.0f, true}, Step{4.5f, 1.0f, true}}) {
+    for (const Step s : {Step{0.5f, 0.5f / 3.0f, false}, Step{2.0f, 2.0f / 3.0f, false},
+                         Step{3.0f, 1.0f, false}, Step{3.05f, 1.0f, true}, Step{4.5f, 1.0f, true}}) {
         SCOPED_TRACE(s.timer);
         Ram("update", s.timer);
         EXPECT_NEAR(driller.WarmupTime(), s.warmup, 1e-4f);
@@ -102,7 +103,8 @@ TEST_F(ShipVariantTest, ADrillerRemovedAliveGoesAsAWreckOnlyOnceItsDrillIsLaunch
 TEST_F(ShipVariantTest, AnEmpTowersChargeFollowsItsTimerUntilItDies) {
     // Battleground items find their definitions as fight set-up lets them.
     HcoSquadronFactory::SetDefinitions(*GameConfig::GetDatabase<SquadronDatabase>(DatabaseType::Squadrons));
-    auto tower = std::dynamic_pointer_cast<HcoEmpTower>(BattlegroundItemFactory::CreateHco(BattlegroundItemType::EmpTower));
+    auto tower = std::dynamic_pointer_cast<HcoEmpTower>(
+        BattlegroundItemFactory::CreateHco(BattlegroundItemType::EmpTower));
     ASSERT_NE(tower, nullptr);
     tower->SetPosition(*grid->GetCellAt(Coords(8, 4)));
     battlefield->RegisterHco(tower);
@@ -165,7 +167,8 @@ TEST_F(ShipVariantTest, ASpriteRandomizerPicksOneOfItsPicturesAndReportsHavingNo
     auto& randomizer = object.AddComponent<SpriteRandomizer>();
     randomizer.possibleSprites = {std::make_shared<Engine::Sprite>(), std::make_shared<Engine::Sprite>()};
     randomizer.Randomize();
-    EXPECT_TRUE(renderer.GetSprite() == randomizer.possibleSprites[0] || renderer.GetSprite() == randomizer.possibleSprites[1]);
+    EXPECT_TRUE(renderer.GetSprite() == randomizer.possibleSprites[0] ||
+                renderer.GetSprite() == randomizer.possibleSprites[1]);
     randomizer.possibleSprites.clear();
     randomizer.Randomize();
 }

@@ -62,9 +62,10 @@ protected:
     }
     int Warnings() const {
         const auto& posted = Engine::SoundEngine::Recorder()->Posted();
-        return static_cast<int>(std::count_if(posted.begin(), posted.end(), [](const Engine::PostedSoundEvent& _p) {
-            return _p.eventId == Engine::SoundEngine::IdFromName("Fight_Boss_Super_Weapon_Timeout");
-        }));
+        return static_cast<int>(
+            std::count_if(posted.begin(), posted.end(), [](const Engine::PostedSoundEvent& _p) {
+                return _p.eventId == Engine::SoundEngine::IdFromName("Fight_Boss_Super_Weapon_Timeout");
+            }));
     }
     std::string Timer() const { return widget->timerText.Get()->Text(); }
 
@@ -74,10 +75,12 @@ protected:
     int dangerNotifications = 0;
 };
 
-TEST_F(SquadronReinforcementVizTest, AWaveShowsFromTwentySecondsWithItsRolledSquadronsCountdownWarningAndMarks) {
-    const std::vector<SquadronConfigurationData> choices = {{"fighter-mk1", 1.0f, false}, {"drone-mk1", 1.0f, false},
-                                                            {"frigate-mk1", 1.0f, false}};
-    AddWave(25.0f, {SquadronConfiguration(choices, Coords(9, 3), {}), SquadronConfiguration(choices, Coords(9, 5), {}),
+TEST_F(SquadronReinforcementVizTest,
+       AWaveShowsFromTwentySecondsWithItsRolledSquadronsCountdownWarningAndMarks) {
+    const std::vector<SquadronConfigurationData> choices = {
+        {"fighter-mk1", 1.0f, false}, {"drone-mk1", 1.0f, false}, {"frigate-mk1", 1.0f, false}};
+    AddWave(25.0f, {SquadronConfiguration(choices, Coords(9, 3), {}),
+                    SquadronConfiguration(choices, Coords(9, 5), {}),
                     SquadronConfiguration(Coords(10, 4), "fighter-mk1", true)});
     StepFrames(1);
     EXPECT_EQ(widget->DisplayedReinforcement(), nullptr);
@@ -94,7 +97,8 @@ TEST_F(SquadronReinforcementVizTest, AWaveShowsFromTwentySecondsWithItsRolledSqu
     ASSERT_EQ(widget->ActiveMarkerCount(), 3);
     const std::vector<SquadronConfiguration>& slots = widget->DisplayedReinforcement()->Reinforcements();
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const Engine::Vector3 at = widget->CellIndicators()[i]->gameObject().Parent()->transform().LocalPosition();
+        const Engine::Vector3 at =
+            widget->CellIndicators()[i]->gameObject().Parent()->transform().LocalPosition();
         EXPECT_FLOAT_EQ(at.x, grid->GetCellAt(slots[i].squadronCoords)->Position().x);
         EXPECT_FLOAT_EQ(at.y, grid->GetCellAt(slots[i].squadronCoords)->Position().y);
         EXPECT_GE(widget->MarkerPulse(i), 0.0f);
@@ -105,7 +109,8 @@ TEST_F(SquadronReinforcementVizTest, AWaveShowsFromTwentySecondsWithItsRolledSqu
         ASSERT_EQ(slot.squadronDatas.size(), 1u);
         rolled.push_back(slot.squadronDatas.front().GetDefinition()->I18nName());
     }
-    const std::string patched = rolled[2] + " - " + Tools::Internationalization::i18n::t("velx.squadron.patched");
+    const std::string patched =
+        rolled[2] + " - " + Tools::Internationalization::i18n::t("velx.squadron.patched");
     EXPECT_EQ(widget->detailText.Get()->Text(), rolled[0] + "\n" + rolled[1] + "\n" + rolled[2]);
     EXPECT_EQ(widget->Info(), rolled[0] + "\n" + rolled[1] + "\n" + patched);
     EXPECT_NE(widget->Name().find("x3"), std::string::npos);
@@ -130,7 +135,8 @@ TEST_F(SquadronReinforcementVizTest, AWaveShowsFromTwentySecondsWithItsRolledSqu
     std::vector<std::string> arrived;
     for (const Coords at : cells) {
         for (const auto& occupant : grid->GetCellAt(at)->Occupants()) {
-            if (const auto* squadron = dynamic_cast<const HcoSquadron*>(occupant.get())) arrived.push_back(squadron->SquadronDef()->I18nName());
+            if (const auto* squadron = dynamic_cast<const HcoSquadron*>(occupant.get()))
+                arrived.push_back(squadron->SquadronDef()->I18nName());
         }
     }
     std::sort(arrived.begin(), arrived.end());
@@ -143,8 +149,8 @@ TEST_F(SquadronReinforcementVizTest, TheCountdownShowsWholeSecondsRoundedUpWithT
         float arriveIn;
         const char* text;
     };
-    for (const Case c : {Case{19.2f, "20"}, Case{10.0f, "10"}, Case{9.5f, "10"}, Case{7.0f, "07"}, Case{2.3f, "03"},
-                         Case{0.4f, "01"}}) {
+    for (const Case c : {Case{19.2f, "20"}, Case{10.0f, "10"}, Case{9.5f, "10"}, Case{7.0f, "07"},
+                         Case{2.3f, "03"}, Case{0.4f, "01"}}) {
         SCOPED_TRACE(c.arriveIn);
         widget->AttachTo(nullptr);
         Battlefield::Clear();
@@ -160,7 +166,8 @@ TEST_F(SquadronReinforcementVizTest, TheCountdownShowsWholeSecondsRoundedUpWithT
 TEST_F(SquadronReinforcementVizTest, TheNextWaveOnTheSameCellsGetsAllItsMarksPulsingAndItsOwnWarning) {
     AddWave(4.0f, {SquadronConfiguration(Coords(9, 3), "fighter-mk1", false)});
     const PendingReinforcement& second =
-        AddWave(8.0f, {SquadronConfiguration(Coords(9, 3), "drone-mk1", false), SquadronConfiguration(Coords(9, 5), "drone-mk1", false)});
+        AddWave(8.0f, {SquadronConfiguration(Coords(9, 3), "drone-mk1", false),
+                       SquadronConfiguration(Coords(9, 5), "drone-mk1", false)});
     StepSeconds(4.1f);
     ASSERT_EQ(widget->DisplayedReinforcement(), &second);
     EXPECT_EQ(Warnings(), 1);

@@ -33,7 +33,8 @@ using PlayerStatus::Team;
 class WeaponVizTest : public TestSupport::FightViewTest {
 protected:
     // A weapon of `_side` deployed at once in its weapon dock `_dock`.
-    std::shared_ptr<DeployableWeapon> Arm(BattleshipStateForFight& _side, int _dock, std::string_view _id = "laser-mk1") {
+    std::shared_ptr<DeployableWeapon> Arm(BattleshipStateForFight& _side, int _dock,
+                                          std::string_view _id = "laser-mk1") {
         PlayerStatus::BattleshipState& state = _side.BattleshipState();
         while (state.WeaponDocks().size() <= static_cast<std::size_t>(_dock)) state.AddWeaponDock();
         state.AddBattleshipWeaponState(_id, -1);
@@ -43,7 +44,8 @@ protected:
         return weapon;
     }
     static std::shared_ptr<Dock> DockOf(BattleshipStateForFight& _side, int _dock) {
-        return std::dynamic_pointer_cast<Dock>(_side.BattleshipState().WeaponDocks().at(static_cast<std::size_t>(_dock)));
+        return std::dynamic_pointer_cast<Dock>(
+            _side.BattleshipState().WeaponDocks().at(static_cast<std::size_t>(_dock)));
     }
     // A turret shown for that dock, as the battleship's top view makes it.
     WeaponViz& Viz(const std::shared_ptr<Dock>& _dock) {
@@ -54,7 +56,9 @@ protected:
         return viz;
     }
     static std::string_view FsmState(WeaponViz& _viz) { return _viz.CurrentStateStr(); }
-    static Engine::AnimatorStateInfo Anim(WeaponViz& _viz) { return _viz.GetAnimator()->GetCurrentStateInfo(0); }
+    static Engine::AnimatorStateInfo Anim(WeaponViz& _viz) {
+        return _viz.GetAnimator()->GetCurrentStateInfo(0);
+    }
     // Counts the shots a weapon releases.
     Engine::Subscription CountShots(DeployableWeapon& _weapon, int& _shots) {
         return _weapon.GetWeapon().OnProjectileCreated.Subscribe(
@@ -125,15 +129,18 @@ TEST_F(WeaponVizTest, AFiringAnimationWithoutItsEventStillFiresWhenItEnds) {
     WeaponViz& viz = Viz(DockOf(*player, 0));
     // The shipped graph with a firing clip that has no fire event.
     std::string error;
-    auto controller = Engine::AnimatorController::FromJson(Engine::Json::parse(R"({"parameters": [], "layers": [{
+    auto controller =
+        Engine::AnimatorController::FromJson(Engine::Json::parse(R"({"parameters": [], "layers": [{
         "name": "Base", "defaultState": "Deployed", "states": [
           {"name": "Undeployed", "transitions": []}, {"name": "Deploying", "transitions": []},
           {"name": "Undeploying", "transitions": []}, {"name": "Deployed", "transitions": []},
           {"name": "Firing", "clip": "animations/WeaponVizDeploying", "behaviours": [{"type": "WeaponVizFiringExit"}],
            "transitions": [{"name": "FireEnded", "to": "Deployed", "conditions": [], "hasExitTime": true, "exitTime": 1}]}],
-        "anyStateTransitions": []}]})"), "NoFireEvent", &error);
+        "anyStateTransitions": []}]})"),
+                                             "NoFireEvent", &error);
     ASSERT_TRUE(controller) << error;
-    viz.GetAnimator()->SetController(std::make_shared<const Engine::AnimatorController>(std::move(*controller)));
+    viz.GetAnimator()->SetController(
+        std::make_shared<const Engine::AnimatorController>(std::move(*controller)));
     StepFrames(1);
     int shots = 0;
     auto counting = CountShots(*weapon, shots);
@@ -176,7 +183,8 @@ struct FightEndDuringFiring {
     bool turretBeforeBattleship;
 };
 
-class WeaponVizFightEndTest : public WeaponVizTest, public ::testing::WithParamInterface<FightEndDuringFiring> {};
+class WeaponVizFightEndTest : public WeaponVizTest,
+                              public ::testing::WithParamInterface<FightEndDuringFiring> {};
 
 TEST_P(WeaponVizFightEndTest, TheFiringOfAFightThatEndsReleasesNoShotAndReportsNothing) {
     const FightEndDuringFiring& end = GetParam();
@@ -211,7 +219,8 @@ TEST_P(WeaponVizFightEndTest, TheFiringOfAFightThatEndsReleasesNoShotAndReportsN
     ASSERT_FALSE(Battlefield::HasInstance()) << "the fight is over";
     StepSeconds(1.0f);
     EXPECT_EQ(shots, 0) << "no shot leaves once the fight is over";
-    EXPECT_EQ(viz.gameObject().ActiveSelf(), !end.playerLoses) << "the turrets of a defeated battleship are hidden";
+    EXPECT_EQ(viz.gameObject().ActiveSelf(), !end.playerLoses)
+        << "the turrets of a defeated battleship are hidden";
     if (!end.playerLoses) {
         EXPECT_EQ(FsmState(viz), "Deployed") << "the winner's animation plays out";
     }
@@ -220,8 +229,11 @@ TEST_P(WeaponVizFightEndTest, TheFiringOfAFightThatEndsReleasesNoShotAndReportsN
 INSTANTIATE_TEST_SUITE_P(Ends, WeaponVizFightEndTest,
                          ::testing::Values(FightEndDuringFiring{"PlayerWins", false, false},
                                            FightEndDuringFiring{"PlayerLoses", true, false},
-                                           FightEndDuringFiring{"PlayerLosesWithTurretShownFirst", true, true}),
-                         [](const ::testing::TestParamInfo<FightEndDuringFiring>& _info) { return std::string(_info.param.name); });
+                                           FightEndDuringFiring{"PlayerLosesWithTurretShownFirst", true,
+                                                                true}),
+                         [](const ::testing::TestParamInfo<FightEndDuringFiring>& _info) {
+                             return std::string(_info.param.name);
+                         });
 
 TEST_F(WeaponVizTest, TheTurretRunsItsUndeployAnimationBackwardsAndOnlyThePlayersSelectedWeaponAims) {
     StartFight();
@@ -294,7 +306,8 @@ TEST_F(WeaponVizTest, TheCellMarkerShowsTheHotkeysOfTheWeaponsLockedOnItUntilThe
     EXPECT_FALSE(marker->IsShown());
 
     const auto hotkey = [](int _position) {
-        return std::to_string(UI::InputManager::GetDockHotKeyIndexFromDock(UI::InputManager::DockKind::Weapon, _position));
+        return std::to_string(
+            UI::InputManager::GetDockHotKeyIndexFromDock(UI::InputManager::DockKind::Weapon, _position));
     };
     EXPECT_EQ(WeaponTargetViz::WeaponNumber(&inFirstDock->GetWeapon()), 6) << "the first weapon dock's key";
     inSecondDock->StartFiringAt(*cell);
@@ -340,7 +353,8 @@ TEST_F(WeaponVizTest, AnAimedTurretTurnsTowardTheImpactAreaOnlyWhileTheFightRuns
     auto& impact = hub->gameObject().CreateChild("Impact").AddComponent<HexGabaritUI>();
     auto& controller = hub->gameObject().CreateChild("PlayerController").AddComponent<PlayerController>();
     controller.InitPlayerControllerForFight(&impact, nullptr, nullptr, nullptr);
-    impact.Init(*grid, HexGabarit::GetNeighbourGabaritForRange(0), HexGabaritCellState::StandardBSWeapon, false, {}, {}, true);
+    impact.Init(*grid, HexGabarit::GetNeighbourGabaritForRange(0), HexGabaritCellState::StandardBSWeapon,
+                false, {}, {}, true);
     impact.Show();
     impact.CenterOnCoords(Coords(8, 2), false);
     weapon->SetSelected(true);

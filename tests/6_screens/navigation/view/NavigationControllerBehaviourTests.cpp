@@ -57,7 +57,8 @@ TEST_F(StarMapControllerTest, AJumpToANeighbourSpreadsTheAlertMovesTheMarkerAndE
     // Leaving the system recorded the ship's units for telemetry (when it has a battleship), and
     // only them: the payload before is gone.
     EXPECT_FALSE(Platform::AnalyticsHelper::Payload().Contains("meta_playmode"));
-    EXPECT_EQ(Platform::AnalyticsHelper::Payload().Contains("units_officer_count"), GameState::HasBattleship());
+    EXPECT_EQ(Platform::AnalyticsHelper::Payload().Contains("units_officer_count"),
+              GameState::HasBattleship());
     // The host's system view then hides the map.
     EXPECT_THAT(States(),
                 ElementsAre("Propagating", "Moving", "NewSystemInit", "EnterSystem", "NavigationHidden"));
@@ -284,7 +285,8 @@ TEST_F(StarMapControllerTest, TheCostBesideTheCursorIsToldOnlyForTheSystemUnderT
         StepFrames(2);
     };
     auto screenOf = [this](const NavigationSystem* _system) {
-        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(ViewOf(_system)->transform().Position());
+        const Engine::Vector3 at =
+            Engine::Camera::Main()->WorldToScreenPoint(ViewOf(_system)->transform().Position());
         return Engine::Vector2{at.x, at.y};
     };
     auto besideCursor = [&] { return textObject.ActiveSelf() ? text.Text() : std::string(); };
@@ -301,7 +303,8 @@ TEST_F(StarMapControllerTest, TheCostBesideTheCursorIsToldOnlyForTheSystemUnderT
 
     moveMouse(screenOf(neighbour));
     ASSERT_EQ(GraphViz().PointerHoveredSystemViz(), ViewOf(neighbour));
-    EXPECT_EQ(besideCursor(), Tools::Internationalization::i18n::t("velx.navigation.systemHover.navigationCost.label"));
+    EXPECT_EQ(besideCursor(),
+              Tools::Internationalization::i18n::t("velx.navigation.systemHover.navigationCost.label"));
     moveMouse(screenOf(far));
     ASSERT_EQ(GraphViz().PointerHoveredSystemViz(), ViewOf(far));
     EXPECT_EQ(besideCursor(), Tools::Internationalization::i18n::t("velx.navigation.systemHover.outOfReach"));

@@ -26,7 +26,8 @@ double LabelLinear(double _channel) {
 }
 
 double LabelLuminance(const std::uint8_t* _pixel) {
-    return 0.2126 * LabelLinear(_pixel[0]) + 0.7152 * LabelLinear(_pixel[1]) + 0.0722 * LabelLinear(_pixel[2]);
+    return 0.2126 * LabelLinear(_pixel[0]) + 0.7152 * LabelLinear(_pixel[1]) +
+           0.0722 * LabelLinear(_pixel[2]);
 }
 
 // A run of rows of the frame that hold ink (pixels standing out of the background): one line of

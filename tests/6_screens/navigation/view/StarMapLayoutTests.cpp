@@ -21,13 +21,13 @@ namespace {
 // Rectangles in world units, which the map's camera draws 72 pixels to the unit at 1280 x 720.
 std::string LayoutDescribe(const Engine::Rect& _rect) {
     auto px = [](float _x, float _half) { return std::to_string(static_cast<int>(_half + _x * 72.0f)); };
-    return "[" + px(_rect.XMin(), 640.0f) + ".." + px(_rect.XMax(), 640.0f) + "] x [" + px(-_rect.YMax(), 360.0f) +
-           ".." + px(-_rect.YMin(), 360.0f) + "] px from the top-left";
+    return "[" + px(_rect.XMin(), 640.0f) + ".." + px(_rect.XMax(), 640.0f) + "] x [" +
+           px(-_rect.YMax(), 360.0f) + ".." + px(-_rect.YMin(), 360.0f) + "] px from the top-left";
 }
 
 bool LayoutInside(const Engine::Rect& _inner, const Engine::Rect& _outer) {
-    return _inner.XMin() >= _outer.XMin() && _inner.XMax() <= _outer.XMax() && _inner.YMin() >= _outer.YMin() &&
-           _inner.YMax() <= _outer.YMax();
+    return _inner.XMin() >= _outer.XMin() && _inner.XMax() <= _outer.XMax() &&
+           _inner.YMin() >= _outer.YMin() && _inner.YMax() <= _outer.YMax();
 }
 
 bool LayoutOverlap(const Engine::Rect& _a, const Engine::Rect& _b) {
@@ -83,15 +83,16 @@ TEST_P(StarMapLayoutTest, TheSystemsAndTheirCardsKeepToTheMapsAreaClearOfTheCapt
     int shownSystems = 0;
     for (std::size_t i = 0; i < GraphViz().SystemVizCount(); ++i) {
         const NavigationSystemViz* viz = GraphViz().SystemVizAt(i);
-        if (viz == nullptr || !viz->gameObject().ActiveInHierarchy() || viz->SystemModel() == nullptr) continue;
+        if (viz == nullptr || !viz->gameObject().ActiveInHierarchy() || viz->SystemModel() == nullptr)
+            continue;
         ++shownSystems;
         // The hover ring, the widest of the system's rings.
         const float radius =
             StarMapStyle::SystemRadius(viz->SystemModel()->Type()) * 2.1f * viz->transform().LossyScale().x;
         const Engine::Vector3 at = viz->transform().Position();
         const Engine::Rect rings{at.x - radius, at.y - radius, 2.0f * radius, 2.0f * radius};
-        EXPECT_TRUE(LayoutInside(rings, area))
-            << viz->SystemModel()->Name() << ": " << LayoutDescribe(rings) << " beyond " << LayoutDescribe(area);
+        EXPECT_TRUE(LayoutInside(rings, area)) << viz->SystemModel()->Name() << ": " << LayoutDescribe(rings)
+                                               << " beyond " << LayoutDescribe(area);
     }
     EXPECT_EQ(shownSystems, Graph().SystemCount());
 
@@ -102,8 +103,8 @@ TEST_P(StarMapLayoutTest, TheSystemsAndTheirCardsKeepToTheMapsAreaClearOfTheCapt
         for (const Engine::TextRenderer* text : LayoutTexts(label->gameObject(), false)) {
             ++lines;
             const Engine::Rect rect = LayoutTextRect(*text);
-            EXPECT_TRUE(LayoutInside(rect, area))
-                << "\"" << text->Text() << "\": " << LayoutDescribe(rect) << " beyond " << LayoutDescribe(area);
+            EXPECT_TRUE(LayoutInside(rect, area)) << "\"" << text->Text() << "\": " << LayoutDescribe(rect)
+                                                  << " beyond " << LayoutDescribe(area);
         }
     }
     EXPECT_GT(lines, shownSystems) << "every card has its lines";
@@ -124,13 +125,14 @@ TEST_P(StarMapLayoutTest, TheSystemsAndTheirCardsKeepToTheMapsAreaClearOfTheCapt
     for (const Engine::VectorShapeRenderer* panel : panels) {
         for (const Engine::VectorShape& shape : panel->Shapes()) {
             const Engine::Vector3 at = panel->transform().Position();
-            const Engine::Rect rect{at.x + shape.center.x - shape.width / 2.0f, at.y + shape.center.y - shape.height / 2.0f,
-                                    shape.width, shape.height};
+            const Engine::Rect rect{at.x + shape.center.x - shape.width / 2.0f,
+                                    at.y + shape.center.y - shape.height / 2.0f, shape.width, shape.height};
             EXPECT_FALSE(LayoutOverlap(rect, area)) << "the refuel panel " << LayoutDescribe(rect);
         }
     }
     const Engine::Vector3 ring = parts.navigationHostileCounter->transform().Position();
-    EXPECT_FALSE(LayoutOverlap({ring.x - 0.3f, ring.y - 0.3f, 0.6f, 0.6f}, area)) << "the turn counter's ring";
+    EXPECT_FALSE(LayoutOverlap({ring.x - 0.3f, ring.y - 0.3f, 0.6f, 0.6f}, area))
+        << "the turn counter's ring";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StarMapLayoutTest, ::testing::Values(4242, 2024, 7, 31337));

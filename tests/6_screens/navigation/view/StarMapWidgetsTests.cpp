@@ -104,7 +104,8 @@ TEST_F(TurnCounterTest, TheTurnsBesideEachCountAgreeWithIt) {
     StepFrames(120);
     EXPECT_EQ(said("IncomingHolder"), i18n::t("velx.navigation.counter.incoming.$plural"));
     EXPECT_EQ(said("DelayedHolder"), i18n::t("velx.navigation.counter.delayed.$plural"));
-    EXPECT_NE(i18n::t("velx.navigation.counter.incoming.$one"), i18n::t("velx.navigation.counter.incoming.$plural"));
+    EXPECT_NE(i18n::t("velx.navigation.counter.incoming.$one"),
+              i18n::t("velx.navigation.counter.incoming.$plural"));
 }
 
 TEST_F(TurnCounterTest, AGrowingDelayBlipsInThePrimaryColourAndAnyOtherChangeInTheCriticalOne) {

@@ -38,7 +38,8 @@ TEST_F(BuildManifestTest, ThePositionShowsPlaceholdersOutsideARunAndTheEventStar
     RunState& run = *GameState::CurrentRunState();
     run.SetBattleShip("player-empire", {});
     GameState::SetCurrentScene(SceneName::Menu, false);
-    EXPECT_EQ(BuildManifest::GetPositionInfo(), "- - [SEED:-|CHAP:-|SEC:-|SYS:-|POI:-|Event:-]") << "on the menu";
+    EXPECT_EQ(BuildManifest::GetPositionInfo(), "- - [SEED:-|CHAP:-|SEC:-|SYS:-|POI:-|Event:-]")
+        << "on the menu";
 
     GameState::SetCurrentScene(SceneName::Exploration, false);
     Navigation::NavigationSystem* system = run.CurrentSectorNavigationModel()->Graph().GetSystemByIndex(1);

@@ -60,12 +60,14 @@ protected:
     // Turns the layer on with the activation chord.
     void Activate(DebugShortcuts& _layer) {
         using K = Engine::KeyCode;
-        PressChord({K::LeftControl, K::LeftAlt, K::LeftShift, _layer.activationHeldKey, _layer.activationPressedKey});
+        PressChord({K::LeftControl, K::LeftAlt, K::LeftShift, _layer.activationHeldKey,
+                    _layer.activationPressedKey});
         ReleaseAll();
     }
 
     // One frame in which `_keys` go down in order (all but the last may already be held).
-    void Frame(std::initializer_list<Engine::KeyCode> _down = {}, std::initializer_list<Engine::KeyCode> _up = {}) {
+    void Frame(std::initializer_list<Engine::KeyCode> _down = {},
+               std::initializer_list<Engine::KeyCode> _up = {}) {
         for (Engine::KeyCode key : _down) Engine::Input::Push(Key(key, true));
         for (Engine::KeyCode key : _up) Engine::Input::Push(Key(key, false));
         StepFrames(1);

@@ -37,11 +37,13 @@ TEST_F(DebugShortcutsTest, TheTableIsSortedPassesItsCheckAndAPlantedClashIsRepor
     const std::vector<Shortcut> table = DebugShortcutTable::Build();
     ASSERT_GT(table.size(), 80u);
     for (std::size_t i = 1; i < table.size(); ++i)
-        EXPECT_LE(Tools::ListTools::CompareCulture(table[i - 1].SortKey(), table[i].SortKey()), 0) << table[i].name;
+        EXPECT_LE(Tools::ListTools::CompareCulture(table[i - 1].SortKey(), table[i].SortKey()), 0)
+            << table[i].name;
     EXPECT_TRUE(DebugShortcutTable::CheckIntegrity(table).empty());
 
     std::vector<Shortcut> planted = DebugShortcutTable::Create();
-    planted.emplace_back(std::string("Fight"), "Planted", [] {}, std::vector<K>{K::F, K::K});
+    planted.emplace_back(
+        std::string("Fight"), "Planted", [] {}, std::vector<K>{K::F, K::K});
     DebugShortcutTable::Sort(planted);
     logCapture.Expect("have same base shortcut keys", 3);
     const std::vector<std::string> clashes = DebugShortcutTable::CheckIntegrity(planted);
@@ -235,7 +237,8 @@ TEST_F(DebugShortcutsTest, TheSpeedUpActsOnceOutsideFightsAndTheSlowDownEverywhe
         {SceneName::Navigation, K::F5, false, 1.0f}, {SceneName::Navigation, K::KeypadMinus, false, 1.0f},
     };
     for (const SpeedCase& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.screen)) + " " + std::string(Engine::InputElements::Name(c.key)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.screen)) + " " +
+                     std::string(Engine::InputElements::Name(c.key)));
         GameState::SetCurrentScene(c.screen, false);
         Engine::Time::SetTimeScale(1.0f);
         if (c.canFastForward) {

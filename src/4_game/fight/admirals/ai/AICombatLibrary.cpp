@@ -119,8 +119,9 @@ struct BehaviourRecord {
 };
 
 std::shared_ptr<const Actions::AbstractCombatAction> MakeAction(const ActionRecord& _record) {
-    const CombatActionSettings base{_record.maxExecutionCount, _record.offensiveAIWeight, _record.defensiveAIWeight,
-                                    _record.cautiousAIWeight, _record.recklessAIWeight};
+    const CombatActionSettings base{_record.maxExecutionCount, _record.offensiveAIWeight,
+                                    _record.defensiveAIWeight, _record.cautiousAIWeight,
+                                    _record.recklessAIWeight};
     SquadronActionSettings squadron;
     squadron.maxPathLength = _record.maxPathLength;
     squadron.onlyUndefended = _record.onlyUndefended;
@@ -132,8 +133,10 @@ std::shared_ptr<const Actions::AbstractCombatAction> MakeAction(const ActionReco
     switch (_record.actionType) {
         case AICombatActionType::SquadronMoveAlongStaticPath:
             return std::make_shared<SquadronMoveAlongStaticPathCombatAction>(base, _record.waypoints);
-        case AICombatActionType::SendBackup: return std::make_shared<SendBackupCombatAction>(base);
-        case AICombatActionType::SetDefenseWall: return std::make_shared<SetDefenseWallCombatAction>(base, squadron);
+        case AICombatActionType::SendBackup:
+            return std::make_shared<SendBackupCombatAction>(base);
+        case AICombatActionType::SetDefenseWall:
+            return std::make_shared<SetDefenseWallCombatAction>(base, squadron);
         case AICombatActionType::SquadronAttackBattleship:
             return std::make_shared<SquadronAttackBattleshipCombatAction>(
                 base, squadron,
@@ -141,28 +144,37 @@ std::shared_ptr<const Actions::AbstractCombatAction> MakeAction(const ActionReco
                                          _record.attackOnlyIfTimeBeforeFirstSquadron});
         case AICombatActionType::SquadronAttackSquadron:
             return std::make_shared<SquadronAttackSquadronCombatAction>(base, squadron);
-        case AICombatActionType::SquadronSmartRanged: return std::make_shared<SquadronSmartRanged>(base, squadron);
+        case AICombatActionType::SquadronSmartRanged:
+            return std::make_shared<SquadronSmartRanged>(base, squadron);
         case AICombatActionType::SquadronDeploy:
             return std::make_shared<SquadronDeployCombatAction>(
                 base, SquadronDeploySettings{_record.maxSquadronOnBattlefield, _record.minTimeBetweenDeploy});
         case AICombatActionType::SquadronMoveToCorner:
             return std::make_shared<SquadronMoveToCorner>(base, _record.cornerZoneRadius);
-        case AICombatActionType::SquadronUndeploy: return std::make_shared<SquadronUndeployCombatAction>(base);
-        case AICombatActionType::WeaponDeploy: return std::make_shared<WeaponDeployCombatAction>(base);
+        case AICombatActionType::SquadronUndeploy:
+            return std::make_shared<SquadronUndeployCombatAction>(base);
+        case AICombatActionType::WeaponDeploy:
+            return std::make_shared<WeaponDeployCombatAction>(base);
         case AICombatActionType::WeaponFireAtBattleship:
             return std::make_shared<WeaponFireAtBattleshipCombatAction>(base, _record.minTimeBetweenFire);
-        case AICombatActionType::WeaponFireAtSquadron: return std::make_shared<WeaponFireAtSquadronCombatAction>(base);
-        case AICombatActionType::WeaponUndeploy: return std::make_shared<WeaponUndeployCombatAction>(base);
+        case AICombatActionType::WeaponFireAtSquadron:
+            return std::make_shared<WeaponFireAtSquadronCombatAction>(base);
+        case AICombatActionType::WeaponUndeploy:
+            return std::make_shared<WeaponUndeployCombatAction>(base);
         case AICombatActionType::SquadronMoveToAvoidBattleshipProjectile:
             return std::make_shared<SquadronMoveToAvoidBattleshipProjectile>(base);
-        case AICombatActionType::DeploySupportOfficer: return std::make_shared<DeploySupportOfficerCombatAction>(base);
+        case AICombatActionType::DeploySupportOfficer:
+            return std::make_shared<DeploySupportOfficerCombatAction>(base);
         case AICombatActionType::MoveSupportOfficerForCriticRepair:
             return std::make_shared<MoveSupportOfficerForCriticRepairCombatAction>(base);
-        case AICombatActionType::UnDeploySupportOfficer: return std::make_shared<UnDeploySupportOfficerCombatAction>(base);
-        case AICombatActionType::CaptureCapturable: return std::make_shared<SquadronCaptureCapturable>(base, squadron);
+        case AICombatActionType::UnDeploySupportOfficer:
+            return std::make_shared<UnDeploySupportOfficerCombatAction>(base);
+        case AICombatActionType::CaptureCapturable:
+            return std::make_shared<SquadronCaptureCapturable>(base, squadron);
         case AICombatActionType::NoCombatAction:
         case AICombatActionType::RepairCritical:
-        case AICombatActionType::SquadronMove: break;
+        case AICombatActionType::SquadronMove:
+            break;
     }
     return nullptr;
 }
@@ -189,7 +201,8 @@ AICombatLibrary AICombatLibrary::FromJson(const Engine::Json& _json, std::vector
             for (const std::string& error : errors) _errors.push_back(where + ": " + error);
             std::shared_ptr<const Actions::AbstractCombatAction> action = MakeAction(record);
             if (!action) {
-                _errors.push_back(where + ": action type " + std::to_string(static_cast<int>(record.actionType)) +
+                _errors.push_back(where + ": action type " +
+                                  std::to_string(static_cast<int>(record.actionType)) +
                                   " has no action class");
             } else if (record.id.empty() || library.actions.contains(record.id)) {
                 _errors.push_back(where + ": the id is empty or already used");
@@ -257,9 +270,12 @@ const AICombatLibrary& AICombatLibrary::Shipped() {
     return *slot;
 }
 
-void AICombatLibrary::Reset() { Slot().reset(); }
+void AICombatLibrary::Reset() {
+    Slot().reset();
+}
 
-std::shared_ptr<const Situations::AICombatBehaviour> AICombatLibrary::FindBehaviour(std::string_view _id) const {
+std::shared_ptr<const Situations::AICombatBehaviour> AICombatLibrary::FindBehaviour(
+    std::string_view _id) const {
     const auto found = behaviours.find(_id);
     return found != behaviours.end() ? found->second : nullptr;
 }
@@ -269,7 +285,8 @@ std::shared_ptr<const Actions::AbstractCombatAction> AICombatLibrary::FindAction
     return found != actions.end() ? found->second : nullptr;
 }
 
-AIController::Behaviours AICombatLibrary::BehavioursFor(const AIConfig& _config, std::vector<std::string>* _missing) const {
+AIController::Behaviours AICombatLibrary::BehavioursFor(const AIConfig& _config,
+                                                        std::vector<std::string>* _missing) const {
     AIController::Behaviours result;
     for (const std::string& id : _config.CombatBehaviours()) {
         if (auto behaviour = FindBehaviour(id)) {

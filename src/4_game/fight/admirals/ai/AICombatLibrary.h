@@ -33,7 +33,8 @@ public:
     std::shared_ptr<const Situations::AICombatBehaviour> FindBehaviour(std::string_view _id) const;
     std::shared_ptr<const Actions::AbstractCombatAction> FindAction(std::string_view _id) const;
     // The configuration's behaviours in its order; ids that name nothing are appended to `_missing`.
-    AIController::Behaviours BehavioursFor(const AIConfig& _config, std::vector<std::string>* _missing = nullptr) const;
+    AIController::Behaviours BehavioursFor(const AIConfig& _config,
+                                           std::vector<std::string>* _missing = nullptr) const;
     const std::vector<std::string>& BehaviourIds() const { return behaviourIds; }
     const std::vector<std::string>& LoadErrors() const { return loadErrors; }
 

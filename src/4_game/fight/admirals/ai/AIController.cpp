@@ -44,7 +44,8 @@ const AIController::Behaviours& AIController::CombatBehaviours() {
     std::vector<std::string> missing;
     Behaviours shipped = AICombatLibrary::Shipped().BehavioursFor(*config, &missing);
     for (const std::string& id : missing) {
-        Engine::PlatformLog::Assert("AIController: configuration " + aiConfigId + " names no behaviour " + id);
+        Engine::PlatformLog::Assert("AIController: configuration " + aiConfigId + " names no behaviour " +
+                                    id);
     }
     return behavioursByConfig[aiConfigId] = std::move(shipped);
 }
@@ -56,7 +57,8 @@ void AIController::Init() {
 
 const AIConfig* AIController::AiConfiguration() {
     if (aiConfigId.empty()) {
-        if (!GameConfig::GameInConfinedMode()) Engine::PlatformLog::Assert("Passive Ai is only allowed in confined mode.");
+        if (!GameConfig::GameInConfinedMode())
+            Engine::PlatformLog::Assert("Passive Ai is only allowed in confined mode.");
         return nullptr;
     }
     if (aiConfig != nullptr && aiConfig->Id() == aiConfigId) return aiConfig;
@@ -85,7 +87,8 @@ void AIController::Rebuild() {
     combatSituations.clear();
     occurringSituations.clear();
     for (const auto& behaviour : CombatBehaviours()) {
-        if (behaviour && behaviour->Enabled()) combatSituations.push_back(behaviour->InstantiateCombatSituation(*this));
+        if (behaviour && behaviour->Enabled())
+            combatSituations.push_back(behaviour->InstantiateCombatSituation(*this));
     }
     hasCombatSituations = true;
     // No order outlives its fight: the copies that gave them are gone.
@@ -149,7 +152,9 @@ Tools::SeededRandomizer& AIController::Randomizer() const {
     return battlefield->RandomizerForAi();
 }
 
-float AIController::Now() { return static_cast<float>(Engine::Time::TimeSinceStart()); }
+float AIController::Now() {
+    return static_cast<float>(Engine::Time::TimeSinceStart());
+}
 
 void AIController::Update() {
     if (!enabled) return;
@@ -193,14 +198,17 @@ void AIController::ChooseActionAndAct() {
     OnActionTaken.Raise(*this, *result, *action);
 }
 
-void AIController::SetActionOnUnit(const std::shared_ptr<HcoSquadron>& _squadron, EndConditionCheck _callback) {
+void AIController::SetActionOnUnit(const std::shared_ptr<HcoSquadron>& _squadron,
+                                   EndConditionCheck _callback) {
     if (!_squadron) return;
     const IFleetMember* member = _squadron.get();
     UnitAction entry{member, _squadron, std::move(_callback), Now()};
-    const auto existing = std::find_if(actionsInProgress.begin(), actionsInProgress.end(),
-                                       [member](const UnitAction& _action) { return _action.member == member; });
+    const auto existing =
+        std::find_if(actionsInProgress.begin(), actionsInProgress.end(),
+                     [member](const UnitAction& _action) { return _action.member == member; });
     if (existing != actionsInProgress.end()) {
-        Engine::PlatformLog::Assert("Trying to set an action on an unit that already have an action in progress");
+        Engine::PlatformLog::Assert(
+            "Trying to set an action on an unit that already have an action in progress");
         *existing = std::move(entry);
         return;
     }
@@ -209,9 +217,10 @@ void AIController::SetActionOnUnit(const std::shared_ptr<HcoSquadron>& _squadron
 
 bool AIController::UnitHasAction(const IFleetMember* _member) const {
     if (_member == nullptr) return false;
-    return std::any_of(actionsInProgress.begin(), actionsInProgress.end(), [_member](const UnitAction& _action) {
-        return _action.member == _member && !_action.unit.expired();
-    });
+    return std::any_of(actionsInProgress.begin(), actionsInProgress.end(),
+                       [_member](const UnitAction& _action) {
+                           return _action.member == _member && !_action.unit.expired();
+                       });
 }
 
 void AIController::UpdateUnitActions() {
@@ -233,11 +242,12 @@ void AIController::UpdateUnitActions() {
 }
 
 bool AIController::Approximately(float _a, float _b) {
-    return std::abs(_b - _a) <
-           std::max(1e-6f * std::max(std::abs(_a), std::abs(_b)), std::numeric_limits<float>::denorm_min() * 8.0f);
+    return std::abs(_b - _a) < std::max(1e-6f * std::max(std::abs(_a), std::abs(_b)),
+                                        std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
-int AIController::CompareSituationsByPriority(const CombatSituationResult& _a, const CombatSituationResult& _b) {
+int AIController::CompareSituationsByPriority(const CombatSituationResult& _a,
+                                              const CombatSituationResult& _b) {
     if (_a.Priority() > _b.Priority()) return -1;
     if (_a.Priority() < _b.Priority()) return 1;
     return 0;
@@ -274,9 +284,10 @@ Actions::AbstractCombatAction* AIController::ComputeBestPossibleAction(const Com
     noCombatAction->Bind(&_result->Situation());
     if (!_result->HasReactions()) return noCombatAction.get();
     const auto& reactions = _result->Reactions();
-    const int applicable = static_cast<int>(std::count_if(reactions.begin(), reactions.end(), [](const auto& _reaction) {
-        return _reaction.applicabilityResult == ApplicabilityResult::Applicable;
-    }));
+    const int applicable =
+        static_cast<int>(std::count_if(reactions.begin(), reactions.end(), [](const auto& _reaction) {
+            return _reaction.applicabilityResult == ApplicabilityResult::Applicable;
+        }));
     const int n = Randomizer().Range(1, applicable + 1);
     int seen = 0;
     for (const auto& reaction : reactions) {

@@ -49,7 +49,8 @@ public:
     using Behaviours = std::vector<std::shared_ptr<const Situations::AICombatBehaviour>>;
 
     Engine::Event<AIController&> OnOccurringSituationsComputed;
-    Engine::Event<AIController&, const Situations::CombatSituationResult&, Actions::AbstractCombatAction&> OnActionTaken;
+    Engine::Event<AIController&, const Situations::CombatSituationResult&, Actions::AbstractCombatAction&>
+        OnActionTaken;
 
     AIController();
     ~AIController() override;
@@ -106,13 +107,16 @@ public:
     void UpdateUnitActions();
     const std::vector<UnitAction>& ActionsInProgress() const { return actionsInProgress; }
     const Situations::CombatSituationResult* ComputeTopPrioritySituation();
-    Actions::AbstractCombatAction* ComputeBestPossibleAction(const Situations::CombatSituationResult* _result);
+    Actions::AbstractCombatAction* ComputeBestPossibleAction(
+        const Situations::CombatSituationResult* _result);
     static int CompareSituationsByPriority(const Situations::CombatSituationResult& _a,
                                            const Situations::CombatSituationResult& _b);
     // Whether two priorities are equal within a relative tolerance of one millionth.
     static bool Approximately(float _a, float _b);
 
-    const std::vector<Situations::CombatSituationResult>& OccurringSituations() const { return occurringSituations; }
+    const std::vector<Situations::CombatSituationResult>& OccurringSituations() const {
+        return occurringSituations;
+    }
     const std::vector<std::unique_ptr<Situations::AbstractCombatSituation>>& CombatSituations() const {
         return combatSituations;
     }

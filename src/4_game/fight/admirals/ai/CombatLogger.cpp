@@ -21,13 +21,14 @@ void CombatLogger::LogAction(const Actions::AbstractCombatAction& _action, const
     entry.relatedFleetMemberName = _member != nullptr ? _member->FleetDebugName() : "No related fleet member";
     const Situations::AbstractCombatSituation* situation = _action.Situation();
     if (_action.SaveAPForLater()) {
-        const std::string kind = situation != nullptr
-                                     ? std::string(Situations::ToString(situation->Parameters().SituationType()))
-                                     : std::string();
+        const std::string kind =
+            situation != nullptr ? std::string(Situations::ToString(situation->Parameters().SituationType()))
+                                 : std::string();
         entry.text = "Save AP for later for action : " + kind + ":" + _action.ToString() + "\n-> " +
                      entry.relatedFleetMemberName;
     } else {
-        const std::string behaviour = situation != nullptr ? situation->Parameters().ToString() : std::string();
+        const std::string behaviour =
+            situation != nullptr ? situation->Parameters().ToString() : std::string();
         entry.text = behaviour + ":" + _action.ToString() + "\n-> " + entry.relatedFleetMemberName;
     }
     log.entries.push_back(std::move(entry));

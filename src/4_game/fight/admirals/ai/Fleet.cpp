@@ -17,9 +17,13 @@ using PlayerStatus::Team;
 using Situations::CombatSituationResult;
 using Situations::OccurrenceResult;
 
-Fleet::Fleet(PlayerStatus::Team _team, bool _mine) : team(_team) { UpdateFleet(_mine); }
+Fleet::Fleet(PlayerStatus::Team _team, bool _mine) : team(_team) {
+    UpdateFleet(_mine);
+}
 
-IFleetBattleship* Fleet::Battleship() const { return battleship.lock().get(); }
+IFleetBattleship* Fleet::Battleship() const {
+    return battleship.lock().get();
+}
 
 IFleetMember* Fleet::BattleshipMember() const {
     IFleetBattleship* ship = Battleship();
@@ -67,7 +71,8 @@ void Fleet::UpdateFleet(bool _mine) {
 
 void Fleet::EvaluateSituation(Situations::AbstractCombatSituation& _situation,
                               std::vector<CombatSituationResult>& _results) const {
-    if (IFleetMember* member = BattleshipMember(); _situation.IsOccurring(member) == OccurrenceResult::IsOccurring) {
+    if (IFleetMember* member = BattleshipMember();
+        _situation.IsOccurring(member) == OccurrenceResult::IsOccurring) {
         _results.emplace_back(_situation, member, OccurrenceResult::IsOccurring);
     }
     for (const std::shared_ptr<HcoSquadron>& squadron : squadronsInBattlefield) {

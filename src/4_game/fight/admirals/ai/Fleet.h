@@ -40,7 +40,9 @@ public:
     IFleetBattleship* Battleship() const;
     // The battleship as a fleet member, or null.
     IFleetMember* BattleshipMember() const;
-    const std::vector<std::shared_ptr<HcoSquadron>>& SquadronsInBattlefield() const { return squadronsInBattlefield; }
+    const std::vector<std::shared_ptr<HcoSquadron>>& SquadronsInBattlefield() const {
+        return squadronsInBattlefield;
+    }
     int DockedSquadronsCount() const { return dockedSquadronsCount; }
 
 private:

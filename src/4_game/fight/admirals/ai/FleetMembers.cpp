@@ -8,7 +8,9 @@
 
 namespace Velmora::Fight::AI {
 
-HcoSquadron* FleetMembers::AsSquadron(IFleetMember* _member) { return dynamic_cast<HcoSquadron*>(_member); }
+HcoSquadron* FleetMembers::AsSquadron(IFleetMember* _member) {
+    return dynamic_cast<HcoSquadron*>(_member);
+}
 const HcoSquadron* FleetMembers::AsSquadron(const IFleetMember* _member) {
     return dynamic_cast<const HcoSquadron*>(_member);
 }
@@ -26,17 +28,20 @@ bool AnyUnitOf(const AIController& _controller, const IFleetMember* _member, Tes
 }
 }  // namespace
 
-bool FleetMembers::IsTargetedByEnemiesFromRange(const AIController& _controller, const IFleetMember* _member) {
+bool FleetMembers::IsTargetedByEnemiesFromRange(const AIController& _controller,
+                                                const IFleetMember* _member) {
     return AnyUnitOf(_controller, _member,
                      [](const HexCellObject& _unit) { return _unit.IsTargetedByEnemiesFromRange(); });
 }
 
-bool FleetMembers::IsTargetedByEnemiesFromMelee(const AIController& _controller, const IFleetMember* _member) {
+bool FleetMembers::IsTargetedByEnemiesFromMelee(const AIController& _controller,
+                                                const IFleetMember* _member) {
     return AnyUnitOf(_controller, _member,
                      [](const HexCellObject& _unit) { return _unit.IsTargetedByEnemiesFromMelee(); });
 }
 
-void FleetMembers::AddEnemyCells(const AIController& _controller, const IFleetMember* _member, HexCellGroup& _group) {
+void FleetMembers::AddEnemyCells(const AIController& _controller, const IFleetMember* _member,
+                                 HexCellGroup& _group) {
     const bool ranged = IsTargetedByEnemiesFromRange(_controller, _member);
     AnyUnitOf(_controller, _member, [ranged, &_group](const HexCellObject& _unit) {
         if (ranged) {
@@ -56,12 +61,14 @@ bool FleetMembers::AnyAttacker(const AIController& _controller, const IFleetMemb
         }
         return false;
     };
-    if (AnyUnitOf(_controller, _member,
-                  [&anyOf](const HexCellObject& _unit) { return anyOf(_unit.EnemiesTargetingMeFromMelee()); })) {
+    if (AnyUnitOf(_controller, _member, [&anyOf](const HexCellObject& _unit) {
+            return anyOf(_unit.EnemiesTargetingMeFromMelee());
+        })) {
         return true;
     }
-    return AnyUnitOf(_controller, _member,
-                     [&anyOf](const HexCellObject& _unit) { return anyOf(_unit.EnemiesTargetingMeFromRange()); });
+    return AnyUnitOf(_controller, _member, [&anyOf](const HexCellObject& _unit) {
+        return anyOf(_unit.EnemiesTargetingMeFromRange());
+    });
 }
 
 HexCell* FleetMembers::MainCell(const IFleetMember* _member) {

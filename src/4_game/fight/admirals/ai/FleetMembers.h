@@ -22,7 +22,8 @@ public:
     static bool IsTargetedByEnemiesFromMelee(const AIController& _controller, const IFleetMember* _member);
     // The cells of the member's attackers: those targeting it from range when there are any, else
     // those engaging it in melee (each once, over every part of a battleship).
-    static void AddEnemyCells(const AIController& _controller, const IFleetMember* _member, HexCellGroup& _group);
+    static void AddEnemyCells(const AIController& _controller, const IFleetMember* _member,
+                              HexCellGroup& _group);
     // Whether some unit engaging the member in melee, or else some unit targeting it from range,
     // passes the test.
     static bool AnyAttacker(const AIController& _controller, const IFleetMember* _member,

@@ -18,9 +18,13 @@ bool FightSpeedController::SpeedMayChange() {
     return view != nullptr && view->CanChangeSpeed();
 }
 
-UI::UIGroupManager* FightSpeedController::Group() const { return gameObject().GetComponent<UI::UIGroupManager>(); }
+UI::UIGroupManager* FightSpeedController::Group() const {
+    return gameObject().GetComponent<UI::UIGroupManager>();
+}
 
-void FightSpeedController::LoseFocus() { UI::EventSystemTools::SetCurrentSelectedObject(&gameObject()); }
+void FightSpeedController::LoseFocus() {
+    UI::EventSystemTools::SetCurrentSelectedObject(&gameObject());
+}
 
 void FightSpeedController::BUTTON_play() {
     LoseFocus();
@@ -58,7 +62,8 @@ void FightSpeedController::Hide() {
 void FightSpeedController::RefreshImages() {
     const Configuration* configuration = GameConfig::Configuration();
     const ColorsConfiguration fallback;
-    const ColorsConfiguration& colors = configuration != nullptr ? configuration->ColorsConfiguration() : fallback;
+    const ColorsConfiguration& colors =
+        configuration != nullptr ? configuration->ColorsConfiguration() : fallback;
     for (const auto& image : {pauseImage, playImage, fastForwardImage}) {
         if (UI::Colorifier* colorifier = image.Get()) colorifier->SetColor(colors.PlayerDarkDefault());
     }

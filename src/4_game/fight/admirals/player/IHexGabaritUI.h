@@ -35,8 +35,9 @@ public:
 
     // Starts hidden. Following the pointer re-centres the template on each entered cell (not on
     // mobile).
-    virtual void Init(HexGrid& _grid, const HexGabarit& _gabarit, HexCellUIState _defaultState, bool _followPointer,
-                      CellLabelGetter _labels, std::string _forcedIcon, bool _dynamic) = 0;
+    virtual void Init(HexGrid& _grid, const HexGabarit& _gabarit, HexCellUIState _defaultState,
+                      bool _followPointer, CellLabelGetter _labels, std::string _forcedIcon,
+                      bool _dynamic) = 0;
     // Unregisters its events, releases its cells and marks itself hidden.
     virtual void Hide() = 0;
     // Clears the hidden flag; cells appear at the next centring.

@@ -37,7 +37,8 @@ public:
     // Computes the cell path of the mover from its cell through each waypoint to the destination and
     // draws it.
     virtual void UpdatePath(const IMovable& _movable, HexCell* _destination, bool _teleport,
-                            const std::shared_ptr<HexCellObject>& _chased, std::span<HexCell* const> _waypoints) = 0;
+                            const std::shared_ptr<HexCellObject>& _chased,
+                            std::span<HexCell* const> _waypoints) = 0;
     // The end icon: the squadron's own.
     virtual void RefreshUnitIcon(const SquadronDefinition& _definition) = 0;
     // The travel time shown for the mover along the current cell path.

@@ -37,7 +37,9 @@ using Tools::Audio::WwiseEventLinkNames;
 
 namespace {
 
-void Play(WwiseEventLinkNames _link) { Tools::Audio::WwiseEventLinks::TriggerNamedLink(_link); }
+void Play(WwiseEventLinkNames _link) {
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(_link);
+}
 
 void SetActive(const Engine::ObjectHandle<Engine::GameObject>& _object, bool _active) {
     if (Engine::GameObject* object = _object.Get()) object->SetActive(_active);
@@ -65,15 +67,18 @@ void ModalBattlefieldControllerUI::OnDestroy() {
 }
 
 bool ModalBattlefieldControllerUI::IsSquadron(ISelectable* _object) {
-    return dynamic_cast<HcoSquadron*>(_object) != nullptr || dynamic_cast<IHcoSquadronViz*>(_object) != nullptr ||
+    return dynamic_cast<HcoSquadron*>(_object) != nullptr ||
+           dynamic_cast<IHcoSquadronViz*>(_object) != nullptr ||
            dynamic_cast<DeployableSquadron*>(_object) != nullptr;
 }
 
 std::shared_ptr<HcoSquadron> ModalBattlefieldControllerUI::AttachedSquadronUnit() const {
     ISelectable* object = attachedObject.Get();
     if (auto* viz = dynamic_cast<IHcoSquadronViz*>(object)) return viz->Squadron();
-    if (auto* unit = dynamic_cast<HcoSquadron*>(object)) return std::static_pointer_cast<HcoSquadron>(unit->shared_from_this());
-    if (auto* deployable = dynamic_cast<DeployableSquadron*>(object)) return deployable->HasSquadronDeployed() ? deployable->Unit() : nullptr;
+    if (auto* unit = dynamic_cast<HcoSquadron*>(object))
+        return std::static_pointer_cast<HcoSquadron>(unit->shared_from_this());
+    if (auto* deployable = dynamic_cast<DeployableSquadron*>(object))
+        return deployable->HasSquadronDeployed() ? deployable->Unit() : nullptr;
     return nullptr;
 }
 
@@ -87,11 +92,12 @@ bool ModalBattlefieldControllerUI::IsWaypointModeActive() const {
 bool ModalBattlefieldControllerUI::LockByCritic() const {
     if (objectTeam != Team::player) return false;
     const Battlefield* battlefield = Battlefield::Instance();
-    PlayerStatus::IBattleshipStateForFight* battleship = battlefield != nullptr ? battlefield->GetBattleship(objectTeam) : nullptr;
+    PlayerStatus::IBattleshipStateForFight* battleship =
+        battlefield != nullptr ? battlefield->GetBattleship(objectTeam) : nullptr;
     if (battleship == nullptr) return false;
     const bool squadronsRoom = mode == ControlMode::playerUnits || mode == ControlMode::deployment;
-    return battleship->BattleshipState().IsRoomRecoveringFromCritical(squadronsRoom ? PlayerStatus::BattleshipRoom::Squadrons
-                                                                                    : PlayerStatus::BattleshipRoom::Weapons);
+    return battleship->BattleshipState().IsRoomRecoveringFromCritical(
+        squadronsRoom ? PlayerStatus::BattleshipRoom::Squadrons : PlayerStatus::BattleshipRoom::Weapons);
 }
 
 bool ModalBattlefieldControllerUI::IsLockByGuerrilla() const {
@@ -163,22 +169,30 @@ void ModalBattlefieldControllerUI::Show(bool _instant) {
             const Engine::ObjectHandle<Engine::CanvasGroup> groupHandle = containerGroup;
             const Engine::ObjectHandle<Engine::GameObject> bodyHandle = container;
             apparitionSequence = Engine::Tweens::Sequence();
-            apparitionSequence.Append(Engine::Tweens::To([groupHandle] { return groupHandle.Get() ? groupHandle.Get()->alpha : 0.0f; },
-                                                         [groupHandle](float _a) { if (groupHandle.Get()) groupHandle.Get()->alpha = _a; },
-                                                         1.0f, APPARITION_DURATION)
-                                          .SetEase(Engine::Ease::OutCubic));
+            apparitionSequence.Append(
+                Engine::Tweens::To(
+                    [groupHandle] { return groupHandle.Get() ? groupHandle.Get()->alpha : 0.0f; },
+                    [groupHandle](float _a) {
+                        if (groupHandle.Get()) groupHandle.Get()->alpha = _a;
+                    },
+                    1.0f, APPARITION_DURATION)
+                    .SetEase(Engine::Ease::OutCubic));
             apparitionSequence.AppendCallback([this] { TryExecCallback(); });
-            apparitionSequence.Insert(0.0f, Engine::Tweens::To(
-                                                [bodyHandle] { return bodyHandle.Get() ? bodyHandle.Get()->transform().LocalScale().x : 1.0f; },
-                                                [bodyHandle](float _s) {
-                                                    if (bodyHandle.Get()) bodyHandle.Get()->transform().SetLocalScale({_s, _s, _s});
-                                                },
-                                                1.0f, APPARITION_DURATION)
-                                                .SetEase(Engine::Ease::OutCubic));
-            apparitionSequence.Insert(APPARITION_DURATION, Engine::Tweens::To([this] { return modeTitle.Get() ? modeTitle.Get()->color.a : 0.0f; },
-                                                                              [this](float _a) { SetHeaderAlpha(_a); }, 1.0f,
-                                                                              APPARITION_DURATION)
-                                                               .SetEase(Engine::Ease::OutCubic));
+            apparitionSequence.Insert(
+                0.0f, Engine::Tweens::To(
+                          [bodyHandle] {
+                              return bodyHandle.Get() ? bodyHandle.Get()->transform().LocalScale().x : 1.0f;
+                          },
+                          [bodyHandle](float _s) {
+                              if (bodyHandle.Get()) bodyHandle.Get()->transform().SetLocalScale({_s, _s, _s});
+                          },
+                          1.0f, APPARITION_DURATION)
+                          .SetEase(Engine::Ease::OutCubic));
+            apparitionSequence.Insert(
+                APPARITION_DURATION,
+                Engine::Tweens::To([this] { return modeTitle.Get() ? modeTitle.Get()->color.a : 0.0f; },
+                                   [this](float _a) { SetHeaderAlpha(_a); }, 1.0f, APPARITION_DURATION)
+                    .SetEase(Engine::Ease::OutCubic));
             apparitionSequence.AppendCallback([this] { TryShowInfo(); });
             apparitionSequence.SetUpdate(true);
             return;
@@ -204,7 +218,9 @@ void ModalBattlefieldControllerUI::TryShowInfo() {
 void ModalBattlefieldControllerUI::Hide(bool _instant) {
     if (backKeyRegistered) {
         backKeyRegistered = false;
-        Engine::Tweens::DelayedCall(0.0f, [this] { UI::AndroidBackButtonListeners::Unregister(*this); }, true).SetTarget(this);
+        Engine::Tweens::DelayedCall(
+            0.0f, [this] { UI::AndroidBackButtonListeners::Unregister(*this); }, true)
+            .SetTarget(this);
     }
     SetWaypointMode(false, false);
     KillApparition();
@@ -223,15 +239,21 @@ void ModalBattlefieldControllerUI::Hide(bool _instant) {
         const Engine::ObjectHandle<Engine::CanvasGroup> groupHandle = containerGroup;
         const Engine::ObjectHandle<Engine::GameObject> bodyHandle = container;
         apparitionSequence = Engine::Tweens::Sequence();
-        apparitionSequence.Append(Engine::Tweens::To([groupHandle] { return groupHandle.Get() ? groupHandle.Get()->alpha : 0.0f; },
-                                                     [groupHandle](float _a) { if (groupHandle.Get()) groupHandle.Get()->alpha = _a; }, 0.0f,
-                                                     APPARITION_DURATION));
-        apparitionSequence.Insert(0.0f, Engine::Tweens::To(
-                                            [bodyHandle] { return bodyHandle.Get() ? bodyHandle.Get()->transform().LocalScale().x : 1.0f; },
-                                            [bodyHandle](float _s) {
-                                                if (bodyHandle.Get()) bodyHandle.Get()->transform().SetLocalScale({_s, _s, _s});
-                                            },
-                                            1.1f, APPARITION_DURATION));
+        apparitionSequence.Append(
+            Engine::Tweens::To([groupHandle] { return groupHandle.Get() ? groupHandle.Get()->alpha : 0.0f; },
+                               [groupHandle](float _a) {
+                                   if (groupHandle.Get()) groupHandle.Get()->alpha = _a;
+                               },
+                               0.0f, APPARITION_DURATION));
+        apparitionSequence.Insert(
+            0.0f, Engine::Tweens::To(
+                      [bodyHandle] {
+                          return bodyHandle.Get() ? bodyHandle.Get()->transform().LocalScale().x : 1.0f;
+                      },
+                      [bodyHandle](float _s) {
+                          if (bodyHandle.Get()) bodyHandle.Get()->transform().SetLocalScale({_s, _s, _s});
+                      },
+                      1.1f, APPARITION_DURATION));
         apparitionSequence.AppendCallback([bodyHandle] { SetActive(bodyHandle, false); });
         apparitionSequence.SetUpdate(true);
     }
@@ -263,7 +285,8 @@ void ModalBattlefieldControllerUI::RefreshInfo() {
     bool infoSheet = false;
     if (auto* weapon = dynamic_cast<DeployableWeapon*>(object)) {
         mode = ControlMode::weapons;
-        if (weapon->GetDefinition() != nullptr) name = Tools::Internationalization::i18n::t(weapon->GetDefinition()->I18nNameKey());
+        if (weapon->GetDefinition() != nullptr)
+            name = Tools::Internationalization::i18n::t(weapon->GetDefinition()->I18nNameKey());
         boosted = weapon->IsBoosted();
         down = weapon->IsDown();
     } else if (IsSquadron(object)) {
@@ -274,8 +297,9 @@ void ModalBattlefieldControllerUI::RefreshInfo() {
         } else {
             mode = objectTeam == Team::enemy ? ControlMode::enemyUnits : ControlMode::battlefield;
         }
-        const SquadronDefinition* definition =
-            deployable != nullptr ? deployable->GetDefinition() : (unit != nullptr ? unit->SquadronDef() : nullptr);
+        const SquadronDefinition* definition = deployable != nullptr
+                                                   ? deployable->GetDefinition()
+                                                   : (unit != nullptr ? unit->SquadronDef() : nullptr);
         if (definition != nullptr) name = Tools::Internationalization::i18n::t(definition->I18nNameKey());
         if (unit != nullptr) {
             boosted = unit->IsBoosted();
@@ -295,7 +319,8 @@ void ModalBattlefieldControllerUI::RefreshInfo() {
     if (Engine::UIText* title = modeTitle.Get()) {
         title->SetText(Tools::Internationalization::i18n::t("velx.fight.mode." + LowerCase(ToString(mode))));
     }
-    const bool sides = objectTeam == Team::player || objectTeam == Team::enemy || objectTeam == Team::ensuredEnemyToAll;
+    const bool sides =
+        objectTeam == Team::player || objectTeam == Team::enemy || objectTeam == Team::ensuredEnemyToAll;
     if (sides && (infoSheet || mode != before)) FillDeployedObjectList();
     if (Tools::PlatformOverride::IsConsole()) {
         RefreshButtonForConsole();
@@ -317,7 +342,8 @@ void ModalBattlefieldControllerUI::RefreshButtons() {
     const std::shared_ptr<HcoSquadron> unit = AttachedSquadronUnit();
     const bool canMove = movable != nullptr ? movable->CanMove() : unit != nullptr && unit->CanMove(true);
     if (Engine::Toggle* toggle = waypointToggle.Get()) {
-        toggle->gameObject().SetActive(mode == ControlMode::playerUnits && (movable != nullptr || unit != nullptr) && !lock && canMove);
+        toggle->gameObject().SetActive(mode == ControlMode::playerUnits &&
+                                       (movable != nullptr || unit != nullptr) && !lock && canMove);
     }
 }
 
@@ -342,9 +368,11 @@ void ModalBattlefieldControllerUI::RefreshCommands() {
         hint(order, player, lock ? DIMMED_ALPHA : 1.0f);
     }
     hint(PadHint::MoveTarget, player && mode == ControlMode::weapons, 1.0f);
-    hint(PadHint::QuickTarget, player && (mode == ControlMode::playerUnits || mode == ControlMode::weapons), 1.0f);
+    hint(PadHint::QuickTarget, player && (mode == ControlMode::playerUnits || mode == ControlMode::weapons),
+         1.0f);
     hint(PadHint::SelectObject, !player, 1.0f);
-    for (PadHint never : {PadHint::ToggleWaypoint, PadHint::UnitNavigation, PadHint::WeaponNavigation, PadHint::ExploreCell}) {
+    for (PadHint never : {PadHint::ToggleWaypoint, PadHint::UnitNavigation, PadHint::WeaponNavigation,
+                          PadHint::ExploreCell}) {
         hint(never, false, 1.0f);
     }
     if (Raycaster* picker = Raycaster::Instance()) picker->RefreshPadCommands();
@@ -409,8 +437,10 @@ bool ModalBattlefieldControllerUI::CanUndeploy() const {
     if (mode != ControlMode::playerUnits) return false;
     const std::shared_ptr<HcoSquadron> unit = AttachedSquadronUnit();
     const Battlefield* battlefield = Battlefield::Instance();
-    PlayerStatus::IBattleshipStateForFight* battleship = battlefield != nullptr ? battlefield->GetBattleship(Team::player) : nullptr;
-    const auto* squadrons = battleship != nullptr ? battleship->BattleshipState().DeployableSquadrons() : nullptr;
+    PlayerStatus::IBattleshipStateForFight* battleship =
+        battlefield != nullptr ? battlefield->GetBattleship(Team::player) : nullptr;
+    const auto* squadrons =
+        battleship != nullptr ? battleship->BattleshipState().DeployableSquadrons() : nullptr;
     if (unit == nullptr || squadrons == nullptr) return false;
     return std::any_of(squadrons->begin(), squadrons->end(), [&unit](const auto& _deployable) {
         const auto* squadron = dynamic_cast<const DeployableSquadron*>(_deployable.get());
@@ -429,8 +459,10 @@ void ModalBattlefieldControllerUI::OnUndeployedClicked() {
         dock = deployable->LinkedDockHandle();
     } else if (const std::shared_ptr<HcoSquadron> unit = AttachedSquadronUnit()) {
         const Battlefield* battlefield = Battlefield::Instance();
-        PlayerStatus::IBattleshipStateForFight* battleship = battlefield != nullptr ? battlefield->GetBattleship(Team::player) : nullptr;
-        if (const auto* squadrons = battleship != nullptr ? battleship->BattleshipState().DeployableSquadrons() : nullptr) {
+        PlayerStatus::IBattleshipStateForFight* battleship =
+            battlefield != nullptr ? battlefield->GetBattleship(Team::player) : nullptr;
+        if (const auto* squadrons =
+                battleship != nullptr ? battleship->BattleshipState().DeployableSquadrons() : nullptr) {
             for (const auto& candidate : *squadrons) {
                 auto* squadron = dynamic_cast<DeployableSquadron*>(candidate.get());
                 if (squadron != nullptr && squadron->Unit() == unit) dock = squadron->LinkedDockHandle();
@@ -461,26 +493,30 @@ void ModalBattlefieldControllerUI::SetWaypointMode(bool _active, bool _cancelPat
     }
     if (!toggleSubscribed) {
         toggleSubscribed = true;
-        toggleChanged = toggle->onValueChanged.Subscribe([this](bool _value) { OnWaypointValueChange(_value); });
+        toggleChanged =
+            toggle->onValueChanged.Subscribe([this](bool _value) { OnWaypointValueChange(_value); });
     }
     toggle->SetIsOn(_active, true);
     cancelWaypointPath = true;
 }
 
 void ModalBattlefieldControllerUI::OnWaypointValueChange(bool _active) {
-    const std::string_view key = _active ? "velx.fight.unit.waypoint.activated" : "velx.fight.unit.waypoint.deactivated";
+    const std::string_view key =
+        _active ? "velx.fight.unit.waypoint.activated" : "velx.fight.unit.waypoint.deactivated";
     PlayerController* controller = PlayerController::Instance();
     if (cancelWaypointPath) {
         if (const std::shared_ptr<HcoSquadron> unit = AttachedSquadronUnit()) {
             unit->StopMovement(true, true, false);
-            if (auto* viz = dynamic_cast<IHcoSquadronViz*>(attachedObject.Get()); viz != nullptr && viz->HexPathUI() != nullptr) {
+            if (auto* viz = dynamic_cast<IHcoSquadronViz*>(attachedObject.Get());
+                viz != nullptr && viz->HexPathUI() != nullptr) {
                 if (std::vector<HexCell*>* waypoints = viz->HexPathUI()->ControlPoints()) waypoints->clear();
             }
         }
         if (controller != nullptr) controller->CleanPath();
     }
     if (controller != nullptr) controller->SetForceWaypointMode(_active);
-    if (Engine::UIText* caption = waypointToggleMessage.Get()) caption->SetText(Tools::Internationalization::i18n::t(key));
+    if (Engine::UIText* caption = waypointToggleMessage.Get())
+        caption->SetText(Tools::Internationalization::i18n::t(key));
     cancelWaypointPath = true;
 }
 
@@ -488,7 +524,8 @@ void ModalBattlefieldControllerUI::OnToggleWaypointFromInput() {
     if (Engine::Toggle* toggle = waypointToggle.Get()) {
         if (!toggleSubscribed) {
             toggleSubscribed = true;
-            toggleChanged = toggle->onValueChanged.Subscribe([this](bool _value) { OnWaypointValueChange(_value); });
+            toggleChanged =
+                toggle->onValueChanged.Subscribe([this](bool _value) { OnWaypointValueChange(_value); });
         }
         toggle->SetIsOn(!toggle->IsOn(), true);
     }

@@ -41,8 +41,18 @@ public:
     // The deployable kinds the panel cycles.
     enum class ObjectType { squadron = 0, weapon = 1, officer = 2, none = 3 };
     enum class PadHint {
-        SelectObject, SelectDestination, SelectTarget, CancelAction, Undeploy, ToggleWaypoint, UnitNavigation,
-        WeaponNavigation, MoveTarget, ExploreCell, QuickTarget, Count
+        SelectObject,
+        SelectDestination,
+        SelectTarget,
+        CancelAction,
+        Undeploy,
+        ToggleWaypoint,
+        UnitNavigation,
+        WeaponNavigation,
+        MoveTarget,
+        ExploreCell,
+        QuickTarget,
+        Count
     };
     static constexpr float APPARITION_DURATION = 0.25f;
     static constexpr float DIMMED_ALPHA = 0.25f;
@@ -97,7 +107,8 @@ public:
     void TryShowInfo();
 
     // Object and target cycling.
-    static void FillDeployedObjectList(std::vector<SelectableRef>& _list, ObjectType _type, PlayerStatus::Team _team);
+    static void FillDeployedObjectList(std::vector<SelectableRef>& _list, ObjectType _type,
+                                       PlayerStatus::Team _team);
     void FillDeployedObjectList() { FillDeployedObjectList(deployedObjects, objectType, objectTeam); }
     void OnNextObjectClicked() { StepObject(1); }
     void OnPreviousObjectClicked() { StepObject(-1); }

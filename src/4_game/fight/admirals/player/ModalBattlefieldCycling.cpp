@@ -40,7 +40,8 @@ const void* Identity(ISelectable* _object) {
 template <typename T>
 void ForEachUnit(Team _team, T&& _action) {
     const Battlefield* battlefield = Battlefield::Instance();
-    const Battlefield::List* list = battlefield != nullptr ? battlefield->GetList<HcoSquadron>(_team) : nullptr;
+    const Battlefield::List* list =
+        battlefield != nullptr ? battlefield->GetList<HcoSquadron>(_team) : nullptr;
     if (list == nullptr) return;
     for (const Battlefield::Entry& entry : *list) {
         if (auto unit = std::dynamic_pointer_cast<HcoSquadron>(entry)) _action(*unit);
@@ -48,18 +49,23 @@ void ForEachUnit(Team _team, T&& _action) {
 }
 
 void AddUniqueCell(std::vector<HexCell*>& _list, HexCell* _cell) {
-    if (_cell != nullptr && std::find(_list.begin(), _list.end(), _cell) == _list.end()) _list.push_back(_cell);
+    if (_cell != nullptr && std::find(_list.begin(), _list.end(), _cell) == _list.end())
+        _list.push_back(_cell);
 }
 
 }  // namespace
 
-void ModalBattlefieldControllerUI::FillDeployedObjectList(std::vector<SelectableRef>& _list, ObjectType _type, Team _team) {
+void ModalBattlefieldControllerUI::FillDeployedObjectList(std::vector<SelectableRef>& _list, ObjectType _type,
+                                                          Team _team) {
     _list.clear();
     const Battlefield* battlefield = Battlefield::Instance();
-    PlayerStatus::IBattleshipStateForFight* battleship = battlefield != nullptr ? battlefield->GetBattleship(_team) : nullptr;
-    const PlayerStatus::BattleshipState* state = battleship != nullptr ? &battleship->BattleshipState() : nullptr;
+    PlayerStatus::IBattleshipStateForFight* battleship =
+        battlefield != nullptr ? battlefield->GetBattleship(_team) : nullptr;
+    const PlayerStatus::BattleshipState* state =
+        battleship != nullptr ? &battleship->BattleshipState() : nullptr;
     const auto contains = [&_list](ISelectable* _object) {
-        return std::any_of(_list.begin(), _list.end(), [_object](const SelectableRef& _ref) { return _ref.Get() == _object; });
+        return std::any_of(_list.begin(), _list.end(),
+                           [_object](const SelectableRef& _ref) { return _ref.Get() == _object; });
     };
     const auto add = [&](ISelectable* _object) {
         if (_object != nullptr && !contains(_object)) _list.emplace_back(_object);
@@ -80,7 +86,8 @@ void ModalBattlefieldControllerUI::FillDeployedObjectList(std::vector<Selectable
         }
         ForEachUnit(_team, [&](HcoSquadron& _unit) { add(&_unit); });
         if (state == nullptr) {
-            Engine::PlatformLog::Assert("ModalBattlefieldControllerUI.FillDeployedObjectList: bs must not be null");
+            Engine::PlatformLog::Assert(
+                "ModalBattlefieldControllerUI.FillDeployedObjectList: bs must not be null");
             return;
         }
         const auto& docks = state->SquadronDocks();
@@ -92,22 +99,27 @@ void ModalBattlefieldControllerUI::FillDeployedObjectList(std::vector<Selectable
             } else if (auto* unit = dynamic_cast<HcoSquadron*>(object)) {
                 for (const auto& candidate : *state->DeployableSquadrons()) {
                     auto* owner = dynamic_cast<DeployableSquadron*>(candidate.get());
-                    if (owner != nullptr && owner->Unit().get() == unit) dock = owner->LinkedDockHandle().get();
+                    if (owner != nullptr && owner->Unit().get() == unit)
+                        dock = owner->LinkedDockHandle().get();
                 }
             } else {
-                Engine::PlatformLog::Assert("ModalBattlefieldControllerUI.FillDeployedObjectList: _a must be an ISquadron");
+                Engine::PlatformLog::Assert(
+                    "ModalBattlefieldControllerUI.FillDeployedObjectList: _a must be an ISquadron");
             }
             for (std::size_t i = 0; i < docks.size(); ++i) {
                 if (dock != nullptr && docks[i].get() == dock) return static_cast<int>(i);
             }
             return static_cast<int>(docks.size());
         };
-        std::stable_sort(_list.begin(), _list.end(), [&key](const SelectableRef& _a, const SelectableRef& _b) { return key(_a) < key(_b); });
+        std::stable_sort(
+            _list.begin(), _list.end(),
+            [&key](const SelectableRef& _a, const SelectableRef& _b) { return key(_a) < key(_b); });
         return;
     }
     if (_type != ObjectType::weapon) return;
     if (state == nullptr || state->DeployableWeapons() == nullptr) {
-        Engine::PlatformLog::Assert("ModalBattlefieldControllerUI.FillDeployedObjectList: bs and bs.WeaponDocks must not be null");
+        Engine::PlatformLog::Assert(
+            "ModalBattlefieldControllerUI.FillDeployedObjectList: bs and bs.WeaponDocks must not be null");
         return;
     }
     for (const auto& candidate : *state->DeployableWeapons()) {
@@ -117,14 +129,17 @@ void ModalBattlefieldControllerUI::FillDeployedObjectList(std::vector<Selectable
     const auto& docks = state->WeaponDocks();
     const auto key = [&docks](const SelectableRef& _ref) {
         auto* weapon = dynamic_cast<DeployableWeapon*>(_ref.Get());
-        if (weapon == nullptr) Engine::PlatformLog::Assert("ModalBattlefieldControllerUI.FillDeployedObjectList: _a must be a DeployableWeapon");
+        if (weapon == nullptr)
+            Engine::PlatformLog::Assert(
+                "ModalBattlefieldControllerUI.FillDeployedObjectList: _a must be a DeployableWeapon");
         const Dock* dock = weapon != nullptr ? weapon->LinkedDockHandle().get() : nullptr;
         for (std::size_t i = 0; i < docks.size(); ++i) {
             if (dock != nullptr && docks[i].get() == dock) return static_cast<int>(i);
         }
         return static_cast<int>(docks.size());
     };
-    std::stable_sort(_list.begin(), _list.end(), [&key](const SelectableRef& _a, const SelectableRef& _b) { return key(_a) < key(_b); });
+    std::stable_sort(_list.begin(), _list.end(),
+                     [&key](const SelectableRef& _a, const SelectableRef& _b) { return key(_a) < key(_b); });
 }
 
 void ModalBattlefieldControllerUI::StepObject(int _direction) {
@@ -144,7 +159,8 @@ void ModalBattlefieldControllerUI::StepObject(int _direction) {
         return;
     }
     FillDeployedObjectList(tmpDeployedObjects, ObjectType::squadron, Team::player);
-    if (tmpDeployedObjects.empty()) FillDeployedObjectList(tmpDeployedObjects, ObjectType::squadron, Team::enemy);
+    if (tmpDeployedObjects.empty())
+        FillDeployedObjectList(tmpDeployedObjects, ObjectType::squadron, Team::enemy);
     if (tmpDeployedObjects.empty()) return;
     SelectObject((_direction > 0 ? tmpDeployedObjects.front() : tmpDeployedObjects.back()).Get());
 }
@@ -154,12 +170,15 @@ void ModalBattlefieldControllerUI::SelectObject(ISelectable* _object) {
     ISelectable* selection = _object;
     if (auto* unit = dynamic_cast<HcoSquadron*>(_object)) {
         IHexGridInputUI* grid = IHexGridInputUI::Instance();
-        if (grid != nullptr && unit->MainCell() != nullptr) grid->SelectCell(grid->GetCellUIFromCell(unit->MainCell()));
+        if (grid != nullptr && unit->MainCell() != nullptr)
+            grid->SelectCell(grid->GetCellUIFromCell(unit->MainCell()));
         IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
-        if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(unit) : nullptr) selection = viz;
+        if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(unit) : nullptr)
+            selection = viz;
     }
     const bool cancel = dynamic_cast<DeployableWeapon*>(attachedObject.Get()) == nullptr;
-    if (PlayerController* controller = PlayerController::Instance()) controller->SelectSelectable(selection, cancel);
+    if (PlayerController* controller = PlayerController::Instance())
+        controller->SelectSelectable(selection, cancel);
 }
 
 void ModalBattlefieldControllerUI::OnChangeTeamFromInput() {
@@ -174,19 +193,23 @@ void ModalBattlefieldControllerUI::AddSquadronCells(Team _team, std::vector<HexC
 
 void ModalBattlefieldControllerUI::AddBattleshipCells(Team _team, std::vector<HexCell*>& _list) {
     const Battlefield* battlefield = Battlefield::Instance();
-    const Battlefield::List* list = battlefield != nullptr ? battlefield->GetList<HcoBattleshipPart>(_team) : nullptr;
+    const Battlefield::List* list =
+        battlefield != nullptr ? battlefield->GetList<HcoBattleshipPart>(_team) : nullptr;
     if (list == nullptr) return;
     for (const Battlefield::Entry& entry : *list) {
-        if (auto part = std::dynamic_pointer_cast<HcoBattleshipPart>(entry)) AddUniqueCell(_list, part->MainCell());
+        if (auto part = std::dynamic_pointer_cast<HcoBattleshipPart>(entry))
+            AddUniqueCell(_list, part->MainCell());
     }
 }
 
 void ModalBattlefieldControllerUI::AddTurretsCells(std::vector<HexCell*>& _list, Team _team) {
-    if (!TeamExtensions::IsAllyOf(Team::all, _team) || TeamExtensions::IsAllyOf(Team::all, TeamExtensions::GetOppositeTeam(_team))) {
+    if (!TeamExtensions::IsAllyOf(Team::all, _team) ||
+        TeamExtensions::IsAllyOf(Team::all, TeamExtensions::GetOppositeTeam(_team))) {
         return;
     }
     ForEachUnit(Team::all, [&_list](HcoSquadron& _unit) {
-        if (dynamic_cast<HcoTurret*>(&_unit) != nullptr && !_unit.IsCapturable()) AddUniqueCell(_list, _unit.MainCell());
+        if (dynamic_cast<HcoTurret*>(&_unit) != nullptr && !_unit.IsCapturable())
+            AddUniqueCell(_list, _unit.MainCell());
     });
 }
 
@@ -195,7 +218,8 @@ void ModalBattlefieldControllerUI::FillWithValidTargets(std::vector<HexCell*>& _
     if (objectTeam != Team::player) return;
     if (auto* weapon = dynamic_cast<DeployableWeapon*>(attachedObject.Get())) {
         const ProjectileData& projectile = weapon->GetWeapon().Data();
-        const bool support = projectile.damages <= 0.0f && !ProjectileDataExtensions::HasNegativeModifiers(projectile) &&
+        const bool support = projectile.damages <= 0.0f &&
+                             !ProjectileDataExtensions::HasNegativeModifiers(projectile) &&
                              !projectile.HasSpawnedHco();
         if (support) {
             AddSquadronCells(Team::player, _list);
@@ -222,7 +246,8 @@ void ModalBattlefieldControllerUI::StepTarget(bool _next) {
     if (grid == nullptr) return;
     IHexCellUI* selected = grid->SelectedCell();
     const auto indexOf = [this](IHexCellUI* _cell) {
-        const auto found = std::find(tmpTargets.begin(), tmpTargets.end(), _cell != nullptr ? _cell->Cell() : nullptr);
+        const auto found =
+            std::find(tmpTargets.begin(), tmpTargets.end(), _cell != nullptr ? _cell->Cell() : nullptr);
         return found == tmpTargets.end() ? -1 : static_cast<int>(found - tmpTargets.begin());
     };
     const int count = static_cast<int>(tmpTargets.size());

@@ -14,7 +14,8 @@ namespace Velmora::Fight {
 
 namespace {
 
-Engine::TweenHandle Fade(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _to, float _duration) {
+Engine::TweenHandle Fade(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _to,
+                         float _duration) {
     return Engine::Tweens::To([_group] { return _group.Get() != nullptr ? _group.Get()->alpha : 0.0f; },
                               [_group](float _alpha) {
                                   if (Engine::CanvasGroup* group = _group.Get()) group->alpha = _alpha;
@@ -28,12 +29,14 @@ void SetAlpha(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _al
 
 float ShowingInfo() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->TimingsConfiguration().ShowingInfo() : TimingsConfiguration().ShowingInfo();
+    return configuration != nullptr ? configuration->TimingsConfiguration().ShowingInfo()
+                                    : TimingsConfiguration().ShowingInfo();
 }
 
 float HidingInfo() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->TimingsConfiguration().HidingInfo() : TimingsConfiguration().HidingInfo();
+    return configuration != nullptr ? configuration->TimingsConfiguration().HidingInfo()
+                                    : TimingsConfiguration().HidingInfo();
 }
 
 }  // namespace
@@ -71,7 +74,8 @@ void PauseHint::RefreshState() {
 
 void PauseHint::ShowHint() {
     for (const auto& group : {mainHint, splashPauseIcon, splashOtherInfo, backGround}) SetAlpha(group, 0.0f);
-    if (Engine::GameObject* splash = splashHintTransform.Get()) splash->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (Engine::GameObject* splash = splashHintTransform.Get())
+        splash->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     StopSequence();
     const float showing = ShowingInfo();
     const float hiding = HidingInfo();
@@ -83,14 +87,18 @@ void PauseHint::ShowHint() {
         currentSequence.Insert(delaySplashPauseIcon, Fade(splashPauseIcon, 1.0f, showing));
         currentSequence.Insert(delaySplashAllInfo, Fade(splashOtherInfo, 1.0f, showing));
         const Engine::ObjectHandle<Engine::GameObject> splash = splashHintTransform;
-        currentSequence.Insert(delaySplashDisapear,
-                               Engine::Tweens::To([splash] { return splash.Get() != nullptr ? splash.Get()->transform().LocalScale().x : 1.0f; },
-                                                  [splash](float _scale) {
-                                                      if (Engine::GameObject* object = splash.Get()) {
-                                                          object->transform().SetLocalScale({_scale, _scale, _scale});
-                                                      }
-                                                  },
-                                                  scaleSplashDisapear, hiding));
+        currentSequence.Insert(
+            delaySplashDisapear,
+            Engine::Tweens::To(
+                [splash] {
+                    return splash.Get() != nullptr ? splash.Get()->transform().LocalScale().x : 1.0f;
+                },
+                [splash](float _scale) {
+                    if (Engine::GameObject* object = splash.Get()) {
+                        object->transform().SetLocalScale({_scale, _scale, _scale});
+                    }
+                },
+                scaleSplashDisapear, hiding));
         currentSequence.Insert(delaySplashDisapear, Fade(splashPauseIcon, 0.0f, hiding));
         currentSequence.Insert(delaySplashDisapear, Fade(splashOtherInfo, 0.0f, hiding));
     }
@@ -102,7 +110,8 @@ void PauseHint::HideHint() {
     StopSequence();
     const float showing = ShowingInfo();
     currentSequence = Engine::Tweens::Sequence();
-    for (const auto& group : {mainHint, splashPauseIcon, splashOtherInfo, backGround}) currentSequence.Insert(0.0f, Fade(group, 0.0f, showing));
+    for (const auto& group : {mainHint, splashPauseIcon, splashOtherInfo, backGround})
+        currentSequence.Insert(0.0f, Fade(group, 0.0f, showing));
     currentSequence.SetUpdate(true);
 }
 

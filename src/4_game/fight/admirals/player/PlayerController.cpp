@@ -46,7 +46,9 @@ PlayerController*& RegisteredController() {
     return instance;
 }
 
-void Play(WwiseEventLinkNames _link) { Tools::Audio::WwiseEventLinks::TriggerNamedLink(_link); }
+void Play(WwiseEventLinkNames _link) {
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(_link);
+}
 
 }  // namespace
 
@@ -61,13 +63,18 @@ PlayerController::~PlayerController() {
 }
 
 PlayerController* PlayerController::Instance() {
-    if (RegisteredController() == nullptr) RegisteredController() = Engine::SceneManager::FindFirstActive<PlayerController>();
+    if (RegisteredController() == nullptr)
+        RegisteredController() = Engine::SceneManager::FindFirstActive<PlayerController>();
     return RegisteredController();
 }
 
-void PlayerController::ResetStatics() { RegisteredController() = nullptr; }
+void PlayerController::ResetStatics() {
+    RegisteredController() = nullptr;
+}
 
-bool PlayerController::IsStandalone() { return Tools::PlatformOverride::IsStandalone(); }
+bool PlayerController::IsStandalone() {
+    return Tools::PlatformOverride::IsStandalone();
+}
 
 bool PlayerController::FightInProgress() const {
     const Battlefield* battlefield = Battlefield::Instance();
@@ -100,9 +107,12 @@ void PlayerController::DeclareFsmListenerMethods(MethodList& _methods) {
                  {{"SquadronDestinationSelecting", exited}});
     _methods.Add("OnSquadronDestinationAcknowledged", &C::OnSquadronDestinationAcknowledged,
                  {{"SquadronDestinationAcknowledged", entered}});
-    _methods.Add("WeaponTargetSelectingEntered", &C::WeaponTargetSelectingEntered, {{"WeaponTargetSelecting", entered}});
-    _methods.Add("WeaponTargetSelectingExited", &C::WeaponTargetSelectingExited, {{"WeaponTargetSelecting", exited}});
-    _methods.Add("WeaponTargetAcknowledged", &C::WeaponTargetAcknowledged, {{"WeaponTargetAcknowledged", entered}});
+    _methods.Add("WeaponTargetSelectingEntered", &C::WeaponTargetSelectingEntered,
+                 {{"WeaponTargetSelecting", entered}});
+    _methods.Add("WeaponTargetSelectingExited", &C::WeaponTargetSelectingExited,
+                 {{"WeaponTargetSelecting", exited}});
+    _methods.Add("WeaponTargetAcknowledged", &C::WeaponTargetAcknowledged,
+                 {{"WeaponTargetAcknowledged", entered}});
     _methods.Add("WeaponTargetAcknowledgedUpdated", &C::WeaponTargetAcknowledgedUpdated,
                  {{"WeaponTargetAcknowledged", update}});
 }
@@ -110,7 +120,8 @@ void PlayerController::DeclareFsmListenerMethods(MethodList& _methods) {
 void PlayerController::Awake() {
     RegisteredController() = this;
     FsmListenerBehaviour::Awake();
-    if (!hasCandidatePanels) Engine::PlatformLog::Write(Engine::LogType::Warning, "deployableCandidatesPanel not found");
+    if (!hasCandidatePanels)
+        Engine::PlatformLog::Write(Engine::LogType::Warning, "deployableCandidatesPanel not found");
     selectedSelectable = SelectableRef();
     selectedMovable.reset();
 }
@@ -136,23 +147,29 @@ void PlayerController::SetDeployableCandidatesPanels(std::vector<IDeployableCand
 
 void PlayerController::Init() {
     AbstractAdmiralController::Init();
-    if (const std::shared_ptr<PlayerStatus::BattleshipState> ownState = BattleshipState()) ownState->InitialDeployments(true);
+    if (const std::shared_ptr<PlayerStatus::BattleshipState> ownState = BattleshipState())
+        ownState->InitialDeployments(true);
 }
 
 // --- Fight set-up and reset
 
-void PlayerController::InitPlayerControllerForFight(IHexGabaritUI* _weaponGabarit, IHexGabaritUI* _weaponDestinationGabarit,
-                                                    IHexPathUI* _hexPathUI, IHexGabaritUI* _deployTeleportGabarit) {
+void PlayerController::InitPlayerControllerForFight(IHexGabaritUI* _weaponGabarit,
+                                                    IHexGabaritUI* _weaponDestinationGabarit,
+                                                    IHexPathUI* _hexPathUI,
+                                                    IHexGabaritUI* _deployTeleportGabarit) {
     battleshipWeaponGabarit = _weaponGabarit;
     battleshipDesinationWeaponGabarit = _weaponDestinationGabarit;
     hexPathUI = _hexPathUI;
     deployTeleportGabaritUI = _deployTeleportGabarit;
     if (IBattlefieldInputUI* view = IBattlefieldInputUI::Instance()) {
-        pauseStatusSubscription = view->OnPauseStatusChanged().Subscribe([this](bool _paused) { OnPauseStatusChangedCb(_paused); });
+        pauseStatusSubscription =
+            view->OnPauseStatusChanged().Subscribe([this](bool _paused) { OnPauseStatusChangedCb(_paused); });
     }
     if (Raycaster* picker = Picker()) {
         doubleClickSubscription = picker->OnDoubleClicked.Subscribe(
-            [this](IHexCellUI* _cell, const Raycaster::SquadronVizList& _visuals) { OnDoubleClickedCb(_cell, _visuals); });
+            [this](IHexCellUI* _cell, const Raycaster::SquadronVizList& _visuals) {
+                OnDoubleClickedCb(_cell, _visuals);
+            });
     }
     SendFsmEvent(PlayerControllerEvent::fightStarted);
 }
@@ -161,9 +178,11 @@ void PlayerController::FightRelatedReset() {
     if (Battlefield::HasInstance()) {
         if (PlayerStatus::IBattleshipStateForFight* battleship = BattleshipStateForFight()) {
             for (const auto& dock : battleship->BattleshipState().WeaponDocks()) {
-                auto* weapon = dock != nullptr ? dynamic_cast<DeployableWeapon*>(dock->CurrentDeployable()) : nullptr;
+                auto* weapon =
+                    dock != nullptr ? dynamic_cast<DeployableWeapon*>(dock->CurrentDeployable()) : nullptr;
                 if (weapon == nullptr) continue;
-                std::erase_if(weaponHoverSubscriptions, [weapon](const auto& _entry) { return _entry.first == weapon; });
+                std::erase_if(weaponHoverSubscriptions,
+                              [weapon](const auto& _entry) { return _entry.first == weapon; });
                 weapon->CancelFiring();
             }
         }
@@ -222,7 +241,8 @@ void PlayerController::SelectSelectable(ISelectable* _selectable, bool _cancelPr
 
 void PlayerController::ShowCannotMoveIfNeeded() {
     const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron();
-    if (unit == nullptr || unit->CanMove(true) || unit->Team() != Team::player || unit->IsCapturable()) return;
+    if (unit == nullptr || unit->CanMove(true) || unit->Team() != Team::player || unit->IsCapturable())
+        return;
     if (Battlefield* battlefield = Battlefield::Instance()) {
         battlefield->RequireDisapearingText(unit->Position(), CANNOT_MOVE_KEY, FeedbackColorType::Negative);
     }
@@ -231,7 +251,8 @@ void PlayerController::ShowCannotMoveIfNeeded() {
 void PlayerController::SelectMovable() {
     SendFsmEvent(PlayerControllerEvent::squadronSelected);
     const bool canMove = selectedMovable != nullptr && selectedMovable->CanMove();
-    SendFsmEvent(canMove ? PlayerControllerEvent::userCanMoveSquadron : PlayerControllerEvent::userCannotMoveSquadron);
+    SendFsmEvent(canMove ? PlayerControllerEvent::userCanMoveSquadron
+                         : PlayerControllerEvent::userCannotMoveSquadron);
     if (Tools::PlatformOverride::IsConsole() && selectedMovable != nullptr) {
         auto* deployable = dynamic_cast<DeployableSquadron*>(selectedSelectable.Get());
         const bool docked = deployable != nullptr && deployable->GetDockState() != DockState::deployed;
@@ -239,7 +260,8 @@ void PlayerController::SelectMovable() {
         if (!docked && battlefield != nullptr) {
             const Engine::Vector3 position = selectedMovable->MovablePosition();
             HexCell* cell = battlefield->Grid().GetCellAt(Engine::Vector2{position.x, position.y});
-            if (IHexCellUI* cellUI = CellUIOf(cell); cellUI != nullptr && Picker() != nullptr) Picker()->SimulateHoverOn(cellUI);
+            if (IHexCellUI* cellUI = CellUIOf(cell); cellUI != nullptr && Picker() != nullptr)
+                Picker()->SimulateHoverOn(cellUI);
         }
     }
     SquadronPathRefresh(nullptr);
@@ -249,7 +271,8 @@ void PlayerController::SelectWeapon(DeployableWeapon& _weapon, bool _cancel) {
     if (_cancel) CancelPendingWeaponActionIfPossible(&_weapon);
     SendFsmEvent(PlayerControllerEvent::weaponSelected);
     if (const std::shared_ptr<Dock> dock = _weapon.LinkedDockHandle()) {
-        selectedDockSubscription = dock->OnStateChanged().Subscribe([this](auto&&...) { SelectSelectable(nullptr, true); });
+        selectedDockSubscription =
+            dock->OnStateChanged().Subscribe([this](auto&&...) { SelectSelectable(nullptr, true); });
     }
 }
 
@@ -269,7 +292,8 @@ std::shared_ptr<HcoSquadron> PlayerController::GetSelectedHcoSquadron(ISelectabl
     }
     if (auto* viz = dynamic_cast<IHcoSquadronViz*>(selection)) return viz->Squadron();
     if (auto* unit = dynamic_cast<HcoSquadron*>(selection)) {
-        return std::static_pointer_cast<HcoSquadron>(std::static_pointer_cast<HexCellObject>(unit->shared_from_this()));
+        return std::static_pointer_cast<HcoSquadron>(
+            std::static_pointer_cast<HexCellObject>(unit->shared_from_this()));
     }
     return nullptr;
 }
@@ -279,7 +303,8 @@ IHcoSquadronViz* PlayerController::GetSelectedHcoSquadronViz(ISelectable* _selec
     if (auto* viz = dynamic_cast<IHcoSquadronViz*>(selection)) return viz;
     IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
     if (view == nullptr) return nullptr;
-    if (dynamic_cast<DeployableSquadron*>(selection) != nullptr || dynamic_cast<HcoSquadron*>(selection) != nullptr) {
+    if (dynamic_cast<DeployableSquadron*>(selection) != nullptr ||
+        dynamic_cast<HcoSquadron*>(selection) != nullptr) {
         const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron(selection);
         return unit != nullptr ? view->GetSquadronVizFromSquadron(unit.get()) : nullptr;
     }
@@ -289,7 +314,8 @@ IHcoSquadronViz* PlayerController::GetSelectedHcoSquadronViz(ISelectable* _selec
 std::shared_ptr<HexCellObject> PlayerController::GetSelectedHco(ISelectable* _selectable) const {
     ISelectable* selection = _selectable != nullptr ? _selectable : selectedSelectable.Get();
     if (const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron(selection)) return unit;
-    if (dynamic_cast<DeployableSquadron*>(selection) != nullptr || dynamic_cast<IHcoSquadronViz*>(selection) != nullptr) {
+    if (dynamic_cast<DeployableSquadron*>(selection) != nullptr ||
+        dynamic_cast<IHcoSquadronViz*>(selection) != nullptr) {
         return nullptr;
     }
     if (auto* unit = dynamic_cast<HexCellObject*>(selection)) return unit->shared_from_this();
@@ -299,8 +325,10 @@ std::shared_ptr<HexCellObject> PlayerController::GetSelectedHco(ISelectable* _se
 IDockUI* PlayerController::GetSelectedDockUI() const {
     if (playerBattleshipStateUi == nullptr) return nullptr;
     for (IDockUI* dockUI : playerBattleshipStateUi->SquadronDockUIs()) {
-        const std::shared_ptr<AbstractDeployable> deployable = dockUI != nullptr ? dockUI->Deployable() : nullptr;
-        if (auto* selectable = dynamic_cast<ISelectable*>(deployable.get()); selectable != nullptr && selectable->Selected()) {
+        const std::shared_ptr<AbstractDeployable> deployable =
+            dockUI != nullptr ? dockUI->Deployable() : nullptr;
+        if (auto* selectable = dynamic_cast<ISelectable*>(deployable.get());
+            selectable != nullptr && selectable->Selected()) {
             return dockUI;
         }
     }
@@ -317,10 +345,14 @@ void PlayerController::ActivateDockAction(IDockUI& _dockUI, bool _cancelPrevious
     }
     auto* target = dynamic_cast<ISelectable*>(deployable.get());
     if (target == nullptr) return;
-    if (auto* squadron = dynamic_cast<DeployableSquadron*>(deployable.get()); squadron != nullptr && squadron->HasSquadronDeployed()) {
-        if (auto* taken = squadron->Unit() != nullptr ? dynamic_cast<HcoSquadron*>(squadron->Unit()->ParasitedHco()) : nullptr) {
+    if (auto* squadron = dynamic_cast<DeployableSquadron*>(deployable.get());
+        squadron != nullptr && squadron->HasSquadronDeployed()) {
+        if (auto* taken = squadron->Unit() != nullptr
+                              ? dynamic_cast<HcoSquadron*>(squadron->Unit()->ParasitedHco())
+                              : nullptr) {
             IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
-            if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(taken) : nullptr) target = viz;
+            if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(taken) : nullptr)
+                target = viz;
         }
     }
     SelectSelectable(target, _cancelPreviousAction);
@@ -328,7 +360,8 @@ void PlayerController::ActivateDockAction(IDockUI& _dockUI, bool _cancelPrevious
 
 void PlayerController::UndeployFromDock(const std::shared_ptr<Dock>& _dock) {
     if (_dock == nullptr) return;
-    if (auto* weapon = dynamic_cast<DeployableWeapon*>(_dock->CurrentDeployable())) CancelPendingWeaponActionIfPossible(weapon);
+    if (auto* weapon = dynamic_cast<DeployableWeapon*>(_dock->CurrentDeployable()))
+        CancelPendingWeaponActionIfPossible(weapon);
     SelectSelectable(nullptr, true);
     if (!_dock->CanUnDeploy()) return;
     const bool wasDeploying = _dock->GetState() == DockState::deploying;
@@ -336,21 +369,26 @@ void PlayerController::UndeployFromDock(const std::shared_ptr<Dock>& _dock) {
     _dock->StartUndeploying();
     const Battlefield* battlefield = Battlefield::Instance();
     const bool firstPause = battlefield != nullptr && battlefield->IsDuringFirstPause();
-    const bool earlyInPause = GameState::IsInFight() && Battlefield::IsPaused() && wasDeploying && timer < 0.1f;
-    if (firstPause || earlyInPause || _dock->GetDeployableType() == DeployableType::officer) _dock->FinalizeUndeploying();
+    const bool earlyInPause =
+        GameState::IsInFight() && Battlefield::IsPaused() && wasDeploying && timer < 0.1f;
+    if (firstPause || earlyInPause || _dock->GetDeployableType() == DeployableType::officer)
+        _dock->FinalizeUndeploying();
 }
 
-void PlayerController::DeployOnDock(const std::shared_ptr<Dock>& _dock, const std::shared_ptr<AbstractDeployable>& _deployable) {
+void PlayerController::DeployOnDock(const std::shared_ptr<Dock>& _dock,
+                                    const std::shared_ptr<AbstractDeployable>& _deployable) {
     if (_dock == nullptr || _deployable == nullptr) return;
     auto* squadron = dynamic_cast<DeployableSquadron*>(_deployable.get());
-    const std::shared_ptr<HcoSquadron> unit = squadron != nullptr && squadron->HasSquadronDeployed() ? squadron->Unit() : nullptr;
+    const std::shared_ptr<HcoSquadron> unit =
+        squadron != nullptr && squadron->HasSquadronDeployed() ? squadron->Unit() : nullptr;
     const bool flyingBack = unit != nullptr && unit->IsUnDeploying();
     if (_dock->CanDeploy()) {
         _dock->StartDeploying(_deployable, false, true);
         if (!flyingBack) return;
         HexCell* cell = unit->MainCell();
-        const bool onShip = cell != nullptr && (cell->HasBattleshipPart(Team::player) || cell->HasBattleshipPart(Team::enemy) ||
-                                                cell->HasBattleshipPart(Team::all));
+        const bool onShip =
+            cell != nullptr && (cell->HasBattleshipPart(Team::player) ||
+                                cell->HasBattleshipPart(Team::enemy) || cell->HasBattleshipPart(Team::all));
         if (!onShip) {
             unit->StopMovement(true, true, true);
         } else if (Battlefield* battlefield = Battlefield::Instance()) {
@@ -358,12 +396,14 @@ void PlayerController::DeployOnDock(const std::shared_ptr<Dock>& _dock, const st
         }
     } else if (flyingBack) {
         if (Battlefield* battlefield = Battlefield::Instance()) {
-            battlefield->RequireDisapearingText(unit->Position(), CANNOT_MOVE_KEY, FeedbackColorType::Negative);
+            battlefield->RequireDisapearingText(unit->Position(), CANNOT_MOVE_KEY,
+                                                FeedbackColorType::Negative);
         }
     }
 }
 
-void PlayerController::OnDeployableCandidateSelection(const std::shared_ptr<AbstractDeployable>& _deployable, IDockUI& _dockUI) {
+void PlayerController::OnDeployableCandidateSelection(const std::shared_ptr<AbstractDeployable>& _deployable,
+                                                      IDockUI& _dockUI) {
     const std::shared_ptr<Dock> dock = _dockUI.Dock();
     if (dock == nullptr || _deployable == nullptr || !_deployable->CanDeploy()) return;
     if (dock->CanDeploy()) {
@@ -379,17 +419,20 @@ void PlayerController::OnDeployableCandidateSelection(const std::shared_ptr<Abst
 
 void PlayerController::RememberWeaponActionIfNeeded(DeployableWeapon* _weapon) {
     if (!Battlefield::IsPaused()) return;
-    DeployableWeapon* weapon = _weapon != nullptr ? _weapon : dynamic_cast<DeployableWeapon*>(selectedSelectable.Get());
+    DeployableWeapon* weapon =
+        _weapon != nullptr ? _weapon : dynamic_cast<DeployableWeapon*>(selectedSelectable.Get());
     if (weapon == nullptr) {
         Engine::PlatformLog::Assert("Selected deployable weapon is null");
         return;
     }
-    weaponsFiredDuringPause.push_back(std::dynamic_pointer_cast<DeployableWeapon>(weapon->shared_from_this()));
+    weaponsFiredDuringPause.push_back(
+        std::dynamic_pointer_cast<DeployableWeapon>(weapon->shared_from_this()));
     weapon->SetHasPendingAction(true);
 }
 
 void PlayerController::CancelPendingWeaponActionIfPossible(DeployableWeapon* _weapon) {
-    DeployableWeapon* weapon = _weapon != nullptr ? _weapon : dynamic_cast<DeployableWeapon*>(selectedSelectable.Get());
+    DeployableWeapon* weapon =
+        _weapon != nullptr ? _weapon : dynamic_cast<DeployableWeapon*>(selectedSelectable.Get());
     if (weapon == nullptr) return;
     const auto found = std::find_if(weaponsFiredDuringPause.begin(), weaponsFiredDuringPause.end(),
                                     [weapon](const auto& _listed) { return _listed.get() == weapon; });
@@ -423,7 +466,8 @@ void PlayerController::DockShortcuts() {
         const std::shared_ptr<AbstractDeployable> deployable = pressed->Deployable();
         const std::shared_ptr<Dock> dock = pressed->Dock();
         const bool empty = dock == nullptr || dock->CurrentDeployable() == nullptr;
-        if (empty || dynamic_cast<ISelectable*>(deployable.get()) != selectedSelectable.Get()) pressed->ClickLeft();
+        if (empty || dynamic_cast<ISelectable*>(deployable.get()) != selectedSelectable.Get())
+            pressed->ClickLeft();
     }
     if (UI::InputManager::IsUndeployKeyDown()) {
         IDockUI* held = UI::InputManager::GetDockUIByInputFor(squadrons, weapons);
@@ -443,22 +487,28 @@ void PlayerController::OnIdleEntered(Phase, std::string_view, std::string_view) 
     ListenToSquadronSelection();
 }
 
-void PlayerController::OnIdleExited(Phase, std::string_view, std::string_view) { UnlistenToSquadronSelection(); }
+void PlayerController::OnIdleExited(Phase, std::string_view, std::string_view) {
+    UnlistenToSquadronSelection();
+}
 
-void PlayerController::OnSquadronSelectedEntered(Phase, std::string_view, std::string_view) { ListenToSquadronSelection(); }
+void PlayerController::OnSquadronSelectedEntered(Phase, std::string_view, std::string_view) {
+    ListenToSquadronSelection();
+}
 
 void PlayerController::OnSquadronSelectedExited(Phase, std::string_view, std::string_view) {
     if (UI::MouseFeedback* feedback = UI::MouseFeedback::Instance()) {
         feedback->ResetTextAndCursor();
     } else {
-        Engine::PlatformLog::Assert("OnSquadronSelectedExited is trying to use MouseFeedback.Instance but it's null");
+        Engine::PlatformLog::Assert(
+            "OnSquadronSelectedExited is trying to use MouseFeedback.Instance but it's null");
     }
     previewCursor = PreviewCursor::Default;
     UnlistenToSquadronSelection();
 }
 
 void PlayerController::OnSquadronSelectedUpdated(Phase, std::string_view, std::string_view) {
-    if (ISelectable* selection = selectedSelectable.Get(); selection != nullptr && !selection->IsSelectable()) {
+    if (ISelectable* selection = selectedSelectable.Get();
+        selection != nullptr && !selection->IsSelectable()) {
         SelectSelectable(nullptr, true);
     }
     const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron();
@@ -467,7 +517,8 @@ void PlayerController::OnSquadronSelectedUpdated(Phase, std::string_view, std::s
         return;
     }
     const std::shared_ptr<PlayerStatus::BattleshipState> ownState = BattleshipState();
-    if (ownState != nullptr && ownState->IsRoomRecoveringFromCritical(PlayerStatus::BattleshipRoom::Squadrons)) {
+    if (ownState != nullptr &&
+        ownState->IsRoomRecoveringFromCritical(PlayerStatus::BattleshipRoom::Squadrons)) {
         previewCursor = PreviewCursor::CriticalLocked;
         return;
     }
@@ -531,7 +582,8 @@ void PlayerController::OnSelectUnitOnBattlefieldCb(Raycaster::Button _button, IH
     }
     if (auto* squadron = dynamic_cast<HcoSquadron*>(occupant)) {
         IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
-        if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(squadron) : nullptr) occupant = viz;
+        if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(squadron) : nullptr)
+            occupant = viz;
     }
     SelectSelectable(occupant, true);
 }

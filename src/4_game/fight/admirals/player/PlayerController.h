@@ -85,7 +85,8 @@ public:
     // --- Docks
     void ActivateDockAction(IDockUI& _dockUI, bool _cancelPreviousAction);
     void UndeployFromDock(const std::shared_ptr<Dock>& _dock);
-    void DeployOnDock(const std::shared_ptr<Dock>& _dock, const std::shared_ptr<AbstractDeployable>& _deployable);
+    void DeployOnDock(const std::shared_ptr<Dock>& _dock,
+                      const std::shared_ptr<AbstractDeployable>& _deployable);
 
     // --- Destination and path preview
     bool IsControlMode() const;
@@ -106,7 +107,9 @@ public:
     void RememberWeaponActionIfNeeded(DeployableWeapon* _weapon);
     void CancelPendingWeaponActionIfPossible(DeployableWeapon* _weapon);
     void ClearMemorizedActions();
-    const std::vector<std::shared_ptr<DeployableWeapon>>& WeaponsFiredDuringPause() const { return weaponsFiredDuringPause; }
+    const std::vector<std::shared_ptr<DeployableWeapon>>& WeaponsFiredDuringPause() const {
+        return weaponsFiredDuringPause;
+    }
 
     // Raised with each event sent to the state machine, before it is sent (for logs and tests).
     Engine::Event<std::string_view> OnEventSent;
@@ -151,13 +154,16 @@ private:
     // Picker and panel handlers.
     void ListenToSquadronSelection();
     void UnlistenToSquadronSelection();
-    void OnSelectUnitOnBattlefieldCb(Raycaster::Button _button, IHexCellUI* _cellUI, const Raycaster::SquadronVizList& _visuals);
+    void OnSelectUnitOnBattlefieldCb(Raycaster::Button _button, IHexCellUI* _cellUI,
+                                     const Raycaster::SquadronVizList& _visuals);
     void OnDoubleClickedCb(IHexCellUI* _cellUI, const Raycaster::SquadronVizList& _visuals);
     void OnSquadronDestinationSelectionCb(Raycaster::Button _button, IHexCellUI* _cellUI,
                                           const Raycaster::SquadronVizList& _visuals);
-    void OnWeaponTargetSelectionCb(Raycaster::Button _button, IHexCellUI* _cellUI, const Raycaster::SquadronVizList& _visuals);
+    void OnWeaponTargetSelectionCb(Raycaster::Button _button, IHexCellUI* _cellUI,
+                                   const Raycaster::SquadronVizList& _visuals);
     void OnPauseStatusChangedCb(bool _paused);
-    void OnDeployableCandidateSelection(const std::shared_ptr<AbstractDeployable>& _deployable, IDockUI& _dockUI);
+    void OnDeployableCandidateSelection(const std::shared_ptr<AbstractDeployable>& _deployable,
+                                        IDockUI& _dockUI);
     void OnWeaponHovered(DeployableWeapon& _weapon);
     void HideWeaponGabarits();
     void DockShortcuts();

@@ -38,17 +38,24 @@ namespace {
 
 constexpr Engine::Color GREY_PATH{0.5f, 0.5f, 0.5f, 1.0f};
 
-bool HeldByGuerilla(const HexCellObject& _unit) { return _unit.HasGuerillaEngaged() && !_unit.IsFreeMove(); }
+bool HeldByGuerilla(const HexCellObject& _unit) {
+    return _unit.HasGuerillaEngaged() && !_unit.IsFreeMove();
+}
 
-HexCellObject* AsUnit(const HexCell::Occupant& _occupant) { return dynamic_cast<HexCellObject*>(_occupant.get()); }
+HexCellObject* AsUnit(const HexCell::Occupant& _occupant) {
+    return dynamic_cast<HexCellObject*>(_occupant.get());
+}
 
-std::shared_ptr<HexCellObject> Shared(HexCellObject* _unit) { return _unit != nullptr ? _unit->shared_from_this() : nullptr; }
+std::shared_ptr<HexCellObject> Shared(HexCellObject* _unit) {
+    return _unit != nullptr ? _unit->shared_from_this() : nullptr;
+}
 
 }  // namespace
 
 bool PlayerController::IsControlMode() const {
     using Engine::KeyCode;
-    return forcedWaypointMode || Engine::Input::GetKey(KeyCode::LeftControl) || Engine::Input::GetKey(KeyCode::RightControl);
+    return forcedWaypointMode || Engine::Input::GetKey(KeyCode::LeftControl) ||
+           Engine::Input::GetKey(KeyCode::RightControl);
 }
 
 bool PlayerController::IsLaunching() const {
@@ -83,13 +90,15 @@ void PlayerController::SquadronDestinationSelecting(Phase, std::string_view, std
     // The squadron's unit, whether it was picked on the battlefield or is being launched from its
     // dock: when it is wrecked while its destination is chosen, the choice ends.
     if (const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron()) {
-        squadronRemovedSubscription = unit->OnRemove().Subscribe([this](auto&&...) { SendFsmEvent(SQUADRON_REMOVED_EVENT); });
+        squadronRemovedSubscription =
+            unit->OnRemove().Subscribe([this](auto&&...) { SendFsmEvent(SQUADRON_REMOVED_EVENT); });
     }
     if (IsLaunching()) {
         auto* deployable = dynamic_cast<DeployableSquadron*>(selectedSelectable.Get());
         HexCell* destination = deployable->DestinationCell();
         Battlefield* battlefield = Battlefield::Instance();
-        if (destination == nullptr && battlefield != nullptr) destination = battlefield->GetDeployDestCell(Team::player);
+        if (destination == nullptr && battlefield != nullptr)
+            destination = battlefield->GetDeployDestCell(Team::player);
         IHexGridInputUI* grid = IHexGridInputUI::Instance();
         if (grid != nullptr && destination != nullptr) grid->SelectCell(grid->GetCellUIFromCell(destination));
     }
@@ -133,7 +142,8 @@ void PlayerController::CleanPath() {
 void PlayerController::OnSquadronDestinationSelectionCb(Raycaster::Button _button, IHexCellUI* _cellUI,
                                                         const Raycaster::SquadronVizList& _visuals) {
     if (_button == Raycaster::Button::Right) {
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::FightUnselectPlayerAction);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            Tools::Audio::WwiseEventLinkNames::FightUnselectPlayerAction);
         if (pathControlPoints.empty()) {
             SelectSelectable(nullptr, true);
             return;
@@ -146,7 +156,8 @@ void PlayerController::OnSquadronDestinationSelectionCb(Raycaster::Button _butto
     }
 }
 
-void PlayerController::SelectSquadronDestination(IHexCellUI* _cellUI, const Raycaster::SquadronVizList& _visuals) {
+void PlayerController::SelectSquadronDestination(IHexCellUI* _cellUI,
+                                                 const Raycaster::SquadronVizList& _visuals) {
     Raycaster* picker = Picker();
     IHexCellUI* hovered = picker != nullptr ? picker->CurrentHoveredCell() : nullptr;
     const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron();
@@ -158,12 +169,14 @@ void PlayerController::SelectSquadronDestination(IHexCellUI* _cellUI, const Rayc
         target = _visuals.front()->Squadron();
     } else if (clickedCell != nullptr) {
         target = Shared(AsUnit(clickedCell->GetBattleshipPart()));
-        if (target == nullptr) target = Shared(AsUnit(clickedCell->GetFirstVisibleEnemyOccupants(Team::player, true)));
+        if (target == nullptr)
+            target = Shared(AsUnit(clickedCell->GetFirstVisibleEnemyOccupants(Team::player, true)));
     }
 
     bool keepLastWaypoint = false;
     if (!IsStandalone() && viz != nullptr && unit != nullptr && unit->IsChasing() && target != nullptr &&
-        target == viz->TargetToChase() && viz->HexPathUI() != nullptr && viz->HexPathUI()->IsControlledPath()) {
+        target == viz->TargetToChase() && viz->HexPathUI() != nullptr &&
+        viz->HexPathUI()->IsControlledPath()) {
         target.reset();
         const std::vector<HexCell*>* waypoints = viz->HexPathUI()->ControlPoints();
         HexCell* cell = waypoints != nullptr && !waypoints->empty() ? waypoints->back() : unit->MainCell();
@@ -179,10 +192,13 @@ void PlayerController::SelectSquadronDestination(IHexCellUI* _cellUI, const Rayc
 
     if (unit != nullptr && target != nullptr && unit->Team() == target->Team()) {
         targetHco.reset();
-        if (auto* squadron = dynamic_cast<HcoSquadron*>(target.get()); squadron != nullptr && squadron != unit.get()) {
+        if (auto* squadron = dynamic_cast<HcoSquadron*>(target.get());
+            squadron != nullptr && squadron != unit.get()) {
             IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
             IHcoSquadronViz* other = view != nullptr ? view->GetSquadronVizFromSquadron(squadron) : nullptr;
-            SelectSelectable(other != nullptr ? static_cast<ISelectable*>(other) : static_cast<ISelectable*>(squadron), true);
+            SelectSelectable(
+                other != nullptr ? static_cast<ISelectable*>(other) : static_cast<ISelectable*>(squadron),
+                true);
             return;
         }
     }
@@ -227,7 +243,8 @@ bool PlayerController::DestinationIsReachable(IHexCellUI* _cellUI, IHexCellUI* _
     const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron();
     if (unit != nullptr && unit->HasGuerillaEngaged()) ok = unit->IsFreeMove();
     HexCell* cell = _cellUI->Cell();
-    if (IsControlMode() && cell != nullptr && cell->IsBlockingFor(unit.get()) && targetHco.expired()) ok = false;
+    if (IsControlMode() && cell != nullptr && cell->IsBlockingFor(unit.get()) && targetHco.expired())
+        ok = false;
     if (!IsLaunching()) return ok;
     IHexGabaritUI* zone = deployTeleportGabaritUI.Get();
     if (cell == nullptr || zone == nullptr || !zone->Contains(cell->Coords())) return false;
@@ -243,16 +260,19 @@ void PlayerController::InitDeploymentZone() {
     auto* fightBattleship = dynamic_cast<IFightBattleship*>(battlefield->GetBattleship(Team::player));
     const int size = fightBattleship != nullptr ? fightBattleship->GetDeploymentGabaritSize() : 0;
     HexGrid* grid = &battlefield->Grid();
-    deploymentZone = HexGabarit::GetNeighbourGabaritForRange(std::clamp(size, 0, HexGabarit::MAX_NEIGHBOUR_RANGE))
-                         .CloneWithFilter([grid](Coords _coords) {
-                             HexCell* cell = grid->GetCellAt(_coords);
-                             return cell != nullptr && !cell->HasBigAsteroid() && !cell->HasBattleshipPart(Team::player);
-                         });
+    deploymentZone =
+        HexGabarit::GetNeighbourGabaritForRange(std::clamp(size, 0, HexGabarit::MAX_NEIGHBOUR_RANGE))
+            .CloneWithFilter([grid](Coords _coords) {
+                HexCell* cell = grid->GetCellAt(_coords);
+                return cell != nullptr && !cell->HasBigAsteroid() && !cell->HasBattleshipPart(Team::player);
+            });
     zone->Init(*grid, deploymentZone, HexCellUIState::Deploy, false, nullptr, {}, false);
     zone->Show();
     HexCell* center = battlefield->GetDeployCell(Team::player);
-    if (auto* deployable = dynamic_cast<DeployableSquadron*>(selectedSelectable.Get()); deployable != nullptr && deployable->HasSquadronDeployed()) {
-        if (deployable->Unit() != nullptr && deployable->Unit()->MainCell() != nullptr) center = deployable->Unit()->MainCell();
+    if (auto* deployable = dynamic_cast<DeployableSquadron*>(selectedSelectable.Get());
+        deployable != nullptr && deployable->HasSquadronDeployed()) {
+        if (deployable->Unit() != nullptr && deployable->Unit()->MainCell() != nullptr)
+            center = deployable->Unit()->MainCell();
     }
     if (center != nullptr) zone->CenterOnCoords(center->Coords());
 }
@@ -261,7 +281,8 @@ void PlayerController::InitDeploymentZone() {
 
 void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
     Raycaster* picker = Picker();
-    if (Tools::PlatformOverride::IsConsole() && _cellUI != nullptr && picker != nullptr) picker->SimulateHoverOn(_cellUI);
+    if (Tools::PlatformOverride::IsConsole() && _cellUI != nullptr && picker != nullptr)
+        picker->SimulateHoverOn(_cellUI);
 
     ISelectable* selection = selectedSelectable.Get();
     Battlefield* battlefield = Battlefield::Instance();
@@ -269,15 +290,19 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
     if (selection == nullptr || !selection->IsSelectable() || battlefield == nullptr) {
         if (selection == nullptr || !selection->IsSelectable()) {
             Engine::PlatformLog::Assert(
-                "OnSquadronDestinationSelectingUpdate selectedSelectable was null or not selected. Shoul never happen");
+                "OnSquadronDestinationSelectingUpdate selectedSelectable was null or not selected. Shoul "
+                "never happen");
         }
-        if (battlefield == nullptr) Engine::PlatformLog::Assert("OnSquadronDestinationSelectingUpdate Battlefield should have an instance");
+        if (battlefield == nullptr)
+            Engine::PlatformLog::Assert(
+                "OnSquadronDestinationSelectingUpdate Battlefield should have an instance");
         SendFsmEvent(PlayerControllerEvent::squadronUnselected);
     } else {
         const bool launching = IsLaunching();
         if (launching) InitDeploymentZone();
 
-        IHexCellUI* cellUI = _cellUI != nullptr ? _cellUI : (picker != nullptr ? picker->CurrentHoveredCell() : nullptr);
+        IHexCellUI* cellUI =
+            _cellUI != nullptr ? _cellUI : (picker != nullptr ? picker->CurrentHoveredCell() : nullptr);
         const std::shared_ptr<HexCellObject> hoveredUnit = battlefield->GetHoveredSquadron();
         const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron();
         IHcoSquadronViz* viz = GetSelectedHcoSquadronViz();
@@ -299,8 +324,9 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
             }
         }
 
-        const bool previewAllowed = selectedMovable != nullptr && cellUI != nullptr &&
-                                    (unit == nullptr || (unit->Team() == Team::player && !HeldByGuerilla(*unit)));
+        const bool previewAllowed =
+            selectedMovable != nullptr && cellUI != nullptr &&
+            (unit == nullptr || (unit->Team() == Team::player && !HeldByGuerilla(*unit)));
         bool chasing = false;
         IHcoUI* hud = nullptr;
         if (previewAllowed) {
@@ -308,18 +334,22 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
             hud = view != nullptr && unit != nullptr ? view->GetHcoUIFromHco(unit.get()) : nullptr;
             std::shared_ptr<HexCellObject> chaseTarget;
             if (hud != nullptr && hud->HexCellObject() != nullptr && unit != nullptr &&
-                (unit->HasSkirmishWeapon() || unit->HasRangedWeapon()) && (hoveredUnit != nullptr || cellUI->Cell() != nullptr)) {
+                (unit->HasSkirmishWeapon() || unit->HasRangedWeapon()) &&
+                (hoveredUnit != nullptr || cellUI->Cell() != nullptr)) {
                 if (HexCell* cell = cellUI->Cell()) {
                     const std::shared_ptr<HexCellObject> current = selectedMovable->TargetToChase();
-                    chaseTarget = Shared(AsUnit(cell->GetFirstVisibleEnemyOccupants(Team::player, true, current.get())));
+                    chaseTarget = Shared(
+                        AsUnit(cell->GetFirstVisibleEnemyOccupants(Team::player, true, current.get())));
                 }
                 if (hoveredUnit != nullptr && hoveredUnit->IsVisible() &&
-                    (hoveredUnit == selectedMovable->TargetToChase() || TeamExtensions::IsEnemyOf(Team::player, *hoveredUnit))) {
+                    (hoveredUnit == selectedMovable->TargetToChase() ||
+                     TeamExtensions::IsEnemyOf(Team::player, *hoveredUnit))) {
                     chaseTarget = hoveredUnit;
                     if (IHexCellUI* targetCell = CellUIOf(hoveredUnit->MainCell())) cellUI = targetCell;
                 }
             }
-            chasing = chaseTarget != nullptr || (Tools::PlatformOverride::IsMobile() && unit != nullptr && unit->IsChasing());
+            chasing = chaseTarget != nullptr ||
+                      (Tools::PlatformOverride::IsMobile() && unit != nullptr && unit->IsChasing());
 
             if (path != nullptr) {
                 const std::size_t count = pathControlPoints.size();
@@ -329,13 +359,15 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
                 }
                 const bool waypointsInUse = count > 0 || mode;
                 path->SetIsControlledPath(waypointsInUse);
-                const bool onOwnCell = hud != nullptr && unit != nullptr && cellUI->Cell() == unit->MainCell();
+                const bool onOwnCell =
+                    hud != nullptr && unit != nullptr && cellUI->Cell() == unit->MainCell();
                 if (IsTeleporter() && onOwnCell) {
                     path->CellsPath().clear();
                     path->UpdatePath(unit->Position(), nullptr, false, nullptr, Team::player);
                 } else {
                     if (waypointsInUse && chaseTarget != nullptr && touchOrPad && viz != nullptr) {
-                        const std::vector<HexCell*>* own = viz->HexPathUI() != nullptr ? viz->HexPathUI()->ControlPoints() : nullptr;
+                        const std::vector<HexCell*>* own =
+                            viz->HexPathUI() != nullptr ? viz->HexPathUI()->ControlPoints() : nullptr;
                         if (own != nullptr) {
                             pathControlPoints.assign(own->begin(), own->end());
                         } else {
@@ -343,13 +375,17 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
                         }
                     }
                     const std::span<HexCell* const> waypoints =
-                        waypointsInUse ? std::span<HexCell* const>(pathControlPoints) : std::span<HexCell* const>();
-                    path->UpdatePath(*selectedMovable, cellUI->Cell(), launching || IsTeleporter(), chaseTarget, waypoints);
+                        waypointsInUse ? std::span<HexCell* const>(pathControlPoints)
+                                       : std::span<HexCell* const>();
+                    path->UpdatePath(*selectedMovable, cellUI->Cell(), launching || IsTeleporter(),
+                                     chaseTarget, waypoints);
                 }
                 if (viz != nullptr && viz->HexPathUI() != nullptr) {
                     IHexPathUI* own = viz->HexPathUI();
-                    if (own->ControlPoints() == nullptr && !pathControlPoints.empty()) own->SetControlPoints(std::vector<HexCell*>());
-                    if (std::vector<HexCell*>* list = own->ControlPoints()) list->assign(pathControlPoints.begin(), pathControlPoints.end());
+                    if (own->ControlPoints() == nullptr && !pathControlPoints.empty())
+                        own->SetControlPoints(std::vector<HexCell*>());
+                    if (std::vector<HexCell*>* list = own->ControlPoints())
+                        list->assign(pathControlPoints.begin(), pathControlPoints.end());
                 }
                 if (needToApplyControlledMove) {
                     needToApplyControlledMove = false;
@@ -363,7 +399,8 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
                     TryMoveSquadron(selectedMovable, waypointScratch);
                 }
                 if (hud != nullptr && hud->HexCellObject() != nullptr && cellUI->Cell() != nullptr) {
-                    if (unit != nullptr && unit->SquadronDef() != nullptr) path->RefreshUnitIcon(*unit->SquadronDef());
+                    if (unit != nullptr && unit->SquadronDef() != nullptr)
+                        path->RefreshUnitIcon(*unit->SquadronDef());
                     path->RefreshPathTime(*selectedMovable);
                     IHexGabaritUI* range = hud->RangeGabarit();
                     const bool pathEmpty = path->CellsPath().empty();
@@ -374,7 +411,8 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
                         if (end != nullptr) range->CenterOnCoords(end->Coords());
                     }
                 } else if (auto* deployable = dynamic_cast<DeployableSquadron*>(selection)) {
-                    if (deployable->GetDefinition() != nullptr) path->RefreshUnitIcon(*deployable->GetDefinition());
+                    if (deployable->GetDefinition() != nullptr)
+                        path->RefreshUnitIcon(*deployable->GetDefinition());
                     path->RefreshPathTime(*selectedMovable);
                 }
             } else {
@@ -388,18 +426,22 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
                 path->Hide();
                 const bool covered = picker == nullptr || !picker->HoverBattlefield() || picker->BlockingUI();
                 IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
-                if (IHcoUI* ownHud = view != nullptr ? view->GetHcoUIFromHco(unit.get()) : nullptr; covered && ownHud != nullptr) {
+                if (IHcoUI* ownHud = view != nullptr ? view->GetHcoUIFromHco(unit.get()) : nullptr;
+                    covered && ownHud != nullptr) {
                     ownHud->RefreshRangeIndicatorVisibility(true);
                 }
             }
-            const ActionDescriptor order =
-                ActionDescriptor::BuildMoveType(selectedMovable, cellUI != nullptr ? cellUI->Cell() : nullptr);
+            const ActionDescriptor order = ActionDescriptor::BuildMoveType(
+                selectedMovable, cellUI != nullptr ? cellUI->Cell() : nullptr);
             if (order.CanApply()) {
                 if (DestinationIsReachable(cellUI, nullptr)) {
                     const Configuration* configuration = battlefield->GameConfiguration();
-                    path->UpdateColor(configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
-                                                               : ColorsConfiguration().PrimaryColor());
-                    previewCursor = IsControlMode() ? PreviewCursor::Control : chasing ? PreviewCursor::Chase : PreviewCursor::Move;
+                    path->UpdateColor(configuration != nullptr
+                                          ? configuration->ColorsConfiguration().PrimaryColor()
+                                          : ColorsConfiguration().PrimaryColor());
+                    previewCursor = IsControlMode() ? PreviewCursor::Control
+                                    : chasing       ? PreviewCursor::Chase
+                                                    : PreviewCursor::Move;
                 } else {
                     path->UpdateColor(GREY_PATH);
                     previewCursor = PreviewCursor::NotPossible;

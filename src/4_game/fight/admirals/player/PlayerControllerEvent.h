@@ -24,20 +24,34 @@ enum class PlayerControllerEvent {
 
 constexpr std::string_view ToString(PlayerControllerEvent _event) {
     switch (_event) {
-        case PlayerControllerEvent::squadronSelected: return "squadronSelected";
-        case PlayerControllerEvent::userCanMoveSquadron: return "userCanMoveSquadron";
-        case PlayerControllerEvent::userCannotMoveSquadron: return "userCannotMoveSquadron";
-        case PlayerControllerEvent::squadronDestinationSelected: return "squadronDestinationSelected";
-        case PlayerControllerEvent::squadronUnselected: return "squadronUnselected";
-        case PlayerControllerEvent::weaponSelected: return "weaponSelected";
-        case PlayerControllerEvent::weaponTargetSelected: return "weaponTargetSelected";
-        case PlayerControllerEvent::weaponTargetSelectionCanceled: return "weaponTargetSelectionCanceled";
-        case PlayerControllerEvent::outOfFight: return "outOfFight";
-        case PlayerControllerEvent::fightStarted: return "fightStarted";
-        case PlayerControllerEvent::SquadronDestinationAcknowledgedStandalone: return "SquadronDestinationAcknowledgedStandalone";
-        case PlayerControllerEvent::SquadronDestinationAcknowledgedMobile: return "SquadronDestinationAcknowledgedMobile";
-        case PlayerControllerEvent::WeaponTargetAcknowledgedStandalone: return "WeaponTargetAcknowledgedStandalone";
-        case PlayerControllerEvent::WeaponTargetAcknowledgedMobile: return "WeaponTargetAcknowledgedMobile";
+        case PlayerControllerEvent::squadronSelected:
+            return "squadronSelected";
+        case PlayerControllerEvent::userCanMoveSquadron:
+            return "userCanMoveSquadron";
+        case PlayerControllerEvent::userCannotMoveSquadron:
+            return "userCannotMoveSquadron";
+        case PlayerControllerEvent::squadronDestinationSelected:
+            return "squadronDestinationSelected";
+        case PlayerControllerEvent::squadronUnselected:
+            return "squadronUnselected";
+        case PlayerControllerEvent::weaponSelected:
+            return "weaponSelected";
+        case PlayerControllerEvent::weaponTargetSelected:
+            return "weaponTargetSelected";
+        case PlayerControllerEvent::weaponTargetSelectionCanceled:
+            return "weaponTargetSelectionCanceled";
+        case PlayerControllerEvent::outOfFight:
+            return "outOfFight";
+        case PlayerControllerEvent::fightStarted:
+            return "fightStarted";
+        case PlayerControllerEvent::SquadronDestinationAcknowledgedStandalone:
+            return "SquadronDestinationAcknowledgedStandalone";
+        case PlayerControllerEvent::SquadronDestinationAcknowledgedMobile:
+            return "SquadronDestinationAcknowledgedMobile";
+        case PlayerControllerEvent::WeaponTargetAcknowledgedStandalone:
+            return "WeaponTargetAcknowledgedStandalone";
+        case PlayerControllerEvent::WeaponTargetAcknowledgedMobile:
+            return "WeaponTargetAcknowledgedMobile";
     }
     return "";
 }

@@ -43,9 +43,12 @@ void PlayerController::InitWeaponGabarit(DeployableWeapon& _weapon) {
     });
     IHexGabaritUI::CellLabelGetter labels;
     if (projectile->damages > 0.0f && _weapon.GetDefinition() != nullptr) {
-        labels = [text = IBattleshipWeaponExt::EGetDamageText(_weapon.WeaponState(), false)](const HexCell&) { return text; };
+        labels = [text = IBattleshipWeaponExt::EGetDamageText(_weapon.WeaponState(), false)](const HexCell&) {
+            return text;
+        };
     }
-    const HexCellUIState cellState = _weapon.HasPersistantDamage() ? HexCellUIState::PersistantBSWeapon : HexCellUIState::StandardBSWeapon;
+    const HexCellUIState cellState =
+        _weapon.HasPersistantDamage() ? HexCellUIState::PersistantBSWeapon : HexCellUIState::StandardBSWeapon;
     area->Init(*grid, impact, cellState, true, std::move(labels), {}, true);
     area->AssociateToProjectile(projectile);
     area->Show();
@@ -53,14 +56,16 @@ void PlayerController::InitWeaponGabarit(DeployableWeapon& _weapon) {
     const int distance = projectile->weaponHcoData.teleportDistance;
     IHexGabaritUI* ring = battleshipDesinationWeaponGabarit.Get();
     if (distance < 1 || ring == nullptr) return;
-    const int outer = std::clamp(std::max(projectile->weaponHcoData.teleportDistanceMax, distance), 0, HexGabarit::MAX_NEIGHBOUR_RANGE);
+    const int outer = std::clamp(std::max(projectile->weaponHcoData.teleportDistanceMax, distance), 0,
+                                 HexGabarit::MAX_NEIGHBOUR_RANGE);
     const HexGabarit ringShape = HexGabarit::GetNeighbourGabaritForRange(outer)
-                                     .Substract(HexGabarit::GetNeighbourGabaritForRange(std::min(distance - 1, HexGabarit::MAX_NEIGHBOUR_RANGE)))
+                                     .Substract(HexGabarit::GetNeighbourGabaritForRange(
+                                         std::min(distance - 1, HexGabarit::MAX_NEIGHBOUR_RANGE)))
                                      .CloneWithFilter([grid](Coords _coords) {
                                          HexCell* cell = grid->GetCellAt(_coords);
                                          return cell != nullptr && !cell->HasBattleshipPart(Team::player) &&
-                                                !cell->HasBattleshipPart(Team::enemy) && !cell->HasBattleshipPart(Team::all) &&
-                                                !cell->IsBlocking();
+                                                !cell->HasBattleshipPart(Team::enemy) &&
+                                                !cell->HasBattleshipPart(Team::all) && !cell->IsBlocking();
                                      });
     ring->Init(*grid, ringShape, HexCellUIState::Teleport, true, nullptr, {}, true);
     ring->Show();
@@ -87,7 +92,9 @@ void PlayerController::WeaponTargetSelectingEntered(Phase, std::string_view, std
     auto* weapon = dynamic_cast<DeployableWeapon*>(selectedSelectable.Get());
     if (weapon == nullptr || !weapon->IsSelectable()) {
         SelectSelectable(nullptr, true);
-        Engine::PlatformLog::Assert("OnWeaponTargetSelectingEntered selectedSelectable was null or not selected. Shoul never happen ");
+        Engine::PlatformLog::Assert(
+            "OnWeaponTargetSelectingEntered selectedSelectable was null or not selected. Shoul never "
+            "happen ");
         return;
     }
     InitWeaponGabarit(*weapon);
@@ -116,7 +123,8 @@ void PlayerController::WeaponTargetSelectingExited(Phase, std::string_view, std:
     }
 }
 
-void PlayerController::OnWeaponTargetSelectionCb(Raycaster::Button _button, IHexCellUI* _cellUI, const Raycaster::SquadronVizList&) {
+void PlayerController::OnWeaponTargetSelectionCb(Raycaster::Button _button, IHexCellUI* _cellUI,
+                                                 const Raycaster::SquadronVizList&) {
     using Tools::Audio::WwiseEventLinkNames;
     if (_cellUI == nullptr) {
         SelectSelectable(nullptr, true);
@@ -130,7 +138,8 @@ void PlayerController::OnWeaponTargetSelectionCb(Raycaster::Button _button, IHex
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::FightUnselectPlayerAction);
         SelectSelectable(nullptr, true);
     } else if (_button == Raycaster::Button::Left) {
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::FightValidateWeaponShotPlayerAction);
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+            WwiseEventLinkNames::FightValidateWeaponShotPlayerAction);
         SelectWeaponTarget(_cellUI);
     }
 }
@@ -139,7 +148,8 @@ void PlayerController::WeaponTargetAcknowledged(Phase, std::string_view, std::st
     auto* weapon = dynamic_cast<DeployableWeapon*>(selectedSelectable.Get());
     if (weapon == nullptr) return;
     std::erase_if(weaponHoverSubscriptions, [weapon](const auto& _entry) { return _entry.first == weapon; });
-    weaponHoverSubscriptions.emplace_back(weapon, weapon->OnHoveredChanged.Subscribe([this, weapon](auto&&...) { OnWeaponHovered(*weapon); }));
+    weaponHoverSubscriptions.emplace_back(
+        weapon, weapon->OnHoveredChanged.Subscribe([this, weapon](auto&&...) { OnWeaponHovered(*weapon); }));
     if (IsStandalone()) {
         RememberWeaponActionIfNeeded(nullptr);
         IHexCellUI* target = targetCellUI.Get();
@@ -174,7 +184,8 @@ void PlayerController::OnWeaponHovered(DeployableWeapon& _weapon) {
         if (HexCell* target = TargetCellOf(_weapon)) {
             InitWeaponGabarit(_weapon);
             if (IHexGabaritUI* area = battleshipWeaponGabarit.Get()) area->CenterOnCoords(target->Coords());
-            if (IHexGabaritUI* ring = battleshipDesinationWeaponGabarit.Get()) ring->CenterOnCoords(target->Coords());
+            if (IHexGabaritUI* ring = battleshipDesinationWeaponGabarit.Get())
+                ring->CenterOnCoords(target->Coords());
         }
         return;
     }

@@ -47,7 +47,9 @@ void AddUnique(std::vector<T>& _list, const T& _item) {
     if (std::find(_list.begin(), _list.end(), _item) == _list.end()) _list.push_back(_item);
 }
 
-HexCellObject* AsUnit(const HexCell::Occupant& _occupant) { return dynamic_cast<HexCellObject*>(_occupant.get()); }
+HexCellObject* AsUnit(const HexCell::Occupant& _occupant) {
+    return dynamic_cast<HexCellObject*>(_occupant.get());
+}
 
 }  // namespace
 
@@ -78,7 +80,9 @@ Raycaster* Raycaster::Instance() {
     return Registered();
 }
 
-void Raycaster::SetTutorialVisibleQuery(std::function<bool()> _query) { TutorialVisibleQuery() = std::move(_query); }
+void Raycaster::SetTutorialVisibleQuery(std::function<bool()> _query) {
+    TutorialVisibleQuery() = std::move(_query);
+}
 
 void Raycaster::ResetStatics() {
     Registered() = nullptr;
@@ -121,7 +125,8 @@ void Raycaster::Update() {
 
 void Raycaster::FrameStep() {
     for (const ViewRef<IHcoSquadronViz>& hovered : hoveredSquadrons) {
-        if (IHcoSquadronViz* viz = hovered.Get(); viz != nullptr && !viz->IsSelectable()) viz->SetHovered(false);
+        if (IHcoSquadronViz* viz = hovered.Get(); viz != nullptr && !viz->IsSelectable())
+            viz->SetHovered(false);
     }
     const std::function<bool()>& tutorialVisible = TutorialVisibleQuery();
     if (!tutorialVisible || !tutorialVisible()) RaycastStep();
@@ -137,7 +142,8 @@ void Raycaster::FrameStep() {
 }
 
 void Raycaster::RaycastStep() {
-    if (bufferedPointerData == nullptr) bufferedPointerData = std::make_unique<Engine::PointerEventData>(Engine::EventSystem::Current());
+    if (bufferedPointerData == nullptr)
+        bufferedPointerData = std::make_unique<Engine::PointerEventData>(Engine::EventSystem::Current());
     bufferedPointerData->position = Engine::Input::MousePosition();
     raycastedSquadrons.clear();
     raycastedHcos.clear();
@@ -149,7 +155,8 @@ void Raycaster::RaycastStep() {
     hoverBattlefield = false;
     if (IHexCellUI* simulated = simulatedHoveredHcoui.Get()) {
         raycastedCell = simulated;
-        if (auto* component = dynamic_cast<Engine::Component*>(simulated)) ProcessHit(component->gameObject());
+        if (auto* component = dynamic_cast<Engine::Component*>(simulated))
+            ProcessHit(component->gameObject());
     } else {
         for (const Engine::RaycastResult& hit : raycastResults) {
             Engine::GameObject* object = hit.gameObject.Get();
@@ -168,14 +175,16 @@ bool Raycaster::ProcessHit(Engine::GameObject& _object) {
     }
     IHcoSquadronViz* squadronViz = _object.GetComponentInParent<IHcoSquadronViz>();
     IHcoViz* unitViz = squadronViz == nullptr ? _object.GetComponentInParent<IHcoViz>() : nullptr;
-    IHcoSquadronShipViz* shipViz =
-        squadronViz == nullptr && unitViz == nullptr ? _object.GetComponentInParent<IHcoSquadronShipViz>() : nullptr;
+    IHcoSquadronShipViz* shipViz = squadronViz == nullptr && unitViz == nullptr
+                                       ? _object.GetComponentInParent<IHcoSquadronShipViz>()
+                                       : nullptr;
     if (squadronViz == nullptr && unitViz == nullptr && shipViz == nullptr) return false;
 
     IHcoSquadronViz* kept = nullptr;
     if (squadronViz != nullptr && squadronViz->IsSelectable()) {
         kept = squadronViz;
-    } else if (shipViz != nullptr && shipViz->SquadronViz() != nullptr && shipViz->SquadronViz()->IsSelectable()) {
+    } else if (shipViz != nullptr && shipViz->SquadronViz() != nullptr &&
+               shipViz->SquadronViz()->IsSelectable()) {
         kept = shipViz->SquadronViz();
     }
     if (kept != nullptr) {
@@ -199,7 +208,8 @@ void Raycaster::AddHoveredCellOccupants() {
         if (unit == nullptr) continue;
         if (auto* squadron = dynamic_cast<HcoSquadron*>(unit)) {
             if (!squadron->IsSelectable()) continue;
-            if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(squadron) : nullptr) {
+            if (IHcoSquadronViz* viz =
+                    view != nullptr ? view->GetSquadronVizFromSquadron(squadron) : nullptr) {
                 AddUnique(raycastedSquadrons, viz);
             }
         } else if (IHcoViz* viz = view != nullptr ? view->GetHcoVizFromHco(unit) : nullptr) {
@@ -211,7 +221,8 @@ void Raycaster::AddHoveredCellOccupants() {
 void Raycaster::RefreshSquadronHover() {
     for (const ViewRef<IHcoSquadronViz>& hovered : hoveredSquadrons) {
         IHcoSquadronViz* viz = hovered.Get();
-        if (viz != nullptr && std::find(raycastedSquadrons.begin(), raycastedSquadrons.end(), viz) == raycastedSquadrons.end()) {
+        if (viz != nullptr && std::find(raycastedSquadrons.begin(), raycastedSquadrons.end(), viz) ==
+                                  raycastedSquadrons.end()) {
             viz->SetHovered(false);
         }
     }
@@ -232,7 +243,8 @@ void Raycaster::RefreshSquadronHover() {
 void Raycaster::RefreshHcoHover() {
     for (const ViewRef<IHcoViz>& hovered : hoveredHcos) {
         IHcoViz* viz = hovered.Get();
-        if (viz != nullptr && std::find(raycastedHcos.begin(), raycastedHcos.end(), viz) == raycastedHcos.end()) {
+        if (viz != nullptr &&
+            std::find(raycastedHcos.begin(), raycastedHcos.end(), viz) == raycastedHcos.end()) {
             viz->SetHovered(false);
         }
     }
@@ -250,7 +262,8 @@ void Raycaster::RefreshHcoHover() {
 }
 
 IHcoSquadronViz* Raycaster::SelectableSquadronVizOf(Engine::GameObject& _object) {
-    if (IHcoSquadronViz* viz = _object.GetComponentInParent<IHcoSquadronViz>(); viz != nullptr && viz->IsSelectable()) {
+    if (IHcoSquadronViz* viz = _object.GetComponentInParent<IHcoSquadronViz>();
+        viz != nullptr && viz->IsSelectable()) {
         return viz;
     }
     if (IHcoSquadronShipViz* ship = _object.GetComponentInParent<IHcoSquadronShipViz>()) {
@@ -272,7 +285,9 @@ bool Raycaster::SortHcoSquadron(const IHcoSquadronViz* _a, const IHcoSquadronViz
     return (a != nullptr ? a->Id() : -1) < (b != nullptr ? b->Id() : -1);
 }
 
-void Raycaster::OnPointerDown(Engine::PointerEventData&) { blockingUI = false; }
+void Raycaster::OnPointerDown(Engine::PointerEventData&) {
+    blockingUI = false;
+}
 
 void Raycaster::OnPointerClick(Engine::PointerEventData& _eventData) {
     const double now = Engine::Time::UnscaledTime();
@@ -345,21 +360,25 @@ void Raycaster::ShowHint(PadHint _hint, bool _shown) {
 
 void Raycaster::RefreshPadCommands() {
     if (!Tools::PlatformOverride::IsConsole()) return;
-    for (PadHint hint : {PadHint::SelectDestination, PadHint::SelectTarget, PadHint::SelectObject, PadHint::SelectUnit,
-                         PadHint::CancelAction, PadHint::Info, PadHint::Close, PadHint::Hull, PadHint::Squadrons,
-                         PadHint::Weapons, PadHint::Enemy, PadHint::Aux, PadHint::TargetInfo, PadHint::ExploreCell}) {
+    for (PadHint hint :
+         {PadHint::SelectDestination, PadHint::SelectTarget, PadHint::SelectObject, PadHint::SelectUnit,
+          PadHint::CancelAction, PadHint::Info, PadHint::Close, PadHint::Hull, PadHint::Squadrons,
+          PadHint::Weapons, PadHint::Enemy, PadHint::Aux, PadHint::TargetInfo, PadHint::ExploreCell}) {
         ShowHint(hint, false);
     }
     PlayerController* controller = PlayerController::Instance();
     ISelectable* selection = controller != nullptr ? controller->SelectedSelectable() : nullptr;
     const auto* teamed = dynamic_cast<const PlayerStatus::ITeamed*>(selection);
-    if (Engine::GameObject* general = showGeneralCommands.Get(); general != nullptr && general->ActiveSelf() != (teamed == nullptr)) {
+    if (Engine::GameObject* general = showGeneralCommands.Get();
+        general != nullptr && general->ActiveSelf() != (teamed == nullptr)) {
         general->SetActive(teamed == nullptr);
     }
-    const std::shared_ptr<HexCellObject> selectedUnit = controller != nullptr ? controller->GetSelectedHco() : nullptr;
+    const std::shared_ptr<HexCellObject> selectedUnit =
+        controller != nullptr ? controller->GetSelectedHco() : nullptr;
     IHexCellUI* hovered = currentHoveredCell.Get();
     HexCell* hoveredCell = hovered != nullptr ? hovered->Cell() : nullptr;
-    const HexCell::Occupant occupantHandle = hoveredCell != nullptr ? hoveredCell->GetFirstVisibleOccupant(true) : nullptr;
+    const HexCell::Occupant occupantHandle =
+        hoveredCell != nullptr ? hoveredCell->GetFirstVisibleOccupant(true) : nullptr;
     const HexCellObject* occupant = AsUnit(occupantHandle);
     const auto occupantTeam = [&] { return occupant != nullptr ? occupant->Team() : Team::none; };
 
@@ -379,12 +398,14 @@ void Raycaster::RefreshPadCommands() {
                 const bool enemyShip = hoveredCell != nullptr && hoveredCell->HasBattleshipPart(Team::enemy);
                 ShowHint(enemyShip ? PadHint::SelectTarget : PadHint::SelectDestination, true);
             } else if (occupant == selectedUnit.get() ||
-                       (deployable != nullptr && deployable->Unit().get() == selectedUnit.get() && selectedUnit != nullptr)) {
+                       (deployable != nullptr && deployable->Unit().get() == selectedUnit.get() &&
+                        selectedUnit != nullptr)) {
                 ShowHint(PadHint::SelectDestination, true);
             } else if (occupantTeam() == teamed->Team()) {
                 ShowHint(PadHint::SelectUnit, true);
             } else {
-                ShowHint(occupantTeam() == Team::enemy ? PadHint::SelectTarget : PadHint::SelectDestination, true);
+                ShowHint(occupantTeam() == Team::enemy ? PadHint::SelectTarget : PadHint::SelectDestination,
+                         true);
                 ShowHint(PadHint::TargetInfo, true);
             }
         } else if (occupant != nullptr && occupant != selectedUnit.get()) {
@@ -393,8 +414,9 @@ void Raycaster::RefreshPadCommands() {
         }
         return;
     }
-    for (PadHint hint : {PadHint::Undeploy, PadHint::MoveTarget, PadHint::SelectDestination, PadHint::ToggleWaypoint,
-                         PadHint::UnitNavigation, PadHint::WeaponNavigation, PadHint::QuickTarget}) {
+    for (PadHint hint :
+         {PadHint::Undeploy, PadHint::MoveTarget, PadHint::SelectDestination, PadHint::ToggleWaypoint,
+          PadHint::UnitNavigation, PadHint::WeaponNavigation, PadHint::QuickTarget}) {
         ShowHint(hint, false);
     }
     for (PadHint hint : {PadHint::Hull, PadHint::Squadrons, PadHint::Weapons, PadHint::Enemy, PadHint::Aux}) {
@@ -427,7 +449,8 @@ void Raycaster::RequestInfoFromButton() {
         }
     }
     const HexCell::Occupant occupant = cell->GetFirstVisibleOccupant(true);
-    if (HexCellObject* unit = AsUnit(occupant); unit != nullptr && (weaponSelected || unit->Team() != Team::player)) {
+    if (HexCellObject* unit = AsUnit(occupant);
+        unit != nullptr && (weaponSelected || unit->Team() != Team::player)) {
         if (view != nullptr) view->RequestInfo(unit);
     }
     RefreshPadCommands();

@@ -33,7 +33,9 @@ class IHexCellUI;
 // clicks on cell views; on pad builds it shows the command hints that fit the selection.
 // It picks through the raycaster of the scene object named "SpaceCamera" and registers itself as
 // the fight's one picker.
-class Raycaster : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerClickHandler {
+class Raycaster : public Engine::Component,
+                  public Engine::IPointerDownHandler,
+                  public Engine::IPointerClickHandler {
 public:
     static constexpr float DOUBLE_CLICK_DELAY = 0.266f;
     static constexpr const char* SPACE_CAMERA_NAME = "SpaceCamera";
@@ -43,9 +45,27 @@ public:
 
     // The pad hint groups, each an object switched on and off.
     enum class PadHint {
-        Hull, Squadrons, Weapons, Enemy, Aux, SelectObject, SelectUnit, SelectTarget, SelectDestination, CancelAction,
-        Undeploy, ToggleWaypoint, UnitNavigation, WeaponNavigation, QuickTarget, MoveTarget, ExploreCell, Info,
-        TargetInfo, Close, Count
+        Hull,
+        Squadrons,
+        Weapons,
+        Enemy,
+        Aux,
+        SelectObject,
+        SelectUnit,
+        SelectTarget,
+        SelectDestination,
+        CancelAction,
+        Undeploy,
+        ToggleWaypoint,
+        UnitNavigation,
+        WeaponNavigation,
+        QuickTarget,
+        MoveTarget,
+        ExploreCell,
+        Info,
+        TargetInfo,
+        Close,
+        Count
     };
 
     // Button, the clicked cell view or null, the squadron visuals under the pointer (best first).
@@ -85,7 +105,9 @@ public:
 
     // The raycaster the battlefield is picked through; found at wake-up, settable for other set-ups.
     void SetFightRaycaster(Engine::IEventRaycaster* _raycaster);
-    void SetPadHint(PadHint _hint, Engine::GameObject* _object) { padHints[static_cast<std::size_t>(_hint)] = _object; }
+    void SetPadHint(PadHint _hint, Engine::GameObject* _object) {
+        padHints[static_cast<std::size_t>(_hint)] = _object;
+    }
     void SetGeneralCommands(Engine::GameObject* _object) { showGeneralCommands = _object; }
 
     // The per-frame picking (what Update runs while the main screen is the fight).

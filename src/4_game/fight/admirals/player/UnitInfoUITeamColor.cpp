@@ -11,7 +11,8 @@ void UnitInfoUITeamColor::RefreshColor(PlayerStatus::Team _team) {
                  PlayerStatus::TeamExtensions::GetTeamDarkBackgroundColor(_team));
 }
 
-void UnitInfoUITeamColor::RefreshColor(Engine::Color _default, Engine::Color _dark, Engine::Color _darkBackground) {
+void UnitInfoUITeamColor::RefreshColor(Engine::Color _default, Engine::Color _dark,
+                                       Engine::Color _darkBackground) {
     for (const auto& colorifier : defaultTeamColorColorifiers)
         if (UI::Colorifier* c = colorifier.Get()) c->SetColor(_default);
     for (const auto& colorifier : defaultTeamDarkColorColorifiers)

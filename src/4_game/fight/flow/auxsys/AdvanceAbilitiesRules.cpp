@@ -16,7 +16,8 @@
 
 namespace Velmora::Fight {
 
-AdvanceAbilitiesRules::AdvanceAbilitiesRules(PlayerStatus::AuxiliarySystem& _system, BattleshipStateForFight& _battleship)
+AdvanceAbilitiesRules::AdvanceAbilitiesRules(PlayerStatus::AuxiliarySystem& _system,
+                                             BattleshipStateForFight& _battleship)
     : AuxiliarySystemFightRules(_system, _battleship), shots(ShotGroups::HitMoment::AfterSpawn) {}
 
 void AdvanceAbilitiesRules::OnInitForFight() {
@@ -27,7 +28,9 @@ void AdvanceAbilitiesRules::OnInitForFight() {
     for (const auto& deployable : *weapons) {
         auto* weapon = dynamic_cast<DeployableWeapon*>(deployable.get());
         if (weapon == nullptr || weapon->GetWeapon().Data().damages != 0.0f) continue;
-        shots.Follow(weapon->GetWeapon(), [this](Projectile& _projectile, HexCell& _cell, bool) { OnCellHitCb(_projectile, _cell); });
+        shots.Follow(weapon->GetWeapon(), [this](Projectile& _projectile, HexCell& _cell, bool) {
+            OnCellHitCb(_projectile, _cell);
+        });
     }
 }
 
@@ -45,7 +48,8 @@ void AdvanceAbilitiesRules::OnCellHitCb(Projectile& _projectile, HexCell& _cell)
         if (Battlefield* battlefield = CurrentBattlefield()) {
             battlefield->RequireDisapearingText(
                 unit->Position(),
-                Tools::Internationalization::i18n::t(FEEDBACK_KEY, {"CHANGE", Tools::FloatExtensions::ERoundStr(seconds, 1)}),
+                Tools::Internationalization::i18n::t(
+                    FEEDBACK_KEY, {"CHANGE", Tools::FloatExtensions::ERoundStr(seconds, 1)}),
                 FeedbackColorType::Positive);
         }
     }

@@ -48,7 +48,8 @@ std::unique_ptr<PlayerStatus::IAuxiliarySystemFightRules> AuxiliarySystemFightRu
         case AuxiliarySystemType::QuickUndeployer:
             return std::make_unique<QuickUndeployRules>(_system, _battleship);
         case AuxiliarySystemType::Boomer:
-            return modifiers({{"DamageOnDeath", HcoAttribute::DamageOnDeath, Type::Add, Tuning().FarewellGiftDamage()}});
+            return modifiers(
+                {{"DamageOnDeath", HcoAttribute::DamageOnDeath, Type::Add, Tuning().FarewellGiftDamage()}});
         case AuxiliarySystemType::CineticCharger:
             return std::make_unique<CineticChargerRules>(_system, _battleship);
         case AuxiliarySystemType::TacticalLogs:
@@ -61,13 +62,15 @@ std::unique_ptr<PlayerStatus::IAuxiliarySystemFightRules> AuxiliarySystemFightRu
         case AuxiliarySystemType::PoisonedWeapons:
             return std::make_unique<PoisonedWeaponsRules>(_system, _battleship);
         case AuxiliarySystemType::InvincibilityOnShieldDown:
-            return std::make_unique<ShieldDownRules>(_system, _battleship, ShieldDownRules::Effect::Invincibility);
+            return std::make_unique<ShieldDownRules>(_system, _battleship,
+                                                     ShieldDownRules::Effect::Invincibility);
         case AuxiliarySystemType::DamagesOnShieldDown:
             return std::make_unique<ShieldDownRules>(_system, _battleship, ShieldDownRules::Effect::Damages);
         case AuxiliarySystemType::BattleshipDamagesBlanket:
             return std::make_unique<DamagesBlanketRules>(_system, _battleship);
         case AuxiliarySystemType::IgnoreFleeSlowDown:
-            return modifiers({{"AuxSysIgnoreFleeSlowDown", HcoAttribute::IgnoreFleeSlowDown, Type::Set, 1.0f}});
+            return modifiers(
+                {{"AuxSysIgnoreFleeSlowDown", HcoAttribute::IgnoreFleeSlowDown, Type::Set, 1.0f}});
         case AuxiliarySystemType::AdvanceHcoAbility:
             return std::make_unique<AdvanceAbilitiesRules>(_system, _battleship);
         case AuxiliarySystemType::MutatorHouseas:
@@ -102,11 +105,17 @@ void AuxiliarySystemFightRules::CleanAfterFight() {
     OnCleanAfterFight();
 }
 
-Battlefield* AuxiliarySystemFightRules::CurrentBattlefield() { return Battlefield::Instance(); }
+Battlefield* AuxiliarySystemFightRules::CurrentBattlefield() {
+    return Battlefield::Instance();
+}
 
-const AuxiliarySystemConfiguration& AuxiliarySystemFightRules::Tuning() { return Fight::FightTuning::AuxiliarySystems(); }
+const AuxiliarySystemConfiguration& AuxiliarySystemFightRules::Tuning() {
+    return Fight::FightTuning::AuxiliarySystems();
+}
 
-const FightConfiguration& AuxiliarySystemFightRules::FightTuning() { return Fight::FightTuning::Fight(); }
+const FightConfiguration& AuxiliarySystemFightRules::FightTuning() {
+    return Fight::FightTuning::Fight();
+}
 
 namespace {
 void ForEachOfClass(PlayerStatus::Team _team, const FightObjectClass& _class,
@@ -119,7 +128,8 @@ void ForEachOfClass(PlayerStatus::Team _team, const FightObjectClass& _class,
 }
 }  // namespace
 
-void AuxiliarySystemFightRules::ForEachUnit(PlayerStatus::Team _team, const std::function<void(HexCellObject&)>& _action) {
+void AuxiliarySystemFightRules::ForEachUnit(PlayerStatus::Team _team,
+                                            const std::function<void(HexCellObject&)>& _action) {
     ForEachOfClass(_team, HexCellObject::StaticClass(), _action);
 }
 

@@ -31,8 +31,8 @@ public:
     AuxiliarySystemFightRules(PlayerStatus::AuxiliarySystem& _system, BattleshipStateForFight& _battleship);
 
     // The rules of the system's kind, or null for a kind that acts off the battlefield.
-    static std::unique_ptr<PlayerStatus::IAuxiliarySystemFightRules> Create(PlayerStatus::AuxiliarySystem& _system,
-                                                                           BattleshipStateForFight& _battleship);
+    static std::unique_ptr<PlayerStatus::IAuxiliarySystemFightRules> Create(
+        PlayerStatus::AuxiliarySystem& _system, BattleshipStateForFight& _battleship);
 
     void InitForFight() final;
     void Update(float _deltaTime) final;

@@ -29,7 +29,9 @@ void ChurchRules::OnInitForFight() {
 void ChurchRules::OnDeployableChangedCb(Dock& _dock) {
     const Battlefield* battlefield = CurrentBattlefield();
     const float preload = PlayerStatus::MutatorChurch::WeaponPreloadPercent();
-    if (battlefield == nullptr || !battlefield->IsDuringFirstPause() || _dock.DockStartupLoadedPercent() > preload) return;
+    if (battlefield == nullptr || !battlefield->IsDuringFirstPause() ||
+        _dock.DockStartupLoadedPercent() > preload)
+        return;
     const auto battleship = Battleship();
     if (battleship == nullptr) return;
     const auto* weapon = dynamic_cast<DeployableWeapon*>(_dock.CurrentDeployable());
@@ -59,13 +61,16 @@ void ChurchRules::OnUpdate(float) {
 void ChurchRules::AddMark(HexCellObject& _unit, std::string_view _subKey, float _factor) {
     // Any church mark counts: the other one is taken off first.
     if (_unit.HasModifiersFrom(MODIFIER_KEY, Source())) return;
-    for (HcoAttribute attribute : {HcoAttribute::MeleeFireReloadTimeAcceleration, HcoAttribute::RangedFireReloadTimeAcceleration}) {
-        _unit.AddModifier(MODIFIER_KEY, Source(), attribute, Tools::AttributeModifierType::Multiply, _factor, -1.0f, _subKey);
+    for (HcoAttribute attribute :
+         {HcoAttribute::MeleeFireReloadTimeAcceleration, HcoAttribute::RangedFireReloadTimeAcceleration}) {
+        _unit.AddModifier(MODIFIER_KEY, Source(), attribute, Tools::AttributeModifierType::Multiply, _factor,
+                          -1.0f, _subKey);
     }
 }
 
 void ChurchRules::RemoveMark(HexCellObject& _unit, std::string_view _subKey) {
-    if (_unit.HasModifiersFrom(MODIFIER_KEY, Source(), _subKey)) _unit.RemoveModifierFrom(MODIFIER_KEY, Source(), _subKey);
+    if (_unit.HasModifiersFrom(MODIFIER_KEY, Source(), _subKey))
+        _unit.RemoveModifierFrom(MODIFIER_KEY, Source(), _subKey);
 }
 
 void ChurchRules::OnCleanAfterFight() {

@@ -14,8 +14,10 @@ namespace Velmora::Fight {
 void CineticChargerRules::OnInitForFight() {
     const auto battleship = Battleship();
     if (battleship == nullptr) return;
-    damageSubscription = battleship->OnDamageReceived.Subscribe(
-        [this](BattleshipStateForFight& _battleship, float _damage) { OnDamageReceivedCb(_battleship, _damage); });
+    damageSubscription =
+        battleship->OnDamageReceived.Subscribe([this](BattleshipStateForFight& _battleship, float _damage) {
+            OnDamageReceivedCb(_battleship, _damage);
+        });
 }
 
 void CineticChargerRules::OnDamageReceivedCb(BattleshipStateForFight& _battleship, float _damage) {
@@ -23,7 +25,9 @@ void CineticChargerRules::OnDamageReceivedCb(BattleshipStateForFight& _battleshi
     int deployed = 0;
     DeployableWeapon* loaded = nullptr;
     for (const auto& dock : _battleship.BattleshipState().WeaponDocks()) {
-        if (dock == nullptr || dock->GetState() != DockState::deployed || dock->CurrentDeployable() == nullptr) continue;
+        if (dock == nullptr || dock->GetState() != DockState::deployed ||
+            dock->CurrentDeployable() == nullptr)
+            continue;
         if (deployed++ != index) continue;
         loaded = dynamic_cast<DeployableWeapon*>(dock->CurrentDeployable());
         break;

@@ -15,7 +15,8 @@
 
 namespace Velmora::Fight {
 
-EmpireVidizaRules::EmpireVidizaRules(PlayerStatus::AuxiliarySystem& _system, BattleshipStateForFight& _battleship)
+EmpireVidizaRules::EmpireVidizaRules(PlayerStatus::AuxiliarySystem& _system,
+                                     BattleshipStateForFight& _battleship)
     : AuxiliarySystemFightRules(_system, _battleship), shots(ShotGroups::HitMoment::BeforeSpawn) {}
 
 void EmpireVidizaRules::OnInitForFight() {
@@ -41,7 +42,9 @@ void EmpireVidizaRules::OnCellHitCb(Projectile& _projectile, HexCell& _cell, boo
     for (const HexCell::Occupant& occupant : occupants) {
         auto unit = std::dynamic_pointer_cast<HexCellObject>(occupant);
         if (unit == nullptr || !PlayerStatus::TeamExtensions::IsAllyOf(Team(), unit->Team())) continue;
-        if (const auto* squadron = dynamic_cast<const HcoSquadron*>(unit.get()); squadron != nullptr && squadron->Wrecked()) continue;
+        if (const auto* squadron = dynamic_cast<const HcoSquadron*>(unit.get());
+            squadron != nullptr && squadron->Wrecked())
+            continue;
         if (!shots.TryMark(_projectile, *unit)) continue;
         unit->AddLifeRegen(Source(), Tuning().MutatorEmpireVidizaRegenDuration());
     }

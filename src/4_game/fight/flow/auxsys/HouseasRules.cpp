@@ -29,7 +29,8 @@ void HouseasRules::CheckCloakOnDeploy(const std::shared_ptr<HexCellObject>& _uni
 
 void HouseasRules::OnCleanAfterFight() {
     creationSubscription.Reset();
-    if (const auto battleship = Battleship()) battleship->RemoveSquadronsModifiersFrom(MODIFIER_KEY, Source());
+    if (const auto battleship = Battleship())
+        battleship->RemoveSquadronsModifiersFrom(MODIFIER_KEY, Source());
 }
 
 }  // namespace Velmora::Fight

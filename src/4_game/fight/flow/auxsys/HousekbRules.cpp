@@ -23,7 +23,8 @@ Weapon* WeaponOf(AbstractDeployable* _deployable) {
 void HousekbRules::OnInitForFight() {
     const auto battleship = Battleship();
     if (battleship == nullptr) return;
-    battleship->AddSquadronsModifier(MODIFIER_KEY, Source(), HcoAttribute::Speed, Tools::AttributeModifierType::Multiply,
+    battleship->AddSquadronsModifier(MODIFIER_KEY, Source(), HcoAttribute::Speed,
+                                     Tools::AttributeModifierType::Multiply,
                                      Tuning().MutatorHousekbSquadronSpeedFactor());
     for (const auto& idock : battleship->BattleshipState().WeaponDocks()) {
         auto* dock = dynamic_cast<Dock*>(idock.get());
@@ -50,7 +51,8 @@ void HousekbRules::OnUnitHitCb(Weapon& _weapon, HexCellObject& _unit) {
     if (melee == nullptr || melee->BaseFireBySecond() <= 0.0f) return;
     const AuxiliarySystemConfiguration& tuning = Tuning();
     _unit.ProlongateOrAddModifier(MODIFIER_KEY, Source(), HcoAttribute::MeleeFireReloadTimeAcceleration,
-                                  Tools::AttributeModifierType::Multiply, tuning.MutatorHousekbSquadronAttackFactor(),
+                                  Tools::AttributeModifierType::Multiply,
+                                  tuning.MutatorHousekbSquadronAttackFactor(),
                                   tuning.MutatorHousekbSquadronAttackDuration(), BONUS_SUBKEY);
 }
 

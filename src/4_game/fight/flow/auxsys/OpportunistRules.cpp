@@ -26,7 +26,8 @@ void OpportunistRules::Refresh(const BattleshipStateForFight& _opponent) {
     const bool boosted = battleship->HasSquadronsModifiersFrom(MODIFIER_KEY, Source());
     if (crippled && !boosted) {
         battleship->AddSquadronsModifier(MODIFIER_KEY, Source(), HcoAttribute::AbilitySpeedFactor,
-                                         Tools::AttributeModifierType::Multiply, Tuning().OpportunistAbilitySpeedFactor());
+                                         Tools::AttributeModifierType::Multiply,
+                                         Tuning().OpportunistAbilitySpeedFactor());
     } else if (!crippled && boosted) {
         battleship->RemoveSquadronsModifiersFrom(MODIFIER_KEY, Source());
     }
@@ -34,7 +35,8 @@ void OpportunistRules::Refresh(const BattleshipStateForFight& _opponent) {
 
 void OpportunistRules::OnCleanAfterFight() {
     criticalSubscriptions = {};
-    if (const auto battleship = Battleship()) battleship->RemoveSquadronsModifiersFrom(MODIFIER_KEY, Source());
+    if (const auto battleship = Battleship())
+        battleship->RemoveSquadronsModifiersFrom(MODIFIER_KEY, Source());
 }
 
 }  // namespace Velmora::Fight

@@ -16,7 +16,9 @@
 namespace Velmora::Fight {
 
 namespace {
-bool IsBattleshipPart(const IHexCellObject& _unit) { return _unit.Kind() == HexCellObjectKind::BattleshipPart; }
+bool IsBattleshipPart(const IHexCellObject& _unit) {
+    return _unit.Kind() == HexCellObjectKind::BattleshipPart;
+}
 
 // The units on the cells from `_min` to `_max` steps around the unit's cell (those that just left
 // them included), each once.
@@ -28,7 +30,8 @@ std::vector<std::shared_ptr<HexCellObject>> UnitsAround(const HexCellObject& _un
     grid->FillWithHcoNeighbors(_unit.MainCell(), occupants, _min, _max);
     for (const HexCell::Occupant& occupant : occupants) {
         auto unit = std::dynamic_pointer_cast<HexCellObject>(occupant);
-        if (unit != nullptr && std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(std::move(unit));
+        if (unit != nullptr && std::find(units.begin(), units.end(), unit) == units.end())
+            units.push_back(std::move(unit));
     }
     return units;
 }
@@ -38,7 +41,8 @@ bool IsSquadronShot(const IDamageSource* _source) {
     const auto* projectile = dynamic_cast<const Projectile*>(_source);
     if (projectile == nullptr) return false;
     const std::shared_ptr<Weapon> weapon = projectile->WeaponOrigin();
-    return weapon != nullptr && weapon->Owner() != nullptr && weapon->Owner()->FleetType() == FleetMemberType::Squadron;
+    return weapon != nullptr && weapon->Owner() != nullptr &&
+           weapon->Owner()->FleetType() == FleetMemberType::Squadron;
 }
 }  // namespace
 
@@ -53,9 +57,10 @@ void PhalanxRules::OnUpdate(float) {
 void PhalanxRules::UpdateBonusOn(HexCellObject& _unit) {
     if (_unit.MainCell() == nullptr) return;
     const std::vector<std::shared_ptr<HexCellObject>> around = UnitsAround(_unit, 0, 1);
-    const bool alone = std::all_of(around.begin(), around.end(), [&](const std::shared_ptr<HexCellObject>& _other) {
-        return _other.get() == &_unit || !_other->IsAllyOf(_unit) || IsBattleshipPart(*_other);
-    });
+    const bool alone =
+        std::all_of(around.begin(), around.end(), [&](const std::shared_ptr<HexCellObject>& _other) {
+            return _other.get() == &_unit || !_other->IsAllyOf(_unit) || IsBattleshipPart(*_other);
+        });
     const bool engaged = _unit.IsTargetedByEnemiesFromMelee();
     const bool own = _unit.Team() == Team();
     if (own && alone && !engaged && _unit.HasSkirmishWeapon()) {
@@ -63,9 +68,11 @@ void PhalanxRules::UpdateBonusOn(HexCellObject& _unit) {
     } else {
         RemoveSneakyBonusTo(_unit);
     }
-    const bool companion = std::any_of(around.begin(), around.end(), [&](const std::shared_ptr<HexCellObject>& _other) {
-        return _other.get() != &_unit && _other->IsAllyOf(_unit) && !IsBattleshipPart(*_other) && !_other->HasAPathToFollow();
-    });
+    const bool companion =
+        std::any_of(around.begin(), around.end(), [&](const std::shared_ptr<HexCellObject>& _other) {
+            return _other.get() != &_unit && _other->IsAllyOf(_unit) && !IsBattleshipPart(*_other) &&
+                   !_other->HasAPathToFollow();
+        });
     if (own && companion && !_unit.HasAPathToFollow()) {
         AddTortoise(_unit);
     } else {
@@ -76,8 +83,8 @@ void PhalanxRules::UpdateBonusOn(HexCellObject& _unit) {
 void PhalanxRules::AddSneakyBonusTo(HexCellObject& _unit) {
     if (HasTortoiseModifier(_unit, Source())) return;
     _unit.AddModifier(MUTATORPHALANX_MODIFIER_KEY, Source(), HcoAttribute::MeleeFireReloadTimeAcceleration,
-                      Tools::AttributeModifierType::Multiply, Tuning().MutatorPhalanxSnakeFirerateFactor(), -1.0f,
-                      SNAKE_MODIFIER_SUBKEY);
+                      Tools::AttributeModifierType::Multiply, Tuning().MutatorPhalanxSnakeFirerateFactor(),
+                      -1.0f, SNAKE_MODIFIER_SUBKEY);
 }
 
 void PhalanxRules::RemoveSneakyBonusTo(HexCellObject& _unit) {
@@ -91,11 +98,14 @@ void PhalanxRules::AddTortoise(HexCellObject& _unit) {
     Tortoise& tortoise = tortoises[&_unit];
     tortoise.unit = _unit.weak_from_this();
     tortoise.subscriptions[0] = _unit.OnDamageTaken.Subscribe(
-        [this](HexCellObject& _hit, float _damage, const IDamageSource* _source) { OnTakingDamagesTortoiseCb(_hit, _damage, _source); });
+        [this](HexCellObject& _hit, float _damage, const IDamageSource* _source) {
+            OnTakingDamagesTortoiseCb(_hit, _damage, _source);
+        });
     HexCellObject* unit = &_unit;
-    tortoise.subscriptions[1] = _unit.OnRemove().Subscribe([this, unit](IRemovableUpdatable&) { RemoveTortoise(*unit); });
-    _unit.AddModifier(MUTATORPHALANX_MODIFIER_KEY, Source(), HcoAttribute::Virtual, Tools::AttributeModifierType::Add, 0.0f,
-                      -1.0f, TORTOISE_MODIFIER_SUBKEY);
+    tortoise.subscriptions[1] =
+        _unit.OnRemove().Subscribe([this, unit](IRemovableUpdatable&) { RemoveTortoise(*unit); });
+    _unit.AddModifier(MUTATORPHALANX_MODIFIER_KEY, Source(), HcoAttribute::Virtual,
+                      Tools::AttributeModifierType::Add, 0.0f, -1.0f, TORTOISE_MODIFIER_SUBKEY);
     OnTortoiseChanged.Raise(_unit);
 }
 
@@ -107,11 +117,14 @@ void PhalanxRules::RemoveTortoise(HexCellObject& _unit) {
     OnTortoiseChanged.Raise(_unit);
 }
 
-void PhalanxRules::OnTakingDamagesTortoiseCb(HexCellObject& _hit, float _damage, const IDamageSource* _source) {
+void PhalanxRules::OnTakingDamagesTortoiseCb(HexCellObject& _hit, float _damage,
+                                             const IDamageSource* _source) {
     if (!IsSquadronShot(_source) || _hit.MainCell() == nullptr || !(_damage > 0.0f)) return;
     std::vector<std::shared_ptr<HexCellObject>> sharers;
     for (auto& candidate : UnitsAround(_hit, 1, 1)) {
-        if (candidate.get() == &_hit || !candidate->IsAllyOf(_hit) || !HasTortoiseModifier(*candidate, nullptr)) continue;
+        if (candidate.get() == &_hit || !candidate->IsAllyOf(_hit) ||
+            !HasTortoiseModifier(*candidate, nullptr))
+            continue;
         if (candidate->MainCell() == nullptr) {
             Engine::PlatformLog::Assert(
                 "OnTakingDamagesTortoiseCb: Error detected, took a hco without maincell into damage sharer");
@@ -132,7 +145,8 @@ void PhalanxRules::OnTakingDamagesTortoiseCb(HexCellObject& _hit, float _damage,
         toShare = ComputeSharedDamages(toShare, maxShare, shares, participants);
         if (pass == MAX_SHARE_PASSES) {
             Engine::PlatformLog::Assert(
-                "OnTakingDamagesTortoiseCb: Infinite checker trigerred, something wrong happenned, there was " +
+                "OnTakingDamagesTortoiseCb: Infinite checker trigerred, something wrong happenned, there "
+                "was " +
                 std::to_string(participants.size()) + " sharers");
             break;
         }
@@ -146,7 +160,8 @@ void PhalanxRules::OnTakingDamagesTortoiseCb(HexCellObject& _hit, float _damage,
     }
 }
 
-float PhalanxRules::ComputeSharedDamages(float _damageToShare, float& _maxDamages, std::vector<float>& _damages,
+float PhalanxRules::ComputeSharedDamages(float _damageToShare, float& _maxDamages,
+                                         std::vector<float>& _damages,
                                          const std::vector<HexCellObject*>& _sharers) const {
     const std::size_t last = _sharers.size() - 1;
     int count = 1;
@@ -183,7 +198,8 @@ void PhalanxRules::OnCleanAfterFight() {
     }
     tortoises.clear();
     const auto clear = [this](HexCellObject& _unit) {
-        if (_unit.HasModifiersFrom(MUTATORPHALANX_MODIFIER_KEY, Source())) _unit.RemoveModifierFrom(MUTATORPHALANX_MODIFIER_KEY, Source());
+        if (_unit.HasModifiersFrom(MUTATORPHALANX_MODIFIER_KEY, Source()))
+            _unit.RemoveModifierFrom(MUTATORPHALANX_MODIFIER_KEY, Source());
     };
     for (const auto& unit : marked) clear(*unit);
     ForEachSquadron(PlayerStatus::Team::all, clear);

@@ -47,9 +47,9 @@ void PoisonedWeaponsRules::OnInitForFight() {
 void PoisonedWeaponsRules::TryPoison(const std::shared_ptr<Weapon>& _weapon) {
     if (_weapon == nullptr || _weapon->Data().damages <= 0.0f || _weapon->Data().noFieldDamage) return;
     _weapon->Data().projectileModifiers.emplace_back(
-        HcoAttributeModifierName::Poison, HcoAttribute::PercentHealthPerSecond, Tools::AttributeModifierType::Add,
-        -FightTuning().PoisonPercentHealthPerSeconds(), Tuning().PoisonDuration(), HcoAttributeModifierSubName::None,
-        std::string(MODIFIER_DATA_ID));
+        HcoAttributeModifierName::Poison, HcoAttribute::PercentHealthPerSecond,
+        Tools::AttributeModifierType::Add, -FightTuning().PoisonPercentHealthPerSeconds(),
+        Tuning().PoisonDuration(), HcoAttributeModifierSubName::None, std::string(MODIFIER_DATA_ID));
     poisoned.push_back(_weapon);
 }
 

@@ -9,7 +9,9 @@
 namespace Velmora::Fight {
 
 namespace {
-std::string_view Key() { return HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AuxSysQuickUndeploy); }
+std::string_view Key() {
+    return HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AuxSysQuickUndeploy);
+}
 }  // namespace
 
 bool QuickUndeployRules::IsLifeConstraintOk(const HexCellObject* _unit) {
@@ -23,8 +25,10 @@ bool QuickUndeployRules::IsApplicableTo(const HexCellObject* _unit) {
 }
 
 void QuickUndeployRules::OnHook(HexCellObject& _unit, Subscriptions& _subscriptions) {
-    _subscriptions.push_back(_unit.OnLifeChanged.Subscribe([this](HexCellObject& _hco, float) { Refresh(_hco); }));
-    _subscriptions.push_back(_unit.OnDestinationChanged.Subscribe([this](HexCellObject& _hco) { Refresh(_hco); }));
+    _subscriptions.push_back(
+        _unit.OnLifeChanged.Subscribe([this](HexCellObject& _hco, float) { Refresh(_hco); }));
+    _subscriptions.push_back(
+        _unit.OnDestinationChanged.Subscribe([this](HexCellObject& _hco) { Refresh(_hco); }));
 }
 
 void QuickUndeployRules::Refresh(HexCellObject& _unit) {

@@ -17,9 +17,9 @@ namespace Velmora::Fight {
 
 namespace {
 std::string_view ImmunityKey(ShieldDownRules::Effect _effect) {
-    return HcoAttributeModifierExtensions::EGetStringName(_effect == ShieldDownRules::Effect::Damages
-                                                              ? HcoAttributeModifierName::AuxSysShieldDownDamageImmunity
-                                                              : HcoAttributeModifierName::AuxSysShieldDownInvImmunity);
+    return HcoAttributeModifierExtensions::EGetStringName(
+        _effect == ShieldDownRules::Effect::Damages ? HcoAttributeModifierName::AuxSysShieldDownDamageImmunity
+                                                    : HcoAttributeModifierName::AuxSysShieldDownInvImmunity);
 }
 }  // namespace
 
@@ -33,7 +33,8 @@ void ShieldDownRules::OnCleanAfterFight() {
 }
 
 void ShieldDownRules::OnHook(HexCellObject& _unit, Subscriptions& _subscriptions) {
-    _subscriptions.push_back(_unit.OnShieldLost.Subscribe([this](HexCellObject& _hco) { OnShieldLostCb(_hco); }));
+    _subscriptions.push_back(
+        _unit.OnShieldLost.Subscribe([this](HexCellObject& _hco) { OnShieldLostCb(_hco); }));
 }
 
 void ShieldDownRules::OnShieldLostCb(HexCellObject& _unit) {
@@ -42,8 +43,8 @@ void ShieldDownRules::OnShieldLostCb(HexCellObject& _unit) {
     const AuxiliarySystemConfiguration& tuning = Tuning();
     if (effect == Effect::Invincibility) {
         _unit.AddInvincibility(Source(), tuning.InvincibilityOnShieldDownDuration());
-        _unit.ModifyOrAddModifier(key, Source(), HcoAttribute::Virtual, Tools::AttributeModifierType::Add, 0.0f,
-                                  tuning.InvincibilityOnShieldDownCooldown());
+        _unit.ModifyOrAddModifier(key, Source(), HcoAttribute::Virtual, Tools::AttributeModifierType::Add,
+                                  0.0f, tuning.InvincibilityOnShieldDownCooldown());
         return;
     }
     _unit.ModifyOrAddModifier(key, Source(), HcoAttribute::Virtual, Tools::AttributeModifierType::Add, 0.0f,
@@ -66,7 +67,8 @@ void ShieldDownRules::StrikeCell(HexCell& _cell, const HexCellObject& _unit) {
         for (const HexCell::Occupant& occupant : _cell.Occupants()) {
             if (occupant != nullptr && _unit.IsEnemyOf(*occupant)) enemyInCell = true;
         }
-        if (auto unit = std::dynamic_pointer_cast<HexCellObject>(absorber); unit != nullptr && enemyInCell) Strike(*unit);
+        if (auto unit = std::dynamic_pointer_cast<HexCellObject>(absorber); unit != nullptr && enemyInCell)
+            Strike(*unit);
         return;
     }
     // The cell's occupants, then those that just left it.
@@ -74,7 +76,8 @@ void ShieldDownRules::StrikeCell(HexCell& _cell, const HexCellObject& _unit) {
     _cell.AddPreviousOccupants(occupants);
     std::vector<std::shared_ptr<HexCellObject>> targets;
     for (const HexCell::Occupant& occupant : occupants) {
-        if (auto unit = std::dynamic_pointer_cast<HexCellObject>(occupant); unit != nullptr && _unit.IsEnemyOf(*unit)) {
+        if (auto unit = std::dynamic_pointer_cast<HexCellObject>(occupant);
+            unit != nullptr && _unit.IsEnemyOf(*unit)) {
             targets.push_back(std::move(unit));
         }
     }
@@ -87,9 +90,10 @@ void ShieldDownRules::Strike(HexCellObject& _target) {
     Battlefield* battlefield = CurrentBattlefield();
     if (battlefield == nullptr) return;
     const Configuration* configuration = battlefield->GameConfiguration();
-    const std::string icon = configuration != nullptr ? configuration->IconsConfiguration().DamageIcon() : std::string();
-    battlefield->RequireDisapearingTextAndIcon(_target.Position(), Tools::FloatExtensions::ERoundStr(damage), icon,
-                                               FeedbackColorType::Negative, this);
+    const std::string icon =
+        configuration != nullptr ? configuration->IconsConfiguration().DamageIcon() : std::string();
+    battlefield->RequireDisapearingTextAndIcon(_target.Position(), Tools::FloatExtensions::ERoundStr(damage),
+                                               icon, FeedbackColorType::Negative, this);
 }
 
 }  // namespace Velmora::Fight

@@ -15,7 +15,8 @@ class ShieldDownRules : public SideUnitsRules, public IDamageSource {
 public:
     enum class Effect { Damages, Invincibility };
 
-    ShieldDownRules(PlayerStatus::AuxiliarySystem& _system, BattleshipStateForFight& _battleship, Effect _effect);
+    ShieldDownRules(PlayerStatus::AuxiliarySystem& _system, BattleshipStateForFight& _battleship,
+                    Effect _effect);
 
     // The blast pierces no armour, is buffered like any hit and always takes a shield charge.
     bool IsAbleToPierceArmor() const override { return false; }

@@ -13,10 +13,13 @@ void ShotGroups::Follow(Weapon& _weapon, CellHitCb _onCellHit) {
         [this, onCellHit](Weapon&, const std::shared_ptr<Projectile>& _projectile) {
             if (_projectile == nullptr || projectileSubscriptions.count(_projectile.get()) > 0) return;
             Projectile* projectile = _projectile.get();
-            auto& hitEvent = moment == HitMoment::BeforeSpawn ? projectile->OnCellHitBeforeSpawn : projectile->OnCellHitAfterSpawn;
+            auto& hitEvent = moment == HitMoment::BeforeSpawn ? projectile->OnCellHitBeforeSpawn
+                                                              : projectile->OnCellHitAfterSpawn;
             auto& subscriptions = projectileSubscriptions[projectile];
-            subscriptions[0] = hitEvent.Subscribe(
-                [onCellHit](Projectile& _shot, HexCell& _cell, bool _damaged) { (*onCellHit)(_shot, _cell, _damaged); });
+            subscriptions[0] =
+                hitEvent.Subscribe([onCellHit](Projectile& _shot, HexCell& _cell, bool _damaged) {
+                    (*onCellHit)(_shot, _cell, _damaged);
+                });
             subscriptions[1] = projectile->OnRemove().Subscribe([this, projectile](IRemovableUpdatable&) {
                 Register(*projectile, -1);
                 projectileSubscriptions.erase(projectile);
@@ -27,7 +30,8 @@ void ShotGroups::Follow(Weapon& _weapon, CellHitCb _onCellHit) {
 
 ShotGroups::GroupKey ShotGroups::KeyOf(const Projectile& _projectile) {
     const std::weak_ptr<Projectile>& first = _projectile.FirstSpreadProjectile();
-    if (!first.owner_before(std::weak_ptr<Projectile>()) && !std::weak_ptr<Projectile>().owner_before(first)) {
+    if (!first.owner_before(std::weak_ptr<Projectile>()) &&
+        !std::weak_ptr<Projectile>().owner_before(first)) {
         return _projectile.weak_from_this();
     }
     return first;

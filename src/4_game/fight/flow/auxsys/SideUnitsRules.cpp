@@ -13,9 +13,10 @@ void SideUnitsRules::ListenToSide(bool _hookUnitsAlreadyThere) {
         battlefield->FillWithUnits(units, Team(), HexCellObject::StaticClass());
         for (const auto& unit : units) HookUnit(unit);
     }
-    battlefieldSubscriptions.push_back(battlefield->OnHcoCreated.Subscribe([this](const std::shared_ptr<HexCellObject>& _unit) {
-        if (_unit != nullptr && _unit->Team() == Team()) HookUnit(_unit);
-    }));
+    battlefieldSubscriptions.push_back(
+        battlefield->OnHcoCreated.Subscribe([this](const std::shared_ptr<HexCellObject>& _unit) {
+            if (_unit != nullptr && _unit->Team() == Team()) HookUnit(_unit);
+        }));
     battlefieldSubscriptions.push_back(battlefield->OnHcoTeamChanged.Subscribe(
         [this](const std::shared_ptr<HexCellObject>& _unit, PlayerStatus::Team) {
             if (_unit == nullptr) return;
@@ -32,7 +33,8 @@ void SideUnitsRules::HookUnit(const std::shared_ptr<HexCellObject>& _unit) {
     Hooked& entry = hooked[_unit.get()];
     entry.unit = _unit;
     HexCellObject* unit = _unit.get();
-    entry.subscriptions.push_back(_unit->OnRemove().Subscribe([this, unit](IRemovableUpdatable&) { UnhookUnit(*unit); }));
+    entry.subscriptions.push_back(
+        _unit->OnRemove().Subscribe([this, unit](IRemovableUpdatable&) { UnhookUnit(*unit); }));
     OnHook(*_unit, entry.subscriptions);
 }
 

@@ -8,7 +8,8 @@ namespace Velmora::Fight {
 
 void TacticalLogsRules::OnCleanAfterFight() {
     const Battlefield* battlefield = CurrentBattlefield();
-    if (battlefield == nullptr || battlefield->CurrentFightState() != Battlefield::FightState::PlayerWon) return;
+    if (battlefield == nullptr || battlefield->CurrentFightState() != Battlefield::FightState::PlayerWon)
+        return;
     if (battlefield->WreckedSquadrons(PlayerStatus::Team::player) != 0) return;
     System().SetParamInt1(System().ParamInt1() + 1);
 }

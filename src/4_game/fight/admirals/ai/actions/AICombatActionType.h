@@ -31,27 +31,48 @@ enum class AICombatActionType {
 
 constexpr std::string_view ToString(AICombatActionType _type) {
     switch (_type) {
-        case AICombatActionType::NoCombatAction: return "NoCombatAction";
-        case AICombatActionType::SquadronMoveAlongStaticPath: return "SquadronMoveAlongStaticPath";
-        case AICombatActionType::RepairCritical: return "RepairCritical";
-        case AICombatActionType::SendBackup: return "SendBackup";
-        case AICombatActionType::SetDefenseWall: return "SetDefenseWall";
-        case AICombatActionType::SquadronAttackBattleship: return "SquadronAttackBattleship";
-        case AICombatActionType::SquadronAttackSquadron: return "SquadronAttackSquadron";
-        case AICombatActionType::SquadronSmartRanged: return "SquadronSmartRanged";
-        case AICombatActionType::SquadronDeploy: return "SquadronDeploy";
-        case AICombatActionType::SquadronMove: return "SquadronMove";
-        case AICombatActionType::SquadronMoveToCorner: return "SquadronMoveToCorner";
-        case AICombatActionType::SquadronUndeploy: return "SquadronUndeploy";
-        case AICombatActionType::WeaponDeploy: return "WeaponDeploy";
-        case AICombatActionType::WeaponFireAtBattleship: return "WeaponFireAtBattleship";
-        case AICombatActionType::WeaponFireAtSquadron: return "WeaponFireAtSquadron";
-        case AICombatActionType::WeaponUndeploy: return "WeaponUndeploy";
-        case AICombatActionType::SquadronMoveToAvoidBattleshipProjectile: return "SquadronMoveToAvoidBattleshipProjectile";
-        case AICombatActionType::DeploySupportOfficer: return "DeploySupportOfficer";
-        case AICombatActionType::MoveSupportOfficerForCriticRepair: return "MoveSupportOfficerForCriticRepair";
-        case AICombatActionType::UnDeploySupportOfficer: return "UnDeploySupportOfficer";
-        case AICombatActionType::CaptureCapturable: return "CaptureCapturable";
+        case AICombatActionType::NoCombatAction:
+            return "NoCombatAction";
+        case AICombatActionType::SquadronMoveAlongStaticPath:
+            return "SquadronMoveAlongStaticPath";
+        case AICombatActionType::RepairCritical:
+            return "RepairCritical";
+        case AICombatActionType::SendBackup:
+            return "SendBackup";
+        case AICombatActionType::SetDefenseWall:
+            return "SetDefenseWall";
+        case AICombatActionType::SquadronAttackBattleship:
+            return "SquadronAttackBattleship";
+        case AICombatActionType::SquadronAttackSquadron:
+            return "SquadronAttackSquadron";
+        case AICombatActionType::SquadronSmartRanged:
+            return "SquadronSmartRanged";
+        case AICombatActionType::SquadronDeploy:
+            return "SquadronDeploy";
+        case AICombatActionType::SquadronMove:
+            return "SquadronMove";
+        case AICombatActionType::SquadronMoveToCorner:
+            return "SquadronMoveToCorner";
+        case AICombatActionType::SquadronUndeploy:
+            return "SquadronUndeploy";
+        case AICombatActionType::WeaponDeploy:
+            return "WeaponDeploy";
+        case AICombatActionType::WeaponFireAtBattleship:
+            return "WeaponFireAtBattleship";
+        case AICombatActionType::WeaponFireAtSquadron:
+            return "WeaponFireAtSquadron";
+        case AICombatActionType::WeaponUndeploy:
+            return "WeaponUndeploy";
+        case AICombatActionType::SquadronMoveToAvoidBattleshipProjectile:
+            return "SquadronMoveToAvoidBattleshipProjectile";
+        case AICombatActionType::DeploySupportOfficer:
+            return "DeploySupportOfficer";
+        case AICombatActionType::MoveSupportOfficerForCriticRepair:
+            return "MoveSupportOfficerForCriticRepair";
+        case AICombatActionType::UnDeploySupportOfficer:
+            return "UnDeploySupportOfficer";
+        case AICombatActionType::CaptureCapturable:
+            return "CaptureCapturable";
     }
     return "";
 }

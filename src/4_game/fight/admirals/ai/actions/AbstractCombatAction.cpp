@@ -11,7 +11,8 @@
 
 namespace Velmora::Fight::AI::Actions {
 
-std::unique_ptr<AbstractCombatAction> AbstractCombatAction::Clone(Situations::AbstractCombatSituation& _situation) const {
+std::unique_ptr<AbstractCombatAction> AbstractCombatAction::Clone(
+    Situations::AbstractCombatSituation& _situation) const {
     std::unique_ptr<AbstractCombatAction> copy = CloneAsset();
     copy->executionCount = 0;
     copy->saveAPForLater = false;
@@ -24,7 +25,8 @@ std::unique_ptr<AbstractCombatAction> AbstractCombatAction::Clone(Situations::Ab
 ApplicabilityResult AbstractCombatAction::ComputeApplicability(IFleetMember* _member) {
     if (Controller().UnitHasAction(_member)) return ApplicabilityResult::ActionAlreadyInProgress;
     if (const std::optional<FleetMemberType> enforced = EnforcedType()) {
-        if (_member == nullptr || _member->FleetType() != *enforced) return ApplicabilityResult::ConditionNotMet;
+        if (_member == nullptr || _member->FleetType() != *enforced)
+            return ApplicabilityResult::ConditionNotMet;
     }
     if (settings.maxExecutionCount >= 1 && executionCount >= settings.maxExecutionCount) {
         return ApplicabilityResult::AIMaxExecutionCountReached;
@@ -33,9 +35,9 @@ ApplicabilityResult AbstractCombatAction::ComputeApplicability(IFleetMember* _me
 }
 
 float AbstractCombatAction::GetPriority() const {
-    return Situations::AbstractCombatSituation::WeightedPriority(Controller(), settings.offensiveAIWeight,
-                                                                 settings.defensiveAIWeight, settings.cautiousAIWeight,
-                                                                 settings.recklessAIWeight);
+    return Situations::AbstractCombatSituation::WeightedPriority(
+        Controller(), settings.offensiveAIWeight, settings.defensiveAIWeight, settings.cautiousAIWeight,
+        settings.recklessAIWeight);
 }
 
 bool AbstractCombatAction::Execute(IFleetMember* _member) {
@@ -48,7 +50,9 @@ void AbstractCombatAction::CountExecution() {
     if (settings.maxExecutionCount > 0) ++executionCount;
 }
 
-AIController& AbstractCombatAction::Controller() const { return situation->Controller(); }
+AIController& AbstractCombatAction::Controller() const {
+    return situation->Controller();
+}
 
 IFleetBattleship* AbstractCombatAction::AIBattleshipForFight() const {
     AIController& controller = Controller();
@@ -60,11 +64,14 @@ PlayerStatus::BattleshipState* AbstractCombatAction::AIBattleshipState() const {
     return ship != nullptr ? &ship->BattleshipState() : nullptr;
 }
 
-Tools::SeededRandomizer& AbstractCombatAction::Randomizer() const { return Controller().Randomizer(); }
+Tools::SeededRandomizer& AbstractCombatAction::Randomizer() const {
+    return Controller().Randomizer();
+}
 
 std::vector<HexCell*>& AbstractCombatAction::RemoveCellsWithSkirmishRisk(std::vector<HexCell*>& _cells) {
     std::erase_if(_cells, [](const HexCell* _cell) {
-        return _cell != nullptr && _cell->GetRiskFor(PlayerStatus::Team::enemy, CellRiskType::Skirmish) > 0.0f;
+        return _cell != nullptr &&
+               _cell->GetRiskFor(PlayerStatus::Team::enemy, CellRiskType::Skirmish) > 0.0f;
     });
     return _cells;
 }

@@ -25,7 +25,8 @@ namespace {
 constexpr float BLOCKED_PATH_COST = 99999.0f;
 
 std::string CellText(const HexCell* _cell) {
-    return _cell != nullptr ? "(" + std::to_string(_cell->X()) + "," + std::to_string(_cell->Y()) + ")" : "null";
+    return _cell != nullptr ? "(" + std::to_string(_cell->X()) + "," + std::to_string(_cell->Y()) + ")"
+                            : "null";
 }
 
 // An ability of that name is present but switched off.
@@ -43,8 +44,10 @@ std::string SquadronAction::ToString() const {
 
 std::string AbstractSquadronAction::ToString() const {
     std::string text = AbstractCombatAction::ToString();
-    if (squadronSettings.maxPathLength > 0) text += "maxDist(" + std::to_string(squadronSettings.maxPathLength) + ")";
-    if (squadronSettings.onlyUndefended) text += " onlyUndefended(" + std::to_string(squadronSettings.undefendedArea) + ")";
+    if (squadronSettings.maxPathLength > 0)
+        text += "maxDist(" + std::to_string(squadronSettings.maxPathLength) + ")";
+    if (squadronSettings.onlyUndefended)
+        text += " onlyUndefended(" + std::to_string(squadronSettings.undefendedArea) + ")";
     if (squadronSettings.delayNoSqAttackToAbandonDefTactics > 0.0f) {
         std::ostringstream delay;
         delay << squadronSettings.delayNoSqAttackToAbandonDefTactics;
@@ -56,7 +59,8 @@ std::string AbstractSquadronAction::ToString() const {
 ApplicabilityResult AbstractSquadronAction::ComputeApplicability(IFleetMember* _context) {
     const ApplicabilityResult base = AbstractCombatAction::ComputeApplicability(_context);
     if (base != ApplicabilityResult::Applicable) return base;
-    if (const HcoSquadron* own = FleetMembers::AsSquadron(_context); own != nullptr && own->Team() == Controller().Team()) {
+    if (const HcoSquadron* own = FleetMembers::AsSquadron(_context);
+        own != nullptr && own->Team() == Controller().Team()) {
         if (!SquadronIsSuitable(*own, false)) return ApplicabilityResult::NoSuitableSquadron;
     }
     ComputeSquadronsActionsFromContext(_context, false);
@@ -144,7 +148,8 @@ bool AbstractSquadronAction::WillCapture(const HcoSquadron& _squadron) {
     if (cell == nullptr) return false;
     for (const auto& entry : *capturables) {
         const auto* capturable = dynamic_cast<const HcoAbstractBattlefieldCapturable*>(entry.get());
-        if (capturable == nullptr || capturable->IsFlagCaptured() || capturable->MainCell() == nullptr) continue;
+        if (capturable == nullptr || capturable->IsFlagCaptured() || capturable->MainCell() == nullptr)
+            continue;
         if (HexGrid::Distance(cell, capturable->MainCell()) == 1) return true;
     }
     return false;
@@ -160,7 +165,8 @@ bool AbstractSquadronAction::TargetIsSuitable(const HexCellObject* _target) cons
                             squadronSettings.undefendedArea);
 }
 
-bool AbstractSquadronAction::TargetIsSuitable(const HexCellObject* _target, bool _onlyUndefended, int _undefendedArea) {
+bool AbstractSquadronAction::TargetIsSuitable(const HexCellObject* _target, bool _onlyUndefended,
+                                              int _undefendedArea) {
     if (_target == nullptr || _target->MainCell() == nullptr) return false;
     if (_onlyUndefended && !IsIsolated(*_target, _undefendedArea)) return false;
     HexCell* cell = _target->MainCell();
@@ -182,7 +188,8 @@ bool AbstractSquadronAction::IsIsolated(const HexCellObject& _unit, int _undefen
     cell->Grid()->FillWithHcoNeighbors(cell, around, 0, _undefendedArea);
     for (const auto& occupant : around) {
         const auto* other = dynamic_cast<const HexCellObject*>(occupant.get());
-        if (other == nullptr || other == &_unit || dynamic_cast<const HcoBattleshipPart*>(other) != nullptr) continue;
+        if (other == nullptr || other == &_unit || dynamic_cast<const HcoBattleshipPart*>(other) != nullptr)
+            continue;
         if (other->IsAllyOf(_unit)) return false;
     }
     return true;
@@ -192,7 +199,8 @@ const SquadronAction* AbstractSquadronAction::PickSquadronAction() {
     if (squadronActions.empty()) return nullptr;
     const int k = std::min(static_cast<int>(squadronActions.size()) - 1, squadronSettings.choiceFuzziness);
     const int index = Randomizer().Range(0, k);
-    return &squadronActions[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(squadronActions.size()) - 1))];
+    return &squadronActions[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<int>(squadronActions.size()) - 1))];
 }
 
 HexCell* AbstractSquadronAction::GetRandomIntermediateCellBetween(HexCell* _origin, HexCell* _dest) {
@@ -203,8 +211,8 @@ HexCell* AbstractSquadronAction::GetRandomIntermediateCellBetween(HexCell* _orig
     return grid != nullptr && grid->Contains(x, y) ? grid->GetCellAt(x, y) : nullptr;
 }
 
-HexCell* AbstractSquadronAction::GetPossibleTargetCell(const HexCellObject& _unit, HexCell* _targetCell, int _minDist,
-                                                       int _maxDist) {
+HexCell* AbstractSquadronAction::GetPossibleTargetCell(const HexCellObject& _unit, HexCell* _targetCell,
+                                                       int _minDist, int _maxDist) {
     HexCell* origin = _unit.MainCell();
     if (_targetCell == nullptr || origin == nullptr || _minDist > _maxDist) return nullptr;
     HexGrid& grid = *origin->Grid();
@@ -214,7 +222,8 @@ HexCell* AbstractSquadronAction::GetPossibleTargetCell(const HexCellObject& _uni
     for (HexCell* cell : ring) {
         if (cell == nullptr || !cell->HasSpaceFor(&_unit)) continue;
         path.clear();
-        if (grid.FillWithSafestPathBetween(&path, origin, cell, &_unit, 1.0f) < BLOCKED_PATH_COST) return cell;
+        if (grid.FillWithSafestPathBetween(&path, origin, cell, &_unit, 1.0f) < BLOCKED_PATH_COST)
+            return cell;
     }
     return nullptr;
 }
@@ -246,12 +255,14 @@ bool AbstractSquadronAction::ApplySquadronAction(const SquadronAction& _action) 
         HexCell* mid = GetRandomIntermediateCellBetween(main, dest);
         direct = mid == nullptr || mid->GetRiskFor(squadron->Team(), CellRiskType::Skirmish) != 0.0f;
         if (!direct) {
-            const float firstCost = grid.FillWithSafestPathBetween(&path, main, mid, squadron.get(), 1.0f, extra);
+            const float firstCost =
+                grid.FillWithSafestPathBetween(&path, main, mid, squadron.get(), 1.0f, extra);
             const float firstCells = static_cast<float>(path.size());
             direct = firstCost != HexCell::MOVE_DEFAULT_RISK_BY_CELL * firstCells;
             if (!direct) {
                 std::vector<HexCell*> second;
-                const float secondCost = grid.FillWithSafestPathBetween(&second, mid, dest, squadron.get(), 1.0f, extra);
+                const float secondCost =
+                    grid.FillWithSafestPathBetween(&second, mid, dest, squadron.get(), 1.0f, extra);
                 direct = secondCost > HexCell::MOVE_DEFAULT_RISK_BY_CELL * firstCells;
                 if (!direct) path.insert(path.end(), second.begin(), second.end());
             }

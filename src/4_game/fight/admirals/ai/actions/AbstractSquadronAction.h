@@ -56,7 +56,8 @@ public:
     const SquadronAction* PickSquadronAction();
     bool ApplySquadronAction(const SquadronAction& _action);
     HexCell* GetRandomIntermediateCellBetween(HexCell* _origin, HexCell* _dest);
-    static HexCell* GetPossibleTargetCell(const HexCellObject& _unit, HexCell* _targetCell, int _minDist, int _maxDist);
+    static HexCell* GetPossibleTargetCell(const HexCellObject& _unit, HexCell* _targetCell, int _minDist,
+                                          int _maxDist);
     bool IsRangedFleeConstraintOk(const HcoSquadron& _squadron) const;
     static bool WillCapture(const HcoSquadron& _squadron);
     bool ShouldAbandonDefensiveTactics() const;

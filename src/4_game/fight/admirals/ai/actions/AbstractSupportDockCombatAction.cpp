@@ -18,7 +18,8 @@ using PlayerStatus::BattleshipRoom;
 bool AbstractSupportDockCombatAction::RoomHasCriticalEffect(BattleshipRoom _room) const {
     const IFleetBattleship* ship = AIBattleshipForFight();
     if (ship == nullptr) return false;
-    for (const CriticalEffectType type : {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
+    for (const CriticalEffectType type :
+         {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
         if (ship->HasCriticalEffect(type, _room)) return true;
     }
     return false;
@@ -29,14 +30,18 @@ bool AbstractSupportDockCombatAction::SupportDockHasSomethingToSupport(const IDo
     if (state == nullptr) return false;
     if (state->BattleshipLife() != nullptr && !state->BattleshipLife()->IsAlive()) return false;
     switch (_dock.GetDockType()) {
-        case DockType::supportHull: return true;
+        case DockType::supportHull:
+            return true;
         case DockType::supportWeapon:
             for (const auto& dock : state->WeaponDocks()) {
-                if (dock && (dock->GetState() == DockState::deployed || dock->GetState() == DockState::deploying)) return true;
+                if (dock &&
+                    (dock->GetState() == DockState::deployed || dock->GetState() == DockState::deploying))
+                    return true;
             }
             return false;
         case DockType::supportSquadron:
-            return state->GetSquadronsThatCanDeployCount() > 0 || !Controller().GetFleet().SquadronsInBattlefield().empty();
+            return state->GetSquadronsThatCanDeployCount() > 0 ||
+                   !Controller().GetFleet().SquadronsInBattlefield().empty();
         default:
             Engine::PlatformLog::Assert("Unimplemented AI SupportDockHasSomethingToSupport for dockType " +
                                         std::string(Fight::ToString(_dock.GetDockType())));
@@ -47,8 +52,9 @@ bool AbstractSupportDockCombatAction::SupportDockHasSomethingToSupport(const IDo
 bool AbstractSupportDockCombatAction::AnOfficerWillBeAvailable() const {
     const PlayerStatus::BattleshipState* state = AIBattleshipState();
     return state != nullptr &&
-           state->GetFirstSupportDock([](const IDock& _dock) { return _dock.GetState() == DockState::undeploying; },
-                                      BattleshipRoom::None) != nullptr;
+           state->GetFirstSupportDock(
+               [](const IDock& _dock) { return _dock.GetState() == DockState::undeploying; },
+               BattleshipRoom::None) != nullptr;
 }
 
 std::shared_ptr<DeployableOfficer> AbstractSupportDockCombatAction::AvailableOfficer() const {
@@ -66,17 +72,21 @@ bool AbstractSupportDockCombatAction::IsUsefulSupportDock(const IDock& _dock) co
     return dock != nullptr && dock->CanDeploy() && SupportDockHasSomethingToSupport(_dock);
 }
 
-bool AbstractSupportDockCombatAction::OfficerIsUsefulForRoom(const DeployableOfficer& _officer, BattleshipRoom _room) const {
-    const BattleshipRoom boosted = InfoPanels::OfficerAbilityExtension::GetBoostedRoom(_officer.EffectiveOfficerAbilityType());
+bool AbstractSupportDockCombatAction::OfficerIsUsefulForRoom(const DeployableOfficer& _officer,
+                                                             BattleshipRoom _room) const {
+    const BattleshipRoom boosted =
+        InfoPanels::OfficerAbilityExtension::GetBoostedRoom(_officer.EffectiveOfficerAbilityType());
     return boosted == _room || boosted == BattleshipRoom::All || RoomHasCriticalEffect(_room);
 }
 
-std::shared_ptr<DeployableOfficer> AbstractSupportDockCombatAction::UsefulOfficerForRoom(BattleshipRoom _room) const {
+std::shared_ptr<DeployableOfficer> AbstractSupportDockCombatAction::UsefulOfficerForRoom(
+    BattleshipRoom _room) const {
     const PlayerStatus::BattleshipState* state = AIBattleshipState();
     if (state == nullptr || state->DeployableOfficers() == nullptr) return nullptr;
     for (const auto& candidate : *state->DeployableOfficers()) {
         auto officer = std::dynamic_pointer_cast<DeployableOfficer>(candidate);
-        if (officer && OfficerIsUsefulForRoom(*officer, _room) && officer->CanDeploy() && officer->LinkedDock() == nullptr) {
+        if (officer && OfficerIsUsefulForRoom(*officer, _room) && officer->CanDeploy() &&
+            officer->LinkedDock() == nullptr) {
             return officer;
         }
     }
@@ -104,7 +114,8 @@ bool AbstractSupportDockCombatAction::FindUsefulOfficerAndDock(std::shared_ptr<D
 std::shared_ptr<Dock> AbstractSupportDockCombatAction::SharedSupportDock(const IDock* _dock) const {
     const PlayerStatus::BattleshipState* state = AIBattleshipState();
     if (state == nullptr || _dock == nullptr) return nullptr;
-    for (const BattleshipRoom room : {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons}) {
+    for (const BattleshipRoom room :
+         {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons}) {
         if (const auto* docks = state->GetSupportDocksOfRoom(room)) {
             for (const auto& dock : *docks) {
                 if (dock.get() == _dock) return std::dynamic_pointer_cast<Dock>(dock);

@@ -30,7 +30,8 @@ public:
     bool OfficerIsUsefulForRoom(const DeployableOfficer& _officer, PlayerStatus::BattleshipRoom _room) const;
     std::shared_ptr<DeployableOfficer> UsefulOfficerForRoom(PlayerStatus::BattleshipRoom _room) const;
     // The first useful support dock for whose room a useful officer exists.
-    bool FindUsefulOfficerAndDock(std::shared_ptr<DeployableOfficer>& _officer, std::shared_ptr<Dock>& _dock) const;
+    bool FindUsefulOfficerAndDock(std::shared_ptr<DeployableOfficer>& _officer,
+                                  std::shared_ptr<Dock>& _dock) const;
     // The shared handle of a support dock of the admiral's battleship.
     std::shared_ptr<Dock> SharedSupportDock(const IDock* _dock) const;
 };

@@ -21,7 +21,8 @@ public:
 protected:
     // The docks of that kind, in order; empty without a battleship.
     const std::vector<std::shared_ptr<IDock>>& Docks() const;
-    virtual const std::vector<std::shared_ptr<IDock>>& DocksOf(const PlayerStatus::BattleshipState& _state) const = 0;
+    virtual const std::vector<std::shared_ptr<IDock>>& DocksOf(
+        const PlayerStatus::BattleshipState& _state) const = 0;
     // The answer when no dock of the set is deployed.
     virtual ApplicabilityResult NothingDeployed() const = 0;
 };

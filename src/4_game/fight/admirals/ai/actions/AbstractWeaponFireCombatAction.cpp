@@ -12,7 +12,8 @@ bool AbstractWeaponFireCombatAction::IsWeaponAbleToFire(const std::shared_ptr<De
     return _weapon && Controller().CanFireWeapon(*_weapon) == ApplicabilityResult::Applicable;
 }
 
-const std::vector<std::shared_ptr<DeployableWeapon>>& AbstractWeaponFireCombatAction::FilterWeaponsAbleToFire() {
+const std::vector<std::shared_ptr<DeployableWeapon>>&
+AbstractWeaponFireCombatAction::FilterWeaponsAbleToFire() {
     weaponsThatCanFire.clear();
     const PlayerStatus::BattleshipState* state = AIBattleshipState();
     if (state == nullptr || state->DeployableWeapons() == nullptr) return weaponsThatCanFire;
@@ -27,7 +28,8 @@ ApplicabilityResult AbstractWeaponFireCombatAction::ComputeApplicability(IFleetM
     const ApplicabilityResult base = AbstractCombatAction::ComputeApplicability(_member);
     if (base != ApplicabilityResult::Applicable) return base;
     FilterWeaponsAbleToFire();
-    if (PotentialTargetCount() < 1 || weaponsThatCanFire.empty()) return ApplicabilityResult::NoSuitableTarget;
+    if (PotentialTargetCount() < 1 || weaponsThatCanFire.empty())
+        return ApplicabilityResult::NoSuitableTarget;
     return ApplicabilityResult::Applicable;
 }
 

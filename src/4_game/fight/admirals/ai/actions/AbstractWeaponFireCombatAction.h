@@ -24,7 +24,9 @@ public:
     virtual const std::vector<std::shared_ptr<DeployableWeapon>>& FilterWeaponsAbleToFire();
     // One of the weapons able to fire, drawn uniformly; null when none.
     std::shared_ptr<DeployableWeapon> GetRandomWeaponAbleToFire();
-    const std::vector<std::shared_ptr<DeployableWeapon>>& WeaponsThatCanFire() const { return weaponsThatCanFire; }
+    const std::vector<std::shared_ptr<DeployableWeapon>>& WeaponsThatCanFire() const {
+        return weaponsThatCanFire;
+    }
 
 protected:
     void ResetRuntime() override { weaponsThatCanFire.clear(); }

@@ -4,8 +4,10 @@
 
 namespace Velmora::Fight::AI::Actions {
 
-// Deploys an officer that boosts a room into a useful free support dock of that room, while no critical effect is active. It never counts as executed.
-class DeploySupportOfficerCombatAction : public CombatActionAsset<DeploySupportOfficerCombatAction, AbstractSupportDockCombatAction> {
+// Deploys an officer that boosts a room into a useful free support dock of that room, while no critical
+// effect is active. It never counts as executed.
+class DeploySupportOfficerCombatAction
+    : public CombatActionAsset<DeploySupportOfficerCombatAction, AbstractSupportDockCombatAction> {
 public:
     using CombatActionAsset::CombatActionAsset;
     std::string_view ClassName() const override { return "DeploySupportOfficerCombatAction"; }

@@ -44,13 +44,16 @@ std::shared_ptr<Dock> MoveSupportOfficerForCriticRepairCombatAction::DockWithMos
 }
 
 bool MoveSupportOfficerForCriticRepairCombatAction::ShouldFreeAnOfficer() const {
-    return FreeDockForCritical() && !AnOfficerWillBeAvailable() && !AvailableOfficer() && DockWithMostUselessOfficer();
+    return FreeDockForCritical() && !AnOfficerWillBeAvailable() && !AvailableOfficer() &&
+           DockWithMostUselessOfficer();
 }
 
-ApplicabilityResult MoveSupportOfficerForCriticRepairCombatAction::ComputeApplicability(IFleetMember* _member) {
+ApplicabilityResult MoveSupportOfficerForCriticRepairCombatAction::ComputeApplicability(
+    IFleetMember* _member) {
     const ApplicabilityResult base = AbstractCombatAction::ComputeApplicability(_member);
     if (base != ApplicabilityResult::Applicable) return base;
-    if ((AvailableOfficer() && FreeDockForCritical()) || ShouldFreeAnOfficer()) return ApplicabilityResult::Applicable;
+    if ((AvailableOfficer() && FreeDockForCritical()) || ShouldFreeAnOfficer())
+        return ApplicabilityResult::Applicable;
     return ApplicabilityResult::ConditionNotMet;
 }
 

@@ -8,12 +8,17 @@
 
 namespace Velmora::Fight::AI::Actions {
 
-// Fills a free support dock of a room struck by a critical effect, freeing an officer from elsewhere first when none is available. It never counts as executed.
-class MoveSupportOfficerForCriticRepairCombatAction : public CombatActionAsset<MoveSupportOfficerForCriticRepairCombatAction, AbstractSupportDockCombatAction> {
+// Fills a free support dock of a room struck by a critical effect, freeing an officer from elsewhere first
+// when none is available. It never counts as executed.
+class MoveSupportOfficerForCriticRepairCombatAction
+    : public CombatActionAsset<MoveSupportOfficerForCriticRepairCombatAction,
+                               AbstractSupportDockCombatAction> {
 public:
     using CombatActionAsset::CombatActionAsset;
     std::string_view ClassName() const override { return "MoveSupportOfficerForCriticRepairCombatAction"; }
-    AICombatActionType ActionType() const override { return AICombatActionType::MoveSupportOfficerForCriticRepair; }
+    AICombatActionType ActionType() const override {
+        return AICombatActionType::MoveSupportOfficerForCriticRepair;
+    }
     ApplicabilityResult ComputeApplicability(IFleetMember* _member) override;
     bool Apply(IFleetMember* _member) override;
     std::shared_ptr<Dock> FreeDockForCritical() const;

@@ -19,7 +19,9 @@ namespace Velmora::Fight::AI::Actions {
 namespace {
 constexpr float BLOCKED_PATH_COST = 99999.0f;
 
-bool SuitableAttacker(const HexCellObject& _enemy) { return AbstractSquadronAction::TargetIsSuitable(&_enemy, false, 0); }
+bool SuitableAttacker(const HexCellObject& _enemy) {
+    return AbstractSquadronAction::TargetIsSuitable(&_enemy, false, 0);
+}
 
 bool MagoNotReady(const HcoSquadron& _squadron) {
     return _squadron.HasAbility(HcoAbilityName::Mago) &&
@@ -52,7 +54,8 @@ ApplicabilityResult SendBackupCombatAction::ComputeApplicability(IFleetMember* _
     return verdict;
 }
 
-bool SendBackupCombatAction::SquadronCanHelp(const IFleetMember* _memberToHelp, const HcoSquadron& _squadronHelping,
+bool SendBackupCombatAction::SquadronCanHelp(const IFleetMember* _memberToHelp,
+                                             const HcoSquadron& _squadronHelping,
                                              const HexCellGroup& _cellsOfEnemies) {
     if (&_squadronHelping == _memberToHelp) return false;
     if (!_squadronHelping.HasSkirmishWeapon() && !_squadronHelping.HasRangedWeapon()) return false;
@@ -70,7 +73,8 @@ bool SendBackupCombatAction::SquadronCanHelp(const IFleetMember* _memberToHelp, 
             for (HexCell* cell : ring) {
                 if (cell == nullptr || !cell->HasSpaceFor(&_squadronHelping)) continue;
                 path.clear();
-                if (grid.FillWithSafestPathBetween(&path, main, cell, &_squadronHelping, 1.0f) < BLOCKED_PATH_COST) {
+                if (grid.FillWithSafestPathBetween(&path, main, cell, &_squadronHelping, 1.0f) <
+                    BLOCKED_PATH_COST) {
                     reachable = true;
                     break;
                 }
@@ -78,7 +82,8 @@ bool SendBackupCombatAction::SquadronCanHelp(const IFleetMember* _memberToHelp, 
             allReachable = reachable;
         }
         const int distance = HexGrid::Distance(from, enemyCell);
-        if (distance == 1 || (_squadronHelping.HasRangedWeapon() && _squadronHelping.RangedWeapon()->Range() >= distance)) {
+        if (distance == 1 ||
+            (_squadronHelping.HasRangedWeapon() && _squadronHelping.RangedWeapon()->Range() >= distance)) {
             inReach = true;
             break;
         }
@@ -96,14 +101,16 @@ bool SendBackupCombatAction::IsMovingWithPurposeAndTooCloseToGoal(HcoSquadron& _
     nearestGroup.Clear();
     FleetMembers::AddEnemyCells(Controller(), _memberToHelp, nearestGroup);
     HexCell* main = _squadronHelping.MainCell();
-    HexCell* nearest = main != nullptr && nearestGroup.Count() > 0 ? nearestGroup.GetNearestCell(main) : nullptr;
+    HexCell* nearest =
+        main != nullptr && nearestGroup.Count() > 0 ? nearestGroup.GetNearestCell(main) : nullptr;
     nearestGroup.Clear();
     if (nearest == nullptr) return true;
     if (!_squadronHelping.HasAPathToFollow()) return false;
     const MovementEndType end = _squadronHelping.GetMovementEndInfo().EndType;
     const bool purposeful = end == MovementEndType::EndsInSkirmish || end == MovementEndType::EndsNearEnemy ||
                             end == MovementEndType::EndsCanRangeShotAtEnemy;
-    const bool tooClose = HexGrid::Distance(_squadronHelping.DestinationCell(), main) < HexGrid::Distance(nearest, main);
+    const bool tooClose =
+        HexGrid::Distance(_squadronHelping.DestinationCell(), main) < HexGrid::Distance(nearest, main);
     return purposeful && tooClose;
 }
 
@@ -112,7 +119,8 @@ bool SendBackupCombatAction::Apply(IFleetMember* _memberToHelp) {
     enemyCells.Clear();
     FleetMembers::AddEnemyCells(Controller(), _memberToHelp, enemyCells);
     if (enemyCells.Count() == 0) {
-        Engine::PlatformLog::Assert("Should not be trying to apply a sendbackup action if the member to help has no ennemies");
+        Engine::PlatformLog::Assert(
+            "Should not be trying to apply a sendbackup action if the member to help has no ennemies");
     }
     float best = std::numeric_limits<float>::max();
     std::shared_ptr<HcoSquadron> chosen;
@@ -120,7 +128,8 @@ bool SendBackupCombatAction::Apply(IFleetMember* _memberToHelp) {
         if (enemyCells.Count() == 0 || !SquadronCanHelp(_memberToHelp, *squadron, enemyCells)) continue;
         HexCell* main = squadron->MainCell();
         if (main == nullptr) {
-            Engine::PlatformLog::Assert(squadron->DebugName() + ":" + std::to_string(static_cast<int>(squadron->State())) +
+            Engine::PlatformLog::Assert(squadron->DebugName() + ":" +
+                                        std::to_string(static_cast<int>(squadron->State())) +
                                         " should not be on a null cell");
             continue;
         }

@@ -28,7 +28,8 @@ public:
     bool SquadronCanHelp(const IFleetMember* _memberToHelp, const HcoSquadron& _squadronHelping,
                          const HexCellGroup& _cellsOfEnemies);
     // A squadron about to reach a fight of its own sooner than the attackers keeps going.
-    bool IsMovingWithPurposeAndTooCloseToGoal(HcoSquadron& _squadronHelping, const IFleetMember* _memberToHelp);
+    bool IsMovingWithPurposeAndTooCloseToGoal(HcoSquadron& _squadronHelping,
+                                              const IFleetMember* _memberToHelp);
 
 protected:
     void ResetRuntime() override {

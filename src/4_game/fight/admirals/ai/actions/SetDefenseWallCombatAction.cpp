@@ -14,8 +14,8 @@ namespace Velmora::Fight::AI::Actions {
 using PlayerStatus::Team;
 
 namespace {
-constexpr Coords LINES[] = {Coords(9, 2), Coords(9, 2), Coords(10, 2), Coords(8, 1), Coords(9, 2), Coords(10, 2),
-                            Coords(8, 1), Coords(9, 2), Coords(10, 2), Coords(11, 2)};
+constexpr Coords LINES[] = {Coords(9, 2),  Coords(9, 2), Coords(10, 2), Coords(8, 1),  Coords(9, 2),
+                            Coords(10, 2), Coords(8, 1), Coords(9, 2),  Coords(10, 2), Coords(11, 2)};
 // Where each line starts in LINES (line 0 is empty).
 constexpr int LINE_STARTS[] = {0, 0, 1, 3, 6};
 }  // namespace
@@ -33,7 +33,8 @@ HexCell* SetDefenseWallCombatAction::CellAt(Coords _coords) {
 }
 
 bool SetDefenseWallCombatAction::SquadronCanBePartOfWall(const HcoSquadron& _squadron) {
-    return SquadronIsSuitable(_squadron, false) && !_squadron.HasRangedWeapon() && _squadron.HasSkirmishWeapon();
+    return SquadronIsSuitable(_squadron, false) && !_squadron.HasRangedWeapon() &&
+           _squadron.HasSkirmishWeapon();
 }
 
 int SetDefenseWallCombatAction::GetDefenseWallPossibleSize() {
@@ -44,7 +45,9 @@ int SetDefenseWallCombatAction::GetDefenseWallPossibleSize() {
     return size;
 }
 
-int SetDefenseWallCombatAction::WallIndex() { return std::clamp(GetDefenseWallPossibleSize(), 1, LINE_COUNT - 1); }
+int SetDefenseWallCombatAction::WallIndex() {
+    return std::clamp(GetDefenseWallPossibleSize(), 1, LINE_COUNT - 1);
+}
 
 std::optional<Coords> SetDefenseWallCombatAction::GetWallBestPosition(int _lineIndex, int _indexInLine,
                                                                       const HexCellObject& _unit) const {
@@ -52,12 +55,14 @@ std::optional<Coords> SetDefenseWallCombatAction::GetWallBestPosition(int _lineI
     if (_indexInLine < 0 || _indexInLine >= static_cast<int>(line.size())) return std::nullopt;
     HexCell* cell = CellAt(line[static_cast<std::size_t>(_indexInLine)]);
     if (cell == nullptr) return std::nullopt;
-    if (!(cell->GetRiskFor(Team::enemy, CellRiskType::DOT) > 0.0f) && cell->HasSpaceFor(&_unit)) return cell->Coords();
+    if (!(cell->GetRiskFor(Team::enemy, CellRiskType::DOT) > 0.0f) && cell->HasSpaceFor(&_unit))
+        return cell->Coords();
     HexCell* nearest = cell->Grid()->GetNearestWithSpace(cell, _unit.MainCell(), &_unit, true);
     return (nearest != nullptr ? nearest : cell)->Coords();
 }
 
-std::optional<Coords> SetDefenseWallCombatAction::GetHidingSpotBestPosition(int _index, const HexCellObject& _unit) const {
+std::optional<Coords> SetDefenseWallCombatAction::GetHidingSpotBestPosition(
+    int _index, const HexCellObject& _unit) const {
     if (_index < 0 || _index >= static_cast<int>(HIDING_SPOTS.size())) return std::nullopt;
     HexCell* cell = CellAt(HIDING_SPOTS[static_cast<std::size_t>(_index)]);
     if (cell == nullptr) return std::nullopt;
@@ -68,9 +73,11 @@ std::optional<Coords> SetDefenseWallCombatAction::GetHidingSpotBestPosition(int 
     return cell->Coords();
 }
 
-bool SetDefenseWallCombatAction::IsSquadronAlreadyGoingThere(const HcoSquadron& _squadron, const HexCell* _cell) {
+bool SetDefenseWallCombatAction::IsSquadronAlreadyGoingThere(const HcoSquadron& _squadron,
+                                                             const HexCell* _cell) {
     if (_cell == nullptr) return false;
-    return _squadron.DestinationCell() == _cell || (_squadron.MainCell() == _cell && !_squadron.HasAPathToFollow());
+    return _squadron.DestinationCell() == _cell ||
+           (_squadron.MainCell() == _cell && !_squadron.HasAPathToFollow());
 }
 
 bool SetDefenseWallCombatAction::SquadronIsAlreadyPartOfWall(const HcoSquadron& _squadron) {
@@ -89,13 +96,15 @@ bool SetDefenseWallCombatAction::SquadronIsAlreadyHidden(const HcoSquadron& _squ
 
 void SetDefenseWallCombatAction::FillWithAvailableDestination(const std::shared_ptr<HcoSquadron>& _squadron,
                                                               std::span<const Coords> _coords,
-                                                              std::vector<SquadronAction>& _out, bool _onlyFirst) const {
+                                                              std::vector<SquadronAction>& _out,
+                                                              bool _onlyFirst) const {
     for (const Coords position : _coords) {
         HexCell* cell = CellAt(position);
         if (cell == nullptr) continue;
         if (_onlyFirst && IsSquadronAlreadyGoingThere(*_squadron, cell)) return;
         if (!cell->HasSpaceFor(_squadron.get()) || cell->destinationCountForEnemy != 0) continue;
-        _out.push_back(SquadronAction{_squadron, nullptr, cell, 0, {}, HexGrid::Distance(_squadron->MainCell(), cell)});
+        _out.push_back(
+            SquadronAction{_squadron, nullptr, cell, 0, {}, HexGrid::Distance(_squadron->MainCell(), cell)});
         if (_onlyFirst) return;
     }
 }
@@ -108,13 +117,15 @@ void SetDefenseWallCombatAction::AddSquadronActionsFromSquadron(const std::share
     if (SquadronCanBePartOfWall(*_squadron)) {
         if (SquadronIsAlreadyPartOfWall(*_squadron)) return;
         for (int i = 0; i < positions; ++i) {
-            if (const std::optional<Coords> position = GetWallBestPosition(index, i, *_squadron)) coords.push_back(*position);
+            if (const std::optional<Coords> position = GetWallBestPosition(index, i, *_squadron))
+                coords.push_back(*position);
         }
         FillWithAvailableDestination(_squadron, coords, _out, false);
         return;
     }
     for (int i = 0; i < positions; ++i) {
-        if (const std::optional<Coords> position = GetHidingSpotBestPosition(i, *_squadron)) coords.push_back(*position);
+        if (const std::optional<Coords> position = GetHidingSpotBestPosition(i, *_squadron))
+            coords.push_back(*position);
     }
     FillWithAvailableDestination(_squadron, coords, _out, true);
 }

@@ -23,31 +23,36 @@ float SquadronAttackBattleshipCombatAction::TimeBeforeFirstSquadron() const {
     return ship != nullptr ? ship->TimeBeforeSquadronOnBattlefield() : 0.0f;
 }
 
-void SquadronAttackBattleshipCombatAction::AddSquadronActionsFromSquadron(const std::shared_ptr<HcoSquadron>& _squadron,
-                                                                          std::vector<SquadronAction>& _out) {
+void SquadronAttackBattleshipCombatAction::AddSquadronActionsFromSquadron(
+    const std::shared_ptr<HcoSquadron>& _squadron, std::vector<SquadronAction>& _out) {
     const IFleetBattleship* ship = Controller().GetOppositeFleet().Battleship();
     if (ship == nullptr) return;
     for (const auto& part : ship->BattleshipParts()) {
         if (!TargetIsSuitable(part.get())) continue;
-        HexCell* cell = _squadron->HasRangedWeapon()
-                            ? GetPossibleTargetCell(*_squadron, part->MainCell(), 2, _squadron->RangedWeapon()->Range())
-                            : GetPossibleTargetCell(*_squadron, part->MainCell(), 1, 1);
+        HexCell* cell =
+            _squadron->HasRangedWeapon()
+                ? GetPossibleTargetCell(*_squadron, part->MainCell(), 2, _squadron->RangedWeapon()->Range())
+                : GetPossibleTargetCell(*_squadron, part->MainCell(), 1, 1);
         if (cell == nullptr) continue;
-        _out.push_back(SquadronAction{_squadron, nullptr, cell, 1, {}, HexGrid::Distance(_squadron->MainCell(), cell)});
+        _out.push_back(
+            SquadronAction{_squadron, nullptr, cell, 1, {}, HexGrid::Distance(_squadron->MainCell(), cell)});
     }
 }
 
 bool SquadronAttackBattleshipCombatAction::SquadronCanDoSomethingToBs(const HcoSquadron& _squadron) const {
-    return _squadron.HasAbility(HcoAbilityName::Ram) || AbstractSquadronAction::SquadronCanDoSomethingToBs(_squadron);
+    return _squadron.HasAbility(HcoAbilityName::Ram) ||
+           AbstractSquadronAction::SquadronCanDoSomethingToBs(_squadron);
 }
 
-bool SquadronAttackBattleshipCombatAction::SquadronIsSuitable(const HcoSquadron& _squadron, bool _simulation) {
+bool SquadronAttackBattleshipCombatAction::SquadronIsSuitable(const HcoSquadron& _squadron,
+                                                              bool _simulation) {
     return !SquadronAlreadyInPositionToFightBattleship(_squadron) &&
-           AbstractSquadronAction::SquadronIsSuitable(_squadron, _simulation) && IsBsDamageConstraintOk(_squadron) &&
-           IsLockTimeConstraintOk();
+           AbstractSquadronAction::SquadronIsSuitable(_squadron, _simulation) &&
+           IsBsDamageConstraintOk(_squadron) && IsLockTimeConstraintOk();
 }
 
-bool SquadronAttackBattleshipCombatAction::SquadronAlreadyInPositionToFightBattleship(const HcoSquadron& _squadron) const {
+bool SquadronAttackBattleshipCombatAction::SquadronAlreadyInPositionToFightBattleship(
+    const HcoSquadron& _squadron) const {
     if (_squadron.HasRangedWeapon()) {
         return dynamic_cast<const HcoBattleshipPart*>(_squadron.CurrentRangedTarget()) != nullptr;
     }
@@ -58,11 +63,13 @@ bool SquadronAttackBattleshipCombatAction::SquadronAlreadyInPositionToFightBattl
     return false;
 }
 
-float SquadronAttackBattleshipCombatAction::GetTimeToAttackBs(const HexCellObject& _unit, float _additionalRiskAllowed) const {
+float SquadronAttackBattleshipCombatAction::GetTimeToAttackBs(const HexCellObject& _unit,
+                                                              float _additionalRiskAllowed) const {
     HexCell* origin = _unit.MainCell();
     if (origin == nullptr || origin->Grid() == nullptr) {
         Engine::PlatformLog::Assert(
-            "SquadronAttackBattleshipCombatAction.GetTimeToAttackBs: hco, hco.MainCell and hco.MainCell.Grid must not be null");
+            "SquadronAttackBattleshipCombatAction.GetTimeToAttackBs: hco, hco.MainCell and hco.MainCell.Grid "
+            "must not be null");
         return NEVER;
     }
     const IFleetBattleship* ship = Controller().GetOppositeFleet().Battleship();
@@ -73,12 +80,13 @@ float SquadronAttackBattleshipCombatAction::GetTimeToAttackBs(const HexCellObjec
     for (const auto& part : ship->BattleshipParts()) {
         if (!part || part->MainCell() == nullptr) {
             Engine::PlatformLog::Assert(
-                "SquadronAttackBattleshipCombatAction.GetTimeToAttackBs: bsPart and bsPart.MainCell must not be null");
+                "SquadronAttackBattleshipCombatAction.GetTimeToAttackBs: bsPart and bsPart.MainCell must not "
+                "be null");
             continue;
         }
         path.clear();
-        const float cost = origin->Grid()->FillWithPathWithSpaceAtDest(_unit, origin, part->MainCell(), path, 1.0f,
-                                                                       _unit.Team(), true);
+        const float cost = origin->Grid()->FillWithPathWithSpaceAtDest(_unit, origin, part->MainCell(), path,
+                                                                       1.0f, _unit.Team(), true);
         if (cost < best && cost - HexCell::MOVE_DEFAULT_RISK_BY_CELL * static_cast<float>(path.size()) <=
                                _additionalRiskAllowed + 0.001f) {
             retained = path;
@@ -88,8 +96,10 @@ float SquadronAttackBattleshipCombatAction::GetTimeToAttackBs(const HexCellObjec
     return best < NEVER ? _unit.GetMovementDuration(retained, true) : NEVER;
 }
 
-float SquadronAttackBattleshipCombatAction::GetDamageDealtToBsInTime(const HexCellObject& _unit, float _time) const {
-    const float dps = _unit.HasRangedWeapon() ? _unit.RangedDps() : (_unit.HasSkirmishWeapon() ? _unit.SkirmishDps() : 0.0f);
+float SquadronAttackBattleshipCombatAction::GetDamageDealtToBsInTime(const HexCellObject& _unit,
+                                                                     float _time) const {
+    const float dps = _unit.HasRangedWeapon() ? _unit.RangedDps()
+                                              : (_unit.HasSkirmishWeapon() ? _unit.SkirmishDps() : 0.0f);
     return (_time - GetTimeToAttackBs(_unit, 0.0f)) * dps;
 }
 

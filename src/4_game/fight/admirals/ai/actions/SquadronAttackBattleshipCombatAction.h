@@ -16,7 +16,8 @@ struct BattleshipAttackSettings {
 class SquadronAttackBattleshipCombatAction
     : public CombatActionAsset<SquadronAttackBattleshipCombatAction, AbstractSquadronAction> {
 public:
-    SquadronAttackBattleshipCombatAction(CombatActionSettings _settings = {}, SquadronActionSettings _squadron = {},
+    SquadronAttackBattleshipCombatAction(CombatActionSettings _settings = {},
+                                         SquadronActionSettings _squadron = {},
                                          BattleshipAttackSettings _attack = {})
         : CombatActionAsset(_settings, _squadron), attack(_attack) {}
 

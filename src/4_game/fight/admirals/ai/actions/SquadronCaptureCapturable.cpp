@@ -9,12 +9,13 @@
 
 namespace Velmora::Fight::AI::Actions {
 
-std::shared_ptr<HcoAbstractBattlefieldCapturable> SquadronCaptureCapturable::FindCapturable(const HcoSquadron& _squadron,
-                                                                                            int& _distance) const {
+std::shared_ptr<HcoAbstractBattlefieldCapturable> SquadronCaptureCapturable::FindCapturable(
+    const HcoSquadron& _squadron, int& _distance) const {
     _distance = std::numeric_limits<int>::max();
     Battlefield* battlefield = Battlefield::Instance();
     if (battlefield == nullptr || _squadron.MainCell() == nullptr) return nullptr;
-    const Battlefield::List* capturables = battlefield->GetList<HcoAbstractBattlefieldCapturable>(PlayerStatus::Team::all);
+    const Battlefield::List* capturables =
+        battlefield->GetList<HcoAbstractBattlefieldCapturable>(PlayerStatus::Team::all);
     if (capturables == nullptr) return nullptr;
     const Battlefield::List* ownSquadrons = battlefield->GetList<HcoSquadron>(Controller().Team());
     std::shared_ptr<HcoAbstractBattlefieldCapturable> best;

@@ -10,7 +10,8 @@ namespace Velmora::Fight::AI::Actions {
 
 // Sends a free squadron of the admiral to the nearest capturable nobody owns and no squadron of its
 // side is already taking.
-class SquadronCaptureCapturable : public CombatActionAsset<SquadronCaptureCapturable, AbstractSquadronAction> {
+class SquadronCaptureCapturable
+    : public CombatActionAsset<SquadronCaptureCapturable, AbstractSquadronAction> {
 public:
     using CombatActionAsset::CombatActionAsset;
     std::string_view ClassName() const override { return "SquadronCaptureCapturable"; }
@@ -19,7 +20,8 @@ public:
                                         std::vector<SquadronAction>& _out) override;
     bool SquadronIsSuitable(const HcoSquadron& _squadron, bool _simulation) override;
     // The capturable for the squadron (nearest, first on ties) and its distance, or null.
-    std::shared_ptr<HcoAbstractBattlefieldCapturable> FindCapturable(const HcoSquadron& _squadron, int& _distance) const;
+    std::shared_ptr<HcoAbstractBattlefieldCapturable> FindCapturable(const HcoSquadron& _squadron,
+                                                                     int& _distance) const;
 };
 
 }  // namespace Velmora::Fight::AI::Actions

@@ -41,7 +41,8 @@ bool SquadronDeployCombatAction::HasDeployedRecently() const {
     const float since = AIController::Now() - deploy.minTimeBetweenDeploy;
     for (const ActionDescriptor& action : Controller().ActionHistory()) {
         if (action.ActionType() != CombatActionType::Deploy || !action.SourceDock()) continue;
-        if (action.SourceDock()->GetDeployableType() == DeployableType::squadron && action.ExecutedAt() > since) {
+        if (action.SourceDock()->GetDeployableType() == DeployableType::squadron &&
+            action.ExecutedAt() > since) {
             return true;
         }
     }
@@ -56,7 +57,8 @@ ApplicabilityResult SquadronDeployCombatAction::ComputeApplicability(IFleetMembe
     if (deploy.maxSquadronOnBattlefield != -1 && outCount >= deploy.maxSquadronOnBattlefield) {
         return ApplicabilityResult::ConditionNotMet;
     }
-    if (deploy.minTimeBetweenDeploy != -1.0f && HasDeployedRecently()) return ApplicabilityResult::ConditionNotMet;
+    if (deploy.minTimeBetweenDeploy != -1.0f && HasDeployedRecently())
+        return ApplicabilityResult::ConditionNotMet;
     return ApplicabilityResult::Applicable;
 }
 
@@ -76,10 +78,11 @@ bool SquadronDeployCombatAction::Apply(IFleetMember* _member) {
     if (reach >= 1) battlefield->Grid().FillWithNeighbors(deployCell, candidates, 1, reach);
     const PlayerStatus::Team squadronTeam = dock->Team();
     HexCell* chosen = nullptr;
-    if (Tools::ListExtensions::ETryPickOneWithCondition(candidates, Randomizer(), chosen, [&](HexCell* _cell) {
-            return _cell != nullptr && !_cell->HasBattleshipPart(team) && _cell->HasSpace() &&
-                   _cell->GetRiskFor(squadronTeam, CellRiskType::Ranged) == 0.0f;
-        })) {
+    if (Tools::ListExtensions::ETryPickOneWithCondition(
+            candidates, Randomizer(), chosen, [&](HexCell* _cell) {
+                return _cell != nullptr && !_cell->HasBattleshipPart(team) && _cell->HasSpace() &&
+                       _cell->GetRiskFor(squadronTeam, CellRiskType::Ranged) == 0.0f;
+            })) {
         squadron->MoveTo(chosen, true);
     }
     return true;

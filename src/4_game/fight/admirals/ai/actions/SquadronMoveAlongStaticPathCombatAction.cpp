@@ -29,13 +29,15 @@ void SquadronMoveAlongStaticPathCombatAction::InitAfterClone() {
     Battlefield* battlefield = Battlefield::Instance();
     for (const Coords waypoint : waypoints) {
         HexCell* cell = nullptr;
-        if (battlefield != nullptr && battlefield->Grid().Contains(waypoint)) cell = battlefield->Grid().GetCellAt(waypoint);
+        if (battlefield != nullptr && battlefield->Grid().Contains(waypoint))
+            cell = battlefield->Grid().GetCellAt(waypoint);
         waypointCells.push_back(cell);
     }
 }
 
 bool SquadronMoveAlongStaticPathCombatAction::HasValidWaypoint() const {
-    return std::any_of(waypointCells.begin(), waypointCells.end(), [](const HexCell* _cell) { return _cell != nullptr; });
+    return std::any_of(waypointCells.begin(), waypointCells.end(),
+                       [](const HexCell* _cell) { return _cell != nullptr; });
 }
 
 bool SquadronMoveAlongStaticPathCombatAction::IsEligible(HcoSquadron& _squadron) {
@@ -66,7 +68,7 @@ bool SquadronMoveAlongStaticPathCombatAction::Apply(IFleetMember* _member) {
         HexCell* current = squadron->MainCell();
         for (HexCell* waypoint : waypointCells) {
             if (waypoint == nullptr) continue;
-                        const std::vector<HexCell*> segment = grid.GetShortestPathBetween(current, waypoint, &owner);
+            const std::vector<HexCell*> segment = grid.GetShortestPathBetween(current, waypoint, &owner);
             path.insert(path.end(), segment.begin(), segment.end());
             current = waypoint;
         }

@@ -16,7 +16,8 @@ namespace Velmora::Fight::AI::Actions {
 // Sends the first free squadron of the admiral (not chasing, no target, not bound for a fight)
 // along a fixed chain of waypoints. Waypoints off the grid are skipped; without any on the grid
 // no squadron is suitable.
-class SquadronMoveAlongStaticPathCombatAction : public CombatActionAsset<SquadronMoveAlongStaticPathCombatAction> {
+class SquadronMoveAlongStaticPathCombatAction
+    : public CombatActionAsset<SquadronMoveAlongStaticPathCombatAction> {
 public:
     explicit SquadronMoveAlongStaticPathCombatAction(CombatActionSettings _settings = {},
                                                      std::vector<Coords> _waypoints = {})

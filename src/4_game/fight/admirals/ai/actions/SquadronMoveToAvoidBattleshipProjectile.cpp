@@ -40,34 +40,39 @@ Projectile* SquadronMoveToAvoidBattleshipProjectile::FindThreat(const HcoSquadro
         auto* projectile = dynamic_cast<Projectile*>(entry.get());
         if (projectile == nullptr || !projectile->Target()) continue;
         const std::shared_ptr<Weapon> weapon = projectile->WeaponOrigin();
-        if (!weapon || weapon->Owner() == nullptr || weapon->Owner()->FleetType() != FleetMemberType::Battleship) continue;
+        if (!weapon || weapon->Owner() == nullptr ||
+            weapon->Owner()->FleetType() != FleetMemberType::Battleship)
+            continue;
         const Engine::Vector3 target = projectile->Target()->Position();
         const Coords impact = grid.PositionToCoords(Engine::Vector2(target.x, target.y));
         // A shot aimed off the grid has no impact cell.
         if (!grid.Contains(impact) || grid.GetCellAt(impact) == nullptr) continue;
         grid.FillWithCellsUnderGabarit(projectile->Data().gabarit, impact, impactArea);
-        if (std::find(impactArea.begin(), impactArea.end(), _squadron.MainCell()) != impactArea.end()) return projectile;
+        if (std::find(impactArea.begin(), impactArea.end(), _squadron.MainCell()) != impactArea.end())
+            return projectile;
     }
     impactArea.clear();
     return nullptr;
 }
 
 bool SquadronMoveToAvoidBattleshipProjectile::FindSafeCell(const std::shared_ptr<HcoSquadron>& _squadron,
-                                                            const Projectile& _projectile) {
+                                                           const Projectile& _projectile) {
     HexCell* main = _squadron->MainCell();
     HexGrid& grid = *main->Grid();
     const float speed = _squadron->Speed();
     if (!(speed > 0.0f)) return false;
     const float projectileSpeed = _projectile.Data().speed;
     const Engine::Vector3 target = _projectile.Target()->Position();
-    const float timeToImpact = projectileSpeed > 0.0f ? PlanarDistance(_projectile.Position(), target) / projectileSpeed
-                                                      : std::numeric_limits<float>::max();
+    const float timeToImpact = projectileSpeed > 0.0f
+                                   ? PlanarDistance(_projectile.Position(), target) / projectileSpeed
+                                   : std::numeric_limits<float>::max();
     for (int r = 1; r < MAX_RANGE_IN_LOOKOUT_RADIUS; ++r) {
         ring.clear();
         grid.FillWithNeighbors(main, ring, r, r);
         RemoveCellsWithSkirmishRisk(ring);
         for (HexCell* candidate : ring) {
-            if (candidate == nullptr || std::find(impactArea.begin(), impactArea.end(), candidate) != impactArea.end()) {
+            if (candidate == nullptr ||
+                std::find(impactArea.begin(), impactArea.end(), candidate) != impactArea.end()) {
                 continue;
             }
             const std::vector<HexCell*> path = grid.GetShortestPathBetween(main, candidate, _squadron.get());
@@ -88,7 +93,8 @@ ApplicabilityResult SquadronMoveToAvoidBattleshipProjectile::ComputeApplicabilit
     const std::shared_ptr<HcoSquadron> squadron = OwnSquadron(Controller(), _member);
     if (!squadron || squadron->MainCell() == nullptr) return ApplicabilityResult::ConditionNotMet;
     // Only a squadron free to flee looks out for shots.
-    if (squadron->IsTargetedByEnemiesFromMelee() || squadron->HasRangedTarget() || squadron->HasAPathToFollow()) {
+    if (squadron->IsTargetedByEnemiesFromMelee() || squadron->HasRangedTarget() ||
+        squadron->HasAPathToFollow()) {
         return ApplicabilityResult::ConditionNotMet;
     }
     const Projectile* threat = FindThreat(*squadron);
@@ -101,7 +107,8 @@ ApplicabilityResult SquadronMoveToAvoidBattleshipProjectile::ComputeApplicabilit
 bool SquadronMoveToAvoidBattleshipProjectile::Apply(IFleetMember* _member) {
     // Only the path found in this step for this very squadron is followed.
     const std::shared_ptr<HcoSquadron> squadron = pathFor.lock();
-    if (!squadron || squadron.get() != _member || pathStep != Controller().StepCount() || pathToSafeCell.empty()) {
+    if (!squadron || squadron.get() != _member || pathStep != Controller().StepCount() ||
+        pathToSafeCell.empty()) {
         return false;
     }
     squadron->SetDestinations(pathToSafeCell, true);

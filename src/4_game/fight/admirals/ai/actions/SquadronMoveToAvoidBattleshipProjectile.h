@@ -16,14 +16,17 @@ namespace Velmora::Fight::AI::Actions {
 // either side): the nearest cell, within four rings, outside the area, without melee risk and
 // reachable before the impact. It applies only when this step found a threat and such a path for
 // that very squadron; a shot aimed off the grid threatens nobody.
-class SquadronMoveToAvoidBattleshipProjectile : public CombatActionAsset<SquadronMoveToAvoidBattleshipProjectile> {
+class SquadronMoveToAvoidBattleshipProjectile
+    : public CombatActionAsset<SquadronMoveToAvoidBattleshipProjectile> {
 public:
     static constexpr int MAX_RANGE_IN_LOOKOUT_RADIUS = 5;
 
     using CombatActionAsset::CombatActionAsset;
 
     std::string_view ClassName() const override { return "SquadronMoveToAvoidBattleshipProjectile"; }
-    AICombatActionType ActionType() const override { return AICombatActionType::SquadronMoveToAvoidBattleshipProjectile; }
+    AICombatActionType ActionType() const override {
+        return AICombatActionType::SquadronMoveToAvoidBattleshipProjectile;
+    }
     ApplicabilityResult ComputeApplicability(IFleetMember* _member) override;
     bool Apply(IFleetMember* _member) override;
 

@@ -19,7 +19,8 @@ void SquadronSmartRanged::AddSquadronActionsFromSquadron(const std::shared_ptr<H
         if (!TargetIsSuitable(prey.get())) continue;
         const int a = HexGrid::Distance(prey->MainCell(), own);
         const int b = prey->HasAPathToFollow() ? HexGrid::Distance(prey->DestinationCell(), own) : a;
-        if (b != 1 || a > range + 1 || _squadron->IsTargetedByEnemiesFromMelee() || !own->HasSpaceFor(_squadron.get())) {
+        if (b != 1 || a > range + 1 || _squadron->IsTargetedByEnemiesFromMelee() ||
+            !own->HasSpaceFor(_squadron.get())) {
             continue;
         }
         _out.push_back(SquadronAction{

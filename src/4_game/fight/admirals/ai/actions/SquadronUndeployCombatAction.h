@@ -5,14 +5,16 @@
 namespace Velmora::Fight::AI::Actions {
 
 // Takes back the squadron of the first deployed squadron dock.
-class SquadronUndeployCombatAction : public CombatActionAsset<SquadronUndeployCombatAction, AbstractUndeployCombatAction> {
+class SquadronUndeployCombatAction
+    : public CombatActionAsset<SquadronUndeployCombatAction, AbstractUndeployCombatAction> {
 public:
     using CombatActionAsset::CombatActionAsset;
     std::string_view ClassName() const override { return "SquadronUndeployCombatAction"; }
     AICombatActionType ActionType() const override { return AICombatActionType::SquadronUndeploy; }
 
 protected:
-    const std::vector<std::shared_ptr<IDock>>& DocksOf(const PlayerStatus::BattleshipState& _state) const override;
+    const std::vector<std::shared_ptr<IDock>>& DocksOf(
+        const PlayerStatus::BattleshipState& _state) const override;
     ApplicabilityResult NothingDeployed() const override { return ApplicabilityResult::NoSuitableSquadron; }
 };
 

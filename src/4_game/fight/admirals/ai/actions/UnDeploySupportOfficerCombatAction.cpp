@@ -14,8 +14,10 @@ std::shared_ptr<Dock> UnDeploySupportOfficerCombatAction::DockWithUselessOfficer
     if (state == nullptr) return nullptr;
     const IDock* found = state->GetFirstSupportDock(
         [this](const IDock& _dock) {
-            if (_dock.GetState() != DockState::deployed && _dock.GetState() != DockState::deploying) return false;
-            const PlayerStatus::BattleshipRoom room = DockTypeExtension::GetSupportedRoom(_dock.GetDockType());
+            if (_dock.GetState() != DockState::deployed && _dock.GetState() != DockState::deploying)
+                return false;
+            const PlayerStatus::BattleshipRoom room =
+                DockTypeExtension::GetSupportedRoom(_dock.GetDockType());
             if (RoomHasCriticalEffect(room)) return false;
             if (!SupportDockHasSomethingToSupport(_dock)) return true;
             const auto* officer = dynamic_cast<const DeployableOfficer*>(_dock.CurrentDeployable());

@@ -5,7 +5,8 @@
 namespace Velmora::Fight::AI::Actions {
 
 // Takes back the first support officer that serves nothing. It never counts as executed.
-class UnDeploySupportOfficerCombatAction : public CombatActionAsset<UnDeploySupportOfficerCombatAction, AbstractSupportDockCombatAction> {
+class UnDeploySupportOfficerCombatAction
+    : public CombatActionAsset<UnDeploySupportOfficerCombatAction, AbstractSupportDockCombatAction> {
 public:
     using CombatActionAsset::CombatActionAsset;
     std::string_view ClassName() const override { return "UnDeploySupportOfficerCombatAction"; }

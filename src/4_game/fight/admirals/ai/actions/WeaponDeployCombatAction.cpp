@@ -21,7 +21,8 @@ ApplicabilityResult WeaponDeployCombatAction::ComputeApplicability(IFleetMember*
     const ApplicabilityResult base = AbstractCombatAction::ComputeApplicability(_member);
     if (base != ApplicabilityResult::Applicable) return base;
     const PlayerStatus::BattleshipState* state = AIBattleshipState();
-    if (state == nullptr || FirstUndeployedWeaponDock(*state) == nullptr) return ApplicabilityResult::NoSuitableWeapon;
+    if (state == nullptr || FirstUndeployedWeaponDock(*state) == nullptr)
+        return ApplicabilityResult::NoSuitableWeapon;
     if (const auto* weapons = state->DeployableWeapons()) {
         for (const auto& weapon : *weapons) {
             const auto* deployable = dynamic_cast<const DeployableWeapon*>(weapon.get());

@@ -17,7 +17,8 @@ int WeaponFireAtBattleshipCombatAction::PotentialTargetCount() const {
     return ship != nullptr ? static_cast<int>(ship->BattleshipParts().size()) : 0;
 }
 
-bool WeaponFireAtBattleshipCombatAction::IsWeaponAbleToFire(const std::shared_ptr<DeployableWeapon>& _weapon) {
+bool WeaponFireAtBattleshipCombatAction::IsWeaponAbleToFire(
+    const std::shared_ptr<DeployableWeapon>& _weapon) {
     return AbstractWeaponFireCombatAction::IsWeaponAbleToFire(_weapon) &&
            _weapon->GetWeapon().Data().isAbleToPierceArmour;
 }
@@ -38,7 +39,8 @@ bool WeaponFireAtBattleshipCombatAction::HasFiredRecently() const {
 ApplicabilityResult WeaponFireAtBattleshipCombatAction::ComputeApplicability(IFleetMember* _member) {
     const ApplicabilityResult base = AbstractWeaponFireCombatAction::ComputeApplicability(_member);
     if (base != ApplicabilityResult::Applicable) return base;
-    return HasFiredRecently() ? ApplicabilityResult::FrequencyCriteriaNotMatched : ApplicabilityResult::Applicable;
+    return HasFiredRecently() ? ApplicabilityResult::FrequencyCriteriaNotMatched
+                              : ApplicabilityResult::Applicable;
 }
 
 bool WeaponFireAtBattleshipCombatAction::Apply(IFleetMember*) {
@@ -48,11 +50,13 @@ bool WeaponFireAtBattleshipCombatAction::Apply(IFleetMember*) {
     bool applied = false;
     if (parts > 0) {
         const auto& part = ship->BattleshipParts()[static_cast<std::size_t>(Randomizer().Range(0, parts))];
-        if (weapon && part && part->MainCell() != nullptr) applied = Controller().TryFireWeaponAt(weapon, part->MainCell());
+        if (weapon && part && part->MainCell() != nullptr)
+            applied = Controller().TryFireWeaponAt(weapon, part->MainCell());
     }
     if (!applied) {
         Engine::PlatformLog::Assert(
-            "AI is trying to apply an action but couldn't do it, it should not happen as applicability has been tested "
+            "AI is trying to apply an action but couldn't do it, it should not happen as applicability has "
+            "been tested "
             "before");
     }
     return applied;

@@ -28,17 +28,20 @@ int WeaponFireAtSquadronCombatAction::PotentialTargetCount() const {
     return static_cast<int>(Controller().GetOppositeFleet().SquadronsInBattlefield().size());
 }
 
-const std::vector<std::shared_ptr<DeployableWeapon>>& WeaponFireAtSquadronCombatAction::FilterWeaponsAbleToFire() {
+const std::vector<std::shared_ptr<DeployableWeapon>>&
+WeaponFireAtSquadronCombatAction::FilterWeaponsAbleToFire() {
     bestWeaponTarget = {};
     return AbstractWeaponFireCombatAction::FilterWeaponsAbleToFire();
 }
 
 bool WeaponFireAtSquadronCombatAction::IsWeaponAbleToFire(const std::shared_ptr<DeployableWeapon>& _weapon) {
-    if (!AbstractWeaponFireCombatAction::IsWeaponAbleToFire(_weapon) || _weapon->GetWeapon().Data().noFieldDamage) {
+    if (!AbstractWeaponFireCombatAction::IsWeaponAbleToFire(_weapon) ||
+        _weapon->GetWeapon().Data().noFieldDamage) {
         return false;
     }
     WeaponTargetInfo placement = BestGabaritPositionForTargetWithoutFriendlyFire(_weapon);
-    if (placement.target == nullptr || placement.totalDamages < 0.0f || placement.unitsUnderArea <= 0) return false;
+    if (placement.target == nullptr || placement.totalDamages < 0.0f || placement.unitsUnderArea <= 0)
+        return false;
     if (placement.totalDamages > bestWeaponTarget.totalDamages ||
         (placement.totalDamages == bestWeaponTarget.totalDamages &&
          placement.unitsUnderArea > bestWeaponTarget.unitsUnderArea)) {
@@ -47,11 +50,13 @@ bool WeaponFireAtSquadronCombatAction::IsWeaponAbleToFire(const std::shared_ptr<
     return true;
 }
 
-float WeaponFireAtSquadronCombatAction::EstimateFactor(const DeployableWeapon& _weapon, const HexCellObject* _unit,
-                                                       bool _aimsAtAllies, bool _friendlyFire) const {
+float WeaponFireAtSquadronCombatAction::EstimateFactor(const DeployableWeapon& _weapon,
+                                                       const HexCellObject* _unit, bool _aimsAtAllies,
+                                                       bool _friendlyFire) const {
     (void)_weapon;
     if (_unit == nullptr) return 0.0f;
-    if (dynamic_cast<const HcoSquadron*>(_unit) == nullptr && dynamic_cast<const HcoBattleshipPart*>(_unit) == nullptr) {
+    if (dynamic_cast<const HcoSquadron*>(_unit) == nullptr &&
+        dynamic_cast<const HcoBattleshipPart*>(_unit) == nullptr) {
         return 0.0f;
     }
     const Team mine = Controller().Team();
@@ -67,15 +72,18 @@ float WeaponFireAtSquadronCombatAction::EstimateFactor(const DeployableWeapon& _
     return 0.0f;
 }
 
-float WeaponFireAtSquadronCombatAction::EstimateDamage(const DeployableWeapon& _weapon, const HexCellObject* _unit,
-                                                       const HexCellObject* _meltdownSource, int& _right, bool& _wrong) {
+float WeaponFireAtSquadronCombatAction::EstimateDamage(const DeployableWeapon& _weapon,
+                                                       const HexCellObject* _unit,
+                                                       const HexCellObject* _meltdownSource, int& _right,
+                                                       bool& _wrong) {
     _right = 0;
     _wrong = false;
     const Weapon& weapon = _weapon.GetWeapon();
     const ProjectileData& data = weapon.Data();
     const bool aimsAtAllies = _meltdownSource == nullptr && weapon.IsPositiveWeapon();
     const PlayerStatus::BattleshipState* state = AIBattleshipState();
-    const bool friendlyFire = state == nullptr || !state->HasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::MutatorHousekb);
+    const bool friendlyFire =
+        state == nullptr || !state->HasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::MutatorHousekb);
     const float factor = EstimateFactor(_weapon, _unit, aimsAtAllies, friendlyFire);
     if (factor == 0.0f || _unit == nullptr) return 0.0f;
     const bool canBeHit = (!_unit->IsArmoured() || data.isAbleToPierceArmour) && _unit->IsVisible() &&
@@ -87,7 +95,8 @@ float WeaponFireAtSquadronCombatAction::EstimateDamage(const DeployableWeapon& _
         damage = FightTuning::Fight().GetMeltDownDamage(_meltdownSource->Life());
     }
     if (factor == 1.0f) {
-        const bool invincibility = ProjectileDataExtensions::GetFirstModifierFor(data, HcoAttribute::Invincibility) != nullptr;
+        const bool invincibility =
+            ProjectileDataExtensions::GetFirstModifierFor(data, HcoAttribute::Invincibility) != nullptr;
         _right = invincibility && _unit->IsInvincible() ? 0 : 1;
     }
     float estimate = factor * damage;
@@ -154,8 +163,9 @@ WeaponTargetInfo WeaponFireAtSquadronCombatAction::BestGabaritPositionForTargetW
             if (wrong) break;
         }
         const bool valid = sum >= 0.0f && right >= 1 && !wrong;
-        const bool better = (mobile && !bestMobile) || ((sum > best.totalDamages || right > best.unitsUnderArea) &&
-                                                        (mobile || !bestMobile));
+        const bool better =
+            (mobile && !bestMobile) ||
+            ((sum > best.totalDamages || right > best.unitsUnderArea) && (mobile || !bestMobile));
         if (valid && better) {
             best.target = candidate;
             best.totalDamages = sum;

@@ -36,11 +36,12 @@ public:
     bool IsWeaponAbleToFire(const std::shared_ptr<DeployableWeapon>& _weapon) override;
     const std::vector<std::shared_ptr<DeployableWeapon>>& FilterWeaponsAbleToFire() override;
 
-    WeaponTargetInfo BestGabaritPositionForTargetWithoutFriendlyFire(const std::shared_ptr<DeployableWeapon>& _weapon);
+    WeaponTargetInfo BestGabaritPositionForTargetWithoutFriendlyFire(
+        const std::shared_ptr<DeployableWeapon>& _weapon);
     // One unit's damage estimate for the weapon (through a meltdown of `_meltdownSource` when
     // given); `_right` is set to its right-target count and `_wrong` when it must not be hit.
-    float EstimateDamage(const DeployableWeapon& _weapon, const HexCellObject* _unit, const HexCellObject* _meltdownSource,
-                         int& _right, bool& _wrong);
+    float EstimateDamage(const DeployableWeapon& _weapon, const HexCellObject* _unit,
+                         const HexCellObject* _meltdownSource, int& _right, bool& _wrong);
     const WeaponTargetInfo& BestWeaponTarget() const { return bestWeaponTarget; }
 
 protected:

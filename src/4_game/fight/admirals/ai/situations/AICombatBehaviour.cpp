@@ -10,18 +10,24 @@
 
 namespace Velmora::Fight::AI::Situations {
 
-std::unique_ptr<AbstractCombatSituation> AICombatBehaviour::InstantiateCombatSituation(AIController& _controller) const {
+std::unique_ptr<AbstractCombatSituation> AICombatBehaviour::InstantiateCombatSituation(
+    AIController& _controller) const {
     std::shared_ptr<const AICombatBehaviour> self = shared_from_this();
     switch (settings.situationType) {
-        case CombatSituationType::Attacked: return std::make_unique<AttackedCombatSituation>(_controller, self);
-        case CombatSituationType::Critical: return std::make_unique<CriticalCombatSituation>(_controller, self);
-        case CombatSituationType::Idle: return std::make_unique<IdleCombatSituation>(_controller, self);
+        case CombatSituationType::Attacked:
+            return std::make_unique<AttackedCombatSituation>(_controller, self);
+        case CombatSituationType::Critical:
+            return std::make_unique<CriticalCombatSituation>(_controller, self);
+        case CombatSituationType::Idle:
+            return std::make_unique<IdleCombatSituation>(_controller, self);
         case CombatSituationType::MovingTowardsEnemy:
             return std::make_unique<MovingTowardsEnemyCombatSituation>(_controller, self);
         case CombatSituationType::NoMoreSquadrons:
             return std::make_unique<NoMoreSquadronsCombatSituation>(_controller, self);
-        case CombatSituationType::NoSquadronsOut: return std::make_unique<NoSquadronsOutCombatSituation>(_controller, self);
-        case CombatSituationType::any: break;
+        case CombatSituationType::NoSquadronsOut:
+            return std::make_unique<NoSquadronsOutCombatSituation>(_controller, self);
+        case CombatSituationType::any:
+            break;
     }
     return std::make_unique<AnyCombatSituation>(_controller, self);
 }

@@ -6,7 +6,6 @@
 #include "4_game/fight/admirals/ai/actions/AbstractCombatAction.h"
 #include "4_game/fight/admirals/ai/situations/AICombatBehaviour.h"
 
-
 #include <algorithm>
 
 namespace Velmora::Fight::AI::Situations {
@@ -24,8 +23,8 @@ std::string AbstractCombatSituation::ToString() const {
     return std::string(ClassName()) + "-" + behaviour->Name();
 }
 
-float AbstractCombatSituation::WeightedPriority(const AIController& _controller, float _offensive, float _defensive,
-                                                float _cautious, float _reckless) {
+float AbstractCombatSituation::WeightedPriority(const AIController& _controller, float _offensive,
+                                                float _defensive, float _cautious, float _reckless) {
     auto& controller = const_cast<AIController&>(_controller);
     const float sum = ((controller.Offensivity() * _offensive + controller.Defensivity() * _defensive) +
                        controller.Cautiousness() * _cautious) +
@@ -48,10 +47,12 @@ OccurrenceResult AbstractCombatSituation::IsOccurring(IFleetMember* _member) {
 bool AbstractCombatSituation::IsApplicableToBattleObject(IFleetMember* _member) const {
     if (_member == nullptr) return false;
     const bool sameSide = _member->FleetTeam() == controller->Team();
-    if (sameSide != behaviour->AppliesToSelfObjects() || behaviour->GetFleetMemberType() != _member->FleetType()) {
+    if (sameSide != behaviour->AppliesToSelfObjects() ||
+        behaviour->GetFleetMemberType() != _member->FleetType()) {
         return false;
     }
-    if (_member->FleetType() == FleetMemberType::Squadron && behaviour->GetSquadronType() == SquadronType::turret) {
+    if (_member->FleetType() == FleetMemberType::Squadron &&
+        behaviour->GetSquadronType() == SquadronType::turret) {
         const auto* squadron = dynamic_cast<const HcoSquadron*>(_member);
         return squadron != nullptr && squadron->GetSquadronType() == SquadronType::turret;
     }
@@ -64,15 +65,17 @@ bool AbstractCombatSituation::HasApplicableAction(IFleetMember* _member) {
     });
 }
 
-void AbstractCombatSituation::ComputeActionsPriority(IFleetMember* _member, std::vector<ReactionResult>& _out) {
+void AbstractCombatSituation::ComputeActionsPriority(IFleetMember* _member,
+                                                     std::vector<ReactionResult>& _out) {
     _out.clear();
     for (const auto& action : actions) {
         const ApplicabilityResult verdict = action->ComputeApplicability(_member);
         const float priority = verdict == ApplicabilityResult::Applicable ? action->GetPriority() : -1.0f;
         _out.push_back(ReactionResult{action.get(), _member, verdict, priority});
     }
-    std::sort(_out.begin(), _out.end(),
-              [](const ReactionResult& _a, const ReactionResult& _b) { return ReactionResult::CompareByPriority(_a, _b) < 0; });
+    std::sort(_out.begin(), _out.end(), [](const ReactionResult& _a, const ReactionResult& _b) {
+        return ReactionResult::CompareByPriority(_a, _b) < 0;
+    });
 }
 
 }  // namespace Velmora::Fight::AI::Situations

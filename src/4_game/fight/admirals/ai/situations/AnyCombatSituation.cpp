@@ -2,6 +2,8 @@
 
 namespace Velmora::Fight::AI::Situations {
 
-bool AnyCombatSituation::HasRequiredConditions(IFleetMember*) { return true; }
+bool AnyCombatSituation::HasRequiredConditions(IFleetMember*) {
+    return true;
+}
 
 }  // namespace Velmora::Fight::AI::Situations

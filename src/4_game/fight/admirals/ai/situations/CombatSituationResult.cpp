@@ -8,20 +8,13 @@ namespace Velmora::Fight::AI::Situations {
 
 namespace {
 std::string_view VerdictName(ApplicabilityResult _result) {
-    static constexpr std::string_view names[] = {"Applicable",
-                                                 "WeaponDamaged",
-                                                 "DockDamaged",
-                                                 "WeaponUndeployed",
-                                                 "NoSuitableSquadron",
-                                                 "NoSuitableWeapon",
-                                                 "NoSuitableTarget",
-                                                 "ConditionNotMet",
-                                                 "NoCritical",
-                                                 "AIMaxExecutionCountReached",
-                                                 "AICostInefficient",
-                                                 "FrequencyCriteriaNotMatched",
-                                                 "ActionNotReadyYet",
-                                                 "ActionAlreadyInProgress"};
+    static constexpr std::string_view names[] = {"Applicable",         "WeaponDamaged",
+                                                 "DockDamaged",        "WeaponUndeployed",
+                                                 "NoSuitableSquadron", "NoSuitableWeapon",
+                                                 "NoSuitableTarget",   "ConditionNotMet",
+                                                 "NoCritical",         "AIMaxExecutionCountReached",
+                                                 "AICostInefficient",  "FrequencyCriteriaNotMatched",
+                                                 "ActionNotReadyYet",  "ActionAlreadyInProgress"};
     const auto index = static_cast<std::size_t>(_result);
     return index < std::size(names) ? names[index] : std::string_view("?");
 }
@@ -43,7 +36,8 @@ CombatSituationResult::CombatSituationResult(AbstractCombatSituation& _situation
 }
 
 std::string CombatSituationResult::ToString() const {
-    std::string text = situation->Parameters().Name() + "-" + std::string(Situations::ToString(occurrence)) + "[";
+    std::string text =
+        situation->Parameters().Name() + "-" + std::string(Situations::ToString(occurrence)) + "[";
     for (std::size_t i = 0; i < reactions.size(); ++i) {
         if (i > 0) text += ",";
         text += reactions[i].ToString();

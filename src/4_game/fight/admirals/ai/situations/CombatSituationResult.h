@@ -14,7 +14,8 @@ class AbstractCombatSituation;
 // priority and its reactions ranked highest priority first.
 class CombatSituationResult {
 public:
-    CombatSituationResult(AbstractCombatSituation& _situation, IFleetMember* _member, OccurrenceResult _occurrence);
+    CombatSituationResult(AbstractCombatSituation& _situation, IFleetMember* _member,
+                          OccurrenceResult _occurrence);
 
     OccurrenceResult Occurrence() const { return occurrence; }
     AbstractCombatSituation& Situation() const { return *situation; }

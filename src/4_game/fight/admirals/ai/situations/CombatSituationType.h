@@ -17,13 +17,20 @@ enum class CombatSituationType {
 
 constexpr std::string_view ToString(CombatSituationType _type) {
     switch (_type) {
-        case CombatSituationType::Attacked: return "Attacked";
-        case CombatSituationType::Critical: return "Critical";
-        case CombatSituationType::Idle: return "Idle";
-        case CombatSituationType::MovingTowardsEnemy: return "MovingTowardsEnemy";
-        case CombatSituationType::NoMoreSquadrons: return "NoMoreSquadrons";
-        case CombatSituationType::NoSquadronsOut: return "NoSquadronsOut";
-        case CombatSituationType::any: return "any";
+        case CombatSituationType::Attacked:
+            return "Attacked";
+        case CombatSituationType::Critical:
+            return "Critical";
+        case CombatSituationType::Idle:
+            return "Idle";
+        case CombatSituationType::MovingTowardsEnemy:
+            return "MovingTowardsEnemy";
+        case CombatSituationType::NoMoreSquadrons:
+            return "NoMoreSquadrons";
+        case CombatSituationType::NoSquadronsOut:
+            return "NoSquadronsOut";
+        case CombatSituationType::any:
+            return "any";
     }
     return "";
 }

@@ -4,7 +4,8 @@
 
 namespace Velmora::Fight::AI::Situations {
 
-// The member follows a path whose next cell is strictly nearer than its cell to an enemy battleship part or squadron.
+// The member follows a path whose next cell is strictly nearer than its cell to an enemy battleship part or
+// squadron.
 class MovingTowardsEnemyCombatSituation : public AbstractCombatSituation {
 public:
     using AbstractCombatSituation::AbstractCombatSituation;
