@@ -50,7 +50,7 @@ TEST_F(ScriptedChapterSectorThreeTest,
     ExpectNextLegFixture(leg, "AtSectorThree");
     ExpectLegEnd(leg,
                  std::filesystem::path(VELMORA_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
-                     "bench" / "app" / "data" / "LateRun",
+                     "bench" / "8_program" / "app" / "data" / "LateRun",
                  false);
 
     const Engine::Json saved = Engine::Json::parse(leg.run);
