@@ -48,11 +48,7 @@ TEST_F(ScriptedChapterSectorThreeTest,
     PlayLegTwice("AtIzar", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;
     ExpectNextLegFixture(leg, "AtSectorThree");
-    ExpectLegEnd(
-        leg,
-        std::filesystem::path(VELMORA_TEST_DATA_DIR).parent_path().parent_path().parent_path().parent_path() /
-            "bench" / "8_program" / "app" / "data" / "LateRun",
-        false);
+    ExpectLegEnd(leg, VELMORA_LATE_RUN_DIR, false);
 
     const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["sectorNumber"], 3);
