@@ -146,7 +146,7 @@ public:
     // The fight scene loaded from a generated fight, stepped into its "Fight" state. False when
     // the content did not load or the fight did not start.
     bool StartFight() {
-        views = FightSceneViews::Install();
+        views = FightScreen::FightSceneViews::Install();
         GameState::StartNewRun(4242, true);
         if (GameState::CurrentRunState() == nullptr) return false;
         GameState::CurrentRunState()->SetBattleShip("player-empire", {});

@@ -81,7 +81,7 @@ public:
     explicit Game(const std::filesystem::path& _fixture) : data(_fixture) {
         Engine::PlatformLog::SetEcho(false);
         Fight::FightSideFactory::Register();
-        EnemyAdmiral::Register();
+        Fight::AI::EnemyAdmiral::Register();
         Fight::FightController::SetRootEventSender(
             [](std::string_view _event) { Root::RootScene::TriggerEvent(_event); });
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);

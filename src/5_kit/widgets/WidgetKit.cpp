@@ -3,6 +3,7 @@
 #include "5_kit/widgets/Palette.h"
 
 #include "1_foundation/ui/GenericButton.h"
+#include "1_foundation/ui/UIGroupManager.h"
 
 #include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/CanvasGroup.h"
@@ -12,12 +13,14 @@
 #include "1_foundation/engine/Image.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Sprite.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace Velmora::Widgets {
@@ -55,6 +58,11 @@ Engine::RectTransform& WidgetKit::RectOf(Engine::GameObject& _object) {
     return dynamic_cast<Engine::RectTransform&>(_object.transform());
 }
 
+Engine::GameObject& WidgetKit::TopLeft(Engine::GameObject& _parent, std::string _name,
+                                       Engine::Vector2 _position, Engine::Vector2 _size) {
+    return Rect(_parent, std::move(_name), {0, 1}, {0, 1}, _size, {_position.x, -_position.y}, {0, 1});
+}
+
 Engine::UIImage& WidgetKit::Image(Engine::GameObject& _object, Engine::Color _color, bool _raycast) {
     auto& image = _object.AddComponent<Engine::UIImage>();
     image.color = _color;
@@ -84,6 +92,12 @@ Engine::GameObject& WidgetKit::Panel(Engine::GameObject& _parent, std::string _n
     return border;
 }
 
+void WidgetKit::PopupFrame(Engine::GameObject& _object, Engine::UIImage*& _background,
+                           Engine::UIImage*& _border) {
+    _border = &Image(Fill(_object, "Border"), Palette::BORDER, true);
+    _background = &Image(Fill(_object, "Background", 1.0f), Palette::PANEL);
+}
+
 Engine::UIText& WidgetKit::Text(Engine::GameObject& _object, std::string_view _text, float _size,
                                 Engine::Color _color, Engine::TextAlignment _alignment) {
     auto& text = _object.AddComponent<Engine::UIText>();
@@ -110,6 +124,67 @@ Engine::UIText& WidgetKit::CentredText(Engine::GameObject& _parent, std::string 
                                        Engine::Vector2 _position, float _fontSize, Engine::Color _color,
                                        Engine::TextAlignment _alignment) {
     return TextOn(Centred(_parent, std::move(_name), _size, _position), _fontSize, _color, _alignment);
+}
+
+Engine::UIText& WidgetKit::BoxText(Engine::GameObject& _object, float _size, Engine::Color _color,
+                                   Engine::TextAlignment _alignment, bool _wrap) {
+    Engine::UIText& text = TextOn(_object, _size, {1, 1, 1, 1}, _alignment);
+    text.color = _color;
+    text.raycastTarget = false;
+    text.EditSettings().wrap = _wrap;
+    if (!_wrap) text.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    return text;
+}
+
+Engine::UIText& WidgetKit::Label(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                                 Engine::Vector2 _size, float _textSize, Engine::Color _color,
+                                 Engine::TextAlignment _alignment) {
+    Engine::UIText& text =
+        Text(TopLeft(_parent, std::move(_name), _position, _size), "", _textSize, _color, _alignment);
+    text.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    return text;
+}
+
+namespace {
+
+// The badge's 1 px frame, inside which its word is laid out.
+constexpr float BADGE_FRAME = 1.0f;
+
+// A badge's frame, fill and word; the word's label is returned.
+Engine::UIText& BuildBadge(Engine::GameObject& _badge, std::string_view _text, Engine::Color _color) {
+    WidgetKit::Image(_badge, _color);
+    WidgetKit::Image(WidgetKit::Fill(_badge, "Inner", BADGE_FRAME), Palette::PANEL);
+    return WidgetKit::Text(WidgetKit::Fill(_badge, "Text", BADGE_FRAME), _text, WidgetKit::BADGE_TEXT_SIZE,
+                           _color, Engine::TextAlignment::Center);
+}
+
+}  // namespace
+
+Engine::GameObject& WidgetKit::Badge(Engine::GameObject& _parent, std::string _name,
+                                     Engine::Vector2 _position, Engine::Vector2 _size, std::string_view _text,
+                                     Engine::Color _color) {
+    Engine::GameObject& badge = TopLeft(_parent, std::move(_name), _position, _size);
+    BuildBadge(badge, _text, _color);
+    return badge;
+}
+
+float WidgetKit::FittedBadgeWidth(std::string_view _text) {
+    Engine::TextSettings settings;
+    settings.size = BADGE_TEXT_SIZE;
+    const float word =
+        Engine::TextEngine::MeasureFitted(_text, settings, std::numeric_limits<float>::infinity()).x;
+    return word + 2.0f * (BADGE_PADDING + BADGE_FRAME);
+}
+
+Engine::GameObject& WidgetKit::FittedBadge(Engine::GameObject& _parent, std::string _name,
+                                           Engine::Vector2 _position, float _height, std::string_view _text,
+                                           Engine::Color _color) {
+    Engine::GameObject& badge =
+        TopLeft(_parent, std::move(_name), _position, {FittedBadgeWidth(_text), _height});
+    // The word stays on one line: a scaled window's slightly different glyph widths spill into
+    // the padding instead of wrapping it.
+    BuildBadge(badge, _text, _color).EditSettings().wrap = false;
+    return badge;
 }
 
 UI::GenericButton& WidgetKit::TextButton(Engine::GameObject& _parent, std::string _name,
@@ -208,6 +283,13 @@ Engine::GameObject& WidgetKit::SpaceCanvas(Engine::GameObject& _owner, int _star
     Image(Fill(canvas, "Background"), Palette::SPACE);
     StarField(Fill(canvas, "Stars"), {1280, 720}, _stars);
     return canvas;
+}
+
+UI::UIGroupManager& WidgetKit::HiddenGroup(Engine::GameObject& _object, float _fade) {
+    auto& group = _object.AddComponent<UI::UIGroupManager>();
+    group.fadeDuration = _fade;
+    group.InstantHide(false, false);
+    return group;
 }
 
 Engine::CanvasGroup& WidgetKit::SelectedFeedback(Engine::GameObject& _parent) {

@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/AuxiliarySystemInfoUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/ModifierIconSprites.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -26,14 +25,14 @@ void AuxiliarySystemInfoUI::Build(float _width) {
     mutatorBackground = &WidgetKit::Fill(root, "MutatorBackground", 1.0f);
     WidgetKit::Image(*mutatorBackground, Palette::WithAlpha(Palette::ACCENT, 0.12f));
     mutatorBackground->SetActive(false);
-    Engine::GameObject& icon = InfoPanelDraw::TopLeft(root, "Icon", {8, 8}, {40, 40});
+    Engine::GameObject& icon = WidgetKit::TopLeft(root, "Icon", {8, 8}, {40, 40});
     WidgetKit::Image(icon, Palette::BORDER);
     auxSysIcon = &WidgetKit::Image(WidgetKit::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
-    auxSysName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, Palette::TEXT);
+    auxSysName = &WidgetKit::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, Palette::TEXT);
     auxSysName->EditSettings().bold = true;
-    auxSysType = &InfoPanelDraw::Label(root, "Type", {56, 32}, {_width - 64, 18}, 14.0f, Palette::SECONDARY);
+    auxSysType = &WidgetKit::Label(root, "Type", {56, 32}, {_width - 64, 18}, 14.0f, Palette::SECONDARY);
     auxSysDescription =
-        &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
+        &WidgetKit::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
     auxSysDescription->EditSettings().overflow = Engine::TextOverflow::Overflow;
 }
 

@@ -1,7 +1,6 @@
 #include "6_screens/infopanels/AuxiliarySystemUI.h"
 
 #include "6_screens/infopanels/IInfoPanelsHost.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/InfoSubject.h"
 #include "6_screens/infopanels/ModifierIconSprites.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
@@ -45,7 +44,7 @@ AuxiliarySystemUI::~AuxiliarySystemUI() = default;
 
 AuxiliarySystemUI& AuxiliarySystemUI::Create(Engine::GameObject& _parent, int _index, float _size) {
     Engine::GameObject& root =
-        InfoPanelDraw::TopLeft(_parent, "Slot" + std::to_string(_index + 1), {0, 0}, {_size, _size});
+        WidgetKit::TopLeft(_parent, "Slot" + std::to_string(_index + 1), {0, 0}, {_size, _size});
     AuxiliarySystemUI& slot = root.AddComponent<AuxiliarySystemUI>();
     slot.background = &WidgetKit::Image(root, {0, 0, 0, DEFAULT_ALPHA});
     slot.icon = &WidgetKit::Image(WidgetKit::Fill(root, "Icon", 4.0f), {1, 1, 1, 1});

@@ -2,7 +2,6 @@
 
 #include "6_screens/infopanels/AuxiliarySystemUI.h"
 #include "6_screens/infopanels/IInfoPanelsHost.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 
 #include "5_kit/widgets/Palette.h"

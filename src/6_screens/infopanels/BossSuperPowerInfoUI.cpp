@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/BossSuperPowerInfoUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/ModifierIconSprites.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -24,14 +23,13 @@ using Widgets::WidgetKit;
 void BossSuperPowerInfoUI::Build(float _width) {
     if (bossSuperPowerName != nullptr) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& icon = InfoPanelDraw::TopLeft(root, "Icon", {8, 8}, {40, 40});
+    Engine::GameObject& icon = WidgetKit::TopLeft(root, "Icon", {8, 8}, {40, 40});
     WidgetKit::Image(icon, Palette::BORDER);
     bossSuperPowerIcon = &WidgetKit::Image(WidgetKit::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
-    bossSuperPowerName =
-        &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
+    bossSuperPowerName = &WidgetKit::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
     bossSuperPowerName->EditSettings().bold = true;
     bossSuperPowerDescription =
-        &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
+        &WidgetKit::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
 }
 
 void BossSuperPowerInfoUI::AttachTo(const Fight::BossSuperPower& _power) {

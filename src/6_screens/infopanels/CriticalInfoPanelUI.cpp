@@ -1,7 +1,5 @@
 #include "6_screens/infopanels/CriticalInfoPanelUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
-
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -24,11 +22,11 @@ using Widgets::WidgetKit;
 void CriticalInfoPanelUI::Build(float _width) {
     if (nameLabel != nullptr) return;
     Engine::GameObject& root = gameObject();
-    criticalImageHolder = &InfoPanelDraw::TopLeft(root, "CriticalImageHolder", {8, 8}, {40, 40});
-    nameLabel = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
+    criticalImageHolder = &WidgetKit::TopLeft(root, "CriticalImageHolder", {8, 8}, {40, 40});
+    nameLabel = &WidgetKit::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
     nameLabel->EditSettings().bold = true;
     descriptionLabel =
-        &InfoPanelDraw::Label(root, "Description", {8, 56}, {_width - 16, 190}, 14.0f, Palette::TEXT);
+        &WidgetKit::Label(root, "Description", {8, 56}, {_width - 16, 190}, 14.0f, Palette::TEXT);
     descriptionLabel->EditSettings().overflow = Engine::TextOverflow::Overflow;
 }
 

@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/DefaultInfoUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/ModifierIconSprites.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -29,17 +28,17 @@ using Widgets::Palette;
 using Widgets::WidgetKit;
 
 void InfoHullGauge::Build(Engine::GameObject& _parent, float _y, float _width) {
-    container = &InfoPanelDraw::TopLeft(_parent, "Health", {8, _y}, {_width - 16, 34});
-    InfoPanelDraw::Label(*container, "HullLabel", {0, 0}, {96, 20}, 14.0f, Palette::SECONDARY)
+    container = &WidgetKit::TopLeft(_parent, "Health", {8, _y}, {_width - 16, 34});
+    WidgetKit::Label(*container, "HullLabel", {0, 0}, {96, 20}, 14.0f, Palette::SECONDARY)
         .SetText(Tools::Internationalization::i18n::t("velx.unit.info.hull"));
-    hull = &InfoPanelDraw::Label(*container, "Hull", {96, 0}, {40, 20}, 14.0f, Palette::TEXT,
-                                 Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(*container, "Slash", {136, 0}, {12, 20}, 14.0f, Palette::SECONDARY,
-                         Engine::TextAlignment::Top)
+    hull = &WidgetKit::Label(*container, "Hull", {96, 0}, {40, 20}, 14.0f, Palette::TEXT,
+                             Engine::TextAlignment::TopRight);
+    WidgetKit::Label(*container, "Slash", {136, 0}, {12, 20}, 14.0f, Palette::SECONDARY,
+                     Engine::TextAlignment::Top)
         .SetText("/");
-    hullMax = &InfoPanelDraw::Label(*container, "HullMax", {148, 0}, {40, 20}, 14.0f, Palette::TEXT);
+    hullMax = &WidgetKit::Label(*container, "HullMax", {148, 0}, {40, 20}, 14.0f, Palette::TEXT);
     Engine::GameObject& barObject =
-        InfoPanelDraw::TopLeft(*container, "HullBar", {96, 22}, {_width - 16 - 96, 6});
+        WidgetKit::TopLeft(*container, "HullBar", {96, 22}, {_width - 16 - 96, 6});
     WidgetKit::Image(barObject, Palette::BORDER);
     bar = &WidgetKit::Image(WidgetKit::Fill(barObject, "Fill"), Palette::Colors().DefaultPositive());
     bar->type = Engine::UIImage::Type::Filled;
@@ -54,23 +53,23 @@ void InfoHullGauge::Refresh(const Fight::HexCellObject& _unit) const {
 void DefaultInfoUI::Build(float _width) {
     if (nameText != nullptr) return;
     Engine::GameObject& root = gameObject();
-    iconContainer = &InfoPanelDraw::TopLeft(root, "Icon", {8, 8}, {40, 40});
+    iconContainer = &WidgetKit::TopLeft(root, "Icon", {8, 8}, {40, 40});
     WidgetKit::Image(*iconContainer, Palette::BORDER);
     icon = &WidgetKit::Image(WidgetKit::Fill(*iconContainer, "Sprite", 2.0f), {1, 1, 1, 1});
-    nameText = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, Palette::TEXT);
+    nameText = &WidgetKit::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, Palette::TEXT);
     nameText->EditSettings().bold = true;
     gauge.Build(root, 56, _width);
-    Engine::GameObject& heat = InfoPanelDraw::TopLeft(root, "RoomHeat", {8, 56}, {_width - 16, 24});
+    Engine::GameObject& heat = WidgetKit::TopLeft(root, "RoomHeat", {8, 56}, {_width - 16, 24});
     roomHeatUI = &heat.AddComponent<Fight::RoomHeatUI>();
     roomHeatUI->Build();
     heat.SetActive(false);
     descriptionText =
-        &InfoPanelDraw::Label(root, "Description", {8, 96}, {_width - 16, 156}, 14.0f, Palette::TEXT);
+        &WidgetKit::Label(root, "Description", {8, 96}, {_width - 16, 156}, 14.0f, Palette::TEXT);
     descriptionText->EditSettings().overflow = Engine::TextOverflow::Overflow;
     const std::string shield = Tools::Internationalization::i18n::t("velx.unit.info.shield");
-    shieldAbsorbUIContainer = &InfoPanelDraw::FittedBadge(
-        root, "ShieldAbsorb", {_width - 8 - InfoPanelDraw::FittedBadgeWidth(shield), 34}, 18.0f, shield,
-        Palette::ACCENT);
+    shieldAbsorbUIContainer =
+        &WidgetKit::FittedBadge(root, "ShieldAbsorb", {_width - 8 - WidgetKit::FittedBadgeWidth(shield), 34},
+                                18.0f, shield, Palette::ACCENT);
     shieldAbsorbUIContainer->SetActive(false);
 }
 
@@ -127,10 +126,10 @@ bool DefaultInfoUI::IsNeedingBigContainer() const {
 void AdditionnalInfoUI::Build(float _width) {
     if (nameText != nullptr) return;
     Engine::GameObject& root = gameObject();
-    WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Separator", {8, 0}, {_width - 16, 1}), Palette::BORDER);
-    nameText = &InfoPanelDraw::Label(root, "Name", {8, 6}, {_width - 16, 20}, 16.0f, Palette::TEXT);
+    WidgetKit::Image(WidgetKit::TopLeft(root, "Separator", {8, 0}, {_width - 16, 1}), Palette::BORDER);
+    nameText = &WidgetKit::Label(root, "Name", {8, 6}, {_width - 16, 20}, 16.0f, Palette::TEXT);
     descriptionText =
-        &InfoPanelDraw::Label(root, "Description", {8, 28}, {_width - 16, 20}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(root, "Description", {8, 28}, {_width - 16, 20}, 14.0f, Palette::SECONDARY);
     gauge.Build(root, 50, _width);
 }
 

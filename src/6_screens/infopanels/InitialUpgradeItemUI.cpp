@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/InitialUpgradeItemUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/upgrades/UpgradeUnitUI.h"
 
 #include "1_foundation/definitions/BattleshipDefinition.h"
@@ -45,15 +44,15 @@ InitialUpgradeItemUI::~InitialUpgradeItemUI() {
 }
 
 InitialUpgradeItemUI& InitialUpgradeItemUI::Create(Engine::GameObject& _parent, float _width) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Upgrade", {0, 0}, {_width, 40});
+    Engine::GameObject& root = WidgetKit::TopLeft(_parent, "Upgrade", {0, 0}, {_width, 40});
     InitialUpgradeItemUI& item = root.AddComponent<InitialUpgradeItemUI>();
     Engine::UIImage& back =
         WidgetKit::Image(WidgetKit::Fill(root, "Background"), {0.0f, 0.0f, 0.0f, 0.25f}, true);
     item.background = &back;
     item.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
     item.transition = Engine::Selectable::Transition::None;
-    item.title = &InfoPanelDraw::Label(root, "Title", {4, 2}, {_width - 8, 18}, 14.0f, Palette::TEXT);
-    item.upgradeUnitHolder = &InfoPanelDraw::TopLeft(root, "Levels", {4, 24}, {_width - 8, 12});
+    item.title = &WidgetKit::Label(root, "Title", {4, 2}, {_width - 8, 18}, 14.0f, Palette::TEXT);
+    item.upgradeUnitHolder = &WidgetKit::TopLeft(root, "Levels", {4, 24}, {_width - 8, 12});
     return item;
 }
 

@@ -1,7 +1,6 @@
 #include "6_screens/infopanels/MiniSkillViz.h"
 
 #include "6_screens/infopanels/IRunSelectionSkillCounter.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
@@ -19,10 +18,10 @@ using Expedition::OfficerSkill;
 MiniSkillViz& MiniSkillViz::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                    float _dot) {
     Engine::GameObject& root =
-        InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {(_dot + 2.0f) * 9.0f, _dot});
+        Widgets::WidgetKit::TopLeft(_parent, std::move(_name), _position, {(_dot + 2.0f) * 9.0f, _dot});
     MiniSkillViz& row = root.AddComponent<MiniSkillViz>();
     for (int i = 0; i < 9; ++i) {
-        Engine::GameObject& indicator = InfoPanelDraw::TopLeft(
+        Engine::GameObject& indicator = Widgets::WidgetKit::TopLeft(
             root, "Skill" + std::to_string(i), {static_cast<float>(i) * (_dot + 2.0f), 0}, {_dot, _dot});
         Widgets::WidgetKit::Image(indicator, {1, 1, 1, 0});
         row.allSkillIndicators.push_back(&indicator);

@@ -1,7 +1,6 @@
 #include "6_screens/infopanels/MutatorUI.h"
 
 #include "6_screens/infopanels/IInfoPanelsHost.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/InfoSubject.h"
 #include "6_screens/infopanels/ModifierIconSprites.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
@@ -70,19 +69,19 @@ MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Eng
     // panel's dark ground.
     WidgetKit::Image(WidgetKit::Fill(root, "Panel", 1.0f), Palette::PANEL);
     badge.background =
-        &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Background", {1, 1}, {50, 50}), Palette::PANEL);
-    Engine::GameObject& emitter = InfoPanelDraw::TopLeft(root, "Emiter", {6, 6}, {40, 40});
+        &WidgetKit::Image(WidgetKit::TopLeft(root, "Background", {1, 1}, {50, 50}), Palette::PANEL);
+    Engine::GameObject& emitter = WidgetKit::TopLeft(root, "Emiter", {6, 6}, {40, 40});
     badge.emiter = &WidgetKit::Image(emitter, {1, 1, 1, 0.5f});
     // Pivoted on its centre, so the icon spins in place.
     Engine::GameObject& icon =
         WidgetKit::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {26, -26}, {0.5f, 0.5f});
     badge.mutatorSystemIcon = &WidgetKit::Image(icon, {1, 1, 1, 1});
-    Engine::GameObject& nameLine = InfoPanelDraw::TopLeft(root, "NameLine", {54, 6}, {160, 20});
-    badge.mutatorNameText = &InfoPanelDraw::Label(nameLine, "Name", {0, 0}, {160, 20}, 14.0f, Palette::TEXT);
+    Engine::GameObject& nameLine = WidgetKit::TopLeft(root, "NameLine", {54, 6}, {160, 20});
+    badge.mutatorNameText = &WidgetKit::Label(nameLine, "Name", {0, 0}, {160, 20}, 14.0f, Palette::TEXT);
     badge.mutatorNameText->EditSettings().bold = true;
     badge.mutatorNameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     badge.battleshipKlassText =
-        &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(root, "Class", {54, 28}, {160, 18}, 14.0f, Palette::SECONDARY);
     badge.battleshipKlassText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     // The pad's selection, lit over the badge on consoles only.
     Engine::GameObject& feedback = WidgetKit::Fill(root, "SelectedFeedback");

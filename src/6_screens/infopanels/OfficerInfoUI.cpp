@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/OfficerInfoUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/ModifierIconSprites.h"
 #include "6_screens/infopanels/OfficerSkillsGrid.h"
 
@@ -100,39 +99,38 @@ void OfficerInfoUI::Build(float _width) {
     const ColorsConfiguration& colors = Palette::Colors();
 
     // The figure's frame; the figure goes after its first child.
-    Engine::GameObject& vizFrame = InfoPanelDraw::TopLeft(root, "OfficerViz", {8, 8}, {64, 84});
-    officerVizHolder = &InfoPanelDraw::TopLeft(vizFrame, "Holder", {0, 0}, {64, 84});
+    Engine::GameObject& vizFrame = WidgetKit::TopLeft(root, "OfficerViz", {8, 8}, {64, 84});
+    officerVizHolder = &WidgetKit::TopLeft(vizFrame, "Holder", {0, 0}, {64, 84});
     WidgetKit::Image(WidgetKit::Fill(*officerVizHolder, "Frame"), Palette::WithAlpha(Palette::BORDER, 0.6f));
-    Engine::GameObject& automate = InfoPanelDraw::TopLeft(root, "AutomateIcon", {16, 18}, {48, 48});
+    Engine::GameObject& automate = WidgetKit::TopLeft(root, "AutomateIcon", {16, 18}, {48, 48});
     automateIcon = &WidgetKit::Image(automate, {1, 1, 1, 1});
     automateIcon->SetEnabled(false);
     // The tier marker sits on the frame's bottom right corner; its numeral is small text.
-    tierIconHolder = &InfoPanelDraw::TopLeft(root, "TierIcon", {50, 78}, {30, 20});
+    tierIconHolder = &WidgetKit::TopLeft(root, "TierIcon", {50, 78}, {30, 20});
 
     const float textX = 80.0f;
-    officerNameTMP = &InfoPanelDraw::Label(root, "Name", {textX, 8}, {_width - textX - 34, 22}, 18.0f,
-                                           colors.DefaultNeutral());
+    officerNameTMP = &WidgetKit::Label(root, "Name", {textX, 8}, {_width - textX - 34, 22}, 18.0f,
+                                       colors.DefaultNeutral());
     officerNameTMP->EditSettings().bold = true;
     officerNameTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    specialOfficerInfo = &InfoPanelDraw::Badge(root, "SpecialOfficer", {_width - 30, 8}, {22, 18}, "\u2605",
-                                               colors.PrimaryColor());
+    specialOfficerInfo = &WidgetKit::Badge(root, "SpecialOfficer", {_width - 30, 8}, {22, 18}, "\u2605",
+                                           colors.PrimaryColor());
     officerJobTMP =
-        &InfoPanelDraw::Label(root, "Job", {textX, 32}, {_width - textX - 8, 18}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(root, "Job", {textX, 32}, {_width - textX - 8, 18}, 14.0f, Palette::SECONDARY);
 
-    officerHullTMP = &InfoPanelDraw::Label(root, "Hull", {textX, 54}, {36, 18}, 14.0f, Palette::TEXT,
-                                           Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(root, "HullSlash", {textX + 36, 54}, {12, 18}, 14.0f, Palette::SECONDARY,
-                         Engine::TextAlignment::Top)
+    officerHullTMP = &WidgetKit::Label(root, "Hull", {textX, 54}, {36, 18}, 14.0f, Palette::TEXT,
+                                       Engine::TextAlignment::TopRight);
+    WidgetKit::Label(root, "HullSlash", {textX + 36, 54}, {12, 18}, 14.0f, Palette::SECONDARY,
+                     Engine::TextAlignment::Top)
         .SetText("/");
-    officerHullMaxTMP =
-        &InfoPanelDraw::Label(root, "HullMax", {textX + 48, 54}, {36, 18}, 14.0f, Palette::TEXT);
+    officerHullMaxTMP = &WidgetKit::Label(root, "HullMax", {textX + 48, 54}, {36, 18}, 14.0f, Palette::TEXT);
     officerHealth =
-        &InfoPanelDraw::Badge(root, "Injured", {_width - 30, 54}, {22, 18}, "\u271A", colors.DefaultDanger());
-    incapacitatedIndicator = &InfoPanelDraw::Badge(root, "Incapacitated", {_width - 56, 54}, {22, 18},
-                                                   "\u2715", colors.DefaultDanger());
-    outOfCombatIcon = &InfoPanelDraw::Badge(root, "OutOfCombat", {_width - 82, 54}, {22, 18}, "\u25CC",
-                                            colors.DefaultBroken());
-    Engine::GameObject& bar = InfoPanelDraw::TopLeft(root, "HullBar", {textX, 76}, {_width - textX - 8, 6});
+        &WidgetKit::Badge(root, "Injured", {_width - 30, 54}, {22, 18}, "\u271A", colors.DefaultDanger());
+    incapacitatedIndicator = &WidgetKit::Badge(root, "Incapacitated", {_width - 56, 54}, {22, 18}, "\u2715",
+                                               colors.DefaultDanger());
+    outOfCombatIcon =
+        &WidgetKit::Badge(root, "OutOfCombat", {_width - 82, 54}, {22, 18}, "\u25CC", colors.DefaultBroken());
+    Engine::GameObject& bar = WidgetKit::TopLeft(root, "HullBar", {textX, 76}, {_width - textX - 8, 6});
     WidgetKit::Image(bar, Palette::BORDER);
     officerHullBarImage = &WidgetKit::Image(WidgetKit::Fill(bar, "Fill"), colors.DefaultPositive());
     officerHullBarImage->type = Engine::UIImage::Type::Filled;
@@ -142,11 +140,11 @@ void OfficerInfoUI::Build(float _width) {
     officerHealthIndicators = {officerHealth, &injuredZone};
 
     // The ability: icon, name, the three rooms it can work on, and its description.
-    Engine::GameObject& iconFrame = InfoPanelDraw::TopLeft(root, "AbilityIcon", {8, 100}, {28, 28});
+    Engine::GameObject& iconFrame = WidgetKit::TopLeft(root, "AbilityIcon", {8, 100}, {28, 28});
     WidgetKit::Image(iconFrame, Palette::BORDER);
     abilityIcon = &WidgetKit::Image(WidgetKit::Fill(iconFrame, "Sprite", 2.0f), {1, 1, 1, 1});
     abilityName =
-        &InfoPanelDraw::Label(root, "AbilityName", {44, 104}, {_width - 44 - 86, 20}, 15.0f, Palette::TEXT);
+        &WidgetKit::Label(root, "AbilityName", {44, 104}, {_width - 44 - 86, 20}, 15.0f, Palette::TEXT);
     abilityName->EditSettings().bold = true;
     abilityName->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     // A room the ability works on is a filled badge with a dark letter; the others are outlined,
@@ -154,8 +152,8 @@ void OfficerInfoUI::Build(float _width) {
     const char* roomLetters[] = {"H", "S", "W"};
     for (int i = 0; i < 3; ++i) {
         Engine::GameObject& room =
-            InfoPanelDraw::TopLeft(root, std::string("Room") + roomLetters[i],
-                                   {_width - 82 + static_cast<float>(i) * 26, 102}, {22, 22});
+            WidgetKit::TopLeft(root, std::string("Room") + roomLetters[i],
+                               {_width - 82 + static_cast<float>(i) * 26, 102}, {22, 22});
         roomIcons[static_cast<std::size_t>(i)] = &WidgetKit::Image(room, colors.DefaultNeutral());
         roomInsides[static_cast<std::size_t>(i)] =
             &WidgetKit::Image(WidgetKit::Fill(room, "Inside", 1.0f), Palette::PANEL);
@@ -164,8 +162,8 @@ void OfficerInfoUI::Build(float _width) {
                              Engine::TextAlignment::Center);
     }
     const float gridWidth = 3.0f * (OfficerSkillsGrid::CARD_CELL_SIZE + 8.0f);
-    officerAbilityDescriptionTMP = &InfoPanelDraw::Label(
-        root, "AbilityDescription", {8, 136}, {_width - 24 - gridWidth, 116}, 14.0f, Palette::TEXT);
+    officerAbilityDescriptionTMP = &WidgetKit::Label(root, "AbilityDescription", {8, 136},
+                                                     {_width - 24 - gridWidth, 116}, 14.0f, Palette::TEXT);
     officerAbilityDescriptionTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     officerAbilityDescriptionTooltip =
         &officerAbilityDescriptionTMP->gameObject().AddComponent<UI::Tooltip>();

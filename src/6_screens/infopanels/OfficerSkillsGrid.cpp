@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/OfficerSkillsGrid.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/SkillViz.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -25,7 +24,7 @@ OfficerSkillsGrid& OfficerSkillsGrid::Create(Engine::GameObject& _parent, std::s
                                              Engine::Vector2 _position, float _cellSize) {
     const float step = _cellSize + 8.0f;
     Engine::GameObject& root =
-        InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {step * 3.0f, step * 3.0f});
+        Widgets::WidgetKit::TopLeft(_parent, std::move(_name), _position, {step * 3.0f, step * 3.0f});
     OfficerSkillsGrid& grid = root.AddComponent<OfficerSkillsGrid>();
     grid.background = &Widgets::WidgetKit::Image(root, {0, 0, 0, 0});
     SkillViz** views[] = {&grid.piloting,   &grid.fight,       &grid.demolition,

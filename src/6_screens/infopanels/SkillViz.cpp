@@ -3,7 +3,6 @@
 #include "1_foundation/engine/Utf8.h"
 
 #include "6_screens/infopanels/IRunSelectionSkillCounter.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
@@ -47,22 +46,22 @@ std::string FirstLetter(const std::string& _name) {
 
 SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                            float _size, int _pips) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {_size, _size});
+    Engine::GameObject& root = WidgetKit::TopLeft(_parent, std::move(_name), _position, {_size, _size});
     SkillViz& view = root.AddComponent<SkillViz>();
     view.background = &WidgetKit::Image(root, Palette::Colors().PrecomputedSkillBackground(), true);
     view.icon = &WidgetKit::Image(WidgetKit::Fill(root, "Icon", 3.0f), Palette::Colors().UnactiveSkill());
     view.icon->SetEnabled(false);  // no sprite until one is given: the letter stands for the skill
-    view.letter = &InfoPanelDraw::Label(root, "Letter", {0, 0}, {_size, _size}, std::max(14.0f, _size * 0.5f),
-                                        LetterColor(false), Engine::TextAlignment::Center);
+    view.letter = &WidgetKit::Label(root, "Letter", {0, 0}, {_size, _size}, std::max(14.0f, _size * 0.5f),
+                                    LetterColor(false), Engine::TextAlignment::Center);
     view.letter->EditSettings().bold = true;
-    view.boughtMark = &InfoPanelDraw::TopLeft(root, "Bought", {_size - 7, 1}, {6, 6});
+    view.boughtMark = &WidgetKit::TopLeft(root, "Bought", {_size - 7, 1}, {6, 6});
     WidgetKit::Image(*view.boughtMark, Palette::ACCENT);
     view.boughtMark->SetActive(false);
     const float pip = std::max(2.0f, (_size - 2.0f) / static_cast<float>(std::max(_pips, 1)) - 1.0f);
     for (int i = 0; i < _pips; ++i) {
         Engine::GameObject& dot =
-            InfoPanelDraw::TopLeft(root, "Pip" + std::to_string(i),
-                                   {1.0f + static_cast<float>(i) * (pip + 1.0f), _size + 2.0f}, {pip, 2.0f});
+            WidgetKit::TopLeft(root, "Pip" + std::to_string(i),
+                               {1.0f + static_cast<float>(i) * (pip + 1.0f), _size + 2.0f}, {pip, 2.0f});
         view.counter.push_back(&WidgetKit::Image(dot, Palette::TEXT));
         dot.SetActive(false);
     }

@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/SquadronInfoUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/ModifierIconSprites.h"
 #include "6_screens/infopanels/UnitInfoStatusBar.h"
 #include "6_screens/infopanels/UnitInfoStatusBarItem.h"
@@ -82,70 +81,69 @@ Engine::Color SquadronInfoUI::DefaultPositiveColorWithAlpha() {
 void SquadronInfoUI::Build(float _width) {
     if (squadronNameTMP != nullptr) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& iconObject = InfoPanelDraw::TopLeft(root, "SquadronIcon", {8, 8}, {48, 48});
+    Engine::GameObject& iconObject = WidgetKit::TopLeft(root, "SquadronIcon", {8, 8}, {48, 48});
     WidgetKit::Image(iconObject, Palette::BORDER);
     squadronIcon = &WidgetKit::Image(WidgetKit::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
     squadronNameTMP =
-        &InfoPanelDraw::Label(root, "SquadronName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
+        &WidgetKit::Label(root, "SquadronName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
     squadronNameTMP->EditSettings().bold = true;
-    typeGroup = &InfoPanelDraw::TopLeft(root, "TypeGroup", {64, 32}, {_width - 72, 40});
+    typeGroup = &WidgetKit::TopLeft(root, "TypeGroup", {64, 32}, {_width - 72, 40});
     squadronTypeIcon =
-        &WidgetKit::Image(InfoPanelDraw::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});
-    squadronTypeTMP = &InfoPanelDraw::Label(*typeGroup, "Type", {20, 0}, {90, 20}, 14.0f, Palette::TEXT);
-    Engine::GameObject& hint = InfoPanelDraw::TopLeft(*typeGroup, "Hint", {0, 22}, {_width - 72, 18});
+        &WidgetKit::Image(WidgetKit::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});
+    squadronTypeTMP = &WidgetKit::Label(*typeGroup, "Type", {20, 0}, {90, 20}, 14.0f, Palette::TEXT);
+    Engine::GameObject& hint = WidgetKit::TopLeft(*typeGroup, "Hint", {0, 22}, {_width - 72, 18});
     squadronHintBackground = &WidgetKit::Image(hint, Palette::BORDER);
     squadronHintTMP = &WidgetKit::Text(WidgetKit::Fill(hint, "Text", 2.0f), "", 14.0f, Palette::TEXT,
                                        Engine::TextAlignment::Left);
     squadronHintTMP->EditSettings().wrap = false;
     squadronHintTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
 
-    squadronStats = &InfoPanelDraw::TopLeft(root, "SquadronStats", {8, 78}, {_width - 16, 120});
+    squadronStats = &WidgetKit::TopLeft(root, "SquadronStats", {8, 78}, {_width - 16, 120});
     const float valueX = 96.0f;
     const float valueWidth = _width - 16 - valueX;
-    InfoPanelDraw::Label(*squadronStats, "SpeedLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
+    WidgetKit::Label(*squadronStats, "SpeedLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.speed"));
     squadronSpeedTMP =
-        &InfoPanelDraw::Label(*squadronStats, "Speed", {valueX, 0}, {valueWidth, 20}, 14.0f, Palette::TEXT);
-    InfoPanelDraw::Label(*squadronStats, "HullLabel", {0, 24}, {valueX, 20}, 14.0f, Palette::SECONDARY)
+        &WidgetKit::Label(*squadronStats, "Speed", {valueX, 0}, {valueWidth, 20}, 14.0f, Palette::TEXT);
+    WidgetKit::Label(*squadronStats, "HullLabel", {0, 24}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.hull"));
-    squadronHullTMP = &InfoPanelDraw::Label(*squadronStats, "Hull", {valueX, 24}, {40, 20}, 14.0f,
-                                            Palette::TEXT, Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(*squadronStats, "HullSlash", {valueX + 40, 24}, {12, 20}, 14.0f, Palette::SECONDARY,
-                         Engine::TextAlignment::Top)
+    squadronHullTMP = &WidgetKit::Label(*squadronStats, "Hull", {valueX, 24}, {40, 20}, 14.0f, Palette::TEXT,
+                                        Engine::TextAlignment::TopRight);
+    WidgetKit::Label(*squadronStats, "HullSlash", {valueX + 40, 24}, {12, 20}, 14.0f, Palette::SECONDARY,
+                     Engine::TextAlignment::Top)
         .SetText("/");
     squadronHullMaxTMP =
-        &InfoPanelDraw::Label(*squadronStats, "HullMax", {valueX + 52, 24}, {40, 20}, 14.0f, Palette::TEXT);
-    Engine::GameObject& bar =
-        InfoPanelDraw::TopLeft(*squadronStats, "HullBar", {valueX, 46}, {valueWidth, 6});
+        &WidgetKit::Label(*squadronStats, "HullMax", {valueX + 52, 24}, {40, 20}, 14.0f, Palette::TEXT);
+    Engine::GameObject& bar = WidgetKit::TopLeft(*squadronStats, "HullBar", {valueX, 46}, {valueWidth, 6});
     WidgetKit::Image(bar, Palette::WithAlpha(Palette::BORDER, 1.0f));
     squadronHullBarImage = &WidgetKit::Image(WidgetKit::Fill(bar, "Fill"), Colors().DefaultPositive());
     squadronHullBarImage->type = Engine::UIImage::Type::Filled;
     wreckThreshold = &WidgetKit::Rect(bar, "WreckThreshold", {0.5f, 0}, {0.5f, 1}, {2, 4}, {}, {0, 0.5f});
     WidgetKit::Image(*wreckThreshold, Palette::TEXT);
     patchedIndicator =
-        &InfoPanelDraw::TopLeft(*squadronStats, "Patched", {valueX + 96, 24}, {valueWidth - 96, 20});
+        &WidgetKit::TopLeft(*squadronStats, "Patched", {valueX + 96, 24}, {valueWidth - 96, 20});
     // The word reads on the panel in the secondary text colour: the broken grey of the bars and badges
     // is too dark for a 14 px text there.
     WidgetKit::Text(*patchedIndicator, i18n::t("velx.squadron.patched"), 14.0f, Palette::SECONDARY,
                     Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(*squadronStats, "DamageLabel", {0, 58}, {valueX, 20}, 14.0f, Palette::SECONDARY)
+    WidgetKit::Label(*squadronStats, "DamageLabel", {0, 58}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.damage"));
-    squadronDamagesTMP = &InfoPanelDraw::Label(*squadronStats, "Damages", {valueX, 58}, {valueWidth, 20},
-                                               14.0f, Palette::TEXT);
+    squadronDamagesTMP =
+        &WidgetKit::Label(*squadronStats, "Damages", {valueX, 58}, {valueWidth, 20}, 14.0f, Palette::TEXT);
     squadronRangedDamageHolder =
-        &InfoPanelDraw::TopLeft(*squadronStats, "RangedDamageHolder", {0, 80}, {_width - 16, 20});
-    InfoPanelDraw::Label(*squadronRangedDamageHolder, "RangedLabel", {0, 0}, {valueX, 20}, 14.0f,
-                         Palette::SECONDARY)
+        &WidgetKit::TopLeft(*squadronStats, "RangedDamageHolder", {0, 80}, {_width - 16, 20});
+    WidgetKit::Label(*squadronRangedDamageHolder, "RangedLabel", {0, 0}, {valueX, 20}, 14.0f,
+                     Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.ranged"));
-    squadronRangedDamageTMP = &InfoPanelDraw::Label(*squadronRangedDamageHolder, "RangedDamage", {valueX, 0},
-                                                    {valueWidth, 20}, 14.0f, Palette::TEXT);
-    squadronRangeHolder = &InfoPanelDraw::TopLeft(*squadronStats, "RangeHolder", {0, 100}, {_width - 16, 20});
-    InfoPanelDraw::Label(*squadronRangeHolder, "RangeLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
+    squadronRangedDamageTMP = &WidgetKit::Label(*squadronRangedDamageHolder, "RangedDamage", {valueX, 0},
+                                                {valueWidth, 20}, 14.0f, Palette::TEXT);
+    squadronRangeHolder = &WidgetKit::TopLeft(*squadronStats, "RangeHolder", {0, 100}, {_width - 16, 20});
+    WidgetKit::Label(*squadronRangeHolder, "RangeLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.range"));
-    squadronRangeTMP = &InfoPanelDraw::Label(*squadronRangeHolder, "Range", {valueX, 0}, {valueWidth, 20},
-                                             14.0f, Palette::TEXT);
+    squadronRangeTMP =
+        &WidgetKit::Label(*squadronRangeHolder, "Range", {valueX, 0}, {valueWidth, 20}, 14.0f, Palette::TEXT);
 
-    battleshipFlagInfo = &InfoPanelDraw::TopLeft(root, "CapturableInfo", {8, 78}, {_width - 16, 120});
+    battleshipFlagInfo = &WidgetKit::TopLeft(root, "CapturableInfo", {8, 78}, {_width - 16, 120});
     battleshipFlagInfoTMP =
         &WidgetKit::Text(*battleshipFlagInfo, "", 14.0f, Palette::TEXT, Engine::TextAlignment::TopLeft);
     battleshipFlagInfo->SetActive(false);
@@ -156,14 +154,14 @@ void SquadronInfoUI::Build(float _width) {
     // the row with wrecked at most.
     const std::string wrecked = i18n::t("velx.unit.info.wrecked");
     const std::string outOfCombat = i18n::t("velx.unit.info.outOfCombat");
-    const float wreckedX = _width - 8 - InfoPanelDraw::FittedBadgeWidth(wrecked);
-    wreckedIndicator = &InfoPanelDraw::FittedBadge(root, "Wrecked", {wreckedX, BADGES_Y}, BADGE_HEIGHT,
-                                                   wrecked, Colors().DefaultDanger());
-    outOfCombatIcon = &InfoPanelDraw::FittedBadge(
-        root, "OutOfCombat", {wreckedX - 8 - InfoPanelDraw::FittedBadgeWidth(outOfCombat), BADGES_Y},
+    const float wreckedX = _width - 8 - WidgetKit::FittedBadgeWidth(wrecked);
+    wreckedIndicator = &WidgetKit::FittedBadge(root, "Wrecked", {wreckedX, BADGES_Y}, BADGE_HEIGHT, wrecked,
+                                               Colors().DefaultDanger());
+    outOfCombatIcon = &WidgetKit::FittedBadge(
+        root, "OutOfCombat", {wreckedX - 8 - WidgetKit::FittedBadgeWidth(outOfCombat), BADGES_Y},
         BADGE_HEIGHT, outOfCombat, Colors().DefaultBroken());
-    shieldAbsorbUIContainer = &InfoPanelDraw::FittedBadge(root, "ShieldAbsorb", {8, BADGES_Y}, BADGE_HEIGHT,
-                                                          i18n::t("velx.unit.info.shield"), Palette::ACCENT);
+    shieldAbsorbUIContainer = &WidgetKit::FittedBadge(root, "ShieldAbsorb", {8, BADGES_Y}, BADGE_HEIGHT,
+                                                      i18n::t("velx.unit.info.shield"), Palette::ACCENT);
     for (Engine::GameObject* marker :
          {wreckedIndicator, outOfCombatIcon, shieldAbsorbUIContainer, patchedIndicator})
         marker->SetActive(false);

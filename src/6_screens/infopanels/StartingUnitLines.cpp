@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/StartingUnitLines.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/InfoSubject.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 
@@ -207,7 +206,7 @@ void StartingUnitLineOfficer::ShowPopup(UnitInfoPopupUI& _popup) {
 
 Engine::GameObject& StartingUnitLineLayout::Row(Engine::GameObject& _parent, const std::string& _name,
                                                 float _width) {
-    return InfoPanelDraw::TopLeft(_parent, _name, {0, 0}, {_width, 24});
+    return WidgetKit::TopLeft(_parent, _name, {0, 0}, {_width, 24});
 }
 
 void StartingUnitLineLayout::Fill(Engine::GameObject& _row, StartingUnitLineBase& _line, float _width) {
@@ -216,24 +215,24 @@ void StartingUnitLineLayout::Fill(Engine::GameObject& _row, StartingUnitLineBase
     _line.background = &back;
     _line.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
     _line.transition = Engine::Selectable::Transition::None;
-    _line.icon = &WidgetKit::Image(InfoPanelDraw::TopLeft(_row, "Icon", {4, 4}, {16, 16}),
+    _line.icon = &WidgetKit::Image(WidgetKit::TopLeft(_row, "Icon", {4, 4}, {16, 16}),
                                    Palette::Colors().PrimaryColor());
-    _line.text = &InfoPanelDraw::Label(_row, "Name", {26, 2}, {_width - 70, 20}, 14.0f,
-                                       Palette::Colors().PrimaryColor(), Engine::TextAlignment::Left);
+    _line.text = &WidgetKit::Label(_row, "Name", {26, 2}, {_width - 70, 20}, 14.0f,
+                                   Palette::Colors().PrimaryColor(), Engine::TextAlignment::Left);
 }
 
 void StartingUnitLineLayout::AddCounter(Engine::GameObject& _row,
                                         Engine::ObjectHandle<Engine::GameObject>& _holder,
                                         Engine::ObjectHandle<Engine::UIText>& _text, float _width) {
-    Engine::GameObject& holder = InfoPanelDraw::TopLeft(_row, "Count", {_width - 42, 2}, {40, 20});
+    Engine::GameObject& holder = WidgetKit::TopLeft(_row, "Count", {_width - 42, 2}, {40, 20});
     _text = &WidgetKit::Text(holder, "", 14.0f, Palette::TEXT, Engine::TextAlignment::Right);
     _holder = &holder;
     holder.SetActive(false);
 }
 
 Engine::GameObject& StartingUnitLineLayout::AddMarker(Engine::GameObject& _row, float _width) {
-    Engine::GameObject& marker = InfoPanelDraw::Badge(_row, "Prototype", {_width - 64, 3}, {20, 18}, "P",
-                                                      Palette::Colors().DefaultWarning());
+    Engine::GameObject& marker = WidgetKit::Badge(_row, "Prototype", {_width - 64, 3}, {20, 18}, "P",
+                                                  Palette::Colors().DefaultWarning());
     marker.SetActive(false);
     return marker;
 }

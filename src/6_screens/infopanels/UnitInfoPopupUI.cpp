@@ -6,7 +6,6 @@
 #include "6_screens/infopanels/BossSuperPowerInfoUI.h"
 #include "6_screens/infopanels/CriticalInfoPanelUI.h"
 #include "6_screens/infopanels/DefaultInfoUI.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/OfficerInfoUI.h"
 #include "6_screens/infopanels/SquadronInfoUI.h"
 #include "6_screens/infopanels/WeaponInfoUI.h"
@@ -81,7 +80,7 @@ UnitInfoPopupUI& UnitInfoPopupUI::Create(Engine::GameObject& _parent, std::strin
 void UnitInfoPopupUI::Build() {
     if (squadronInfoUI != nullptr) return;
     Engine::GameObject& root = gameObject();
-    InfoPanelDraw::Frame(root, background, border);
+    WidgetKit::PopupFrame(root, background, border);
     weaponInfoUI = &WidgetKit::Fill(root, "WeaponInfo").AddComponent<WeaponInfoUI>();
     weaponInfoUI->Build(WIDTH);
     officerInfoUI = &WidgetKit::Fill(root, "OfficerInfo").AddComponent<OfficerInfoUI>();

@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/UpgradeListUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/InitialUpgradeItemUI.h"
 
 #include "1_foundation/engine/GameObject.h"
@@ -52,7 +51,7 @@ std::optional<UpgradeColumn> ColumnOf(UpgradeType _type) {
 UpgradeListUI& UpgradeListUI::Create(Engine::GameObject& _parent, Engine::Vector2 _position,
                                      float _columnWidth) {
     Engine::GameObject& root =
-        InfoPanelDraw::TopLeft(_parent, "UpgradeList", _position, {_columnWidth * 4 + 24, 200});
+        WidgetKit::TopLeft(_parent, "UpgradeList", _position, {_columnWidth * 4 + 24, 200});
     UpgradeListUI& list = root.AddComponent<UpgradeListUI>();
     list.columnWidth = _columnWidth;
     Engine::ObjectHandle<Engine::GameObject>* columns[] = {
@@ -60,15 +59,14 @@ UpgradeListUI& UpgradeListUI::Create(Engine::GameObject& _parent, Engine::Vector
         &list.upgradeSubSystemsItemHolder};
     const char* names[] = {"Squadrons", "Weapons", "Hull", "SubSystems"};
     for (int i = 0; i < 4; ++i)
-        *columns[i] =
-            &InfoPanelDraw::TopLeft(root, names[i], {i * (_columnWidth + 8), 0}, {_columnWidth, 180});
+        *columns[i] = &WidgetKit::TopLeft(root, names[i], {i * (_columnWidth + 8), 0}, {_columnWidth, 180});
     Engine::GameObject& panel =
-        InfoPanelDraw::TopLeft(root, "Description", {0, 184}, {_columnWidth * 4 + 24, 64});
+        WidgetKit::TopLeft(root, "Description", {0, 184}, {_columnWidth * 4 + 24, 64});
     WidgetKit::Image(panel, Palette::PANEL);
     list.upgradeDescriptionField =
-        &InfoPanelDraw::Label(panel, "Text", {8, 4}, {_columnWidth * 4 + 8, 20}, 14.0f, Palette::TEXT);
+        &WidgetKit::Label(panel, "Text", {8, 4}, {_columnWidth * 4 + 8, 20}, 14.0f, Palette::TEXT);
     list.upgradeDescriptionLevelField =
-        &InfoPanelDraw::Label(panel, "Level", {8, 28}, {_columnWidth * 4 + 8, 32}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(panel, "Level", {8, 28}, {_columnWidth * 4 + 8, 32}, 14.0f, Palette::SECONDARY);
     list.upgradeDescriptionLevelField.Get()->EditSettings().wrap = true;
     UI::UIGroupManager& group = panel.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;

@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/WeaponInfoUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/ModifierIconSprites.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -133,44 +132,42 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
 void WeaponInfoUI::Build(float _width) {
     if (weaponNameTMP != nullptr) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& iconObject = InfoPanelDraw::TopLeft(root, "WeaponIcon", {8, 8}, {48, 48});
+    Engine::GameObject& iconObject = WidgetKit::TopLeft(root, "WeaponIcon", {8, 8}, {48, 48});
     WidgetKit::Image(iconObject, Palette::BORDER);
     weaponIcon = &WidgetKit::Image(WidgetKit::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
-    weaponNameTMP =
-        &InfoPanelDraw::Label(root, "WeaponName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
+    weaponNameTMP = &WidgetKit::Label(root, "WeaponName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
     weaponNameTMP->EditSettings().bold = true;
     const float valueX = 96.0f;
-    InfoPanelDraw::Label(root, "DamageLabel", {8, 64}, {valueX, 20}, 14.0f, Palette::SECONDARY)
+    WidgetKit::Label(root, "DamageLabel", {8, 64}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.damage"));
-    damagesText = &InfoPanelDraw::Label(root, "Damages", {8 + valueX, 64}, {_width - 104 - 96, 20}, 14.0f,
-                                        Palette::TEXT);
-    InfoPanelDraw::Label(root, "DelayLabel", {8, 86}, {valueX, 20}, 14.0f, Palette::SECONDARY)
+    damagesText =
+        &WidgetKit::Label(root, "Damages", {8 + valueX, 64}, {_width - 104 - 96, 20}, 14.0f, Palette::TEXT);
+    WidgetKit::Label(root, "DelayLabel", {8, 86}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.delay"));
     delayText =
-        &InfoPanelDraw::Label(root, "Delay", {8 + valueX, 86}, {_width - 104 - 96, 20}, 14.0f, Palette::TEXT);
-    Engine::GameObject& zone = InfoPanelDraw::TopLeft(root, "ImpactZone", {_width - 88, 60}, {80, 80});
+        &WidgetKit::Label(root, "Delay", {8 + valueX, 86}, {_width - 104 - 96, 20}, 14.0f, Palette::TEXT);
+    Engine::GameObject& zone = WidgetKit::TopLeft(root, "ImpactZone", {_width - 88, 60}, {80, 80});
     impactZone = &zone.AddComponent<Fight::MiniHexGabaritUI>();
 
-    nonPiercerWeapon = &InfoPanelDraw::TopLeft(root, "NonPiercer", {8, 112}, {_width - 104, 18});
+    nonPiercerWeapon = &WidgetKit::TopLeft(root, "NonPiercer", {8, 112}, {_width - 104, 18});
     // The marker carries the warning's colour; the text stays legible on either side's frame.
     nonPiercerText =
-        &InfoPanelDraw::Label(*nonPiercerWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, Palette::TEXT);
-    WidgetKit::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Gap", {0, 0}, {0, 0}), {0, 0, 0, 0});
-    WidgetKit::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Marker", {2, 5}, {8, 8}),
+        &WidgetKit::Label(*nonPiercerWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, Palette::TEXT);
+    WidgetKit::Image(WidgetKit::TopLeft(*nonPiercerWeapon, "Gap", {0, 0}, {0, 0}), {0, 0, 0, 0});
+    WidgetKit::Image(WidgetKit::TopLeft(*nonPiercerWeapon, "Marker", {2, 5}, {8, 8}),
                      Palette::Colors().DefaultNegative());
-    nonGridWeapon = &InfoPanelDraw::TopLeft(root, "NonGrid", {8, 132}, {_width - 104, 18});
-    InfoPanelDraw::Label(*nonGridWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, Palette::SECONDARY)
+    nonGridWeapon = &WidgetKit::TopLeft(root, "NonGrid", {8, 132}, {_width - 104, 18});
+    WidgetKit::Label(*nonGridWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.nongrid"));
-    WidgetKit::Image(InfoPanelDraw::TopLeft(*nonGridWeapon, "Marker", {2, 5}, {8, 8}), Palette::SECONDARY);
+    WidgetKit::Image(WidgetKit::TopLeft(*nonGridWeapon, "Marker", {2, 5}, {8, 8}), Palette::SECONDARY);
 
-    specialDescriptionHolder =
-        &InfoPanelDraw::TopLeft(root, "SpecialDescription", {8, 156}, {_width - 16, 90});
+    specialDescriptionHolder = &WidgetKit::TopLeft(root, "SpecialDescription", {8, 156}, {_width - 16, 90});
     WidgetKit::Image(WidgetKit::Fill(*specialDescriptionHolder, "Frame"),
                      Palette::WithAlpha(Palette::BORDER, 0.6f));
     specialDescriptionTMP = &WidgetKit::Text(WidgetKit::Fill(*specialDescriptionHolder, "Text", 6.0f), "",
                                              14.0f, Palette::TEXT, Engine::TextAlignment::TopLeft);
-    noSpecialHolder = &InfoPanelDraw::TopLeft(root, "NoSpecial", {8, 156}, {_width - 16, 20});
-    InfoPanelDraw::Label(*noSpecialHolder, "Text", {0, 0}, {_width - 16, 20}, 14.0f, Palette::SECONDARY)
+    noSpecialHolder = &WidgetKit::TopLeft(root, "NoSpecial", {8, 156}, {_width - 16, 20});
+    WidgetKit::Label(*noSpecialHolder, "Text", {0, 0}, {_width - 16, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.nospecial"));
 }
 

@@ -20,7 +20,6 @@
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/WaitForEndOfFrame.h"
 #include "1_foundation/tools/SeededRandomizer.h"
-#include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/ui/CinemaMode.h"
 #include "1_foundation/ui/ConfinedMode.h"
 #include "1_foundation/ui/InputManager.h"
@@ -32,7 +31,6 @@
 #include "2_rules/navigation/SystemType.h"
 #include "2_rules/player/PlayerState.h"
 #include "2_rules/playerstatus/BattleshipState.h"
-#include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/playerstatus/TutorialController.h"
 #include "2_rules/profile/SaveState.h"
 #include "2_rules/profile/StoryProgression.h"
@@ -206,18 +204,9 @@ void CommandCenterController::Start() {
     }
     if (!surrenderPanelUI)
         surrenderPanelUI = Engine::ObjectHandle<SurrenderPanel>(SurrenderPanel::Create(gameObject()));
-    JoinStellarSystem();
+    music.JoinStellarSystem();
     Initialize();
     StartRoutine(DelayedLoading());
-}
-
-void CommandCenterController::JoinStellarSystem() {
-    Space::StellarSystemController* space = Space::StellarSystemController::Instance();
-    if (space == nullptr) return;
-    Engine::ObjectHandle<CommandCenterController> self(*this);
-    space->onIntersticeExited = [self] {
-        if (CommandCenterController* hub = self.Get()) hub->TryResetMusicAtMove();
-    };
 }
 
 void CommandCenterController::OnDestroy() {
@@ -236,8 +225,8 @@ void CommandCenterController::Initialize() {
     if (CommandCenterInfoPanels* panels = View() != nullptr ? View()->BridgeInfoPanels() : nullptr)
         panels->InitForBattleship(RunState::PlayerBattleship());
     if (RunState* run = GameState::CurrentRunState()) {
-        subscriptions.push_back(
-            run->OnFightGenerated.Subscribe([this](const std::string& _data) { OnFightGeneratedCb(_data); }));
+        subscriptions.push_back(run->OnFightGenerated.Subscribe(
+            [this](const std::string& _data) { dialogHooks.OnFightGeneratedCb(_data); }));
         subscriptions.push_back(run->OnSectorChanged.Subscribe([this] { OnSectorChangedCb(); }));
     }
     if (PlayerStatus::PlayerState* player = GameState::PlayerState())
@@ -303,12 +292,15 @@ void CommandCenterController::InitDialogController() {
         return model != nullptr ? &model->CurrentClonedDefinition() : nullptr;
     });
     OnCurrentPoiChangedCb();
-    subscriptions.push_back(dialog->OnOutcomeGenerated.Subscribe(
-        [this](const Outcomes::OutcomeResult& _outcome) { OnDialogOutcomeGeneratedCb(_outcome); }));
-    subscriptions.push_back(dialog->OnDialogCompletedEvent().Subscribe([this] { OnDialogEndedCb(); }));
+    subscriptions.push_back(
+        dialog->OnOutcomeGenerated.Subscribe([this](const Outcomes::OutcomeResult& _outcome) {
+            dialogHooks.OnDialogOutcomeGeneratedCb(_outcome);
+        }));
+    subscriptions.push_back(
+        dialog->OnDialogCompletedEvent().Subscribe([this] { dialogHooks.OnDialogEndedCb(); }));
     subscriptions.push_back(dialog->OnDialogStartedOrResumed.Subscribe(
-        [this](const std::function<void()>& _starter) { OnDialogStartedOrResumedCb(_starter); }));
-    subscriptions.push_back(dialog->OnDialogStarted.Subscribe([this] { OnDialogStarted(); }));
+        [this](const std::function<void()>& _starter) { dialogHooks.OnDialogStartedOrResumedCb(_starter); }));
+    subscriptions.push_back(dialog->OnDialogStarted.Subscribe([this] { dialogHooks.OnDialogStarted(); }));
     if (UI::CinemaMode* cinema = cinemaModeController.Get())
         subscriptions.push_back(cinema->OnCinemaModeDeactivated.Subscribe(
             [this] { RefreshPlayerBattleshipStateUIAndResources(); }));
@@ -464,32 +456,22 @@ void CommandCenterController::DarkenCommandCenter(Callback _onDone) {
     view->DarkenCommandCenter(std::move(_onDone));
 }
 
-// --- Music after a move
-
-void CommandCenterController::TryResetMusicAtMove() {
-    const Navigation::NavigationSystem* system = Navigation::NavigationContext::HasContext()
-                                                     ? Navigation::NavigationContext::Get().CurrentSystem()
-                                                     : nullptr;
-    if (shouldResetMusicAtMove && system != nullptr && system->Type() != Navigation::SystemType::Enter) {
-        if (directFromExpedition) {
-            directFromExpedition = false;
-        } else {
-            Tools::Audio::WwiseEventLinks::TriggerNamedLink(
-                Tools::Audio::WwiseEventLinkNames::CommandCenterMusicNormal, &gameObject());
-            shouldResetMusicAtMove = false;
-        }
-    }
-    directFromExpedition = false;
-}
-
 // --- The outcome panel
 
 void CommandCenterController::AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel,
                                                        Callback _acknowledged) {
+    AwaitOutcomeAcknowledged(_panel,
+                             [acknowledged = std::move(_acknowledged)](const Outcomes::OutcomeResult&) {
+                                 if (acknowledged) acknowledged();
+                             });
+}
+
+void CommandCenterController::AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel,
+                                                       OutcomeCallback _acknowledged) {
     outcomeAcknowledged = _panel.OnOutcomeAcknowledged.Subscribe(
-        [this, acknowledged = std::move(_acknowledged)](const Outcomes::OutcomeResult&) {
+        [this, acknowledged = std::move(_acknowledged)](const Outcomes::OutcomeResult& _outcome) {
             outcomeAcknowledged.Reset();
-            if (acknowledged) acknowledged();
+            if (acknowledged) acknowledged(_outcome);
         });
 }
 
@@ -529,79 +511,6 @@ void CommandCenterController::RefreshPlayerBattleshipStateUI(bool _shown) {
     } else {
         view->HidePlayerBattleshipStateUI();
     }
-}
-
-// --- Dialog hooks
-
-void CommandCenterController::OnFightGeneratedCb(const std::string& _fightData) {
-    PlayerStatus::PlayerState* player = GameState::PlayerState();
-    RunState* run = GameState::CurrentRunState();
-    if (player == nullptr || run == nullptr) return;
-    Navigation::POI* poi = player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
-    Tools::SeededRandomizer randomizer =
-        poi != nullptr ? poi->Randomizer().CreateChild(-1) : run->CurrentRunRandomizer().CreateChild(-1);
-    player->SetCurrentFightDescriptor(
-        std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _fightData));
-    if (Confined()) {
-        if (Outcomes::OutcomeResultUI* panel = OutcomeResultUI()) {
-            outcomeAcknowledged = panel->OnOutcomeAcknowledged.Subscribe(
-                [this](const Outcomes::OutcomeResult& _result) { OnDialogOutcomeAcknowledgedCb(_result); });
-            panel->Init(Outcomes::OutcomeResult(), Outcomes::OutcomeContext::FightVictory);
-        }
-        return;
-    }
-    const SceneName scene = GameState::MainScene();
-    if (scene != SceneName::Exploration) {
-        Engine::PlatformLog::Assert("Fight not handled for scene other than exploration for the moment " +
-                                    std::string(SceneNameExtensions::ToString(scene)));
-        return;
-    }
-    modeSwitch.SwitchTo(HubMode::Fight);
-}
-
-void CommandCenterController::OnDialogOutcomeGeneratedCb(const Outcomes::OutcomeResult& _outcome) {
-    if (_outcome.HasGeneratedFight()) fightWasGenerated = true;
-    UI::CinemaMode* cinema = cinemaModeController.Get();
-    if (cinema != nullptr && cinema->IsActivated()) {
-        auto pending = std::make_shared<Engine::Subscription>();
-        *pending = cinema->OnCinemaModeDeactivated.Subscribe([this, pending, _outcome] {
-            pending->Reset();
-            RefreshPlayerBattleshipStateUIAndResources();
-            DisplayDialogOutcome(_outcome);
-        });
-        cinema->DeactivateCinemaMode(true);
-        return;
-    }
-    DisplayDialogOutcome(_outcome);
-}
-
-void CommandCenterController::DisplayDialogOutcome(const Outcomes::OutcomeResult& _outcome) {
-    Outcomes::OutcomeContext context = Outcomes::OutcomeContext::EventOutcome;
-    if (_outcome.HasGeneratedFight()) {
-        Dialogs::DialogChoiceController* dialog = DialogController();
-        Dialogs::DialogModel* model = dialog != nullptr ? dialog->CurrentDialog() : nullptr;
-        if (model != nullptr) {
-            const std::string bookmark = model->CurrentEntryBookmark() + "_return";
-            // The dialog resumes there once the fight is won.
-            if (model->CurrentClonedDefinition().BookmarkExists(bookmark)) {
-                if (PlayerStatus::PlayerState* player = GameState::PlayerState())
-                    player->dialogBookmark = bookmark;
-            }
-        }
-        context = Outcomes::OutcomeContext::PrepareToFight;
-    }
-    Outcomes::OutcomeResultUI* panel = OutcomeResultUI();
-    if (panel == nullptr) return;
-    outcomeAcknowledged = panel->OnOutcomeAcknowledged.Subscribe(
-        [this](const Outcomes::OutcomeResult& _result) { OnDialogOutcomeAcknowledgedCb(_result); });
-    panel->Init(_outcome, context);
-}
-
-void CommandCenterController::OnDialogOutcomeAcknowledgedCb(const Outcomes::OutcomeResult& _outcome) {
-    outcomeAcknowledged.Reset();
-    // With a fight the dialog waits: the fight mode follows the fight the run has raised.
-    if (_outcome.HasGeneratedFight()) return;
-    if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->Continue(true);
 }
 
 }  // namespace Velmora::CommandCenter

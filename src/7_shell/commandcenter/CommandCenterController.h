@@ -6,10 +6,11 @@
 #include "1_foundation/engine/ObjectHandle.h"
 #include "1_foundation/engine/Routine.h"
 #include "1_foundation/engine/Subscription.h"
-#include "1_foundation/tools/WwiseEventLinkNames.h"
 #include "1_foundation/ui/CinemaMode.h"
 #include "5_kit/rendering/MaterialSwitcher.h"
+#include "7_shell/commandcenter/CommandCenterDialogHooks.h"
 #include "7_shell/commandcenter/CommandCenterModeSwitch.h"
+#include "7_shell/commandcenter/CommandCenterMusic.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
 #include "7_shell/commandcenter/CutsceneMode.h"
 #include "7_shell/commandcenter/ExpeditionMode.h"
@@ -24,9 +25,7 @@
 #include <vector>
 
 namespace Velmora::Dialogs {
-class DialogController;
 class DialogChoiceController;
-class DialogDefinition;
 class DialogScreen;
 }  // namespace Velmora::Dialogs
 
@@ -54,11 +53,11 @@ class CommandCenterView;
 // The in-run hub: the one scene the root flow loads for the whole of a run. Its modes (the star
 // map, the system view, the fight, the expedition and the cutscenes) are small objects it owns, each
 // the host of its own screen (StarMapMode, SystemViewMode, FightMode, ExpeditionMode, CutsceneMode),
-// and every change of mode goes through its one mode switch (Modes()). The hub keeps what the modes
-// share: the scene's parts, the glass, the player's HUD in step with the screen and the dialog, the
-// star-map button and its locks, the outcome panel, and the event dialogs told on the bridge (their
-// outcomes, the fight an outcome generates, the bookmark to resume at after a fight, the music
-// moods). Reached through Instance().
+// and every change of mode goes through its one mode switch (Modes()). Its hooks on the event
+// dialogs told on the bridge (DialogHooks()) and the bridge's music moods (Music()) are objects of
+// their own too. The hub keeps what they share: the scene's parts, the glass, the player's HUD in
+// step with the screen and the dialog, the star-map button and its locks, and the outcome panel.
+// Reached through Instance().
 class CommandCenterController : public Engine::ComponentOf<CommandCenterController> {
 public:
     using Callback = std::function<void()>;
@@ -94,6 +93,10 @@ public:
     FightMode& GetFightMode() { return fightMode; }
     ExpeditionMode& GetExpeditionMode() { return expeditionMode; }
     CutsceneMode& GetCutsceneMode() { return cutsceneMode; }
+    // The event dialogs' hooks and the bridge's music.
+    CommandCenterDialogHooks& DialogHooks() { return dialogHooks; }
+    const CommandCenterDialogHooks& DialogHooks() const { return dialogHooks; }
+    CommandCenterMusic& Music() { return music; }
     bool FinishInitDone() const { return finishInitDone; }
     bool InputBlocked() const { return modeSwitch.InputBlocked(); }
 
@@ -123,54 +126,11 @@ public:
     void LightenCommandCenter(Callback _onDone);
     void DarkenCommandCenter(Callback _onDone);
 
-    // --- The outcome panel: `_acknowledged` runs once the panel's outcome is acknowledged (a later
-    // outcome replaces what an earlier one waits for).
+    // --- The outcome panel: `_acknowledged` runs once the panel's outcome is acknowledged, with it
+    // or without (a later outcome replaces what an earlier one waits for).
+    using OutcomeCallback = std::function<void(const Outcomes::OutcomeResult&)>;
     void AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel, Callback _acknowledged);
-
-    // --- Dialog hooks
-    void OnFightGeneratedCb(const std::string& _fightData);
-    void OnDialogOutcomeGeneratedCb(const Outcomes::OutcomeResult& _outcome);
-    void DisplayDialogOutcome(const Outcomes::OutcomeResult& _outcome);
-    void OnDialogOutcomeAcknowledgedCb(const Outcomes::OutcomeResult& _outcome);
-    bool FightWasGenerated() const { return fightWasGenerated; }
-    void OnDialogStartedOrResumedCb(const std::function<void()>& _dialogStarterCallback);
-    // What a dialog's tags do before it starts or resumes (`_willEnd`: it resumes on its closing
-    // line); `_starter` begins it, unless the dialog leaves for a cutscene.
-    void StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog, const std::string& _dialogId,
-                                 bool _willEnd, const std::function<void()>& _starter);
-    // A dialog ended (the dialog controller's event): the music, the pod's look, the glass and
-    // the letterbox go back to the bridge's.
-    void OnDialogEndedCb();
-    void OnDialogStarted();
-
-    // --- Music moods of the bridge
-    // What the moods below choose from, as plain facts, so the choice can be read as a table.
-    struct MusicFacts {
-        bool boss = false;
-        bool fightWasGenerated = false;
-        bool finalSector = false;
-        bool story = false;
-        bool hostileSystem = false;
-        std::string musicTag;  // the value of the dialog's first "music" tag, empty without one
-    };
-    static Tools::Audio::WwiseEventLinkNames MusicMoodAtStart(const MusicFacts& _facts);
-    static Tools::Audio::WwiseEventLinkNames StoryMusicFromTag(const std::string& _value);
-    static Tools::Audio::WwiseEventLinkNames MusicFromAlertLevel(bool _hostileSystem);
-    Tools::Audio::WwiseEventLinkNames SelectAppropriateMusicMoodAtStart(
-        const Dialogs::DialogDefinition& _dialog);
-    Tools::Audio::WwiseEventLinkNames SelectAppropriateMusicMoodAtEnd(
-        const Dialogs::DialogDefinition& _dialog);
-    Tools::Audio::WwiseEventLinkNames GetStoryMusicFromTag(const Dialogs::DialogDefinition& _dialog) const;
-    Tools::Audio::WwiseEventLinkNames GetMusicFromAlertLevel();
-    void ResetEventsSpecificsMusic();
-    bool ShouldResetMusicAtMove() const { return shouldResetMusicAtMove; }
-    // The end of a move between points resets the music when a reset was asked for.
-    void TryResetMusicAtMove();
-    // The next move between points keeps the expedition's music once, then restores the normal one.
-    void SetDirectFromExpedition() {
-        directFromExpedition = true;
-        shouldResetMusicAtMove = true;
-    }
+    void AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel, OutcomeCallback _acknowledged);
 
     static void Register();
 
@@ -183,17 +143,12 @@ private:
     void Initialize();
     void FinishInit();
     void InitDialogController();
-    // The end of a jump's exit resets the music when a reset was asked for.
-    void JoinStellarSystem();
     Engine::Routine DelayedLoading();
     // The hub's hosts registered in their slots, and taken out again (only those still its own).
     void RegisterHosts();
     void UnregisterHosts();
     void OnCurrentPoiChangedCb();
     void OnSectorChangedCb();
-    MusicFacts MusicFactsOf(const Dialogs::DialogDefinition& _dialog) const;
-    void PlayMusic(Tools::Audio::WwiseEventLinkNames _link);
-    static void FadeFromBlack();
 
     CommandCenterModeSwitch modeSwitch{*this};
     StarMapMode starMapMode{*this};
@@ -201,14 +156,13 @@ private:
     FightMode fightMode{*this};
     ExpeditionMode expeditionMode{*this};
     CutsceneMode cutsceneMode{*this};
+    CommandCenterDialogHooks dialogHooks{*this};
+    CommandCenterMusic music{*this};
     std::vector<const void*> starmapButtonLocks;
     std::vector<Engine::Subscription> subscriptions;
     Engine::Subscription outcomeAcknowledged;
     std::weak_ptr<void> followedRun;
     bool finishInitDone = false;
-    bool fightWasGenerated = false;
-    bool shouldResetMusicAtMove = false;
-    bool directFromExpedition = false;
 };
 
 }  // namespace Velmora::CommandCenter

@@ -1,7 +1,7 @@
-// The command centre around the event dialogs told on the bridge: the specials named by a dialog's
-// tags, the boss look, the cinema mode of story dialogs, the music moods and the fade from black.
-#include "7_shell/commandcenter/CommandCenterController.h"
+#include "7_shell/commandcenter/CommandCenterDialogHooks.h"
 
+#include "7_shell/commandcenter/CommandCenterController.h"
+#include "7_shell/commandcenter/CommandCenterMusic.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
 
 #include "1_foundation/core/SceneNameExtensions.h"
@@ -10,12 +10,12 @@
 #include "1_foundation/definitions/DialogDefinition.h"
 #include "1_foundation/definitions/Difficulty.h"
 #include "1_foundation/definitions/GameConfig.h"
-#include "1_foundation/definitions/NavigationAlertLevel.h"
+#include "1_foundation/definitions/OutcomeResult.h"
 #include "1_foundation/definitions/POICategory.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/tools/PlatformOverride.h"
+#include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/Tag.h"
-#include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/ui/CinemaMode.h"
 #include "2_rules/events/DialogChoiceController.h"
 #include "2_rules/events/DialogModel.h"
@@ -25,22 +25,24 @@
 #include "2_rules/navigation/POI.h"
 #include "2_rules/player/PlayerState.h"
 #include "2_rules/playerstatus/BattleshipState.h"
+#include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/playerstatus/TutorialController.h"
 #include "2_rules/profile/SaveState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/rendering/MaterialSwitcher.h"
+#include "6_screens/events/view/OutcomeResultUI.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Velmora::CommandCenter {
 
 namespace {
-
-using Tools::Audio::WwiseEventLinkNames;
-using Tools::Audio::WwiseEventLinks;
 
 constexpr float kDialogFadeFromBlack = 0.25f;
 
@@ -85,10 +87,10 @@ void AchieveBrokenBridge() {
 
 // --- Dialog started or resumed
 
-void CommandCenterController::OnDialogStartedOrResumedCb(
+void CommandCenterDialogHooks::OnDialogStartedOrResumedCb(
     const std::function<void()>& _dialogStarterCallback) {
     const std::function<void()> starter = _dialogStarterCallback;
-    Dialogs::DialogChoiceController* controller = DialogController();
+    Dialogs::DialogChoiceController* controller = hub.DialogController();
     const Dialogs::DialogDefinition* dialog = controller != nullptr ? controller->Definition() : nullptr;
     if (dialog == nullptr) {
         if (starter) starter();
@@ -99,14 +101,14 @@ void CommandCenterController::OnDialogStartedOrResumedCb(
                             model != nullptr && model->DialogWillEnd(), starter);
 }
 
-void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog,
-                                                      const std::string& _dialogId, bool _willEnd,
-                                                      const std::function<void()>& _starter) {
+void CommandCenterDialogHooks::StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog,
+                                                       const std::string& _dialogId, bool _willEnd,
+                                                       const std::function<void()>& _starter) {
     const Dialogs::DialogDefinition* dialog = &_dialog;
     const std::string dialogId = _dialogId;
     const bool willEnd = _willEnd;
     const std::function<void()> starter = _starter;
-    CommandCenterView* view = View();
+    CommandCenterView* view = hub.View();
 
     if (dialog->HasTag(Tools::Tag("special=goto-sun"))) {
         PlayerStatus::PlayerState* player = GameState::PlayerState();
@@ -133,20 +135,20 @@ void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefin
         const std::string value = dialog->GetTagValue(Tools::Tag("scene")).value_or("");
         if (const std::optional<SceneName> scene = SceneOfTag(value)) {
             if (RunState* run = GameState::CurrentRunState()) run->CutsceneDialogId = dialogId;
-            modeSwitch.SwitchToCutscene(*scene);
+            hub.Modes().SwitchToCutscene(*scene);
             return;
         }
         Engine::PlatformLog::Assert("The Scene tag " + value + " doesn't exist");
     }
     const bool boss = dialog->IsBossDialog();
     if (boss) {
-        for (const auto& handle : holoMaterialSwitchers) {
+        for (const auto& handle : hub.holoMaterialSwitchers) {
             if (Rendering::MaterialSwitcher* holo = handle.Get()) holo->SetBossMaterial();
         }
     }
     if (boss && dialogId.find("automated-battleship") == std::string::npos && view != nullptr)
         view->TintCommandCenter({});
-    UI::CinemaMode* cinema = cinemaModeController.Get();
+    UI::CinemaMode* cinema = hub.CinemaModeController();
     if (dialog->HasStoryTag() && !willEnd && cinema != nullptr && !cinema->IsActivated()) {
         // The dialog begins once the letterbox is in.
         auto pending = std::make_shared<Engine::Subscription>();
@@ -158,17 +160,20 @@ void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefin
     } else if (starter) {
         starter();
     }
-    if (!willEnd && !dialog->HasSceneTag()) PlayMusic(SelectAppropriateMusicMoodAtStart(*dialog));
+    if (!willEnd && !dialog->HasSceneTag()) {
+        CommandCenterMusic& music = hub.Music();
+        music.PlayMusic(music.SelectAppropriateMusicMoodAtStart(*dialog));
+    }
 }
 
-void CommandCenterController::OnDialogStarted() {
-    Dialogs::DialogChoiceController* controller = DialogController();
+void CommandCenterDialogHooks::OnDialogStarted() {
+    Dialogs::DialogChoiceController* controller = hub.DialogController();
     const Dialogs::DialogDefinition* dialog = controller != nullptr ? controller->Definition() : nullptr;
     if (dialog != nullptr && dialog->HasSceneTag()) return;
     FadeFromBlack();
 }
 
-void CommandCenterController::FadeFromBlack() {
+void CommandCenterDialogHooks::FadeFromBlack() {
     // The effects answer at once when the screen is already clear.
     for (Dialogs::IDialogFadeEffect* effect :
          std::vector<Dialogs::IDialogFadeEffect*>(Dialogs::DialogFadeEffects::All()))
@@ -177,126 +182,120 @@ void CommandCenterController::FadeFromBlack() {
 
 // --- Dialog ended
 
-void CommandCenterController::OnDialogEndedCb() {
-    Dialogs::DialogChoiceController* controller = DialogController();
+void CommandCenterDialogHooks::OnDialogEndedCb() {
+    Dialogs::DialogChoiceController* controller = hub.DialogController();
     const Dialogs::DialogDefinition* dialog = controller != nullptr ? controller->Definition() : nullptr;
     const bool chainEnds = controller == nullptr || dialog == nullptr ||
                            dialog->GetDialogTriggerValues().empty() || controller->NextDialogId().empty();
     const RunState* run = GameState::CurrentRunState();
     const bool cutscenePending = run != nullptr && !run->CutsceneDialogId.empty();
     if (!cutscenePending) {
+        CommandCenterMusic& music = hub.Music();
         if (chainEnds && dialog != nullptr) {
-            PlayMusic(SelectAppropriateMusicMoodAtEnd(*dialog));
+            music.PlayMusic(music.SelectAppropriateMusicMoodAtEnd(*dialog));
         } else {
-            ResetEventsSpecificsMusic();
+            music.ResetEventsSpecificsMusic();
         }
     }
-    for (const auto& handle : holoMaterialSwitchers) {
+    for (const auto& handle : hub.holoMaterialSwitchers) {
         if (Rendering::MaterialSwitcher* holo = handle.Get()) holo->ResetMaterial();
     }
-    if (!GameState::IsInScene(SceneName::Navigation)) LightenCommandCenter();
-    UI::CinemaMode* cinema = cinemaModeController.Get();
+    if (!GameState::IsInScene(SceneName::Navigation)) hub.LightenCommandCenter();
+    UI::CinemaMode* cinema = hub.CinemaModeController();
     const std::string dialogId = controller != nullptr ? controller->CurrentDialogId() : std::string();
     if (cinema != nullptr && dialogId.find("intro") != std::string::npos) {
         // After the opening dialog, touch and pad players are shown how to steer the map.
         auto pending = std::make_shared<Engine::Subscription>();
-        Engine::ObjectHandle<CommandCenterController> self(*this);
+        Engine::ObjectHandle<CommandCenterController> self(hub);
         *pending = cinema->OnCinemaModeDeactivated.Subscribe([self, pending] {
             pending->Reset();
             if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole())
                 TutorialController::TryStartTutorial("navigation_control", 0.25f, false);
-            if (CommandCenterController* hub = self.Get()) hub->RefreshPlayerBattleshipStateUIAndResources();
+            if (CommandCenterController* live = self.Get())
+                live->RefreshPlayerBattleshipStateUIAndResources();
         });
     }
     if (cinema != nullptr) cinema->DeactivateCinemaMode(true);
     // An officer still away comes back at the end of the event.
-    if (CommandCenterView* view = View()) view->RetrieveOfficerFromMission(true);
-    RefreshPlayerBattleshipStateUIAndResources();
+    if (CommandCenterView* view = hub.View()) view->RetrieveOfficerFromMission(true);
+    hub.RefreshPlayerBattleshipStateUIAndResources();
     if (chainEnds) {
         fightWasGenerated = false;
         FadeFromBlack();
     }
 }
 
-// --- Music moods
+// --- Outcomes and the fight they generate
 
-WwiseEventLinkNames CommandCenterController::MusicMoodAtStart(const MusicFacts& _facts) {
-    if (_facts.boss && _facts.fightWasGenerated)
-        return _facts.finalSector ? WwiseEventLinkNames::MusicMood_Event_Story_Solemn_Calm
-                                  : WwiseEventLinkNames::Mus_Battle_Boss_Victory;
-    if (_facts.boss)
-        return _facts.finalSector ? WwiseEventLinkNames::Mus_Battle_Boss_Story_PreFight
-                                  : WwiseEventLinkNames::Mus_Battle_Boss_PreFight;
-    if (_facts.story) return StoryMusicFromTag(_facts.musicTag);
-    return MusicFromAlertLevel(_facts.hostileSystem);
-}
-
-WwiseEventLinkNames CommandCenterController::StoryMusicFromTag(const std::string& _value) {
-    if (_value == "solemn-calm") return WwiseEventLinkNames::MusicMood_Event_Story_Solemn_Calm;
-    if (_value == "solemn-intense") return WwiseEventLinkNames::MusicMood_Event_Story_Solemn_Intense;
-    return WwiseEventLinkNames::MusicMood_Event_Story_Plot;
-}
-
-WwiseEventLinkNames CommandCenterController::MusicFromAlertLevel(bool _hostileSystem) {
-    return _hostileSystem ? WwiseEventLinkNames::CommandCenterMusicHostile
-                          : WwiseEventLinkNames::CommandCenterMusicNormal;
-}
-
-CommandCenterController::MusicFacts CommandCenterController::MusicFactsOf(
-    const Dialogs::DialogDefinition& _dialog) const {
-    MusicFacts facts;
-    facts.boss = _dialog.IsBossDialog();
-    facts.fightWasGenerated = fightWasGenerated;
-    const RunState* run = GameState::CurrentRunState();
-    facts.finalSector = run != nullptr && run->IsLastSectorOfChapter();
-    facts.story = _dialog.HasStoryTag();
-    const Navigation::NavigationSystem* system = CurrentStarSystem();
-    facts.hostileSystem =
-        system != nullptr && system->AlertLevel() == Navigation::NavigationAlertLevel::Hostile;
-    facts.musicTag = _dialog.GetTagValue(Tools::Tag(WwiseEventLinks::MUSIC_TAG)).value_or("");
-    return facts;
-}
-
-WwiseEventLinkNames CommandCenterController::SelectAppropriateMusicMoodAtStart(
-    const Dialogs::DialogDefinition& _dialog) {
-    const MusicFacts facts = MusicFactsOf(_dialog);
-    if (!facts.boss && !facts.story) return GetMusicFromAlertLevel();
-    return MusicMoodAtStart(facts);
-}
-
-WwiseEventLinkNames CommandCenterController::SelectAppropriateMusicMoodAtEnd(
-    const Dialogs::DialogDefinition& _dialog) {
-    ResetEventsSpecificsMusic();
-    shouldResetMusicAtMove = false;
-    const MusicFacts facts = MusicFactsOf(_dialog);
-    if (facts.boss && facts.fightWasGenerated) {
-        // The victory music plays on until the next move between points.
-        shouldResetMusicAtMove = true;
-        return facts.finalSector ? WwiseEventLinkNames::MusicMood_Event_Story_Solemn_Calm
-                                 : WwiseEventLinkNames::Mus_Battle_Boss_Victory;
+void CommandCenterDialogHooks::OnFightGeneratedCb(const std::string& _fightData) {
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    RunState* run = GameState::CurrentRunState();
+    if (player == nullptr || run == nullptr) return;
+    Navigation::POI* poi = player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
+    Tools::SeededRandomizer randomizer =
+        poi != nullptr ? poi->Randomizer().CreateChild(-1) : run->CurrentRunRandomizer().CreateChild(-1);
+    player->SetCurrentFightDescriptor(
+        std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _fightData));
+    if (Root::RootScene::GameInConfinedMode()) {
+        if (Outcomes::OutcomeResultUI* panel = hub.OutcomeResultUI()) {
+            hub.AwaitOutcomeAcknowledged(*panel, [this](const Outcomes::OutcomeResult& _result) {
+                OnDialogOutcomeAcknowledgedCb(_result);
+            });
+            panel->Init(Outcomes::OutcomeResult(), Outcomes::OutcomeContext::FightVictory);
+        }
+        return;
     }
-    return GetMusicFromAlertLevel();
+    const SceneName scene = GameState::MainScene();
+    if (scene != SceneName::Exploration) {
+        Engine::PlatformLog::Assert("Fight not handled for scene other than exploration for the moment " +
+                                    std::string(SceneNameExtensions::ToString(scene)));
+        return;
+    }
+    hub.Modes().SwitchTo(HubMode::Fight);
 }
 
-WwiseEventLinkNames CommandCenterController::GetStoryMusicFromTag(
-    const Dialogs::DialogDefinition& _dialog) const {
-    return StoryMusicFromTag(MusicFactsOf(_dialog).musicTag);
+void CommandCenterDialogHooks::OnDialogOutcomeGeneratedCb(const Outcomes::OutcomeResult& _outcome) {
+    if (_outcome.HasGeneratedFight()) fightWasGenerated = true;
+    UI::CinemaMode* cinema = hub.CinemaModeController();
+    if (cinema != nullptr && cinema->IsActivated()) {
+        auto pending = std::make_shared<Engine::Subscription>();
+        *pending = cinema->OnCinemaModeDeactivated.Subscribe([this, pending, _outcome] {
+            pending->Reset();
+            hub.RefreshPlayerBattleshipStateUIAndResources();
+            DisplayDialogOutcome(_outcome);
+        });
+        cinema->DeactivateCinemaMode(true);
+        return;
+    }
+    DisplayDialogOutcome(_outcome);
 }
 
-WwiseEventLinkNames CommandCenterController::GetMusicFromAlertLevel() {
-    ResetEventsSpecificsMusic();
-    const Navigation::NavigationSystem* system = CurrentStarSystem();
-    return MusicFromAlertLevel(system != nullptr &&
-                               system->AlertLevel() == Navigation::NavigationAlertLevel::Hostile);
+void CommandCenterDialogHooks::DisplayDialogOutcome(const Outcomes::OutcomeResult& _outcome) {
+    Outcomes::OutcomeContext context = Outcomes::OutcomeContext::EventOutcome;
+    if (_outcome.HasGeneratedFight()) {
+        Dialogs::DialogChoiceController* dialog = hub.DialogController();
+        Dialogs::DialogModel* model = dialog != nullptr ? dialog->CurrentDialog() : nullptr;
+        if (model != nullptr) {
+            const std::string bookmark = model->CurrentEntryBookmark() + "_return";
+            // The dialog resumes there once the fight is won.
+            if (model->CurrentClonedDefinition().BookmarkExists(bookmark)) {
+                if (PlayerStatus::PlayerState* player = GameState::PlayerState())
+                    player->dialogBookmark = bookmark;
+            }
+        }
+        context = Outcomes::OutcomeContext::PrepareToFight;
+    }
+    Outcomes::OutcomeResultUI* panel = hub.OutcomeResultUI();
+    if (panel == nullptr) return;
+    hub.AwaitOutcomeAcknowledged(
+        *panel, [this](const Outcomes::OutcomeResult& _result) { OnDialogOutcomeAcknowledgedCb(_result); });
+    panel->Init(_outcome, context);
 }
 
-void CommandCenterController::ResetEventsSpecificsMusic() {
-    PlayMusic(WwiseEventLinkNames::EventStoryEnd);
-    PlayMusic(WwiseEventLinkNames::EventNormalEnd);
-}
-
-void CommandCenterController::PlayMusic(WwiseEventLinkNames _link) {
-    WwiseEventLinks::TriggerNamedLink(_link, &gameObject());
+void CommandCenterDialogHooks::OnDialogOutcomeAcknowledgedCb(const Outcomes::OutcomeResult& _outcome) {
+    // With a fight the dialog waits: the fight mode follows the fight the run has raised.
+    if (_outcome.HasGeneratedFight()) return;
+    if (Dialogs::DialogChoiceController* dialog = hub.DialogController()) dialog->Continue(true);
 }
 
 }  // namespace Velmora::CommandCenter

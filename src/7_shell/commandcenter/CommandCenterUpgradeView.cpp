@@ -3,7 +3,6 @@
 // view through the hub's system-view mode (SystemViewMode).
 
 #include "7_shell/commandcenter/CommandCenterView.h"
-#include "7_shell/commandcenter/HubWidgets.h"
 
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/GameObject.h"
@@ -53,7 +52,7 @@ void CommandCenterView::BuildUpgradeView(Engine::GameObject& _hud, Engine::GameO
     // The system view's button, at the bottom right beside the system map's button, clear of the
     // point's name card at the bottom left.
     Engine::GameObject& button = W::Placed(_systemUI, "UpgradeButton", {1, 0}, {1, 0}, {240, 44}, {-290, 70});
-    upgradeButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(button, 0.25f));
+    upgradeButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(button, 0.25f));
     auto& border = button.AddComponent<Engine::UIImage>();
     border.color = Palette::ACCENT;
     Engine::GameObject& inside = W::Fill(button, "Inside");
@@ -62,7 +61,7 @@ void CommandCenterView::BuildUpgradeView(Engine::GameObject& _hud, Engine::GameO
     fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(button, "Caption");
-    HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
+    W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
         .SetText(i18n::t("velx.upgrade.open") + "  X / RT");
     upgradeButtonClicked = button.AddComponent<Engine::Button>().onClick.Subscribe([] {
         if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())

@@ -8,7 +8,6 @@
 #include "7_shell/commandcenter/CommandCenterController.h"
 #include "7_shell/commandcenter/CommandCenterFadeEffect.h"
 #include "7_shell/commandcenter/CommandCenterInfoPanels.h"
-#include "7_shell/commandcenter/HubWidgets.h"
 #include "7_shell/commandcenter/SystemNameCardView.h"
 #include "7_shell/commandcenter/SystemViewBridgeLink.h"
 #include "7_shell/commandcenter/ToggleStarMap.h"
@@ -175,14 +174,13 @@ void CommandCenterView::Build() {
     RootCanvas(hud, 20);
 
     Engine::GameObject& resources = W::Placed(hud, "Resources", {1, 1}, {1, 1}, {312, 32}, {-130, -58});
-    resourcesGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(resources, 0.25f));
+    resourcesGroup = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(resources, 0.25f));
     resourcesBridgePosition = W::RectOf(resources).AnchoredPosition();
     BuildPlayerBattleshipStateUI(root, resources);
 
     Engine::GameObject& toggleObject =
         W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
-    starMapButtonGroup =
-        Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(toggleObject, 0.25f));
+    starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(toggleObject, 0.25f));
     Engine::GameObject& glow = W::Fill(toggleObject, "Glow");
     W::RectOf(glow).SetSizeDelta({12, 12});
     glow.AddComponent<Engine::UIImage>().color = Palette::WithAlpha(Palette::WARNING, 0.0f);
@@ -210,7 +208,7 @@ void CommandCenterView::Build() {
     Engine::GameObject& caption = W::Placed(toggleObject, "Caption", {0, 0}, {0, 0}, {180, 40}, {44, 0});
     W::RectOf(caption).SetAnchorMax({1, 1});
     W::RectOf(caption).SetSizeDelta({-52, 0});
-    Engine::UIText& captionText = HubWidgets::Text(caption, W::BODY_SIZE, Palette::TEXT);
+    Engine::UIText& captionText = W::BoxText(caption, W::BODY_SIZE, Palette::TEXT);
     auto& toggleComponent = toggleObject.AddComponent<ToggleStarMap>();
     toggleComponent.border = Engine::ObjectHandle<Engine::Graphic>(borderImage);
     toggleComponent.StarMapIcon = Engine::ObjectHandle<Engine::GameObject>(starIcon);
@@ -227,7 +225,7 @@ void CommandCenterView::Build() {
     // The anomaly indicator, at the top of the bridge.
     Engine::GameObject& anomalyObject =
         W::Placed(hud, "AnomalyIndicator", {0.5f, 1}, {0.5f, 1}, {420, 130}, {0, -96});
-    anomalyGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(anomalyObject, 0.25f));
+    anomalyGroup = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(anomalyObject, 0.25f));
     Engine::GameObject& content = W::Fill(anomalyObject, "Everything");
     auto& everything = content.AddComponent<Engine::CanvasGroup>();
     auto& indicator = anomalyObject.AddComponent<Exploration::AnomalyIndicator>();
@@ -263,13 +261,13 @@ void CommandCenterView::Build() {
                                                   {indicator.panelSize - 76.0f, 64.0f}, {70.0f, 0.0f});
     // The signal panel keeps its starting scale while it is shown: its caption is sized so that it
     // is drawn at the small text size at least.
-    indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(
-        signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale),
-        Palette::WARNING));
+    indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(
+        W::BoxText(signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale),
+                   Palette::WARNING));
     Engine::GameObject& result = W::Placed(content, "Result", {0.5f, 1}, {0.5f, 1}, {360, 0}, {0, -72});
     indicator.encounteredAnomalyContainer = Engine::ObjectHandle<Engine::GameObject>(result);
     indicator.encounteredAnomalyText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(result, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+        W::BoxText(result, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     Engine::GameObject& invisibility =
         W::Placed(content, "Invisibility", {0.5f, 1}, {0.5f, 1}, {360, 24}, {0, -100});
     indicator.invisibilityContainer = Engine::ObjectHandle<Engine::GameObject>(invisibility);
@@ -279,19 +277,19 @@ void CommandCenterView::Build() {
     indicator.invisibilityImage = Engine::ObjectHandle<Engine::Graphic>(invisibleImage);
     Engine::GameObject& invisibleCaption = W::Fill(invisibility, "Caption");
     indicator.invisibilityText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(invisibleCaption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+        W::BoxText(invisibleCaption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     indicator.endPosition = {0, 0};
     anomaly = Engine::ObjectHandle<Exploration::AnomalyIndicator>(indicator);
     indicator.Reset();
 
     // The system view's panels: the point's name card at the bottom left.
     Engine::GameObject& systemObject = W::Fill(hud, "SystemUI");
-    systemUI = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(systemObject, 0.3f));
+    systemUI = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(systemObject, 0.3f));
     nameCard = BuildSystemNameCard(systemObject);
     Engine::GameObject& refuel =
         W::Placed(systemObject, "RefuelHint", {0.5f, 0}, {0.5f, 0}, {520, 30}, {0, 76});
-    refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(refuel, 0.25f));
-    HubWidgets::Text(refuel, W::BODY_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
+    refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(refuel, 0.25f));
+    W::BoxText(refuel, W::BODY_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
     systemMap = BuildSystemMapParts(systemObject, hud);
 

@@ -1,6 +1,5 @@
 #include "7_shell/commandcenter/ExpeditionBriefingLayout.h"
 
-#include "7_shell/commandcenter/HubWidgets.h"
 #include "7_shell/commandcenter/tutorial/TutorialController.h"
 
 #include "1_foundation/definitions/SkillsAndJobs.h"
@@ -59,7 +58,7 @@ Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Eng
                       Engine::TextAlignment _alignment = Engine::TextAlignment::TopLeft) {
     Engine::GameObject& object =
         W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
-    return HubWidgets::Text(object, _textSize, _color, _alignment, true);
+    return W::BoxText(object, _textSize, _color, _alignment, true);
 }
 
 // A framed button with its caption; the border takes the pointer.
@@ -75,8 +74,7 @@ Engine::Button& FramedButton(Engine::GameObject& _parent, const std::string& _na
     fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(object, "Caption");
-    HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
-        .SetText(_caption);
+    W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
     return object.AddComponent<Engine::Button>();
 }
 
@@ -666,7 +664,7 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     W::FillWith(timerPlate, "Fill", Palette::WithAlpha(Palette::SPACE, 0.8f));
     Engine::GameObject& timerLabel = W::Centred(hologram, "TimerText", {96, 24});
     view.timerText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(timerLabel, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
+        W::BoxText(timerLabel, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
 
     // Beside the choice panel: the scan result, the predictions and the broker.
     Engine::GameObject& briefing =

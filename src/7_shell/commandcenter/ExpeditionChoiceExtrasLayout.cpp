@@ -1,7 +1,5 @@
 #include "7_shell/commandcenter/ExpeditionChoiceExtrasLayout.h"
 
-#include "7_shell/commandcenter/HubWidgets.h"
-
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/UIImage.h"
@@ -40,7 +38,7 @@ Engine::UIText& ExtraLabel(Engine::GameObject& _parent, const std::string& _name
                            Engine::TextAlignment _alignment = Engine::TextAlignment::TopLeft) {
     Engine::GameObject& object =
         W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
-    return HubWidgets::Text(object, W::SMALL_SIZE, _color, _alignment, false);
+    return W::BoxText(object, W::SMALL_SIZE, _color, _alignment, false);
 }
 
 // Follows the selected officer's indicator and starts the mock computation with the predictions.

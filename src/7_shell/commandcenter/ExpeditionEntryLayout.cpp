@@ -1,7 +1,5 @@
 #include "7_shell/commandcenter/ExpeditionEntryLayout.h"
 
-#include "7_shell/commandcenter/HubWidgets.h"
-
 #include "1_foundation/core/SceneName.h"
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/GameObject.h"
@@ -82,7 +80,7 @@ Engine::UIText& CardLabel(Engine::GameObject& _parent, const std::string& _name,
                           Engine::Vector2 _size, float _textSize, Engine::Color _color) {
     Engine::GameObject& object =
         W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
-    return HubWidgets::Text(object, _textSize, _color, Engine::TextAlignment::TopLeft, true);
+    return W::BoxText(object, _textSize, _color, Engine::TextAlignment::TopLeft, true);
 }
 
 }  // namespace
@@ -115,7 +113,7 @@ void LinkExpeditionEntry(Exploration::SystemViewController& _systemView) {
     auto& click = button.AddComponent<Engine::Button>();
     Engine::GameObject& caption = W::Fill(button, "Caption");
     Engine::UIText& text =
-        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+        W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(i18n::t("velx.expedition.start") + "  F / X");
     entry.start = Engine::ObjectHandle<Engine::UIText>(text);
     entry.startButton = Engine::ObjectHandle<Engine::GameObject>(button);

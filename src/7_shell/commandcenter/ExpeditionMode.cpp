@@ -236,7 +236,7 @@ void ExpeditionMode::ShowExpeditionOutcome(const Outcomes::OutcomeResult& _toApp
 }
 
 void ExpeditionMode::SetDirectFromExpedition() {
-    hub.SetDirectFromExpedition();
+    hub.Music().SetDirectFromExpedition();
 }
 
 }  // namespace Velmora::CommandCenter

@@ -3,7 +3,6 @@
 #include "7_shell/commandcenter/ExpeditionBriefingLayout.h"
 #include "7_shell/commandcenter/ExpeditionChoiceExtrasLayout.h"
 #include "7_shell/commandcenter/ExpeditionSituationLayout.h"
-#include "7_shell/commandcenter/HubWidgets.h"
 #include "7_shell/commandcenter/tutorial/TutorialController.h"
 
 #include "1_foundation/core/SceneName.h"
@@ -58,7 +57,7 @@ Engine::UIText& ScreenLabel(Engine::GameObject& _parent, const std::string& _nam
                             Engine::Vector2 _size, float _textSize, Engine::Color _color) {
     Engine::GameObject& object =
         W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
-    return HubWidgets::Text(object, _textSize, _color, Engine::TextAlignment::TopLeft, true);
+    return W::BoxText(object, _textSize, _color, Engine::TextAlignment::TopLeft, true);
 }
 
 // A framed button with its caption; the border takes the pointer.
@@ -75,7 +74,7 @@ Engine::Button& ScreenButton(Engine::GameObject& _parent, const std::string& _na
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(object, "Caption");
     Engine::UIText& text =
-        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+        W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(_caption);
     if (_text != nullptr) *_text = &text;
     return object.AddComponent<Engine::Button>();

@@ -1,7 +1,5 @@
 #include "7_shell/commandcenter/ExpeditionSituationLayout.h"
 
-#include "7_shell/commandcenter/HubWidgets.h"
-
 #include "6_screens/expedition/view/CommandoVitalViz.h"
 #include "6_screens/expedition/view/ExpeditionSceneController.h"
 #include "6_screens/expedition/view/ExpeditionSituationViz.h"
@@ -53,7 +51,7 @@ Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Eng
                       Engine::TextAlignment _alignment = Engine::TextAlignment::TopLeft) {
     Engine::GameObject& object =
         W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
-    return HubWidgets::Text(object, _textSize, _color, _alignment, false);
+    return W::BoxText(object, _textSize, _color, _alignment, false);
 }
 
 // Text colours keep their hue and lose no legibility: the panel's dimmed lines stay readable.
@@ -328,7 +326,7 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     fillImage.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fillImage.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(keepOn, "Caption");
-    HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
+    W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
         .SetText(i18n::t("velx.expedition.situation.continue") + "  Enter / A");
     auto& button = keepOn.AddComponent<Engine::Button>();
     view.clicks.push_back(button.onClick.Subscribe([self] {

@@ -1,7 +1,5 @@
 #include "7_shell/commandcenter/ForgeScreenLayout.h"
 
-#include "7_shell/commandcenter/HubWidgets.h"
-
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
@@ -46,7 +44,7 @@ Engine::GameObject& At(Engine::GameObject& _parent, const std::string& _name, En
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
                       Engine::TextAlignment _alignment = Engine::TextAlignment::Left) {
-    return HubWidgets::Text(At(_parent, _name, _position, _size), _textSize, _color, _alignment, false);
+    return W::BoxText(At(_parent, _name, _position, _size), _textSize, _color, _alignment, false);
 }
 
 // A framed button: the border is the raycast target, the inside the panel colour.
@@ -64,7 +62,7 @@ Engine::Button& Captioned(Engine::GameObject& _object, const std::string& _capti
                           float _size = W::SMALL_SIZE) {
     Engine::Button& button = Framed(_object);
     Engine::GameObject& caption = W::Fill(_object, "Caption");
-    HubWidgets::Text(caption, _size, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
+    W::BoxText(caption, _size, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
     return button;
 }
 
@@ -116,21 +114,21 @@ InfoPanels::OmniForgeSquadronListItemView& ItemTemplate(Engine::GameObject& _par
     item.selectedImage = Engine::ObjectHandle<Engine::GameObject>(selected);
     Engine::GameObject& label = W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {200, ITEM_HEIGHT}, {12, 0});
     item.labelText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
+        W::BoxText(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
     Engine::GameObject& wrecked = W::Placed(root, "Wrecked", {0, 0}, {0, 0}, {120, 16}, {12, 1});
-    HubWidgets::Text(wrecked, W::SMALL_SIZE, Palette::ENEMY, Engine::TextAlignment::Left, false)
+    W::BoxText(wrecked, W::SMALL_SIZE, Palette::ENEMY, Engine::TextAlignment::Left, false)
         .SetText(i18n::t("velx.unit.info.wrecked"));
     wrecked.SetActive(false);
     item.wreckedSection = Engine::ObjectHandle<Engine::GameObject>(wrecked);
     Engine::GameObject& pay = W::Placed(root, "Pay", {1, 0.5f}, {1, 0.5f}, {90, ITEM_HEIGHT}, {-8, 0});
     Engine::GameObject& cost = W::Placed(pay, "Cost", {1, 0.5f}, {1, 0.5f}, {60, ITEM_HEIGHT}, {-18, 0});
     item.infoText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(cost, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
+        W::BoxText(cost, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
     FuelMark(pay, "Fuel", {1, 0.5f}, {0, 0});
     item.paySection = Engine::ObjectHandle<Engine::GameObject>(pay);
     Engine::GameObject& max =
         W::Placed(root, "MaxReached", {1, 0.5f}, {1, 0.5f}, {110, ITEM_HEIGHT}, {-8, 0});
-    HubWidgets::Text(max, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right, false)
+    W::BoxText(max, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right, false)
         .SetText(i18n::t("velx.omniforge.maxreached"));
     max.SetActive(false);
     item.maxReachedSection = Engine::ObjectHandle<Engine::GameObject>(max);
@@ -139,8 +137,8 @@ InfoPanels::OmniForgeSquadronListItemView& ItemTemplate(Engine::GameObject& _par
 
 UI::UIGroupManager& Warning(Engine::GameObject& _parent, const std::string& _name, const std::string& _key) {
     Engine::GameObject& object = At(_parent, _name, {20, 384}, {640, 26});
-    UI::UIGroupManager& group = HubWidgets::HiddenGroup(object, 0.0f);
-    HubWidgets::Text(object, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Left, false)
+    UI::UIGroupManager& group = W::HiddenGroup(object, 0.0f);
+    W::BoxText(object, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Left, false)
         .SetText(i18n::t(_key));
     return group;
 }
@@ -189,11 +187,11 @@ InfoPanels::OmniForgeLoading& Loading(Engine::GameObject& _container) {
     Engine::GameObject& marks = W::Placed(inside, "Marks", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 50});
     loading.marks = Engine::ObjectHandle<Engine::GameObject>(marks);
     Engine::GameObject& currentMark = W::Placed(marks, "CurrentMark", {0.5f, 1}, {0.5f, 1}, {400, 24});
-    loading.currentMark = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(
-        currentMark, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center, false));
+    loading.currentMark = Engine::ObjectHandle<Engine::UIText>(
+        W::BoxText(currentMark, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center, false));
     Engine::GameObject& nextMark = W::Placed(marks, "NextMark", {0.5f, 0}, {0.5f, 0}, {400, 24});
     loading.nextMark = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(nextMark, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
+        W::BoxText(nextMark, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
     Engine::GameObject& marksIcon =
         W::Placed(inside, "MarksIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {0, 0});
     loading.marksIcon = Engine::ObjectHandle<Engine::GameObject>(marksIcon);
@@ -221,7 +219,7 @@ InfoPanels::OmniForgeLoading& Loading(Engine::GameObject& _container) {
     loading.progressBar = Engine::ObjectHandle<Engine::UIImage>(barImage);
     Engine::GameObject& message = W::Placed(inside, "Message", {0.5f, 0}, {0.5f, 0}, {380, 24}, {0, 12});
     Engine::UIText& messageText =
-        HubWidgets::Text(message, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+        W::BoxText(message, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     messageText.SetText(i18n::t("velx.omniforge.forging"));
     loading.message = Engine::ObjectHandle<Engine::UIText>(messageText);
     overlay.SetActive(false);
@@ -253,7 +251,7 @@ void BuildCard(ForgeScreenLayout& _layout, Engine::GameObject& _card) {
     Label(inside, "Title", {58, 10}, {300, 26}, W::BODY_SIZE, Palette::TEXT)
         .SetText(i18n::t("velx.omniforge.title"));
     Engine::GameObject& description = At(inside, "Description", {58, 38}, {306, 36});
-    HubWidgets::Text(description, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft, true)
+    W::BoxText(description, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft, true)
         .SetText(i18n::t("velx.omniforge.description"));
     Engine::GameObject& open = At(inside, "Open", {226, 80}, {140, 32});
     _layout.subscriptions.push_back(
@@ -273,7 +271,7 @@ ForgeScreenLayout ForgeScreenLayout::Build(Engine::GameObject* _forgeCard, Engin
     auto& view = root.AddComponent<InfoPanels::OmniForgeView>();
     view.gameMenuOpen = [] { return Root::RootScene::MenuIsOpen(); };
     Engine::GameObject& panelObject = W::Fill(root, "ForgePanel");
-    auto& group = HubWidgets::HiddenGroup(panelObject, 0.25f);
+    auto& group = W::HiddenGroup(panelObject, 0.25f);
     group.blocksRaycasts = true;
     view.forgePanel = Engine::ObjectHandle<UI::UIGroupManager>(group);
     W::FillWith(panelObject, "Backdrop", Palette::WithAlpha(Palette::SPACE, 0.55f));

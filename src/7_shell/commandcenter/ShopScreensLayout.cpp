@@ -1,7 +1,5 @@
 #include "7_shell/commandcenter/ShopScreensLayout.h"
 
-#include "7_shell/commandcenter/HubWidgets.h"
-
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
@@ -51,7 +49,7 @@ Engine::GameObject& At(Engine::GameObject& _parent, const std::string& _name, En
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
                       Engine::TextAlignment _alignment = Engine::TextAlignment::Left, bool _wrap = false) {
-    return HubWidgets::Text(At(_parent, _name, _position, _size), _textSize, _color, _alignment, _wrap);
+    return W::BoxText(At(_parent, _name, _position, _size), _textSize, _color, _alignment, _wrap);
 }
 
 // A framed button: the border is the raycast target, the inside the panel colour.
@@ -74,7 +72,7 @@ Engine::GameObject& CaptionedButton(Engine::GameObject& _parent, const std::stri
     FramedButton(object);
     Engine::GameObject& caption = W::Fill(object, "Caption");
     Engine::UIText& text =
-        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+        W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(_caption);
     if (_text != nullptr) *_text = &text;
     return object;
@@ -100,7 +98,7 @@ Engine::UIText& ListTitle(Engine::GameObject& _parent, const std::string& _name,
     object.UseTransform<Engine::RectTransform>();
     PreferredHeight(object, 22);
     Engine::UIText& text =
-        HubWidgets::Text(object, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false);
+        W::BoxText(object, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false);
     text.SetText(i18n::UpperCaseFirst(_text));
     return text;
 }
@@ -171,9 +169,9 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     glyphBack.color = Palette::WithAlpha(Palette::BORDER, 1.0f);
     glyphBack.raycastTarget = false;
     Engine::GameObject& glyph = W::Fill(glyphFrame, "Glyph");
-    button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, Palette::TEXT,
-                         Engine::TextAlignment::Center, false));
+    button.iconGlyph =
+        Engine::ObjectHandle<Engine::UIText>(W::BoxText(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE,
+                                                        Palette::TEXT, Engine::TextAlignment::Center, false));
     // The officer's portrait stands in the holder, clipped to it; the silhouette waits for a
     // figure that has none.
     Engine::GameObject& holder =
@@ -203,15 +201,15 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     // The stock, the name and the price with its scrap mark.
     Engine::GameObject& stockBox = W::Placed(root, "Stock", {0, 0.5f}, {0, 0.5f}, {30, height}, {42, 0});
     button.subText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
+        W::BoxText(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
     Engine::GameObject& label =
         W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {Exploration::ShopItemUI::LABEL_WIDTH, height},
                   {Exploration::ShopItemUI::LABEL_INSET, 0});
     button.labelText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
+        W::BoxText(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
     Engine::GameObject& price = W::Placed(root, "Price", {1, 0.5f}, {1, 0.5f}, {52, height}, {-22, 0});
     button.infoText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(price, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
+        W::BoxText(price, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
     Engine::GameObject& scrap = W::Placed(root, "Scrap", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
     auto& scrapShape = scrap.AddComponent<Dialogs::UIShape>();
     scrapShape.AddPolygon({{6, 0}, {12, 6}, {6, 12}, {0, 6}}, Palette::WARNING);
@@ -221,7 +219,7 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     // Why a system cannot be bought twice.
     Engine::GameObject& tip = W::Placed(root, "Tooltip", {0, 0}, {0, 0}, {COLUMN_WIDTH - 48, 14}, {42, 1});
     button.tooltipText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(tip, 11.0f, Palette::WARNING, Engine::TextAlignment::Left, false));
+        W::BoxText(tip, 11.0f, Palette::WARNING, Engine::TextAlignment::Left, false));
     tip.SetActive(false);
     button.tooltip = Engine::ObjectHandle<Engine::GameObject>(tip);
     return &button;
@@ -242,7 +240,7 @@ Exploration::DropItemButtonUI* MakeDropButton(Engine::GameObject& _parent) {
     Engine::GameObject& label = W::Fill(root, "Label");
     W::RectOf(label).SetSizeDelta({-24, 0});
     button.labelText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(label, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
+        W::BoxText(label, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
     return &button;
 }
 
@@ -271,7 +269,7 @@ protected:
 
 void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
     Engine::GameObject& card = W::Placed(_systemUI, "POIActions", {1, 0}, {1, 0}, {380, 120}, {-20, 70});
-    _layout.actions = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(card, 0.25f));
+    _layout.actions = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(card, 0.25f));
     card.AddComponent<PoiActionsInput>();
     Engine::GameObject& shopCard = W::Fill(card, "ShopPreview");
     Engine::GameObject& inside = W::PanelOn(shopCard);
@@ -285,7 +283,7 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
         Engine::ObjectHandle<Engine::UIText>(Label(inside, "Description", {58, 38}, {306, 36}, W::SMALL_SIZE,
                                                    Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = At(inside, "Suspicious", {16, 96}, {200, 18});
-    HubWidgets::Text(suspicious, W::SMALL_SIZE, Palette::WARNING).SetText(i18n::t("velx.shop.suspicious"));
+    W::BoxText(suspicious, W::SMALL_SIZE, Palette::WARNING).SetText(i18n::t("velx.shop.suspicious"));
     preview.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     Engine::GameObject& trade =
         CaptionedButton(inside, "Trade", {226, 80}, {140, 32}, i18n::t("velx.shop.open") + "  F / X");
@@ -304,7 +302,7 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
 void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::ResourcesUI* _resources,
                InfoPanels::UnitInfoPopupUI* _popup) {
     Engine::GameObject& root = W::Fill(_hud, "ShopUI");
-    auto& group = HubWidgets::HiddenGroup(root, 0.25f);
+    auto& group = W::HiddenGroup(root, 0.25f);
     group.blocksRaycasts = true;
     W::FillWith(root, "Backdrop", Palette::WithAlpha(Palette::SPACE, 0.55f));
     auto& shop = root.AddComponent<Exploration::ShopUI>();
@@ -332,7 +330,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         Engine::ObjectHandle<Engine::UIText>(Label(header, "Description", {58, 42}, {250, 34}, W::SMALL_SIZE,
                                                    Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = W::Placed(header, "Suspicious", {1, 1}, {1, 1}, {200, 16}, {-16, -60});
-    HubWidgets::Text(suspicious, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right)
+    W::BoxText(suspicious, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right)
         .SetText(i18n::t("velx.shop.suspicious"));
     shop.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     auto tab = [&](const std::string& _name, float _x, const std::string& _caption,
@@ -345,7 +343,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         on.GetComponent<Engine::UIImage>()->raycastTarget = false;
         _on = Engine::ObjectHandle<Engine::GameObject>(on);
         Engine::GameObject& caption = W::Fill(object, "Caption");
-        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
+        W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
             .SetText(_caption);
     };
     tab("BuyTab", -172, i18n::t("velx.shop.tab.buy") + " (Q)", shop.buyButton, shop.buyButtonOn);
@@ -371,8 +369,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         auto& rect = object.UseTransform<Engine::RectTransform>();
         rect.SetSizeDelta({COLUMN_WIDTH, 340});
         Vertical(object, 10);
-        shop.buyElements.push_back(
-            Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(object, 0.15f)));
+        shop.buyElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(object, 0.15f)));
         return object;
     };
     Engine::GameObject& resourcesColumn = column("ResourcesColumn");
@@ -428,8 +425,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
     // The sell tab: the player's squadrons, weapons, then officers over auxiliary systems.
     Engine::GameObject& sell = W::Placed(container, "SellLists", {0, 1}, {0, 1}, {758, 352}, {16, -88});
-    shop.sellElements.push_back(
-        Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(sell, 0.15f)));
+    shop.sellElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(sell, 0.15f)));
     auto sellList = [&](const std::string& _name, const std::string& _title, Engine::Vector2 _at,
                         float _height, Engine::ObjectHandle<Engine::GameObject>& _holder,
                         Engine::ObjectHandle<Engine::UIImage>& _background,
@@ -476,23 +472,23 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     Engine::GameObject& forcedText = W::Fill(forced, "Text");
     W::RectOf(forcedText).SetSizeDelta({-16, 0});
     shop.forceSellPanelText =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(forcedText, W::SMALL_SIZE, Palette::WARNING));
+        Engine::ObjectHandle<Engine::UIText>(W::BoxText(forcedText, W::SMALL_SIZE, Palette::WARNING));
     forced.SetActive(false);
     shop.forceSellPanel = Engine::ObjectHandle<Engine::GameObject>(forced);
     Engine::GameObject& keys = W::Placed(container, "Keys", {0, 0}, {0, 0}, {560, 18}, {16, 58});
-    HubWidgets::Text(keys, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.shop.keys"));
+    W::BoxText(keys, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.shop.keys"));
     Engine::UIText* actionCaption = nullptr;
     Engine::GameObject& action = W::Placed(container, "Action", {1, 0}, {1, 0}, {180, 40}, {-16, 14});
     shop.buyItemButton = Engine::ObjectHandle<Engine::Button>(FramedButton(action));
     Engine::GameObject& actionText = W::Fill(action, "Caption");
     actionCaption =
-        &HubWidgets::Text(actionText, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+        &W::BoxText(actionText, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     shop.buyItemButtonText = Engine::ObjectHandle<Engine::UIText>(*actionCaption);
     shop.buyItemButton.Get()->interactable = false;
 
     // The hangar-full warning over the lists.
     Engine::GameObject& warning = W::Centred(container, "Warning", {440, 132});
-    auto& warningGroup = HubWidgets::HiddenGroup(warning, 0.25f);
+    auto& warningGroup = W::HiddenGroup(warning, 0.25f);
     warningGroup.blocksRaycasts = true;
     Engine::GameObject& warningInside = W::PanelOn(warning, Palette::WARNING);
     shop.warningMessageText =
@@ -520,7 +516,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
 void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels::UnitInfoPopupUI* _popup) {
     Engine::GameObject& root = W::Fill(_hud, "ItemSelectionPanel");
-    auto& group = HubWidgets::HiddenGroup(root, 0.25f);
+    auto& group = W::HiddenGroup(root, 0.25f);
     group.blocksRaycasts = true;
     W::FillWith(root, "Backdrop", Palette::WithAlpha(Palette::SPACE, 0.55f));
     auto& panel = root.AddComponent<Exploration::ItemSelectionPanel>();
@@ -540,7 +536,7 @@ void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels:
     Vertical(list, 6);
     panel.selectables = Engine::ObjectHandle<Engine::GameObject>(list);
     Engine::GameObject& keys = At(inside, "Keys", {20, 480}, {300, 18});
-    HubWidgets::Text(keys, W::SMALL_SIZE, Palette::SECONDARY)
+    W::BoxText(keys, W::SMALL_SIZE, Palette::SECONDARY)
         .SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
     Engine::UIText* caption = nullptr;
     Engine::GameObject& drop = CaptionedButton(inside, "Drop", {340, 466}, {160, 38}, "", &caption);

@@ -1,7 +1,5 @@
 #include "7_shell/commandcenter/SystemMapView.h"
 
-#include "7_shell/commandcenter/HubWidgets.h"
-
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -92,8 +90,7 @@ UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _la
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(_object, "Label");
     W::RectOf(caption).SetSizeDelta({-16, 0});
-    Engine::UIText& text =
-        HubWidgets::Text(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
+    Engine::UIText& text = W::BoxText(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     text.SetText(i18n::t(_labelKey) + (_keyHint.empty() ? std::string() : "  [" + _keyHint + "]"));
     auto& button = _object.AddComponent<UI::GenericButton>();
     button.inputActionName = _action;
@@ -108,7 +105,7 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     Engine::GameObject& entry =
         W::Placed(_list, "SystemPOIButton", {0, 1}, {0.5f, 1}, {ENTRY_WIDTH, ENTRY_HEIGHT},
                   {Exploration::SystemPOIButton::REST_X, -index * (ENTRY_HEIGHT + ENTRY_SPACING)});
-    HubWidgets::HiddenGroup(entry, 0.2f);
+    W::HiddenGroup(entry, 0.2f);
     auto& background = entry.AddComponent<Engine::UIImage>();
     background.color = Palette::WithAlpha(Palette::ACCENT, 0.25f);
     Engine::GameObject& inside = W::Fill(entry, "Inside");
@@ -173,21 +170,20 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     }
 
     Engine::GameObject& titleObject = W::Placed(entry, "Title", {0, 1}, {0, 1}, {200, 24}, {46, -4});
-    Engine::UIText& titleText = HubWidgets::Text(titleObject, 16.0f, Palette::TEXT);
+    Engine::UIText& titleText = W::BoxText(titleObject, 16.0f, Palette::TEXT);
     titleText.EditSettings().wrap = false;
     button.title = Engine::ObjectHandle<Engine::UIText>(titleText);
     Engine::GameObject& typeObject = W::Placed(entry, "Type", {0, 0}, {0, 0}, {150, 20}, {46, 4});
     button.type =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(typeObject, W::SMALL_SIZE, Palette::SECONDARY));
+        Engine::ObjectHandle<Engine::UIText>(W::BoxText(typeObject, W::SMALL_SIZE, Palette::SECONDARY));
 
     // Status labels at the right.
     Engine::GameObject& current = W::Placed(entry, "Current", {1, 1}, {1, 1}, {60, 20}, {-6, -6});
-    auto& currentText = HubWidgets::Text(current, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right);
+    auto& currentText = W::BoxText(current, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right);
     currentText.SetText(i18n::t("velx.ui.miniSystem.currentPoi"));
     button.currentSystem = Engine::ObjectHandle<Engine::UIText>(currentText);
     Engine::GameObject& visited = W::Placed(entry, "Visited", {1, 1}, {1, 1}, {60, 20}, {-6, -6});
-    auto& visitedText =
-        HubWidgets::Text(visited, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
+    auto& visitedText = W::BoxText(visited, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
     visitedText.SetText(i18n::t("velx.ui.miniSystem.visitedPoi"));
     button.alreadyVisitedText = Engine::ObjectHandle<Engine::UIText>(visitedText);
 
@@ -209,8 +205,7 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     auto text = [](Engine::GameObject& _line) {
         Engine::GameObject& object = W::Fill(_line, "Text");
         object.SetActive(false);
-        return Engine::ObjectHandle<Engine::UIText>(
-            HubWidgets::Text(object, W::SMALL_SIZE, Palette::SECONDARY));
+        return Engine::ObjectHandle<Engine::UIText>(W::BoxText(object, W::SMALL_SIZE, Palette::SECONDARY));
     };
     Engine::GameObject& fuel = line("FuelLine", Palette::ALLIED, 0, false);
     button.FuelLine = Engine::ObjectHandle<Engine::GameObject>(fuel);
@@ -342,7 +337,7 @@ Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string&
     }
     Engine::GameObject& counter = W::Placed(object, "Counter", {0.5f, 0}, {0.5f, 0}, {56, 22});
     gauge.counter = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(counter, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+        W::BoxText(counter, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     return gauge;
 }
 
@@ -354,8 +349,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     // The map button, at the bottom right of the system view.
     Engine::GameObject& navigation =
         W::Placed(_systemUI, "POINavigationPanel", {1, 0}, {1, 0}, {250, 44}, {-20, 70});
-    parts.poiNavigationPanel =
-        Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(navigation, 0.25f));
+    parts.poiNavigationPanel = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(navigation, 0.25f));
     Engine::GameObject& navigateObject = W::Fill(navigation, "NavigateButton");
     auto& frame = navigateObject.AddComponent<Engine::UIImage>();
     frame.color = Palette::ACCENT;
@@ -366,7 +360,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(navigateObject, "Label");
     W::RectOf(caption).SetSizeDelta({-16, 0});
-    HubWidgets::Text(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
+    W::BoxText(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     auto& translate = caption.AddComponent<Tools::Internationalization::UITranslate>();
     translate.UpdateKey("velx.ui.miniSystem.navigateButton.label");
     auto& navigate = navigateObject.AddComponent<Exploration::NavigateButton>();
@@ -378,10 +372,10 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     // The refuel panel of a sun, at the right.
     Engine::GameObject& refuel =
         W::Placed(_systemUI, "RefuelPanel", {1, 0.5f}, {1, 0.5f}, {300, 320}, {-20, 20});
-    auto& refuelGroup = HubWidgets::HiddenGroup(refuel, 0.25f);
+    auto& refuelGroup = W::HiddenGroup(refuel, 0.25f);
     Engine::GameObject& refuelInside = W::PanelOn(refuel);
     Engine::GameObject& refuelTitle = W::Placed(refuelInside, "Title", {0, 1}, {0, 1}, {276, 28}, {12, -8});
-    HubWidgets::Text(refuelTitle, W::BODY_SIZE, Palette::TEXT)
+    W::BoxText(refuelTitle, W::BODY_SIZE, Palette::TEXT)
         .SetText(i18n::t("velx.ui.miniSystem.refuelPanel.title"));
     auto& panel = refuel.AddComponent<Exploration::RefuellingPanel>();
     panel.uIGroupManager = Engine::ObjectHandle<UI::UIGroupManager>(refuelGroup);
@@ -397,7 +391,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     Engine::GameObject& infoObject =
         W::Placed(refuelInside, "RechargeFuelInfo", {0.5f, 0}, {0.5f, 0}, {264, 48}, {0, 8});
     panel.rechargeFuelInfo = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(infoObject, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+        W::BoxText(infoObject, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     infoObject.SetActive(false);
     Engine::GameObject& depleted =
         W::Placed(refuelInside, "AlreadyDepletedOverlay", {0.5f, 0.5f}, {0.5f, 0.5f}, {276, 190}, {0, 12});
@@ -410,13 +404,13 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
 
     // The overlay shown with the map: the sector and system titles and the way back.
     Engine::GameObject& overlay = W::Fill(_mapRoot, "POINavigationButtonsHolder");
-    parts.overlay = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(overlay, 0.25f));
+    parts.overlay = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(overlay, 0.25f));
     Engine::GameObject& sector = W::Placed(overlay, "SectorName", {0.5f, 1}, {0.5f, 1}, {700, 40}, {0, -96});
     parts.sectorName = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(sector, W::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
+        W::BoxText(sector, W::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     Engine::GameObject& system = W::Placed(overlay, "SystemName", {0.5f, 1}, {0.5f, 1}, {700, 26}, {0, -136});
     parts.systemName = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(system, W::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center));
+        W::BoxText(system, W::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center));
 
     // The map itself.
     Engine::GameObject& mapObject = W::Fill(_mapRoot, "SystemViz");
@@ -464,7 +458,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     auto& tagGroup = tag.AddComponent<Engine::CanvasGroup>();
     tagGroup.alpha = 0.0f;
     Engine::GameObject& tagInside = W::PanelOn(tag, Palette::ENEMY);
-    HubWidgets::Text(W::Fill(tagInside, "Text"), W::SMALL_SIZE, Palette::ENEMY, Engine::TextAlignment::Center)
+    W::BoxText(W::Fill(tagInside, "Text"), W::SMALL_SIZE, Palette::ENEMY, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.alert.hostile"));
     tag.SetActive(false);
     map.anomalyInfo = Engine::ObjectHandle<Engine::CanvasGroup>(tagGroup);

@@ -1,7 +1,5 @@
 #include "7_shell/commandcenter/SystemNameCardView.h"
 
-#include "7_shell/commandcenter/HubWidgets.h"
-
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -31,13 +29,12 @@ constexpr float CARD_FADE = 0.25f;
 Engine::ObjectHandle<UI::UIGroupManager> AlertBadge(Engine::GameObject& _card, const std::string& _name,
                                                     const char* _key, Engine::Color _color) {
     Engine::GameObject& badge = W::Placed(_card, _name, {1, 1}, {1, 1}, {112, 26}, {-10, -10});
-    UI::UIGroupManager& group = HubWidgets::HiddenGroup(badge, CARD_FADE);
+    UI::UIGroupManager& group = W::HiddenGroup(badge, CARD_FADE);
     Engine::GameObject& inside = W::PanelOn(badge, _color, Palette::PANEL);
     badge.GetComponent<Engine::UIImage>()->raycastTarget = false;
     inside.GetComponent<Engine::UIImage>()->raycastTarget = false;
     Engine::GameObject& label = W::Fill(inside, "Label");
-    HubWidgets::Text(label, W::SMALL_SIZE, _color, Engine::TextAlignment::Center, false)
-        .SetText(i18n::t(_key));
+    W::BoxText(label, W::SMALL_SIZE, _color, Engine::TextAlignment::Center, false).SetText(i18n::t(_key));
     return Engine::ObjectHandle<UI::UIGroupManager>(group);
 }
 
@@ -62,7 +59,7 @@ Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::Game
     // High in the sky between the ship's status panel and the resources, clear of the status
     // panel's dock lists (open at a shop), the officers' heads and the point's action buttons.
     Engine::GameObject& card = W::Placed(_systemUI, "NameCard", {0, 1}, {0, 1}, CARD_SIZE, {380, -64});
-    UI::UIGroupManager& group = HubWidgets::HiddenGroup(card, CARD_FADE);
+    UI::UIGroupManager& group = W::HiddenGroup(card, CARD_FADE);
     // The card's ground, the first image of the card: the alert tints it.
     auto& ground = card.AddComponent<Engine::UIImage>();
     ground.color = Palette::PANEL;
@@ -79,16 +76,16 @@ Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::Game
 
     Engine::GameObject& name = W::Placed(card, "Name", {0, 1}, {0, 1}, {240, 30}, {12, -8});
     vis.poiNameText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(name, 22.0f, Palette::TEXT, Engine::TextAlignment::Left, false));
+        W::BoxText(name, 22.0f, Palette::TEXT, Engine::TextAlignment::Left, false));
     Engine::GameObject& type = W::Placed(card, "Type", {0, 1}, {0, 1}, {300, 20}, {12, -40});
     vis.poiTypeText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(type, W::SMALL_SIZE, Palette::ACCENT, Engine::TextAlignment::Left, false));
+        W::BoxText(type, W::SMALL_SIZE, Palette::ACCENT, Engine::TextAlignment::Left, false));
     Engine::GameObject& imperial = W::Placed(card, "ImperialName", {0, 1}, {0, 1}, {320, 20}, {12, -60});
     vis.poiImperialNameText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(imperial, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
+        W::BoxText(imperial, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
     imperial.SetActive(false);
     Engine::GameObject& hint = W::Placed(card, "Hint", {0, 0}, {0, 0}, {376, 24}, {12, 6});
-    HubWidgets::Text(hint, W::SMALL_SIZE, Palette::SECONDARY)
+    W::BoxText(hint, W::SMALL_SIZE, Palette::SECONDARY)
         .SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
 
     vis.stationPresence = PresenceMark(card, "StationPresence", -12, true);

@@ -156,7 +156,7 @@ void SystemViewMode::LightenCommandCenter() {
 }
 
 void SystemViewMode::TryResetMusicAtMove() {
-    hub.TryResetMusicAtMove();
+    hub.Music().TryResetMusicAtMove();
 }
 
 Exploration::AnomalyIndicator* SystemViewMode::Anomaly() {

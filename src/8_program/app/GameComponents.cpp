@@ -78,12 +78,12 @@ std::vector<Engine::Subscription> StartGameServices() {
     std::vector<Engine::Subscription> kept;
     kept.push_back(WireFightMusicState());
     // The fight scene gets its views, the player's HUD and the player's input as it loads.
-    FightSceneViews::SetHostSource([]() -> Fight::IFightSceneHost* {
+    FightScreen::FightSceneViews::SetHostSource([]() -> Fight::IFightSceneHost* {
         CommandCenter::CommandCenterController* commandCenter =
             CommandCenter::CommandCenterController::Instance();
         return commandCenter != nullptr ? &commandCenter->GetFightMode() : nullptr;
     });
-    kept.push_back(FightSceneViews::Install());
+    kept.push_back(FightScreen::FightSceneViews::Install());
     Core::GlobalGameSettings::InitVersionId();
     Platform::DebugShortcuts::InitDebug();
     return kept;

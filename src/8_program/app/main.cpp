@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     // The battleship states build their docks and deployables through the fight side.
     Velmora::Fight::FightSideFactory::Register();
     // The fight scene's enemy is the AI, and its hand-overs go to the root flow.
-    Velmora::App::EnemyAdmiral::Register();
+    Velmora::Fight::AI::EnemyAdmiral::Register();
     Velmora::Fight::FightController::SetRootEventSender(
         [](std::string_view _event) { Velmora::Root::RootScene::TriggerEvent(_event); });
 

@@ -133,14 +133,14 @@ TEST_F(BridgeAsShippedTest, TheHoloPodOnTheBridgeTakesItsBossLookForABossDialog)
     };
     for (const LookRow& row : rows) {
         SCOPED_TRACE(row.id);
-        hub->StartDialogWithSpecials(DialogTagged(row.id, row.tags), row.id, false, [] {});
+        hub->DialogHooks().StartDialogWithSpecials(DialogTagged(row.id, row.tags), row.id, false, [] {});
         EXPECT_EQ(hologram->color, row.whileRunning);
         const Engine::Color drawn = BrightestDrawn(*hologram);
         EXPECT_NEAR(drawn.r, row.whileRunning.r, 0.01f);
         EXPECT_NEAR(drawn.g, row.whileRunning.g, 0.01f);
         EXPECT_NEAR(drawn.b, row.whileRunning.b, 0.01f);
         EXPECT_EQ(pedestal->color, pedestalColor);
-        hub->OnDialogEndedCb();
+        hub->DialogHooks().OnDialogEndedCb();
         EXPECT_EQ(hologram->color, blue);
         StepFrames(30);
     }

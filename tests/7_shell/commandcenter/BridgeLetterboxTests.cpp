@@ -106,7 +106,8 @@ TEST_F(BridgeLetterboxTest, AStoryDialogBeginsOnceTheBarsAreInAndItsEndSlidesThe
     EXPECT_EQ(ShownHeights(), (std::array<float, 2>{0.0f, 0.0f})) << "at rest the bars wait off the screen";
 
     int started = 0;
-    hub->StartDialogWithSpecials(StoryDialog(), "story-letterbox", false, [&started] { ++started; });
+    hub->DialogHooks().StartDialogWithSpecials(StoryDialog(), "story-letterbox", false,
+                                               [&started] { ++started; });
     StepFrames(9);  // half of the 0.3 s slide
     EXPECT_EQ(started, 0);
     for (const float shown : ShownHeights()) EXPECT_NEAR(shown, height / 2.0f, 1.0f);

@@ -1,6 +1,7 @@
 #include "HubTestSupport.h"
 
 #include "7_shell/commandcenter/CommandCenterController.h"
+#include "7_shell/commandcenter/CommandCenterMusic.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
 #include "7_shell/commandcenter/SurrenderPanel.h"
 
@@ -39,7 +40,7 @@ using Link = Tools::Audio::WwiseEventLinkNames;
 // The music of a dialog's start, first rule that applies: a boss before or after its fight (the
 // chapter's final sector apart), then a story dialog by its "music" tag, then the system's alert.
 TEST(CommandCenterMusicTest, TheStartOfADialogChoosesItsMoodByTheFirstRuleThatApplies) {
-    using Facts = CommandCenterController::MusicFacts;
+    using Facts = CommandCenterMusic::MusicFacts;
     // boss, fight was generated, final sector, story, hostile system, "music" tag
     struct MoodRow {
         Facts facts;
@@ -60,7 +61,7 @@ TEST(CommandCenterMusicTest, TheStartOfADialogChoosesItsMoodByTheFirstRuleThatAp
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
-        EXPECT_EQ(CommandCenterController::MusicMoodAtStart(rows[i].facts), rows[i].expected);
+        EXPECT_EQ(CommandCenterMusic::MusicMoodAtStart(rows[i].facts), rows[i].expected);
     }
 }
 
@@ -96,8 +97,8 @@ protected:
 // with its glass deaf to the tints.
 TEST_F(CommandCenterDialogHooksTest, TheRunKeepsItsBrokenBridgeForTheNextHub) {
     EXPECT_FALSE(game.Run().commandCenterBroken);
-    hub->StartDialogWithSpecials(DialogTagged("broken-bridge", {"special=brokencc"}), "broken-bridge", false,
-                                 {});
+    hub->DialogHooks().StartDialogWithSpecials(DialogTagged("broken-bridge", {"special=brokencc"}),
+                                               "broken-bridge", false, {});
     EXPECT_TRUE(game.Run().commandCenterBroken);
     Engine::EngineObject::DestroyImmediate(view->gameObject());
     StepFrames(2);
@@ -179,7 +180,7 @@ TEST_F(CommandCenterDialogHooksTest, ADialogsTagsDecideHowItBeginsAndHowTheBridg
         StepFrames(30);
         int started = 0;
         const Dialogs::DialogDefinition dialog = DialogTagged(row.id, row.tags);
-        hub->StartDialogWithSpecials(dialog, row.id, row.willEnd, [&started] { ++started; });
+        hub->DialogHooks().StartDialogWithSpecials(dialog, row.id, row.willEnd, [&started] { ++started; });
         EXPECT_EQ(started, row.startsAtOnce ? 1 : 0);
         StepFrames(30);
         EXPECT_EQ(started, row.startsAtOnce || row.startsAfterLetterbox ? 1 : 0);
@@ -200,16 +201,16 @@ TEST_F(CommandCenterDialogHooksTest, ADialogsTagsDecideHowItBeginsAndHowTheBridg
     const Engine::Subscription counted =
         cinema->OnCinemaModeActivated.Subscribe([&activations] { ++activations; });
     int started = 0;
-    hub->StartDialogWithSpecials(DialogTagged("story-again", {"special=story"}), "story-again", false,
-                                 [&started] { ++started; });
+    hub->DialogHooks().StartDialogWithSpecials(DialogTagged("story-again", {"special=story"}), "story-again",
+                                               false, [&started] { ++started; });
     EXPECT_EQ(started, 1);
     StepFrames(30);
     EXPECT_EQ(activations, 0);
 
     // A scene tag that names no scene is reported; the dialog then begins as any other.
     logCapture.Expect("The Scene tag nowhere doesn't exist");
-    hub->StartDialogWithSpecials(DialogTagged("lost-scene", {"scene=nowhere"}), "lost-scene", false,
-                                 [&started] { ++started; });
+    hub->DialogHooks().StartDialogWithSpecials(DialogTagged("lost-scene", {"scene=nowhere"}), "lost-scene",
+                                               false, [&started] { ++started; });
     EXPECT_EQ(started, 2);
     EXPECT_TRUE(game.Run().CutsceneDialogId.empty());
 }
@@ -234,9 +235,9 @@ TEST_F(CommandCenterDialogHooksTest, ABossDialogGivesTheHoloPodItsBossLookUntilI
     };
     for (const LookRow& row : rows) {
         SCOPED_TRACE(row.id);
-        hub->StartDialogWithSpecials(DialogTagged(row.id, row.tags), row.id, false, [] {});
+        hub->DialogHooks().StartDialogWithSpecials(DialogTagged(row.id, row.tags), row.id, false, [] {});
         EXPECT_EQ(image.color, row.whileRunning);
-        hub->OnDialogEndedCb();
+        hub->DialogHooks().OnDialogEndedCb();
         EXPECT_EQ(image.color, holo.holoPodDefaultColor);
         StepFrames(30);
     }
@@ -247,17 +248,18 @@ TEST_F(CommandCenterDialogHooksTest, ABossDialogGivesTheHoloPodItsBossLookUntilI
 TEST_F(CommandCenterDialogHooksTest, TheEndOfABossDialogAfterItsFightKeepsTheVictoryMusicUntilTheNextMove) {
     Outcomes::OutcomeResult fight;
     fight.Add(Outcomes::OutcomeItemType::Fight, 1);
-    hub->OnDialogOutcomeGeneratedCb(fight);
-    ASSERT_TRUE(hub->FightWasGenerated());
+    hub->DialogHooks().OnDialogOutcomeGeneratedCb(fight);
+    ASSERT_TRUE(hub->DialogHooks().FightWasGenerated());
     const Dialogs::DialogDefinition boss = DialogTagged("boss-warlord", {"boss"});
-    EXPECT_EQ(hub->SelectAppropriateMusicMoodAtStart(boss), Link::Mus_Battle_Boss_Victory);
-    EXPECT_EQ(hub->SelectAppropriateMusicMoodAtEnd(boss), Link::Mus_Battle_Boss_Victory);
-    EXPECT_TRUE(hub->ShouldResetMusicAtMove());
+    EXPECT_EQ(hub->Music().SelectAppropriateMusicMoodAtStart(boss), Link::Mus_Battle_Boss_Victory);
+    EXPECT_EQ(hub->Music().SelectAppropriateMusicMoodAtEnd(boss), Link::Mus_Battle_Boss_Victory);
+    EXPECT_TRUE(hub->Music().ShouldResetMusicAtMove());
     const Dialogs::DialogDefinition plain = DialogTagged("plain-event", {});
-    EXPECT_EQ(hub->SelectAppropriateMusicMoodAtEnd(plain), Link::CommandCenterMusicNormal);
-    EXPECT_FALSE(hub->ShouldResetMusicAtMove());
-    EXPECT_EQ(hub->GetStoryMusicFromTag(DialogTagged("story", {"special=story", "music=solemn-intense"})),
-              Link::MusicMood_Event_Story_Solemn_Intense);
+    EXPECT_EQ(hub->Music().SelectAppropriateMusicMoodAtEnd(plain), Link::CommandCenterMusicNormal);
+    EXPECT_FALSE(hub->Music().ShouldResetMusicAtMove());
+    EXPECT_EQ(
+        hub->Music().GetStoryMusicFromTag(DialogTagged("story", {"special=story", "music=solemn-intense"})),
+        Link::MusicMood_Event_Story_Solemn_Intense);
 }
 
 // The fight's surrender offer goes to the hub's panel; the fight hears the answer once, when the

@@ -264,7 +264,7 @@ TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBa
     EXPECT_TRUE(railroad->Items().front().Get()->IsHoverable()) << "the last one was filled in";
     EXPECT_EQ(listener->CurrentStateStr(), "ExitingExpedition");
     EXPECT_EQ(flow->CurrentStateStr(), "AwaitingAction");
-    EXPECT_TRUE(hub->ShouldResetMusicAtMove());
+    EXPECT_TRUE(hub->Music().ShouldResetMusicAtMove());
 }
 
 }  // namespace

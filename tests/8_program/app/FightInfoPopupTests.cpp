@@ -85,7 +85,7 @@ void ExpectTheFrameLooksLike(const std::string& _name) {
 // The pointer on an asteroid field standing alone in the middle of the paused fight shows the
 // field's own block in the popup that follows what is hovered.
 TEST_F(FightSceneViewsTest, HoveringAnAsteroidFieldShowsItsBlockBesideIt) {
-    const FightSceneViews* wiring = EnterFight();
+    const FightScreen::FightSceneViews* wiring = EnterFight();
     ASSERT_NE(wiring, nullptr);
     Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
     Fight::HexCell* open = nullptr;
@@ -118,7 +118,7 @@ TEST_F(FightSceneViewsTest, HoveringAnAsteroidFieldShowsItsBlockBesideIt) {
 // The pointer on the dock of a deployed battleship weapon shows the weapon's block in the command
 // centre's popup.
 TEST_F(FightSceneViewsTest, HoveringADeployedWeaponsDockShowsItsWeaponBlock) {
-    const FightSceneViews* wiring = EnterFight();
+    const FightScreen::FightSceneViews* wiring = EnterFight();
     ASSERT_NE(wiring, nullptr);
     Fight::FightController& controller = *Fight::FightController::Instance();
     Engine::GameObject* canvas = FightCanvasOf(controller);
@@ -155,7 +155,7 @@ TEST_F(FightSceneViewsTest, HoveringADeployedWeaponsDockShowsItsWeaponBlock) {
 // The pointer on the HUD's widget of two fires in the weapons room shows the first one's block in
 // the command centre's popup: its name with the count of like criticals, in the critical colours.
 TEST_F(FightSceneViewsTest, HoveringACriticalShowsItsBlockInTheCriticalColours) {
-    const FightSceneViews* wiring = EnterFight();
+    const FightScreen::FightSceneViews* wiring = EnterFight();
     ASSERT_NE(wiring, nullptr);
     // The command centre's popup stands over the player's HUD, as the hub's HUD canvas does.
     Engine::GameObject* canvas = harness.hud->gameObject().Parent();

@@ -139,7 +139,7 @@ protected:
         ASSERT_TRUE(Engine::InputMapper::Load());
         Engine::Device::SetScreenSize(1280, 720);
         UI::EventSystemTools::Reset();
-        views = FightSceneViews::Install();
+        views = FightScreen::FightSceneViews::Install();
         GameState::StartNewRun(4242, true);
         ASSERT_NE(GameState::CurrentRunState(), nullptr);
         GameState::CurrentRunState()->SetBattleShip("player-empire", {});
@@ -151,13 +151,13 @@ protected:
         events.AddComponent<Engine::StandaloneInputModule>();
         events.AddComponent<UI::MouseFeedback>();
         harness.Build(root);
-        FightSceneViews::SetHostWithoutCommandCenter(&harness);
+        FightScreen::FightSceneViews::SetHostWithoutCommandCenter(&harness);
         fightLauncher = Velmora::TestSupport::LaunchGeneratedFightsAsTheHubDoes();
         StepFrames(1);
     }
     void TearDown() override {
         fightLauncher.Reset();
-        FightSceneViews::SetHostWithoutCommandCenter(nullptr);
+        FightScreen::FightSceneViews::SetHostWithoutCommandCenter(nullptr);
         scriptSource.Reset();
         views.Reset();
         Engine::SceneManager::Reset();
@@ -206,7 +206,7 @@ protected:
     }
 
     // Generates a fight, loads its scene and steps until the fight has begun; null when it does not.
-    FightSceneViews* EnterFight() {
+    FightScreen::FightSceneViews* EnterFight() {
         GameState::CurrentRunState()->OnFightGenerated.Raise("");
         if (!Engine::SceneManager::LoadScene("scenes/Fight").Ok()) return nullptr;
         Fight::FightController* controller = Fight::FightController::Instance();
@@ -215,7 +215,7 @@ protected:
             controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
         for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
         if (machine->ActiveStateName() != "Fight") return nullptr;
-        return controller->gameObject().GetComponent<FightSceneViews>();
+        return controller->gameObject().GetComponent<FightScreen::FightSceneViews>();
     }
 
     Velmora::TestSupport::RunGame game;

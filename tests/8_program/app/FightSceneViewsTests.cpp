@@ -108,7 +108,8 @@ TEST_F(FightSceneViewsTest,
 
     Fight::FightController* controller = Fight::FightController::Instance();
     ASSERT_NE(controller, nullptr);
-    const FightSceneViews* wiring = controller->gameObject().GetComponent<FightSceneViews>();
+    const FightScreen::FightSceneViews* wiring =
+        controller->gameObject().GetComponent<FightScreen::FightSceneViews>();
     ASSERT_NE(wiring, nullptr) << "the fight scene gets its views as it loads";
     EXPECT_EQ(controller->Builder().GetViews().battlefieldUI, wiring->Hub());
     Engine::StateMachine* machine =
@@ -158,7 +159,8 @@ TEST_F(FightSceneViewsTest, TheWeaponAreaFollowsThePointerWhileThePlayerPicksAWe
     ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
     Fight::FightController* controller = Fight::FightController::Instance();
     ASSERT_NE(controller, nullptr);
-    const FightSceneViews& wiring = *controller->gameObject().GetComponent<FightSceneViews>();
+    const FightScreen::FightSceneViews& wiring =
+        *controller->gameObject().GetComponent<FightScreen::FightSceneViews>();
     Engine::StateMachine* machine =
         controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
     for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
@@ -228,7 +230,8 @@ TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesAndTheFightWidgetsAndTextsReac
     ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
     Fight::FightController* controller = Fight::FightController::Instance();
     ASSERT_NE(controller, nullptr);
-    const FightSceneViews* wiring = controller->gameObject().GetComponent<FightSceneViews>();
+    const FightScreen::FightSceneViews* wiring =
+        controller->gameObject().GetComponent<FightScreen::FightSceneViews>();
     ASSERT_NE(wiring, nullptr);
     const Fight::FightBuilder::Views& given = controller->Builder().GetViews();
     EXPECT_EQ(given.enemyBattleshipStateUI, wiring->EnemyHud());
@@ -338,7 +341,8 @@ TEST_F(FightSceneViewsTest, HoveringASeatedOfficerDuringTheFightShowsItsAbilitys
     ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
     Fight::FightController* controller = Fight::FightController::Instance();
     ASSERT_NE(controller, nullptr);
-    const FightSceneViews& wiring = *controller->gameObject().GetComponent<FightSceneViews>();
+    const FightScreen::FightSceneViews& wiring =
+        *controller->gameObject().GetComponent<FightScreen::FightSceneViews>();
     ASSERT_NE(wiring.OfficerArea(), nullptr);
     ASSERT_NE(wiring.EnemyOfficerArea(), nullptr);
     EXPECT_NE(wiring.OfficerArea(), wiring.EnemyOfficerArea());
@@ -379,7 +383,8 @@ TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
     ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
     Fight::FightController* controller = Fight::FightController::Instance();
     ASSERT_NE(controller, nullptr);
-    const FightSceneViews& wiring = *controller->gameObject().GetComponent<FightSceneViews>();
+    const FightScreen::FightSceneViews& wiring =
+        *controller->gameObject().GetComponent<FightScreen::FightSceneViews>();
     Engine::StateMachine* machine =
         controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
     for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);

@@ -47,7 +47,7 @@ protected:
     }
 
     // The screen's rectangle (x, y from the bottom left, in pixels) that holds every cell of the grid.
-    Engine::Rect GridOnScreen(const FightSceneViews& _wiring) const {
+    Engine::Rect GridOnScreen(const FightScreen::FightSceneViews& _wiring) const {
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
         const float radius = _wiring.Grid()->halfCellSize;
         for (const Fight::HexCellUI* cell : _wiring.Grid()->CellUIs()) {
@@ -67,7 +67,7 @@ protected:
 
     // Draws the frame, compares it with its reference, and checks that no HUD pixel lies on the
     // grid: the frame drawn again without the HUD is the same over the grid's rectangle.
-    void Shoot(FightSceneViews& _wiring, const std::string& _state) {
+    void Shoot(FightScreen::FightSceneViews& _wiring, const std::string& _state) {
         Engine::SoftwareRenderBackend backend(Width(), Height());
         Engine::RenderPass pass(backend);
         pass.Render();
@@ -122,7 +122,7 @@ protected:
 };
 
 TEST_P(FightScreenTest, TheComposedFightScreenLeavesTheGridToTheFightAtTheStartHangarDeployAndPause) {
-    FightSceneViews* wiring = EnterFight();
+    FightScreen::FightSceneViews* wiring = EnterFight();
     ASSERT_NE(wiring, nullptr);
     StepFrames(150);  // the first pause's splash has given way to the hint
     Shoot(*wiring, "Start");

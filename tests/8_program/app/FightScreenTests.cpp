@@ -49,7 +49,7 @@ float Alpha(const Engine::ObjectHandle<Engine::CanvasGroup>& _group) {
 // the speed: Space and pad Y toggle the pause, Tab and the pad's right trigger held fast-forward
 // until released (back to the speed before), the on-screen buttons set each speed.
 TEST_F(FightSceneViewsTest, TheFightOpensPausedWithItsHintAndKeysButtonsAndPadChangeItsSpeed) {
-    FightSceneViews* wiring = EnterFight();
+    FightScreen::FightSceneViews* wiring = EnterFight();
     ASSERT_NE(wiring, nullptr);
     ASSERT_NE(wiring->Speed(), nullptr);
     ASSERT_NE(wiring->PauseBanner(), nullptr);

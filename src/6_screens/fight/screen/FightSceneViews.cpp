@@ -44,7 +44,7 @@
 
 #include <string>
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 using Widgets::Palette;
 
@@ -284,4 +284,4 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     }
 }
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

@@ -27,7 +27,7 @@ class PlayerController;
 class SquadronReinforcementViz;
 }  // namespace Velmora::Fight
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 // The views of the fight scene, built beside its scene controller when the scene loads: the fight
 // view hub with the grid overlay and the path preview under the controller, the camera that shows
@@ -110,4 +110,4 @@ private:
     std::vector<Engine::GameObject*> hudObjects;
 };
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

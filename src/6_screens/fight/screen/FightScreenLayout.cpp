@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 bool FightCameraFraming::Frame() {
     Engine::Camera* view = camera.Get();
@@ -59,4 +59,4 @@ bool FightCameraFraming::Frame() {
     return true;
 }
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

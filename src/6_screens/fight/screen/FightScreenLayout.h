@@ -11,7 +11,7 @@ namespace Velmora::Fight {
 class HexGridUI;
 }
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 // Where the fight screen's parts go, in the HUD's 1280 x 720 layout units: the player's HUD column
 // on the left (its docks and the hangar that opens beside them), the enemy's on the right, the
@@ -52,4 +52,4 @@ protected:
     void LateUpdate() override { Frame(); }
 };
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

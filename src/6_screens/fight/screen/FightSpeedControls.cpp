@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 using Widgets::Palette;
 using Widgets::WidgetKit;
@@ -146,4 +146,4 @@ Fight::PauseHint& FightSpeedControls::BuildPauseHint(Engine::GameObject& _parent
     return hint;
 }
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

@@ -16,7 +16,7 @@ class FightSpeedController;
 class PauseHint;
 }  // namespace Velmora::Fight
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 // The fight's speed actions read every frame: "FightTogglePause" (Space, pad Y) toggles the pause,
 // "FightSpeedup" (Tab, pad right trigger) held fast-forwards until it is released. The fight view
@@ -47,4 +47,4 @@ public:
     static constexpr float HINT_HEIGHT = 56.0f;
 };
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

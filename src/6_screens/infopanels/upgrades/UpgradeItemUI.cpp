@@ -1,6 +1,5 @@
 #include "6_screens/infopanels/upgrades/UpgradeItemUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/upgrades/UpgradeLevelItemUI.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -87,24 +86,24 @@ UpgradeItemUI& UpgradeItemUI::Create(Engine::GameObject& _parent) {
         WidgetKit::Rect(_parent, "UpgradeItemUI(Clone)", {0, 1}, {0, 1}, {WIDTH, HEIGHT}, {}, {0, 1});
     auto& widget = root.AddComponent<UpgradeItemUI>();
     widget.background = &WidgetKit::Image(root, Neutral(0.25f), true);
-    widget.pico = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Pico", {0, 0}, {4, HEIGHT}), Neutral(0.0f));
-    widget.upgradeTitle = &InfoPanelDraw::Label(root, "Title", {12, 8}, {216, 20}, 14.0f, Palette::TEXT,
-                                                Engine::TextAlignment::Left);
+    widget.pico = &WidgetKit::Image(WidgetKit::TopLeft(root, "Pico", {0, 0}, {4, HEIGHT}), Neutral(0.0f));
+    widget.upgradeTitle = &WidgetKit::Label(root, "Title", {12, 8}, {216, 20}, 14.0f, Palette::TEXT,
+                                            Engine::TextAlignment::Left);
     widget.upgradeTitle->EditSettings().bold = true;
     // The price beside the increase button, under the title.
-    widget.upgradeCost = &InfoPanelDraw::Label(root, "Cost", {132, 38}, {56, 20}, 14.0f, Palette::TEXT,
-                                               Engine::TextAlignment::Right);
-    Engine::GameObject& holder = InfoPanelDraw::TopLeft(root, "UpgradeLevelItemHolder", {8, 38}, {120, 20});
+    widget.upgradeCost = &WidgetKit::Label(root, "Cost", {132, 38}, {56, 20}, 14.0f, Palette::TEXT,
+                                           Engine::TextAlignment::Right);
+    Engine::GameObject& holder = WidgetKit::TopLeft(root, "UpgradeLevelItemHolder", {8, 38}, {120, 20});
     widget.upgradeLevelItemHolder = &holder;
     // The increase button, at the bottom right; "max" in its place at the maximum.
-    Engine::GameObject& button = InfoPanelDraw::TopLeft(root, "IncreaseLevelButton", {196, 32}, {32, 26});
+    Engine::GameObject& button = WidgetKit::TopLeft(root, "IncreaseLevelButton", {196, 32}, {32, 26});
     WidgetKit::Image(button, Palette::ACCENT, true);
     WidgetKit::Image(WidgetKit::Fill(button, "Inside", 1.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
     WidgetKit::Image(WidgetKit::Rect(button, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 2}), Palette::TEXT);
     WidgetKit::Image(WidgetKit::Rect(button, "Post", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 14}), Palette::TEXT);
     widget.increaseLevelButton = &button.AddComponent<Engine::Button>();
     button.AddComponent<IncreaseButtonHover>().widget = &widget;
-    Engine::GameObject& max = InfoPanelDraw::TopLeft(root, "MaxReached", {192, 36}, {36, 20});
+    Engine::GameObject& max = WidgetKit::TopLeft(root, "MaxReached", {192, 36}, {36, 20});
     // In the text colour: the accent blue is too faint on a chosen row's lighter background.
     WidgetKit::Text(max, i18n::t("velx.upgrade.maxreached"), 14.0f, Palette::TEXT,
                     Engine::TextAlignment::Right);

@@ -4,7 +4,6 @@
 
 #include "6_screens/infopanels/upgrades/UpgradeUI.h"
 
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/upgrades/UpgradeItemUI.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -41,9 +40,9 @@ Engine::GameObject& Column(Engine::GameObject& _panel, int _index, const char* _
                            const char* _headingKey) {
     const float x = MARGIN + static_cast<float>(_index) * (UpgradeItemUI::WIDTH + COLUMN_GAP);
     Engine::GameObject& column =
-        InfoPanelDraw::TopLeft(_panel, _name, {x, COLUMNS_TOP}, {UpgradeItemUI::WIDTH, 312});
-    InfoPanelDraw::Label(column, "Heading", {0, 0}, {UpgradeItemUI::WIDTH, 24}, 18.0f, Palette::SECONDARY,
-                         Engine::TextAlignment::Left)
+        WidgetKit::TopLeft(_panel, _name, {x, COLUMNS_TOP}, {UpgradeItemUI::WIDTH, 312});
+    WidgetKit::Label(column, "Heading", {0, 0}, {UpgradeItemUI::WIDTH, 24}, 18.0f, Palette::SECONDARY,
+                     Engine::TextAlignment::Left)
         .SetText(i18n::t(_headingKey));
     return column;
 }
@@ -51,7 +50,7 @@ Engine::GameObject& Column(Engine::GameObject& _panel, int _index, const char* _
 // A framed button with a caption, from the panel's top-left corner.
 Engine::Button& CaptionedButton(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _position,
                                 Engine::Vector2 _size, const std::string& _caption) {
-    Engine::GameObject& object = InfoPanelDraw::TopLeft(_parent, _name, _position, _size);
+    Engine::GameObject& object = WidgetKit::TopLeft(_parent, _name, _position, _size);
     WidgetKit::Image(object, Palette::ACCENT, true);
     WidgetKit::Image(WidgetKit::Fill(object, "Inside", 1.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
     WidgetKit::Text(WidgetKit::Fill(object, "Caption", 4.0f), _caption, 14.0f, Palette::TEXT,
@@ -74,63 +73,61 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
         WidgetKit::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {PANEL_WIDTH, PANEL_HEIGHT}, {0, -24});
     WidgetKit::Image(panel, Palette::BORDER, true);
     WidgetKit::Image(WidgetKit::Fill(panel, "Inside", 1.0f), Palette::PANEL);
-    InfoPanelDraw::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, Palette::TEXT,
-                         Engine::TextAlignment::Left)
+    WidgetKit::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, Palette::TEXT,
+                     Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.upgrade.screen.title"));
-    InfoPanelDraw::Label(panel, "Hint", {560, 28}, {300, 20}, 14.0f, Palette::SECONDARY,
-                         Engine::TextAlignment::Right)
+    WidgetKit::Label(panel, "Hint", {560, 28}, {300, 20}, 14.0f, Palette::SECONDARY,
+                     Engine::TextAlignment::Right)
         .SetText(i18n::t("velx.upgrade.hint"));
     screen.closeButton = &CaptionedButton(panel, "Close", {PANEL_WIDTH - MARGIN - 160, 20}, {160, 32},
                                           i18n::t("velx.ui.back") + "  Esc / B");
     screen.closeClicked = screen.closeButton->onClick.Subscribe([&screen] { screen.RequestClose(); });
 
-    screen.upgradeItemHolder =
-        &InfoPanelDraw::TopLeft(panel, "UpgradeItemHolder", {MARGIN, COLUMNS_TOP}, {0, 0});
+    screen.upgradeItemHolder = &WidgetKit::TopLeft(panel, "UpgradeItemHolder", {MARGIN, COLUMNS_TOP}, {0, 0});
     screen.squadronItemHolder = &Column(panel, 0, "SquadronItemHolder", "velx.upgrade.column.squadrons");
     screen.weaponsItemHolder = &Column(panel, 1, "WeaponsItemHolder", "velx.upgrade.column.weapons");
     screen.hullItemHolder = &Column(panel, 2, "HullItemHolder", "velx.upgrade.column.hull");
     screen.subsystemsItemHolder = &Column(panel, 3, "SubsystemsItemHolder", "velx.upgrade.column.systems");
     // The systems column's second fixed child: the line under its heading.
     WidgetKit::Image(
-        InfoPanelDraw::TopLeft(*screen.subsystemsItemHolder, "Rule", {0, 26}, {UpgradeItemUI::WIDTH, 1}),
+        WidgetKit::TopLeft(*screen.subsystemsItemHolder, "Rule", {0, 26}, {UpgradeItemUI::WIDTH, 1}),
         Palette::BORDER);
 
     // The information panel: the description and current level on the left, the next level on
     // the right with its price and the scrap notice.
-    Engine::GameObject& info = InfoPanelDraw::TopLeft(panel, "UpgradeInfo", {MARGIN, INFO_TOP},
-                                                      {PANEL_WIDTH - 2 * MARGIN, INFO_HEIGHT});
+    Engine::GameObject& info =
+        WidgetKit::TopLeft(panel, "UpgradeInfo", {MARGIN, INFO_TOP}, {PANEL_WIDTH - 2 * MARGIN, INFO_HEIGHT});
     auto& infoGroup = info.AddComponent<UI::UIGroupManager>();
     infoGroup.fadeDuration = 0.15f;
     screen.upgradeInfo = &infoGroup;
-    WidgetKit::Image(InfoPanelDraw::TopLeft(info, "Rule", {0, 0}, {PANEL_WIDTH - 2 * MARGIN, 1}),
+    WidgetKit::Image(WidgetKit::TopLeft(info, "Rule", {0, 0}, {PANEL_WIDTH - 2 * MARGIN, 1}),
                      Palette::BORDER);
-    screen.upgradeInfoText =
-        &InfoPanelDraw::Label(info, "Description", {0, 12}, {480, 40}, 14.0f, Palette::TEXT);
+    screen.upgradeInfoText = &WidgetKit::Label(info, "Description", {0, 12}, {480, 40}, 14.0f, Palette::TEXT);
     screen.upgradeInfoText->EditSettings().overflow = Engine::TextOverflow::Truncate;
     screen.upgradeInfoCurrentLevelTitleText =
-        &InfoPanelDraw::Label(info, "CurrentLevelTitle", {0, 60}, {480, 24}, 18.0f, Palette::TEXT);
+        &WidgetKit::Label(info, "CurrentLevelTitle", {0, 60}, {480, 24}, 18.0f, Palette::TEXT);
     screen.upgradeInfoCurrentLevelText =
-        &InfoPanelDraw::Label(info, "CurrentLevel", {0, 88}, {480, 48}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(info, "CurrentLevel", {0, 88}, {480, 48}, 14.0f, Palette::SECONDARY);
     screen.upgradeInfoCurrentLevelText->EditSettings().overflow = Engine::TextOverflow::Truncate;
 
-    Engine::GameObject& next = InfoPanelDraw::TopLeft(info, "NextLevel", {496, 8}, {496, 132});
+    Engine::GameObject& next = WidgetKit::TopLeft(info, "NextLevel", {496, 8}, {496, 132});
     screen.upgradeInfoNextLevel = &next.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& nextBorder = WidgetKit::Fill(next, "Border");
     WidgetKit::Image(nextBorder, Palette::Colors().PrimaryColor());
     WidgetKit::Image(WidgetKit::Fill(nextBorder, "Inside", 1.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
     screen.upgradeInfoNextLevelBorder = &nextBorder;
     screen.upgradeInfoNextLevelTitleText =
-        &InfoPanelDraw::Label(next, "Title", {12, 8}, {360, 24}, 18.0f, Palette::TEXT);
-    Engine::GameObject& price = InfoPanelDraw::TopLeft(next, "Price", {372, 8}, {120, 24});
-    InfoPanelDraw::Label(price, "Scrap", {0, 2}, {64, 20}, 14.0f, Palette::SECONDARY,
-                         Engine::TextAlignment::Right)
+        &WidgetKit::Label(next, "Title", {12, 8}, {360, 24}, 18.0f, Palette::TEXT);
+    Engine::GameObject& price = WidgetKit::TopLeft(next, "Price", {372, 8}, {120, 24});
+    WidgetKit::Label(price, "Scrap", {0, 2}, {64, 20}, 14.0f, Palette::SECONDARY,
+                     Engine::TextAlignment::Right)
         .SetText(i18n::t("velx.upgrade.price"));
-    screen.upgradeInfoNextLevelPriceText = &InfoPanelDraw::Label(price, "Value", {68, 0}, {52, 24}, 18.0f,
-                                                                 Palette::TEXT, Engine::TextAlignment::Right);
+    screen.upgradeInfoNextLevelPriceText = &WidgetKit::Label(price, "Value", {68, 0}, {52, 24}, 18.0f,
+                                                             Palette::TEXT, Engine::TextAlignment::Right);
     screen.upgradeInfoNextLevelText =
-        &InfoPanelDraw::Label(next, "Text", {12, 38}, {480, 56}, 14.0f, Palette::TEXT);
+        &WidgetKit::Label(next, "Text", {12, 38}, {480, 56}, 14.0f, Palette::TEXT);
     screen.upgradeInfoNextLevelText->EditSettings().overflow = Engine::TextOverflow::Truncate;
-    Engine::GameObject& notEnough = InfoPanelDraw::TopLeft(next, "NotEnoughScrap", {12, 102}, {300, 20});
+    Engine::GameObject& notEnough = WidgetKit::TopLeft(next, "NotEnoughScrap", {12, 102}, {300, 20});
     WidgetKit::Text(notEnough, i18n::t("velx.upgrade.notenoughscrap"), 14.0f,
                     Palette::Colors().WarningColor(), Engine::TextAlignment::Left);
     screen.notEnoughScrap = &notEnough;

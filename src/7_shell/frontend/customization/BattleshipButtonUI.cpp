@@ -32,7 +32,6 @@
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "7_shell/frontend/chapters/ChapterBadgeUI.h"
 #include "7_shell/frontend/chapters/ChapterSelectionUI.h"
 
@@ -43,7 +42,6 @@ namespace Velmora::Customization {
 
 namespace {
 
-using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
 using Widgets::Palette;
 using Widgets::WidgetKit;
@@ -127,7 +125,7 @@ Engine::TweenHandle GroupTo(const Engine::ObjectHandle<Engine::CanvasGroup>& _gr
 
 Engine::UIImage& FrameLine(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _position,
                            Engine::Vector2 _size, Engine::UIImage::FillMethod _method) {
-    Engine::UIImage& line = WidgetKit::Image(InfoPanelDraw::TopLeft(_parent, _name, _position, _size),
+    Engine::UIImage& line = WidgetKit::Image(WidgetKit::TopLeft(_parent, _name, _position, _size),
                                              Palette::Colors().PrimaryColor());
     line.type = Engine::UIImage::Type::Filled;
     line.fillMethod = _method;
@@ -151,7 +149,7 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
                                                Engine::Vector2 _position, int _modelSlot, bool _withBadges) {
     const float height = _withBadges ? HEIGHT_WITH_BADGES : CARD_HEIGHT;
     Engine::GameObject& root =
-        InfoPanelDraw::TopLeft(_parent, "Battleship-" + _battleshipId, _position, {BUTTON_WIDTH, height});
+        WidgetKit::TopLeft(_parent, "Battleship-" + _battleshipId, _position, {BUTTON_WIDTH, height});
     root.AddComponent<Engine::CanvasGroup>();
     root.AddComponent<UI::UIGroupManager>();
     BattleshipButtonUI& button = root.AddComponent<BattleshipButtonUI>();
@@ -168,37 +166,37 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.bottomLine = &FrameLine(root, "BottomLine", {0, height - 2}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
     button.leftLine = &FrameLine(root, "LeftLine", {0, 0}, {2, height}, Fill::Vertical);
     button.rightLine = &FrameLine(root, "RightLine", {BUTTON_WIDTH - 2, 0}, {2, height}, Fill::Vertical);
-    button.logo = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}),
+    button.logo = &WidgetKit::Image(WidgetKit::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}),
                                     Alpha(Palette::Colors().DefaultBlack(), 0.25f));
-    Engine::GameObject& modelArea = InfoPanelDraw::TopLeft(root, "Model", {24, 26}, {200, 84});
+    Engine::GameObject& modelArea = WidgetKit::TopLeft(root, "Model", {24, 26}, {200, 84});
     button.battleshipModelImage = &modelArea.AddComponent<Engine::RawImage>();
     button.battleshipModelImage.Get()->raycastTarget = false;
     // Drawn once the model's camera gives it a picture.
     button.battleshipModelImage.Get()->SetEnabled(false);
     button.battleshipModelImageContour =
-        &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Contour", {22, 110}, {204, 2}),
+        &WidgetKit::Image(WidgetKit::TopLeft(root, "Contour", {22, 110}, {204, 2}),
                           Alpha(Palette::Colors().PrimaryColor(), 0.0f));
     button.battleshipNameText =
-        &InfoPanelDraw::Label(root, "Name", {10, 6}, {BUTTON_WIDTH - 60, 24}, 18.0f, Palette::TEXT);
+        &WidgetKit::Label(root, "Name", {10, 6}, {BUTTON_WIDTH - 60, 24}, 18.0f, Palette::TEXT);
     button.triangle = &WidgetKit::Image(
-        InfoPanelDraw::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, CARD_HEIGHT * 0.5f - 6}, {10, 12}),
+        WidgetKit::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, CARD_HEIGHT * 0.5f - 6}, {10, 12}),
         Alpha(Palette::Colors().PrimaryColor(), 0.0f));
     button.lockImage =
-        &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}),
+        &WidgetKit::Image(WidgetKit::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}),
                           Alpha(Palette::TEXT, 0.0f));
     button.infoToUnlock =
-        &InfoPanelDraw::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, Palette::TEXT);
+        &WidgetKit::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, Palette::TEXT);
     button.infoToUnlock.Get()->color.a = 0.0f;
-    Engine::GameObject& label = InfoPanelDraw::Badge(
+    Engine::GameObject& label = WidgetKit::Badge(
         root, "New", {10, 30}, {72, 20}, i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
     label.SetActive(false);
     button.newLabel = &label;
-    Engine::GameObject& bars = InfoPanelDraw::TopLeft(root, "HullBars", {10, 114}, {BUTTON_WIDTH - 20, 20});
+    Engine::GameObject& bars = WidgetKit::TopLeft(root, "HullBars", {10, 114}, {BUTTON_WIDTH - 20, 20});
     button.hullBarsContainer = &bars.AddComponent<Engine::CanvasGroup>();
     button.hullBarsContainer.Get()->alpha = 0.0f;
     for (int i = 0; i < HULL_BAR_SLOTS; ++i) {
         Engine::GameObject& bar =
-            InfoPanelDraw::TopLeft(bars, "HullBar", {i * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
+            WidgetKit::TopLeft(bars, "HullBar", {i * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
         WidgetKit::Image(bar, Palette::Colors().PlayerHullBarColor());
         WidgetKit::Image(WidgetKit::Fill(bar, "Inner", 1.0f), Palette::PANEL);
         button.hullBarTexts.emplace_back(
@@ -206,7 +204,7 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
         button.hullBars.emplace_back(&bar);
         bar.SetActive(false);
     }
-    Engine::GameObject& shield = InfoPanelDraw::TopLeft(
+    Engine::GameObject& shield = WidgetKit::TopLeft(
         bars, "ShieldBar", {HULL_BAR_SLOTS * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
     WidgetKit::Image(shield, Palette::PANEL);
     button.shieldBarText = &WidgetKit::Text(WidgetKit::Fill(shield, "Text"), "", 14.0f, Palette::TEXT);
@@ -215,7 +213,7 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     if (_withBadges) {
         const float chapters = static_cast<float>(FrontEnd::ChapterSelectionUI::CHAPTER_NUMBER);
         const float row = BADGE_SPACING * (chapters - 1.0f) + BADGE_WIDTH;
-        Engine::GameObject& badges = InfoPanelDraw::TopLeft(
+        Engine::GameObject& badges = WidgetKit::TopLeft(
             root, "ChapterBadges", {(BUTTON_WIDTH - row) * 0.5f, BADGES_Y}, {row, BADGE_HEIGHT});
         button.badgesContainer = &badges.AddComponent<Engine::CanvasGroup>();
         button.badgesContainer.Get()->alpha = 0.0f;
@@ -272,9 +270,9 @@ void BattleshipButtonUI::RefreshChapterBadges() {
     for (std::size_t i = badges.ChildCount(); i > 0; --i)
         Engine::EngineObject::DestroyImmediate(*badges.GetChild(i - 1));
     for (int chapter = 1; chapter <= FrontEnd::ChapterSelectionUI::CHAPTER_NUMBER; ++chapter) {
-        Engine::GameObject& slot = InfoPanelDraw::TopLeft(
-            badges, "Chapter" + std::to_string(chapter), {BADGE_SPACING * static_cast<float>(chapter - 1), 0},
-            {BADGE_WIDTH, BADGE_HEIGHT});
+        Engine::GameObject& slot = WidgetKit::TopLeft(badges, "Chapter" + std::to_string(chapter),
+                                                      {BADGE_SPACING * static_cast<float>(chapter - 1), 0},
+                                                      {BADGE_WIDTH, BADGE_HEIGHT});
         slot.AddComponent<FrontEnd::ChapterBadgeUI>().Init(chapter, startingBattleshipId);
     }
 }

@@ -19,13 +19,11 @@
 #include "5_kit/rendering/lineworks/LWCanvas.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 
 namespace Velmora::Customization {
 
 namespace {
 
-using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
 using Widgets::Palette;
 using Widgets::WidgetKit;
@@ -55,7 +53,7 @@ Engine::TweenHandle FadeImage(const Engine::ObjectHandle<Engine::UIImage>& _imag
 
 Engine::GameObject& Mark(Engine::GameObject& _parent, const char* _name, std::string_view _text,
                          Engine::Color _color) {
-    Engine::GameObject& mark = InfoPanelDraw::TopLeft(_parent, _name, {4, 4}, {80, 16});
+    Engine::GameObject& mark = WidgetKit::TopLeft(_parent, _name, {4, 4}, {80, 16});
     WidgetKit::Image(mark, Palette::PANEL);
     WidgetKit::Text(WidgetKit::Fill(mark, "Text"), _text, 14.0f, _color, Engine::TextAlignment::Center);
     return mark;
@@ -71,7 +69,7 @@ OfficerLockableUI::~OfficerLockableUI() {
 
 OfficerLockableUI& OfficerLockableUI::Create(Engine::GameObject& _parent, Engine::Vector2 _position) {
     Engine::GameObject& root =
-        InfoPanelDraw::TopLeft(_parent, "DnaEntry", _position, {ENTRY_WIDTH, ENTRY_HEIGHT});
+        WidgetKit::TopLeft(_parent, "DnaEntry", _position, {ENTRY_WIDTH, ENTRY_HEIGHT});
     OfficerLockableUI& entry = root.AddComponent<OfficerLockableUI>();
     Engine::UIImage& border =
         WidgetKit::Image(WidgetKit::Fill(root, "Border"), Palette::Colors().PrimaryColor(), true);
@@ -86,24 +84,24 @@ OfficerLockableUI& OfficerLockableUI::Create(Engine::GameObject& _parent, Engine
     WidgetKit::Image(selected, WithAlpha(Palette::Colors().DefaultPositive(), 0.2f));
     selected.SetActive(false);
     entry.selectedPanel = &selected;
-    Engine::GameObject& viz = InfoPanelDraw::TopLeft(root, "Viz", {0, 0}, {ENTRY_WIDTH, 80});
+    Engine::GameObject& viz = WidgetKit::TopLeft(root, "Viz", {0, 0}, {ENTRY_WIDTH, 80});
     entry.officerVizHolder = &viz;
     entry.lockedStatus = &Mark(root, "Locked", i18n::t("velx.ui.custo.locked"), Palette::SECONDARY);
-    entry.unlockedStatus = &InfoPanelDraw::TopLeft(root, "Unlocked", {0, 0}, {1, 1});
-    entry.inGestationStatus = &InfoPanelDraw::TopLeft(root, "Growing", {0, 0}, {1, 1});
-    entry.readyStatus = &InfoPanelDraw::TopLeft(root, "Ready", {0, 0}, {1, 1});
+    entry.unlockedStatus = &WidgetKit::TopLeft(root, "Unlocked", {0, 0}, {1, 1});
+    entry.inGestationStatus = &WidgetKit::TopLeft(root, "Growing", {0, 0}, {1, 1});
+    entry.readyStatus = &WidgetKit::TopLeft(root, "Ready", {0, 0}, {1, 1});
     Engine::GameObject& label =
         Mark(root, "New", i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&label.transform()))
         rect->SetAnchoredPosition({4, -60});
     entry.newLabel = &label;
-    Engine::GameObject& name = InfoPanelDraw::TopLeft(root, "NameBack", {1, 78}, {ENTRY_WIDTH - 2, 20});
+    Engine::GameObject& name = WidgetKit::TopLeft(root, "NameBack", {1, 78}, {ENTRY_WIDTH - 2, 20});
     WidgetKit::Image(name, Palette::PANEL);
-    entry.officerName = &InfoPanelDraw::Label(name, "Name", {2, 1}, {ENTRY_WIDTH - 6, 18}, 14.0f,
-                                              Palette::TEXT, Engine::TextAlignment::Center);
-    entry.growthStatus = &InfoPanelDraw::TopLeft(root, "Growth", {9, 101}, {70, 8});
+    entry.officerName = &WidgetKit::Label(name, "Name", {2, 1}, {ENTRY_WIDTH - 6, 18}, 14.0f, Palette::TEXT,
+                                          Engine::TextAlignment::Center);
+    entry.growthStatus = &WidgetKit::TopLeft(root, "Growth", {9, 101}, {70, 8});
     Engine::GameObject& feedback =
-        InfoPanelDraw::TopLeft(root, "Feedback", {0, ENTRY_HEIGHT - 2}, {ENTRY_WIDTH, 2});
+        WidgetKit::TopLeft(root, "Feedback", {0, ENTRY_HEIGHT - 2}, {ENTRY_WIDTH, 2});
     entry.selectedFeedback = &WidgetKit::Image(feedback, Palette::Colors().PrimaryColor());
     return entry;
 }
@@ -167,7 +165,7 @@ void OfficerLockableUI::RefreshGrowingState(int _growthLevel) {
         const int look = c <= growthLevel ? 2 : c == growthLevel + 1 ? 1 : 0;
         pipLooks.push_back(look);
         if (holder == nullptr) continue;
-        Engine::GameObject& pip = InfoPanelDraw::TopLeft(*holder, "Pip", {i * pitch, 0}, {pitch - 3, 8});
+        Engine::GameObject& pip = WidgetKit::TopLeft(*holder, "Pip", {i * pitch, 0}, {pitch - 3, 8});
         Engine::UIImage& image = WidgetKit::Image(pip, primary);
         if (look == 0) image.color = {primary.r * 0.125f, primary.g * 0.125f, primary.b * 0.125f, 0.25f};
         if (look == 1) {

@@ -19,7 +19,6 @@
 #include "1_foundation/ui/MouseFeedback.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/MiniSkillViz.h"
 
 #include <limits>
@@ -29,7 +28,6 @@ namespace Velmora::Customization {
 
 namespace {
 
-using InfoPanels::InfoPanelDraw;
 using Widgets::Palette;
 using Widgets::WidgetKit;
 
@@ -110,7 +108,7 @@ OfficerSelectionButton::~OfficerSelectionButton() {
 
 OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _parent, const std::string& _name,
                                                        Engine::Vector2 _position) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, _name, _position, {CARD_WIDTH, CARD_HEIGHT});
+    Engine::GameObject& root = WidgetKit::TopLeft(_parent, _name, _position, {CARD_WIDTH, CARD_HEIGHT});
     Engine::CanvasGroup& group = root.AddComponent<Engine::CanvasGroup>();
     OfficerSelectionButton& card = root.AddComponent<OfficerSelectionButton>();
     card.container = &group;
@@ -127,35 +125,34 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     WidgetKit::Image(WidgetKit::Fill(selected, "Inner", 2.0f), Palette::PANEL);
     card.selectedPanel = &selected.AddComponent<UI::UIGroupManager>();
 
-    Engine::GameObject& info = InfoPanelDraw::TopLeft(root, "Info", {0, 0}, {CARD_WIDTH, CARD_HEIGHT});
+    Engine::GameObject& info = WidgetKit::TopLeft(root, "Info", {0, 0}, {CARD_WIDTH, CARD_HEIGHT});
     card.infoGroup = &info.AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject& vizArea = InfoPanelDraw::TopLeft(info, "Viz", {0, 8}, {CARD_WIDTH, 120});
+    Engine::GameObject& vizArea = WidgetKit::TopLeft(info, "Viz", {0, 8}, {CARD_WIDTH, 120});
     card.viz = &vizArea;
     // The first child of the holder is what selection scales; the figure sits inside it.
-    Engine::GameObject& scaler = InfoPanelDraw::TopLeft(vizArea, "Scaler", {CARD_WIDTH * 0.5f, 120}, {0, 0});
+    Engine::GameObject& scaler = WidgetKit::TopLeft(vizArea, "Scaler", {CARD_WIDTH * 0.5f, 120}, {0, 0});
     scaler.transform().SetLocalScale({0.75f, 0.75f, 1.0f});
-    card.nameText =
-        &InfoPanelDraw::Label(info, "Name", {8, 132}, {CARD_WIDTH - 16, 22}, 18.0f, Palette::TEXT);
-    card.abilityText = &InfoPanelDraw::Label(info, "Ability", {8, 156}, {CARD_WIDTH - 16, 18}, 14.0f,
-                                             Palette::Colors().PrimaryColor());
+    card.nameText = &WidgetKit::Label(info, "Name", {8, 132}, {CARD_WIDTH - 16, 22}, 18.0f, Palette::TEXT);
+    card.abilityText = &WidgetKit::Label(info, "Ability", {8, 156}, {CARD_WIDTH - 16, 18}, 14.0f,
+                                         Palette::Colors().PrimaryColor());
     card.skillsText =
-        &InfoPanelDraw::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 18}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 18}, 14.0f, Palette::SECONDARY);
     // The details that open on selection: the skill dots and the ability's room.
-    Engine::GameObject& strip = InfoPanelDraw::TopLeft(info, "Details", {4, 200}, {CARD_WIDTH - 8, 8});
+    Engine::GameObject& strip = WidgetKit::TopLeft(info, "Details", {4, 200}, {CARD_WIDTH - 8, 8});
     Engine::GameObject& details = WidgetKit::Fill(strip, "Container");
     if (auto* rect = RectOf(&details)) {
         rect->SetPivot({0.5f, 1.0f});
         rect->SetSizeDelta({0.0f, OFFICERINFOCONTAINER_CLOSED_SIZEDELTAY});
     }
     card.officerInfoContainer = &details;
-    Engine::GameObject& dots = InfoPanelDraw::TopLeft(info, "MiniSkills", {8, 204}, {CARD_WIDTH - 16, 12});
+    Engine::GameObject& dots = WidgetKit::TopLeft(info, "MiniSkills", {8, 204}, {CARD_WIDTH - 16, 12});
     card.miniSkillGroup = &dots.AddComponent<Engine::CanvasGroup>();
     card.miniSkillViz = &InfoPanels::MiniSkillViz::Create(dots, "Dots", {0, 0}, 8.0f);
     Engine::GameObject& ability =
-        InfoPanelDraw::TopLeft(root, "AbilityPanel", {4, 4}, {CARD_WIDTH - 8, CARD_HEIGHT - 8});
+        WidgetKit::TopLeft(root, "AbilityPanel", {4, 4}, {CARD_WIDTH - 8, CARD_HEIGHT - 8});
     WidgetKit::Image(ability, Palette::WithAlpha(Palette::PANEL, 0.97f));
-    card.abilityDescription = &InfoPanelDraw::Label(
-        ability, "Text", {8, 8}, {CARD_WIDTH - 24, CARD_HEIGHT - 24}, 14.0f, Palette::TEXT);
+    card.abilityDescription =
+        &WidgetKit::Label(ability, "Text", {8, 8}, {CARD_WIDTH - 24, CARD_HEIGHT - 24}, 14.0f, Palette::TEXT);
     card.abilityDescription.Get()->EditSettings().wrap = true;
     ability.SetActive(false);
     card.abilityPanel = &ability;

@@ -23,7 +23,6 @@
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/infopanels/AuxiliarySystemsListUI.h"
-#include "6_screens/infopanels/InfoPanelDraw.h"
 #include "6_screens/infopanels/MutatorUI.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 #include "6_screens/infopanels/UpgradeListUI.h"
@@ -33,7 +32,6 @@ namespace Velmora::Customization {
 namespace {
 
 using B = Widgets::WidgetKit;
-using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
 using Widgets::Palette;
 using Widgets::WidgetKit;
@@ -45,7 +43,7 @@ constexpr float RIGHT_WIDTH = 352.0f;
 
 Engine::GameObject& Window(Engine::GameObject& _canvas, const std::string& _name, Engine::Vector2 _position,
                            Engine::Vector2 _size, Engine::ObjectHandle<UI::UIGroupManager>& _group) {
-    Engine::GameObject& window = InfoPanelDraw::TopLeft(_canvas, _name, _position, _size);
+    Engine::GameObject& window = WidgetKit::TopLeft(_canvas, _name, _position, _size);
     window.AddComponent<Engine::CanvasGroup>();
     UI::UIGroupManager& group = window.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.25f;
@@ -55,22 +53,21 @@ Engine::GameObject& Window(Engine::GameObject& _canvas, const std::string& _name
 
 Engine::UIText& Heading(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                         float _width, std::string_view _key) {
-    Engine::UIText& text =
-        InfoPanelDraw::Label(_parent, _name, _position, {_width, 22}, 18.0f, Palette::TEXT);
+    Engine::UIText& text = WidgetKit::Label(_parent, _name, _position, {_width, 22}, 18.0f, Palette::TEXT);
     text.SetText(i18n::t(_key));
     return text;
 }
 
 Engine::UIText& Small(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, Engine::Color _color = Palette::SECONDARY) {
-    Engine::UIText& text = InfoPanelDraw::Label(_parent, _name, _position, _size, 14.0f, _color);
+    Engine::UIText& text = WidgetKit::Label(_parent, _name, _position, _size, 14.0f, _color);
     text.EditSettings().wrap = true;
     return text;
 }
 
 UI::GenericButton& Button(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                           Engine::Vector2 _size, std::string_view _key) {
-    Engine::GameObject& slot = InfoPanelDraw::TopLeft(_parent, _name + "Slot", _position, _size);
+    Engine::GameObject& slot = WidgetKit::TopLeft(_parent, _name + "Slot", _position, _size);
     return B::TextButton(slot, _name, _size, {0, 0}, i18n::t(_key), B::BODY_SIZE);
 }
 
@@ -86,7 +83,7 @@ void React(UI::InputContext& _context, UI::InputActionName _action, std::functio
 
 Engine::Toggle& DifficultyToggle(Engine::GameObject& _parent, const std::string& _name, float _x,
                                  std::string_view _key) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, _name, {_x, 24}, {112, 36});
+    Engine::GameObject& root = WidgetKit::TopLeft(_parent, _name, {_x, 24}, {112, 36});
     Engine::UIImage& border = WidgetKit::Image(root, Palette::BORDER, true);
     WidgetKit::Image(WidgetKit::Fill(root, "Inner", 1.0f), Palette::PANEL);
     Engine::GameObject& on = WidgetKit::Fill(root, "On", 1.0f);
@@ -125,23 +122,23 @@ void RunCustomizationController::Build() {
 }
 
 void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
-    Engine::GameObject& title = InfoPanelDraw::TopLeft(_canvas, "ShipTitle", {WINDOW_X, 16}, {860, 44});
+    Engine::GameObject& title = WidgetKit::TopLeft(_canvas, "ShipTitle", {WINDOW_X, 16}, {860, 44});
     shipSelectionTitleContainer = &title;
     shipSelectionTitleText =
-        &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
+        &WidgetKit::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
     Engine::GameObject& window =
         Window(_canvas, "ShipWindow", {WINDOW_X, WINDOW_Y}, {860, 632}, shipSelectionWindow);
     WidgetKit::Image(window, Palette::WithAlpha(Palette::PANEL, 0.6f));
     // The battleship list.
     Heading(window, "BattleshipsTitle", {8, 8}, 160, "velx.ui.custo.battleships");
     battleshipCounter =
-        &InfoPanelDraw::Label(window, "BattleshipCounter", {170, 10}, {80, 20}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(window, "BattleshipCounter", {170, 10}, {80, 20}, 14.0f, Palette::SECONDARY);
     Engine::GameObject& newBattleship =
-        InfoPanelDraw::Badge(window, "NewBattleship", {8, 600}, {240, 24},
-                             i18n::t("velx.ui.custo.newBattleship"), Palette::Colors().DefaultWarning());
+        WidgetKit::Badge(window, "NewBattleship", {8, 600}, {240, 24}, i18n::t("velx.ui.custo.newBattleship"),
+                         Palette::Colors().DefaultWarning());
     newBattleship.SetActive(false);
     newBattleshipAvailableContainer = &newBattleship;
-    Engine::GameObject& list = InfoPanelDraw::TopLeft(window, "BattleshipList", {8, 36}, {248, 560});
+    Engine::GameObject& list = WidgetKit::TopLeft(window, "BattleshipList", {8, 36}, {248, 560});
     battleshipList = &list;
     battleshipsList.clear();
     for (std::size_t i = 0; i < battleshipIds.size(); ++i) {
@@ -152,44 +149,44 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
         battleshipsList.emplace_back(&button);
     }
     // The details: units on the left, systems and resources on the right, upgrades below.
-    Engine::GameObject& details = InfoPanelDraw::TopLeft(window, "Details", {272, 8}, {580, 616});
+    Engine::GameObject& details = WidgetKit::TopLeft(window, "Details", {272, 8}, {580, 616});
     Heading(details, "SquadronsTitle", {0, 0}, 200, "velx.ui.custo.squadrons");
     squadronsCountText =
-        &InfoPanelDraw::Label(details, "SquadronsCount", {240, 2}, {40, 20}, 14.0f, Palette::SECONDARY);
-    Engine::GameObject& units = InfoPanelDraw::TopLeft(details, "Units", {0, 26}, {280, 330});
-    squadronsHolder = &InfoPanelDraw::TopLeft(units, "Squadrons", {0, 0}, {280, 104});
+        &WidgetKit::Label(details, "SquadronsCount", {240, 2}, {40, 20}, 14.0f, Palette::SECONDARY);
+    Engine::GameObject& units = WidgetKit::TopLeft(details, "Units", {0, 26}, {280, 330});
+    squadronsHolder = &WidgetKit::TopLeft(units, "Squadrons", {0, 0}, {280, 104});
     Heading(units, "WeaponsTitle", {0, 112}, 200, "velx.ui.custo.weapons");
     weaponsCountText =
-        &InfoPanelDraw::Label(units, "WeaponsCount", {240, 114}, {40, 20}, 14.0f, Palette::SECONDARY);
-    weaponsHolder = &InfoPanelDraw::TopLeft(units, "Weapons", {0, 138}, {280, 104});
+        &WidgetKit::Label(units, "WeaponsCount", {240, 114}, {40, 20}, 14.0f, Palette::SECONDARY);
+    weaponsHolder = &WidgetKit::TopLeft(units, "Weapons", {0, 138}, {280, 104});
     Heading(units, "OfficersTitle", {0, 250}, 200, "velx.ui.custo.officers");
     officersCountText =
-        &InfoPanelDraw::Label(units, "OfficersCount", {240, 252}, {40, 20}, 14.0f, Palette::SECONDARY);
-    officerHolder = &InfoPanelDraw::TopLeft(units, "Officers", {0, 276}, {280, 54});
-    Engine::GameObject& prototype = InfoPanelDraw::TopLeft(details, "PrototypeLegend", {296, 300}, {280, 40});
+        &WidgetKit::Label(units, "OfficersCount", {240, 252}, {40, 20}, 14.0f, Palette::SECONDARY);
+    officerHolder = &WidgetKit::TopLeft(units, "Officers", {0, 276}, {280, 54});
+    Engine::GameObject& prototype = WidgetKit::TopLeft(details, "PrototypeLegend", {296, 300}, {280, 40});
     Small(prototype, "Text", {0, 0}, {280, 40}, Palette::Colors().DefaultWarning())
         .SetText(i18n::t("velx.ui.custo.prototype"));
     prototype.SetActive(false);
     prototypeLegend = &prototype;
     mutatorUi = &InfoPanels::MutatorUI::Create(details, "Mutator", {296, 0}, false);
-    Engine::GameObject& systems = InfoPanelDraw::TopLeft(details, "Systems", {296, 120}, {280, 40});
+    Engine::GameObject& systems = WidgetKit::TopLeft(details, "Systems", {296, 120}, {280, 40});
     // Under the slots: a click beside them opens the first system's tooltip.
     Engine::GameObject& systemsArea = WidgetKit::Fill(systems, "ClickArea");
     WidgetKit::Image(systemsArea, {0.0f, 0.0f, 0.0f, 0.0f}, true);
     auxiliarySystemHoverProxy = &systemsArea.AddComponent<AuxliliarySystemHoverProxy>();
     auxiliarySystemsListUI = &InfoPanels::AuxiliarySystemsListUI::Create(systems, "AuxiliarySystems", 4);
     auxiliarySystemHoverProxy.Get()->auxSystemsListUI = auxiliarySystemsListUI;
-    Engine::GameObject& resources = InfoPanelDraw::TopLeft(details, "Resources", {296, 180}, {280, 110});
+    Engine::GameObject& resources = WidgetKit::TopLeft(details, "Resources", {296, 180}, {280, 110});
     resources.AddComponent<Engine::CanvasGroup>();
     resourcesContainer = &resources.AddComponent<UI::UIGroupManager>();
     Heading(resources, "ResourcesTitle", {0, 0}, 280, "velx.ui.custo.resources");
     const char* names[] = {"velx.ui.custo.fuel", "velx.ui.custo.commandos", "velx.ui.custo.scrap"};
     Engine::ObjectHandle<Engine::UIText>* values[] = {&neoNInfo, &commandoInfo, &scrapInfo};
     for (int i = 0; i < 3; ++i) {
-        InfoPanelDraw::Label(resources, "Name", {0, 28.0f + 24.0f * i}, {180, 20}, 14.0f, Palette::SECONDARY)
+        WidgetKit::Label(resources, "Name", {0, 28.0f + 24.0f * i}, {180, 20}, 14.0f, Palette::SECONDARY)
             .SetText(i18n::t(names[i]));
-        *values[i] = &InfoPanelDraw::Label(resources, "Value", {200, 28.0f + 24.0f * i}, {80, 20}, 14.0f,
-                                           Palette::TEXT, Engine::TextAlignment::Right);
+        *values[i] = &WidgetKit::Label(resources, "Value", {200, 28.0f + 24.0f * i}, {80, 20}, 14.0f,
+                                       Palette::TEXT, Engine::TextAlignment::Right);
     }
     Heading(details, "UpgradesTitle", {0, 362}, 200, "velx.ui.custo.upgrades");
     InfoPanels::UpgradeListUI& upgrades = InfoPanels::UpgradeListUI::Create(details, {0, 388}, 136.0f);
@@ -202,7 +199,7 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     WidgetKit::Image(WidgetKit::Fill(toggle, "Inner", 1.0f), Palette::PANEL);
     Heading(toggle, "Title", {16, 12}, RIGHT_WIDTH - 32, "velx.ui.custo.officers");
     unselectedOfficersMessage = &Small(toggle, "Message", {16, 44}, {RIGHT_WIDTH - 32, 44}, Palette::TEXT);
-    Engine::GameObject& choose = InfoPanelDraw::TopLeft(toggle, "Choose", {16, 120}, {RIGHT_WIDTH - 32, 48});
+    Engine::GameObject& choose = WidgetKit::TopLeft(toggle, "Choose", {16, 120}, {RIGHT_WIDTH - 32, 48});
     chooseOfficerButtonContainer = &choose;
     chooseOfficerButton =
         &Button(choose, "ChooseOfficers", {0, 0}, {RIGHT_WIDTH - 32, 44}, "velx.ui.custo.chooseOfficers");
@@ -215,26 +212,26 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     // The preview of the chosen battleship, on the officer window.
     Engine::GameObject& preview =
         Window(_canvas, "BattleshipPreview", {RIGHT_X + 52, WINDOW_Y}, {248, 200}, battleshipPreview);
-    battleshipPreviewHolder = &InfoPanelDraw::TopLeft(preview, "Holder", {0, 0}, {248, 140});
+    battleshipPreviewHolder = &WidgetKit::TopLeft(preview, "Holder", {0, 0}, {248, 140});
 }
 
 void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas) {
-    Engine::GameObject& title = InfoPanelDraw::TopLeft(_canvas, "OfficerTitle", {WINDOW_X, 16}, {860, 44});
+    Engine::GameObject& title = WidgetKit::TopLeft(_canvas, "OfficerTitle", {WINDOW_X, 16}, {860, 44});
     officerSelectionTitleContainer = &title;
     officerSelectionTitleText =
-        &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
+        &WidgetKit::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
     Engine::GameObject& window =
         Window(_canvas, "OfficerWindow", {WINDOW_X, WINDOW_Y}, {860, 632}, officerSelectionWindow);
     WidgetKit::Image(window, Palette::WithAlpha(Palette::PANEL, 0.6f));
     Heading(window, "RosterTitle", {8, 8}, 400, "velx.ui.custo.roster");
-    Engine::GameObject& roster = InfoPanelDraw::TopLeft(window, "Roster", {8, 32}, {672, 260});
+    Engine::GameObject& roster = WidgetKit::TopLeft(window, "Roster", {8, 32}, {672, 260});
     officerButtonContainer = &roster;
     for (int i = 0; i < 4; ++i)
         OfficerSelectionButton::Create(roster, "Officer" + std::to_string(i), {168.0f * i, 0});
     Heading(window, "SpecialTitle", {688, 8}, 160, "velx.ui.custo.special");
-    Engine::GameObject& special = InfoPanelDraw::TopLeft(window, "Special", {688, 32}, {164, 260});
+    Engine::GameObject& special = WidgetKit::TopLeft(window, "Special", {688, 32}, {164, 260});
     WidgetKit::Image(special, Palette::WithAlpha(Palette::PANEL, 0.8f));
-    specialOfficerButtonContainer = &InfoPanelDraw::TopLeft(special, "Cards", {0, 0}, {164, 260});
+    specialOfficerButtonContainer = &WidgetKit::TopLeft(special, "Cards", {0, 0}, {164, 260});
     Engine::UIText& click = Small(special, "Click", {8, 100}, {148, 80}, Palette::TEXT);
     click.SetText(i18n::t("velx.ui.custo.special.click"));
     specialOfficerClick = &click.gameObject();
@@ -250,8 +247,8 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
     warningOfficerSelection =
         &Small(window, "Warning", {8, 298}, {500, 20}, Palette::Colors().DefaultWarning());
     // The legends: rooms boosted, then skills.
-    Engine::GameObject& abilities = InfoPanelDraw::TopLeft(window, "AbilityLegend", {8, 322}, {844, 24});
-    InfoPanelDraw::Label(abilities, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY)
+    Engine::GameObject& abilities = WidgetKit::TopLeft(window, "AbilityLegend", {8, 322}, {844, 24});
+    WidgetKit::Label(abilities, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.ui.custo.legend.abilities"));
     abilityLegend = &abilities.AddComponent<AbilityLegend>();
     const std::pair<PlayerStatus::BattleshipRoom, const char*> rooms[] = {
@@ -261,7 +258,7 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
         {PlayerStatus::BattleshipRoom::All, "velx.ui.custo.legend.all"}};
     for (int i = 0; i < 4; ++i) {
         Engine::GameObject& tabObject =
-            InfoPanelDraw::TopLeft(abilities, "Tab", {160.0f + 112.0f * i, 0}, {104, 24});
+            WidgetKit::TopLeft(abilities, "Tab", {160.0f + 112.0f * i, 0}, {104, 24});
         AbilityTab& tab = tabObject.AddComponent<AbilityTab>();
         tab.room = rooms[i].first;
         tab.initialColor = Palette::WithAlpha(Palette::PANEL, 1.0f);
@@ -271,18 +268,17 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
         WidgetKit::Text(WidgetKit::Fill(tabObject, "Label"), i18n::t(rooms[i].second), 14.0f, Palette::TEXT);
     }
     Engine::UIImage& warningMark = WidgetKit::Image(
-        InfoPanelDraw::TopLeft(abilities, "Overlap", {614, 4}, {16, 16}), Palette::Colors().DefaultWarning());
+        WidgetKit::TopLeft(abilities, "Overlap", {614, 4}, {16, 16}), Palette::Colors().DefaultWarning());
     warningMark.gameObject().SetActive(false);
     abilitySkillButtonWarning = &warningMark;
     abilities.GetComponent<AbilityLegend>()->CollectTabs();
-    Engine::GameObject& skills = InfoPanelDraw::TopLeft(window, "SkillLegend", {8, 352}, {844, 24});
-    InfoPanelDraw::Label(skills, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY)
+    Engine::GameObject& skills = WidgetKit::TopLeft(window, "SkillLegend", {8, 352}, {844, 24});
+    WidgetKit::Label(skills, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.ui.custo.legend.skills"));
     skillLegend = &skills.AddComponent<SkillLegend>();
     const auto& allSkills = Expedition::SkillsAndJobs::allSkills;
     for (std::size_t i = 0; i < allSkills.size(); ++i) {
-        Engine::GameObject& tabObject =
-            InfoPanelDraw::TopLeft(skills, "Tab", {160.0f + 76.0f * i, 0}, {72, 24});
+        Engine::GameObject& tabObject = WidgetKit::TopLeft(skills, "Tab", {160.0f + 76.0f * i, 0}, {72, 24});
         SkillTab& tab = tabObject.AddComponent<SkillTab>();
         tab.skill = allSkills[i];
         tab.initialColor = Palette::WithAlpha(Palette::PANEL, 1.0f);
@@ -298,11 +294,11 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
     // The DNA list.
     unlockableCloneTitle = &Heading(window, "DnaTitle", {8, 384}, 140, "velx.ui.custo.dna.title");
     unlockableCloneCounter =
-        &InfoPanelDraw::Label(window, "DnaCounter", {150, 386}, {80, 20}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(window, "DnaCounter", {150, 386}, {80, 20}, 14.0f, Palette::SECONDARY);
     unlockableOfficersMessage =
-        &InfoPanelDraw::Label(window, "DnaMessage", {240, 386}, {612, 20}, 14.0f, Palette::TEXT);
+        &WidgetKit::Label(window, "DnaMessage", {240, 386}, {612, 20}, 14.0f, Palette::TEXT);
     unlockableOfficersMessage.Get()->color.a = 0.0f;
-    Engine::GameObject& dna = InfoPanelDraw::TopLeft(window, "Dna", {8, 410}, {846, 236});
+    Engine::GameObject& dna = WidgetKit::TopLeft(window, "Dna", {8, 410}, {846, 236});
     unlockableOfficersContainer = &dna;
     for (int i = 0; i < dnaEntryCount; ++i)
         OfficerLockableUI::Create(dna,
@@ -310,15 +306,14 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
 }
 
 void RunCustomizationController::BuildStartPanel(Engine::GameObject& _canvas) {
-    Engine::GameObject& panel =
-        InfoPanelDraw::TopLeft(_canvas, "StartPanel", {RIGHT_X, 400}, {RIGHT_WIDTH, 304});
+    Engine::GameObject& panel = WidgetKit::TopLeft(_canvas, "StartPanel", {RIGHT_X, 400}, {RIGHT_WIDTH, 304});
     panel.AddComponent<Engine::CanvasGroup>();
     startPanel = &panel.AddComponent<UI::UIGroupManager>();
     WidgetKit::Image(panel, Palette::BORDER);
     WidgetKit::Image(WidgetKit::Fill(panel, "Inner", 1.0f), Palette::PANEL);
-    Engine::GameObject& difficulty = InfoPanelDraw::TopLeft(panel, "Difficulty", {0, 8}, {RIGHT_WIDTH, 64});
+    Engine::GameObject& difficulty = WidgetKit::TopLeft(panel, "Difficulty", {0, 8}, {RIGHT_WIDTH, 64});
     difficulty.AddComponent<Engine::CanvasGroup>();
-    InfoPanelDraw::Label(difficulty, "Title", {16, 0}, {RIGHT_WIDTH - 32, 20}, 14.0f, Palette::SECONDARY)
+    WidgetKit::Label(difficulty, "Title", {16, 0}, {RIGHT_WIDTH - 32, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.difficulty"));
     DifficultyController& controller = difficulty.AddComponent<DifficultyController>();
     controller.easyToggle = &DifficultyToggle(difficulty, "Easy", 16, "velx.difficulty.easy");

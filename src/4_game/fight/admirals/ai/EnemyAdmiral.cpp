@@ -3,7 +3,7 @@
 #include "4_game/fight/admirals/ai/AIController.h"
 #include "4_game/fight/flow/FightBuilder.h"
 
-namespace Velmora::App {
+namespace Velmora::Fight::AI {
 
 EnemyAdmiral::EnemyAdmiral() : controller(std::make_unique<Fight::AI::AIController>()) {}
 
@@ -33,4 +33,4 @@ void EnemyAdmiral::Register() {
     Fight::FightBuilder::SetEnemyAdmiralMaker([] { return std::make_shared<EnemyAdmiral>(); });
 }
 
-}  // namespace Velmora::App
+}  // namespace Velmora::Fight::AI

@@ -9,7 +9,7 @@ namespace Velmora::Fight::AI {
 class AIController;
 }
 
-namespace Velmora::App {
+namespace Velmora::Fight::AI {
 
 // The enemy AI as the fight scene drives it: one AI controller per fight.
 class EnemyAdmiral : public Fight::IEnemyAdmiral {
@@ -30,4 +30,4 @@ private:
     std::unique_ptr<Fight::AI::AIController> controller;
 };
 
-}  // namespace Velmora::App
+}  // namespace Velmora::Fight::AI
