@@ -244,6 +244,10 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     Engine::GameObject& lockObject =
         W::FillWith(entry, "LockOverlay", Palette::WithAlpha(Palette::SPACE, 0.6f));
     lockObject.GetComponent<Engine::UIImage>()->raycastTarget = false;
+    // Why the greyed point cannot be chosen, over it.
+    Engine::GameObject& reason = W::Fill(lockObject, "LockReason");
+    HubWidgets::Text(reason, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
+        .SetText(i18n::t("velx.ui.miniSystem.lockedPoi"));
     lockObject.SetActive(false);
     button.lockOverlay = Engine::ObjectHandle<Engine::GameObject>(lockObject);
     return button;

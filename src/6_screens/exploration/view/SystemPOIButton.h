@@ -35,8 +35,8 @@ namespace Velmora::Exploration {
 // icon, what is there (shop, expedition, forge, quest, fuel, presences, threat) and its status
 // (current, visited, unvisited, locked for the tutorial). It highlights together with the point's
 // planet and reports a choice: a click on desktop, a long press elsewhere, or the gamepad submit.
-// On desktop the map keeps the Up and Down arrows for its flat and moving views: the list steps
-// with the keyboard's stick (W, S) and the pad.
+// The list steps with the arrows, W and S, and the pad; on desktop the map's flat and moving
+// views are on Page Down and Page Up.
 class SystemPOIButton : public Engine::ComponentOf<SystemPOIButton, Engine::Selectable>,
                         public Engine::IPointerClickHandler,
                         public Engine::ISubmitHandler,
