@@ -5,7 +5,6 @@
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/OfficerDefinition.h"
 #include "1_foundation/engine/AnimationComponents.h"
-#include "1_foundation/engine/ChildLookup.h"
 #include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/engine/Device.h"
 #include "1_foundation/engine/EventSystem.h"
@@ -370,11 +369,11 @@ TEST_F(SystemViewInputTest, AGreyedPointOfTheSystemMapSaysWhyItCannotBeChosen) {
     Engine::GameObject* overlay = button->lockOverlay.Get();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->ActiveInHierarchy()) << "the point is greyed";
-    Engine::GameObject* reason = Engine::FindDescendant(*overlay, "LockReason");
+    Engine::GameObject* reason = button->lockReason.Get();
     ASSERT_NE(reason, nullptr);
-    const Engine::UIText* text = reason->GetComponent<Engine::UIText>();
-    ASSERT_NE(text, nullptr);
     EXPECT_TRUE(reason->ActiveInHierarchy());
+    const Engine::UIText* text = reason->GetComponentInChildren<Engine::UIText>();
+    ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Text(), Tools::Internationalization::i18n::t("velx.ui.miniSystem.lockedPoi"));
     EXPECT_NE(text->Text().find("story"), std::string::npos) << text->Text();
     locked.lockedForTuto = false;

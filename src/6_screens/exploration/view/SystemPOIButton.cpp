@@ -97,6 +97,7 @@ SystemPOIButton::SystemPOIButton(const SystemPOIButton& _other)
       currentSystem(_other.currentSystem),
       statusBackground(_other.statusBackground),
       lockOverlay(_other.lockOverlay),
+      lockReason(_other.lockReason),
       typeIcons(_other.typeIcons),
       showControlIndicator(_other.showControlIndicator) {}
 
@@ -176,6 +177,7 @@ void SystemPOIButton::Refresh() {
         graphic->color.a = alpha;
     }
     SetShown(lockOverlay, content.lockOverlay);
+    SetShown(lockReason, content.lockOverlay && content.status != PoiButtonStatus::Current);
 }
 
 void SystemPOIButton::Highlight() {

@@ -60,6 +60,8 @@ public:
     Engine::ObjectHandle<Engine::UIText> alreadyVisitedText, currentSystem;
     Engine::ObjectHandle<Engine::Graphic> statusBackground;
     Engine::ObjectHandle<Engine::GameObject> lockOverlay;
+    // Why a greyed point cannot be chosen, over it (not on the point the player is at).
+    Engine::ObjectHandle<Engine::GameObject> lockReason;
     // By PoiTypeIcon: sun, planet, station, forge, satellite, wreckage, beacon, pod, unknown,
     // undiscovered.
     std::array<Engine::ObjectHandle<Engine::GameObject>, 10> typeIcons;
