@@ -2,13 +2,13 @@
 
 namespace Velmora::Engine {
 
-void InputActionState::Update(float value, bool held, bool tapped, double now,
+void InputActionState::Update(float value, bool held, bool bounced, double now,
                               const InputBehaviour& behaviour) {
     const bool wasHeld = held_;
     value_ = value;
     held_ = held;
-    down_ = !wasHeld && (held || tapped);
-    up_ = (wasHeld && !held) || (!wasHeld && !held && tapped);
+    down_ = (!wasHeld && held) || bounced;
+    up_ = (wasHeld && !held) || bounced;
     repeating_ = false;
     if (down_) {
         repeating_ = true;

@@ -5,13 +5,15 @@
 namespace Velmora::Engine {
 
 // What one action (or device axis) did this frame, worked out once a frame from its bindings:
-// its value, whether it is held, went down or went up this frame (a press and release within one
-// frame gives both), and whether it repeats this frame while held.
+// its value, whether it is held, went down or went up this frame, and whether it repeats this
+// frame while held. No press is lost to the frame rate: a bound button pressed and released within
+// one frame reads down and up in it (not held), one let go and pressed again within a frame while
+// held reads down and up in it (still held).
 class InputActionState {
 public:
-    // `held` is this frame's button state; `tapped` says a bound button went down and up within
-    // the frame. `now` is real time in seconds.
-    void Update(float value, bool held, bool tapped, double now, const InputBehaviour& behaviour);
+    // `held` is this frame's button state; `bounced` says a bound button went both down and up
+    // within the frame (a tap, or a release and a new press). `now` is real time in seconds.
+    void Update(float value, bool held, bool bounced, double now, const InputBehaviour& behaviour);
     void Clear() { *this = InputActionState{}; }
 
     float Value() const { return value_; }

@@ -105,15 +105,18 @@ void InputMapper::Tick() {
     for (auto& player : s.players) player->Update(devices, now);
     for (DeviceAxis& axis : s.axes) {
         float sum = 0.0f;
-        bool tapped = false;
+        bool anyHeld = false;
+        bool bounced = false;
         for (const ControllerBinding& binding : axis.bindings) {
             bool held = false;
-            bool bindingTapped = false;
-            sum += InputPlayer::ReadBinding(binding, devices, s.axisBehaviour, {}, held, bindingTapped);
-            tapped = tapped || bindingTapped;
+            bool bindingBounced = false;
+            sum += InputPlayer::ReadBinding(binding, devices, s.axisBehaviour, {}, held, bindingBounced);
+            anyHeld = anyHeld || held;
+            bounced = bounced || bindingBounced;
         }
         const float value = std::clamp(sum, -1.0f, 1.0f);
-        axis.state.Update(value, value != 0.0f, tapped, now, s.axisBehaviour);
+        // A tapped key moves the axis for its frame: down and up in it, never held.
+        axis.state.Update(value, value != 0.0f && anyHeld, bounced, now, s.axisBehaviour);
     }
 }
 

@@ -31,7 +31,8 @@ public:
 
     // The raw value of a device axis ("Horizontal", "Vertical"): -1 to 1; 0 for an unknown one.
     static float GetAxisRaw(std::string_view axis);
-    // The axis's button: held while it is not 0; down or up in the frame that changes.
+    // The axis's button: held while it is not 0; down or up in the frame that changes; a key
+    // tapped within one frame reads its value then, down and up in that frame.
     static bool GetAxisButton(std::string_view axis);
     static bool GetAxisButtonDown(std::string_view axis);
     static bool GetAxisButtonUp(std::string_view axis);

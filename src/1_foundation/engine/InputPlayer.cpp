@@ -54,7 +54,8 @@ InputPlayer::InputPlayer(int id, std::string name, std::vector<InputActionDefini
     buttonSum_.resize(n);
     axisSum_.resize(n);
     pointerSum_.resize(n);
-    tapped_.resize(n);
+    bounced_.resize(n);
+    anyButtonHeld_.resize(n);
     anyHeld_.resize(n);
 }
 
@@ -96,12 +97,12 @@ const InputBehaviour& InputPlayer::GetInputBehaviour(int id) const {
 
 float InputPlayer::ReadBinding(const ControllerBinding& binding, const InputDevices& devices,
                                const InputBehaviour& behaviour, std::string_view scriptedName, bool& held,
-                               bool& tapped) {
+                               bool& bounced) {
     held = false;
-    tapped = false;
+    bounced = false;
     const auto fromButton = [&](const InputDevices::ButtonEdges& edges) {
         held = held || edges.held;
-        tapped = tapped || (edges.down && edges.up && !edges.held);
+        bounced = bounced || (edges.down && edges.up);
     };
     float v = 0.0f;
     switch (binding.controller) {
@@ -132,7 +133,7 @@ float InputPlayer::ReadBinding(const ControllerBinding& binding, const InputDevi
             break;
     }
     if (!binding.isAxis) {
-        v = held ? 1.0f : 0.0f;
+        v = held || bounced ? 1.0f : 0.0f;
     } else {
         v = ApplyRange(v, binding.range);
         held = v != 0.0f;
@@ -146,7 +147,8 @@ void InputPlayer::Update(const InputDevices& devices, double now) {
     std::fill(buttonSum_.begin(), buttonSum_.end(), 0.0f);
     std::fill(axisSum_.begin(), axisSum_.end(), 0.0f);
     std::fill(pointerSum_.begin(), pointerSum_.end(), 0.0f);
-    std::fill(tapped_.begin(), tapped_.end(), 0);
+    std::fill(bounced_.begin(), bounced_.end(), 0);
+    std::fill(anyButtonHeld_.begin(), anyButtonHeld_.end(), 0);
     std::fill(anyHeld_.begin(), anyHeld_.end(), 0);
     const std::size_t n = actions_.size();
     for (const ControllerMap& map : maps_) {
@@ -158,12 +160,13 @@ void InputPlayer::Update(const InputDevices& devices, double now) {
                                                       ? std::string_view(actions_[a].name)
                                                       : std::string_view{};
             bool held = false;
-            bool tapped = false;
-            const float v = ReadBinding(binding, devices, *actionBehaviours_[a], scriptedName, held, tapped);
-            if (tapped) tapped_[a] = 1;
+            bool bounced = false;
+            const float v = ReadBinding(binding, devices, *actionBehaviours_[a], scriptedName, held, bounced);
+            if (bounced) bounced_[a] = 1;
+            if (held) anyHeld_[a] = 1;
             if (!binding.isAxis) {
                 buttonSum_[a] += v;
-                if (held) anyHeld_[a] = 1;
+                if (held) anyButtonHeld_[a] = 1;
             } else if (binding.controller == ControllerType::Mouse) {
                 pointerSum_[a] += v;
             } else {
@@ -176,12 +179,13 @@ void InputPlayer::Update(const InputDevices& devices, double now) {
         const float value = std::clamp(buttonSum_[a] + axisSum_[a], -1.0f, 1.0f) + pointerSum_[a];
         bool held = false;
         if (actions_[a].type == InputActionType::Button) {
-            held = anyHeld_[a] != 0 || std::fabs(axisSum_[a]) >= behaviour.buttonDeadZone ||
+            held = anyButtonHeld_[a] != 0 || std::fabs(axisSum_[a]) >= behaviour.buttonDeadZone ||
                    std::fabs(pointerSum_[a]) >= behaviour.buttonDeadZone;
         } else {
-            held = value != 0.0f;
+            // A value made by taps alone moves the axis for the frame without holding it.
+            held = value != 0.0f && anyHeld_[a] != 0;
         }
-        states_[a].Update(value, held, tapped_[a] != 0, now, behaviour);
+        states_[a].Update(value, held, bounced_[a] != 0, now, behaviour);
     }
 }
 

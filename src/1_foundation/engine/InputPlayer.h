@@ -57,11 +57,13 @@ public:
     // Every action back to released, as if nothing had been pressed.
     void ClearActions();
 
-    // The value one binding reads from the devices; `tapped` is set when it is a button pressed
-    // and released within the frame. Used for the device axes too.
+    // The value one binding reads from the devices, and whether it is held; `bounced` is set when
+    // it is a button that went both down and up within the frame (tapped, or let go and pressed
+    // again). A tapped button reads its full value for that frame, though it is not held, so an
+    // axis moves for a tap. Used for the device axes too.
     static float ReadBinding(const ControllerBinding& binding, const InputDevices& devices,
                              const InputBehaviour& behaviour, std::string_view scriptedName, bool& held,
-                             bool& tapped);
+                             bool& bounced);
 
 private:
     const InputActionState& Find(std::string_view action) const;
@@ -78,7 +80,8 @@ private:
     std::vector<float> buttonSum_;
     std::vector<float> axisSum_;
     std::vector<float> pointerSum_;
-    std::vector<char> tapped_;
+    std::vector<char> bounced_;
+    std::vector<char> anyButtonHeld_;
     std::vector<char> anyHeld_;
     mutable std::vector<std::string> reportedNames_;
 };

@@ -239,8 +239,23 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     Engine::GameObject& lockObject =
         W::FillWith(entry, "LockOverlay", Palette::WithAlpha(Palette::SPACE, 0.6f));
     lockObject.GetComponent<Engine::UIImage>()->raycastTarget = false;
+    // Why the greyed point cannot be chosen, on a darker band across the foot of its entry (its
+    // name stays readable above).
+    Engine::GameObject& reason =
+        W::FillWith(lockObject, "LockReason", Palette::WithAlpha(Palette::SPACE, 0.9f));
+    reason.GetComponent<Engine::UIImage>()->raycastTarget = false;
+    Engine::RectTransform& band = W::RectOf(reason);
+    band.SetAnchorMin({0, 0});
+    band.SetAnchorMax({1, 0});
+    band.SetPivot({0.5f, 0});
+    band.SetSizeDelta({0, 22});
+    band.SetAnchoredPosition({0, 1});
+    Engine::GameObject& reasonText = W::Fill(reason, "Text");
+    HubWidgets::Text(reasonText, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
+        .SetText(i18n::t("velx.ui.miniSystem.lockedPoi"));
     lockObject.SetActive(false);
     button.lockOverlay = Engine::ObjectHandle<Engine::GameObject>(lockObject);
+    button.lockReason = Engine::ObjectHandle<Engine::GameObject>(reason);
     return button;
 }
 

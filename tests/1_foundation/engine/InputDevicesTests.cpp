@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,55 @@ TEST_F(InputFixture, PointerWheelAndButtonsBelongToTheirFrame) {
     EXPECT_FALSE(Input::GetMouseButton(9));
     EXPECT_FALSE(Input::GetKey(KeyCode::Count));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Q));
+}
+
+// Every press of a key, a mouse button or a pad button shows in its frame, whatever else the
+// frame's events did to it: a tap reads down and up though never held, a release and a new press
+// read down and up and held.
+TEST_F(InputFixture, EveryPressShowsInItsFrame) {
+    struct Read {
+        bool down;
+        bool held;
+        bool up;
+        bool operator==(const Read&) const = default;
+    };
+    const auto keyRead = [] {
+        return Read{Input::GetKeyDown(KeyCode::Return), Input::GetKey(KeyCode::Return),
+                    Input::GetKeyUp(KeyCode::Return)};
+    };
+    const auto mouseRead = [] {
+        return Read{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+    };
+    const auto padRead = [] {
+        const auto pads = Input::Devices().Gamepads();
+        if (pads.empty()) return Read{};
+        const InputDevices::ButtonEdges& b = pads[0].buttons[static_cast<int>(GamepadButton::A)];
+        return Read{b.down, b.held, b.up};
+    };
+    struct Case {
+        const char* device;
+        std::function<InputEvent(bool)> event;
+        std::function<Read()> read;
+    };
+    const Case cases[] = {
+        {"key", [](bool p) { return Key(KeyCode::Return, p); }, keyRead},
+        {"mouse", [](bool p) { return Mouse(MouseButton::Left, p); }, mouseRead},
+        {"pad", [](bool p) { return PadButton(GamepadButton::A, p); }, padRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        Frame({c.event(true), c.event(false)});
+        EXPECT_EQ(c.read(), (Read{true, false, true})) << "a tap";
+        Frame();
+        EXPECT_EQ(c.read(), (Read{false, false, false}));
+        Frame({c.event(true)});
+        Frame({c.event(false), c.event(true)});
+        EXPECT_EQ(c.read(), (Read{true, true, true})) << "let go and pressed again";
+        Frame();
+        EXPECT_EQ(c.read(), (Read{false, true, false}));
+        Frame({c.event(false)});
+        EXPECT_EQ(c.read(), (Read{false, false, true}));
+    }
 }
 
 TEST_F(InputFixture, AControllerThatGoesAwayLetsGoOfItsButtons) {

@@ -91,6 +91,17 @@ TEST_F(InputMappingTest, ButtonEdgesAreWorkedOutOncePerFrame) {
         // Pressed and released within one frame: down and up both, never held.
         {{Key(KeyCode::Return, true), Key(KeyCode::Return, false)}, {true, false, true}},
         {{}, {false, false, false}},
+        {{PadButton(GamepadButton::A, true), PadButton(GamepadButton::A, false)}, {true, false, true}},
+        {{}, {false, false, false}},
+        // Let go and pressed again within one frame: the new press counts, and it stays held.
+        {{Key(KeyCode::Return, true)}, {true, true, false}},
+        {{Key(KeyCode::Return, false), Key(KeyCode::Return, true)}, {true, true, true}},
+        {{}, {false, true, false}},
+        {{Key(KeyCode::Return, false)}, {false, false, true}},
+        // Two presses of one frame (a tap, then a press held) read down and held.
+        {{Key(KeyCode::Return, true), Key(KeyCode::Return, false), Key(KeyCode::Return, true)},
+         {true, true, true}},
+        {{Key(KeyCode::Return, false)}, {false, false, true}},
         // Keyboard and pad together are one action.
         {{PadButton(GamepadButton::A, true), Key(KeyCode::Return, true)}, {true, true, false}},
         {{PadButton(GamepadButton::A, false)}, {false, true, false}},
@@ -136,6 +147,54 @@ TEST_F(InputMappingTest, AxesComeFromActionPairsKeysAndSticks) {
     EXPECT_FLOAT_EQ(Player().GetAxis("LStickLeft"), 0.3f);
 }
 
+// A key tapped within one frame moves what it is bound to for that frame: the device axis and
+// the axis action read its value, and their buttons go down and up at once without being held, so
+// a quick arrow press moves a selection like a longer one.
+TEST_F(InputMappingTest, ATapMovesAxesForItsFrame) {
+    struct Axes {
+        float raw;
+        Edges button;
+        float action;
+        Edges actionButton;
+        bool operator==(const Axes&) const = default;
+    };
+    const auto read = [this] {
+        return Axes{InputMapper::GetAxisRaw("Horizontal"),
+                    {InputMapper::GetAxisButtonDown("Horizontal"), InputMapper::GetAxisButton("Horizontal"),
+                     InputMapper::GetAxisButtonUp("Horizontal")},
+                    Player().GetAxis("MainAxisH"),
+                    {Player().GetButtonDown("MainAxisH"), Player().GetButton("MainAxisH"),
+                     Player().GetButtonUp("MainAxisH")}};
+    };
+    struct Step {
+        const char* what;
+        std::vector<InputEvent> events;
+        Axes expected;
+    };
+    const Step steps[] = {
+        {"a tap to the left",
+         {Key(KeyCode::LeftArrow, true), Key(KeyCode::LeftArrow, false)},
+         {-1.0f, {true, false, true}, -1.0f, {true, false, true}}},
+        {"the frame after", {}, {0.0f, {false, false, false}, 0.0f, {false, false, false}}},
+        {"a press held",
+         {Key(KeyCode::RightArrow, true)},
+         {1.0f, {true, true, false}, 1.0f, {true, true, false}}},
+        {"still held", {}, {1.0f, {false, true, false}, 1.0f, {false, true, false}}},
+        {"let go and pressed again",
+         {Key(KeyCode::RightArrow, false), Key(KeyCode::RightArrow, true)},
+         {1.0f, {true, true, true}, 1.0f, {true, true, true}}},
+        {"let go",
+         {Key(KeyCode::RightArrow, false)},
+         {0.0f, {false, false, true}, 0.0f, {false, false, true}}},
+    };
+    for (const Step& step : steps) {
+        for (const InputEvent& e : step.events) Input::Push(e);
+        Frame();
+        const Axes got = read();
+        EXPECT_EQ(got, step.expected) << step.what << ": raw " << got.raw << ", action " << got.action;
+    }
+}
+
 TEST_F(InputMappingTest, HeldButtonsRepeatAfterTheDelayAtTheRate) {
     // 1/8 s frames; delay 0.5 s, then 4 a second.
     Frame();
@@ -163,6 +222,24 @@ TEST_F(InputMappingTest, HeldButtonsRepeatAfterTheDelayAtTheRate) {
     EXPECT_FALSE(Player().GetButtonRepeating("Validate"));
     Frame({Key(KeyCode::Return, true)});
     EXPECT_TRUE(Player().GetButtonRepeating("Validate"));
+
+    // A tap repeats once, in its frame; a new press within a frame starts the delay again.
+    Frame({Key(KeyCode::Return, false)});
+    Frame({Key(KeyCode::Return, true), Key(KeyCode::Return, false)});
+    EXPECT_TRUE(Player().GetButtonRepeating("Validate"));
+    Frame();
+    EXPECT_FALSE(Player().GetButtonRepeating("Validate"));
+    Frame({Key(KeyCode::Return, true)});
+    Frame();
+    Frame();
+    Frame({Key(KeyCode::Return, false), Key(KeyCode::Return, true)});
+    EXPECT_TRUE(Player().GetButtonRepeating("Validate"));
+    repeats.clear();
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+        repeats.push_back(Player().GetButtonRepeating("Validate"));
+    }
+    EXPECT_EQ(repeats, (std::vector<bool>{false, false, false, true}));
 }
 
 TEST_F(InputMappingTest, RuleSetsSwitchControllerMaps) {

@@ -351,6 +351,42 @@ TEST_F(ShopScreenTest, ButtonsTakeTheSizeOfTheirEntry) {
 
 // Buying the last unit of a squadron removes its button 0.75 s later; fuel stays listed at stock
 // 0; a purchase into a full hangar shows the warning and buys nothing. Each attempt schedules a save.
+// The mouse: resting on an item shows what it is, a click chooses it and spends nothing, and only
+// the action button trades the item chosen (not the one the pointer passed on its way there).
+TEST_F(ShopScreenTest, AClickChoosesAnItemAndOnlyTheActionButtonBuysIt) {
+    Player().SetScrap(5000);
+    auto made = MakeShop("ArmyDepot");
+    auto fuel = Add(*made, ShopItemType::Fuel, 2);
+    auto squadron = Add(*made, ShopItemType::Squadron, 1, Squadron("fighter-mk2"));
+    Open(made);
+    ShopItemUI* fuelButton = ButtonOf(*fuel);
+    ShopItemUI* squadronButton = ButtonOf(*squadron);
+    ASSERT_NE(fuelButton, nullptr);
+    ASSERT_NE(squadronButton, nullptr);
+    Engine::Button* fuelClick = fuelButton->gameObject().GetComponent<Engine::Button>();
+    Engine::Button* action = shop->buyItemButton.Get();
+    ASSERT_NE(fuelClick, nullptr);
+    ASSERT_NE(action, nullptr);
+    const int scrap = Player().Scrap();
+    const int fuelBefore = Player().Fuel();
+
+    fuelButton->OnPointerEntered.Raise(*fuelButton);
+    EXPECT_NE(shop->SelectedItem(), fuelButton) << "resting on it does not choose it";
+    fuelClick->onClick.Raise();
+    StepFrames(2);
+    EXPECT_EQ(shop->SelectedItem(), fuelButton);
+    EXPECT_EQ(Player().Scrap(), scrap) << "a click spends nothing";
+    EXPECT_EQ(Player().Fuel(), fuelBefore);
+    EXPECT_TRUE(action->interactable);
+
+    squadronButton->OnPointerEntered.Raise(*squadronButton);
+    action->onClick.Raise();
+    StepFrames(2);
+    EXPECT_EQ(Player().Fuel(), fuelBefore + 1) << "the item chosen is the one bought";
+    EXPECT_LT(Player().Scrap(), scrap);
+    EXPECT_EQ(squadron->Stock(), 1);
+}
+
 TEST_F(ShopScreenTest, PurchasesRemoveSoldOutUnitsAndAFullHangarWarns) {
     Player().SetScrap(5000);
     auto made = MakeShop("ArmyDepot");

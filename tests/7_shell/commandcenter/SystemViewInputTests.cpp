@@ -18,8 +18,10 @@
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/StateMachineComponent.h"
 #include "1_foundation/engine/StateMachineGraph.h"
+#include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/SeededRandomizer.h"
+#include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/EventSystemTools.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
@@ -340,6 +342,41 @@ TEST_F(SystemViewInputTest, TheSystemMapHandsItsListToTheKeysUnlessAClickOpenedI
     UI::InputManager::Reset();
     Engine::Input::Reset();
     Engine::InputMapper::Reset();
+}
+
+// A point the story keeps locked is greyed on the system map's list and says why it cannot be
+// chosen, over its entry.
+TEST_F(SystemViewInputTest, AGreyedPointOfTheSystemMapSaysWhyItCannotBeChosen) {
+    systemView->ShowSystemUI();
+    StepFrames(30);
+    Exploration::SystemViz* map = systemView->systemNavigationViz.Get();
+    ASSERT_NE(map, nullptr);
+    Navigation::NavigationSystem* system = nullptr;
+    for (Navigation::NavigationSystem* candidate :
+         GameState::PlayerState()->CurrentSystem()->Graph()->BasePaths().front())
+        if (system == nullptr && candidate->POICount() >= 3) system = candidate;
+    ASSERT_NE(system, nullptr);
+    GameState::PlayerState()->RestorePosition(system, system->PointsOfInterest().front().get());
+    Navigation::POI& locked = *system->PointsOfInterest()[1];
+    locked.lockedForTuto = true;
+    map->Init(system);
+    map->Show();
+    StepFrames(60);
+    const Exploration::SystemPOIButton* button = nullptr;
+    for (std::size_t i = 0; i < map->ButtonCount(); ++i)
+        if (map->ButtonAt(i)->LinkedPOI() == &locked) button = map->ButtonAt(i);
+    ASSERT_NE(button, nullptr);
+    Engine::GameObject* overlay = button->lockOverlay.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->ActiveInHierarchy()) << "the point is greyed";
+    Engine::GameObject* reason = button->lockReason.Get();
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->ActiveInHierarchy());
+    const Engine::UIText* text = reason->GetComponentInChildren<Engine::UIText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), Tools::Internationalization::i18n::t("velx.ui.miniSystem.lockedPoi"));
+    EXPECT_NE(text->Text().find("story"), std::string::npos) << text->Text();
+    locked.lockedForTuto = false;
 }
 
 }  // namespace

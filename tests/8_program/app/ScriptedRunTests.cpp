@@ -25,19 +25,18 @@ namespace {
 // dialog read by keys into its fight, announced by the outcome panel. The fight opens paused on its
 // officers' lesson, read by keys; the game menu's key shows the run summary and its key closes it;
 // Space resumes and Tab, held, fast-forwards while the admiral gives no order: the lessons the
-// fight offers (squadrons, weapons, the pause, then the heat and the critical hit as the hull
-// breaks) each pause it and are answered by keys, Space resumes it and Tab is held again, and the
-// raider scout breaks the hull. The script waits for the defeat screen, whose "Main menu" is
-// clicked by name once the admiral has read it, and waits for the main menu to open with no run.
-// The opening, up to the beacon's fight, is the chapter script's (ScriptedOpening.json, included
-// by both). Each step the script names is checked by the game at its frame; a mismatch ends the
-// run with the step's name.
+// fight offers (squadrons, weapons, the pause, then the heat, and the critical hit as the hull
+// breaks) each stop it, Tab held or not, and are answered by keys; Space resumes it and Tab is
+// held again, and the raider scout breaks the hull. The script waits for the defeat screen, whose "Main menu"
+// is clicked by name once the admiral has read it, and waits for the main menu to open with no run. The
+// opening, up to the beacon's fight, is the chapter script's (ScriptedOpening.json, included by both). Each
+// step the script names is checked by the game at its frame; a mismatch ends the run with the step's name.
 class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 9359.
-    static constexpr int kFrames = 9420;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9509.
+    static constexpr int kFrames = 9570;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -56,7 +55,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         {3761, "ScriptedArrivalStory.png"}, {4151, "ScriptedStarMap.png"},
         {4461, "ScriptedPatrolCall.png"},   {5111, "ScriptedFuelLesson.png"},
         {5431, "ScriptedSystemMap.png"},    {6901, "ScriptedRunSummary.png"},
-        {9161, "ScriptedDefeat.png"}};
+        {9311, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {

@@ -83,17 +83,22 @@ protected:
     }
 };
 
-// Mouse at the shipyard: the card's button opens the shop; the wrecked fighter is repaired, a fuel
-// unit and the drone squadron are bought, then a frigate is sold on the sell tab and the close
-// button shuts the shop. The saved run has the trades, the shop's stocks and the point's shop.
+// Mouse at the shipyard: the card's button opens the shop; a click chooses the wrecked fighter's
+// repair, a fuel unit and the drone squadron in turn, and the action button trades each; then a
+// frigate is sold on the sell tab the same way and the close button shuts the shop. The saved run
+// has the trades, the shop's stocks and the point's shop.
 TEST_F(ShopFlowTest, AtTheShipyardTheMouseRepairsBuysAndSells) {
     ScriptWriter script = Continue();
     script.Click(760, kTradeX, kTradeY)
-        .Click(820, kThirdColumnX, 79)   // the wrecked fighter's repair
+        .Click(820, kThirdColumnX, 79)  // the wrecked fighter's repair
+        .Add(845, {{"click", "Action"}})
         .Click(880, kFirstColumnX, 105)  // fuel
+        .Add(905, {{"click", "Action"}})
         .Click(940, kSecondColumnX, 25)  // the drones
+        .Add(965, {{"click", "Action"}})
         .Click(1040, kSellTabX, kSellTabY)
         .Click(1120, kFirstSaleX, kFirstSaleY)
+        .Add(1145, {{"click", "Action"}})
         .Click(1200, kCloseX, kCloseY);
     const RunResult run = Play(1300, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -119,6 +124,20 @@ TEST_F(ShopFlowTest, AtTheShipyardTheMouseRepairsBuysAndSells) {
 
 // Keyboard at a mercenary post: F opens it, Up picks the last button (the injured officer's heal)
 // and Return heals; Down wraps to the first (commandos) and Return buys one; Escape closes.
+// A stray click on an item spends nothing: it only chooses the item, whose trade waits for the
+// action button.
+TEST_F(ShopFlowTest, AClickOnAnItemAloneBuysNothing) {
+    ScriptWriter script = Continue();
+    script.Click(760, kTradeX, kTradeY).Click(880, kFirstColumnX, 105).Click(940, kSecondColumnX, 25);
+    const RunResult run = Play(1000, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    const Engine::Json saved = ReadJson(RunFile());
+    EXPECT_EQ(saved["scrapAmount"].get<int>(), 400);
+    EXPECT_EQ(saved["fuelAmount"].get<int>(), 23);
+    EXPECT_EQ(CountOf(saved["squadrons"], "squadronKey", "drone-mk2"), 0);
+}
+
 TEST_F(ShopFlowTest, AtAMercenaryPostTheKeyboardHealsAnOfficer) {
     PatchRun([](Engine::Json& _run) {
         Shop(_run) = {{"definitionId", "shop-slave-post"},
@@ -171,7 +190,8 @@ TEST_F(ShopFlowTest, AtAnArmyDepotThePadBuysFuelAndAWeapon) {
 }
 
 // Thirteen squadrons for twelve places at the shipyard: the shop opens by itself on the sell tab
-// with the forced-sale notice and its close button off; selling one lets the player close it.
+// with the forced-sale notice and its close button off; selling one (chosen by a click, sold by the
+// action button) lets the player close it.
 TEST_F(ShopFlowTest, AnOverfullHoldAtAShopForcesASale) {
     PatchRun([](Engine::Json& _run) {
         for (int i = 0; i < 11; ++i) _run["squadrons"].push_back(SquadronRecord("frigate-mk1", i));
@@ -180,6 +200,7 @@ TEST_F(ShopFlowTest, AnOverfullHoldAtAShopForcesASale) {
     script
         .Key(900, "Escape")  // refused while the hold overflows
         .Click(1000, kFirstSaleX, kFirstSaleY)
+        .Add(1030, {{"click", "Action"}})
         .Click(1100, kCloseX, kCloseY);
     RunResult run = Play(880, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;

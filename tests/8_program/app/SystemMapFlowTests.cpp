@@ -80,7 +80,8 @@ TEST_F(SystemMapFlowTest, TheLastFuelIsSpentOnlyOnceThePlayerGoesOn) {
 
 // Each device moves to the station's planet for one fuel. The mouse clicks the planet on the map
 // (SystemMapMove.json). The keys: F opens the map on the current point (the sun), S steps down to
-// the station, the down arrow flattens the map and leaves the choice alone, Return moves. The pad,
+// the station, the arrows step on and back (a tap of one frame counts), Page Down flattens the map
+// and leaves the choice alone, Return moves. The pad,
 // on the last fuel: X opens the map, B closes it, X opens it again on the sun, the D-pad steps
 // down, A chooses and the last-fuel question waits for a second A.
 TEST_F(SystemMapFlowTest, TheMouseTheKeysAndThePadEachChooseAPointOnTheMapForOneFuel) {

@@ -502,6 +502,26 @@ void ShopUI::HideWarningMessage() {
 
 // --- Selection
 
+void ShopUI::ShowInfoOf(ShopItemUI& _button) {
+    InfoPanels::UnitInfoPopupUI* popup = itemInfoUi.Get();
+    InfoPanels::InfoSubject subject = _button.InfoObject();
+    const ShopItem* item = _button.Item();
+    shownProxy.reset();
+    if (item != nullptr && item->Type() == ShopItemType::Squadron && _button.IsWreckedOrDamaged()) {
+        if (const auto* squadron = dynamic_cast<const ISquadron*>(item->Item())) {
+            auto proxy = std::make_shared<ProxyISquadron>(squadron->GetDefinition(), true);
+            subject = InfoPanels::InfoSubject::Of(proxy);
+            shownProxy = proxy;
+        }
+    }
+    const Engine::RectTransform* from = RectOf(shopContainer.Get());
+    if (popup != nullptr && !subject.IsNull() && from != nullptr) popup->ShowBesideWidget(subject, *from);
+}
+
+void ShopUI::OnShopButtonHoveredCb(ShopItemUI* _button) {
+    if (_button != nullptr) ShowInfoOf(*_button);
+}
+
 void ShopUI::OnShopButtonSelectedCb(ShopItemUI* _button) {
     InfoPanels::UnitInfoPopupUI* popup = itemInfoUi.Get();
     if (_button != selectedItem.Get()) {
@@ -513,19 +533,8 @@ void ShopUI::OnShopButtonSelectedCb(ShopItemUI* _button) {
                                           : Engine::ObjectHandle<ShopItemUI>();
         if (_button != nullptr) {
             _button->SetSelected(true);
-            InfoPanels::InfoSubject subject = _button->InfoObject();
             ShopItem* item = _button->Item();
-            shownProxy.reset();
-            if (item != nullptr && item->Type() == ShopItemType::Squadron && _button->IsWreckedOrDamaged()) {
-                if (const auto* squadron = dynamic_cast<const ISquadron*>(item->Item())) {
-                    auto proxy = std::make_shared<ProxyISquadron>(squadron->GetDefinition(), true);
-                    subject = InfoPanels::InfoSubject::Of(proxy);
-                    shownProxy = proxy;
-                }
-            }
-            const Engine::RectTransform* from = RectOf(shopContainer.Get());
-            if (popup != nullptr && !subject.IsNull() && from != nullptr)
-                popup->ShowBesideWidget(subject, *from);
+            ShowInfoOf(*_button);
             if (Engine::Button* action = buyItemButton.Get()) {
                 action->gameObject().SetActive(true);
                 action->interactable = _button->IsActive();
@@ -847,7 +856,9 @@ void ShopUI::Wire(ShopItemUI& _button, Wiring _wiring) {
         entry.subscriptions.push_back(button->OnLongPressStarted.Subscribe(select));
         entry.subscriptions.push_back(button->OnLongPressEnded.Subscribe(trade));
     } else {
-        entry.subscriptions.push_back(button->OnPointerEntered.Subscribe(select));
+        // The pointer resting on an item shows what it is; only a click chooses it.
+        entry.subscriptions.push_back(button->OnPointerEntered.Subscribe(
+            [this](UI::ListItemButtonUI& _b) { OnShopButtonHoveredCb(dynamic_cast<ShopItemUI*>(&_b)); }));
         entry.subscriptions.push_back(button->OnPointerExited.Subscribe(
             [this](UI::ListItemButtonUI& _b) { OnShopButtonExitedCb(dynamic_cast<ShopItemUI*>(&_b)); }));
         if (_wiring != Wiring::Resale) {
@@ -856,11 +867,12 @@ void ShopUI::Wire(ShopItemUI& _button, Wiring _wiring) {
                     if (auto* shopButton = dynamic_cast<ShopItemUI*>(&_b)) OnShopButtonClickedCb(*shopButton);
                 }));
         }
-        // The click fires only while the button is interactable.
+        // A click only chooses the item (a stray one spends nothing): the action button, or the
+        // validate key, trades what is chosen.
         if (auto* clickable = button->gameObject().GetComponent<Engine::Button>()) {
             Engine::ObjectHandle<ShopItemUI> handle(_button);
-            entry.subscriptions.push_back(clickable->onClick.Subscribe([handle, trade] {
-                if (ShopItemUI* b = handle.Get()) trade(*b);
+            entry.subscriptions.push_back(clickable->onClick.Subscribe([handle, select] {
+                if (ShopItemUI* b = handle.Get()) select(*b);
             }));
         }
     }

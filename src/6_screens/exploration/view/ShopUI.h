@@ -174,6 +174,9 @@ public:
     void RefreshForceSell();
     void ShowWarningMessage(const ShopItem& _shopItem);
     void OnShopButtonSelectedCb(ShopItemUI* _button);
+    // The pointer on an item (outside handhelds): its info, the choice unchanged.
+    void OnShopButtonHoveredCb(ShopItemUI* _button);
+    void ShowInfoOf(ShopItemUI& _button);
     void OnShopButtonExitedCb(ShopItemUI* _button);
     void RefreshSelectedItemUINavigation();
 

@@ -6,7 +6,6 @@
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/Graphic.h"
-#include "1_foundation/engine/Input.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/PointerEventData.h"
 #include "1_foundation/engine/RectTransform.h"
@@ -98,6 +97,7 @@ SystemPOIButton::SystemPOIButton(const SystemPOIButton& _other)
       currentSystem(_other.currentSystem),
       statusBackground(_other.statusBackground),
       lockOverlay(_other.lockOverlay),
+      lockReason(_other.lockReason),
       typeIcons(_other.typeIcons),
       showControlIndicator(_other.showControlIndicator) {}
 
@@ -177,6 +177,7 @@ void SystemPOIButton::Refresh() {
         graphic->color.a = alpha;
     }
     SetShown(lockOverlay, content.lockOverlay);
+    SetShown(lockReason, content.lockOverlay && content.status != PoiButtonStatus::Current);
 }
 
 void SystemPOIButton::Highlight() {
@@ -302,15 +303,8 @@ void SystemPOIButton::OnSubmit(Engine::BaseEventData&) {
 }
 
 void SystemPOIButton::OnMove(Engine::AxisEventData& _eventData) {
-    const bool vertical =
-        _eventData.moveDir == Engine::MoveDirection::Up || _eventData.moveDir == Engine::MoveDirection::Down;
-    const bool arrows =
-        Engine::Input::GetKey(Engine::KeyCode::UpArrow) || Engine::Input::GetKey(Engine::KeyCode::DownArrow);
-    if (vertical && arrows && Desktop()) {
-        // The map turns flat or moving on these keys (SystemViz): the selection stays.
-        _eventData.Use();
-        return;
-    }
+    // Every key of the vertical axis, the arrows as W and S, moves the selection; the map turns
+    // flat or moving on Page Down and Page Up (SystemViz).
     Selectable::OnMove(_eventData);
 }
 

@@ -35,8 +35,8 @@ namespace Velmora::Exploration {
 // icon, what is there (shop, expedition, forge, quest, fuel, presences, threat) and its status
 // (current, visited, unvisited, locked for the tutorial). It highlights together with the point's
 // planet and reports a choice: a click on desktop, a long press elsewhere, or the gamepad submit.
-// On desktop the map keeps the Up and Down arrows for its flat and moving views: the list steps
-// with the keyboard's stick (W, S) and the pad.
+// The list steps with the arrows, W and S, and the pad; on desktop the map's flat and moving
+// views are on Page Down and Page Up.
 class SystemPOIButton : public Engine::ComponentOf<SystemPOIButton, Engine::Selectable>,
                         public Engine::IPointerClickHandler,
                         public Engine::ISubmitHandler,
@@ -60,6 +60,8 @@ public:
     Engine::ObjectHandle<Engine::UIText> alreadyVisitedText, currentSystem;
     Engine::ObjectHandle<Engine::Graphic> statusBackground;
     Engine::ObjectHandle<Engine::GameObject> lockOverlay;
+    // Why a greyed point cannot be chosen, over it (not on the point the player is at).
+    Engine::ObjectHandle<Engine::GameObject> lockReason;
     // By PoiTypeIcon: sun, planet, station, forge, satellite, wreckage, beacon, pod, unknown,
     // undiscovered.
     std::array<Engine::ObjectHandle<Engine::GameObject>, 10> typeIcons;

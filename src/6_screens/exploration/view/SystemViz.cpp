@@ -315,8 +315,9 @@ void SystemViz::StepModel(float _deltaTime) {
 void SystemViz::Update() {
     StepModel(Engine::Time::DeltaTime());
     if (Desktop()) {
-        if (Engine::Input::GetKeyDown(Engine::KeyCode::DownArrow)) ToStaticPosition();
-        if (Engine::Input::GetKeyDown(Engine::KeyCode::UpArrow)) ToMovingPosition();
+        // The arrows move the selection through the points; the page keys tilt the map.
+        if (Engine::Input::GetKeyDown(Engine::KeyCode::PageDown)) ToStaticPosition();
+        if (Engine::Input::GetKeyDown(Engine::KeyCode::PageUp)) ToMovingPosition();
         // A map opened by a click, or a click beside the list, leaves no point selected: the first
         // move or confirm of the keys or the pad takes the current point, as opening by them does.
         if (interactable && SelectedButtonIndex() < 0 &&

@@ -32,6 +32,7 @@
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/fight/hud/BattleshipStateUI.h"
 #include "6_screens/fight/hud/PlayerControllerLink.h"
+#include "6_screens/fight/hud/RoomManagerUI.h"
 #include "6_screens/fight/view/BattlefieldUI.h"
 #include "6_screens/fight/view/BossSuperPowerViz.h"
 #include "6_screens/fight/view/ContourGenerator.h"
@@ -42,6 +43,7 @@
 #include "6_screens/fight/view/SquadronReinforcementViz.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 
+#include <functional>
 #include <string>
 
 namespace Velmora::FightScreen {
@@ -224,6 +226,11 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     pauseHint = &FightSpeedControls::BuildPauseHint(canvas, {FRAME_CENTRE_OFFSET, 16}, *hub);
     gameObject().AddComponent<FightSpeedInput>().hub = Engine::ObjectHandle<Fight::BattlefieldUI>(hub);
     hub->isGameMenuOpen = [] { return Root::RootScene::MenuIsOpen(); };
+    // A lesson on screen stops the fight, and the speed keys cannot start it again under it.
+    hub->isTutorialVisible = [] {
+        const std::function<bool()>& lessonShown = Fight::RoomManagerUI::TutorialInProgressQuery();
+        return lessonShown && lessonShown();
+    };
     hudObjects = {&enemySide, &widgets, &speed->gameObject(), &pauseHint->gameObject(), notifications.Get()};
     const Engine::ObjectHandle<Fight::FightSpeedController> speedHandle(speed);
     hub->showFightUI = [speedHandle] {

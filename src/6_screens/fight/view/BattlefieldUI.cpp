@@ -388,7 +388,9 @@ bool BattlefieldUI::ShouldActivateSpeedup() const {
 }
 
 void BattlefieldUI::CheckForSpeedup() {
-    if (!ShouldActivateSpeedup()) return;
+    // A hold that outlasts its delay under a lesson or a menu waits for them to go: they keep the
+    // fight stopped whatever the key does meanwhile.
+    if (!ShouldActivateSpeedup() || !CanChangeSpeed()) return;
     Battlefield::FastForward();
     speedupAskedAt = -1.0;
 }

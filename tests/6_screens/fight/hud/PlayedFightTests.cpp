@@ -371,6 +371,14 @@ TEST_F(PlayedFightTest, AClickOnARoomsSupportDockOpensTheOfficersAndTheOneChosen
     EXPECT_FALSE(Raycaster::Instance()->BlockingUI()) << "the pointer is no longer over the hangar";
 }
 
+// The scene gives the controller its hangar panels once both exist (none of its own: the HUD's
+// orders carry the hangars' choices), so a fight set up and started the normal way warns of nothing.
+TEST_F(PlayedFightTest, AFightSetUpAndStartedTheNormalWayLogsNoWarning) {
+    ASSERT_TRUE(StepUntil("Fight"));
+    for (const Engine::LogMessage& message : logCapture.messages)
+        EXPECT_NE(message.type, Engine::LogType::Warning) << message.text;
+}
+
 TEST_F(PlayedFightTest, ALostFightReachesTheSceneOnlyAfterTheFourSecondBlackScreen) {
     ASSERT_TRUE(StepUntil("Fight"));
     hub->TogglePause();

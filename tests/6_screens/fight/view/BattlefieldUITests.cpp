@@ -7,6 +7,7 @@
 
 #include "2_rules/fight/model/HcoAsteroidBig.h"
 #include "2_rules/fight/model/HcoBattleshipPart.h"
+#include "2_rules/playerstatus/TutorialController.h"
 #include "4_game/diagnostics/UserReportVelxSpecifics.h"
 #include "4_game/fight/flow/AbstractAdmiralController.h"
 
@@ -86,6 +87,24 @@ TEST_F(BattlefieldUITest, SpeedControlsFollowTheFastForwardHoldAndThePauseToggle
              hub->TogglePause();
          },
          Speed::Play},
+        {"a lesson over a held fast-forward stops the fight, and the hold cannot start it again under it",
+         [&] {
+             hub->StartSpeedup();
+             StepSeconds(0.2f);
+             hub->isTutorialVisible = [] { return true; };
+             CommandCenter::TutorialController::OnTutorialShowing().Raise();
+             StepSeconds(0.5f);
+         },
+         Speed::Pause},
+        {"a lesson over a fast-forward stops it, and the release under it leaves the fight stopped",
+         [&] {
+             hold(0.5f);
+             hub->isTutorialVisible = [] { return true; };
+             CommandCenter::TutorialController::OnTutorialShowing().Raise();
+             hub->EndSpeedup();
+             StepFrames(1);
+         },
+         Speed::Pause},
         {"no toggle while the game menu is open",
          [&] {
              hub->isGameMenuOpen = [] { return true; };

@@ -352,6 +352,7 @@ TEST_F(WeaponVizTest, AnAimedTurretTurnsTowardTheImpactAreaOnlyWhileTheFightRuns
     WeaponViz& viz = Viz(DockOf(*player, 0));
     auto& impact = hub->gameObject().CreateChild("Impact").AddComponent<HexGabaritUI>();
     auto& controller = hub->gameObject().CreateChild("PlayerController").AddComponent<PlayerController>();
+    controller.SetDeployableCandidatesPanels({});
     controller.InitPlayerControllerForFight(&impact, nullptr, nullptr, nullptr);
     impact.Init(*grid, HexGabarit::GetNeighbourGabaritForRange(0), HexGabaritCellState::StandardBSWeapon,
                 false, {}, {}, true);

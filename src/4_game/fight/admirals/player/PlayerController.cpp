@@ -120,8 +120,6 @@ void PlayerController::DeclareFsmListenerMethods(MethodList& _methods) {
 void PlayerController::Awake() {
     RegisteredController() = this;
     FsmListenerBehaviour::Awake();
-    if (!hasCandidatePanels)
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "deployableCandidatesPanel not found");
     selectedSelectable = SelectableRef();
     selectedMovable.reset();
 }
@@ -161,6 +159,11 @@ void PlayerController::InitPlayerControllerForFight(IHexGabaritUI* _weaponGabari
     battleshipDesinationWeaponGabarit = _weaponDestinationGabarit;
     hexPathUI = _hexPathUI;
     deployTeleportGabaritUI = _deployTeleportGabarit;
+    // The scene hands the hangar panels over once it has made the controller (an empty list when
+    // the HUD's orders carry the hangars' choices): by the fight's start they must have come.
+    if (!hasCandidatePanels)
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "The player's fight controller was never given its hangar panels");
     if (IBattlefieldInputUI* view = IBattlefieldInputUI::Instance()) {
         pauseStatusSubscription =
             view->OnPauseStatusChanged().Subscribe([this](bool _paused) { OnPauseStatusChangedCb(_paused); });
