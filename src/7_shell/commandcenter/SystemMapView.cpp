@@ -251,7 +251,7 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     band.SetSizeDelta({0, 22});
     band.SetAnchoredPosition({0, 1});
     Engine::GameObject& reasonText = W::Fill(reason, "Text");
-    HubWidgets::Text(reasonText, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
+    W::BoxText(reasonText, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.ui.miniSystem.lockedPoi"));
     lockObject.SetActive(false);
     button.lockOverlay = Engine::ObjectHandle<Engine::GameObject>(lockObject);
