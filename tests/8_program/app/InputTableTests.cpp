@@ -372,6 +372,29 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_THAT(run, HasSubstr("\"battleshipId\""));
              EXPECT_THAT(run, HasSubstr("\"officer-procedural-"));
          }},
+        // The same launch by the focus alone: the keys and the pad start on the chosen battleship,
+        // go down the list to the officers' button and press it, take two cards of the roster, go
+        // right past the roster to the start button and press it (extra presses at the end of a
+        // way are lost); the mouse clicks the same controls.
+        {"RunCustomizationLaunchByFocus", "FirstStart",
+         Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
+                ReadTheAwakening(260 + kNewRunToAwakening),
+                std::vector<Step>{
+                    {570 + kRunSetUpShift, At::kChooseOfficersX, At::kChooseOfficersY,
+                     {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}},
+                    {670 + kRunSetUpShift, At::kFirstCardX, At::kCardY, {"Return"}, {"A"}},
+                    {700 + kRunSetUpShift, At::kSecondCardX, At::kCardY, {"RightArrow", "Return"}, {"DPadRight", "A"}},
+                    {740 + kRunSetUpShift, At::kStartX, At::kStartY,
+                     {"RightArrow", "RightArrow", "RightArrow", "RightArrow", "RightArrow", "Return"},
+                     {"DPadRight", "DPadRight", "DPadRight", "DPadRight", "DPadRight", "A"}}}),
+         1100 + kRunSetUpShift,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
+             ASSERT_TRUE(_t.HasRun());
+             const std::string run = ReadWhole(_t.RunFile());
+             EXPECT_THAT(run, HasSubstr("\"battleshipId\""));
+             EXPECT_THAT(run, HasSubstr("\"officer-procedural-"));
+         }},
         {"RunCustomizationBack", "FirstStart",
          Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
                 ReadTheAwakening(260 + kNewRunToAwakening),
