@@ -618,6 +618,32 @@ TEST_F(InputTableTest, AClickBesideAQuestionLeavesItsKeysAndPadWorking) {
     }
 }
 
+// Run customisation names its buttons for the device in use, and switches when the player does:
+// key caps after the keys opened it, the pad's buttons after a pad press that acts on nothing
+// there (the left stick's click), the key caps again after a key that acts on nothing (Tab); the
+// mouse's pointer moved across the screen shows the keys too.
+TEST_F(InputTableTest, RunCustomisationsHintsFollowTheDeviceInUse) {
+    CopyFixture("FirstStart");
+    ScriptWriter script;
+    for (const Step& step :
+         Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
+                ReadTheAwakening(260 + kNewRunToAwakening)))
+        Write(script, Device::Keyboard, step);
+    const int at = 570 + kRunSetUpShift;
+    script.Step(at, "the keys' hints",
+                {{"screen", "RunCustomization"}, {"text", {"Esc", "Return", "Main menu"}}});
+    script.Pad(at + 10, "LeftStick");
+    script.Step(at + 20, "the pad's hints", {{"text", {"LB", "RB", "Main menu"}}});
+    script.Key(at + 30, "Tab");
+    script.Step(at + 40, "the keys' hints again", {{"text", {"Esc", "Q"}}});
+    script.Hover(at + 50, 0, 0).Hover(at + 52, 200, 100);
+    script.Step(at + 60, "the keys' hints with the mouse", {{"text", "Esc"}});
+    const RunResult run = Play(at + 80, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(ScreenReached::From(run).Shows("RunCustomization"));
+    EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
+}
+
 std::string RowName(const ::testing::TestParamInfo<std::tuple<std::size_t, Device>>& _info) {
     return std::string(InputTableTest::Cases()[std::get<0>(_info.param)].name) + "_" +
            DeviceName(std::get<1>(_info.param));
