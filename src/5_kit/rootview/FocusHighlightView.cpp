@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 
 namespace Velmora::RootView {
@@ -24,6 +25,11 @@ const FocusHighlightView*& TheInstance() {
     return instance;
 }
 
+std::function<bool()>& HiddenQuery() {
+    static std::function<bool()> query;
+    return query;
+}
+
 // Below this combined alpha a control counts as faded out.
 constexpr float kVisibleAlpha = 0.5f;
 
@@ -31,6 +37,10 @@ constexpr float kVisibleAlpha = 0.5f;
 
 const FocusHighlightView* FocusHighlightView::Instance() {
     return TheInstance();
+}
+
+void FocusHighlightView::HideWhile(std::function<bool()> _query) {
+    HiddenQuery() = std::move(_query);
 }
 
 void FocusHighlightView::Register() {
@@ -53,8 +63,9 @@ void FocusHighlightView::LateUpdate() {
     if (shown == nullptr) return;
     const Engine::EventSystem* events = Engine::EventSystem::Current();
     Engine::GameObject* selected = events != nullptr ? events->CurrentSelectedGameObject() : nullptr;
-    const bool show = selected != nullptr && UI::ActiveInputDevice::Navigating() && !GameState::IsInFight() &&
-                      Place(*selected);
+    const bool hidden = HiddenQuery() && HiddenQuery()();
+    const bool show = selected != nullptr && !hidden && UI::ActiveInputDevice::Navigating() &&
+                      !GameState::IsInFight() && Place(*selected);
     framed = show ? selected : nullptr;
     if (shown->ActiveSelf() != show) shown->SetActive(show);
 }

@@ -3,6 +3,8 @@
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/ObjectHandle.h"
 
+#include <functional>
+
 namespace Velmora::Engine {
 class GameObject;
 }
@@ -23,6 +25,9 @@ public:
     // The control the frame is around now, or nothing when it is hidden (tests, the screen report).
     const Engine::GameObject* Framed() const { return framed.Get(); }
     static const FocusHighlightView* Instance();
+    // While `_query` answers true the frame stays hidden (the program wires the lessons, which hold
+    // the input and veil the screen); nothing keeps it shown.
+    static void HideWhile(std::function<bool()> _query);
 
     static void Register();
 

@@ -78,7 +78,7 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
     InfoPanelDraw::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, Palette::TEXT,
                          Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.upgrade.screen.title"));
-    Widgets::ButtonHints::Create(panel, "Hint", {0, 1}, {0, 1}, {300, 24}, {620, -26})
+    Widgets::ButtonHints::Create(panel, "Hint", {0, 1}, {0, 1}, {280, 24}, {576, -26})
         .SetHints(
             {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"}, {"Validate", "velx.hints.buy"}});
     screen.closeButton = &CaptionedButton(panel, "Close", {PANEL_WIDTH - MARGIN - 160, 20}, {160, 32},
