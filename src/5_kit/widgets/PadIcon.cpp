@@ -59,8 +59,11 @@ Engine::UIImage& Ring(Engine::GameObject& _parent, float _size, Engine::Color _c
     return ring;
 }
 
+// A mark's text: never under the smallest size a player reads.
 void Mark(Engine::GameObject& _parent, std::string_view _text, float _size, Engine::Color _color) {
-    WidgetKit::Text(WidgetKit::Fill(_parent, "Mark"), _text, _size, _color);
+    WidgetKit::Text(WidgetKit::Fill(_parent, "Mark"), _text, std::max(_size, WidgetKit::SMALL_SIZE), _color)
+        .EditSettings()
+        .wrap = false;
 }
 
 void Bar(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _size, Engine::Vector2 _position,
