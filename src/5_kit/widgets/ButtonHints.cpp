@@ -168,6 +168,9 @@ ButtonHints& ButtonHints::Create(Engine::GameObject& _parent, std::string _name,
 }
 
 void ButtonHints::Awake() {
+    // A copy of a built row brings its two sets along as children: take them back.
+    if (keysSet.Get() == nullptr) keysSet = gameObject().FindChild("Keys");
+    if (padSet.Get() == nullptr) padSet = gameObject().FindChild("Pad");
     deviceChanged = UI::ActiveInputDevice::OnChanged().Subscribe(
         [this](UI::InputDeviceKind _device) { ShowDevice(_device); });
 }
