@@ -1,6 +1,7 @@
 #include "5_kit/rootview/RootViewComponents.h"
 
 #include "5_kit/rootview/ConfirmPanelView.h"
+#include "5_kit/rootview/FocusHighlightView.h"
 #include "5_kit/rootview/LoadingController.h"
 #include "5_kit/rootview/MouseFeedbackView.h"
 #include "5_kit/rootview/SceneTransition.h"
@@ -16,6 +17,7 @@ void RootViewComponents::Register() {
     UserReportForm::Register();
     TooltipPanelView::Register();
     MouseFeedbackView::Register();
+    FocusHighlightView::Register();
 }
 
 }  // namespace Velmora::RootView

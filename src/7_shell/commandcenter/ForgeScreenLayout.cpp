@@ -13,6 +13,7 @@
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -343,8 +344,10 @@ ForgeScreenLayout ForgeScreenLayout::Build(Engine::GameObject* _forgeCard, Engin
         Warning(inside, "WarningNoStock", "velx.omniforge.warning.nostock"));
 
     // The keys and the forge button.
-    Label(inside, "Keys", {20, 426}, {640, 20}, W::SMALL_SIZE, Palette::SECONDARY)
-        .SetText(i18n::t("velx.omniforge.keys"));
+    Widgets::ButtonHints::Create(inside, "Keys", {0, 1}, {0, 1}, {440, 24}, {20, -424})
+        .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"},
+                   {"Validate", "velx.hints.forge"},
+                   {"Back", "velx.hints.leave"}});
     Engine::GameObject& forgeButton = W::Placed(inside, "Forge", {1, 0}, {1, 0}, {200, 40}, {-16, 14});
     Engine::Button& upgrade = Captioned(forgeButton, i18n::t("velx.omniforge.open"), W::BODY_SIZE);
     upgrade.interactable = false;

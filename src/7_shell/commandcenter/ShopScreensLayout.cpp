@@ -17,6 +17,7 @@
 #include "1_foundation/ui/UIGroupManager.h"
 #include "1_foundation/ui/UINavSelector.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -475,8 +476,12 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         Engine::ObjectHandle<Engine::UIText>(W::BoxText(forcedText, W::SMALL_SIZE, Palette::WARNING));
     forced.SetActive(false);
     shop.forceSellPanel = Engine::ObjectHandle<Engine::GameObject>(forced);
-    Engine::GameObject& keys = W::Placed(container, "Keys", {0, 0}, {0, 0}, {560, 18}, {16, 58});
-    W::BoxText(keys, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.shop.keys"));
+    Widgets::ButtonHints::Create(container, "Keys", {0, 0}, {0, 0}, {500, 24}, {16, 55})
+        .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"},
+                   {"Validate", "velx.hints.trade"},
+                   {"LeftShoulder1", "velx.hints.buy"},
+                   {"RightShoulder1", "velx.hints.sell"},
+                   {"Back", "velx.hints.close"}});
     Engine::UIText* actionCaption = nullptr;
     Engine::GameObject& action = W::Placed(container, "Action", {1, 0}, {1, 0}, {180, 40}, {-16, 14});
     shop.buyItemButton = Engine::ObjectHandle<Engine::Button>(FramedButton(action));
@@ -535,9 +540,9 @@ void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels:
     Engine::GameObject& list = At(inside, "Selectables", {20, 146}, {480, 300});
     Vertical(list, 6);
     panel.selectables = Engine::ObjectHandle<Engine::GameObject>(list);
-    Engine::GameObject& keys = At(inside, "Keys", {20, 480}, {300, 18});
-    W::BoxText(keys, W::SMALL_SIZE, Palette::SECONDARY)
-        .SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
+    Engine::GameObject& keys = At(inside, "Keys", {20, 477}, {300, 24});
+    keys.AddComponent<Widgets::ButtonHints>().SetHints(
+        {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"}, {"Validate", "velx.hints.drop"}});
     Engine::UIText* caption = nullptr;
     Engine::GameObject& drop = CaptionedButton(inside, "Drop", {340, 466}, {160, 38}, "", &caption);
     panel.dropItemButton = Engine::ObjectHandle<Engine::Button>(*drop.GetComponent<Engine::Button>());

@@ -24,6 +24,7 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/IntroCutsceneFlags.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -46,6 +47,10 @@ void DefeatController::Build() {
         .SetText(i18n::t("velx.gameOver.defeat.title"));
     defeatFeedbackText = &B::CentredText(box, "Feedback", {640, 96}, {0, 60}, B::BODY_SIZE,
                                          Palette::SECONDARY, Engine::TextAlignment::Top);
+    // Above the title: the buttons that move along the column and press.
+    Widgets::ButtonHints::Create(box, "ButtonHints", {0.5f, 0.5f}, {0.5f, 0.5f}, {232, 24}, {0, 178})
+        .SetHints(
+            {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"}, {"Validate", "velx.hints.select"}});
     Engine::GameObject& row = B::Centred(box, "Buttons", {680, 200}, {0, -90});
     buttonPanel = &row;
     auto button = [&](const char* _name, const char* _label, float _y, void (DefeatController::*_action)()) {

@@ -35,6 +35,7 @@
 #include "3_services/platform/GooglePlayGamesConnector.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -193,6 +194,11 @@ void MainMenuControllerBehaviour::Build() {
         if (std::string_view(entry.name) == "Chapters") chapterButton = &button;
         if (std::string_view(entry.name) == "Intro") introButton = &button.gameObject();
     }
+
+    // Between the subtitle and the column: the buttons that move along it and press.
+    Widgets::ButtonHints::Create(column, "ButtonHints", {0, 1}, {0, 0}, {320, 24}, {0, 12})
+        .SetHints(
+            {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"}, {"Validate", "velx.hints.select"}});
 
     // The run summary slides out from under the column's right edge.
     Engine::GameObject& summaryAnchor = B::Centred(column, "RunStateAnchor", {0, 0}, {160 + 210, 0});

@@ -16,6 +16,8 @@
 #include "4_game/fight/flow/BattleshipStateForFight.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/rootview/FocusHighlightView.h"
+#include "7_shell/commandcenter/tutorial/TutorialController.h"
 
 namespace Velmora::App {
 
@@ -36,6 +38,8 @@ void WireInputToolkit() {
         const Configuration* configuration = GameConfig::Configuration();
         return configuration != nullptr ? &configuration->InputIconsConfiguration() : nullptr;
     });
+    // A lesson holds the input and veils the screen: no focus frame over it.
+    RootView::FocusHighlightView::HideWhile([] { return Tutorial::TutorialController::InProgress(); });
     UI::FirstExpeditionInputContextUI::SetHasDoneFirstExpeditionQuery([]() -> bool {
         const SaveState* profile = GameState::CurrentSaveState();
         return profile != nullptr && profile->hasDoneFirstExpedition;

@@ -37,6 +37,7 @@
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/UnseededRandom.h"
 #include "1_foundation/engine/WindowSettings.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/FightController.h"
 #include "4_game/fight/flow/FightSideFactory.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
     }
     EngineSystems::Configure();
     InputMapper::Load();
+    // Hints, focus and lessons follow the device the player last used.
+    Velmora::UI::ActiveInputDevice::Install();
     Velmora::App::RegisterGameComponents();
     Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);
 

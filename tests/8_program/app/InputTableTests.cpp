@@ -372,6 +372,29 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_THAT(run, HasSubstr("\"battleshipId\""));
              EXPECT_THAT(run, HasSubstr("\"officer-procedural-"));
          }},
+        // The same launch by the focus alone: the keys and the pad start on the chosen battleship,
+        // go down the list to the officers' button and press it, take two cards of the roster, go
+        // right past the roster to the start button and press it (extra presses at the end of a
+        // way are lost); the mouse clicks the same controls.
+        {"RunCustomizationLaunchByFocus", "FirstStart",
+         Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
+                ReadTheAwakening(260 + kNewRunToAwakening),
+                std::vector<Step>{
+                    {570 + kRunSetUpShift, At::kChooseOfficersX, At::kChooseOfficersY,
+                     {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}},
+                    {670 + kRunSetUpShift, At::kFirstCardX, At::kCardY, {"Return"}, {"A"}},
+                    {700 + kRunSetUpShift, At::kSecondCardX, At::kCardY, {"RightArrow", "Return"}, {"DPadRight", "A"}},
+                    {740 + kRunSetUpShift, At::kStartX, At::kStartY,
+                     {"RightArrow", "RightArrow", "RightArrow", "RightArrow", "RightArrow", "Return"},
+                     {"DPadRight", "DPadRight", "DPadRight", "DPadRight", "DPadRight", "A"}}}),
+         1100 + kRunSetUpShift,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
+             ASSERT_TRUE(_t.HasRun());
+             const std::string run = ReadWhole(_t.RunFile());
+             EXPECT_THAT(run, HasSubstr("\"battleshipId\""));
+             EXPECT_THAT(run, HasSubstr("\"officer-procedural-"));
+         }},
         {"RunCustomizationBack", "FirstStart",
          Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
                 ReadTheAwakening(260 + kNewRunToAwakening),
@@ -593,6 +616,32 @@ TEST_F(InputTableTest, AClickBesideAQuestionLeavesItsKeysAndPadWorking) {
         ExpectMenu(ScreenReached::From(run));
         EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
     }
+}
+
+// Run customisation names its buttons for the device in use, and switches when the player does:
+// key caps after the keys opened it, the pad's buttons after a pad press that acts on nothing
+// there (the left stick's click), the key caps again after a key that acts on nothing (Tab); the
+// mouse's pointer moved across the screen shows the keys too.
+TEST_F(InputTableTest, RunCustomisationsHintsFollowTheDeviceInUse) {
+    CopyFixture("FirstStart");
+    ScriptWriter script;
+    for (const Step& step :
+         Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
+                ReadTheAwakening(260 + kNewRunToAwakening)))
+        Write(script, Device::Keyboard, step);
+    const int at = 570 + kRunSetUpShift;
+    script.Step(at, "the keys' hints",
+                {{"screen", "RunCustomization"}, {"text", {"Esc", "Return", "Main menu"}}});
+    script.Pad(at + 10, "LeftStick");
+    script.Step(at + 20, "the pad's hints", {{"text", {"LB", "RB", "Main menu"}}});
+    script.Key(at + 30, "Tab");
+    script.Step(at + 40, "the keys' hints again", {{"text", {"Esc", "Q"}}});
+    script.Hover(at + 50, 0, 0).Hover(at + 52, 200, 100);
+    script.Step(at + 60, "the keys' hints with the mouse", {{"text", "Esc"}});
+    const RunResult run = Play(at + 80, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(ScreenReached::From(run).Shows("RunCustomization"));
+    EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
 }
 
 std::string RowName(const ::testing::TestParamInfo<std::tuple<std::size_t, Device>>& _info) {

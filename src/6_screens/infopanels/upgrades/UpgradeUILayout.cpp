@@ -6,6 +6,7 @@
 
 #include "6_screens/infopanels/upgrades/UpgradeItemUI.h"
 
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -76,9 +77,9 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
     WidgetKit::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, Palette::TEXT,
                      Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.upgrade.screen.title"));
-    WidgetKit::Label(panel, "Hint", {560, 28}, {300, 20}, 14.0f, Palette::SECONDARY,
-                     Engine::TextAlignment::Right)
-        .SetText(i18n::t("velx.upgrade.hint"));
+    Widgets::ButtonHints::Create(panel, "Hint", {0, 1}, {0, 1}, {280, 24}, {576, -26})
+        .SetHints(
+            {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"}, {"Validate", "velx.hints.buy"}});
     screen.closeButton = &CaptionedButton(panel, "Close", {PANEL_WIDTH - MARGIN - 160, 20}, {160, 32},
                                           i18n::t("velx.ui.back") + "  Esc / B");
     screen.closeClicked = screen.closeButton->onClick.Subscribe([&screen] { screen.RequestClose(); });

@@ -1,6 +1,7 @@
 #include "7_shell/commandcenter/tutorial/HelpRecapItemUI.h"
 
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "7_shell/commandcenter/tutorial/HelpRecapController.h"
@@ -89,7 +90,8 @@ void HelpRecapItemUI::SetUp(const HelpRecapController& _controller) {
 }
 
 void HelpRecapItemUI::RefreshContent() {
-    if (Engine::UIText* text = itemText.Get()) text->SetText(i18n::t(TranslationKey()));
+    if (Engine::UIText* text = itemText.Get())
+        text->SetText(i18n::t(UI::ActiveInputDevice::TextKey(TranslationKey())));
     if (!assetReferenceSprite.IsValid() || loading.IsValid()) return;
     Engine::ObjectHandle<HelpRecapItemUI> self(*this);
     const std::string path = assetReferenceSprite.ResourcePath();

@@ -8,6 +8,7 @@
 #include "1_foundation/tools/OverridablePropertyLayout.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/InputContext.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/TextTween.h"
@@ -286,6 +287,13 @@ void TutorialController::BuildWindow() {
 void TutorialController::Awake() {
     UI::UIGroupManager::Awake();
     BuildWindow();
+    deviceChanged = UI::ActiveInputDevice::OnChanged().Subscribe([this](UI::InputDeviceKind) {
+        if (currentShownIndex < 0 || currentShownIndex >= static_cast<int>(translationKeys.size())) return;
+        Engine::UIText* text = tutorialText.Get();
+        if (text == nullptr || isTalking || text->Text().empty()) return;
+        text->SetText(i18n::t(
+            UI::ActiveInputDevice::TextKey(translationKeys[static_cast<std::size_t>(currentShownIndex)])));
+    });
     TutorialItemBlock::MergeInto(gameObject(), tutorialItems);
     ResolveItems();
     ResetView();
@@ -471,7 +479,9 @@ void TutorialController::ShowDialogWindow() {
         }
         window->Show(-1.0f);
     }
-    std::string text = i18n::t(translationKeys[static_cast<std::size_t>(currentShownIndex)]);
+    // Worded for the device in use (the lesson's ".keys", ".mouse" or ".pad" text where it has one).
+    std::string text =
+        i18n::t(UI::ActiveInputDevice::TextKey(translationKeys[static_cast<std::size_t>(currentShownIndex)]));
     if (Tools::Culture::Current() == Tools::SupportedLanguages::JA)
         text = WithJapaneseIconBreaks(std::move(text));
     if (talkingTween.IsActive()) talkingTween.Kill();

@@ -188,6 +188,8 @@ private:
     Engine::Subscription maskShown;
     Engine::Subscription maskHiding;
     std::vector<Engine::Subscription> chainListeners;
+    // The lesson shown is told again in the words of the device the player switches to.
+    Engine::Subscription deviceChanged;
 };
 
 }  // namespace Velmora::Tutorial

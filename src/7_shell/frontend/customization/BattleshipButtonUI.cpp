@@ -713,7 +713,8 @@ void BattleshipButtonUI::SetNotClicked() {
 
 void BattleshipButtonUI::UpdateNav(Engine::Selectable& _selectable, bool _updateDirectSiblings) {
     Engine::GameObject* parent = _selectable.gameObject().Parent();
-    Engine::Navigation navigation;
+    // The links across (to the details, to the screen's buttons) are the screen's: kept.
+    Engine::Navigation navigation = _selectable.GetNavigation();
     navigation.mode = Engine::Navigation::Mode::Explicit;
     Engine::Selectable* up = nullptr;
     Engine::Selectable* down = nullptr;
@@ -722,6 +723,8 @@ void BattleshipButtonUI::UpdateNav(Engine::Selectable& _selectable, bool _update
         if (index > 0) up = parent->GetChild(index - 1)->GetComponent<Engine::Selectable>();
         if (index + 1 < parent->ChildCount())
             down = parent->GetChild(index + 1)->GetComponent<Engine::Selectable>();
+        else if (const auto* button = dynamic_cast<const BattleshipButtonUI*>(&_selectable))
+            down = button->selectOnDownAfterList.Get();
     }
     navigation.selectOnUp = Engine::ObjectHandle<Engine::Selectable>(up);
     navigation.selectOnDown = Engine::ObjectHandle<Engine::Selectable>(down);

@@ -48,6 +48,9 @@ public:
 
     std::string startingBattleshipId;
     bool playSound = true;
+    // Where the keys and the pad go down from the last button of the list (the screen's buttons);
+    // nothing keeps the last button the end of the way down.
+    Engine::ObjectHandle<Engine::Selectable> selectOnDownAfterList;
     Engine::ObjectHandle<Engine::GameObject> battleshipModelAnchor;
     Engine::ObjectHandle<Engine::UIImage> background;
     Engine::ObjectHandle<Engine::RawImage> battleshipModelImage;

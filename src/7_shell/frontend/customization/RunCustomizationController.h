@@ -39,6 +39,9 @@ class BattleshipState;
 namespace Velmora::Tools {
 class TagFilter;
 }
+namespace Velmora::Widgets {
+class ButtonHints;
+}
 namespace Velmora::InfoPanels {
 class AuxiliarySystemsListUI;
 class MutatorUI;
@@ -88,6 +91,10 @@ public:
     Engine::ObjectHandle<DifficultyController> difficultyController;
     Engine::ObjectHandle<UI::UIGroupManager> startPanel;
     Engine::ObjectHandle<UI::GenericButton> startGameButton;
+    Engine::ObjectHandle<UI::GenericButton> backToShipsButton;
+    Engine::ObjectHandle<UI::GenericButton> mainMenuButton;
+    // The buttons that act on the window shown, for the device in use.
+    Engine::ObjectHandle<Widgets::ButtonHints> buttonHints;
     Engine::ObjectHandle<Engine::UIText> globalWarningMessage;
     Engine::ObjectHandle<Engine::GameObject> hoverUnderlay;
     Engine::ObjectHandle<UI::UIGroupManager> officerSelectionWindow;
@@ -213,6 +220,11 @@ public:
     void RefreshUnitNav();
     void RefreshUpgradeAndMutatorNav();
     void SetSelectedBattleshipAsNavUiSelection();
+    // The keys' and the pad's ways between the windows and the start panel's buttons: from the
+    // battleship list (or the roster) across to the officers' button and the start panel.
+    void RefreshStartPanelNav();
+    // The hints of the window shown (the ship window, or the officer window).
+    void ShowWindowHints(bool _officers);
 
     // --- Read by tests and the screen
     const std::vector<std::shared_ptr<Fight::OfficerDefinition>>& SelectableOfficers() const {
@@ -251,6 +263,8 @@ protected:
     void DeclareFsmListenerMethods(MethodList& _methods) override;
     void Awake() override;
     void Start() override;
+    // Leaves the details' browsing once the focus has moved out of them.
+    void LateUpdate() override;
     void OnDestroy() override;
     std::string ListenerTypeName() const override { return "RunCustomizationController"; }
 

@@ -20,6 +20,7 @@
 #include "1_foundation/tools/OverridablePropertyLayout.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/InputActionName.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/infopanels/AuxiliarySystemsListUI.h"
@@ -115,6 +116,10 @@ void RunCustomizationController::Build() {
     BuildShipWindow(canvas);
     BuildOfficerWindow(canvas);
     BuildStartPanel(canvas);
+    // Between the officers' panel and the start panel: the buttons of the window shown.
+    buttonHints = &Widgets::ButtonHints::Create(canvas, "ButtonHints", {0, 1}, {0, 1}, {RIGHT_WIDTH, 104},
+                                                {RIGHT_X, -288});
+    ShowWindowHints(false);
     // The info popup above everything else of the screen.
     unitInfoPopupUI = &InfoPanels::UnitInfoPopupUI::Create(canvas, "UnitInfoPopup", false, {0, 0});
     if (InfoPanels::MutatorUI* mutator = mutatorUi.Get()) mutator->SetInfoPopup(unitInfoPopupUI.Get());
@@ -328,9 +333,11 @@ void RunCustomizationController::BuildStartPanel(Engine::GameObject& _canvas) {
     buildSubscriptions.push_back(start.onClick.Subscribe([this] { ButtonClickLaunchRun(); }));
     UI::GenericButton& back =
         Button(panel, "BackToShips", {16, 192}, {RIGHT_WIDTH - 32, 40}, "velx.ui.custo.back");
+    backToShipsButton = &back;
     buildSubscriptions.push_back(back.onClick.Subscribe([this] { ShowShipSelectionWindow(); }));
     UI::GenericButton& menu =
         Button(panel, "MainMenu", {16, 244}, {RIGHT_WIDTH - 32, 40}, "velx.ui.custo.menu");
+    mainMenuButton = &menu;
     buildSubscriptions.push_back(menu.onClick.Subscribe([this] { ReturnToMainMenu(); }));
 }
 

@@ -469,6 +469,7 @@ void RunCustomizationController::UpdateStartStatus() {
     }
     if (Engine::GameObject* button = changeOfficerButton.Get()) button->SetActive(full);
     if (Engine::GameObject* container = chooseOfficerButtonContainer.Get()) container->SetActive(!full);
+    RefreshStartPanelNav();
     SetOfficersToSelected();
     UpdateLegends();
 }

@@ -19,6 +19,7 @@
 #include "2_rules/profile/SaveState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "6_screens/infopanels/MutatorUI.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 #include "6_screens/infopanels/UpgradeListUI.h"
@@ -240,6 +241,7 @@ void RunCustomizationController::ShowOfficerSelectionWindow() {
     s.OnComplete([this, alive] {
         if (alive.expired()) return;
         RefreshOfficerUINavigation();
+        ShowWindowHints(true);
         if (UI::InputContext* context = officerSelectionInputContext.Get()) context->SetEnabled(true);
         const SaveState* profile = GameState::CurrentSaveState();
         if (profile != nullptr && profile->GetUnlockedOfficerCount() >= 1)
@@ -306,6 +308,7 @@ void RunCustomizationController::ShowShipSelectionWindow() {
         if (UI::InputContext* context = battleshipSelectionInputContext.Get()) context->SetEnabled(true);
     });
     s.SetUpdate(true);
+    ShowWindowHints(false);
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::ShipSelectionWindow);
     if (Engine::Component* last = lastInspectedElement.Get())
         OnInspectableElementHoveredCb(*last, lastInspectedSetHovered, false);
@@ -367,12 +370,90 @@ void RunCustomizationController::RefreshOfficerUINavigation() {
         context->firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&row1.front()->gameObject());
     Engine::Selectable* firstRow2 = row2.empty() ? nullptr : row2.front();
     Engine::Selectable* firstRow1 = row1.empty() ? nullptr : row1.front();
+    Engine::Selectable* start = startGameButton.Get();
     for (std::size_t i = 0; i < row1.size(); ++i)
         LinkExplicit(*row1[i], nullptr, firstRow2, i > 0 ? row1[i - 1] : nullptr,
-                     i + 1 < row1.size() ? row1[i + 1] : nullptr);
+                     i + 1 < row1.size() ? row1[i + 1] : start);
     for (std::size_t i = 0; i < row2.size(); ++i)
         LinkExplicit(*row2[i], firstRow1, nullptr, i > 0 ? row2[i - 1] : nullptr,
                      i + 1 < row2.size() ? row2[i + 1] : nullptr);
+    RefreshStartPanelNav();
+}
+
+void RunCustomizationController::RefreshStartPanelNav() {
+    const bool officers = showingOfficers;
+    // Where the start panel's buttons go left: the roster's last card, or the chosen battleship.
+    Engine::Selectable* left = ButtonOf(GameState::LastSelectedBattleship());
+    if (officers) {
+        std::vector<Engine::Selectable*> row = ActiveSelectablesUnder(officerButtonContainer.Get());
+        const std::vector<Engine::Selectable*> specials =
+            ActiveSelectablesUnder(specialOfficerButtonContainer.Get());
+        if (!specials.empty()) row.push_back(specials.front());
+        left = row.empty() ? nullptr : row.back();
+    }
+    // The officers' button of the ship window: "choose" until the team is full, then "change".
+    Engine::Selectable* officerButton = nullptr;
+    if (!officers) {
+        if (Engine::GameObject* change = changeOfficerButton.Get(); change != nullptr && change->ActiveSelf())
+            officerButton = change->GetComponentInChildren<UI::GenericButton>();
+        else
+            officerButton = chooseOfficerButton.Get();
+    }
+    std::vector<Engine::Selectable*> column;
+    for (Engine::Selectable* button : {static_cast<Engine::Selectable*>(startGameButton.Get()),
+                                       static_cast<Engine::Selectable*>(backToShipsButton.Get()),
+                                       static_cast<Engine::Selectable*>(mainMenuButton.Get())})
+        if (button != nullptr && button->gameObject().ActiveInHierarchy() &&
+            (officers || button != backToShipsButton.Get()))
+            column.push_back(button);
+    for (std::size_t i = 0; i < column.size(); ++i)
+        LinkExplicit(*column[i], i > 0 ? column[i - 1] : officerButton,
+                     i + 1 < column.size() ? column[i + 1] : nullptr, left, nullptr);
+    if (officerButton != nullptr)
+        LinkExplicit(*officerButton, nullptr, column.empty() ? nullptr : column.front(), left, nullptr);
+    // Down from the end of the battleship list to the officers' button.
+    for (const auto& handle : battleshipsList) {
+        BattleshipButtonUI* button = handle.Get();
+        if (button == nullptr) continue;
+        button->selectOnDownAfterList = Engine::ObjectHandle<Engine::Selectable>(officerButton);
+        button->UpdateNav(*button, false);
+    }
+}
+
+void RunCustomizationController::ShowWindowHints(bool _officers) {
+    Widgets::ButtonHints* hints = buttonHints.Get();
+    if (hints == nullptr) return;
+    using Widgets::ButtonHint;
+    if (_officers) {
+        hints->SetHints({{std::string(ButtonHint::MOVE), "velx.hints.move"},
+                         {"Validate", "velx.hints.choose"},
+                         {"Action1", "velx.hints.officerInfo"},
+                         {"Action2", "velx.hints.launch"},
+                         {"LeftShoulder1", "velx.hints.easier"},
+                         {"RightShoulder1", "velx.hints.harder"},
+                         {"Back", "velx.hints.ships"}});
+        return;
+    }
+    hints->SetHints({{std::string(ButtonHint::MOVE), "velx.hints.move"},
+                     {"Validate", "velx.hints.select"},
+                     {"Action1", "velx.hints.officers"},
+                     {"Action2", "velx.hints.launch"},
+                     {"LeftShoulder1", "velx.hints.easier"},
+                     {"RightShoulder1", "velx.hints.harder"},
+                     {"Back", "velx.hints.mainMenu"}});
+}
+
+void RunCustomizationController::LateUpdate() {
+    // The focus left the details (to the officers' button or the start panel): the ship window's
+    // keys take over again from where the focus now is.
+    UI::InputContext* detail = battleshipDetailInputContext.Get();
+    if (detail == nullptr || !detail->IsListening()) return;
+    Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
+    Engine::GameObject& details = detail->gameObject();
+    if (selected == nullptr || selected == &details || selected->IsChildOf(details)) return;
+    if (UI::InputContext* ships = battleshipSelectionInputContext.Get())
+        ships->FirstSelectableOverride = Engine::ObjectHandle<Engine::GameObject>(selected);
+    detail->SetEnabled(false);
 }
 
 void RunCustomizationController::RefreshUnitNav() {
@@ -406,6 +487,7 @@ void RunCustomizationController::RefreshUnitNav() {
 }
 
 void RunCustomizationController::RefreshUpgradeAndMutatorNav() {
+    RefreshStartPanelNav();
     BattleshipButtonUI* chosen = ButtonOf(GameState::LastSelectedBattleship());
     Engine::Selectable* left = chosen;
     const std::vector<Engine::Selectable*> lines = ActiveSelectablesUnder(squadronsHolder.Get());
@@ -427,8 +509,15 @@ void RunCustomizationController::RefreshUpgradeAndMutatorNav() {
 }
 
 void RunCustomizationController::SetSelectedBattleshipAsNavUiSelection() {
-    if (BattleshipButtonUI* button = ButtonOf(GameState::LastSelectedBattleship()))
-        UI::EventSystemTools::SetCurrentSelectedObject(&button->gameObject());
+    BattleshipButtonUI* button = ButtonOf(GameState::LastSelectedBattleship());
+    if (button == nullptr) return;
+    // The ship window's keys start on the chosen battleship: when its context starts listening
+    // (the frame after), it selects that one instead of clearing the focus.
+    if (UI::InputContext* ships = battleshipSelectionInputContext.Get()) {
+        ships->firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&button->gameObject());
+        ships->FirstSelectableOverride.Reset();
+    }
+    UI::EventSystemTools::SetCurrentSelectedObject(&button->gameObject());
 }
 
 // --- Input operations
@@ -483,7 +572,24 @@ void RunCustomizationController::OnScrollCurrentOfficerInfoFromInput(int _direct
 }
 
 void RunCustomizationController::OnBrowseBattleshipDetailsFromInput() {
-    if (UI::InputContext* detail = battleshipDetailInputContext.Get()) detail->SetEnabled(true);
+    // Only from the battleship list: elsewhere right moves the focus along its links.
+    Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
+    if (selected == nullptr || selected->GetComponent<BattleshipButtonUI>() == nullptr) return;
+    UI::InputContext* detail = battleshipDetailInputContext.Get();
+    if (detail == nullptr) return;
+    Engine::GameObject* first = nullptr;
+    if (InfoPanels::MutatorUI* mutator = mutatorUi.Get();
+        mutator != nullptr && mutator->gameObject().ActiveInHierarchy() &&
+        mutator->gameObject().GetComponent<Engine::Selectable>() != nullptr)
+        first = &mutator->gameObject();
+    if (first == nullptr && upgradeListUI.Get() != nullptr) {
+        const std::vector<Engine::Selectable*> items =
+            ActiveSelectablesUnder(&upgradeListUI.Get()->gameObject());
+        if (!items.empty()) first = &items.front()->gameObject();
+    }
+    detail->firstSelectable = Engine::ObjectHandle<Engine::GameObject>(first);
+    detail->FirstSelectableOverride.Reset();
+    detail->SetEnabled(true);
 }
 
 void RunCustomizationController::OnBackToBattleshipSelectionFromInput() {

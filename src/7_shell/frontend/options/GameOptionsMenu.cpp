@@ -5,6 +5,7 @@
 #include "2_rules/options/PlayerPrefsTools.h"
 #include "3_services/platform/DataProcessingManager.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 
 #include "1_foundation/core/SceneName.h"
 #include "1_foundation/definitions/Configuration.h"
@@ -293,7 +294,15 @@ void GameOptionsMenu::Awake() {
 
 void GameOptionsMenu::Start() {
     EnsureBound();
-    if (UI::UIGroupManager* panel = panelMenu.Get()) panel->InstantHide(false, false);
+    if (UI::UIGroupManager* panel = panelMenu.Get()) {
+        // Above the bottom buttons, on the left: the buttons that move along the rows and change them.
+        Widgets::ButtonHints::Create(panel->gameObject(), "ButtonHints", {0.5f, 0.5f}, {0, 0.5f}, {480, 24},
+                                     {-540, -224})
+            .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"},
+                       {"Validate", "velx.hints.change"},
+                       {"Back", "velx.hints.back"}});
+        panel->InstantHide(false, false);
+    }
     SetToggle(hideExtraTextsToggle, ShouldHideExtraText());
     ApplyHideExtraTexts(ShouldHideExtraText());
     RefreshOptOutButton();

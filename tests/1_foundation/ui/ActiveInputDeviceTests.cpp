@@ -1,0 +1,85 @@
+#include "1_foundation/ui/ActiveInputDevice.h"
+
+#include "1_foundation/ui/UIInputFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmora::UI {
+namespace {
+
+using Engine::InputEvent;
+using Testing::UIInputFixture;
+
+class ActiveInputDeviceTest : public UIInputFixture {
+protected:
+    void SetUp() override {
+        UIInputFixture::SetUp();
+        ActiveInputDevice::Reset();
+        ActiveInputDevice::Install();
+        changes = ActiveInputDevice::OnChanged().Subscribe(
+            [this](InputDeviceKind _kind) { seen.push_back(_kind); });
+    }
+    void TearDown() override {
+        changes.Reset();
+        ActiveInputDevice::Reset();
+        UIInputFixture::TearDown();
+    }
+
+    static InputEvent Scripted(const char* _action) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Action;
+        e.name = _action;
+        e.pressed = true;
+        return e;
+    }
+
+    std::vector<InputDeviceKind> seen;
+    Engine::Subscription changes;
+};
+
+// Each frame's events, played from the start (the mouse), and the device the player is using after
+// it: presses, pushes and moves past their thresholds count; releases, small moves, a pad plugged
+// in and the scripted controller's actions do not.
+TEST_F(ActiveInputDeviceTest, ThePressesPushesAndMovesOfAFrameSayWhichDeviceIsInUse) {
+    struct Row {
+        const char* what;
+        std::vector<InputEvent> events;
+        InputDeviceKind after;
+    };
+    const std::vector<Row> rows = {
+        {"a key pressed", {Key(Engine::KeyCode::Return, true)}, InputDeviceKind::Keyboard},
+        {"the pointer first seen", {PointerTo(100, 100)}, InputDeviceKind::Keyboard},
+        {"the pointer nudged", {PointerTo(102, 101)}, InputDeviceKind::Keyboard},
+        {"the pointer moved", {PointerTo(140, 100)}, InputDeviceKind::Mouse},
+        {"a pad plugged in", {PadAdded()}, InputDeviceKind::Mouse},
+        {"a stick barely pushed", {PadAxis(Engine::GamepadAxis::LeftX, 0.3f)}, InputDeviceKind::Mouse},
+        {"a stick pushed", {PadAxis(Engine::GamepadAxis::LeftX, -0.8f)}, InputDeviceKind::Pad},
+        {"a key released", {Key(Engine::KeyCode::Return, false)}, InputDeviceKind::Pad},
+        {"a scripted action", {Scripted("Validate")}, InputDeviceKind::Pad},
+        {"a mouse button", {LeftButton(true)}, InputDeviceKind::Mouse},
+        {"a pad button", {PadButton(Engine::GamepadButton::A, true)}, InputDeviceKind::Pad},
+        // Within one frame, the last event that says a device wins.
+        {"a key then the pad",
+         {Key(Engine::KeyCode::Escape, true), PadButton(Engine::GamepadButton::B, true)},
+         InputDeviceKind::Pad},
+        {"the pad then a key",
+         {PadButton(Engine::GamepadButton::B, false), Key(Engine::KeyCode::F, true)},
+         InputDeviceKind::Keyboard},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const InputEvent& event : row.events) Engine::Input::Push(event);
+        Frame();
+        EXPECT_EQ(ActiveInputDevice::Current(), row.after);
+    }
+    // One change announced per switch, none for a frame that kept the device.
+    EXPECT_EQ(seen, (std::vector<InputDeviceKind>{InputDeviceKind::Keyboard, InputDeviceKind::Mouse,
+                                                  InputDeviceKind::Pad, InputDeviceKind::Mouse,
+                                                  InputDeviceKind::Pad, InputDeviceKind::Keyboard}));
+}
+
+}  // namespace
+}  // namespace Velmora::UI

@@ -1,0 +1,119 @@
+#include "5_kit/widgets/ButtonHints.h"
+
+#include "1_foundation/ui/UIInputFixture.h"
+
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/Scene.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
+#include "5_kit/widgets/WidgetKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmora::Widgets {
+namespace {
+
+using UI::ActiveInputDevice;
+using UI::InputDeviceKind;
+
+class ButtonHintsTest : public UI::Testing::UIInputFixture {
+protected:
+    void SetUp() override {
+        UIInputFixture::SetUp();
+        ActiveInputDevice::Reset();
+    }
+    void TearDown() override {
+        ActiveInputDevice::Reset();
+        UIInputFixture::TearDown();
+    }
+
+    ButtonHints& Row(float _width) {
+        Engine::GameObject& root = scene->CreateGameObject("Screen");
+        root.UseTransform<Engine::RectTransform>().SetSizeDelta({1280, 720});
+        return ButtonHints::Create(root, "Hints", {0, 1}, {0, 1}, {_width, 48});
+    }
+
+    static Engine::GameObject* Set(ButtonHints& _hints, const char* _name) {
+        for (std::size_t i = _hints.gameObject().ChildCount(); i-- > 0;) {
+            Engine::GameObject* child = _hints.gameObject().GetChild(i);
+            if (child->Name() == _name) return child;
+        }
+        return nullptr;
+    }
+};
+
+// The buttons come from the game's input maps, as each device names them; an action the device
+// has no binding for is left out of its row.
+TEST_F(ButtonHintsTest, EachDeviceNamesTheButtonsItsMapsBindToTheActions) {
+    ButtonHints& hints = Row(600);
+    hints.SetHints({{std::string(ButtonHint::MOVE), "velx.hints.move"},
+                    {"Validate", "velx.hints.select"},
+                    {"Action1", "velx.hints.officers"},
+                    {"LeftShoulder1", "velx.hints.easier"},
+                    {"Menu", "velx.hints.mainMenu"},
+                    {"DisplayDebugCommands", "velx.hints.back"}});
+    EXPECT_EQ(hints.Buttons(InputDeviceKind::Keyboard),
+              (std::vector<std::string>{"\xE2\x86\x90\xE2\x86\x91\xE2\x86\x93\xE2\x86\x92", "Return", "F",
+                                        "Q", "F10", "`"}));
+    EXPECT_EQ(hints.Buttons(InputDeviceKind::Mouse), hints.Buttons(InputDeviceKind::Keyboard));
+    EXPECT_EQ(hints.Buttons(InputDeviceKind::Pad),
+              (std::vector<std::string>{"D-pad", "A", "X", "LB", "Menu", ""}));
+}
+
+// Both rows are built once; the device in use shows one of them and the other is put away, back
+// and forth as the player switches.
+TEST_F(ButtonHintsTest, TheRowShownFollowsTheDeviceInUse) {
+    ButtonHints& hints = Row(600);
+    hints.SetHints({{"Validate", "velx.hints.select"}, {"Back", "velx.hints.back"}});
+    Engine::GameObject* keys = Set(hints, "Keys");
+    Engine::GameObject* pad = Set(hints, "Pad");
+    ASSERT_NE(keys, nullptr);
+    ASSERT_NE(pad, nullptr);
+    struct Switch {
+        InputDeviceKind device;
+        bool keysShown;
+        std::string described;
+    };
+    for (const Switch& s : {Switch{InputDeviceKind::Mouse, true, "Return: Select | Esc: Back"},
+                            Switch{InputDeviceKind::Pad, false, "A: Select | B: Back"},
+                            Switch{InputDeviceKind::Keyboard, true, "Return: Select | Esc: Back"},
+                            Switch{InputDeviceKind::Pad, false, "A: Select | B: Back"}}) {
+        SCOPED_TRACE(std::string(ActiveInputDevice::Name(s.device)));
+        ActiveInputDevice::Set(s.device);
+        EXPECT_EQ(keys->ActiveSelf(), s.keysShown);
+        EXPECT_EQ(pad->ActiveSelf(), !s.keysShown);
+        EXPECT_EQ(hints.Describe(), s.described);
+    }
+}
+
+// A hint that would leave the row's width starts a new row under the first, from the left; none
+// leaves the rectangle sideways.
+TEST_F(ButtonHintsTest, HintsWrapOntoANewRowInsteadOfLeavingTheirRectangle) {
+    const float width = 200.0f;
+    ButtonHints& hints = Row(width);
+    hints.SetHints({{"Validate", "velx.hints.select"},
+                    {"Back", "velx.hints.back"},
+                    {"Action1", "velx.hints.officers"},
+                    {"Action2", "velx.hints.launch"}});
+    for (const char* name : {"Keys", "Pad"}) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* set = Set(hints, name);
+        ASSERT_NE(set, nullptr);
+        ASSERT_EQ(set->ChildCount(), 4u);
+        float lowest = 0.0f;
+        for (std::size_t i = 0; i < set->ChildCount(); ++i) {
+            const Engine::RectTransform& rect = WidgetKit::RectOf(*set->GetChild(i));
+            EXPECT_GE(rect.AnchoredPosition().x, 0.0f) << i;
+            EXPECT_LE(rect.AnchoredPosition().x + rect.SizeDelta().x, width) << i;
+            lowest = std::min(lowest, rect.AnchoredPosition().y);
+        }
+        EXPECT_LE(lowest, -ButtonHints::ROW_HEIGHT);
+        EXPECT_EQ(WidgetKit::RectOf(*set->GetChild(0)).AnchoredPosition().x, 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Widgets
