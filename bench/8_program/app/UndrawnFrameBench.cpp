@@ -99,10 +99,10 @@ BENCHMARK(BM_UndrawnLateRunHubFrame)->Unit(benchmark::kMillisecond)->Iterations(
 
 // The chapter script's sixth leg (tests/8_program/app/data/ScriptedChapterBlockade.json) replayed
 // from its fixture "AtKaus" as the executable replays it (the script's input and waits, its fixed
-// cosmetic draws) until the mercenary blockade's fight runs, then one undrawn frame of that fight
-// a measure while the script plays on: the battlefield, both battleships and their HUDs, the
-// squadrons and the weapons' fire, the enemy admiral, and the pointer cast through the canvases
-// and the battlefield.
+// cosmetic draws, the saves written by the end of their frame) until the mercenary blockade's
+// fight runs, then one undrawn frame of that fight a measure while the script plays on: the
+// battlefield, both battleships and their HUDs, the squadrons and the weapons' fire, the enemy
+// admiral, and the pointer cast through the canvases and the battlefield.
 void BM_UndrawnLateRunFightFrame(benchmark::State& _state) {
     DevelopmentSaves saves;
     std::vector<std::string> errors;
@@ -124,6 +124,8 @@ void BM_UndrawnLateRunFightFrame(benchmark::State& _state) {
         return;
     }
     const Engine::Subscription input = Engine::Input::AddSource(player);
+    const Engine::Subscription written =
+        game.Loop().AddTicker(Engine::FramePhase::EndOfFrame, [] { SaveWriter::WaitUntilIdle(); });
     bool failed = false;
     const Engine::Subscription checks =
         game.Loop().AddTicker(Engine::FramePhase::EndOfFrame, [&steps, &player, &failed] {
