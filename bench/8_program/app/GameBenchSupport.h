@@ -172,6 +172,9 @@ public:
         return -1;
     }
 
+    // The engine's loop, for the tickers a replayed session adds as the executable does.
+    Engine::EngineLoop& Loop() { return loop; }
+
 private:
     DataDirectoryCopy data;
     Platform::LocalBugReportService bugReports;

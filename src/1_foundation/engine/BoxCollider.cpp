@@ -18,6 +18,24 @@ float& Axis(Vector3& v, int axis) {
 }  // namespace
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
+    const std::uint64_t stamp = transform().ChainStamp();
+    if (kept_.stamp != stamp || !(kept_.ray.origin == ray.origin) ||
+        !(kept_.ray.direction == ray.direction) || !(kept_.maxDistance == maxDistance) ||
+        !(kept_.center == center) || !(kept_.size == size)) {
+        kept_.ray = ray;
+        kept_.maxDistance = maxDistance;
+        kept_.center = center;
+        kept_.size = size;
+        kept_.stamp = stamp;
+        kept_.hit = Cast(ray, maxDistance, kept_.found);
+    }
+    if (!kept_.hit) return false;
+    hit = kept_.found;
+    hit.collider = this;
+    return true;
+}
+
+bool BoxCollider::Cast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const Transform& t = transform();
     Vector3 scale = t.LossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return false;
@@ -60,7 +78,6 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
     if (enterAxis < 0 || !(enter >= 0.0f) || enter > maxDistance) return false;
     Vector3 normal;
     Axis(normal, enterAxis) = enterSign / Axis(scale, enterAxis);
-    hit.collider = this;
     hit.distance = enter;
     hit.point = ray.GetPoint(enter);
     hit.normal = (t.Rotation() * normal).Normalized();

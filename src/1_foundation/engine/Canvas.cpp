@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -18,6 +19,8 @@ namespace {
 struct CanvasList {
     std::vector<Canvas*> items;
     std::uint64_t nextSequence = 1;
+    // Moves on whenever a canvas comes or goes, which may make another a root or nested.
+    std::uint64_t version = 1;
 };
 
 CanvasList& List() {
@@ -44,6 +47,7 @@ void Canvas::OnEnable() {
     CanvasList& list = List();
     slot_ = static_cast<std::ptrdiff_t>(list.items.size());
     sequence_ = list.nextSequence++;
+    ++list.version;
     list.items.push_back(this);
 }
 
@@ -53,6 +57,7 @@ void Canvas::OnDisable() {
 
 void Canvas::Unlist() {
     if (slot_ < 0) return;
+    ++List().version;
     auto& items = List().items;
     // Keep enabling order: the list is short and changes seldom.
     items.erase(items.begin() + slot_);
@@ -164,23 +169,53 @@ void Canvas::Place(int screenWidth, int screenHeight) {
 
 namespace {
 
-// Parents first, so each child follows its parent's final rectangle.
-void FollowParents(GameObject& object) {
+// Rect transforms have no subclasses: comparing the dynamic type is enough, and much cheaper than
+// a cast on a walk made over every canvas every frame.
+RectTransform* AsRect(Transform& transform) {
+    return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
+}
+
+// Parents first, so each child follows its parent's final rectangle. A child follows when what it
+// hangs on changed (its own layout mark, or `force`: its parent's rectangle may have changed, and
+// then so may its own); a branch with no mark in it has nothing to follow and is skipped.
+void FollowParents(GameObject& object, bool force) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.GetChild(i);
         if (child == nullptr) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->transform())) rect->FollowParent();
-        FollowParents(*child);
+        Transform& transform = child->transform();
+        const bool changed = force || transform.LayoutChangedHere();
+        if (!changed && !transform.LayoutChangedBelow()) continue;
+        transform.ClearLayoutMarks();
+        if (changed) {
+            if (RectTransform* rect = AsRect(transform)) rect->FollowParent();
+        }
+        FollowParents(*child, changed);
     }
 }
 
 }  // namespace
 
+void Canvas::FollowLayout() {
+    Transform& root = transform();
+    const RectTransform* rect = AsRect(root);
+    const Rect now = rect != nullptr ? rect->GetRect() : Rect{};
+    const std::uint64_t version = List().version;
+    // Everything below follows when the root's rectangle moved, or when this canvas was not the
+    // root its branch was walked from last time.
+    const bool force = root.LayoutChangedHere() || followedAt_ != version || !(now == followedRect_);
+    if (force || root.LayoutChangedBelow()) {
+        root.ClearLayoutMarks();
+        FollowParents(gameObject(), force);
+    }
+    followedRect_ = now;
+    followedAt_ = version;
+}
+
 void Canvas::UpdateCanvases(int screenWidth, int screenHeight) {
     for (Canvas* canvas : AllCanvases()) {
         if (!canvas->IsRootCanvas()) continue;
         canvas->Place(screenWidth, screenHeight);
-        FollowParents(canvas->gameObject());
+        canvas->FollowLayout();
     }
     LayoutRebuilder::RebuildPending();
 }

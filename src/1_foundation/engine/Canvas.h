@@ -4,6 +4,7 @@
 #include "1_foundation/engine/CameraProjection.h"
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/ObjectHandle.h"
+#include "1_foundation/engine/Rect.h"
 #include "1_foundation/engine/Vector2.h"
 #include "1_foundation/engine/Vector3.h"
 
@@ -76,10 +77,16 @@ protected:
 
 private:
     void Place(int screenWidth, int screenHeight);
+    // The rect transforms below a root follow their parents' rectangles, where those may have
+    // changed (the layout marks of Transform).
+    void FollowLayout();
     void Unlist();
 
     std::uint64_t sequence_ = 0;
     std::ptrdiff_t slot_ = -1;
+    // The root's rectangle when its branch was last followed, and the canvas list's version then.
+    Rect followedRect_;
+    std::uint64_t followedAt_ = 0;
 };
 
 }  // namespace Velmora::Engine

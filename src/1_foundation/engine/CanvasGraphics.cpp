@@ -30,35 +30,44 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Canvas groups and rect transforms have no subclasses: comparing the dynamic type is enough,
-// and much cheaper than a cast on a walk made over every canvas every frame.
-CanvasGroup* AsGroup(Component* component) {
-    return component != nullptr && typeid(*component) == typeid(CanvasGroup)
-               ? static_cast<CanvasGroup*>(component)
-               : nullptr;
-}
-
+// Rect transforms have no subclasses: comparing the dynamic type is enough, and much cheaper than
+// a cast on a walk made over every canvas every frame.
 RectTransform* AsRect(Transform& transform) {
     return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
 }
 
+// Whether a child of an object active in the hierarchy is active too: its own flag says so,
+// unless the child is on its way out, when the whole check (which knows whether it is gone) does.
+bool ActiveUnderActiveParent(const GameObject& child) {
+    if (!child.ActiveSelf()) return false;
+    return !child.IsBeingDestroyed() || child.ActiveInHierarchy();
+}
+
+// `object` is active in the hierarchy.
 void Walk(GameObject& object, WalkState state, const CameraProjection* projection,
           std::vector<CanvasGraphic>& out) {
-    if (!object.ActiveInHierarchy()) return;
+    // The groups fold in component order; the mask is the first RectMask2D (it has no subclasses).
+    RectMask2D* mask = nullptr;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* group = AsGroup(object.GetComponentAt(i));
-        if (group == nullptr || !group->IsActiveAndEnabled()) continue;
-        if (group->ignoreParentGroups) {
-            state.alpha = group->alpha;
-            state.blocksRaycasts = group->blocksRaycasts;
-        } else {
-            state.alpha *= group->alpha;
-            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        Component* component = object.GetComponentAt(i);
+        if (component == nullptr) continue;
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(CanvasGroup)) {
+            auto* group = static_cast<CanvasGroup*>(component);
+            if (!group->IsActiveAndEnabled()) continue;
+            if (group->ignoreParentGroups) {
+                state.alpha = group->alpha;
+                state.blocksRaycasts = group->blocksRaycasts;
+            } else {
+                state.alpha *= group->alpha;
+                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+            }
+        } else if (mask == nullptr && type == typeid(RectMask2D)) {
+            mask = static_cast<RectMask2D*>(component);
         }
     }
     auto* rect = AsRect(object.transform());
-    if (auto* mask = object.GetComponent<RectMask2D>();
-        mask != nullptr && mask->IsActiveAndEnabled() && rect != nullptr) {
+    if (mask != nullptr && mask->IsActiveAndEnabled() && rect != nullptr) {
         const Rect screen = CanvasGraphics::ScreenRect(*rect, projection);
         state.clip = state.clipped ? Intersect(state.clip, screen) : screen;
         state.clipped = true;
@@ -80,7 +89,8 @@ void Walk(GameObject& object, WalkState state, const CameraProjection* projectio
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (GameObject* child = object.GetChild(i)) Walk(*child, state, projection, out);
+        GameObject* child = object.GetChild(i);
+        if (child != nullptr && ActiveUnderActiveParent(*child)) Walk(*child, state, projection, out);
     }
 }
 
@@ -108,7 +118,7 @@ Rect CanvasGraphics::ScreenRect(const RectTransform& rect, const CameraProjectio
 void CanvasGraphics::Collect(Canvas& root, const CameraProjection* projection,
                              std::vector<CanvasGraphic>& out) {
     out.clear();
-    Walk(root.gameObject(), WalkState{}, projection, out);
+    if (root.gameObject().ActiveInHierarchy()) Walk(root.gameObject(), WalkState{}, projection, out);
 }
 
 }  // namespace Velmora::Engine

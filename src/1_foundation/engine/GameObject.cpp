@@ -40,7 +40,7 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 
 GameObject& GameObject::CreateChild(std::string name) {
     auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene_));
-    child->parent_ = this;
+    child->LinkParent(this);
     GameObject& ref = *child;
     children_.push_back(std::move(child));
     return ref;
@@ -102,8 +102,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = std::move(*it);
     from->erase(it);
     Scene* scene = parent != nullptr ? parent->scene_ : scene_;
-    parent_ = parent;
-    Transform::PlacementChanged();
+    LinkParent(parent);
     (parent != nullptr ? parent->children_ : scene->roots_).push_back(std::move(self));
     if (scene != scene_) SetSceneInSubtree(scene);
 

@@ -47,12 +47,15 @@ public:
     T& UseTransform() {
         static_assert(std::is_base_of_v<Transform, T>);
         auto replacement = std::make_unique<T>(*this);
-        replacement->SetLocalPosition(transform_->LocalPosition());
-        replacement->SetLocalRotation(transform_->LocalRotation());
-        replacement->SetLocalScale(transform_->LocalScale());
+        Transform& fresh = *replacement;
+        fresh.SetLocalPosition(transform_->LocalPosition());
+        fresh.SetLocalRotation(transform_->LocalRotation());
+        fresh.SetLocalScale(transform_->LocalScale());
+        fresh.layoutBelow_ = transform_->layoutBelow_;
+        fresh.LinkParent(transform_->parent_);
+        for (const auto& child : children_) child->transform_->parent_ = &fresh;
         T& ref = *replacement;
         transform_ = std::move(replacement);
-        Transform::PlacementChanged();
         return ref;
     }
     Scene* GetScene() const { return scene_; }
@@ -154,6 +157,11 @@ private:
             if (!includeInactive && !child->activeSelf_) continue;
             child->CollectInSubtree<T>(out, includeInactive);
         }
+    }
+    // Sets the parent, and links the transform under the parent's.
+    void LinkParent(GameObject* parent) {
+        parent_ = parent;
+        transform_->LinkParent(parent != nullptr ? parent->transform_.get() : nullptr);
     }
     // The list that owns this object: the parent's children or the scene's roots.
     std::vector<std::unique_ptr<GameObject>>* OwnerList() const;

@@ -1,5 +1,6 @@
 #include "1_foundation/engine/GraphicRaycaster.h"
 
+#include "1_foundation/engine/Camera.h"
 #include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/EventSystem.h"
 #include "1_foundation/engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "1_foundation/engine/RenderSortingLayers.h"
 
 #include <climits>
+#include <cstdint>
 
 namespace Velmora::Engine {
 
@@ -54,6 +56,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (camera != nullptr) projection = camera->Projection();
     CanvasGraphics::Collect(*canvas, camera != nullptr ? &projection : nullptr, graphics_);
     const Vector2 screen = eventData.position;
+    // The view ray through the point (an overlay's runs along +z from each rectangle's plane, set by
+    // the screen point and the rectangle's placement alone): a rectangle's plane point is kept for
+    // the same ray while nothing from it up to the root moved.
+    const Ray ray = camera != nullptr ? camera->ScreenPointToRay(screen) : Ray();
     const int layer = RenderSortingLayers::Value(canvas->sortingLayerName);
     for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
         const CanvasGraphic& entry = *it;
@@ -62,10 +68,21 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
                               screen.y < entry.clip.YMin() || screen.y > entry.clip.YMax())) {
             continue;
         }
-        Vector3 world;
-        if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*entry.rect, screen, camera, world))
-            continue;
-        const Vector3 p = entry.rect->InverseTransformPoint(world);
+        RectTransform::PointerCast& kept = entry.rect->KeptPointerCast();
+        const std::uint64_t stamp = entry.rect->ChainStamp();
+        if (kept.stamp != stamp || kept.camera != camera || !(kept.screen == screen) ||
+            !(kept.ray.origin == ray.origin) || !(kept.ray.direction == ray.direction)) {
+            kept.onPlane = RectTransformUtility::ScreenPointToWorldPointInRectangle(*entry.rect, screen,
+                                                                                    camera, kept.world);
+            if (kept.onPlane) kept.local = entry.rect->InverseTransformPoint(kept.world);
+            kept.screen = screen;
+            kept.camera = camera;
+            kept.ray = ray;
+            kept.stamp = stamp;
+        }
+        if (!kept.onPlane) continue;
+        const Vector3 world = kept.world;
+        const Vector3 p = kept.local;
         const Rect rect = entry.rect->GetRect();
         if (p.x < rect.XMin() || p.x > rect.XMax() || p.y < rect.YMin() || p.y > rect.YMax()) continue;
         if (!entry.graphic->IsRaycastLocationValid({p.x, p.y}, rect)) continue;

@@ -46,7 +46,7 @@ void RectTransform::FollowParent() {
 }
 
 Rect RectTransform::GetRect() const {
-    if (rectCount_ == PlacementCount()) return rect_;
+    if (rectCount_ >= ChainStamp()) return rect_;
     const Rect parent = ParentRect();
     const float width = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float height = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "1_foundation/engine/Ray.h"
 #include "1_foundation/engine/Rect.h"
 #include "1_foundation/engine/Transform.h"
 #include "1_foundation/engine/Vector2.h"
 #include "1_foundation/engine/Vector3.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Velmora::Engine {
 
@@ -19,7 +21,8 @@ namespace Velmora::Engine {
 // from the local position and written through it, so the plain transform operations keep working;
 // FollowParent moves the local position when the parent's rectangle changes, so the anchored
 // position holds. The rectangle is kept once worked out, like the world placement, until a
-// placement anywhere changes: the anchors, pivot and size are set through their setters.
+// placement from it up to the root changes: the anchors, pivot and size are set through their
+// setters, which also mark the rectangle for the canvases' layout walk.
 class RectTransform : public Transform {
 public:
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -54,11 +57,26 @@ public:
     // The rectangle's corners in world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(std::array<Vector3, 4>& corners) const;
 
+    // What a pointer cast last found on the rectangle's plane (GraphicRaycaster): the point under
+    // `screen` seen through `camera` (none for overlays) along `ray`, in world space and in the
+    // rectangle's own, or that the ray missed the plane. It holds for the same screen point,
+    // camera and ray while `stamp` is still the rectangle's ChainStamp.
+    struct PointerCast {
+        Vector2 screen;
+        const void* camera = nullptr;
+        Ray ray;
+        std::uint64_t stamp = 0;
+        bool onPlane = false;
+        Vector3 world;
+        Vector3 local;
+    };
+    PointerCast& KeptPointerCast() const { return pointerCast_; }
+
 private:
     void Store(Vector2& field, Vector2 value) {
         if (field == value) return;
         field = value;
-        PlacementChanged();
+        LayoutChanged();
     }
     // The parent's rectangle in the parent's space, and the anchors' reference point in it.
     Rect ParentRect() const;
@@ -73,6 +91,7 @@ private:
     // The rectangle last worked out, and the placement count it was made at.
     mutable Rect rect_;
     mutable std::uint64_t rectCount_ = 0;
+    mutable PointerCast pointerCast_;
 };
 
 }  // namespace Velmora::Engine

@@ -291,7 +291,7 @@ GameObject& SceneGraph::Instantiate(const GameObject& original, GameObject* pare
     struct Copier {
         static std::unique_ptr<GameObject> Copy(const GameObject& source, GameObject* parentCopy) {
             std::unique_ptr<GameObject> copy(new GameObject(source.name_, nullptr));
-            copy->parent_ = parentCopy;
+            copy->LinkParent(parentCopy);
             copy->activeSelf_ = source.activeSelf_;
             copy->layer_ = source.layer_;
             // A UI element's copy keeps its rectangle.

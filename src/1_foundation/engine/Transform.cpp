@@ -1,16 +1,34 @@
 #include "1_foundation/engine/Transform.h"
 
-#include "1_foundation/engine/GameObject.h"
-
 namespace Velmora::Engine {
 
-Transform* Transform::Parent() const {
-    GameObject* parent = gameObject_->Parent();
-    return parent != nullptr ? &parent->transform() : nullptr;
+std::uint64_t Transform::ChainStamp() const {
+    // Kept while nothing moved anywhere: siblings then share their parents' walk.
+    if (chainCheckedAt_ == placementCount_) return chainStamp_;
+    std::uint64_t stamp = stamp_;
+    if (parent_ != nullptr) {
+        const std::uint64_t above = parent_->ChainStamp();
+        if (above > stamp) stamp = above;
+    }
+    chainStamp_ = stamp;
+    chainCheckedAt_ = placementCount_;
+    return stamp;
+}
+
+void Transform::MarkLayoutChanged() {
+    layoutHere_ = true;
+    for (Transform* above = parent_; above != nullptr && !above->layoutBelow_; above = above->parent_)
+        above->layoutBelow_ = true;
+}
+
+void Transform::LinkParent(Transform* parent) {
+    parent_ = parent;
+    PlacementChanged();
+    MarkLayoutChanged();
 }
 
 Vector3 Transform::Position() const {
-    if (positionCount_ != placementCount_) {
+    if (positionCount_ < ChainStamp()) {
         position_ = TransformPoint(Vector3::Zero());
         positionCount_ = placementCount_;
     }
@@ -23,8 +41,8 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::Rotation() const {
-    if (rotationCount_ != placementCount_) {
-        const Transform* parent = Parent();
+    if (rotationCount_ < ChainStamp()) {
+        const Transform* parent = parent_;
         rotation_ = parent != nullptr ? (parent->Rotation() * localRotation_).Normalized() : localRotation_;
         rotationCount_ = placementCount_;
     }
@@ -38,8 +56,8 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-    if (lossyScaleCount_ != placementCount_) {
-        const Transform* parent = Parent();
+    if (lossyScaleCount_ < ChainStamp()) {
+        const Transform* parent = parent_;
         lossyScale_ = parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
         lossyScaleCount_ = placementCount_;
     }
@@ -48,13 +66,11 @@ Vector3 Transform::LossyScale() const {
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, point) + localPosition_;
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
+    return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    const Transform* parent = Parent();
-    const Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(point) : point;
+    const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(point) : point;
     return Vector3::InverseScale(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
 }
 

@@ -38,6 +38,7 @@
 #include "1_foundation/engine/UnseededRandom.h"
 #include "1_foundation/engine/WindowSettings.h"
 #include "1_foundation/ui/ActiveInputDevice.h"
+#include "2_rules/save/SaveWriter.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/FightController.h"
 #include "4_game/fight/flow/FightSideFactory.h"
@@ -266,6 +267,11 @@ int main(int argc, char** argv) {
             DateTime::SetNowOverride(
                 replayClockStart.AddTicks(scriptPlayer->Frame() * DateTime::ticksPerSecond / 60));
         }));
+        // A replay saves the same documents however fast its frames go: the saves handed to the
+        // writer during a frame are written by its end. (A save still waiting for the writer gives
+        // way to a newer one, so on fast frames a backup, "_previous", would skip a save.)
+        tickers.push_back(
+            loop.AddTicker(FramePhase::EndOfFrame, [] { Velmora::SaveWriter::WaitUntilIdle(); }));
     }
     // The script's steps are checked once their frame is over, and its wait polled; the first that
     // does not match (or an entry aimed at an object not there) ends the replay, so the last frame

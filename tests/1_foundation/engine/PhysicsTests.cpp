@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,55 @@ TEST_F(PhysicsTest, CollidersFollowTheirObjectsAtTheMomentOfTheQuery) {
     StepFrames(1);
     EXPECT_FALSE(Physics::Raycast(ray, hit));
     EXPECT_TRUE(Collider::ActiveColliders().empty());
+}
+
+// A box keeps its last cast: the same ray cast again answers for where the box is now, after
+// its parent moved and came back, its parent's scale changed, and its own size changed.
+TEST_F(PhysicsTest, ACastRepeatedAlongOneRayFollowsWhatMoved) {
+    GameObject& parent = Object("Parent", {0, 0, 0});
+    GameObject& child = parent.CreateChild("Box");
+    child.transform().SetLocalPosition({0, 0, 5});
+    auto& box = child.AddComponent<BoxCollider>();
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool hits;
+        float distance;
+    } steps[] = {
+        {"first cast", [] {}, true, 4.5f},
+        {"the same cast again", [] {}, true, 4.5f},
+        {"the parent moves aside",
+         [&] {
+             parent.transform().SetPosition({2, 0, 0});
+         },
+         false, 0.0f},
+        {"the parent comes back",
+         [&] {
+             parent.transform().SetPosition({0, 0, 0});
+         },
+         true, 4.5f},
+        {"the parent stretches along the ray",
+         [&] {
+             parent.transform().SetLocalScale({1, 1, 2});
+         },
+         true, 9.0f},
+        {"the box grows",
+         [&] {
+             box.size = {1, 1, 4};
+         },
+         true, 6.0f},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(ray, hit), step.hits);
+        if (!step.hits) continue;
+        EXPECT_EQ(hit.collider, &box);
+        EXPECT_NEAR(hit.distance, step.distance, 1e-4f);
+        ExpectNearPhysics(hit.point, {0, 0, step.distance});
+    }
 }
 
 TEST_F(PhysicsTest, CameraRaysThroughAScreenPointPickWhatIsDrawnThere) {

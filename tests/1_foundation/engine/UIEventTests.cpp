@@ -3,6 +3,7 @@
 #include "1_foundation/engine/AxisEventData.h"
 #include "1_foundation/engine/BoxCollider.h"
 #include "1_foundation/engine/Button.h"
+#include "1_foundation/engine/Camera.h"
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/Dropdown.h"
 #include "1_foundation/engine/ExecuteEvents.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Velmora::Engine {
 namespace {
@@ -307,6 +309,77 @@ TEST_F(UIEventTest, AnOverlayCanvasIsHitWhereItIsDrawnWhateverItsParentsTransfor
         EXPECT_EQ(firstHit({drawn.x, hi.y - 1.0f}), &box);
         EXPECT_EQ(firstHit({drawn.x, 180.0f - drawn.y}), nullptr);
         holder.SetActive(false);
+    }
+}
+
+// The raycaster keeps each rectangle's plane point between casts: a pointer held still finds
+// what moved under it or away, what a scaled parent now covers, and what a camera that moved
+// (with its canvas left where it was) now shows there.
+TEST_F(UIEventTest, APointerHeldStillFindsWhatMovesUnderIt) {
+    Scene& scene = NewScene();
+    EventSystem& system = NewEventSystem(scene);
+    GameObject& eye = scene.CreateGameObject("Eye");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 9.0f;  // 18 units over 180 pixels
+    GameObject& overlay = NewCanvas(scene, "Overlay");
+    GameObject& panel = Child(overlay, "Panel", {0, 0}, {0, 0}, {100, 60}, {60, 40});
+    GameObject& near = Box(panel, "Near", {50, 30}, {20, 20});  // on screen about (60, 40)
+    GameObject& seen = NewCanvas(scene, "Seen");
+    auto& seenCanvas = *seen.GetComponent<Canvas>();
+    seenCanvas.renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    seenCanvas.worldCamera = &camera;
+    seenCanvas.planeDistance = 10.0f;
+    GameObject& far = Box(seen, "Far", {240, 120}, {20, 20});
+    Canvas::UpdateCanvases();
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Vector2 at;
+        GameObject* found;
+    } steps[] = {
+        {"first cast", [] {}, {60, 40}, &near},
+        {"the same cast again", [] {}, {60, 40}, &near},
+        {"the panel moves right",
+         [&] {
+             RectOf(panel).SetAnchoredPosition({160, 40});
+         },
+         {60, 40},
+         nullptr},
+        {"where the panel went", [] {}, {160, 40}, &near},
+        {"the panel comes back",
+         [&] {
+             RectOf(panel).SetAnchoredPosition({60, 40});
+         },
+         {60, 40},
+         &near},
+        {"beside the box", [] {}, {75, 40}, nullptr},
+        {"the panel doubles",
+         [&] {
+             RectOf(panel).SetLocalScale({2, 2, 1});
+         },
+         {75, 40},
+         &near},
+        {"the camera's box", [] {}, {240, 120}, &far},
+        {"the camera moves right",
+         [&] {
+             eye.transform().SetPosition({5, 0, 0});
+         },
+         {240, 120},
+         nullptr},
+        {"where the camera's box is seen now", [] {}, {190, 120}, &far},
+        {"the camera comes back",
+         [&] {
+             eye.transform().SetPosition({0, 0, 0});
+         },
+         {240, 120},
+         &far},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(FirstHit(system, step.at), step.found);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "1_foundation/engine/LayoutElement.h"
 #include "1_foundation/engine/RectTransformUtility.h"
 #include "1_foundation/engine/RenderPass.h"
+#include "1_foundation/engine/SceneGraph.h"
 #include "1_foundation/engine/SceneLayoutReader.h"
 #include "1_foundation/engine/SoftwareRenderBackend.h"
 #include "1_foundation/engine/VerticalLayoutGroup.h"
@@ -14,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace Velmora::Engine {
 namespace {
@@ -180,6 +184,94 @@ TEST_F(UILayoutTest, GridCountsFollowTheConstraint) {
         group.CellCounts(c.count, columns, rows);
         EXPECT_EQ(std::tie(columns, rows), std::tie(c.columns, c.rows))
             << static_cast<int>(c.constraint) << " " << c.count;
+    }
+}
+
+// Every rect transform of the scene, parents first.
+void CollectRects(GameObject& object, std::vector<RectTransform*>& out) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) out.push_back(rect);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectRects(*object.GetChild(i), out);
+}
+
+// The canvases' walk skips the branches where nothing changed that a rectangle hangs on. After
+// each change below and a walk, following every rectangle of the scene once more, parents first,
+// must move none: a rectangle the walk skipped had nothing to follow. The changes are those that
+// move what a rectangle hangs on: a screen of another size, anchors, sizes and a pivot in the
+// middle of the tree, a branch built elsewhere brought in or copied in, a plain object's transform
+// swapped for a rect transform, and an outer canvas switched off, which leaves its nested one the
+// root. A stretched box under the panel checks that the walk did follow where it had to.
+TEST_F(UILayoutTest, TheLayoutWalkSkipsOnlyBranchesWithNothingToFollow) {
+    Scene& scene = NewScene();
+    GameObject& canvas = NewCanvas(scene);
+    const Vector2 stretch0{0, 0};
+    const Vector2 stretch1{1, 1};
+    GameObject& panel = Child(canvas, "Panel", stretch0, stretch1, {-20, -20});
+    GameObject& inner = Child(panel, "Inner", {0.5f, 0}, {1, 0.5f}, {-4, -4}, {2, 3});
+    GameObject& corner = Child(inner, "Corner", stretch1, stretch1, {10, 10}, {-5, -5});
+    GameObject& untouched = Child(canvas, "Untouched", {0, 1}, {0, 1}, {30, 30}, {20, -20});
+    Child(untouched, "Leaf", stretch0, stretch1, {-2, -2}, {1, 1});
+    GameObject& nested = Child(panel, "Nested", stretch0, stretch1, {-10, -10});
+    nested.AddComponent<Canvas>();
+    Child(nested, "NestedBox", stretch1, stretch1, {8, 8}, {-6, -6});
+    GameObject& plain = panel.CreateChild("Plain");
+    Child(plain, "UnderPlain", stretch0, stretch1, {4, 4}, {3, 3});
+    Canvas::UpdateCanvases(320, 180);
+
+    const struct {
+        const char* change;
+        int screenWidth, screenHeight;
+        std::function<void()> apply;
+    } changes[] = {
+        {"the screen grows", 400, 200, [] {}},
+        {"nothing changes", 400, 200, [] {}},
+        {"the panel's anchors change", 400, 200,
+         [&] {
+             RectOf(panel).SetAnchorMin({0.25f, 0});
+         }},
+        {"the inner box's size changes", 400, 200,
+         [&] {
+             RectOf(inner).SetSizeDelta({-30, 12});
+         }},
+        {"the corner's pivot changes", 400, 200,
+         [&] {
+             RectOf(corner).SetPivot({0, 1});
+         }},
+        {"a branch built elsewhere goes under the inner box", 400, 200,
+         [&] {
+             GameObject& built =
+                 Child(scene.CreateGameObject("Elsewhere"), "Built", stretch0, stretch1, {-8, -8});
+             Child(built, "BuiltLeaf", stretch1, stretch1, {4, 4}, {-3, -3});
+             built.SetParent(&inner, false);
+             RectOf(inner).SetSizeDelta({-10, 2});
+         }},
+        {"a copy of the inner box goes under the panel", 400, 200,
+         [&] { SceneGraph::Instantiate(inner, &panel); }},
+        {"the plain object's transform becomes a rect transform", 400, 200,
+         [&] {
+             auto& swapped = plain.UseTransform<RectTransform>();
+             swapped.SetAnchorMin(stretch0);
+             swapped.SetAnchorMax(stretch1);
+         }},
+        {"the screen shrinks", 300, 160, [] {}},
+        {"the outer canvas is switched off: the nested one is the root now", 300, 160,
+         [&] { canvas.GetComponent<Canvas>()->SetEnabled(false); }},
+        {"the outer canvas is back", 300, 160, [&] { canvas.GetComponent<Canvas>()->SetEnabled(true); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const Vector3 cornerBefore = RectOf(corner).LocalPosition();
+        c.apply();
+        Canvas::UpdateCanvases(c.screenWidth, c.screenHeight);
+        std::vector<RectTransform*> rects;
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) CollectRects(*scene.GetRoot(i), rects);
+        for (RectTransform* rect : rects) {
+            const Vector3 before = rect->LocalPosition();
+            rect->FollowParent();
+            EXPECT_EQ(rect->LocalPosition(), before) << rect->gameObject().Name();
+        }
+        if (std::string_view(c.change) == "the screen grows") {
+            EXPECT_NE(RectOf(corner).LocalPosition(), cornerBefore);
+        }
     }
 }
 
