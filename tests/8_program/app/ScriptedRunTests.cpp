@@ -36,8 +36,8 @@ class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 9359.
-    static constexpr int kFrames = 9420;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9167.
+    static constexpr int kFrames = 9230;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -52,11 +52,11 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
     const std::vector<ScriptShot> shots = {
-        {60, "ConsentQuestion.png"},        {2981, "ScriptedRunCustomization.png"},
-        {3761, "ScriptedArrivalStory.png"}, {4151, "ScriptedStarMap.png"},
-        {4461, "ScriptedPatrolCall.png"},   {5111, "ScriptedFuelLesson.png"},
-        {5431, "ScriptedSystemMap.png"},    {6901, "ScriptedRunSummary.png"},
-        {9161, "ScriptedDefeat.png"}};
+        {60, "ConsentQuestion.png"},        {2875, "ScriptedRunCustomization.png"},
+        {3627, "ScriptedArrivalStory.png"}, {4019, "ScriptedStarMap.png"},
+        {4330, "ScriptedPatrolCall.png"},   {4981, "ScriptedFuelLesson.png"},
+        {5252, "ScriptedSystemMap.png"},    {6707, "ScriptedRunSummary.png"},
+        {8966, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
