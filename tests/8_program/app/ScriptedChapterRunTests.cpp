@@ -39,6 +39,9 @@ namespace {
 // jump meets a pirate's distress call, whose risky help is a trap: in that fight both squadrons are
 // launched, an officer is seated in the new dock and the pirates are beaten. The last jump, with
 // the alert at the sector's entry, reaches the exit, where the script ends on the first sector's boss.
+// The script waits for each screen, dialog and fight it needs (a wait ends the moment its checks
+// hold) rather than padding frames, and clicks the docks, the dialogs' choices, the map's points and
+// the other named controls by name.
 // The next leg, ScriptedChapterSectorTwo.json, takes the run on from there after a relaunch: its
 // fixture "AtSectorOneExit" holds the documents this script saves, byte for byte.
 class ScriptedChapterRunTest : public ScriptedPlayTest {

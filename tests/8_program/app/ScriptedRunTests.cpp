@@ -30,7 +30,8 @@ namespace {
 // raider scout breaks the hull. The script waits for the defeat screen, whose "Main menu" is
 // clicked by name once the admiral has read it, and waits for the main menu to open with no run.
 // The opening, up to the beacon's fight, is the chapter script's (ScriptedOpening.json, included
-// by both). Each step the script names is checked by the game at its frame; a mismatch ends the
+// by both). Each step the script names is checked by the game at its frame (the opening waits for each
+// screen, dialog and fight it needs rather than padding frames); a mismatch ends the
 // run with the step's name.
 class ScriptedRunTest : public ScriptedPlayTest {
 protected:
