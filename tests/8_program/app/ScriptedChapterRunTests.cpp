@@ -76,7 +76,7 @@ TEST_F(ScriptedChapterRunTest,
         {17800, "ScriptedExpeditionLeader.png"},  {20000, "ScriptedExpeditionUnderway.png"},
         {21850, "ScriptedExpeditionBack.png"},    {22652, "ScriptedUpgradeBought.png"},
         {23313, "ScriptedStarMapLegend.png"},     {27093, "ScriptedShipyard.png"},
-        {27414, "ScriptedShipyardSold.png"},      {28514, "ScriptedRiskyChoice.png"},
+        {27429, "ScriptedShipyardSold.png"},      {28514, "ScriptedRiskyChoice.png"},
         {29837, "ScriptedOfficerSeated.png"},     {33064, "ScriptedAlertAtEntry.png"},
         {34364, "ScriptedBossArrival.png"}};
     std::string profiles[2];

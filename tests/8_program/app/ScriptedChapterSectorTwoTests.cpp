@@ -50,7 +50,7 @@ TEST_F(ScriptedChapterSectorTwoTest,
     const std::vector<ScriptShot> shots = {
         {2716, "ScriptedBossFight.png"},      {4236, "ScriptedBossSurrender.png"},
         {4316, "ScriptedBossBeaten.png"},     {5069, "ScriptedSectorTwoEntrance.png"},
-        {5334, "ScriptedEntranceTrader.png"}, {5797, "ScriptedSectorTwoStarMap.png"},
+        {5374, "ScriptedEntranceTrader.png"}, {5797, "ScriptedSectorTwoStarMap.png"},
         {10146, "ScriptedAmbushLesson.png"},  {15137, "ScriptedSectorTwoGameMenu.png"}};
     LegDocuments leg;
     PlayLegTwice("AtSectorOneExit", kQuitBefore, Script(), shots, leg);
