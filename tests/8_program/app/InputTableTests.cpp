@@ -185,7 +185,7 @@ std::vector<Step> ReachTheAmbushFight(bool _byKeys = true) {
         steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
     // The first answer sits well above the screen's middle row and the outcome's button below it:
     // the mouse hits each where it is drawn.
-    steps.push_back(Step{980, At::kFirstAnswerX, At::kFirstAnswerY, {"Return"}, {"A"}}.Hovering("Choice"));
+    steps.push_back(Step{980, At::kFirstAnswerX, At::kFirstAnswerY, {"Return"}, {"A"}}.Hovering("Choice1"));
     for (const int frame : {1020, 1080})
         steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
     steps.push_back(Step{1120, At::kOutcomeContinueX, At::kOutcomeContinueY, {"Return"}, {"A"}}.Hovering(

@@ -20,13 +20,14 @@ namespace {
 // cannot pierce a battleship's armour); the blockade breaks with the player's hull nearly gone.
 // The victory is taken by the pad, the mercenaries' last line by keys, and the game menu, opened by
 // the mouse, saves and quits by its key. Each step the script names is checked by the game at its
-// frame.
+// frame. The script waits for each screen, dialog and fight it needs (a wait ends the moment
+// its checks hold) rather than padding frames, and clicks its controls by name where they have one.
 class ScriptedChapterBlockadeTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterBlockadeTest() : ScriptedPlayTest("velmora-blockade-") {}
 
     // Frames asked of the process, which quits before by the game menu.
-    static constexpr int kQuitBefore = 9700;
+    static constexpr int kQuitBefore = 8200;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterBlockade.json")); }
 };
@@ -37,9 +38,9 @@ protected:
 // aboard; the profile counts the won fight.
 TEST_F(ScriptedChapterBlockadeTest,
        AnUpgradedHullBreaksASectorThreeBlockadeTheSameEachTimeAndLooksAsDesigned) {
-    const std::vector<ScriptShot> shots = {{1751, "ScriptedHullUpgrade.png"},
-                                           {6501, "ScriptedBlockadeFight.png"},
-                                           {8051, "ScriptedBlockadeVictory.png"}};
+    const std::vector<ScriptShot> shots = {{1379, "ScriptedHullUpgrade.png"},
+                                           {5322, "ScriptedBlockadeFight.png"},
+                                           {6872, "ScriptedBlockadeVictory.png"}};
     LegDocuments leg;
     PlayLegTwice("AtKaus", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;

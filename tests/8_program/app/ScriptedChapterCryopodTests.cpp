@@ -17,12 +17,14 @@ namespace {
 // a cryopod: it is brought aboard by keys, its outcome taken by the pad, and the officer it held
 // joins the fleet, announced by the unlock popup, whose OK is clicked. The game menu, opened by the
 // mouse, saves and quits by its key. Each step the script names is checked by the game at its frame.
+// The script waits for each screen, dialog and fight it needs (a wait ends the moment its checks
+// hold) rather than padding frames, and clicks its controls by name where they have one.
 class ScriptedChapterCryopodTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterCryopodTest() : ScriptedPlayTest("velmora-cryopod-") {}
 
     // Frames asked of the process, which quits before by the game menu.
-    static constexpr int kQuitBefore = 4600;
+    static constexpr int kQuitBefore = 3900;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterCryopod.json")); }
 };
@@ -31,8 +33,8 @@ protected:
 // (the first time it also draws the screens it passes): the run stands at Kaus with its cryopod
 // done and a third officer aboard, one jump's fuel spent; the profile has unlocked that officer.
 TEST_F(ScriptedChapterCryopodTest, ACryopodsOfficerIsUnlockedTheSameEachTimeAndLooksAsDesigned) {
-    const std::vector<ScriptShot> shots = {{2201, "ScriptedCryopodAnomaly.png"},
-                                           {3651, "ScriptedOfficerUnlocked.png"}};
+    const std::vector<ScriptShot> shots = {{1972, "ScriptedCryopodAnomaly.png"},
+                                           {3255, "ScriptedOfficerUnlocked.png"}};
     LegDocuments leg;
     PlayLegTwice("AtSectorThree", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;

@@ -25,13 +25,16 @@ namespace {
 // squadron room and orders the missile rack at her hull room; the run's last fight ends without an
 // outcome panel, the chapter's end unlocks the Salvager (OK clicked), the end-chapter screen follows
 // and its "Main menu" is taken by the pad: the main menu opens on chapter two with no run. Each step
-// the script names is checked by the game at its frame.
+// the script names is checked by the game at its frame. The script waits for each screen, dialog and fight it
+// needs (a wait ends the moment its checks hold) rather than padding frames, and clicks its controls
+// by name where they have one.
 class ScriptedChapterFinaleTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterFinaleTest() : ScriptedPlayTest("velmora-finale-") {}
 
-    // Frames asked of the process, which stands on the main menu at the end.
-    static constexpr int kFrames = 16700;
+    // Frames asked of the process, which stands on the main menu at the end (its wait holds at
+    // frame 11329).
+    static constexpr int kFrames = 11400;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterFinale.json")); }
     std::filesystem::path Saves() const { return data / "saves" / "save0"; }
@@ -42,11 +45,11 @@ protected:
 // profile is in chapter two with the Salvager unlocked after the pod's officer, the chapter's badges
 // and all the stories of chapter one's run ended.
 TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLooksAsDesigned) {
-    const std::vector<ScriptShot> shots = {{4901, "ScriptedHoldOverfull.png"},
-                                           {9751, "ScriptedLastForge.png"},
-                                           {14001, "ScriptedLastBossFight.png"},
-                                           {15251, "ScriptedFinaleUnlock.png"},
-                                           {15701, "ScriptedFinaleChapterEnd.png"}};
+    const std::vector<ScriptShot> shots = {{2705, "ScriptedHoldOverfull.png"},
+                                           {5943, "ScriptedLastForge.png"},
+                                           {9695, "ScriptedLastBossFight.png"},
+                                           {10819, "ScriptedFinaleUnlock.png"},
+                                           {11020, "ScriptedFinaleChapterEnd.png"}};
     std::string profiles[2];
     std::string endedRuns[2];
     for (int round = 0; round < 2; ++round) {

@@ -39,13 +39,17 @@ namespace {
 // jump meets a pirate's distress call, whose risky help is a trap: in that fight both squadrons are
 // launched, an officer is seated in the new dock and the pirates are beaten. The last jump, with
 // the alert at the sector's entry, reaches the exit, where the script ends on the first sector's boss.
+// The script waits for each screen, dialog and fight it needs (a wait ends the moment its checks
+// hold) rather than padding frames, and clicks the docks, the dialogs' choices, the map's points and
+// the other named controls by name.
 // The next leg, ScriptedChapterSectorTwo.json, takes the run on from there after a relaunch: its
 // fixture "AtSectorOneExit" holds the documents this script saves, byte for byte.
 class ScriptedChapterRunTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterRunTest() : ScriptedPlayTest("velmora-chapter-") {}
 
-    static constexpr int kLastStep = 35860;
+    // The last picture, the boss's fortress a while after the script's last wait holds (frame 33350).
+    static constexpr int kLastStep = 34364;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterRun.json")); }
@@ -66,15 +70,15 @@ protected:
 TEST_F(ScriptedChapterRunTest,
        TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByteAndLooksAsDesigned) {
     const std::vector<ScriptShot> shots = {
-        {7240, "ScriptedChapterHangar.png"},      {7679, "ScriptedChapterUnitCard.png"},
-        {7960, "ScriptedChapterFightPaused.png"}, {10300, "ScriptedOutpostTrade.png"},
-        {12700, "ScriptedPicketFightLesson.png"}, {16600, "ScriptedExpeditionScan.png"},
-        {18800, "ScriptedExpeditionLeader.png"},  {21000, "ScriptedExpeditionUnderway.png"},
-        {23090, "ScriptedExpeditionBack.png"},    {23900, "ScriptedUpgradeBought.png"},
-        {24560, "ScriptedStarMapLegend.png"},     {28450, "ScriptedShipyard.png"},
-        {28800, "ScriptedShipyardSold.png"},      {29900, "ScriptedRiskyChoice.png"},
-        {31220, "ScriptedOfficerSeated.png"},     {34560, "ScriptedAlertAtEntry.png"},
-        {35860, "ScriptedBossArrival.png"}};
+        {7046, "ScriptedChapterHangar.png"},      {7485, "ScriptedChapterUnitCard.png"},
+        {7766, "ScriptedChapterFightPaused.png"}, {9595, "ScriptedOutpostTrade.png"},
+        {11922, "ScriptedPicketFightLesson.png"}, {15619, "ScriptedExpeditionScan.png"},
+        {17800, "ScriptedExpeditionLeader.png"},  {20000, "ScriptedExpeditionUnderway.png"},
+        {21850, "ScriptedExpeditionBack.png"},    {22652, "ScriptedUpgradeBought.png"},
+        {23313, "ScriptedStarMapLegend.png"},     {27093, "ScriptedShipyard.png"},
+        {27429, "ScriptedShipyardSold.png"},      {28514, "ScriptedRiskyChoice.png"},
+        {29837, "ScriptedOfficerSeated.png"},     {33064, "ScriptedAlertAtEntry.png"},
+        {34364, "ScriptedBossArrival.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {

@@ -20,13 +20,15 @@ namespace {
 // battleship. The victory is taken by the pad and the fleet jumps to sector 3, where the entrance
 // trader, opened by the mouse, repairs both wrecked squadrons (the mouse again) and is closed by
 // keys. The game menu, opened by the mouse, saves and quits by its key. Each step the script names
-// is checked by the game at its frame.
+// is checked by the game at its frame. The script waits for each screen, dialog and fight it needs
+// (a wait ends the moment its checks hold) rather than padding frames, and clicks its controls by
+// name where they have one.
 class ScriptedChapterSectorThreeTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterSectorThreeTest() : ScriptedPlayTest("velmora-sectorthree-") {}
 
     // Frames asked of the process, which quits before by the game menu.
-    static constexpr int kQuitBefore = 8200;
+    static constexpr int kQuitBefore = 7000;
 
     static ScriptWriter Script() {
         return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorThree.json"));
@@ -41,9 +43,9 @@ protected:
 // (bench/8_program/app/data/LateRun, with settings of its own), whose saves are the same documents.
 TEST_F(ScriptedChapterSectorThreeTest,
        TheSecondBossAndSectorThreeAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
-    const std::vector<ScriptShot> shots = {{4001, "ScriptedSecondBossFight.png"},
-                                           {6501, "ScriptedSectorThreeEntrance.png"},
-                                           {6901, "ScriptedSquadronRepair.png"}};
+    const std::vector<ScriptShot> shots = {{3557, "ScriptedSecondBossFight.png"},
+                                           {5762, "ScriptedSectorThreeEntrance.png"},
+                                           {6027, "ScriptedSquadronRepair.png"}};
     LegDocuments leg;
     PlayLegTwice("AtIzar", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;

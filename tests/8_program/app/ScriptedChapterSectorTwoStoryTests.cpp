@@ -20,13 +20,15 @@ namespace {
 // map, by the pad, jumps to Izar, where the raiders' prison hulk plays as a cutscene, its dialog read
 // by keys; its follow-up is told on the bridge. There the pad's Start opens the game menu and its save
 // and quit, chosen by the D-pad, ends the executable. Each step the script names is checked by the
-// game at its frame.
+// game at its frame. The script waits for each screen, dialog and fight it needs
+// (a wait ends the moment its checks hold) rather than padding frames, and clicks its controls by
+// name where they have one.
 class ScriptedChapterSectorTwoStoryTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterSectorTwoStoryTest() : ScriptedPlayTest("velmora-sectortwostory-") {}
 
     // Frames asked of the process, which quits before by the game menu.
-    static constexpr int kQuitBefore = 8600;
+    static constexpr int kQuitBefore = 6300;
 
     static ScriptWriter Script() {
         return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorTwoStory.json"));
@@ -40,10 +42,10 @@ protected:
 // stands: a change that moves this run's end refreshes "AtIzar" from them.
 TEST_F(ScriptedChapterSectorTwoStoryTest,
        TheSectorsStoryTheForgeAndACutsceneAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
-    const std::vector<ScriptShot> shots = {{1501, "ScriptedBeaconStory.png"},
-                                           {3991, "ScriptedForge.png"},
-                                           {6591, "ScriptedJailCutscene.png"},
-                                           {7601, "ScriptedJailAftermath.png"}};
+    const std::vector<ScriptShot> shots = {{1183, "ScriptedBeaconStory.png"},
+                                           {2554, "ScriptedForge.png"},
+                                           {4446, "ScriptedJailCutscene.png"},
+                                           {5458, "ScriptedJailAftermath.png"}};
     LegDocuments leg;
     PlayLegTwice("AtHelios", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;

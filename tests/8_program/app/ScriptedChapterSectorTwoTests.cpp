@@ -27,13 +27,15 @@ namespace {
 // Return takes the victory and its officer's word. The star map, by the pad, jumps on to Helios,
 // where a drifting trader is left by keys. There the pad's Start opens the game menu and its save
 // and quit, chosen by the D-pad, ends the executable. Each step the script names is checked by the
-// game at its frame.
+// game at its frame. The script waits for each screen, dialog and fight it needs
+// (a wait ends the moment its checks hold) rather than padding frames, and clicks its controls by
+// name where they have one.
 class ScriptedChapterSectorTwoTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterSectorTwoTest() : ScriptedPlayTest("velmora-sectortwo-") {}
 
     // Frames asked of the process, which quits before by the game menu.
-    static constexpr int kQuitBefore = 18000;
+    static constexpr int kQuitBefore = 15500;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorTwo.json")); }
 };
@@ -46,10 +48,10 @@ protected:
 TEST_F(ScriptedChapterSectorTwoTest,
        TheFirstBossAndSectorTwoAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
     const std::vector<ScriptShot> shots = {
-        {2801, "ScriptedBossFight.png"},      {4321, "ScriptedBossSurrender.png"},
-        {4401, "ScriptedBossBeaten.png"},     {5901, "ScriptedSectorTwoEntrance.png"},
-        {6451, "ScriptedEntranceTrader.png"}, {6951, "ScriptedSectorTwoStarMap.png"},
-        {11946, "ScriptedAmbushLesson.png"},  {17541, "ScriptedSectorTwoGameMenu.png"}};
+        {2716, "ScriptedBossFight.png"},      {4236, "ScriptedBossSurrender.png"},
+        {4316, "ScriptedBossBeaten.png"},     {5069, "ScriptedSectorTwoEntrance.png"},
+        {5374, "ScriptedEntranceTrader.png"}, {5797, "ScriptedSectorTwoStarMap.png"},
+        {10146, "ScriptedAmbushLesson.png"},  {15137, "ScriptedSectorTwoGameMenu.png"}};
     LegDocuments leg;
     PlayLegTwice("AtSectorOneExit", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;

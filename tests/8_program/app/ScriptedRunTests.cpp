@@ -27,16 +27,18 @@ namespace {
 // Space resumes and Tab, held, fast-forwards while the admiral gives no order: the lessons the
 // fight offers (squadrons, weapons, the pause, then the heat, and the critical hit as the hull
 // breaks) each stop it, Tab held or not, and are answered by keys; Space resumes it and Tab is
-// held again, and the raider scout breaks the hull. The script waits for the defeat screen, whose "Main menu"
-// is clicked by name once the admiral has read it, and waits for the main menu to open with no run. The
-// opening, up to the beacon's fight, is the chapter script's (ScriptedOpening.json, included by both). Each
-// step the script names is checked by the game at its frame; a mismatch ends the run with the step's name.
+// held again, and the raider scout breaks the hull. The script waits for the defeat screen, whose
+// "Main menu" is clicked by name once the admiral has read it, and waits for the main menu to open
+// with no run. The opening, up to the beacon's fight, is the chapter script's
+// (ScriptedOpening.json, included by both). Each step the script names is checked by the game at
+// its frame (the script waits for each screen, dialog and fight it needs rather than padding
+// frames); a mismatch ends the run with the step's name.
 class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 9509.
-    static constexpr int kFrames = 9570;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 99999.
+    static constexpr int kFrames = 12000;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -51,11 +53,11 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
     const std::vector<ScriptShot> shots = {
-        {60, "ConsentQuestion.png"},        {2981, "ScriptedRunCustomization.png"},
-        {3761, "ScriptedArrivalStory.png"}, {4151, "ScriptedStarMap.png"},
-        {4461, "ScriptedPatrolCall.png"},   {5111, "ScriptedFuelLesson.png"},
-        {5431, "ScriptedSystemMap.png"},    {6901, "ScriptedRunSummary.png"},
-        {9311, "ScriptedDefeat.png"}};
+        {60, "ConsentQuestion.png"},        {2875, "ScriptedRunCustomization.png"},
+        {3627, "ScriptedArrivalStory.png"}, {4019, "ScriptedStarMap.png"},
+        {4330, "ScriptedPatrolCall.png"},   {4981, "ScriptedFuelLesson.png"},
+        {5252, "ScriptedSystemMap.png"},    {6707, "ScriptedRunSummary.png"},
+        {8966, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {

@@ -21,6 +21,8 @@
 #include "6_screens/events/view/OutcomeItemUI.h"
 #include "6_screens/events/view/UIShape.h"
 
+#include <string>
+
 namespace Velmora::Dialogs {
 
 using Widgets::Palette;
@@ -66,8 +68,10 @@ const IDialogRunState* DialogChoiceView::RunState() {
 
 DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
     const int index = static_cast<int>(_holder.ChildCount());
-    Engine::GameObject& object = W::Placed(_holder, "Choice", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH, HEIGHT},
-                                           {0, -static_cast<float>(index) * (HEIGHT + 8.0f)});
+    // Named by its place from the top ("Choice1", "Choice2", ...), so a script clicks one by name.
+    Engine::GameObject& object =
+        W::Placed(_holder, "Choice" + std::to_string(index + 1), {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH, HEIGHT},
+                  {0, -static_cast<float>(index) * (HEIGHT + 8.0f)});
     auto& view = object.AddComponent<DialogChoiceView>();
     view.canvasGroup = Engine::ObjectHandle<Engine::CanvasGroup>(object.AddComponent<Engine::CanvasGroup>());
     Engine::GameObject& strokeObject = W::Fill(object, "Stroked");

@@ -23,7 +23,9 @@
 #include "1_foundation/tools/PlatformOverride.h"
 #include "4_game/gamestate/GameState.h"
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace Velmora::Fight {
 
@@ -44,6 +46,22 @@ std::shared_ptr<const Engine::StateMachineGraph> DockGraph() {
         graph = std::make_shared<const Engine::StateMachineGraph>(std::move(*loaded));
     }
     return graph;
+}
+
+// The button's object name: its battleship's side, the dock's kind and its place among the docks
+// of that kind ("PlayerSquadronDockUI#0", "EnemyWeaponDockUI#1"; a room's one support dock has no
+// place: "PlayerSupportSquadronDockUI"), so the player's HUD and the enemy's, which show the same
+// docks, never share a name.
+std::string ObjectName(const Dock& _dock, int _positionInBattleship) {
+    const PlayerStatus::Team team = _dock.Team();
+    std::string kind(ToString(_dock.GetDockType()));
+    if (!kind.empty()) kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+    const char* side = team == PlayerStatus::Team::player  ? "Player"
+                       : team == PlayerStatus::Team::enemy ? "Enemy"
+                                                           : "Neutral";
+    std::string name = side + kind + "DockUI";
+    if (_positionInBattleship >= 0) name += "#" + std::to_string(_positionInBattleship);
+    return name;
 }
 
 }  // namespace
@@ -122,8 +140,7 @@ void DockUI::Init(DeployableCandidatesPanelUI* _candidatesPanelUI, std::shared_p
     fightView = _fightView;
     positionInBattleship = _positionInBattleship;
     dock = std::move(_dock);
-    gameObject().SetName(std::string(ToString(dock->GetDockType())) + "DockUI#" +
-                         std::to_string(positionInBattleship));
+    gameObject().SetName(ObjectName(*dock, positionInBattleship));
     dock->RegisterToStateMachineProvider(*this);
     registeredWithDock = true;
     if (Battlefield* battlefield = Battlefield::Instance();
