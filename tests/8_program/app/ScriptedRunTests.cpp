@@ -37,8 +37,8 @@ class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 99999.
-    static constexpr int kFrames = 12000;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9080.
+    static constexpr int kFrames = 9141;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -57,7 +57,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         {3627, "ScriptedArrivalStory.png"}, {4019, "ScriptedStarMap.png"},
         {4330, "ScriptedPatrolCall.png"},   {4981, "ScriptedFuelLesson.png"},
         {5252, "ScriptedSystemMap.png"},    {6707, "ScriptedRunSummary.png"},
-        {8966, "ScriptedDefeat.png"}};
+        {8880, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
