@@ -48,10 +48,17 @@ protected:
             taps.push_back(entry);
         }
         EXPECT_GT(tapCount, 10) << _script << " has presses to turn into taps";
+        // A wait starts a new stretch whose frames count from the frame after it holds: the extra
+        // entries join the last stretch, in frame order.
+        std::size_t lastStretch = 0;
+        for (std::size_t i = 0; i < taps.size(); ++i) {
+            if (taps[i].contains("wait")) lastStretch = i + 1;
+        }
         for (const Engine::Json& entry : _extra) taps.push_back(entry);
-        std::stable_sort(taps.begin(), taps.end(), [](const Engine::Json& _a, const Engine::Json& _b) {
-            return _a.value("frame", 0) < _b.value("frame", 0);
-        });
+        std::stable_sort(taps.begin() + static_cast<std::ptrdiff_t>(lastStretch), taps.end(),
+                         [](const Engine::Json& _a, const Engine::Json& _b) {
+                             return _a.value("frame", 0) < _b.value("frame", 0);
+                         });
         document["events"] = taps;
         const std::filesystem::path file = folder / _saved;
         std::ofstream(file, std::ios::trunc) << document.dump(1);
@@ -84,16 +91,17 @@ TEST_F(QuickPressFlowTest, TapsThroughTheMainMenuADialogAndRunCustomisationDoWha
 
 // The chapter's opening, every key and pad button tapped: the menu, the story dialogs, the star map
 // by the pad, the system map and the beacon's fight, whose officers' lesson is read by tapped keys.
-// Tab is held down while the lesson shows: the fight stays stopped under it, and every step of the
+// Tab is held down while the lesson shows (frames of the opening's last stretch, after the wait for
+// the fight): the fight stays stopped under it, and every step of the
 // script matches with a clear log.
 TEST_F(QuickPressFlowTest, TapsThroughTheOpeningIntoAFightMatchEveryStepAndALessonHoldsTheFightUnderTab) {
     CopyFixture("FreshProfile");
     const Engine::Json tab = Engine::Json::array({
-        {{"frame", 6702}, {"key", "Tab"}, {"state", "down"}},
-        {{"frame", 6790},
+        {{"frame", 101}, {"key", "Tab"}, {"state", "down"}},
+        {{"frame", 189},
          {"step", "the lesson keeps the fight stopped, Tab held"},
          {"expect", {{"main", "Fight"}, {"open", Engine::Json::array({"lesson", "fight paused"})}}}},
-        {{"frame", 6795}, {"key", "Tab"}, {"state", "up"}},
+        {{"frame", 194}, {"key", "Tab"}, {"state", "up"}},
     });
     const RunResult run = PlayWith(6840, {.script = AsTaps("ScriptedOpening.json", "OpeningTaps.json", tab)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
