@@ -14,6 +14,7 @@
 #include "1_foundation/engine/UIComponents.h"
 #include "1_foundation/tools/LogSpy.h"
 #include "1_foundation/tools/ToolsComponents.h"
+#include "1_foundation/ui/InputDeviceInUse.h"
 #include "1_foundation/ui/InputToolkitComponents.h"
 #include "1_foundation/ui/UIToolkitComponents.h"
 #include "3_services/platform/GooglePlayGamesAchievementHandler.h"
@@ -77,6 +78,8 @@ std::vector<Engine::Subscription> StartGameServices() {
     WireSurrenderPermission();
     std::vector<Engine::Subscription> kept;
     kept.push_back(WireFightMusicState());
+    // Lessons and command hints name the actions of the device the player uses.
+    kept.push_back(UI::InputDeviceInUse::Install());
     // The fight scene gets its views, the player's HUD and the player's input as it loads.
     FightSceneViews::SetHostSource([]() -> Fight::IFightSceneHost* {
         CommandCenter::CommandCenterController* commandCenter =

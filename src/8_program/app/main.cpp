@@ -359,6 +359,8 @@ int main(int argc, char** argv) {
     if (frames >= 0) {
         std::printf("velmora: frame %lld, %s\n", static_cast<long long>(Time::FrameCount()),
                     Velmora::App::DescribeScreen().c_str());
+        if (const std::string fight = Velmora::App::DescribeFight(); !fight.empty())
+            std::printf("velmora: %s\n", fight.c_str());
     }
 
     // A save still waiting for its delay is written before the game goes.

@@ -113,6 +113,7 @@ private:
     Engine::VectorShapeRenderer* cellBg = nullptr;
     Engine::VectorShapeRenderer* emphasisRing = nullptr;
     Engine::VectorShapeRenderer* dangerEndFeedback = nullptr;
+    Engine::VectorShapeRenderer* padCursor = nullptr;
     Engine::TextRenderer* incomingDangerText = nullptr;
     Engine::GameObject* incomingDangerHolder = nullptr;
 

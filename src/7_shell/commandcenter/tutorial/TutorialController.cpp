@@ -9,6 +9,7 @@
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/InputContext.h"
+#include "1_foundation/ui/InputDeviceInUse.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/TextTween.h"
 #include "2_rules/playerstatus/TutorialController.h"
@@ -291,6 +292,8 @@ void TutorialController::Awake() {
     ResetView();
     InstantHide(false, false);
     Register();
+    deviceChanged = UI::InputDeviceInUse::OnChanged().Subscribe(
+        [this](UI::InputDeviceInUse::Device) { OnDeviceChangedCb(); });
 }
 
 void TutorialController::OnDestroy() {
@@ -298,6 +301,7 @@ void TutorialController::OnDestroy() {
     ownShown.Reset();
     maskShown.Reset();
     maskHiding.Reset();
+    deviceChanged.Reset();
     Unregister();
 }
 
@@ -471,9 +475,7 @@ void TutorialController::ShowDialogWindow() {
         }
         window->Show(-1.0f);
     }
-    std::string text = i18n::t(translationKeys[static_cast<std::size_t>(currentShownIndex)]);
-    if (Tools::Culture::Current() == Tools::SupportedLanguages::JA)
-        text = WithJapaneseIconBreaks(std::move(text));
+    std::string text = StepText(currentShownIndex);
     if (talkingTween.IsActive()) talkingTween.Kill();
     Engine::ObjectHandle<Engine::UIText> label = tutorialText;
     talkingTween = UI::TextTween::Type(
@@ -486,6 +488,30 @@ void TutorialController::ShowDialogWindow() {
         isTalking = false;
         if (Engine::GameObject* indicator = clickIndicator.Get()) indicator->SetActive(true);
     });
+}
+
+std::string TutorialController::StepText(int _index) const {
+    const std::string& key = translationKeys[static_cast<std::size_t>(_index)];
+    std::string text;
+    if (const std::string padKey = key + ".pad"; UI::InputDeviceInUse::IsPad() && i18n::HasT(padKey)) {
+        text = i18n::t(padKey);
+    } else {
+        text = i18n::t(key);
+    }
+    if (Tools::Culture::Current() == Tools::SupportedLanguages::JA)
+        text = WithJapaneseIconBreaks(std::move(text));
+    return text;
+}
+
+void TutorialController::OnDeviceChangedCb() {
+    // The step on screen is told again for the new device, whole.
+    if (!hasStartedToTalk || currentShownIndex < 0 ||
+        currentShownIndex >= static_cast<int>(translationKeys.size()))
+        return;
+    Engine::UIText* label = tutorialText.Get();
+    if (label == nullptr || label->Text().empty()) return;
+    if (talkingTween.IsActive()) talkingTween.Complete();
+    label->SetText(StepText(currentShownIndex));
 }
 
 void TutorialController::HideDialogWindow() {

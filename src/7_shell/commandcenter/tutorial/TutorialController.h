@@ -163,6 +163,10 @@ private:
     void OnTutoShownCb();
     bool TryShow(int _index);
     void ShowDialogWindow();
+    // The step's text as the device in use reads it: a step that names keys or the mouse has a
+    // ".pad" twin naming the pad's buttons.
+    std::string StepText(int _index) const;
+    void OnDeviceChangedCb();
     void HideDialogWindow();
     void Next(bool _continue);
     void EndTutorial(bool _record);
@@ -187,6 +191,7 @@ private:
     Engine::Subscription ownShown;
     Engine::Subscription maskShown;
     Engine::Subscription maskHiding;
+    Engine::Subscription deviceChanged;
     std::vector<Engine::Subscription> chainListeners;
 };
 
