@@ -193,10 +193,17 @@ DockUI* FightPadInput::FocusedDock() const {
 Fight::DeployableCandidatesPanelUI* FightPadInput::OpenHangar() const {
     Fight::BattleshipStateUI* panel = hud.Get();
     if (panel == nullptr) return nullptr;
+    // A choice made selects what it put in the dock: the selection takes the buttons from there.
+    if (const Fight::PlayerController* player = Fight::PlayerController::Instance();
+        player != nullptr && player->SelectedSelectable() != nullptr)
+        return nullptr;
     for (Fight::DeployableCandidatesPanelUI* hangar :
          {&panel->SquadronCandidatesPanelUI(), &panel->WeaponCandidatesPanelUI(),
           &panel->OfficerCandidatesPanelUI()}) {
-        if (hangar->ShownOrShowing() && hangar->AttachedDockUI() != nullptr) return hangar;
+        // A hangar on its way out after a choice no longer takes the buttons.
+        if (hangar->ShownOrShowing() && hangar->AttachedDockUI() != nullptr &&
+            hangar->AttachedDockUI()->IsLookingAtCandidate())
+            return hangar;
     }
     return nullptr;
 }
@@ -230,8 +237,9 @@ void FightPadInput::Update() {
             if (hangar != lastHangar) {
                 lastHangar = hangar;
                 highlightedCard = -1;
-                if (UI::InputDeviceInUse::IsPad()) StepHangar(*hangar, 1);
             }
+            // The cards come as the hangar opens: the first one takes the highlight once it is there.
+            if (highlightedCard < 0) StepHangar(*hangar, 1);
             Engine::Vector2 direction;
             if (MoveRequested(direction)) {
                 const bool forward = std::fabs(direction.x) >= std::fabs(direction.y) ? direction.x > 0.0f
