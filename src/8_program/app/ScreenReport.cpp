@@ -84,8 +84,9 @@ std::string DescribeFight() {
     using Type = Fight::CombatActionType;
     const auto count = [&counts](Type _type) { return std::to_string(counts[static_cast<int>(_type)]); };
     bool card = false;
-    if (const Engine::Scene* scene = Engine::SceneManager::GetSceneByName("Fight")) {
-        std::vector<InfoPanels::UnitInfoPopupUI*> popups;
+    // The fight's own popups and the command centre's, which the HUD's docks open.
+    std::vector<InfoPanels::UnitInfoPopupUI*> popups;
+    for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
         for (std::size_t i = 0; i < scene->RootCount(); ++i) {
             popups.clear();
             scene->GetRoot(i)->GetComponentsInChildren(popups);

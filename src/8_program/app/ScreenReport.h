@@ -17,7 +17,7 @@ std::string DescribeScreen();
 //   "fight squadrons out 1, orders deploy 1, move 1, fire 1, undeploy 0; card shown"
 // counting the player's squadrons on the battlefield, the player admiral's orders still in its
 // history (a deploy puts a unit in a dock), and whether a unit's card is up
-// on the fight screen ("no card" otherwise). Empty outside a fight.
+// (the fight's popups or the command centre's) ("no card" otherwise). Empty outside a fight.
 std::string DescribeFight();
 
 // The parts of that line: the main screen's name, the screens loaded (in load order) and what is
