@@ -35,6 +35,7 @@
 #include "6_screens/fight/hud/RoomUI.h"
 #include "6_screens/fight/hud/SupportDockUI.h"
 #include "6_screens/fight/view/BattlefieldUI.h"
+#include "6_screens/fight/view/HexCellUI.h"
 #include "6_screens/fight/view/HexGridUI.h"
 
 #include <algorithm>
@@ -294,6 +295,15 @@ void FightPadInput::Update() {
     }
     FollowSelection();
     ShowFocus(listening ? FocusedDock() : nullptr);
+    // The cursor goes with the fight: none over a won or lost battlefield.
+    const Fight::HexGridUI* view = grid.Get();
+    Fight::HexCellUI* cursorCell = view != nullptr ? view->SelectedHexCellUI() : nullptr;
+    if (cursorCell != nullptr && cursorCell->IsSelectedFeedbackShown()) {
+        const Fight::Battlefield* battlefield = Fight::Battlefield::Instance();
+        if (battlefield == nullptr ||
+            battlefield->CurrentFightState() != Fight::Battlefield::FightState::InProgress)
+            cursorCell->DeSelect();
+    }
     if (FightPadHints* row = hints.Get()) {
         row->Set(listening && UI::InputDeviceInUse::IsPad() ? CurrentHints()
                                                             : std::vector<FightPadHints::Hint>{});
