@@ -232,6 +232,7 @@ void FightPadInput::Update() {
     const Engine::Vector2 delta = Engine::Input::Devices().MouseDelta();
     if (delta.x != 0.0f || delta.y != 0.0f) {
         if (focusedDock >= 0) SetFocus(-1);
+        cursorInUse = false;
     }
     if (listening) {
         if (Fight::DeployableCandidatesPanelUI* hangar = OpenHangar()) {
@@ -295,15 +296,7 @@ void FightPadInput::Update() {
     }
     FollowSelection();
     ShowFocus(listening ? FocusedDock() : nullptr);
-    // The cursor goes with the fight: none over a won or lost battlefield.
-    const Fight::HexGridUI* view = grid.Get();
-    Fight::HexCellUI* cursorCell = view != nullptr ? view->SelectedHexCellUI() : nullptr;
-    if (cursorCell != nullptr && cursorCell->IsSelectedFeedbackShown()) {
-        const Fight::Battlefield* battlefield = Fight::Battlefield::Instance();
-        if (battlefield == nullptr ||
-            battlefield->CurrentFightState() != Fight::Battlefield::FightState::InProgress)
-            cursorCell->DeSelect();
-    }
+    ShowCursor(listening && cursorInUse);
     if (FightPadHints* row = hints.Get()) {
         row->Set(listening && UI::InputDeviceInUse::IsPad() ? CurrentHints()
                                                             : std::vector<FightPadHints::Hint>{});
@@ -334,7 +327,11 @@ void FightPadInput::FollowSelection() {
     controller->Attach(selection, TeamOf(selection));
     controller->Show(true);
     SetFocus(-1);
-    if (Cursor() == nullptr) MoveCursor({0.0f, 0.0f});
+    if (Cursor() == nullptr) {
+        MoveCursor({0.0f, 0.0f});
+    } else {
+        HoverCursor();
+    }
 }
 
 // --- Docks
@@ -406,7 +403,19 @@ void FightPadInput::MoveCursor(Engine::Vector2 _direction) {
     HoverCursor();
 }
 
+// The ring on the cursor's cell while the pad or the keys move it; the pointer and a fight that
+// is over take it away (the cell stays selected, as the fight's own choices may select cells).
+void FightPadInput::ShowCursor(bool _shown) {
+    const Fight::HexGridUI* view = grid.Get();
+    Fight::HexCellUI* cell = _shown && view != nullptr ? view->SelectedHexCellUI() : nullptr;
+    Fight::HexCellUI* previous = cursorCell.Get();
+    if (previous != nullptr && previous != cell && previous->PadCursorShown()) previous->ShowPadCursor(false);
+    if (cell != nullptr && !cell->PadCursorShown()) cell->ShowPadCursor(true);
+    cursorCell = Engine::ObjectHandle<Fight::HexCellUI>(cell);
+}
+
 void FightPadInput::HoverCursor() {
+    cursorInUse = true;
     Fight::IHexCellUI* cell = Cursor();
     if (Fight::Raycaster* picker = Fight::Raycaster::Instance(); picker != nullptr && cell != nullptr)
         picker->SimulateHoverOn(cell);

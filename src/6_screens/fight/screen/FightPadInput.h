@@ -24,6 +24,7 @@ class BattlefieldUI;
 class BattleshipStateUI;
 class DeployableCandidatesPanelUI;
 class DockUI;
+class HexCellUI;
 class HexGridUI;
 class IHexCellUI;
 class ISelectable;
@@ -100,6 +101,7 @@ private:
     void StepHangar(Fight::DeployableCandidatesPanelUI& _hangar, int _direction);
     Fight::IHexCellUI* Cursor() const;
     void HoverCursor();
+    void ShowCursor(bool _shown);
 
     int focusedDock = -1;
     int highlightedCard = -1;
@@ -109,6 +111,9 @@ private:
     Fight::SelectableRef followed;
     bool actedThisFrame = false;
     Fight::IUnitInfoPopupUI* shownCard = nullptr;
+    // The cursor was moved by the pad or the keys (not yet taken over by the pointer).
+    bool cursorInUse = false;
+    Engine::ObjectHandle<Fight::HexCellUI> cursorCell;
     // Stick repeat.
     bool stickHeld = false;
     double stickFirstAt = 0.0;

@@ -71,7 +71,7 @@ void HexCellUI::Build() {
     dangerEndFeedback = &FightShapes::Outline(gameObject(), "DangerEnd", FightShapes::Hexagon(radius),
                                               FightShapes::Fill(), FightShapes::ORDER_CELL_BG);
     dangerEndFeedback->color = {1.0f, 1.0f, 1.0f, 0.0f};
-    // The pad's cursor: an accent ring inside the cell while the cell is the selected one.
+    // The pad's cursor: an accent ring inside the cell, shown by the fight's pad input.
     padCursor = &FightShapes::Outline(gameObject(), "PadCursor", FightShapes::Hexagon(radius * 0.86f),
                                       FightShapes::Stroke(style.hexCell.outlineWidth * 2.5f),
                                       FightShapes::ORDER_EFFECT);
@@ -384,12 +384,19 @@ void HexCellUI::EmphaziseSelection() {
 void HexCellUI::DeSelect() {
     if (emphasisRing != nullptr) emphasisRing->color = {1.0f, 1.0f, 1.0f, 0.0f};
     selectedFeedbackShown = false;
-    if (padCursor != nullptr) padCursor->color.a = 0.0f;
+}
+
+void HexCellUI::ShowPadCursor(bool _shown) {
+    Build();
+    padCursor->color.a = _shown ? 1.0f : 0.0f;
+}
+
+bool HexCellUI::PadCursorShown() const {
+    return padCursor != nullptr && padCursor->color.a > 0.0f;
 }
 
 void HexCellUI::Select() {
     selectedFeedbackShown = true;
-    if (padCursor != nullptr) padCursor->color.a = 1.0f;
     OnSelected.Raise(*this);
 }
 

@@ -68,6 +68,9 @@ public:
     void DeSelect();
     // The UI event system's selection reached this widget.
     void Select();
+    // The pad's cursor on the cell: an accent ring inside it.
+    void ShowPadCursor(bool _shown);
+    bool PadCursorShown() const;
 
     // State read by the grid overlay and by tests.
     float AlphaFactor() const { return alphaFactor; }
