@@ -241,7 +241,9 @@ void FightPadInput::Update() {
                 highlightedCard = -1;
             }
             // The cards come as the hangar opens: the first one takes the highlight once it is there.
-            if (highlightedCard < 0) StepHangar(*hangar, 1);
+            // (for the pad, or for the keys that opened it; the pointer picks its own card).
+            if (highlightedCard < 0 && (UI::InputDeviceInUse::IsPad() || openedByInput))
+                StepHangar(*hangar, 1);
             Engine::Vector2 direction;
             if (MoveRequested(direction)) {
                 const bool forward = std::fabs(direction.x) >= std::fabs(direction.y) ? direction.x > 0.0f
@@ -262,6 +264,7 @@ void FightPadInput::Update() {
         } else {
             lastHangar = nullptr;
             highlightedCard = -1;
+            openedByInput = false;
             Fight::ModalBattlefieldControllerUI* controller = modal.Get();
             const bool holding = controller != nullptr && controller->IsActive();
             Engine::Vector2 direction;
@@ -426,6 +429,7 @@ void FightPadInput::HoverCursor() {
 void FightPadInput::Validate() {
     actedThisFrame = true;
     if (DockUI* dock = FocusedDock()) {
+        openedByInput = true;
         dock->ClickLeft();
         return;
     }

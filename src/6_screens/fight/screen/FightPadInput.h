@@ -105,6 +105,8 @@ private:
 
     int focusedDock = -1;
     int highlightedCard = -1;
+    // The open hangar came from a dock this input took (its first card takes the highlight).
+    bool openedByInput = false;
     Fight::DeployableCandidatesPanelUI* lastHangar = nullptr;
     // The selection the modal controller holds, and whether this input made it (the mouse's
     // selections keep the desktop's way).

@@ -510,6 +510,9 @@ void TutorialController::OnDeviceChangedCb() {
         return;
     Engine::UIText* label = tutorialText.Get();
     if (label == nullptr || label->Text().empty()) return;
+    // A step that reads the same for both devices goes on as it was.
+    const std::string& key = translationKeys[static_cast<std::size_t>(currentShownIndex)];
+    if (!i18n::HasT(key + ".pad")) return;
     if (talkingTween.IsActive()) talkingTween.Complete();
     label->SetText(StepText(currentShownIndex));
 }
