@@ -32,7 +32,8 @@ public:
     static constexpr float GLYPH_SIZE = 22.0f;
     static constexpr int MAX_HINTS = 8;
 
-    // The row under `_parent`, centred on `_position` from the bottom centre of the parent.
+    // The row under `_parent`, `_width` wide, its foot `_bottom` above the parent's and its centre
+    // `_centreX` from the parent's centre line.
     static FightPadHints& Build(Engine::GameObject& _parent, float _width, float _bottom, float _centreX);
 
     // Shows these hints (an unchanged list is left as it is); an empty list hides the row.
