@@ -37,7 +37,6 @@
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/UnseededRandom.h"
 #include "1_foundation/engine/WindowSettings.h"
-#include "1_foundation/ui/ActiveInputDevice.h"
 #include "2_rules/save/SaveWriter.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/FightController.h"
@@ -166,8 +165,6 @@ int main(int argc, char** argv) {
     }
     EngineSystems::Configure();
     InputMapper::Load();
-    // Hints, focus and lessons follow the device the player last used.
-    Velmora::UI::ActiveInputDevice::Install();
     Velmora::App::RegisterGameComponents();
     Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);
 
@@ -368,6 +365,8 @@ int main(int argc, char** argv) {
     if (frames >= 0) {
         std::printf("velmora: frame %lld, %s\n", static_cast<long long>(Time::FrameCount()),
                     Velmora::App::DescribeScreen().c_str());
+        if (const std::string fight = Velmora::App::DescribeFight(); !fight.empty())
+            std::printf("velmora: %s\n", fight.c_str());
     }
 
     // A save still waiting for its delay is written before the game goes.
