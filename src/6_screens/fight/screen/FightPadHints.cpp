@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 using Widgets::Palette;
 using Widgets::WidgetKit;
@@ -125,4 +125,4 @@ void FightPadHints::Layout() {
     }
 }
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

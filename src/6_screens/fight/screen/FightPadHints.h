@@ -12,7 +12,7 @@ class GameObject;
 class UIText;
 }  // namespace Velmora::Engine
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 // The row of the pad's command hints along the foot of the battlefield: for each command that
 // the fight takes now, the picture of its pad button (the widget kit's PadIcon: A, B, X, Y, the
@@ -51,4 +51,4 @@ private:
     float width = 0.0f;
 };
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

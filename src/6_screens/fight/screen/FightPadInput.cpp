@@ -41,7 +41,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 using Fight::DockUI;
 using PlayerStatus::Team;
@@ -576,4 +576,4 @@ std::vector<FightPadHints::Hint> FightPadInput::CurrentHints() const {
     return list;
 }
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen

@@ -32,7 +32,7 @@ class IUnitInfoPopupUI;
 class ModalBattlefieldControllerUI;
 }  // namespace Velmora::Fight
 
-namespace Velmora::App {
+namespace Velmora::FightScreen {
 
 // The fight as the pad (and the same actions on the keys) commands it. The shoulders step the
 // focus through the player's docks (squadrons, weapons, then the rooms' officer seats) and A takes
@@ -125,4 +125,4 @@ private:
     Engine::Subscription pauseChanged;
 };
 
-}  // namespace Velmora::App
+}  // namespace Velmora::FightScreen
