@@ -14,7 +14,6 @@
 #include "1_foundation/engine/UIComponents.h"
 #include "1_foundation/tools/LogSpy.h"
 #include "1_foundation/tools/ToolsComponents.h"
-#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/InputToolkitComponents.h"
 #include "1_foundation/ui/UIToolkitComponents.h"
 #include "3_services/platform/GooglePlayGamesAchievementHandler.h"
@@ -78,8 +77,6 @@ std::vector<Engine::Subscription> StartGameServices() {
     WireSurrenderPermission();
     std::vector<Engine::Subscription> kept;
     kept.push_back(WireFightMusicState());
-    // Hints, focus, the fight's pad commands and lessons follow the device the player last used.
-    kept.push_back(UI::ActiveInputDevice::Install());
     // The fight scene gets its views, the player's HUD and the player's input as it loads.
     FightScreen::FightSceneViews::SetHostSource([]() -> Fight::IFightSceneHost* {
         CommandCenter::CommandCenterController* commandCenter =

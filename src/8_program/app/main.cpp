@@ -37,6 +37,7 @@
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/UnseededRandom.h"
 #include "1_foundation/engine/WindowSettings.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "2_rules/save/SaveWriter.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/FightController.h"
@@ -165,6 +166,9 @@ int main(int argc, char** argv) {
     }
     EngineSystems::Configure();
     InputMapper::Load();
+    // Hints, focus, the fight's pad commands and lessons follow the device the player last used; it
+    // listens first, so whatever a frame's events drive already knows the device they came from.
+    const Subscription inputDevice = Velmora::UI::ActiveInputDevice::Install();
     Velmora::App::RegisterGameComponents();
     Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);
 
