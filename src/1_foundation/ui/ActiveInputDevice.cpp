@@ -13,7 +13,6 @@ namespace {
 struct State {
     InputDeviceKind current = InputDeviceKind::Mouse;
     std::optional<Engine::Vector2> pointer;
-    Engine::Subscription listening;
 };
 
 State& TheState() {
@@ -21,7 +20,8 @@ State& TheState() {
     return state;
 }
 
-// The device one event says the player is using, if it says one.
+// The device one event says the player is using, if it says one (a release, a small move or push,
+// a pad plugged in, typed text and a scripted action say none).
 std::optional<InputDeviceKind> DeviceOf(const Engine::InputEvent& _event, State& _state) {
     using Kind = Engine::InputEvent::Kind;
     switch (_event.kind) {
@@ -49,7 +49,7 @@ std::optional<InputDeviceKind> DeviceOf(const Engine::InputEvent& _event, State&
             if (_event.pressed) return InputDeviceKind::Pad;
             return std::nullopt;
         case Kind::GamepadAxis:
-            if (std::fabs(_event.value) >= ActiveInputDevice::PAD_AXIS_THRESHOLD) return InputDeviceKind::Pad;
+            if (std::fabs(_event.value) > ActiveInputDevice::PAD_AXIS_THRESHOLD) return InputDeviceKind::Pad;
             return std::nullopt;
         default:
             return std::nullopt;
@@ -67,8 +67,8 @@ Engine::Event<InputDeviceKind>& ActiveInputDevice::OnChanged() {
     return changed;
 }
 
-void ActiveInputDevice::Install() {
-    TheState().listening = Engine::Input::OnFrameEvents().Subscribe(
+Engine::Subscription ActiveInputDevice::Install() {
+    return Engine::Input::OnFrameEvents().Subscribe(
         [](const std::vector<Engine::InputEvent>& _events) { Observe(_events); });
 }
 
@@ -127,7 +127,6 @@ void ActiveInputDevice::Reset() {
     State& state = TheState();
     state.current = InputDeviceKind::Mouse;
     state.pointer.reset();
-    state.listening.Reset();
 }
 
 }  // namespace Velmora::UI

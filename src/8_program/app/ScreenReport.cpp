@@ -6,8 +6,12 @@
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/ui/ConfirmPanel.h"
 #include "1_foundation/ui/TooltipPanel.h"
+#include "2_rules/fight/model/HcoSquadron.h"
 #include "2_rules/playerstatus/OfficerState.h"
+#include "4_game/fight/admirals/player/IHexCellUI.h"
+#include "4_game/fight/admirals/player/PlayerController.h"
 #include "4_game/fight/flow/Battlefield.h"
+#include "4_game/fight/flow/CombatActionType.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/IOptionsMenu.h"
 #include "4_game/root/RootScene.h"
@@ -66,6 +70,41 @@ std::vector<std::string> LoadedScreens() {
         screens.push_back(scene->Name());
     }
     return screens;
+}
+
+std::string DescribeFight() {
+    if (!GameState::IsInFight()) return {};
+    int counts[5] = {0, 0, 0, 0, 0};
+    if (const Fight::PlayerController* player = Fight::PlayerController::Instance()) {
+        for (const Fight::ActionDescriptor& action : player->ActionHistory()) {
+            const int type = static_cast<int>(action.ActionType());
+            if (type >= 0 && type < 5) ++counts[type];
+        }
+    }
+    using Type = Fight::CombatActionType;
+    const auto count = [&counts](Type _type) { return std::to_string(counts[static_cast<int>(_type)]); };
+    bool card = false;
+    // The fight's own popups and the command centre's, which the HUD's docks open.
+    std::vector<InfoPanels::UnitInfoPopupUI*> popups;
+    for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            popups.clear();
+            scene->GetRoot(i)->GetComponentsInChildren(popups);
+            for (const InfoPanels::UnitInfoPopupUI* popup : popups) card = card || popup->Shown();
+        }
+    }
+    int out = 0;
+    if (const Fight::Battlefield* battlefield = Fight::Battlefield::Instance()) {
+        if (const Fight::Battlefield::List* units =
+                battlefield->GetList<Fight::HcoSquadron>(PlayerStatus::Team::player))
+            out = static_cast<int>(units->size());
+    }
+    return "fight squadrons out " + std::to_string(out) + ", orders deploy " + count(Type::Deploy) +
+           ", move " +
+           std::to_string(counts[static_cast<int>(Type::MoveSquadron)] +
+                          counts[static_cast<int>(Type::ChaseSquadron)]) +
+           ", fire " + count(Type::FireWeapon) + ", undeploy " + count(Type::UnDeploy) + "; " +
+           (card ? "card shown" : "no card");
 }
 
 std::string MainScreen() {

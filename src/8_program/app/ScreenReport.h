@@ -13,6 +13,13 @@ namespace Velmora::App {
 // paused" among what is open, and an officer's card on the bridge "officer card <officer id>".
 std::string DescribeScreen();
 
+// In a fight, what the player has done in it, in one line (tests read it):
+//   "fight squadrons out 1, orders deploy 1, move 1, fire 1, undeploy 0; card shown"
+// counting the player's squadrons on the battlefield, the player admiral's orders still in its
+// history (a deploy puts a unit in a dock), and whether a unit's card is up
+// (the fight's popups or the command centre's) ("no card" otherwise). Empty outside a fight.
+std::string DescribeFight();
+
 // The parts of that line: the main screen's name, the screens loaded (in load order) and what is
 // open over them.
 std::string MainScreen();

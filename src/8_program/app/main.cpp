@@ -166,8 +166,9 @@ int main(int argc, char** argv) {
     }
     EngineSystems::Configure();
     InputMapper::Load();
-    // Hints, focus and lessons follow the device the player last used.
-    Velmora::UI::ActiveInputDevice::Install();
+    // Hints, focus, the fight's pad commands and lessons follow the device the player last used; it
+    // listens first, so whatever a frame's events drive already knows the device they came from.
+    const Subscription inputDevice = Velmora::UI::ActiveInputDevice::Install();
     Velmora::App::RegisterGameComponents();
     Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);
 
@@ -368,6 +369,8 @@ int main(int argc, char** argv) {
     if (frames >= 0) {
         std::printf("velmora: frame %lld, %s\n", static_cast<long long>(Time::FrameCount()),
                     Velmora::App::DescribeScreen().c_str());
+        if (const std::string fight = Velmora::App::DescribeFight(); !fight.empty())
+            std::printf("velmora: %s\n", fight.c_str());
     }
 
     // A save still waiting for its delay is written before the game goes.

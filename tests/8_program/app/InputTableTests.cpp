@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ struct Step {
     // Played by the mouse, a name of the object under the resting pointer or of one of its
     // parents, checked the frame before the click.
     std::string hovered = {};
+    // Played by the mouse, the pointer only comes to rest there (no click).
+    bool rest = false;
 
     Step Hovering(std::string _name) const {
         Step step = *this;
@@ -50,9 +53,15 @@ constexpr int kHoldFrames = 60;
 
 constexpr int kKeyGap = 6;
 
+constexpr const char* kRightStickFlick = "RightStickRight";
+
 void Write(ScriptWriter& _script, Device _device, const Step& _step) {
     switch (_step.byKeys ? Device::Keyboard : _device) {
         case Device::Mouse:
+            if (_step.rest) {
+                _script.Hover(_step.frame, _step.x, _step.y);
+                break;
+            }
             _script.Click(_step.frame, _step.x, _step.y);
             if (!_step.hovered.empty())
                 _script.Step(_step.frame - 1, "the pointer rests on " + _step.hovered,
@@ -66,8 +75,15 @@ void Write(ScriptWriter& _script, Device _device, const Step& _step) {
                                 kHoldFrames);
             break;
         case Device::Pad:
-            for (std::size_t i = 0; i < _step.pad.size(); ++i)
-                _script.Pad(_step.frame + static_cast<int>(i) * kKeyGap, _step.pad[i]);
+            for (std::size_t i = 0; i < _step.pad.size(); ++i) {
+                // "RightStickRight" flicks the right stick to the right for a few frames.
+                const int at = _step.frame + static_cast<int>(i) * kKeyGap;
+                if (_step.pad[i] == kRightStickFlick) {
+                    _script.Stick(at, "RightX", 1.0f, 3);
+                } else {
+                    _script.Pad(at, _step.pad[i]);
+                }
+            }
             if (_step.holdStick != 0.0f)
                 _script.Stick(_step.frame + static_cast<int>(_step.pad.size()) * kKeyGap, "LeftX",
                               _step.holdStick, kHoldFrames);
@@ -199,6 +215,78 @@ std::vector<Step> ReachTheAmbushFightThen(More... _more) {
     (steps.push_back(_more), ...);
     return steps;
 }
+// The ambush's fight commanded by each device, from its paused start (about frame 1400): the
+// first squadron dock's hangar gives its first squadron, which is launched where the deployment
+// starts; the first weapon dock's hangar gives its first weapon; the fight runs a few seconds and
+// is paused again; the launched squadron is sent at an enemy target, the weapon fires at one, and
+// the card of an enemy unit is read. The mouse clicks the docks, the hangars' cards, the cells
+// and the speed buttons; the keys and the pad step the
+// focus through the docks (E, RB), take (Return, A), cycle the targets (Period, the right stick),
+// go back (Escape, B), pause (Space, Y) and open the card of the unit under the cursor (I, View);
+// the mouse rests on an enemy squadron for its card.
+namespace Fighting {
+// The player's first squadron dock and first weapon dock, the first card of an open hangar beside
+// each, the cell where the player's deployment starts, the enemy battleship's squadrons room, and
+// the speed buttons.
+constexpr float kDockX = -579, kSquadronDockY = 211, kWeaponDockY = 9;
+constexpr float kCardX = -488, kSquadronCardY = 193, kWeaponCardY = -9;
+constexpr float kDeployX = -234, kDeployY = -154;
+constexpr float kEnemyRoomX = 227, kEnemyRoomY = 139;
+// Where the enemy's fighters stand when the mouse pauses the fight again.
+constexpr float kEnemyFighterX = 60, kEnemyFighterY = 63;
+constexpr float kPauseX = -40, kSpeedY = 252;
+}  // namespace Fighting
+std::vector<Step> CommandTheAmbushFight() {
+    using namespace Fighting;
+    std::vector<Step> steps = ReachTheAmbushFight();
+    const std::vector<Step> fight = {
+        {1400, kDockX, kSquadronDockY, {"E", "Return"}, {"RightShoulder", "A"}},
+        {1480, kCardX, kSquadronCardY, {"Return"}, {"A"}},
+        {1530, kDeployX, kDeployY, {"Return"}, {"A"}},
+        {1580,
+         kDockX,
+         kWeaponDockY,
+         {"E", "E", "E", "Return"},
+         {"RightShoulder", "RightShoulder", "RightShoulder", "A"}},
+        {1680, kCardX, kWeaponCardY, {"Return"}, {"A"}},
+        {1730, At::kFightPlayX, At::kFightPlayY, {"Escape", "Space"}, {"B", "Y"}},
+        {2040, kPauseX, kSpeedY, {"Space"}, {"Y"}},
+        {2070, kDockX, kSquadronDockY, {"E", "Return"}, {"RightShoulder", "A"}},
+        {2110, kEnemyRoomX, kEnemyRoomY, {"Period", "Return"}, {kRightStickFlick, "A"}},
+        {2170,
+         kDockX,
+         kWeaponDockY,
+         {"E", "E", "E", "Return"},
+         {"RightShoulder", "RightShoulder", "RightShoulder", "A"}},
+        {2220, kEnemyRoomX, kEnemyRoomY, {"Period", "Return"}, {kRightStickFlick, "A"}},
+        Step{2270, kEnemyFighterX, kEnemyFighterY, {"I"}, {"Back"}},
+    };
+    steps.insert(steps.end(), fight.begin(), fight.end());
+    steps.back().rest = true;
+    return steps;
+}
+
+// What the fight line of the report says the player did.
+struct FightDone {
+    int squadronsOut = -1, deploys = -1, moves = -1, shots = -1, undeploys = -1;
+    bool card = false;
+};
+FightDone FightDoneIn(const RunResult& _run) {
+    FightDone done;
+    static const std::regex line(
+        R"(velmora: fight squadrons out (\d+), orders deploy (\d+), move (\d+), fire (\d+), undeploy (\d+); (card shown|no card))");
+    std::smatch match;
+    if (std::regex_search(_run.out, match, line)) {
+        done.squadronsOut = std::stoi(match[1].str());
+        done.deploys = std::stoi(match[2].str());
+        done.moves = std::stoi(match[3].str());
+        done.shots = std::stoi(match[4].str());
+        done.undeploys = std::stoi(match[5].str());
+        done.card = match[6].str() == "card shown";
+    }
+    return done;
+}
+
 // The shipped ambush names its fight's faction and tier in fight-data keys the fight descriptor
 // does not know, which it reports; the fight is set up all the same.
 const std::vector<std::string> kAmbushFightData = {"Fight Data of type 'faction' is not Valid",
@@ -466,6 +554,22 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_EQ(_reached.main, "Fight") << _reached;
              EXPECT_TRUE(_reached.HasOpen("game menu")) << _reached;
              EXPECT_TRUE(_reached.HasOpen("fight paused")) << "the fight opens paused; " << _reached;
+         },
+         kAmbushFightData},
+
+        // --- The fight commanded: a squadron launched and sent at the enemy, a weapon fired at a
+        // target and an enemy's card read, by each device alone.
+        {"FightCommanded", "AtAnAmbush", CommandTheAmbushFight(), 2340,
+         [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Fight") << _reached;
+             const FightDone done = FightDoneIn(_run);
+             EXPECT_EQ(done.squadronsOut, 1) << _run.out;
+             // Two docks filled from the hangars; the launch and the order are both moves.
+             EXPECT_EQ(done.deploys, 2) << _run.out;
+             EXPECT_GE(done.moves, 2) << _run.out;
+             EXPECT_EQ(done.shots, 1) << _run.out;
+             EXPECT_EQ(done.undeploys, 0) << _run.out;
+             EXPECT_TRUE(done.card) << _run.out;
          },
          kAmbushFightData},
 

@@ -1,5 +1,6 @@
 #include "6_screens/fight/screen/FightSceneViews.h"
 
+#include "6_screens/fight/screen/FightPadInput.h"
 #include "6_screens/fight/screen/FightScreenLayout.h"
 #include "6_screens/fight/screen/FightSpeedControls.h"
 
@@ -284,6 +285,12 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
         std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
     player = &admiral.AddComponent<Fight::PlayerController>();
     admiral.AddComponent<Fight::PlayerControllerLink>().Link(hud, hub);
+    // The pad's (and the keys') command of the fight, with the modal controller and its hints.
+    FightPadInput::Build(gameObject(), canvas, hud, *grid, *hub, playerPopup.Get(),
+                         [playerPopup, enemyPopup](PlayerStatus::Team _team) -> Fight::IUnitInfoPopupUI* {
+                             if (_team == PlayerStatus::Team::player) return playerPopup.Get();
+                             return enemyPopup.Get();
+                         });
 
     if (const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
         battleship != nullptr && hud != nullptr) {

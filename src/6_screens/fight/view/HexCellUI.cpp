@@ -1,5 +1,7 @@
 #include "6_screens/fight/view/HexCellUI.h"
 
+#include "5_kit/widgets/Palette.h"
+
 #include "6_screens/fight/view/BattlefieldUI.h"
 #include "6_screens/fight/view/FightShapes.h"
 #include "6_screens/fight/view/FightViewStyle.h"
@@ -69,6 +71,12 @@ void HexCellUI::Build() {
     dangerEndFeedback = &FightShapes::Outline(gameObject(), "DangerEnd", FightShapes::Hexagon(radius),
                                               FightShapes::Fill(), FightShapes::ORDER_CELL_BG);
     dangerEndFeedback->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    // The pad's cursor: an accent ring inside the cell, shown by the fight's pad input.
+    padCursor = &FightShapes::Outline(gameObject(), "PadCursor", FightShapes::Hexagon(radius * 0.86f),
+                                      FightShapes::Stroke(style.hexCell.outlineWidth * 2.5f),
+                                      FightShapes::ORDER_EFFECT);
+    padCursor->color =
+        Widgets::Palette::WithAlpha(Widgets::Palette::ACCENT, selectedFeedbackShown ? 1.0f : 0.0f);
     // What the pointer's picking hits: a thin box over the hexagon's width and its rows' pitch, so
     // neighbouring cells never overlap.
     auto& collider = gameObject().AddComponent<Engine::BoxCollider>();
@@ -376,6 +384,15 @@ void HexCellUI::EmphaziseSelection() {
 void HexCellUI::DeSelect() {
     if (emphasisRing != nullptr) emphasisRing->color = {1.0f, 1.0f, 1.0f, 0.0f};
     selectedFeedbackShown = false;
+}
+
+void HexCellUI::ShowPadCursor(bool _shown) {
+    Build();
+    padCursor->color.a = _shown ? 1.0f : 0.0f;
+}
+
+bool HexCellUI::PadCursorShown() const {
+    return padCursor != nullptr && padCursor->color.a > 0.0f;
 }
 
 void HexCellUI::Select() {

@@ -68,6 +68,9 @@ public:
     void DeSelect();
     // The UI event system's selection reached this widget.
     void Select();
+    // The pad's cursor on the cell: an accent ring inside it.
+    void ShowPadCursor(bool _shown);
+    bool PadCursorShown() const;
 
     // State read by the grid overlay and by tests.
     float AlphaFactor() const { return alphaFactor; }
@@ -113,6 +116,7 @@ private:
     Engine::VectorShapeRenderer* cellBg = nullptr;
     Engine::VectorShapeRenderer* emphasisRing = nullptr;
     Engine::VectorShapeRenderer* dangerEndFeedback = nullptr;
+    Engine::VectorShapeRenderer* padCursor = nullptr;
     Engine::TextRenderer* incomingDangerText = nullptr;
     Engine::GameObject* incomingDangerHolder = nullptr;
 

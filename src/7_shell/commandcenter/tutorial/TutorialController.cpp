@@ -287,18 +287,13 @@ void TutorialController::BuildWindow() {
 void TutorialController::Awake() {
     UI::UIGroupManager::Awake();
     BuildWindow();
-    deviceChanged = UI::ActiveInputDevice::OnChanged().Subscribe([this](UI::InputDeviceKind) {
-        if (currentShownIndex < 0 || currentShownIndex >= static_cast<int>(translationKeys.size())) return;
-        Engine::UIText* text = tutorialText.Get();
-        if (text == nullptr || isTalking || text->Text().empty()) return;
-        text->SetText(i18n::t(
-            UI::ActiveInputDevice::TextKey(translationKeys[static_cast<std::size_t>(currentShownIndex)])));
-    });
     TutorialItemBlock::MergeInto(gameObject(), tutorialItems);
     ResolveItems();
     ResetView();
     InstantHide(false, false);
     Register();
+    deviceChanged =
+        UI::ActiveInputDevice::OnChanged().Subscribe([this](UI::InputDeviceKind) { OnDeviceChangedCb(); });
 }
 
 void TutorialController::OnDestroy() {
@@ -306,6 +301,7 @@ void TutorialController::OnDestroy() {
     ownShown.Reset();
     maskShown.Reset();
     maskHiding.Reset();
+    deviceChanged.Reset();
     Unregister();
 }
 
@@ -480,10 +476,7 @@ void TutorialController::ShowDialogWindow() {
         window->Show(-1.0f);
     }
     // Worded for the device in use (the lesson's ".keys", ".mouse" or ".pad" text where it has one).
-    std::string text =
-        i18n::t(UI::ActiveInputDevice::TextKey(translationKeys[static_cast<std::size_t>(currentShownIndex)]));
-    if (Tools::Culture::Current() == Tools::SupportedLanguages::JA)
-        text = WithJapaneseIconBreaks(std::move(text));
+    const std::string text = StepText(currentShownIndex);
     if (talkingTween.IsActive()) talkingTween.Kill();
     Engine::ObjectHandle<Engine::UIText> label = tutorialText;
     talkingTween = UI::TextTween::Type(
@@ -496,6 +489,29 @@ void TutorialController::ShowDialogWindow() {
         isTalking = false;
         if (Engine::GameObject* indicator = clickIndicator.Get()) indicator->SetActive(true);
     });
+}
+
+std::string TutorialController::StepText(int _index) {
+    shownTextKey = UI::ActiveInputDevice::TextKey(translationKeys[static_cast<std::size_t>(_index)]);
+    std::string text = i18n::t(shownTextKey);
+    if (Tools::Culture::Current() == Tools::SupportedLanguages::JA)
+        text = WithJapaneseIconBreaks(std::move(text));
+    return text;
+}
+
+void TutorialController::OnDeviceChangedCb() {
+    // The step on screen is told again for the new device, whole.
+    if (!hasStartedToTalk || currentShownIndex < 0 ||
+        currentShownIndex >= static_cast<int>(translationKeys.size()))
+        return;
+    Engine::UIText* label = tutorialText.Get();
+    if (label == nullptr || label->Text().empty()) return;
+    // A step that reads the same for the new device goes on as it was.
+    if (UI::ActiveInputDevice::TextKey(translationKeys[static_cast<std::size_t>(currentShownIndex)]) ==
+        shownTextKey)
+        return;
+    if (talkingTween.IsActive()) talkingTween.Complete();
+    label->SetText(StepText(currentShownIndex));
 }
 
 void TutorialController::HideDialogWindow() {

@@ -163,6 +163,10 @@ private:
     void OnTutoShownCb();
     bool TryShow(int _index);
     void ShowDialogWindow();
+    // The step's text as the device in use reads it (its ".pad", ".keys" or ".mouse" variant where
+    // the language has one, else the plain text); remembers the key it read.
+    std::string StepText(int _index);
+    void OnDeviceChangedCb();
     void HideDialogWindow();
     void Next(bool _continue);
     void EndTutorial(bool _record);
@@ -190,6 +194,8 @@ private:
     std::vector<Engine::Subscription> chainListeners;
     // The lesson shown is told again in the words of the device the player switches to.
     Engine::Subscription deviceChanged;
+    // The text key the step on screen was read from.
+    std::string shownTextKey;
 };
 
 }  // namespace Velmora::Tutorial
