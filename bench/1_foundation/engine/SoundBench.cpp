@@ -54,4 +54,36 @@ void BM_SoundPost200LinksInOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundPost200LinksInOneFrame)->Unit(benchmark::kMicrosecond);
 
+// The frame of a music change: the game's bridge music asked for, then the fight's, each time a
+// track not yet decoded (it decodes on a worker, so the frame only pays for starting it). The
+// decode is waited for outside the measure.
+void BM_SoundMusicChangeFrame(benchmark::State& state) {
+    PlatformLog::SetEcho(false);
+    ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    MixerOptions options;
+    options.dummyDriver = true;
+    std::string error;
+    std::unique_ptr<MixerSoundEngine> mixer = MixerSoundEngine::Open(options, error);
+    if (!mixer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const char* states[] = {"CommandCenterMusicNormal", "FightRegular"};
+    double now = 0.0;
+    int next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mixer->PostEvent(states[next], 1));
+        mixer->Update(now += 1.0 / 60.0);
+        state.PauseTiming();
+        mixer->FinishDecoding();
+        // The previous track fades out and is let go, so the next change decodes afresh.
+        mixer->Update(now += 10.0);
+        next = 1 - next;
+        state.ResumeTiming();
+    }
+    mixer.reset();
+    ContentPaths::Reset();
+}
+BENCHMARK(BM_SoundMusicChangeFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -59,6 +59,25 @@ void BM_ScanTenThousandSpans(benchmark::State& _state) {
 }
 BENCHMARK(BM_ScanTenThousandSpans)->Unit(benchmark::kMillisecond);
 
+// A text of distinct tag names none of which closes, one span at its end: each name is looked up
+// once, so the scan stays linear in the text (range: the number of names).
+void BM_ScanDistinctNamesNeverClosed(benchmark::State& _state) {
+    std::string text;
+    for (int i = 0; i < _state.range(0); ++i) text += "<n" + std::to_string(i) + ">x";
+    text += "<hl>marked</hl>";
+    for (auto _ : _state) {
+        MarkupScanner scanner(text);
+        benchmark::DoNotOptimize(scanner.Next(0));
+    }
+    _state.SetComplexityN(_state.range(0));
+}
+BENCHMARK(BM_ScanDistinctNamesNeverClosed)
+    ->Arg(15'000)
+    ->Arg(30'000)
+    ->Arg(60'000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
 // The entry split into its plain and marked pieces, as the dialog model prepares it.
 void BM_PrepareAnEntryOfTenThousandSpans(benchmark::State& _state) {
     Velmora::Engine::PlatformLog::SetEcho(false);

@@ -1,3 +1,5 @@
+#include "ShippedConfigurationScene.h"
+
 #include "1_foundation/engine/Json.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "2_rules/save/SerializableRunState.h"
@@ -12,7 +14,8 @@ namespace {
 using Serialization::SerializableRunState;
 
 // A run document edited by hand: its weapon list, or its sector map, far longer than any the game
-// writes. Its reading is refused before the entries are read.
+// writes. Its reading is refused before the entries are read. Written and read with the shipped
+// configuration loaded, as in the game.
 std::string EditedRun(int _weapons, int _systems) {
     SerializableRunState run;
     run.battleshipId = "player-empire";
@@ -42,11 +45,13 @@ void ReadEdited(benchmark::State& _state, const std::string& _json) {
 }
 
 void BM_RunDocumentWith3000Weapons(benchmark::State& _state) {
+    const ShippedConfigurationScene shipped;
     ReadEdited(_state, EditedRun(3000, 0));
 }
 BENCHMARK(BM_RunDocumentWith3000Weapons)->Unit(benchmark::kMillisecond);
 
 void BM_RunDocumentWith20000Systems(benchmark::State& _state) {
+    const ShippedConfigurationScene shipped;
     ReadEdited(_state, EditedRun(0, 20000));
 }
 BENCHMARK(BM_RunDocumentWith20000Systems)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,5 @@
+#include "ShippedConfigurationScene.h"
+
 #include "2_rules/save/ISaveGameModel.h"
 #include "2_rules/save/SaveFileContainer.h"
 #include "2_rules/save/SaveFiles.h"
@@ -110,6 +112,8 @@ public:
         Engine::Files::DeleteRecursive(path);
         Engine::PlatformLog::SetEcho(true);
     }
+    // Saved with the configuration the game has.
+    const ShippedConfigurationScene shipped;
     std::filesystem::path path;
     LateRunDocuments documents;
 };

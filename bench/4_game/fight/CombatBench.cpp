@@ -1,3 +1,5 @@
+#include "ShippedFightTuning.h"
+
 #include "2_rules/fight/model/HcoSquadron.h"
 #include "2_rules/fight/model/HcoSquadronFactory.h"
 #include "2_rules/fight/model/HexCell.h"
@@ -73,7 +75,12 @@ void BM_FiveHundredChainingProjectilesWithRadiusTwoImpacts(benchmark::State& _st
     Engine::PlatformLog::SetEcho(false);
     Engine::Time::Reset();
     Battlefield::ResetSpeed();
-    Battlefield& battlefield = Battlefield::CreateInstance();
+    const ShippedGameConfiguration shipped;
+    if (shipped.configuration == nullptr) {
+        _state.SkipWithError("the content pack did not load");
+        return;
+    }
+    Battlefield& battlefield = Battlefield::CreateInstance(ShippedFightConfiguration());
     HexGrid& grid = battlefield.SetGrid(24, 16, 0.5f);
     std::vector<std::shared_ptr<HexCellObject>> lines;
     for (int y = 1; y < 16; y += 3) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace Velmora::Dialogs {
 
@@ -22,9 +24,10 @@ struct MarkupSpan {
 // on the same line and the closing tag "</name>"; the nearest closing tag ends it. A "<" that
 // starts no span is plain text.
 //
-// A scanner walks one text from its start to its end, span after span. What it looks up (the next
-// ">", the next line break, the next closing tag of each name) only moves forward, so a whole text
-// is read in time linear in its length, however many spans it holds.
+// A scanner walks one text from its start to its end, span after span. It indexes the text's
+// closing tags once, by the hash of their name, and what it looks up (the next ">", the next line
+// break, the next closing tag of each name) only moves forward, so a whole text is read in time
+// linear in its length, however many spans it holds and however many names never close.
 class MarkupScanner {
 public:
     explicit MarkupScanner(std::string_view _text) : text(_text) {}
@@ -37,12 +40,38 @@ public:
     static std::optional<MarkupSpan> FindNext(std::string_view _text, std::size_t _from = 0);
 
 private:
+    // A name by its length and hash.
+    struct NameKey {
+        std::size_t length = 0;
+        std::uint64_t hash = 0;
+        bool operator==(const NameKey&) const = default;
+    };
+    struct NameKeyHash {
+        std::size_t operator()(const NameKey& _key) const noexcept {
+            return static_cast<std::size_t>(_key.hash ^ (_key.length * 0x9E3779B97F4A7C15ull));
+        }
+    };
+    // Where the closing tags of one name are, in the order of the text, and the first of them
+    // not yet passed.
+    struct Closings {
+        std::vector<std::size_t> positions;
+        std::size_t next = 0;
+    };
+
+    void Index();
+    std::uint64_t HashOf(std::size_t _begin, std::size_t _end) const;
+    // The nearest closing tag "</name>" at or after `_from` for the name at [_begin, _end), or npos.
+    std::size_t ClosingOf(std::size_t _begin, std::size_t _end, std::size_t _from);
+
     std::string_view text;
+    bool indexed = false;
     std::size_t nameEnd = std::string_view::npos;
     std::size_t lineBreak = 0;
     bool lineBreakKnown = false;
-    // The nearest closing tag of each name at or after where it was last looked for (npos: none).
-    std::map<std::string, std::size_t, std::less<>> closings;
+    // Prefix hashes of the text and the powers of the base, so any part's hash is one step.
+    std::vector<std::uint64_t> prefix;
+    std::vector<std::uint64_t> powers;
+    std::unordered_map<NameKey, Closings, NameKeyHash> closings;
 };
 
 }  // namespace Velmora::Dialogs

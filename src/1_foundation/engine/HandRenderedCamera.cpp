@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -18,11 +19,24 @@ namespace Velmora::Engine {
 
 namespace {
 
+using Box = SoftwareRenderBackendBox;
+
+// What a texture may hold past its last clear: the box the replacements laid since, while nothing
+// else drew into it (its draw count and image revision are still the ones left here).
+struct LaidBox {
+    const RenderTexture* texture = nullptr;
+    int drawCount = -1;
+    std::uint64_t revision = 0;
+    Color cleared{0.0f, 0.0f, 0.0f, 0.0f};
+    Box box;
+};
+
 struct HandRenderBuffers {
     RenderFrame frame;
     RenderGeometry geometry{frame};
-    Image covered;                        // the renderers drawn alone, on clear pixels
+    Image covered;                        // the renderers drawn alone, on clear pixels (in `box`)
     std::vector<std::uint16_t> distance;  // glow: pixels to the nearest covered pixel
+    std::vector<LaidBox> laid;            // one per texture drawn by hand
 };
 
 HandRenderBuffers& Buffers() {
@@ -48,31 +62,99 @@ void Over(std::uint8_t* dst, Color c, float alpha) {
     dst[3] = ToByte(outA);
 }
 
-void Clear(Image& image, Color c) {
-    const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    for (std::size_t i = 0; i + 4 <= image.rgba.size(); i += 4) std::copy(px, px + 4, &image.rgba[i]);
+bool Empty(const Box& box) {
+    return box.x0 >= box.x1 || box.y0 >= box.y1;
 }
 
-void LaySilhouette(const Image& covered, std::uint8_t cutoff, Color color, Image& target) {
-    for (std::size_t i = 0; i + 4 <= covered.rgba.size(); i += 4) {
-        if (covered.rgba[i + 3] > cutoff) Over(&target.rgba[i], color, color.a);
+Box Union(const Box& a, const Box& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+void Clear(Image& image, Color c, const Box& box) {
+    const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const bool oneByte = px[0] == px[1] && px[1] == px[2] && px[2] == px[3];
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(box.x1 - box.x0, 0)) * 4;
+    for (int y = box.y0; y < box.y1; ++y) {
+        std::uint8_t* row = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                         static_cast<std::size_t>(box.x0)) *
+                                        4];
+        if (oneByte) {
+            std::memset(row, px[0], rowBytes);
+            continue;
+        }
+        for (std::uint8_t* end = row + rowBytes; row < end; row += 4) std::memcpy(row, px, 4);
+    }
+}
+
+// The pixels the frame's triangles can reach, `pad` more on each side, within the target.
+Box Reach(const RenderFrame& frame, int pad) {
+    if (frame.vertices.empty()) return {};
+    if (!std::isfinite(frame.vertices.front().position.x) ||
+        !std::isfinite(frame.vertices.front().position.y))
+        return {0, 0, frame.width, frame.height};
+    float minX = frame.vertices.front().position.x;
+    float maxX = minX;
+    float minY = frame.vertices.front().position.y;
+    float maxY = minY;
+    for (const RenderVertex& v : frame.vertices) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y))
+            return {0, 0, frame.width, frame.height};
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    // Positions count from the bottom row, pixels from the top one.
+    const float margin = static_cast<float>(pad);
+    const auto lower = [margin](float v) {
+        return static_cast<int>(std::clamp(std::floor(v) - margin, -1.0f, 1.0e6f));
+    };
+    const auto upper = [margin](float v) {
+        return static_cast<int>(std::clamp(std::ceil(v) + margin, -1.0f, 1.0e6f));
+    };
+    const float h = static_cast<float>(frame.height);
+    Box box{lower(minX), lower(h - maxY), upper(maxX), upper(h - minY)};
+    box.x0 = std::clamp(box.x0, 0, frame.width);
+    box.x1 = std::clamp(box.x1, 0, frame.width);
+    box.y0 = std::clamp(box.y0, 0, frame.height);
+    box.y1 = std::clamp(box.y1, 0, frame.height);
+    if (Empty(box)) return {};
+    return box;
+}
+
+void LaySilhouette(const Image& covered, std::uint8_t cutoff, Color color, const Box& box, Image& target) {
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(covered.width) +
+                                   static_cast<std::size_t>(x)) *
+                                  4;
+            if (covered.rgba[i + 3] > cutoff) Over(&target.rgba[i], color, color.a);
+        }
     }
 }
 
 // Two passes of a chamfer distance (3 along a side, 4 across a corner) give each clear pixel its
-// distance to the nearest covered one.
-void LayGlow(const Image& covered, std::uint8_t cutoff, Color color, int width, std::vector<std::uint16_t>& d,
-             Image& target) {
-    const int w = covered.width;
-    const int h = covered.height;
+// distance to the nearest covered one. Only `box` is swept: it holds every covered pixel and the
+// glow's width round them, and a distance the glow shows runs over no pixel outside it.
+void LayGlow(const Image& covered, std::uint8_t cutoff, Color color, int width, const Box& box,
+             std::vector<std::uint16_t>& d, Image& target) {
+    const int w = box.x1 - box.x0;
+    const int h = box.y1 - box.y0;
     constexpr std::uint16_t far = std::numeric_limits<std::uint16_t>::max() / 2;
     d.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), far);
     const auto at = [w](int x, int y) {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
     };
+    const auto pixel = [&](int x, int y) {
+        return (static_cast<std::size_t>(y + box.y0) * static_cast<std::size_t>(covered.width) +
+                static_cast<std::size_t>(x + box.x0)) *
+               4;
+    };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (covered.rgba[at(x, y) * 4 + 3] > cutoff) d[at(x, y)] = 0;
+            if (covered.rgba[pixel(x, y) + 3] > cutoff) d[at(x, y)] = 0;
         }
     }
     const auto relax = [&](int x, int y, int nx, int ny, std::uint16_t step) {
@@ -97,25 +179,88 @@ void LayGlow(const Image& covered, std::uint8_t cutoff, Color color, int width, 
         }
     }
     const float reach = static_cast<float>(std::max(width, 1)) * 3.0f;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-        if (d[i] == 0 || static_cast<float>(d[i]) > reach) continue;
-        const float fade = 1.0f - (static_cast<float>(d[i]) - 3.0f) / reach;
-        Over(&target.rgba[i * 4], color, color.a * std::clamp(fade, 0.0f, 1.0f));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint16_t distance = d[at(x, y)];
+            if (distance == 0 || static_cast<float>(distance) > reach) continue;
+            const float fade = 1.0f - (static_cast<float>(distance) - 3.0f) / reach;
+            Over(&target.rgba[pixel(x, y)], color, color.a * std::clamp(fade, 0.0f, 1.0f));
+        }
     }
 }
 
+LaidBox& LaidOn(HandRenderBuffers& b, const RenderTexture& texture) {
+    for (LaidBox& laid : b.laid) {
+        if (laid.texture == &texture) return laid;
+    }
+    // A handful of effects draw by hand; the oldest record gives way past that.
+    constexpr std::size_t room = 8;
+    if (b.laid.size() >= room) b.laid.erase(b.laid.begin());
+    LaidBox fresh;
+    fresh.texture = &texture;
+    b.laid.push_back(fresh);
+    return b.laid.back();
+}
+
+// FNV-1a over the bytes of plain values.
+struct Hash {
+    std::uint64_t value = 1469598103934665603ull;
+    template <class T>
+    void Add(const T& v) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+};
+
+void Build(HandRenderBuffers& b, Camera& camera, const RenderTexture& texture, bool withCanvases) {
+    b.frame.Clear();
+    b.frame.width = texture.Width();
+    b.frame.height = texture.Height();
+    b.frame.screenClear = {0.0f, 0.0f, 0.0f, 0.0f};
+    RenderPass::DrawCamera(camera, b.frame, b.geometry, withCanvases);
+}
+
 }  // namespace
+
+std::uint64_t HandRenderedCamera::Fingerprint(Camera& camera, bool withCanvases) {
+    if (!camera.targetTexture) return 0;
+    HandRenderBuffers& b = Buffers();
+    Build(b, camera, *camera.targetTexture, withCanvases);
+    Hash hash;
+    hash.Add(b.frame.width);
+    hash.Add(b.frame.height);
+    for (const RenderView& view : b.frame.views) {
+        hash.Add(view.x);
+        hash.Add(view.y);
+        hash.Add(view.width);
+        hash.Add(view.height);
+        for (std::uint32_t i = 0; i < view.commandCount; ++i) {
+            const RenderCommand& command = b.frame.commands[view.firstCommand + i];
+            hash.Add(command.texture.get());
+            hash.Add(command.texture ? command.texture->revision : 0u);
+            hash.Add(command.firstVertex);
+            hash.Add(command.vertexCount);
+        }
+    }
+    for (const RenderVertex& v : b.frame.vertices) {
+        hash.Add(v.position.x);
+        hash.Add(v.position.y);
+        hash.Add(v.uv.x);
+        hash.Add(v.uv.y);
+        hash.Add(v.color.r);
+        hash.Add(v.color.g);
+        hash.Add(v.color.b);
+        hash.Add(v.color.a);
+    }
+    return hash.value;
+}
 
 bool HandRenderedCamera::Render(Camera& camera, const CameraReplacement& replacement, bool withCanvases) {
     if (!camera.targetTexture) return false;
     if (replacement.mode == CameraReplacementMode::None) return RenderPass::RenderNow(camera, withCanvases);
     HandRenderBuffers& b = Buffers();
     RenderTexture& texture = *camera.targetTexture;
-    b.frame.Clear();
-    b.frame.width = texture.Width();
-    b.frame.height = texture.Height();
-    b.frame.screenClear = {0.0f, 0.0f, 0.0f, 0.0f};
-    RenderPass::DrawCamera(camera, b.frame, b.geometry, withCanvases);
+    Build(b, camera, texture, withCanvases);
     // The renderers alone, over clear pixels: what they cover is all the replacement needs.
     for (RenderView& view : b.frame.views) {
         view.clear = true;
@@ -125,19 +270,41 @@ bool HandRenderedCamera::Render(Camera& camera, const CameraReplacement& replace
     }
     if (b.covered.width != b.frame.width || b.covered.height != b.frame.height)
         b.covered = Image(b.frame.width, b.frame.height);
-    SoftwareRenderBackend::Draw(b.covered, b.frame);
+    // Only the pixels the triangles reach, with the glow's width round them (and one more for the
+    // edges' smoothing), are drawn and laid.
+    const int pad =
+        (replacement.mode == CameraReplacementMode::Glow ? std::max(replacement.glowWidth, 1) : 0) + 2;
+    const Box box = Reach(b.frame, pad);
+    if (!Empty(box)) SoftwareRenderBackend::Draw(b.covered, b.frame, box);
     Image& target = texture.Target();
-    if (camera.clearFlags == CameraClearFlags::SolidColor) Clear(target, camera.backgroundColor);
+    LaidBox& laid = LaidOn(b, texture);
+    const bool known = laid.drawCount == texture.DrawCount() && laid.revision == target.revision;
+    const Box whole{0, 0, target.width, target.height};
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        // What the replacements laid since the last clear of the same colour is all that needs it.
+        const Color c = camera.backgroundColor;
+        const bool sameClear =
+            laid.cleared.r == c.r && laid.cleared.g == c.g && laid.cleared.b == c.b && laid.cleared.a == c.a;
+        Clear(target, c, known && sameClear ? laid.box : whole);
+        laid.cleared = c;
+        laid.box = box;
+    } else {
+        laid.box = known ? Union(laid.box, box) : whole;
+    }
     // A replacement shader reads the pass's global cutoff; the replacement's own stands without one.
     const float alphaCutoff =
         ShaderGlobals::Values().GetFloat(ShaderGlobals::ALPHA_CUTOFF).value_or(replacement.alphaCutoff);
     const auto cutoff = static_cast<std::uint8_t>(std::clamp(alphaCutoff, 0.0f, 1.0f) * 255.0f);
-    if (replacement.mode == CameraReplacementMode::Silhouette) {
-        LaySilhouette(b.covered, cutoff, replacement.color, target);
-    } else {
-        LayGlow(b.covered, cutoff, replacement.color, replacement.glowWidth, b.distance, target);
+    if (!Empty(box)) {
+        if (replacement.mode == CameraReplacementMode::Silhouette) {
+            LaySilhouette(b.covered, cutoff, replacement.color, box, target);
+        } else {
+            LayGlow(b.covered, cutoff, replacement.color, replacement.glowWidth, box, b.distance, target);
+        }
     }
     texture.MarkDrawn();
+    laid.drawCount = texture.DrawCount();
+    laid.revision = target.revision;
     return true;
 }
 

@@ -15,8 +15,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--content-dir" ||
-                                arg == "--screenshot" || arg == "--text-report" || arg == "--replay" ||
-                                arg == "--record" || arg == "--shot";
+                                arg == "--screenshot" || arg == "--text-report" || arg == "--layout-report" ||
+                                arg == "--replay" || arg == "--record" || arg == "--shot" ||
+                                arg == "--sound-log";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             error = std::string(arg) + " needs a value";
             return std::nullopt;
@@ -55,10 +56,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             options.screenshot = std::string(args[++i]);
         } else if (arg == "--text-report") {
             options.textReport = std::string(args[++i]);
+        } else if (arg == "--layout-report") {
+            options.layoutReport = std::string(args[++i]);
         } else if (arg == "--replay") {
             options.replay = std::string(args[++i]);
         } else if (arg == "--record") {
             options.record = std::string(args[++i]);
+        } else if (arg == "--sound-log") {
+            options.soundLog = std::string(args[++i]);
         } else if (arg == "--shot") {
             const std::string_view value = args[++i];
             const std::size_t colon = value.find(':');
@@ -85,6 +90,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
         error = "--text-report measures the screenshot's frame: it needs --screenshot";
         return std::nullopt;
     }
+    if (!options.layoutReport.empty() && options.screenshot.empty()) {
+        error = "--layout-report checks the screenshot's frame: it needs --screenshot";
+        return std::nullopt;
+    }
     if (options.checkContent) {
         // The check plays nothing, so nothing of a session goes with it.
         const std::pair<bool, const char*> played[] = {
@@ -92,9 +101,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             {options.frames >= 0, "--frames"},
             {!options.screenshot.empty(), "--screenshot"},
             {!options.textReport.empty(), "--text-report"},
+            {!options.layoutReport.empty(), "--layout-report"},
             {!options.shots.empty(), "--shot"},
             {!options.replay.empty(), "--replay"},
             {!options.record.empty(), "--record"},
+            {!options.soundLog.empty(), "--sound-log"},
             {!options.dataDir.empty(), "--data-dir"},
         };
         for (const auto& [given, name] : played) {
@@ -121,6 +132,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
 std::filesystem::path LaunchOptions::TextReportOf(const std::filesystem::path& shot) {
     std::filesystem::path report = shot;
     return report.replace_extension(".texts.json");
+}
+
+std::filesystem::path LaunchOptions::LayoutReportOf(const std::filesystem::path& shot) {
+    std::filesystem::path report = shot;
+    return report.replace_extension(".layout.json");
 }
 
 namespace {
@@ -161,7 +177,9 @@ bool LaunchOptions::CheckPaths(std::string& error) const {
     std::error_code ec;
     if (!screenshot.empty() && !CanWrite(screenshot, "--screenshot", error)) return false;
     if (!textReport.empty() && !CanWrite(textReport, "--text-report", error)) return false;
+    if (!layoutReport.empty() && !CanWrite(layoutReport, "--layout-report", error)) return false;
     if (!record.empty() && !CanWrite(record, "--record", error)) return false;
+    if (!soundLog.empty() && !CanWrite(soundLog, "--sound-log", error)) return false;
     for (const Shot& shot : shots) {
         if (!CanWrite(shot.file, "--shot", error)) return false;
     }
@@ -193,9 +211,10 @@ bool LaunchOptions::CheckPaths(std::string& error) const {
 
 std::string LaunchOptions::Usage() {
     return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json]\n"
-           "               [--data-dir DIR] [--content-dir DIR] [--replay SCRIPT.json] [--record "
+           "               [--layout-report FILE.json] [--data-dir DIR] [--content-dir DIR] [--replay "
+           "SCRIPT.json] [--record "
            "SCRIPT.json]\n"
-           "               [--shot N:FILE.png]... [--version] [--help]\n"
+           "               [--shot N:FILE.png]... [--sound-log FILE] [--version] [--help]\n"
            "       velmora --check-content [DIR]\n"
            "  --headless         run without a window on a fixed time step\n"
            "  --frames N         stop after N frames (default: run until the game quits)\n"
@@ -203,13 +222,19 @@ std::string LaunchOptions::Usage() {
            "                     (one frame unless --frames says otherwise)\n"
            "  --text-report FILE measure the texts of the screenshot's frame (size and contrast)\n"
            "                     and write what falls short to FILE as JSON\n"
-           "  --shot N:FILE      draw frame N off-screen to FILE as a PNG and measure its texts\n"
-           "                     in FILE with \".texts.json\" (as often as wanted; needs --frames)\n"
+           "  --layout-report FILE  check the layout of the screenshot's frame (cut and overlapping\n"
+           "                     texts, elements off their panel or the screen, panels over panels,\n"
+           "                     a selection not seen) and write what it finds to FILE as JSON\n"
+           "  --shot N:FILE      draw frame N off-screen to FILE as a PNG, measure its texts in FILE\n"
+           "                     with \".texts.json\" and check its layout in FILE with \".layout.json\"\n"
+           "                     (as often as wanted; needs --frames)\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "  --content-dir DIR  read the game's content from DIR\n"
            "  --replay SCRIPT    play the input script SCRIPT instead of the keyboard, mouse,\n"
            "                     touches and controllers\n"
            "  --record SCRIPT    write the session's input to SCRIPT when the game ends\n"
+           "  --sound-log FILE   write every sound moment the game fires to FILE, frame by\n"
+           "                     frame: what played (file, category, volume, pan) or why not\n"
            "  --check-content [DIR]  check the content in DIR (default: the content the game\n"
            "                     reads) as the content test does, print each fault as\n"
            "                     \"file: position: what\" and exit: 0 clean, 1 with faults\n"

@@ -11,9 +11,9 @@
 namespace Velmora::Engine {
 
 // What the `velmora` command line asks for:
-//   velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json] [--data-dir DIR]
-//           [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json] [--shot N:FILE.png]...
-//           [--version] [--help]
+//   velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json]
+//           [--layout-report FILE.json] [--data-dir DIR] [--content-dir DIR] [--replay SCRIPT.json]
+//           [--record SCRIPT.json] [--shot N:FILE.png]... [--sound-log FILE] [--version] [--help]
 //   velmora --check-content [DIR]
 struct LaunchOptions {
     bool headless = false;
@@ -30,8 +30,12 @@ struct LaunchOptions {
     // Where to write the measure of the last frame's texts (their sizes and contrast, as the art
     // direction asks them) as JSON; only with a screenshot; empty for none.
     std::filesystem::path textReport;
+    // Where to write the layout check of the last frame (cut and overlapping texts, elements off
+    // their panel or the screen, panels over panels) as JSON; only with a screenshot; empty for none.
+    std::filesystem::path layoutReport;
     // A frame drawn on the way, at the end of frame `frame` (counted from 1), to `file` as a PNG,
-    // its texts measured beside it (the same name with ".texts.json"). One run can take many, so
+    // its texts measured and its layout checked beside it (the same name with ".texts.json" and
+    // ".layout.json"). One run can take many, so
     // a replay need not be played again from the start for each picture.
     struct Shot {
         std::int64_t frame = 0;
@@ -43,6 +47,8 @@ struct LaunchOptions {
     std::filesystem::path replay;
     // Where to write the session's input as an input script when the game ends; empty for none.
     std::filesystem::path record;
+    // Where to write the log of every sound moment fired, by frame; empty for none.
+    std::filesystem::path soundLog;
     // Check a content folder as the content test does, instead of playing: the folder given
     // (empty: the one the game would read, --content-dir included).
     bool checkContent = false;
@@ -54,11 +60,13 @@ struct LaunchOptions {
     static std::string Usage();
     // Where a shot's texts are measured: beside it, with ".texts.json".
     static std::filesystem::path TextReportOf(const std::filesystem::path& shot);
+    // Where a shot's layout is checked: beside it, with ".layout.json".
+    static std::filesystem::path LayoutReportOf(const std::filesystem::path& shot);
 
     // Checks the paths before the game starts, so that nothing fails after the frames have run:
-    // the screenshot, the text report and the recording can be written (their folder exists and is writable,
-    // they are not folders), the content folder (and the folder to check) is a folder, and the data folder is
-    // a folder, made when missing. False with the reason otherwise.
+    // the screenshot, the text report, the recording and the sound log can be written (their folder exists
+    // and is writable, they are not folders), the content folder (and the folder to check) is a folder, and
+    // the data folder is a folder, made when missing. False with the reason otherwise.
     bool CheckPaths(std::string& error) const;
 };
 

@@ -3,15 +3,22 @@
 #include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/SoundEngine.h"
-#include "1_foundation/engine/UnseededRandom.h"
+#include "1_foundation/engine/SoundLog.h"
+#include "1_foundation/engine/SoundPlacement.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace Velmora::Engine {
 
@@ -47,6 +54,60 @@ bool StartAudio(const char* driver, int frequency, std::string& error) {
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+float FromDecibels(float db) {
+    return std::pow(10.0f, db / 20.0f);
+}
+
+// How far a channel's gain moves towards its target per sample: about a millisecond and a half of
+// time constant, so a stop has faded out within a few milliseconds.
+float RampStep(int frequency) {
+    return 1.0f - std::exp(-1.0f / (0.0015f * static_cast<float>(frequency)));
+}
+
+// A stopped voice keeps its channel this long, while it fades.
+constexpr double fadeSeconds = 0.02;
+
+std::uint32_t LittleEndian(const std::string& _bytes, std::size_t _at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(_bytes[_at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// Why a sound file cannot be played whole, read from its structure without decoding it: an Ogg
+// file must end on a whole last page that closes its stream, a WAV file must hold all the samples
+// its data chunk announces. Empty when it looks whole (or is of another kind, left to the decoder).
+std::string StructureFault(const std::filesystem::path& _file) {
+    std::ifstream in(_file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string extension = _file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".ogg") {
+        if (bytes.size() < 27 || bytes.compare(0, 4, "OggS") != 0) return "it is not an Ogg file";
+        const std::size_t last = bytes.rfind("OggS");
+        if (last + 27 > bytes.size()) return "it is cut short";
+        const std::size_t segments = static_cast<unsigned char>(bytes[last + 26]);
+        if (last + 27 + segments > bytes.size()) return "it is cut short";
+        std::size_t length = 27 + segments;
+        for (std::size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(bytes[last + 27 + i]);
+        if (last + length != bytes.size()) return "it is cut short";
+        if ((static_cast<unsigned char>(bytes[last + 5]) & 0x04) == 0) return "it is cut short";
+        return {};
+    }
+    if (extension == ".wav") {
+        if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+            return "it is not a WAV file";
+        for (std::size_t at = 12; at + 8 <= bytes.size();) {
+            const std::uint32_t size = LittleEndian(bytes, at + 4);
+            if (bytes.compare(at, 4, "data") == 0)
+                return at + 8 + size > bytes.size() ? "it is cut short" : std::string();
+            at += 8 + size + (size & 1);
+        }
+        return "it has no samples";
+    }
+    return {};
 }
 
 // A parameter value as a volume: 0 to 1, and 0 for a value that is not a number.
@@ -89,9 +150,20 @@ std::unique_ptr<MixerSoundEngine> MixerSoundEngine::Open(const MixerOptions& opt
     engine->frameBytes_ = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
     engine->canPitch_ = format == AUDIO_S16SYS;
     const int effectChannels = std::max(1, options.effectChannels);
-    Mix_AllocateChannels(musicLayers + effectChannels);
+    engine->voiceLimit_ = effectChannels;
+    // As many spare channels again, for voices fading out while new ones start.
+    engine->mixChannels_ = musicLayers + 2 * effectChannels;
+    Mix_AllocateChannels(engine->mixChannels_);
     Mix_ReserveChannels(musicLayers);
-    engine->voices_.resize(static_cast<std::size_t>(effectChannels));
+    engine->voices_.resize(static_cast<std::size_t>(2 * effectChannels));
+    engine->mix_ = std::make_unique<ChannelMix[]>(static_cast<std::size_t>(engine->mixChannels_));
+    engine->ownMix_ = format == AUDIO_S16SYS && channels == 2;
+    engine->random_.seed(std::random_device{}());
+    if (engine->ownMix_) {
+        // Room for the largest buffer SDL hands the mixer, in samples.
+        engine->bus_.assign(1 << 16, 0.0f);
+        Mix_SetPostMix(&MixerSoundEngine::PostMix, engine.get());
+    }
 
     const std::filesystem::path tableFile =
         options.table.empty() ? ContentPaths::Resolve(SoundTable::resourcePath) : options.table;
@@ -103,7 +175,11 @@ std::unique_ptr<MixerSoundEngine> MixerSoundEngine::Open(const MixerOptions& opt
 }
 
 MixerSoundEngine::~MixerSoundEngine() {
+    for (auto& [track, decode] : decoding_) {
+        if (Mix_Chunk* chunk = decode.get().chunk) Mix_FreeChunk(chunk);
+    }
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (Clip& clip : clips_) {
         if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
     }
@@ -168,6 +244,12 @@ int MixerSoundEngine::LoadClip(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         PlatformLog::Write(LogType::Error, "the sound file " + file.string() + " is missing");
+        return -1;
+    }
+    // A damaged file is refused now, by name, rather than playing short or not at all later.
+    if (const std::string fault = StructureFault(file); !fault.empty()) {
+        PlatformLog::Write(LogType::Error, "the sound file " + file.string() + " is refused: " + fault +
+                                               "; it plays nothing");
         return -1;
     }
     Clip clip;
@@ -278,10 +360,13 @@ SoundPlayingId MixerSoundEngine::Post(std::uint32_t eventId, std::string_view ev
         PlayMusic(state);
         return NextId();
     }
+    // An event posted by id is named by the moment that posted it, when there is one.
+    if (eventName.empty()) eventName = SoundLog::CurrentEvent();
+    SoundLog::Silent("no entry");
     if (reportedUnknown_.insert(eventId).second) {
         const std::string what = eventName.empty() ? "the sound event with id " + std::to_string(eventId)
                                                    : "the sound event \"" + std::string(eventName) + "\"";
-        PlatformLog::Write(LogType::Error, what + " has no entry in the audio table; it plays nothing");
+        PlatformLog::Write(LogType::Warning, what + " has no entry in the audio table; it plays nothing");
     }
     return invalidPlayingId;
 }
@@ -296,20 +381,42 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
         }
     }
     SoundClips& sc = soundClips_[static_cast<std::size_t>(sound)];
-    if (sc.clips.empty()) return entry.files.empty() ? NextId() : invalidPlayingId;
+    if (sc.clips.empty()) {
+        if (!entry.files.empty()) {
+            SoundLog::Silent("no file");
+            return invalidPlayingId;
+        }
+        SoundLog::Silent("stops only");
+        return NextId();
+    }
     double& last = lastStart_[static_cast<std::size_t>(sound)];
-    if (now_ - last < entry.cooldown) return invalidPlayingId;
+    if (now_ - last < entry.cooldown) {
+        SoundLog::Silent("cooldown");
+        return invalidPlayingId;
+    }
+    const int group = table_.GroupIndexOf(static_cast<std::size_t>(sound));
+    const int channel = FreeChannel(group);
+    if (channel < 0) {
+        SoundLog::Silent("voice limit");
+        return invalidPlayingId;
+    }
 
     // A variation is decoded the first time it is picked; one that cannot be read is reported
     // then and dropped, and another is picked.
+    const auto draw = [this](int count) {
+        return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(random_);
+    };
     int file = 0;
     for (;;) {
         const int files = static_cast<int>(sc.clips.size());
-        if (files == 0) return invalidPlayingId;
+        if (files == 0) {
+            SoundLog::Silent("no file");
+            return invalidPlayingId;
+        }
         file = 0;
         if (files > 1) {
             // Never the same variation twice in a row.
-            file = UnseededRandom::Range(0, sc.lastFile >= 0 ? files - 1 : files);
+            file = draw(sc.lastFile >= 0 ? files - 1 : files);
             if (sc.lastFile >= 0 && file >= sc.lastFile) ++file;
         }
         if (Decode(sc.clips[static_cast<std::size_t>(file)])) break;
@@ -317,13 +424,14 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
         sc.lastFile = -1;
     }
     const int steps = static_cast<int>(sc.pitches.size());
-    const float pitch = sc.pitches[static_cast<std::size_t>(steps > 1 ? UnseededRandom::Range(0, steps) : 0)];
+    const float pitch = sc.pitches[static_cast<std::size_t>(draw(steps))];
     const Clip& clip =
         clips_[static_cast<std::size_t>(Pitched(sc.clips[static_cast<std::size_t>(file)], pitch))];
 
-    const int group = table_.GroupIndexOf(static_cast<std::size_t>(sound));
-    const int channel = FreeChannel(group);
-    if (Mix_PlayChannel(musicLayers + channel, clip.chunk, entry.loop ? -1 : 0) < 0) return invalidPlayingId;
+    if (!StartChannel(musicLayers + channel, clip.chunk, entry.loop ? -1 : 0)) {
+        SoundLog::Silent("no channel");
+        return invalidPlayingId;
+    }
     Voice& voice = voices_[static_cast<std::size_t>(channel)];
     voice.active = true;
     voice.id = NextId();
@@ -332,9 +440,27 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
     voice.object = object;
     voice.start = now_;
     voice.end = entry.loop ? never : now_ + clip.seconds;
+    voice.fadeEnd = 0.0;
+    float gain = entry.volume;
+    if (group >= 0) gain *= FromDecibels(-table_.Groups()[static_cast<std::size_t>(group)].headroomDb);
+    if (entry.levelVariation > 0.0f)
+        gain *= FromDecibels(-std::uniform_real_distribution<float>(0.0f, entry.levelVariation)(random_));
+    // A battlefield event comes from its place on screen, softened when off it.
+    const SoundPlacement::Place place = SoundPlacement::Current();
+    gain *= place.level;
+    voice.gain = gain;
+    voice.pan = place.pan;
     last = now_;
     sc.lastFile = file;
     ApplyVoiceVolume(channel);
+    SoundLog::Played(clips_[static_cast<std::size_t>(sc.clips[static_cast<std::size_t>(file)])].name,
+                     group >= 0 ? std::string_view(table_.Groups()[static_cast<std::size_t>(group)].name)
+                                : std::string_view(),
+                     gain * EffectFader(group), voice.pan);
+    // A voice of a category that ducks the music lowers it from now on.
+    if (group >= 0 && table_.Groups()[static_cast<std::size_t>(group)].duckMusicDb > 0.0f) {
+        for (int l = 0; l < musicLayers; ++l) ApplyMusicVolume(l);
+    }
     return voice.id;
 }
 
@@ -357,36 +483,211 @@ int MixerSoundEngine::FreeChannel(int group) {
                                            [&](const Voice& v) { return v.active && inGroup(v); });
         if (playing >= limit) {
             const int channel = oldest(inGroup);
+            // A salvo is thinned: a voice that has only just started keeps its place.
+            if (now_ - voices_[static_cast<std::size_t>(channel)].start < stealGuard) return -1;
             StopVoice(channel);
-            return channel;
         }
     }
+    const auto playing =
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; });
+    if (playing >= voiceLimit_) StopVoice(oldest([](const Voice&) { return true; }));
+    // A channel neither playing nor fading, else the one whose fade ends first (cut short).
+    int fading = -1;
     for (std::size_t c = 0; c < voices_.size(); ++c) {
-        if (!voices_[c].active) return static_cast<int>(c);
+        const Voice& v = voices_[c];
+        if (v.active) continue;
+        if (now_ >= v.fadeEnd) return static_cast<int>(c);
+        if (fading < 0 || v.fadeEnd < voices_[static_cast<std::size_t>(fading)].fadeEnd)
+            fading = static_cast<int>(c);
     }
-    const int channel = oldest([](const Voice&) { return true; });
-    StopVoice(channel);
-    return channel;
+    if (fading >= 0) Mix_HaltChannel(musicLayers + fading);
+    return fading;
+}
+
+bool MixerSoundEngine::StartChannel(int sdlChannel, Mix_Chunk* chunk, int loops) {
+    // Silent until the engine's mix takes the channel over, and from its first sample then.
+    SetChannelGain(sdlChannel, 0.0f, 0.0f);
+    ChannelMix& mix = mix_[static_cast<std::size_t>(sdlChannel)];
+    mix.currentLeft = 0.0f;
+    mix.currentRight = 0.0f;
+    Mix_Volume(sdlChannel, ownMix_ ? 0 : MIX_MAX_VOLUME);
+    if (Mix_PlayChannel(sdlChannel, chunk, loops) < 0) return false;
+    if (ownMix_) {
+        // SDL forgets a channel's effects when it stops, so each start registers it again.
+        Mix_RegisterEffect(sdlChannel, &MixerSoundEngine::ChannelEffect, nullptr, this);
+        Mix_Volume(sdlChannel, MIX_MAX_VOLUME);
+    }
+    return true;
+}
+
+void MixerSoundEngine::SetChannelGain(int sdlChannel, float gain, float pan) {
+    gain = std::max(0.0f, gain);
+    if (!ownMix_) {
+        Mix_Volume(sdlChannel, MixVolume(gain));
+        return;
+    }
+    // Equal power: a sound in the centre is 3 dB down on each side, as loud overall as at a side.
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
+    ChannelMix& mix = mix_[static_cast<std::size_t>(sdlChannel)];
+    mix.left.store(gain * std::cos(angle) * 1.41421356f, std::memory_order_relaxed);
+    mix.right.store(gain * std::sin(angle) * 1.41421356f, std::memory_order_relaxed);
 }
 
 void MixerSoundEngine::StopVoice(int channel) {
-    Mix_HaltChannel(musicLayers + channel);
-    voices_[static_cast<std::size_t>(channel)].active = false;
+    Voice& voice = voices_[static_cast<std::size_t>(channel)];
+    if (!voice.active) return;
+    voice.active = false;
+    if (!ownMix_ || now_ >= voice.end) {
+        Mix_HaltChannel(musicLayers + channel);
+        return;
+    }
+    // Faded out on the audio thread, then halted once its channel is wanted or the fade is over.
+    SetChannelGain(musicLayers + channel, 0.0f, voice.pan);
+    voice.fadeEnd = now_ + fadeSeconds;
 }
 
 void MixerSoundEngine::ExpireVoices() {
-    for (Voice& voice : voices_) {
+    for (std::size_t c = 0; c < voices_.size(); ++c) {
+        Voice& voice = voices_[c];
         if (voice.active && now_ >= voice.end) voice.active = false;
+        if (!voice.active && voice.fadeEnd > 0.0 && now_ >= voice.fadeEnd) {
+            Mix_HaltChannel(musicLayers + static_cast<int>(c));
+            voice.fadeEnd = 0.0;
+        }
     }
 }
 
+float MixerSoundEngine::MusicDuck() const {
+    float duck = 0.0f;
+    for (const Voice& v : voices_) {
+        if (!v.active || now_ >= v.end || v.group < 0) continue;
+        duck = std::max(duck, table_.Groups()[static_cast<std::size_t>(v.group)].duckMusicDb);
+    }
+    return FromDecibels(-duck);
+}
+
+void MixerSoundEngine::ChannelEffect(int channel, void* stream, int length, void* engine) {
+    auto& self = *static_cast<MixerSoundEngine*>(engine);
+    if (channel < 0 || channel >= self.mixChannels_) return;
+    ChannelMix& mix = self.mix_[static_cast<std::size_t>(channel)];
+    const std::size_t first = static_cast<std::size_t>(mix.offset) / sizeof(Sint16);
+    const std::size_t count = static_cast<std::size_t>(length) / sizeof(Sint16);
+    if (first + count > self.bus_.size()) return;  // a buffer larger than the bus: SDL sums it
+    const float step = RampStep(self.frequency_);
+    const float left = mix.left.load(std::memory_order_relaxed);
+    const float right = mix.right.load(std::memory_order_relaxed);
+    auto* samples = static_cast<Sint16*>(stream);
+    float* bus = self.bus_.data() + first;
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+        mix.currentLeft += (left - mix.currentLeft) * step;
+        mix.currentRight += (right - mix.currentRight) * step;
+        bus[i] += static_cast<float>(samples[i]) * (mix.currentLeft / 32768.0f);
+        bus[i + 1] += static_cast<float>(samples[i + 1]) * (mix.currentRight / 32768.0f);
+    }
+    std::memset(stream, 0, static_cast<std::size_t>(length));
+    mix.offset += length;
+}
+
+void MixerSoundEngine::PostMix(void* engine, std::uint8_t* stream, int length) {
+    auto& self = *static_cast<MixerSoundEngine*>(engine);
+    const std::size_t count = std::min(self.bus_.size(), static_cast<std::size_t>(length) / sizeof(Sint16));
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    float* bus = self.bus_.data();
+    // Whatever SDL summed itself (nothing, unless a channel played without the engine's mix).
+    float peak = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        bus[i] += static_cast<float>(out[i]) / 32768.0f;
+        peak = std::max(peak, std::abs(bus[i]));
+    }
+    // The buffer is its own look-ahead: the gain falls at once to what keeps its loudest sample
+    // under the ceiling and comes back over about a quarter of a second.
+    const float wanted = peak > limiterCeiling ? limiterCeiling / peak : 1.0f;
+    const float release = 1.0f - std::exp(-1.0f / (0.25f * static_cast<float>(self.frequency_)));
+    float gain = std::min(self.limiterGain_, wanted);
+    float outPeak = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((i & 1) == 0) gain += (wanted - gain) * release;
+        const float y = bus[i] * std::min(gain, wanted);
+        outPeak = std::max(outPeak, std::abs(y));
+        out[i] = static_cast<Sint16>(std::lround(std::clamp(y, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+        bus[i] = 0.0f;
+    }
+    self.limiterGain_ = std::min(gain, 1.0f);
+    for (int c = 0; c < self.mixChannels_; ++c) self.mix_[static_cast<std::size_t>(c)].offset = 0;
+    if (peak > self.busPeak_.load(std::memory_order_relaxed))
+        self.busPeak_.store(peak, std::memory_order_relaxed);
+    if (outPeak > self.outputPeak_.load(std::memory_order_relaxed))
+        self.outputPeak_.store(outPeak, std::memory_order_relaxed);
+}
+
+MixerSoundEngine::MixPeaks MixerSoundEngine::TakePeaks() {
+    return {busPeak_.exchange(0.0f), outputPeak_.exchange(0.0f)};
+}
+
 void MixerSoundEngine::PlayMusic(int state) {
+    const MusicState& music = table_.Music()[static_cast<std::size_t>(state)];
+    SoundLog::Music(music.track, music.volume * MusicFader());
     if (state == musicState_) return;
     musicState_ = state;
+    pendingMusic_ = -1;
+    const int track = trackClips_[static_cast<std::size_t>(state)];
+    // A track is decoded when its state is first asked for (and let go once it has faded out), on
+    // a worker: the state starts once it is ready.
+    if (track >= 0) {
+        Clip& clip = clips_[static_cast<std::size_t>(track)];
+        if (clip.chunk == nullptr && !clip.broken) {
+            if (decoding_.find(track) == decoding_.end()) {
+                decoding_.emplace(track, std::async(std::launch::async, [file = clip.file.string()] {
+                                      Decoded decoded;
+                                      decoded.chunk = Mix_LoadWAV(file.c_str());
+                                      if (decoded.chunk == nullptr) decoded.error = Mix_GetError();
+                                      return decoded;
+                                  }));
+            }
+            pendingMusic_ = state;
+            return;
+        }
+    }
+    StartMusic(state);
+}
+
+bool MixerSoundEngine::CollectDecode(int track, bool wait) {
+    const auto found = decoding_.find(track);
+    if (found == decoding_.end()) return true;
+    if (!wait && found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Decoded decoded = found->second.get();
+    decoding_.erase(found);
+    Clip& clip = clips_[static_cast<std::size_t>(track)];
+    if (decoded.chunk == nullptr) {
+        clip.broken = true;
+        PlatformLog::Write(LogType::Error,
+                           "cannot read the sound file " + clip.file.string() + ": " + decoded.error);
+        return true;
+    }
+    if (clip.chunk != nullptr) {
+        Mix_FreeChunk(decoded.chunk);
+        return true;
+    }
+    clip.chunk = decoded.chunk;
+    clip.seconds = static_cast<double>(clip.chunk->alen) / (static_cast<double>(frameBytes_) * frequency_);
+    return true;
+}
+
+void MixerSoundEngine::FinishDecoding() {
+    std::vector<int> tracks;
+    for (const auto& [track, decode] : decoding_) tracks.push_back(track);
+    for (int track : tracks) CollectDecode(track, true);
+    if (pendingMusic_ >= 0) {
+        const int state = std::exchange(pendingMusic_, -1);
+        StartMusic(state);
+    }
+    for (int track : tracks) ReleaseTrack(track);  // a decode no state wants any more
+}
+
+void MixerSoundEngine::StartMusic(int state) {
     const MusicState& music = table_.Music()[static_cast<std::size_t>(state)];
     int track = trackClips_[static_cast<std::size_t>(state)];
-    // A track is decoded when its state is first asked for (and let go once it has faded out).
-    if (track >= 0 && !Decode(track)) track = -1;
+    if (track >= 0 && clips_[static_cast<std::size_t>(track)].chunk == nullptr) track = -1;
     const auto fade = [this, &music](MusicLayer& layer, float to) {
         layer.from = LayerGain(layer);
         layer.to = to;
@@ -424,8 +725,7 @@ void MixerSoundEngine::PlayMusic(int state) {
         const Clip& clip = clips_[static_cast<std::size_t>(track)];
         MusicLayer& layer = layers_[static_cast<std::size_t>(target)];
         layer = MusicLayer{};
-        Mix_Volume(target, 0);
-        if (Mix_PlayChannel(target, clip.chunk, music.loop ? -1 : 0) >= 0) {
+        if (StartChannel(target, clip.chunk, music.loop ? -1 : 0)) {
             layer.active = true;
             layer.track = track;
             layer.end = music.loop ? never : now_ + clip.seconds;
@@ -446,6 +746,19 @@ float MixerSoundEngine::LayerGain(const MusicLayer& layer) const {
 void MixerSoundEngine::Update(double now) {
     now_ = now;
     ExpireVoices();
+    // Decodes that are over; the state waiting for its track starts now.
+    if (!decoding_.empty()) {
+        std::vector<int> done;
+        for (auto& [track, decode] : decoding_) {
+            if (decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready) done.push_back(track);
+        }
+        for (int track : done) CollectDecode(track, true);
+        if (pendingMusic_ >= 0) {
+            const int track = trackClips_[static_cast<std::size_t>(pendingMusic_)];
+            if (decoding_.find(track) == decoding_.end()) StartMusic(std::exchange(pendingMusic_, -1));
+        }
+        for (int track : done) ReleaseTrack(track);
+    }
     for (int l = 0; l < musicLayers; ++l) {
         MusicLayer& layer = layers_[static_cast<std::size_t>(l)];
         if (!layer.active) continue;
@@ -476,31 +789,56 @@ void MixerSoundEngine::StopAll() {
         ReleaseTrack(released);
     }
     musicState_ = -1;
+    pendingMusic_ = -1;
 }
 
 void MixerSoundEngine::SetRtpc(std::string_view name, float value, SoundObjectId object) {
     if (object != globalSoundObject) return;
     if (name == musicVolumeParameter) {
         musicVolume_ = VolumeOf(value);
-        for (int l = 0; l < musicLayers; ++l) ApplyMusicVolume(l);
     } else if (name == sfxVolumeParameter) {
         sfxVolume_ = VolumeOf(value);
-        for (std::size_t channel = 0; channel < voices_.size(); ++channel)
-            ApplyVoiceVolume(static_cast<int>(channel));
+    } else if (name == masterVolumeParameter) {
+        masterVolume_ = VolumeOf(value);
+    } else if (name == interfaceVolumeParameter) {
+        interfaceVolume_ = VolumeOf(value);
+    } else {
+        return;
     }
+    for (int l = 0; l < musicLayers; ++l) ApplyMusicVolume(l);
+    for (std::size_t channel = 0; channel < voices_.size(); ++channel)
+        ApplyVoiceVolume(static_cast<int>(channel));
 }
 
-void MixerSoundEngine::ApplyVoiceVolume(int channel) const {
+float MixerSoundEngine::FaderGain(float position) {
+    if (!(position > 0.0f)) return 0.0f;
+    position = std::min(position, 1.0f);
+    constexpr float knee = 0.1f;
+    const float kneeGain = FromDecibels(-faderRangeDb);
+    if (position < knee) return kneeGain * position / knee;
+    return FromDecibels(-faderRangeDb * (1.0f - position) / (1.0f - knee));
+}
+
+float MixerSoundEngine::EffectFader(int group) const {
+    const bool interface =
+        group >= 0 && table_.Groups()[static_cast<std::size_t>(group)].name == interfaceGroup;
+    return FaderGain(masterVolume_) * FaderGain(interface ? interfaceVolume_ : sfxVolume_);
+}
+
+float MixerSoundEngine::MusicFader() const {
+    return FaderGain(masterVolume_) * FaderGain(musicVolume_);
+}
+
+void MixerSoundEngine::ApplyVoiceVolume(int channel) {
     const Voice& voice = voices_[static_cast<std::size_t>(channel)];
     if (!voice.active) return;
-    const float volume = table_.Sounds()[static_cast<std::size_t>(voice.sound)].volume * sfxVolume_;
-    Mix_Volume(musicLayers + channel, MixVolume(volume));
+    SetChannelGain(musicLayers + channel, voice.gain * EffectFader(voice.group), voice.pan);
 }
 
-void MixerSoundEngine::ApplyMusicVolume(int layer) const {
+void MixerSoundEngine::ApplyMusicVolume(int layer) {
     const MusicLayer& l = layers_[static_cast<std::size_t>(layer)];
     if (!l.active) return;
-    Mix_Volume(layer, MixVolume(LayerGain(l) * musicVolume_));
+    SetChannelGain(layer, LayerGain(l) * MusicFader() * MusicDuck(), 0.0f);
 }
 
 SoundPlayingId MixerSoundEngine::NextId() {
@@ -534,10 +872,14 @@ int MixerSoundEngine::PlayingVoicesInGroup(std::string_view groupName) const {
 std::optional<float> MixerSoundEngine::VoiceMixVolume(SoundPlayingId id) const {
     for (std::size_t channel = 0; channel < voices_.size(); ++channel) {
         const Voice& v = voices_[channel];
-        if (v.active && now_ < v.end && v.id == id) {
-            return static_cast<float>(Mix_Volume(musicLayers + static_cast<int>(channel), -1)) /
-                   MIX_MAX_VOLUME;
-        }
+        if (v.active && now_ < v.end && v.id == id) return v.gain * EffectFader(v.group);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> MixerSoundEngine::VoicePan(SoundPlayingId id) const {
+    for (const Voice& v : voices_) {
+        if (v.active && now_ < v.end && v.id == id) return v.pan;
     }
     return std::nullopt;
 }
@@ -548,7 +890,7 @@ std::vector<MixerSoundEngine::MusicLayerState> MixerSoundEngine::MusicLayers() c
         const MusicLayer& layer = layers_[static_cast<std::size_t>(l)];
         if (!layer.active) continue;
         layers.push_back({clips_[static_cast<std::size_t>(layer.track)].name, LayerGain(layer),
-                          static_cast<float>(Mix_Volume(l, -1)) / MIX_MAX_VOLUME});
+                          LayerGain(layer) * MusicFader() * MusicDuck()});
     }
     return layers;
 }

@@ -4,10 +4,13 @@
 #include "1_foundation/engine/SoundTable.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,13 +36,23 @@ struct MixerOptions {
 
 // The game's sound engine, on SDL_mixer: the audio table says what each posted event plays. Sound
 // effects obey their cooldown, their group's voice limit and the mixer's channel count (the oldest
-// voice gives way); music states crossfade on channels of their own. "Music_Volume" and
-// "SFX_Volume" (0 to 1) scale everything playing at once. Files are checked when the engine opens
-// (a missing one is reported with its path) and decoded the first time they are played: an effect
-// stays decoded, a music track is let go once it has faded out, so opening costs no decoding and
-// only what plays is held. A file that cannot be read is reported, with its path, when it is first
-// played, and plays nothing (another variation of its sound plays instead). An event without an
-// entry is reported once and plays nothing.
+// voice gives way, faded out over a few milliseconds, not cut); music states crossfade on channels
+// of their own. "Master_Volume", "Music_Volume", "SFX_Volume" and "UI_Volume" (fader positions,
+// 0 to 1) scale everything playing at once. Files
+// are checked when the engine opens (a missing, truncated or damaged one is reported with its
+// path and refused) and decoded the
+// first time they are played: an effect stays decoded, a music track is let go once it has faded
+// out, so opening costs no decoding and only what plays is held. A music track is decoded on a
+// worker thread: its state starts on the first frame after the decode, so a music change never
+// holds up a frame. A file that cannot be read is
+// reported, with its path, when it is first played, and plays nothing (another variation of its
+// sound plays instead). An event without an entry is reported once, by name, and plays nothing.
+//
+// The mix is the engine's own: each channel's samples are taken before SDL sums them, scaled by
+// the voice's gain and pan (ramped, so volume moves, stops and steals never click), summed in
+// floating point and passed through a limiter on the master bus, so the device never receives a
+// sample at full scale however many sounds play at once. Random variation (which file, pitch and
+// level) comes from the mixer's own source, never from the game's, so sound changes no other draw.
 //
 // Time is the engine's own: the seconds given to Update, once a frame, so cooldowns, the end of
 // voices and fades follow the frame clock and never the audio thread. Only one mixer is open at a
@@ -48,10 +61,22 @@ class MixerSoundEngine final : public ISoundEngine {
 public:
     static constexpr std::string_view musicVolumeParameter = "Music_Volume";
     static constexpr std::string_view sfxVolumeParameter = "SFX_Volume";
+    static constexpr std::string_view masterVolumeParameter = "Master_Volume";
+    static constexpr std::string_view interfaceVolumeParameter = "UI_Volume";
+    // The category whose sounds follow "UI_Volume" rather than "SFX_Volume".
+    static constexpr std::string_view interfaceGroup = "ui";
+    // A volume parameter is a fader's position, 0 to 1, on a decibel taper: full at 1, this many
+    // decibels down at 0.1, and from there a straight line to silence at 0.
+    static constexpr float faderRangeDb = 36.0f;
+    static float FaderGain(float position);
     static constexpr int musicLayers = 4;
     // The pitches a sound with a pitch range plays at, spread evenly over the range. A pitched
     // copy of a file is made the first time it plays and kept.
     static constexpr int pitchSteps = 5;
+    // The master bus never goes above this (-1 dBFS).
+    static constexpr float limiterCeiling = 0.891f;
+    // A group's voice younger than this is not taken over: the new sound is dropped instead.
+    static constexpr double stealGuard = 0.05;
 
     // Null, with the reason in `error`, when no audio device opens or a mixer is open already. A
     // faulty table or file does not stop it opening: each fault is logged.
@@ -74,20 +99,37 @@ public:
     void Update(double now) override;
 
     const SoundTable& Table() const { return table_; }
+    // Waits for the music tracks being decoded and starts the one asked for: what a frame's Update
+    // does once a decode is over, without waiting (tests and benchmarks that want it now).
+    void FinishDecoding();
     // The driver SDL opened ("dummy" headless).
     const std::string& Driver() const { return driver_; }
+    // The faders' positions.
     float MusicVolume() const { return musicVolume_; }
     float SfxVolume() const { return sfxVolume_; }
+    float MasterVolume() const { return masterVolume_; }
+    float InterfaceVolume() const { return interfaceVolume_; }
 
     // Sound effects playing now: all, those of an event, those of a group.
     int PlayingVoices() const;
     int PlayingVoicesOf(std::string_view eventName) const;
     int PlayingVoicesInGroup(std::string_view groupName) const;
-    // The volume SDL plays a voice at (0 to 1); nothing when it does not play.
+    // The volume a voice plays at (0 to 1), all its gains and "SFX_Volume" included; nothing when
+    // it does not play.
     std::optional<float> VoiceMixVolume(SoundPlayingId id) const;
+    // Where a voice is panned, -1 left to 1 right; nothing when it does not play.
+    std::optional<float> VoicePan(SoundPlayingId id) const;
+
+    // The loudest sample summed on the master bus, before the limiter, and the loudest sent to the
+    // device, since the last call (0 to 1 is full scale).
+    struct MixPeaks {
+        float bus = 0.0f;
+        float output = 0.0f;
+    };
+    MixPeaks TakePeaks();
 
     // A music track that sounds or fades: its gain in the crossfade (before "Music_Volume") and
-    // the volume SDL plays it at.
+    // the volume it plays at (with "Music_Volume" and the ducking under dialog lines).
     struct MusicLayerState {
         std::string track;
         float gain = 0.0f;
@@ -105,6 +147,11 @@ private:
         std::vector<std::uint8_t> samples;  // a pitched copy's own samples
         double seconds = 0.0;
     };
+    // A music track being decoded on a worker, off the frame.
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::string error;
+    };
     // The files of a sound that loaded, and the pitches it plays at.
     struct SoundClips {
         std::vector<int> clips;
@@ -119,6 +166,17 @@ private:
         SoundObjectId object = globalSoundObject;
         double start = 0.0;
         double end = 0.0;
+        float gain = 1.0f;     // its volume, category headroom and variation, before "SFX_Volume"
+        float pan = 0.0f;      // -1 left to 1 right
+        double fadeEnd = 0.0;  // a stopped voice's channel is busy fading until then
+    };
+    // What the audio thread applies to a channel's samples; the main thread sets the targets.
+    struct ChannelMix {
+        std::atomic<float> left{0.0f};
+        std::atomic<float> right{0.0f};
+        float currentLeft = 0.0f;  // audio thread only
+        float currentRight = 0.0f;
+        int offset = 0;  // bytes of this callback's buffer already taken, audio thread only
     };
     struct MusicLayer {
         bool active = false;
@@ -144,12 +202,24 @@ private:
     SoundPlayingId Post(std::uint32_t eventId, std::string_view eventName, SoundObjectId object);
     SoundPlayingId PlaySound(int sound, SoundObjectId object);
     void PlayMusic(int state);
+    // Starts the music state's track now, decoded.
+    void StartMusic(int state);
+    // Takes a finished decode of a music track; with `wait`, waits for it.
+    bool CollectDecode(int track, bool wait);
+    // A channel for a new voice of the group; -1 when the group is full of voices that have only
+    // just started.
     int FreeChannel(int group);
+    // Plays the chunk on an SDL channel through the engine's own mix.
+    bool StartChannel(int sdlChannel, Mix_Chunk* chunk, int loops);
+    void SetChannelGain(int sdlChannel, float gain, float pan);
+    float MusicDuck() const;
+    static void ChannelEffect(int channel, void* stream, int length, void* engine);
+    static void PostMix(void* engine, std::uint8_t* stream, int length);
     void StopVoice(int channel);
     void ExpireVoices();
     float LayerGain(const MusicLayer& layer) const;
-    void ApplyVoiceVolume(int channel) const;
-    void ApplyMusicVolume(int layer) const;
+    void ApplyVoiceVolume(int channel);
+    void ApplyMusicVolume(int layer);
     SoundPlayingId NextId();
 
     SoundTable table_;
@@ -163,14 +233,30 @@ private:
     std::vector<int> trackClips_;                     // per music state
     std::vector<std::vector<int>> stops_;             // per sound: the sounds it stops
     std::vector<double> lastStart_;
-    std::vector<Voice> voices_;  // by effect channel
+    std::vector<Voice> voices_;  // by effect channel, spares for fading voices included
+    int voiceLimit_ = 0;         // voices playing at once
+    std::unique_ptr<ChannelMix[]> mix_;
+    int mixChannels_ = 0;
+    bool ownMix_ = false;       // the device takes 16-bit stereo, which the engine's own mix needs
+    std::vector<float> bus_;    // audio thread only
+    float limiterGain_ = 1.0f;  // audio thread only
+    std::atomic<float> busPeak_{0.0f};
+    std::atomic<float> outputPeak_{0.0f};
+    std::minstd_rand random_;
     std::array<MusicLayer, musicLayers> layers_{};
     int musicState_ = -1;
+    int pendingMusic_ = -1;                                   // the state waiting for its track to be decoded
+    std::unordered_map<int, std::future<Decoded>> decoding_;  // music tracks, by clip
     std::vector<std::string> banks_;
     std::unordered_set<std::uint32_t> reportedUnknown_;
     double now_ = 0.0;
     float musicVolume_ = 1.0f;
     float sfxVolume_ = 1.0f;
+    float masterVolume_ = 1.0f;
+    float interfaceVolume_ = 1.0f;
+    // The gain of the effects' faders for a voice of the group, master included.
+    float EffectFader(int group) const;
+    float MusicFader() const;
     SoundPlayingId nextId_ = 1;
 };
 

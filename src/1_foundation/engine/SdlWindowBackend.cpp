@@ -269,7 +269,19 @@ void SdlWindowBackend::Submit(const RenderFrame& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(sc.r), ToByte(sc.g), ToByte(sc.b), 255);
     SDL_RenderClear(renderer_);
+    // The frame's vertices in SDL's layout, all at once: y turned to count from the top, colours in
+    // bytes.
     const auto h = static_cast<float>(frame.height);
+    vertices_.resize(frame.vertices.size());
+    for (std::size_t v = 0; v < frame.vertices.size(); ++v) {
+        const RenderVertex& rv = frame.vertices[v];
+        SDL_Vertex& sv = vertices_[v];
+        sv.position = {rv.position.x, h - rv.position.y};
+        sv.color = {ToByte(rv.color.r), ToByte(rv.color.g), ToByte(rv.color.b), ToByte(rv.color.a)};
+        sv.tex_coord = {rv.uv.x, rv.uv.y};
+    }
+    const auto total = static_cast<std::uint32_t>(frame.vertices.size());
+    geometryCalls_ = 0;
     for (const RenderView& view : frame.views) {
         const SDL_Rect clip{view.x, view.y, view.width, view.height};
         SDL_RenderSetClipRect(renderer_, &clip);
@@ -278,23 +290,38 @@ void SdlWindowBackend::Submit(const RenderFrame& frame) {
             SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), ToByte(bg.a));
             SDL_RenderFillRect(renderer_, &clip);
         }
+        // Commands one after the other with the same texture, whose whole triangles follow each
+        // other in the vertices, are drawn by one call.
+        std::uint32_t runStart = 0;
+        std::uint32_t runEnd = 0;
+        const Image* runTexture = nullptr;
+        const std::shared_ptr<const Image>* runImage = nullptr;
+        const auto flush = [&] {
+            if (runEnd > runStart) {
+                SDL_RenderGeometry(renderer_, TextureFor(*runImage), &vertices_[runStart],
+                                   static_cast<int>(runEnd - runStart), nullptr, 0);
+                ++geometryCalls_;
+            }
+            runStart = runEnd = 0;
+        };
         for (std::uint32_t i = 0; i < view.commandCount; ++i) {
             const RenderCommand& command = frame.commands[view.firstCommand + i];
-            const std::uint32_t end = std::min<std::uint32_t>(
-                command.firstVertex + command.vertexCount, static_cast<std::uint32_t>(frame.vertices.size()));
-            if (end <= command.firstVertex) continue;
-            vertices_.clear();
-            for (std::uint32_t v = command.firstVertex; v < end; ++v) {
-                const RenderVertex& rv = frame.vertices[v];
-                SDL_Vertex sv;
-                sv.position = {rv.position.x, h - rv.position.y};
-                sv.color = {ToByte(rv.color.r), ToByte(rv.color.g), ToByte(rv.color.b), ToByte(rv.color.a)};
-                sv.tex_coord = {rv.uv.x, rv.uv.y};
-                vertices_.push_back(sv);
+            if (command.firstVertex >= total) continue;
+            const std::uint32_t count = std::min(command.vertexCount, total - command.firstVertex) / 3 * 3;
+            if (count == 0) continue;
+            const bool joins =
+                runEnd > runStart && command.texture.get() == runTexture && command.firstVertex == runEnd;
+            if (!joins) {
+                flush();
+                runStart = command.firstVertex;
+                runTexture = command.texture.get();
+                runImage = &command.texture;
             }
-            const int count = static_cast<int>(vertices_.size() / 3 * 3);
-            SDL_RenderGeometry(renderer_, TextureFor(command.texture), vertices_.data(), count, nullptr, 0);
+            runEnd = command.firstVertex + count;
+            // A command's stray last vertices end the run: the next starts after them.
+            if (count != command.vertexCount) flush();
         }
+        flush();
     }
     if (capture_) {
         captured_ = Image(frame.width, frame.height);

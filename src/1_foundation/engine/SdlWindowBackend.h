@@ -67,6 +67,9 @@ public:
     bool Visible() const override { return !minimized_; }
     void Submit(const RenderFrame& frame) override;
 
+    // The draw calls the last frame took: one per run of commands with the same texture in a view.
+    int LastFrameGeometryCalls() const { return geometryCalls_; }
+
     // With capturing on, each frame is read back before it is shown (slow: for tests and tools).
     void SetCaptureFrames(bool capture) { capture_ = capture; }
     // The last frame captured; false with the reason when none was or reading it back failed.
@@ -113,6 +116,7 @@ private:
     FramePacer pacer_;
     std::vector<CachedTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
+    int geometryCalls_ = 0;
     IInputEventSink* inputSink_ = nullptr;
     Event<bool> onFocusChanged_;
     Event<bool> onMinimizedChanged_;

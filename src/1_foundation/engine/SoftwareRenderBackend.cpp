@@ -826,6 +826,16 @@ void SoftwareRenderBackend::Draw(Image& target, const RenderFrame& frame) {
         [](std::uint32_t) -> const SoftwareRenderBackendBox* { return nullptr; });
 }
 
+void SoftwareRenderBackend::Draw(Image& target, const RenderFrame& frame,
+                                 const SoftwareRenderBackendBox& region) {
+    const ClipRect clip{std::clamp(region.x0, 0, target.width), std::clamp(region.y0, 0, target.height),
+                        std::clamp(region.x1, 0, target.width), std::clamp(region.y1, 0, target.height)};
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+    DrawRegion(
+        target, frame, clip, [](std::uint32_t) { return false; },
+        [](std::uint32_t) -> const SoftwareRenderBackendBox* { return nullptr; });
+}
+
 bool SoftwareRenderBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
     return PngFile::Write(target_, file, error);
 }

@@ -39,6 +39,9 @@ public:
 
     // Draws a frame into an image of the frame's size (what Submit does with the backend's own).
     static void Draw(Image& target, const RenderFrame& frame);
+    // The same, but only the pixels of `region` are laid (cleared and drawn); the others are left
+    // as they are.
+    static void Draw(Image& target, const RenderFrame& frame, const SoftwareRenderBackendBox& region);
 
     // The last frame drawn.
     const Image& Target() const { return target_; }

@@ -58,6 +58,9 @@ SoundTable SoundTable::FromJson(const Json& json, std::string_view fileName,
 
 void SoundTable::Check(std::string_view fileName, std::vector<std::string>& errors) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
+        const std::string place = Place(fileName, "groups", i, groups[i].name);
+        Clamp(groups[i].headroomDb, 0.0f, 40.0f, place, "headroomDb", errors);
+        Clamp(groups[i].duckMusicDb, 0.0f, 40.0f, place, "duckMusicDb", errors);
         if (groups[i].voiceLimit >= 1) continue;
         errors.push_back(Place(fileName, "groups", i, groups[i].name) + ": voiceLimit " +
                          std::to_string(groups[i].voiceLimit) + " is below 1; read as 1");
@@ -91,6 +94,7 @@ void SoundTable::Check(std::string_view fileName, std::vector<std::string>& erro
             errors.push_back(place + ": pitchMax is below pitchMin; read as pitchMin");
             s.pitchMax = s.pitchMin;
         }
+        Clamp(s.levelVariation, 0.0f, 12.0f, place, "levelVariation", errors);
         if (s.cooldown < 0.0f) {
             errors.push_back(place + ": cooldown is negative; read as 0");
             s.cooldown = 0.0f;

@@ -11,23 +11,32 @@
 
 namespace Velmora::Engine {
 
-// Sounds that share a voice limit: at most `voiceLimit` of them play at once, and a new one takes
-// the place of the group's oldest.
+// A category of sounds that share a voice limit: at most `voiceLimit` of them play at once, and a
+// new one takes the place of the group's oldest, unless that one has only just started (a salvo is
+// thinned rather than cut to its last shots). The category plays `headroomDb` below its sounds' own
+// volumes, so the categories sum under full scale, and while one of its sounds plays the music is
+// lowered by `duckMusicDb` (dialog lines over the score).
 struct SoundGroup {
     std::string name;
     int voiceLimit = 4;
+    float headroomDb = 0.0f;
+    float duckMusicDb = 0.0f;
 
     template <class V>
     void Visit(V& v) {
         v("name", name);
         v("voiceLimit", voiceLimit);
+        v("headroomDb", headroomDb);
+        v("duckMusicDb", duckMusicDb);
     }
 };
 
 // What a sound event plays: one of its files (at random, never the same one twice in a row when
 // there are several) at `volume`, pitched at random within [pitchMin, pitchMax]. It does not start
-// again within `cooldown` seconds of its last start, so a burst of hits plays a few sounds. A
-// looping sound plays until an event that `stops` it. An entry without files only stops others.
+// again within `cooldown` seconds of its last start, so a burst of hits plays a few sounds. Each
+// start is up to `levelVariation` dB quieter than `volume`, at random, so repeats do not sound
+// stamped. A looping sound plays until an event that `stops` it. An entry without files only stops
+// others.
 struct SoundEntry {
     std::string event;
     std::vector<std::string> files;  // under the table's folder
@@ -36,6 +45,7 @@ struct SoundEntry {
     float pitchMin = 1.0f;
     float pitchMax = 1.0f;
     float cooldown = 0.0f;
+    float levelVariation = 0.0f;
     bool loop = false;
     std::vector<std::string> stops;  // events whose playing sounds end when this one is posted
 
@@ -48,6 +58,7 @@ struct SoundEntry {
         v("pitchMin", pitchMin);
         v("pitchMax", pitchMax);
         v("cooldown", cooldown);
+        v("levelVariation", levelVariation);
         v("loop", loop);
         v("stops", stops);
     }

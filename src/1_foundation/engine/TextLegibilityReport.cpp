@@ -92,6 +92,8 @@ constexpr float kReferenceHeight = 720.0f;
 constexpr float kReferenceWidth = 1280.0f;
 constexpr float kSmallTextSize = 14.0f;
 constexpr double kContrast = 4.5;
+// A text at this alpha or less (of 255) cannot be seen: it is not judged.
+constexpr int kVisibleAlpha = 25;
 
 // A drawn text: the string and settings its picture was laid out from.
 struct TextSource {
@@ -257,11 +259,20 @@ TextLegibilityReport CheckTextLegibility(const RenderFrame& frame, const Image& 
                 static_cast<int>(std::ceil(originTop + (run.baseline + run.size * 0.3f) * pxPerUnitY)));
             // The glyphs' solid cores give the text's own colour (as the contrast rule means it, not
             // the soft edges' blends); thin strokes with no solid pixel fall back to their firmest ones.
+            // Solid is measured against the run's strongest pixel, so a text drawn faded (on purpose,
+            // or caught mid-fade) is judged as it is seen: only a run at 0.1 alpha or less is not.
+            int strongest = 0;
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x)
+                    strongest = std::max<int>(strongest, ink.Pixel(x - left, y - top)[3]);
+            }
+            if (strongest <= kVisibleAlpha) continue;
+            const int firm = strongest * 230 / 255;
             int solid = 0;
             for (int y = y0; y < y1; ++y) {
-                for (int x = x0; x < x1; ++x) solid += ink.Pixel(x - left, y - top)[3] >= 230 ? 1 : 0;
+                for (int x = x0; x < x1; ++x) solid += ink.Pixel(x - left, y - top)[3] >= firm ? 1 : 0;
             }
-            const std::uint8_t core = solid >= 3 ? 230 : 153;
+            const auto core = static_cast<std::uint8_t>(solid >= 3 ? firm : strongest * 153 / 255);
             std::vector<double> contrasts;
             int covered = 0;
             float textSum[3] = {0, 0, 0};

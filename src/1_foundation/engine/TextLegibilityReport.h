@@ -41,7 +41,8 @@ struct TextLegibilityReport {
 
 // Measures every text run `frame` drew into `image` (the software renderer's output of that frame,
 // taken before the scenes change: canvas texts are found in the scenes now loaded). Texts nothing
-// can be seen of (fully transparent, or covered by what was drawn after them) are not judged.
+// can be seen of (at 0.1 alpha or less, or covered by what was drawn after them) are not judged;
+// a faded text above that is judged as it is seen.
 TextLegibilityReport CheckTextLegibility(const RenderFrame& frame, const Image& image);
 
 }  // namespace Velmora::Engine

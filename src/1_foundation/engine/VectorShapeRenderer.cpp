@@ -16,7 +16,9 @@ constexpr int kCircleSegments = 48;
 constexpr int kFewestCircleSegments = 8;
 // ...so that no chord strays further than this from the true circle, in pixels: small circles
 // (a unit's shield pips, a plate) need far fewer segments than the map's rings to look as round.
-constexpr float kCircleTolerancePixels = 0.01f;
+// A tenth of a pixel moves an edge pixel's shade by a tenth at most, where the smoothing of the
+// edges hides it; a 5-pixel pip takes 16 segments.
+constexpr float kCircleTolerancePixels = 0.1f;
 
 // Segments for a full turn of a circle `radiusPixels` across on the screen.
 int CircleSegments(float radiusPixels) {

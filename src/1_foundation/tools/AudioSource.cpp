@@ -4,6 +4,7 @@
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/SoundEngine.h"
+#include "1_foundation/engine/SoundLog.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 
 namespace Velmora::Tools::Audio {
@@ -24,7 +25,9 @@ void AudioSource::Play() {
                                     "\" has no clip to play");
         return;
     }
+    Engine::SoundLog::Begin("audio source " + gameObject().Name(), clip);
     Engine::SoundEngine::Instance().PostEvent(clip, WwiseEventLinks::SoundObjectOf(gameObject()));
+    Engine::SoundLog::End();
 }
 
 }  // namespace Velmora::Tools::Audio

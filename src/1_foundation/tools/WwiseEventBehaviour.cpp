@@ -3,6 +3,7 @@
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/SoundEngine.h"
+#include "1_foundation/engine/SoundLog.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/WwiseTriggerBase.h"
 
@@ -16,7 +17,9 @@ WwiseEventBehaviour::WwiseEventBehaviour(std::string _key, std::vector<int> _tri
 void WwiseEventBehaviour::HandleEvent(Engine::GameObject* _sourceObject) {
     if (!event || event->Id() == 0) return;
     Engine::GameObject& target = _sourceObject != nullptr ? *_sourceObject : gameObject();
+    Engine::SoundLog::Begin(key, event->Name());
     Engine::SoundEngine::Instance().PostEvent(event->Id(), WwiseEventLinks::SoundObjectOf(target));
+    Engine::SoundLog::End();
 }
 
 void WwiseEventBehaviour::Read(Engine::FieldReader& _fields) {

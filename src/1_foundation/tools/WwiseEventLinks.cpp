@@ -6,12 +6,14 @@
 #include "1_foundation/engine/JsonRecord.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/SoundEngine.h"
+#include "1_foundation/engine/SoundLog.h"
 #include "1_foundation/tools/EventHolderTypes.h"
 #include "1_foundation/tools/WwiseEventBehaviour.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
 
 namespace Velmora::Tools::Audio {
 
@@ -24,6 +26,10 @@ struct LinksState {
     std::unique_ptr<WwiseEventLinks> table;
     WwiseEventLinks::ObjectSource rootSceneObject;
     WwiseEventLinks::ObjectSource commandCenterAudioObject;
+    // The moments reported as playing nothing, by name: once a session each.
+    std::set<std::string, std::less<>> reported;
+    // The table could not be read: that is reported once, not again for every moment.
+    bool unreadable = false;
 };
 
 LinksState& State() {
@@ -46,10 +52,11 @@ const std::string* NamedKey(WwiseEventLinkNames _linkName) {
     return found != keys.end() && found->first == _linkName ? &found->second : nullptr;
 }
 
-std::unique_ptr<WwiseEventLinks> LoadTable() {
+std::unique_ptr<WwiseEventLinks> LoadTable(bool& _unreadable) {
     auto table = std::make_unique<WwiseEventLinks>();
     const std::string path(WwiseEventLinks::resourcePath);
     const auto json = Engine::Assets::LoadJson(path);
+    _unreadable = !json || !json->is_object();
     if (!json) return table;  // the loader has reported it; every lookup finds nothing
     if (!json->is_object()) {
         PlatformLog::Write(LogType::Error, path + ": the sound link table is not an object");
@@ -78,23 +85,52 @@ void WwiseEventLinks::OnAfterDeserialize() {
 
 const WwiseEventLinks& WwiseEventLinks::EventLinks() {
     LinksState& state = State();
-    if (!state.table) state.table = LoadTable();
+    if (!state.table) state.table = LoadTable(state.unreadable);
     return *state.table;
 }
 
-void WwiseEventLinks::Post(const SoundEventReference* _event, Engine::GameObject* _sourceObject) {
+void WwiseEventLinks::Post(const SoundEventReference* _event, bool _rows, Engine::GameObject* _sourceObject,
+                           std::string_view _link) {
+    LinksState& state = State();
     if (_sourceObject == nullptr) {
-        const LinksState& state = State();
         if (state.rootSceneObject) _sourceObject = state.rootSceneObject();
         if (_sourceObject == nullptr && state.commandCenterAudioObject)
             _sourceObject = state.commandCenterAudioObject();
     }
-    if (_sourceObject == nullptr || _event == nullptr || _event->Id() == 0) return;
+    const bool hasEvent = _event != nullptr && _event->Id() != 0;
+    if (!hasEvent) {
+        const bool silent = EventLinks().IsSilentOnPurpose(_link);
+        const std::string_view reason = silent ? "silent on purpose" : _rows ? "no event" : "no row";
+        Engine::SoundLog::Dropped(_link, {}, reason);
+        if (!silent && !state.unreadable && state.reported.find(_link) == state.reported.end()) {
+            state.reported.emplace(_link);
+            PlatformLog::Write(LogType::Warning,
+                               "the sound moment \"" + std::string(_link) +
+                                   (_rows ? "\" has a row without a sound event" : "\" has no row in ") +
+                                   (_rows ? std::string() : std::string(resourcePath)) +
+                                   "; it plays nothing");
+        }
+        return;
+    }
+    if (_sourceObject == nullptr) {
+        Engine::SoundLog::Dropped(_link, _event->Name(), "no object");
+        return;
+    }
+    Engine::SoundLog::Begin(_link, _event->Name());
     Engine::SoundEngine::Instance().PostEvent(_event->Id(), SoundObjectOf(*_sourceObject));
+    Engine::SoundLog::End();
 }
 
 void WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames _linkName, Engine::GameObject* _sourceObject) {
-    Post(GetEventFromLinkName(_linkName), _sourceObject);
+    if (_linkName == WwiseEventLinkNames::COMPONENT_LINK) return;
+    const std::string* key = NamedKey(_linkName);
+    const std::string made = key != nullptr ? std::string() : "named=" + WwiseEventLinkNameText(_linkName);
+    const std::string& lookup = key != nullptr ? *key : made;
+    const auto* rows = EventLinks().RowsUnder(lookup);
+    const bool hasRows = rows != nullptr && !rows->empty();
+    // The moment is named without the key's "named=".
+    Post(hasRows ? &rows->front().WwiseEvent() : nullptr, hasRows, _sourceObject,
+         std::string_view(lookup).substr(6));
 }
 
 bool WwiseEventLinks::TriggerNamedLinkByIndex(std::int32_t _linkValue) {
@@ -103,7 +139,9 @@ bool WwiseEventLinks::TriggerNamedLinkByIndex(std::int32_t _linkValue) {
 }
 
 void WwiseEventLinks::TriggerFromKey(std::string_view _key, Engine::GameObject* _sourceObject) {
-    Post(GetEventFromKey(_key), _sourceObject);
+    const auto* rows = EventLinks().RowsUnder(_key);
+    const bool hasRows = rows != nullptr && !rows->empty();
+    Post(hasRows ? &rows->front().WwiseEvent() : nullptr, hasRows, _sourceObject, _key);
 }
 
 void WwiseEventLinks::TriggerContextualLink(const IWwiseEventHolder& _holder, std::string_view _context) {
@@ -111,6 +149,10 @@ void WwiseEventLinks::TriggerContextualLink(const IWwiseEventHolder& _holder, st
     // second, and a key made anew each time would allocate.
     static std::string key;
     if (ContextualKeyInto(_holder, _context, key)) TriggerFromKey(key, nullptr);
+}
+
+bool WwiseEventLinks::IsSilentOnPurpose(std::string_view _nameOrKey) const {
+    return std::find(silentOnPurpose.begin(), silentOnPurpose.end(), _nameOrKey) != silentOnPurpose.end();
 }
 
 const SoundEventReference* WwiseEventLinks::GetEventFromLinkName(WwiseEventLinkNames _linkName) {

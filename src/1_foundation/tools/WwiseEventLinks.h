@@ -23,10 +23,11 @@ class WwiseEventBehaviour;
 
 // The link table "Wwise/WwiseEventLinks": game code fires a moment by its name (or a component or
 // contextual key) and the table says which sound event that is, so sound designers rebind sounds
-// in content alone. The table is loaded on first use and kept; a key, link or event that is
-// missing posts nothing and reports nothing. Events are posted by id through the engine's sound
-// interface, on the given object or, when none is given, on the root scene's object or else the
-// command centre's audio object.
+// in content alone. The table is loaded on first use and kept. Events are posted by id through the
+// engine's sound interface, on the given object or, when none is given, on the root scene's object
+// or else the command centre's audio object. A moment that finds no row, or a row without an
+// event, posts nothing and is reported once a session by its name, unless the table lists it as
+// silent on purpose. Every moment fired goes to the sound log with what came of it.
 class WwiseEventLinks {
 public:
     static constexpr std::string_view DIALOG_TRIGGERED_SOUND_PREFIX = "DialogTriggeredSound";
@@ -36,6 +37,9 @@ public:
 
     // --- The table
     std::vector<std::string> ExcludedPathes() const { return excludedPathes; }
+    // Link names and keys that post nothing on purpose: no report when they find no row.
+    const std::vector<std::string>& SilentOnPurpose() const { return silentOnPurpose; }
+    bool IsSilentOnPurpose(std::string_view _nameOrKey) const;
     const std::vector<WwiseEventLinkDescriptor>& Descriptors() const { return descriptors; }
     // The rows under a key, in table order; null when the key has none.
     const std::vector<WwiseEventLinkDescriptor>* RowsUnder(std::string_view _key) const;
@@ -47,6 +51,7 @@ public:
     void Visit(V& _v) {
         _v("excludedPathes", excludedPathes);
         _v("descriptors", descriptors);
+        _v("silentOnPurpose", silentOnPurpose);
     }
 
     // --- Posting and lookups
@@ -82,7 +87,7 @@ public:
     // The sound engine's object for a scene object.
     static Engine::SoundObjectId SoundObjectOf(const Engine::GameObject& _object);
 
-    // Forgets the loaded table and the object sources.
+    // Forgets the loaded table, the object sources and which moments were reported.
     static void Reset();
 
 private:
@@ -91,10 +96,13 @@ private:
         std::size_t operator()(std::string_view _key) const { return std::hash<std::string_view>{}(_key); }
     };
 
-    static void Post(const SoundEventReference* _event, Engine::GameObject* _sourceObject);
+    // `_link` names the moment in reports and the sound log; `_rows` says whether it has a row.
+    static void Post(const SoundEventReference* _event, bool _rows, Engine::GameObject* _sourceObject,
+                     std::string_view _link);
 
     std::vector<std::string> excludedPathes;
     std::vector<WwiseEventLinkDescriptor> descriptors;
+    std::vector<std::string> silentOnPurpose;
     std::unordered_map<std::string, std::vector<WwiseEventLinkDescriptor>, KeyHash, std::equal_to<>>
         descriptorsByKey;
 };

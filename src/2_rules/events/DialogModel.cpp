@@ -405,6 +405,27 @@ void DialogModel::MarkEntryAsShown(DialogChoiceEntry& _choiceEntry) {
     if (!WasChoiceAlreadyShown(_choiceEntry)) shownChoiceEntries.push_back(&_choiceEntry);
 }
 
+DialogModel::ChoiceOffer DialogModel::Offer(DialogChoiceEntry& _choiceEntry,
+                                            const IDialogRunState* _runState) {
+    ChoiceOffer offer;
+    const bool selected = WasChoiceAlreadySelected(_choiceEntry);
+    if (_choiceEntry.IsConditional())
+        offer.fulfilled = _choiceEntry.AllConditionsAreFullfilled(_runState, &SeenTriggers);
+    if (DialogChoiceCondition* seen = _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Seen);
+        seen != nullptr && !selected) {
+        if (!seen->IsFullfilled(_runState, &SeenTriggers))
+            offer.shown = false;
+        else
+            MarkEntryAsShown(_choiceEntry);
+    }
+    const DialogChoiceEntryType kind = _choiceEntry.Type();
+    const bool alwaysOpen = !_choiceEntry.IsSkillCondition() &&
+                            (kind == DialogChoiceEntryType::Lore || kind == DialogChoiceEntryType::Back ||
+                             kind == DialogChoiceEntryType::Redoable);
+    offer.active = offer.shown && (alwaysOpen || (offer.fulfilled && !selected));
+    return offer;
+}
+
 bool DialogModel::WasChoiceAlreadyShown(const DialogChoiceEntry& _choiceEntry) const {
     return std::find(shownChoiceEntries.begin(), shownChoiceEntries.end(), &_choiceEntry) !=
            shownChoiceEntries.end();

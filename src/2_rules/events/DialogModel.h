@@ -20,6 +20,8 @@ class SeededRandomizer;
 
 namespace Velmora::Dialogs {
 
+class IDialogRunState;
+
 // Runs one dialog on its own prepared copy of the definition: types each sub-entry out on a
 // clock, processes every entry's end triggers before and after its text, stops wherever a trigger
 // needs outside work, records the choices taken and generates outcomes from its randomizer. It
@@ -85,6 +87,16 @@ public:
     Outcomes::OutcomeResult GenerateOutcomeResult(std::string_view _outcomeKey);
 
     // --- Shown and selected choices
+    // How a choice of the current entry is offered to the player: shown at all (one whose Seen
+    // condition fails is not, unless it was taken before), its conditions met, and whether it can
+    // be taken (Lore, Back and Redoable choices always can, others once and when their
+    // conditions are met). A shown choice with a Seen condition is marked as shown.
+    struct ChoiceOffer {
+        bool shown = true;
+        bool fulfilled = true;
+        bool active = true;
+    };
+    ChoiceOffer Offer(DialogChoiceEntry& _choiceEntry, const IDialogRunState* _runState);
     void MarkEntryAsShown(DialogChoiceEntry& _choiceEntry);
     bool WasChoiceAlreadyShown(const DialogChoiceEntry& _choiceEntry) const;
     bool WasChoiceAlreadySelected(const DialogChoiceEntry& _choiceEntry) const;

@@ -208,6 +208,12 @@ int ShopItem::BasePrice() const {
     return Tariffs().GetShopItemScrapPrice(type, definition);
 }
 
+int ShopItem::PriceOf(const GenericDefinitionWithIcon* _definition) const {
+    const float buyFactor = owningShop != nullptr ? owningShop->GetBuyPriceFactor() : 1.0f;
+    const int base = Tariffs().GetShopItemScrapPrice(type, _definition);
+    return static_cast<int>(std::floor(PlayerPriceFactor() * static_cast<float>(base) * buyFactor));
+}
+
 float ShopItem::PlayerPriceFactor() const {
     float factor = 1.0f;
     const std::shared_ptr<PlayerStatus::BattleshipState> battleship = CurrentBattleship();
@@ -227,8 +233,16 @@ float ShopItem::PlayerPriceFactor() const {
 }
 
 int ShopItem::Price() const {
-    const float buyFactor = owningShop != nullptr ? owningShop->GetBuyPriceFactor() : 1.0f;
-    return static_cast<int>(std::floor(PlayerPriceFactor() * static_cast<float>(BasePrice()) * buyFactor));
+    return PriceOf(definition);
+}
+
+int ShopItem::PriceFor(const IBattleshipProp* _context) const {
+    if (type == ShopItemType::SquadronRepair && definition == nullptr) {
+        if (const auto* squadron = dynamic_cast<const PlayerStatus::SquadronState*>(_context);
+            squadron != nullptr && squadron->GetDefinition() != nullptr)
+            return PriceOf(squadron->GetDefinition());
+    }
+    return Price();
 }
 
 int ShopItem::BaseResalePrice() const {
@@ -245,9 +259,13 @@ int ShopItem::ResalePrice() const {
 // --- Trades
 
 bool ShopItem::CanBeBought() const {
+    return CanBeBoughtAt(Price());
+}
+
+bool ShopItem::CanBeBoughtAt(int _price) const {
     PlayerStatus::IPlayerResources* player = CurrentPlayer();
     if (player == nullptr) return false;
-    if (stock <= 0 || !player->CanPayScrap(Price())) return false;
+    if (stock <= 0 || !player->CanPayScrap(_price)) return false;
     const std::shared_ptr<PlayerStatus::BattleshipState> battleship = player->Battleship();
     switch (type) {
         case ShopItemType::Fuel:
@@ -274,15 +292,16 @@ bool ShopItem::CanBeBought() const {
 }
 
 bool ShopItem::TryBuy(IBattleshipProp* _context) {
-    if (!CanBeBought()) return false;
     // A repair or a heal names the unit it is for; without one nothing is paid.
     auto* squadron = dynamic_cast<PlayerStatus::SquadronState*>(_context);
     auto* officer = dynamic_cast<PlayerStatus::OfficerState*>(_context);
     if (type == ShopItemType::SquadronRepair && squadron == nullptr) return false;
     if (type == ShopItemType::OfficerHeal && officer == nullptr) return false;
+    const int price = PriceFor(_context);
+    if (!CanBeBoughtAt(price)) return false;
 
     PlayerStatus::IPlayerResources* player = CurrentPlayer();
-    if (!player->TryPayScrap(Price(), Outcomes::OutcomeContext::ShopBuy)) return false;
+    if (!player->TryPayScrap(price, Outcomes::OutcomeContext::ShopBuy)) return false;
     --stock;
     onStockChanged.event.Raise(stock);
 

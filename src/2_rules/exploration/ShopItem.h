@@ -81,6 +81,9 @@ public:
     // lowers wreckable squadrons.
     float PlayerPriceFactor() const;
     int Price() const;
+    // What this entry charges for one unit bought for _context: a squadron repair is priced by the
+    // repaired squadron's tier when the entry itself names no squadron (the shop's own entry).
+    int PriceFor(const IBattleshipProp* _context) const;
     int BaseResalePrice() const;
     int ResalePrice() const;
 
@@ -119,6 +122,9 @@ public:
     }
 
 private:
+    int PriceOf(const GenericDefinitionWithIcon* _definition) const;
+    bool CanBeBoughtAt(int _price) const;
+
     // A copy of the entry gets an event with no handlers.
     struct StockChangedEvent {
         Engine::Event<int> event;

@@ -59,6 +59,16 @@ float GameOptions::MusicVolume() {
     return StoredSettings::GetFloat(PlayerPrefsTools::MUSIC_VOLUME_PREFNAME, 1.0f);
 }
 
+float GameOptions::MasterVolume() {
+    Data();
+    return StoredSettings::GetFloat(PlayerPrefsTools::MASTER_VOLUME_PREFNAME, 1.0f);
+}
+
+float GameOptions::InterfaceVolume() {
+    Data();
+    return StoredSettings::GetFloat(PlayerPrefsTools::INTERFACE_VOLUME_PREFNAME, 1.0f);
+}
+
 bool GameOptions::ComputeShadersSupported() {
     return computeShadersSupported();
 }
@@ -89,6 +99,18 @@ void GameOptions::SetMusicVolume(float volume) {
 void GameOptions::SetSFXVolume(float volume) {
     Data();
     StoredSettings::SetFloat(PlayerPrefsTools::SFX_VOLUME_PREFNAME, volume);
+    UpdateSoundEngine();
+}
+
+void GameOptions::SetMasterVolume(float volume) {
+    Data();
+    StoredSettings::SetFloat(PlayerPrefsTools::MASTER_VOLUME_PREFNAME, volume);
+    UpdateSoundEngine();
+}
+
+void GameOptions::SetInterfaceVolume(float volume) {
+    Data();
+    StoredSettings::SetFloat(PlayerPrefsTools::INTERFACE_VOLUME_PREFNAME, volume);
     UpdateSoundEngine();
 }
 
@@ -141,6 +163,8 @@ void GameOptions::UpdateSoundEngine() {
     Engine::ISoundEngine& sound = Engine::SoundEngine::Instance();
     sound.SetRtpc(MUSIC_VOLUME_RTPC, MusicMuted() ? 0.0f : MusicVolume());
     sound.SetRtpc(SFX_VOLUME_RTPC, SFXMuted() ? 0.0f : SFXVolume());
+    sound.SetRtpc(MASTER_VOLUME_RTPC, MasterVolume());
+    sound.SetRtpc(INTERFACE_VOLUME_RTPC, InterfaceVolume());
 }
 
 void GameOptions::Reset() {

@@ -13,11 +13,16 @@ class GameOptions {
 public:
     static constexpr const char* MUSIC_VOLUME_RTPC = "Music_Volume";
     static constexpr const char* SFX_VOLUME_RTPC = "SFX_Volume";
+    static constexpr const char* MASTER_VOLUME_RTPC = "Master_Volume";
+    static constexpr const char* INTERFACE_VOLUME_RTPC = "UI_Volume";
 
     static bool SFXMuted();
     static bool MusicMuted();
     static float SFXVolume();
     static float MusicVolume();
+    // The master fader over everything, and the interface's sounds' own; both full by default.
+    static float MasterVolume();
+    static float InterfaceVolume();
 
     // Compute shaders are supported, the game is neither on mobile nor on console, and the
     // option is on. Read every frame by the rim lighting: after the first read it touches no store.
@@ -30,6 +35,8 @@ public:
 
     static void SetMusicVolume(float volume);
     static void SetSFXVolume(float volume);
+    static void SetMasterVolume(float volume);
+    static void SetInterfaceVolume(float volume);
     // Muting keeps the volume, so unmuting brings the former level back.
     static void MuteMusic();
     static void UnmuteMusic();
@@ -41,7 +48,9 @@ public:
     // Off deletes the stored key rather than storing the classic skin.
     static void EnableVadarSkinEmperor(bool enabled);
 
-    // Sets "Music_Volume" and "SFX_Volume" on the sound engine: 0 when muted, else the volume.
+    // Sets "Music_Volume" and "SFX_Volume" on the sound engine (0 when muted, else the volume),
+    // and "Master_Volume" and "UI_Volume". The volumes are fader positions, 0 to 1: the engine
+    // puts them on its decibel taper.
     static void UpdateSoundEngine();
 
     static void Reset();

@@ -40,6 +40,8 @@ public:
     static constexpr std::string_view SFX_VOLUME_PREFNAME = "sfx_volume";
     static constexpr std::string_view MUSIC_MUTED_PREFNAME = "music_muted";
     static constexpr std::string_view MUSIC_VOLUME_PREFNAME = "music_volume";
+    static constexpr std::string_view MASTER_VOLUME_PREFNAME = "master_volume";
+    static constexpr std::string_view INTERFACE_VOLUME_PREFNAME = "interface_volume";
     static constexpr std::string_view LANG_PREFNAME = "SelectedLanguage";
     static constexpr std::string_view DISCLAIMER_SEEN_PREFNAME = "dataDisclaimerSeen";
     static constexpr std::string_view HIDE_EXTRA_TEXTS_PREFNAME = "velmora.options.hideExtraTexts";

@@ -37,10 +37,14 @@
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneLayoutReader.h"
 #include "1_foundation/engine/SceneManager.h"
+#include "1_foundation/engine/SoundTable.h"
+#include "1_foundation/tools/SoundLinkCheck.h"
 #include "1_foundation/tools/TagFilter.h"
 #include "1_foundation/tools/TagFilterLeaf.h"
 #include "1_foundation/tools/TagFilterOperator.h"
+#include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/ui/NotificationType.h"
+#include "1_foundation/ui/VolumePreview.h"
 #include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/playerstatus/NotificationType.h"
 
@@ -930,6 +934,49 @@ std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& 
         for (std::string& problem : Run(*configuration)) problems.push_back(std::move(problem));
     }
     for (std::string& problem : CheckLayouts(_root)) problems.push_back(std::move(problem));
+    for (std::string& problem : CheckSounds(_root, configuration.get()))
+        problems.push_back(std::move(problem));
+    return problems;
+}
+
+std::vector<std::string> ContentCheck::CheckSounds(const std::filesystem::path& _root,
+                                                   const Configuration* _configuration) {
+    std::vector<std::string> problems;
+    CheckLog log;
+    Engine::ContentPaths::SetRoot(_root);
+    Tools::Audio::WwiseEventLinks::Reset();
+    const Tools::Audio::WwiseEventLinks& links = Tools::Audio::WwiseEventLinks::EventLinks();
+    const std::filesystem::path tableFile = Engine::ContentPaths::Resolve(Engine::SoundTable::resourcePath);
+    const Engine::SoundTable table = Engine::SoundTable::Load(tableFile, problems);
+    // The moments the code fires: every named link, the options' volume previews, and each
+    // weapon's and squadron's contexts.
+    std::vector<std::string> moments = Tools::Audio::SoundLinkCheck::NamedMoments();
+    for (std::string& preview : UI::VolumePreview::Moments()) moments.push_back(std::move(preview));
+    const auto holderKeys = [&moments](const Tools::Audio::IWwiseEventHolder& _holder) {
+        for (const std::string& context : _holder.WwiseContexts()) {
+            if (auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(_holder, context))
+                moments.push_back(std::move(*key));
+        }
+    };
+    if (_configuration != nullptr) {
+        const Definitions& definitions = _configuration->GameDefinitions();
+        if (const auto* weapons = definitions.BattleshipWeapons()) {
+            for (const auto& weapon : weapons->Entries())
+                if (weapon != nullptr) holderKeys(*weapon);
+        }
+        if (const auto* squadrons = definitions.Squadrons()) {
+            for (const auto& squadron : squadrons->Entries())
+                if (squadron != nullptr) holderKeys(*squadron);
+        }
+    }
+    std::sort(moments.begin(), moments.end());
+    moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+    for (std::string& problem :
+         Tools::Audio::SoundLinkCheck::Check(links, table, tableFile.parent_path(), moments))
+        problems.push_back(std::move(problem));
+    for (std::string& logged : log.TakeFaults()) problems.push_back(std::move(logged));
+    // The game reads the table afresh from wherever its content is next.
+    Tools::Audio::WwiseEventLinks::Reset();
     return problems;
 }
 

@@ -187,7 +187,7 @@ const Fight::BattleshipDefinition* FightDescriptor::EnemyBattleshipDefinition() 
             Engine::PlatformLog::Assert("FightDefinition must not be null");
             return nullptr;
         }
-        const std::optional<std::string> faction = GetConstrainedFactionName();
+        const std::optional<std::string> faction = EnemyFactionName();
         std::optional<std::string> id = fight->GetBattleshipDefinitionIdFromFaction(
             enemyBattleshipRandomizer,
             faction ? std::optional<std::string_view>(*faction) : std::optional<std::string_view>());
@@ -210,7 +210,7 @@ const Fight::BattleshipCosmeticsDefinition* FightDescriptor::EnemyCosmetics() {
     if (enemyCosmeticsPicked) return enemyCosmetics;
     const Fight::BattleshipDefinition* enemy = EnemyBattleshipDefinition();
     if (enemy == nullptr) return nullptr;
-    const std::optional<std::string> faction = GetConstrainedFactionName();
+    const std::optional<std::string> faction = EnemyFactionName();
     enemyCosmetics =
         enemy->GetCosmeticFromFaction(enemyCosmeticRandomizer, faction ? *faction : std::string());
     enemyCosmeticsPicked = true;
@@ -263,6 +263,12 @@ std::optional<std::string> FightDescriptor::GetConstrainedFactionName() const {
     std::optional<std::string> name = GetConstrainedEnemyCosmeticName();
     if (!name) return std::nullopt;
     return CleanCosmeticSuffixes(*name);
+}
+
+std::optional<std::string> FightDescriptor::EnemyFactionName() {
+    const Fight::FightDefinition* fight = FightDefinition();
+    if (fight != nullptr && fight->HasTag(Tools::Tag("tutorial"))) return std::nullopt;
+    return GetConstrainedFactionName();
 }
 
 std::unique_ptr<Tools::TagFilter> FightDescriptor::BuildFactionFilterForFight() const {

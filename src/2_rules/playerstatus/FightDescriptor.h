@@ -113,6 +113,9 @@ public:
     static std::optional<FightRelativeDifficulty> ParseRelativeDifficulty(std::string_view _name);
 
 private:
+    // The faction the enemy battleship and its livery are drawn from: the constrained one, except
+    // for the profile's first fights (tagged "tutorial"), which field their own battleship.
+    std::optional<std::string> EnemyFactionName();
     void DrawChildRandomizers(Tools::SeededRandomizer& _randomizer);
     void ApplyTag(const Tools::Tag& _tag);
     void RollEnvironment();

@@ -38,11 +38,10 @@ void LoggingSerializationErrorHandler::OnSerializationErrorNotifCb() {
 }
 
 void LoggingSerializationErrorHandler::OnSaveStateLoadErrorConfirmCb(bool /*_confirmed*/) {
-    // Whatever the answer, the broken profile (kept in its backup) gives way to the previous one,
-    // and the previous run with it.
+    // Whatever the answer, the broken profile (kept in its backup) gives way to the previous one;
+    // the run stays unless it is broken too.
     LogAnswer("Profile load error: starting from the previous profile; the broken one stays in its backup.");
-    SaveBackups::UsePreviousSaveState();
-    SaveBackups::UsePreviousRunState();
+    SaveFiles::UsePreviousSaveStateKeepingIntactRun();
     Reload();
 }
 

@@ -44,6 +44,7 @@ struct SaveFilesState {
     // it in frames), so the spacing check holds however fast the frames run.
     double lastImmediateSaveClock = 0.0;
     bool loadErrorDecisionPending = false;
+    int failedSaves = 0;
     // Quitting waits for the save being written.
     Engine::Subscription shutdown;
 };
@@ -91,6 +92,7 @@ void Deliver(SaveWriter::Result& _result) {
         // This build has no cloud-save handler, so nothing is handed over here.
         return;
     }
+    ++State().failedSaves;
     ReportSaveError(_result.exception, _result.kind, _result.overrideData);
 }
 
@@ -171,6 +173,27 @@ std::unique_ptr<AbstractSerializableSaveData> SaveFiles::TryLoadingRunState(
     return RequireModel().ReadRunState(SaveFileContainer::LoadFromDisk(_path));
 }
 
+bool SaveFiles::RunStateReadsWhole() {
+    const std::filesystem::path path = SavePaths::GetRunStateFullPath();
+    if (State().model == nullptr || !Engine::Files::Exists(path)) return false;
+    try {
+        const DocumentPtr document = TryLoadingRunState(path);
+        return document != nullptr && document->Condition() == Core::SerializableStateCondition::Complete;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SaveFiles::UsePreviousSaveStateKeepingIntactRun() {
+    WaitForSaves();
+    SaveBackups::UsePreviousSaveState();
+    if (RunStateReadsWhole()) {
+        Log(Engine::LogType::Log, "The run reads whole: it is kept beside the previous profile.");
+        return false;
+    }
+    return SaveBackups::UsePreviousRunState();
+}
+
 bool SaveFiles::LoadSaveStateFromFiles(DocumentPtr& _document) {
     _document.reset();
     ISaveGameModel& model = RequireModel();
@@ -233,7 +256,10 @@ bool SaveFiles::LoadFromFiles(SerializationEventEmitter* _emitter) {
         const bool laterVersion =
             attempt.entries && !attempt.entries->empty() &&
             attempt.entries->front().errorType == Core::SerializationErrorType::IncompatibleLaterVersion;
-        if (!laterVersion) CleanAfterError(saveStateFailed, false, saveDocument.get(), runDocument.get());
+        // A broken profile takes the run with it only when the run does not read whole either: an
+        // intact run stays in place for the previous profile (both are in the backup all the same).
+        const bool dropRun = saveStateFailed && !RunStateReadsWhole();
+        if (!laterVersion) CleanAfterError(dropRun, false, saveDocument.get(), runDocument.get());
         if (!model.HasSaveState()) model.NewSaveState();
 
         SerializationEventEmitter& target = _emitter != nullptr ? *_emitter : State().gameEmitter;
@@ -368,6 +394,10 @@ void SaveFiles::DeliverFinishedSaves() {
     for (SaveWriter::Result& result : SaveWriter::TakeResults()) Deliver(result);
 }
 
+int SaveFiles::FailedSaveCount() {
+    return State().failedSaves;
+}
+
 void SaveFiles::DeleteSave() {
     WaitForSaves();
     try {
@@ -432,6 +462,7 @@ void SaveFiles::Reset() {
     state.lastImmediateSave = Engine::DateTime();
     state.lastImmediateSaveClock = 0.0;
     state.loadErrorDecisionPending = false;
+    state.failedSaves = 0;
     state.shutdown.Reset();
 }
 

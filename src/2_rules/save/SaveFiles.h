@@ -50,6 +50,12 @@ public:
         const std::filesystem::path& _path);
     static std::unique_ptr<Core::AbstractSerializableSaveData> TryLoadingRunState(
         const std::filesystem::path& _path);
+    // The run document is there and reads as a whole document (nothing is thrown or logged).
+    static bool RunStateReadsWhole();
+    // Answer to a broken profile: the previous profile goes in its place; the run stays when it
+    // reads whole, and only a run that is missing or broken itself gives way to its previous copy.
+    // Returns whether the run's previous copy was put in place.
+    static bool UsePreviousSaveStateKeepingIntactRun();
 
     // One file each; true on failure. A missing profile (or confined mode) gives a new profile; a
     // missing run gives no run. The document read is handed out either way.
@@ -74,6 +80,9 @@ public:
     static void WaitForSaves();
     // Delivers the reports of the saves written so far (main thread; each frame prompts it).
     static void DeliverFinishedSaves();
+    // How many written saves have failed since the start (reported when delivered): whoever must
+    // know how one save ended compares it before and after.
+    static int FailedSaveCount();
     // The pending save's handle and the time of the last immediate save.
     static Engine::TweenHandle& DelayedSaveTween();
     static Engine::DateTime& LastImmediateSave();

@@ -95,11 +95,14 @@ void WriteDocument(SaveWriter::Document& _document, bool _obfuscate) {
     if (document == nullptr || document->Condition() != Core::SerializableStateCondition::Complete)
         throw std::runtime_error("The written save file does not read back as a whole document: " +
                                  tmp.string());
+    const std::filesystem::path previous = SavePaths::WithSuffix(_document.path, SavePaths::PREVIOUS_SUFFIX);
     if (Engine::Files::Exists(_document.path)) {
-        ThrowIfFailed(
-            Engine::Files::LinkOrCopy(
-                _document.path, SavePaths::WithSuffix(_document.path, SavePaths::PREVIOUS_SUFFIX), &error),
-            error);
+        ThrowIfFailed(Engine::Files::LinkOrCopy(_document.path, previous, &error), error);
+    } else {
+        // The first save of a document keeps a previous copy too, a file of its own (not a link,
+        // which a damage to the document in place would reach): a broken document always has
+        // one to go back to.
+        ThrowIfFailed(Engine::Files::CopyAtomic(tmp, previous, &error), error);
     }
     ThrowIfFailed(Engine::Files::Rename(tmp, _document.path, &error, false), error);
 }

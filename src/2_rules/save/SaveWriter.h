@@ -21,10 +21,10 @@ class SerializableStateData;
 // Writes saves off the frame, one at a time, in the order they were handed over. The frame builds
 // a save's documents from the live game (a Job); the writer's thread encodes each document, writes
 // it to its "_tmp" file and syncs it, reads the file back and checks that it holds the same bytes
-// and a complete document, keeps the old document as "_previous" (a hard link, no copy) and
-// renames the "_tmp" file over the document. One folder sync at the end makes the save durable:
-// three syncs for a save of both documents. A crash at any moment leaves the old or the new
-// document whole, and "_previous" holds a whole older one.
+// and a complete document, keeps the old document as "_previous" (a hard link, no copy; on the
+// document's first save a copy of the new one) and renames the "_tmp" file over the document. One folder sync
+// at the end makes the save durable: three syncs for a save of both documents. A crash at any moment leaves
+// the old or the new document whole, and "_previous" holds a whole older one.
 //
 // A job handed over while another is writing waits for it; a newer job replaces one still waiting
 // (it writes the same files with newer content). The outcome of each job, with the messages logged

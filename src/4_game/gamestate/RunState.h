@@ -166,6 +166,9 @@ public:
     static Engine::Rect ComputeGraphZone();
     static Engine::Rect ComputeGraphZonePaddingRemoved();
     void RefreshPremisesStoryState(bool _fromSave);
+    // A point's event is over: the point marks it done, and the event of an overcome threat that
+    // tells no story counts as one more anomaly event done on the profile.
+    void EndPointEvent(Navigation::POI& _poi);
 
     // --- Quests and shops
     void AddQuest(const std::string& _newQuestEventId);

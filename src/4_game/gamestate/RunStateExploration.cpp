@@ -1,6 +1,10 @@
 #include "4_game/gamestate/RunState.h"
 
+#include "1_foundation/definitions/EventDefinition.h"
 #include "1_foundation/tools/TagFilter.h"
+#include "2_rules/navigation/POI.h"
+#include "2_rules/navigation/PotentialThreatStatus.h"
+#include "2_rules/profile/SaveState.h"
 #include "4_game/gamestate/GameState.h"
 
 namespace Velmora {
@@ -47,6 +51,15 @@ Outcomes::OutcomeResult RunState::GetExpeditionOutcome(std::string_view _filter,
     picks.LoadExistingOfficerFilter(officerFilter);
     tier2OfficerGotCount = tier2Officers;
     return result;
+}
+
+void RunState::EndPointEvent(Navigation::POI& _poi) {
+    _poi.EventProcessed();
+    const Events::EventDefinition* event = _poi.EventDefinition();
+    if (_poi.ThreatStatus() == Navigation::PotentialThreatStatus::Overcome && event != nullptr &&
+        !event->HasStoryTag()) {
+        if (SaveState* profile = GameState::CurrentSaveState()) ++profile->anomalyEventDoneCount;
+    }
 }
 
 }  // namespace Velmora

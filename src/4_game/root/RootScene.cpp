@@ -2,6 +2,7 @@
 
 #include "2_rules/save/CaughtException.h"
 #include "2_rules/save/ISerializationErrorHandlerExtensions.h"
+#include "2_rules/save/SaveFiles.h"
 #include "4_game/root/SceneHolder.h"
 
 #include "1_foundation/core/BetaInformationLevelExtensions.h"
@@ -611,8 +612,10 @@ void RootScene::OnSerializationErrorNotifCb() {}
 
 void RootScene::OnSaveStateLoadErrorConfirmCb(bool /*_confirmed*/) {
     GameState::CleanSaveState();
-    GameState::UsePreviousSaveState();
-    if (GameState::UsePreviousRunState()) {
+    // The previous profile, beside the run when it reads whole (a broken profile costs no intact
+    // run), or beside the run's previous copy.
+    const bool previousRun = SaveFiles::UsePreviousSaveStateKeepingIntactRun();
+    if (previousRun || SaveFiles::RunStateReadsWhole()) {
         EndRunAndRestart(GameOverType::returnToMenu, false);
     } else {
         ReturnToMainMenu();

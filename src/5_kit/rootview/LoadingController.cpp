@@ -1,5 +1,6 @@
 #include "5_kit/rootview/LoadingController.h"
 
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -150,6 +151,10 @@ void LoadingController::Build() {
                                             i18n::t("velx.endChapter.returnToMenu"));
     endChapterClicks.push_back(next.onClick.Subscribe([this] { OnContinueButtonClicked(); }));
     endChapterClicks.push_back(menu.onClick.Subscribe([this] { OnReturnToMainMenuButtonClicked(); }));
+    // Under the two answers: the buttons that move between them and take one.
+    Widgets::ButtonHints::Create(buttons, "ButtonHints", {0.5f, 0.5f}, {0, 0.5f}, {300, 24}, {-300, -176})
+        .SetHints(
+            {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"}, {"Validate", "velx.hints.select"}});
     buttons.AddComponent<UI::InputContext>().firstSelectable =
         Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
     endChapterOverlay.Attach(end);

@@ -21,6 +21,8 @@
 #include "6_screens/space/GameObjectContentRandomizer.h"
 #include "6_screens/space/SpaceSceneProps.h"
 
+#include <algorithm>
+
 namespace Velmora::Space {
 
 namespace {
@@ -170,6 +172,12 @@ void StellarSystemController::HideFrontObject() {
     if (Engine::GameObject* holder = poiBattleshipHolder.Get()) holder->SetActive(false);
 }
 
+void StellarSystemController::PoolHere(const PrefabDefinition& _definition) {
+    _definition.InitializePool(prefabPool.Get());
+    if (std::find(pooledHere.begin(), pooledHere.end(), &_definition) == pooledHere.end())
+        pooledHere.push_back(&_definition);
+}
+
 void StellarSystemController::UseAsMiddlegroundObject(const PrefabDefinition* _first,
                                                       const PrefabDefinition* _second) {
     Engine::GameObject* first = poiMiddleGroundHolder.Get();
@@ -187,7 +195,7 @@ void StellarSystemController::UseAsMiddlegroundObject(const PrefabDefinition* _f
     Engine::ObjectHandle<StellarSystemController> self(*this);
     if (_first != nullptr && first != nullptr) {
         middleObjectPrefabDefinition = _first;
-        _first->InitializePool(prefabPool.Get());
+        PoolHere(*_first);
         _first->InstantiateInAsync(
             [self, generation](Engine::GameObject* _instance) {
                 StellarSystemController* controller = self.Get();
@@ -210,7 +218,7 @@ void StellarSystemController::UseAsMiddlegroundObject(const PrefabDefinition* _f
         const Navigation::POI* poi = CurrentPOI();
         const bool beacon =
             poi != nullptr && poi->GetMiddleGroundType2() == Navigation::POIMiddleGroundType::beacon;
-        _second->InitializePool(prefabPool.Get());
+        PoolHere(*_second);
         _second->InstantiateInAsync(
             [self, generation, beacon](Engine::GameObject* _instance) {
                 StellarSystemController* controller = self.Get();

@@ -178,6 +178,12 @@ void StellarSystemController::OnDestroy() {
     if (Dialogs::SpaceSceneHost::Get() == this) Dialogs::SpaceSceneHost::Set(nullptr);
     fadeEnded.clear();
     finalBlow = {};
+    // The pools' copies, idle under the prefab pool or handed out to the middleground, go with this
+    // scene: the pools go with them, so the next system view (a run restarted, a run continued)
+    // builds them again under its own holder rather than handing out copies that are gone.
+    for (const PrefabDefinition* definition : pooledHere) definition->DeInitializePool();
+    pooledHere.clear();
+    middleObjectPrefabDefinition = nullptr;
 }
 
 void StellarSystemController::FindSceneParts() {

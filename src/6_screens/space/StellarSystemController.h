@@ -187,6 +187,9 @@ public:
                                bool _tryDamageForegroundObject = false);
     void HideFrontObject() override;
     void UseAsMiddlegroundObject(const PrefabDefinition* _first, const PrefabDefinition* _second);
+    // Initializes the definition's pool under this scene's prefab pool, and remembers it so that
+    // the pool goes with the scene.
+    void PoolHere(const PrefabDefinition& _definition);
     void FadeInForeground(const std::string& _id);
     void FadeOutForeground();
     void FadeInEventMiddleground(const std::string& _id);
@@ -340,6 +343,8 @@ private:
     float currentMiddleGroundScale = 4.0f;
     Engine::ObjectHandle<Engine::GameObject> middleObject;
     const PrefabDefinition* middleObjectPrefabDefinition = nullptr;
+    // The prefab definitions whose pools keep their copies under this scene's prefab pool.
+    std::vector<const PrefabDefinition*> pooledHere;
     Engine::ObjectHandle<Engine::GameObject> middleObject2;
     Engine::ObjectHandle<Engine::GameObject> foregroundObject;
     Engine::ObjectHandle<Fight::BattleshipTopViz> battleshipVisual;

@@ -86,8 +86,8 @@ private:
     void OnOfficerHoveredCb(CommandCenterOfficerVizPrefab* _figure);
     void RefreshFiguresPresence();
     void TryLinkBattleship();
-    // The narrator's bubble points at the crew's first place while its figure stands there; on a
-    // bridge without it (broken, or that officer away) the bubble stands centred with no pointer.
+    // Tells the narrator's view whether the crew's first place has its figure (not on a broken
+    // bridge, nor with that officer away); narration's box itself stands centred with no pointer.
     void RefreshNarratorAnchor();
 
     Engine::ObjectHandle<AllCharactersController> characters;

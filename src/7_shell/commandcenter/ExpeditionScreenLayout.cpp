@@ -24,6 +24,7 @@
 #include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -31,6 +32,7 @@
 #include "6_screens/expedition/view/ExpeditionPathViz.h"
 #include "6_screens/expedition/view/ExpeditionSceneController.h"
 #include "6_screens/expedition/view/ExpeditionSceneFsmListener.h"
+#include "6_screens/expedition/view/ExpeditionSituationViz.h"
 #include "6_screens/expedition/view/TransmissionModuleUI.h"
 
 #include <algorithm>
@@ -93,6 +95,8 @@ public:
     Engine::ObjectHandle<Engine::GameObject> modulePanel, continueButton, retreatButton, choices, savedLine;
     Engine::ObjectHandle<Engine::UIText> moduleText, retreatNumber, withoutInjured, withoutInjuredDead,
         withoutInjuredSaved, withoutScrap, withoutScrapDetails;
+    // The buttons that act on what the screen shows, named for the device in use.
+    Engine::ObjectHandle<Widgets::ButtonHints> hintRow;
     std::vector<Engine::Subscription> clicks;
 
     ExpeditionScreenView() = default;
@@ -133,6 +137,7 @@ protected:
         const bool moduleShown = inExpedition && module != nullptr && module->Shown();
         SetShown(modulePanel, moduleShown);
         if (moduleShown) RefreshModule(*module);
+        RefreshHints(*owner, choosing, onMap, moduleShown ? module : nullptr);
         // A lesson on screen takes the keys (its validate key goes on) and the mouse.
         if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() ||
             Tutorial::TutorialController::InProgress())
@@ -182,6 +187,66 @@ protected:
     }
 
 private:
+    // What the hint row names, by what the screen shows and takes input for: the officer choice,
+    // the team's message and its retreat choices, a situation's end, the speed toggle on the map.
+    enum class Hints { None, Choice, Scan, Message, MessageAndRetreat, Retreat, Speed };
+    void RefreshHints(const Expedition::ExpeditionSceneController& _owner, bool _choosing, bool _onMap,
+                      const Expedition::TransmissionModuleUI* _module) {
+        Widgets::ButtonHints* row = hintRow.Get();
+        if (row == nullptr) return;
+        Hints wanted = Hints::None;
+        const Expedition::ExpeditionOfficerChoiceScreen* screen = Screen();
+        if (Tutorial::TutorialController::InProgress()) {
+            wanted = Hints::None;
+        } else if (_module != nullptr && _module->ButtonZoneShown()) {
+            if (_module->RetreatChoicesShown())
+                wanted = Hints::Retreat;
+            else
+                wanted = _module->RetreatButtonShown() ? Hints::MessageAndRetreat : Hints::Message;
+        } else if (const Expedition::ExpeditionSituationViz* shownSituation = _owner.SituationViz();
+                   _onMap && shownSituation != nullptr && shownSituation->gameObject().ActiveSelf() &&
+                   shownSituation->Visible() && shownSituation->ContinueInteractable()) {
+            wanted = Hints::Message;
+        } else if (_onMap && _owner.ShouldShowSpeedUp()) {
+            wanted = Hints::Speed;
+        } else if (_choosing && screen != nullptr && !screen->AwaitingStartConfirmation() &&
+                   !screen->IntelBrokerOpen()) {
+            wanted = screen->CurrentStage() == Stage::WaitingForScan ? Hints::Scan : Hints::Choice;
+        }
+        if (wanted != shownHints) {
+            shownHints = wanted;
+            switch (wanted) {
+                case Hints::Choice:
+                case Hints::Scan:
+                    row->SetHints(
+                        {{"DPadRight", "velx.hints.officers"},
+                         {"Action1", wanted == Hints::Scan ? "velx.hints.scan" : "velx.hints.launch"},
+                         {"Back", "velx.hints.leave"}});
+                    break;
+                case Hints::Message:
+                    row->SetHints({{"Validate", "velx.hints.continue"}});
+                    break;
+                case Hints::MessageAndRetreat:
+                    row->SetHints({{"Validate", "velx.hints.continue"}, {"Action1", "velx.hints.retreat"}});
+                    break;
+                case Hints::Retreat:
+                    row->SetHints({{"Action1", "velx.hints.leaveInjured"},
+                                   {"Action2", "velx.hints.leaveLoot"},
+                                   {"Back", "velx.hints.back"}});
+                    break;
+                case Hints::Speed:
+                    row->SetHints({{"Action2", "velx.hints.speed"}});
+                    break;
+                case Hints::None:
+                    break;
+            }
+        }
+        const bool shown = wanted != Hints::None;
+        if (row->gameObject().ActiveSelf() != shown) row->gameObject().SetActive(shown);
+    }
+
+    Hints shownHints = Hints::None;
+
     Expedition::ExpeditionOfficerChoiceScreen* Screen() const {
         Expedition::ExpeditionSceneController* owner = controller.Get();
         return owner != nullptr ? owner->officerChoicePanel.Get() : nullptr;
@@ -350,6 +415,11 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     auto& view = root.AddComponent<ExpeditionScreenView>();
     view.controller = Engine::ObjectHandle<Expedition::ExpeditionSceneController>(_controller);
     Engine::ObjectHandle<ExpeditionScreenView> self(view);
+    // At the bottom right, under the officer choice and beside the map.
+    Widgets::ButtonHints& hints =
+        Widgets::ButtonHints::Create(root, "ButtonHints", {1, 0}, {1, 0}, {520, 24}, {-20, 2});
+    hints.gameObject().SetActive(false);
+    view.hintRow = Engine::ObjectHandle<Widgets::ButtonHints>(hints);
 
     // The officer choice: a panel at the right, clear of the officers' figures.
     Engine::GameObject& choice = W::Placed(root, "OfficerChoice", {1, 0.5f}, {1, 0.5f}, {400, 456}, {-32, 0});

@@ -1,5 +1,6 @@
 #include "7_shell/commandcenter/SystemMapView.h"
 
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -426,6 +427,12 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     Engine::GameObject& system = W::Placed(overlay, "SystemName", {0.5f, 1}, {0.5f, 1}, {700, 26}, {0, -136});
     parts.systemName = Engine::ObjectHandle<Engine::UIText>(
         W::BoxText(system, W::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center));
+    // Under the list of points, right of the bridge's console and clear of the crew: the buttons
+    // that move along the points, travel to the chosen one and close the map.
+    Widgets::ButtonHints::Create(overlay, "ButtonHints", {1, 0}, {1, 0}, {480, 24}, {-20, 100})
+        .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"},
+                   {"Validate", "velx.hints.travel"},
+                   {"Back", "velx.hints.back"}});
 
     // The map itself.
     Engine::GameObject& mapObject = W::Fill(_mapRoot, "SystemViz");

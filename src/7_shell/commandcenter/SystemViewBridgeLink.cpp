@@ -14,10 +14,14 @@
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
+#include "6_screens/exploration/view/RefuellingPanel.h"
 #include "6_screens/exploration/view/SystemViewController.h"
 #include "6_screens/infopanels/MutatorUI.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Velmora::CommandCenter {
 
@@ -41,18 +45,25 @@ bool TouchOrPadPlatform() {
 // open over it: the right stick (or "." and ",") cycles the officers, the right stick up and down
 // (or Page Up and Page Down) step through the heads-up parts, the left trigger and the shoulders
 // (or Z, Q and E) open the hull, squadron and weapon rooms, and the back clears the selection of
-// an officer or a heads-up part.
+// an officer or a heads-up part. Meanwhile its hint row names those buttons, with the system map's
+// (while the point lets the fleet move on) and the star map's.
 class SystemViewPadInput : public Engine::ComponentOf<SystemViewPadInput> {
 public:
     SystemViewPadInput() = default;
     SystemViewPadInput(const SystemViewPadInput& _other) : ComponentOf(_other) {}
 
+    Engine::ObjectHandle<Widgets::ButtonHints> hintRow;
+
 protected:
     void Update() override {
         using UI::InputManager;
-        if (!InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
         Exploration::SystemViewController* view = Exploration::SystemViewController::Instance();
-        if (view == nullptr || !view->AcceptsSystemInputs()) return;
+        const bool listening = InputManager::InputsAreEnabled() && !Root::RootScene::MenuIsOpen() &&
+                               view != nullptr && view->AcceptsSystemInputs();
+        const Exploration::RefuellingPanel* refuel = listening ? view->RefuelPanel.Get() : nullptr;
+        ShowHints(listening, listening && view->CanNavigateBetweenPOI(),
+                  refuel != nullptr && Shown(refuel->uIGroupManager.Get()));
+        if (!listening) return;
         if (InputManager::Pressed("RStickRight")) {
             view->OnNextOfficerInfoInput();
         } else if (InputManager::Pressed("RStickLeft")) {
@@ -74,6 +85,29 @@ protected:
             view->OnClearSelectionFromInput();
         }
     }
+
+private:
+    // A sun's refuel panel gives the weapon room's button to its harvest, which names it.
+    void ShowHints(bool _shown, bool _systemMap, bool _refuel) {
+        Widgets::ButtonHints* row = hintRow.Get();
+        if (row == nullptr) return;
+        if (row->gameObject().ActiveSelf() != _shown) row->gameObject().SetActive(_shown);
+        if (!_shown || (hintsBuilt && _systemMap == systemMapHinted && _refuel == refuelHinted)) return;
+        hintsBuilt = true;
+        systemMapHinted = _systemMap;
+        refuelHinted = _refuel;
+        std::vector<Widgets::ButtonHint> hints{{"RStickRight", "velx.hints.officers"},
+                                               {"LeftShoulder1", "velx.hints.squadrons"}};
+        if (!_refuel) hints.push_back({"RightShoulder1", "velx.hints.weapons"});
+        hints.push_back({"LeftShoulder2", "velx.hints.hull"});
+        if (_systemMap) hints.push_back({"Action1", "velx.hints.systemMap"});
+        hints.push_back({"Action2", "velx.hints.starMap"});
+        row->SetHints(std::move(hints));
+    }
+
+    bool hintsBuilt = false;
+    bool systemMapHinted = false;
+    bool refuelHinted = false;
 };
 
 }  // namespace
@@ -81,7 +115,13 @@ protected:
 void SystemViewBridgeLink::Install(Engine::GameObject& _systemUI) {
     static SystemViewBridgeLink link;
     Exploration::SystemViewBridge::Set(&link);
-    if (_systemUI.GetComponent<SystemViewPadInput>() == nullptr) _systemUI.AddComponent<SystemViewPadInput>();
+    if (_systemUI.GetComponent<SystemViewPadInput>() != nullptr) return;
+    auto& input = _systemUI.AddComponent<SystemViewPadInput>();
+    // Along the bottom of the screen, under the crew's feet and the console.
+    Widgets::ButtonHints& row =
+        Widgets::ButtonHints::Create(_systemUI, "ButtonHints", {0, 0}, {0, 0}, {1240, 24}, {20, 8});
+    row.gameObject().SetActive(false);
+    input.hintRow = Engine::ObjectHandle<Widgets::ButtonHints>(row);
 }
 
 std::size_t SystemViewBridgeLink::OfficerCount() const {

@@ -15,9 +15,12 @@
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/InputManager.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
+#include "5_kit/widgets/FocusFrame.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -118,6 +121,13 @@ void CreditSceneController::Build() {
     UI::GenericButton& skip =
         B::TextButton(canvas, "Skip", {180, 36}, {-520, -320}, i18n::t("velx.credits.skip"), B::SMALL_SIZE);
     subscriptions.push_back(skip.onClick.Subscribe([this] { OnSkipCreditsClicked(); }));
+    // The validation skips whatever holds the focus: with the keys or the pad the skip button is
+    // framed as focused, and the rows above it, left of the rolling names, say what acts here.
+    Engine::GameObject& focus = Widgets::FocusFrame::Create(skip.gameObject(), "FocusFrame", {180, 36});
+    focus.SetActive(false);
+    skipFocus = &focus;
+    Widgets::ButtonHints::Create(canvas, "ButtonHints", {0.5f, 0.5f}, {0, 1}, {170, 48}, {-610, -240})
+        .SetHints({{"Validate", "velx.hints.skip"}, {"RightShoulder2", "velx.credits.fastForward"}});
 }
 
 void CreditSceneController::Awake() {
@@ -152,13 +162,21 @@ void CreditSceneController::Update() {
     if (readyForExit) {
         if (now > timeForExit) QuitCredits();
     } else if (now > timeForScroll) {
-        ScrollCredits(Engine::Input::GetMouseButton(2) || fastForwardButtonClicked);
+        ScrollCredits(Engine::Input::GetMouseButton(2) || fastForwardButtonClicked ||
+                      UI::InputManager::Held("RightShoulder2"));
     }
-    // The menu and validate actions leave, and so does the cancel one (Escape, the pad's B).
-    if (UI::InputManager::Pressed(UI::InputManager::ACTION_DISPLAY_MENU) ||
-        UI::InputManager::Pressed(UI::InputManager::ACTION_VALIDATE) ||
-        UI::InputManager::Pressed(UI::InputManager::ACTION_CANCEL))
+    if (Engine::GameObject* focus = skipFocus.Get()) {
+        const bool shown = UI::ActiveInputDevice::Navigating();
+        if (focus->ActiveSelf() != shown) focus->SetActive(shown);
+    }
+    // The menu and validate actions leave, and so does the cancel one (Escape, the pad's B); a
+    // second press while the way out plays changes nothing.
+    if (!leaving && (UI::InputManager::Pressed(UI::InputManager::ACTION_DISPLAY_MENU) ||
+                     UI::InputManager::Pressed(UI::InputManager::ACTION_VALIDATE) ||
+                     UI::InputManager::Pressed(UI::InputManager::ACTION_CANCEL))) {
+        leaving = true;
         Root::RootScene::QuitCutscene(false);
+    }
 }
 
 void CreditSceneController::ScrollCredits(bool _fast) {
@@ -209,7 +227,8 @@ void CreditSceneController::EmphaseVisibleElements() {
 }
 
 void CreditSceneController::QuitCredits() {
-    if (Root::RootScene::GameInConfinedMode()) return;
+    if (Root::RootScene::GameInConfinedMode() || leaving) return;
+    leaving = true;
     GameState::SetReloadingStrategy(ReloadingStrategy::ReturnToMenu);
     Root::RootScene::TriggerEvent("restart");
 }

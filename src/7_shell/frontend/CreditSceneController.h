@@ -38,6 +38,7 @@ public:
 
     Engine::ObjectHandle<Engine::GameObject> creditsContent;
     Engine::ObjectHandle<UI::GenericButton> fastForwardbutton;
+    Engine::ObjectHandle<Engine::GameObject> skipFocus;
 
     // 1 at the top of the list, 0 at its bottom.
     float VerticalPosition() const { return verticalPosition; }
@@ -72,6 +73,8 @@ private:
     double timeForScroll = 0.0;
     double timeForExit = std::numeric_limits<double>::max();
     bool readyForExit = false;
+    // The credits are on their way out (a press or their end): they leave once.
+    bool leaving = false;
     bool fastForwardButtonClicked = false;
     std::vector<Engine::Subscription> subscriptions;
 };

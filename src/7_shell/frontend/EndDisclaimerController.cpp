@@ -12,6 +12,7 @@
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/GenericButton.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -41,6 +42,9 @@ void EndDisclaimerController::Build() {
     UI::GenericButton& back =
         B::TextButton(box, "ReturnToMenu", {280, 44}, {0, -160}, i18n::t("velx.gameOver.mainMenu"));
     subscriptions.push_back(back.onClick.Subscribe([this] { OnReturnToMenuClick(); }));
+    // At the button's right: the button that takes it.
+    Widgets::ButtonHints::Create(box, "ButtonHints", {0.5f, 0.5f}, {0, 0.5f}, {200, 24}, {160, -160})
+        .SetHints({{"Validate", "velx.hints.mainMenu"}});
     auto& context = box.AddComponent<UI::InputContext>();
     context.activateOnEnable = false;
     context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&back.gameObject());

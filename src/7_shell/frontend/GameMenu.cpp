@@ -23,10 +23,12 @@
 #include "1_foundation/ui/InputContext.h"
 #include "1_foundation/ui/InputManager.h"
 #include "2_rules/profile/SaveState.h"
+#include "2_rules/save/SaveFiles.h"
 #include "4_game/diagnostics/DiagnosticsQueries.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -127,6 +129,12 @@ void GameMenu::Build() {
     B::CentredText(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE, Palette::SECONDARY,
                    Engine::TextAlignment::Top)
         .SetText(i18n::t("velx.gameMenu.keys"));
+    // Under the shortcut keys, at the bottom of the right column: the buttons that move along the
+    // column, press and go back to the game.
+    Widgets::ButtonHints::Create(box, "ButtonHints", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 24}, {220, -228})
+        .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"},
+                   {"Validate", "velx.hints.select"},
+                   {"Back", "velx.hints.resume"}});
     Engine::GameObject& summary = B::Centred(box, "RunState", {0, 0}, {220 - 210, 80});
     menuRunStateUI = &summary.AddComponent<MenuRunStateUI>();
     auto& context = panel.AddComponent<UI::InputContext>();
@@ -282,11 +290,33 @@ void GameMenu::ReturnToGame() {
 
 void GameMenu::SaveAndQuit() {
     Engine::PlatformLog::Write(Engine::LogType::Log, "User SaveAndQuit", kContext);
+    if (savingToQuit.IsRunning()) return;
+    savingToQuit = StartRoutine(SaveThenQuit());
+}
+
+Engine::Routine GameMenu::SaveThenQuit() {
+    // The game is saved now and quits once the save is on disk. A save that fails (a full disk)
+    // keeps the game open on its message, the menu under it, so the player can free space and
+    // save again; a save that is skipped (nothing to save, or a load error awaiting its answer)
+    // writes nothing and quits as before.
+    const int failedBefore = SaveFiles::FailedSaveCount();
+    if (GameState::Save(nullptr)) {
+        while (SaveFiles::IsWritingSave()) co_await Engine::WaitForEndOfFrame{};
+        SaveFiles::DeliverFinishedSaves();
+    }
+    if (SaveFiles::FailedSaveCount() != failedBefore) {
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "Save and quit: the save failed, the game stays open.", kContext);
+        co_return;
+    }
+    Quit();
+}
+
+void GameMenu::Quit() {
     if (MenuButtonController* button = menuButton.Get()) button->SlideOut(false);
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonQuit);
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameQuit);
     Hide(false, true);
-    // The run is already kept by the game state's saves.
     Root::RootScene::ShowBlackScreen(
         1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
 }

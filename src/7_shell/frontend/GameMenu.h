@@ -75,6 +75,9 @@ private:
     void OnRestartConfirmPanelClosed(bool _confirmed);
     void RestoreTimeScaleFromFight();
     Engine::Routine DelayedReturnToGame();
+    Engine::Routine SaveThenQuit();
+    // The menu's way out once the game is saved.
+    void Quit();
 
     Engine::ObjectHandle<Engine::GameObject> previouslySelectedObject;
     float previousTimeScale = 1.0f;
@@ -83,6 +86,7 @@ private:
     // The panel was hidden for the options screen and comes back when the menu is given back.
     bool panelAwayForOptions = false;
     Engine::RoutineHandle returning;
+    Engine::RoutineHandle savingToQuit;
     std::vector<Engine::Subscription> clicks;
     // The panel's buttons, top first.
     std::vector<Engine::ObjectHandle<Engine::GameObject>> panelButtons;

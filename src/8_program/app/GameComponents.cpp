@@ -75,6 +75,7 @@ std::vector<Engine::Subscription> StartGameServices() {
     Platform::GooglePlayGamesAchievementHandler::InitAchievementManager();
     WireInputToolkit();
     WireSurrenderPermission();
+    WireSoundObjects();
     std::vector<Engine::Subscription> kept;
     kept.push_back(WireFightMusicState());
     // The fight scene gets its views, the player's HUD and the player's input as it loads.

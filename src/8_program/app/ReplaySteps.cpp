@@ -4,6 +4,7 @@
 
 #include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/CanvasGraphics.h"
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/EventSystem.h"
 #include "1_foundation/engine/Files.h"
 #include "1_foundation/engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "2_rules/save/SaveFileContainer.h"
 #include "2_rules/save/SaveFiles.h"
 #include "2_rules/save/SavePaths.h"
+#include "5_kit/widgets/ButtonHints.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +31,7 @@ namespace Velmora::App {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kChecks{"main",    "screen",   "open",    "text",
+constexpr std::array<std::string_view, 9> kChecks{"main",    "screen",   "open",    "text", "hints",
                                                   "hovered", "selected", "profile", "run"};
 
 // A check's names: one string or a list of them.
@@ -108,6 +110,25 @@ std::vector<std::string> ReplaySteps::TextsShown() {
         if (!text.empty()) texts.push_back(std::move(text));
     }
     return texts;
+}
+
+std::vector<std::string> ReplaySteps::HintsShown() {
+    std::vector<std::string> rows;
+    std::vector<Widgets::ButtonHints*> found;
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            found.clear();
+            scene->GetRoot(i)->GetComponentsInChildren(found);
+            for (const Widgets::ButtonHints* row : found) {
+                if (!row->gameObject().ActiveInHierarchy() ||
+                    Engine::CanvasGroup::CombinedAlpha(row->gameObject()) <= 0.0f)
+                    continue;
+                std::string text = row->Describe();
+                if (!text.empty()) rows.push_back(std::move(text));
+            }
+        }
+    }
+    return rows;
 }
 
 namespace {
@@ -221,6 +242,15 @@ std::vector<Mismatch> Check(const Engine::Json& _expect) {
                     return _text.find(wanted) != std::string::npos;
                 });
                 if (!shown) mismatches.push_back({"the text \"" + wanted + "\"", NotAmong(texts)});
+            }
+        } else if (check == "hints") {
+            const std::vector<std::string> rows = ReplaySteps::HintsShown();
+            for (const std::string& wanted : Names(value)) {
+                const bool shown = std::any_of(rows.begin(), rows.end(), [&](const std::string& _row) {
+                    return _row.find(wanted) != std::string::npos;
+                });
+                if (!shown)
+                    mismatches.push_back({"the hints \"" + wanted + "\"", "hints: " + Join(rows, "none")});
             }
         } else if (check == "hovered" || check == "selected") {
             const std::vector<std::string> lineage =

@@ -15,6 +15,8 @@ namespace Velmora::App {
 //   "main": the game state's main screen        "screen": screens loaded
 //   "open": what is open over them (the names of the executable's last line; [] for nothing)
 //   "text": texts shown (a part of a text drawn on screen, as it reads: see TextsShown)
+//   "hints": the hint rows shown, each as it reads for the device in use ("Return: Select |
+//            Esc: Back"; a part of a row: see HintsShown)
 //   "hovered": the object under the pointer, or one of its parents, by name
 //   "selected": the object the keys and the pad have selected, or one of its parents, by name
 //   "profile", "run": {JSON pointer: value} of the saved document as it is on disk ("run": null,
@@ -46,6 +48,9 @@ public:
     // label of the canvases the frame draws that is not transparent (its colour and its canvas
     // groups' alpha), and every active text in the world of a loaded scene that is not.
     static std::vector<std::string> TextsShown();
+    // The button hint rows shown now, each as it reads for the device in use (ButtonHints's
+    // Describe): the active rows of the loaded scenes that are not faded out.
+    static std::vector<std::string> HintsShown();
 
 private:
     std::vector<Engine::InputScriptStep> steps;

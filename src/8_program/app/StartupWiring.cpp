@@ -2,8 +2,10 @@
 
 #include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/Sprite.h"
+#include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/ui/FirstExpeditionInputContextUI.h"
 #include "1_foundation/ui/InputImage.h"
 #include "1_foundation/ui/MouseFeedback.h"
@@ -17,6 +19,7 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/rootview/FocusHighlightView.h"
+#include "7_shell/commandcenter/CommandCenterController.h"
 #include "7_shell/commandcenter/tutorial/TutorialController.h"
 
 namespace Velmora::App {
@@ -53,6 +56,19 @@ void WireSurrenderPermission() {
         const Dialogs::DialogModel* dialog = controller != nullptr ? controller->CurrentDialog() : nullptr;
         return dialog != nullptr ? dialog->CanSurrender() : true;
     });
+}
+
+void WireSoundObjects() {
+    Tools::Audio::WwiseEventLinks::SetDefaultObjectSources(
+        []() -> Engine::GameObject* {
+            Root::RootScene* root = Root::RootScene::Instance();
+            return root != nullptr ? &root->gameObject() : nullptr;
+        },
+        []() -> Engine::GameObject* {
+            CommandCenter::CommandCenterController* commandCenter =
+                CommandCenter::CommandCenterController::Instance();
+            return commandCenter != nullptr ? &commandCenter->gameObject() : nullptr;
+        });
 }
 
 Engine::Subscription WireFightMusicState() {

@@ -19,6 +19,10 @@ void ApplyDeviceOptions(bool hasWindow);
 // when no dialog is in progress.
 void WireSurrenderPermission();
 
+// Sound moments fired without an object of their own play on the root scene's object, else on the
+// command centre's (a scene that runs alone).
+void WireSoundObjects();
+
 // The root keeps the low-life music flag as the player's battleship enters and leaves its low-life
 // state in a fight; in confined mode there is no root and nothing is kept. It lasts as long as the
 // caller keeps the subscription.

@@ -5,6 +5,7 @@
 #include "8_program/app/ReplayAim.h"
 #include "8_program/app/ReplaySteps.h"
 #include "8_program/app/ScreenReport.h"
+#include "8_program/app/ShippedFiles.h"
 #include "8_program/app/StartupWiring.h"
 #include "BuildManifestText.h"
 
@@ -24,6 +25,7 @@
 #include "1_foundation/engine/InputScript.h"
 #include "1_foundation/engine/InputScriptPlayer.h"
 #include "1_foundation/engine/LaunchOptions.h"
+#include "1_foundation/engine/LayoutReport.h"
 #include "1_foundation/engine/ManualClock.h"
 #include "1_foundation/engine/MixerSoundEngine.h"
 #include "1_foundation/engine/RealClock.h"
@@ -33,6 +35,7 @@
 #include "1_foundation/engine/SdlWindowBackend.h"
 #include "1_foundation/engine/SoftwareRenderBackend.h"
 #include "1_foundation/engine/SoundEngine.h"
+#include "1_foundation/engine/SoundLog.h"
 #include "1_foundation/engine/TextLegibilityReport.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/UnseededRandom.h"
@@ -70,16 +73,19 @@ constexpr std::string_view RootSceneLayout = "scenes/Root";
 // Where a replay's calendar clock starts when its script names no moment.
 constexpr std::string_view kReplayClockStart = "2027-01-01T09:00:00Z";
 
-// The content folder: --content-dir, else a "content" folder beside the folder of the executable
-// (an installed game), else the one the build was made from.
+// The content folder: --content-dir, else the installed game's, found from the executable's own
+// folder (P/bin/velmora reads P/share/velmora; a folder copied whole keeps "content" beside
+// "bin"), else the one the build was made from. The working directory plays no part.
 std::filesystem::path FindContentDir(const LaunchOptions& options, const char* argv0) {
     if (!options.contentDir.empty()) return options.contentDir;
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
     if (!ec) {
-        const std::filesystem::path beside = exe.parent_path().parent_path() / "content";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+        const std::filesystem::path prefix = exe.parent_path().parent_path();
+        for (const std::filesystem::path& installed : {prefix / "share" / "velmora", prefix / "content"}) {
+            if (std::filesystem::is_directory(installed / "scenes", ec)) return installed;
+        }
     }
     return VELMORA_CONTENT_DIR;
 }
@@ -165,7 +171,13 @@ int main(int argc, char** argv) {
         GuidSource::Seed(1);
     }
     EngineSystems::Configure();
-    InputMapper::Load();
+    // The files the game ships with are read first (the input configuration and the font table
+    // load for good here): a damaged one keeps the game from starting, before any save is read.
+    if (const std::vector<std::string> faults = Velmora::App::ShippedFiles::Check(); !faults.empty()) {
+        std::fprintf(stderr, "velmora: a file the game ships with is damaged; the game cannot start\n");
+        for (const std::string& fault : faults) std::fprintf(stderr, "velmora:   %s\n", fault.c_str());
+        return 1;
+    }
     // Hints, focus, the fight's pad commands and lessons follow the device the player last used; it
     // listens first, so whatever a frame's events drive already knows the device they came from.
     const Subscription inputDevice = Velmora::UI::ActiveInputDevice::Install();
@@ -204,6 +216,10 @@ int main(int argc, char** argv) {
     }
     // Sound goes to the system's audio device with a window, to SDL's dummy device otherwise: a
     // headless run needs no sound card.
+    if (!options->soundLog.empty() && !SoundLog::Open(options->soundLog, error)) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        return 2;
+    }
     MixerOptions soundOptions;
     soundOptions.dummyDriver = !window;
     if (auto mixer = MixerSoundEngine::Open(soundOptions, error)) {
@@ -314,10 +330,12 @@ int main(int argc, char** argv) {
             return frame;
         });
     }
-    // Draws the scene now off-screen to `png`, and measures its texts to `textReport` (when not
-    // empty) while the scenes that drew it are still loaded. False when a file cannot be written.
+    // Draws the scene now off-screen to `png`, measures its texts to `textReport` and checks its
+    // layout to `layoutReport` (each when not empty) while the scenes that drew it are still loaded.
+    // False when a file cannot be written.
     const auto writeFrame = [&pass, &offscreen](const std::string& what, const std::filesystem::path& png,
-                                                const std::filesystem::path& textReport) {
+                                                const std::filesystem::path& textReport,
+                                                const std::filesystem::path& layoutReport) {
         std::string writeError;
         pass->Render();
         bool written = true;
@@ -327,17 +345,34 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora: %s\n", writeError.c_str());
             written = false;
         }
-        if (textReport.empty()) return written;
-        const TextLegibilityReport texts = CheckTextLegibility(pass->LastFrame(), offscreen->Target());
-        std::ofstream report(textReport, std::ios::trunc);
-        report << texts.ToJson().dump(2) << "\n";
-        if (report) {
-            std::printf("velmora: measured %d texts of the frame, %zu short of the art direction, in %s\n",
-                        texts.runsChecked, texts.findings.size(), textReport.string().c_str());
-            return written;
+        if (!textReport.empty()) {
+            const TextLegibilityReport texts = CheckTextLegibility(pass->LastFrame(), offscreen->Target());
+            std::ofstream report(textReport, std::ios::trunc);
+            report << texts.ToJson().dump(2) << "\n";
+            if (report) {
+                std::printf(
+                    "velmora: measured %d texts of the frame, %zu short of the art direction, in %s\n",
+                    texts.runsChecked, texts.findings.size(), textReport.string().c_str());
+            } else {
+                std::fprintf(stderr, "velmora: cannot write the text report %s\n",
+                             textReport.string().c_str());
+                written = false;
+            }
         }
-        std::fprintf(stderr, "velmora: cannot write the text report %s\n", textReport.string().c_str());
-        return false;
+        if (!layoutReport.empty()) {
+            const LayoutReport layout = CheckLayout(pass->LastFrame());
+            std::ofstream report(layoutReport, std::ios::trunc);
+            report << layout.ToJson().dump(2) << "\n";
+            if (report) {
+                std::printf("velmora: checked the layout of %d elements of the frame, %zu faults, in %s\n",
+                            layout.elementsChecked, layout.findings.size(), layoutReport.string().c_str());
+            } else {
+                std::fprintf(stderr, "velmora: cannot write the layout report %s\n",
+                             layoutReport.string().c_str());
+                written = false;
+            }
+        }
+        return written;
     };
     // Frames drawn on the way, each once its frame is over, so one replay takes all its pictures.
     std::size_t nextShot = 0;
@@ -348,7 +383,8 @@ int main(int argc, char** argv) {
                 const LaunchOptions::Shot& shot = options->shots[nextShot++];
                 if (shot.frame != Time::FrameCount()) continue;
                 shotsWritten = writeFrame("frame " + std::to_string(shot.frame), shot.file,
-                                          LaunchOptions::TextReportOf(shot.file)) &&
+                                          LaunchOptions::TextReportOf(shot.file),
+                                          LaunchOptions::LayoutReportOf(shot.file)) &&
                                shotsWritten;
             }
         }));
@@ -373,6 +409,7 @@ int main(int argc, char** argv) {
             std::printf("velmora: %s\n", fight.c_str());
     }
 
+    SoundLog::Close();
     // A save still waiting for its delay is written before the game goes.
     if (Velmora::GameState::DelayedSaveTween().IsActive()) Velmora::GameState::DelayedSaveTween().Complete();
 
@@ -396,7 +433,7 @@ int main(int argc, char** argv) {
     }
     if (!shotsWritten && status == 0) status = 1;
     if (offscreen && !options->screenshot.empty() &&
-        !writeFrame("the last frame", options->screenshot, options->textReport))
+        !writeFrame("the last frame", options->screenshot, options->textReport, options->layoutReport))
         status = 1;
     if (recorder.Recording()) {
         recorder.Stop();

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace Velmora::Engine::Testing {
@@ -115,6 +117,85 @@ TEST_F(HandRenderedCameraTest, GlowRingsTheObjectAndLeavesItClear) {
     EXPECT_EQ(Pixel(24, 10)[1], 255);  // the first pixel out: the glow's colour
     EXPECT_GT(Pixel(24, 10)[3], 200);
     EXPECT_EQ(Pixel(35, 10)[3], 0);  // beyond the width: clear
+}
+
+// Whatever earlier renders left in the texture, a clearing render gives the picture a fresh texture
+// gets: what they laid is cleared, and the glow keeps its whole width round the object.
+TEST_F(HandRenderedCameraTest, AClearingRenderGivesTheFreshPicture) {
+    const CameraReplacement glow{CameraReplacementMode::Glow, {0, 1, 0, 1}, 0.0f, 3};
+    const CameraReplacement fill{CameraReplacementMode::Silhouette, {0, 0, 1, 1}, 0.0f, 0};
+    struct EarlierCase {
+        const char* name;
+        float x;
+        bool overlay;     // a second render laid over the first without clearing
+        bool otherDraws;  // something else drew into the texture after them
+    };
+    const EarlierCase cases[] = {
+        {"a glow elsewhere", -1.2f, false, false},
+        {"an overlay at the edge", 1.6f, true, false},
+        {"a picture drawn by someone else", 0.0f, false, true},
+    };
+    const std::shared_ptr<RenderTexture> kept = camera->targetTexture;
+    for (const EarlierCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->targetTexture = kept;
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        sprite->transform().SetPosition({c.x, 0, 0});
+        ASSERT_TRUE(HandRenderedCamera::Render(*camera, glow));
+        if (c.overlay) {
+            camera->clearFlags = CameraClearFlags::Nothing;
+            sprite->transform().SetPosition({-c.x, 0.5f, 0});
+            ASSERT_TRUE(HandRenderedCamera::Render(*camera, fill));
+        }
+        if (c.otherDraws) {
+            std::fill(kept->Target().rgba.begin(), kept->Target().rgba.end(), std::uint8_t{7});
+            kept->MarkDrawn();
+        }
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        sprite->transform().SetPosition({0.3f, 0, 0});
+        ASSERT_TRUE(HandRenderedCamera::Render(*camera, glow));
+        const std::vector<std::uint8_t> drawn = kept->Pixels().rgba;
+        camera->targetTexture = std::make_shared<RenderTexture>(40, 20);
+        ASSERT_TRUE(HandRenderedCamera::Render(*camera, glow));
+        EXPECT_EQ(drawn, camera->targetTexture->Pixels().rgba);
+        // The square spans pixels 19 to 26: three pixels out on each side the glow still shows.
+        EXPECT_GT(Pixel(29, 10)[3], 0);
+        EXPECT_GT(Pixel(16, 10)[3], 0);
+        EXPECT_EQ(Pixel(31, 10)[3], 0);
+        EXPECT_EQ(Pixel(14, 10)[3], 0);
+    }
+}
+
+// Equal digests for the same triangles; a moved or recoloured object, or another texture size,
+// changes the digest.
+TEST_F(HandRenderedCameraTest, TheFingerprintFollowsWhatWouldBeDrawn) {
+    const std::uint64_t first = HandRenderedCamera::Fingerprint(*camera);
+    EXPECT_EQ(HandRenderedCamera::Fingerprint(*camera), first);
+    struct ChangeCase {
+        const char* name;
+        std::function<void()> change;
+    };
+    const ChangeCase cases[] = {
+        {"moved",
+         [this] {
+             sprite->transform().SetPosition({0.1f, 0, 0});
+         }},
+        {"recoloured",
+         [this] {
+             sprite->color = {0, 1, 0, 0.5f};
+         }},
+        {"resized texture", [this] { camera->targetTexture->Resize(41, 20); }},
+    };
+    std::uint64_t last = first;
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const std::uint64_t now = HandRenderedCamera::Fingerprint(*camera);
+        EXPECT_NE(now, last);
+        last = now;
+    }
+    camera->targetTexture.reset();
+    EXPECT_EQ(HandRenderedCamera::Fingerprint(*camera), 0u);
 }
 
 // A camera that does not clear lays its replacement over what its texture holds.

@@ -16,10 +16,10 @@ std::optional<LaunchOptions> Parse(std::vector<std::string_view> args, std::stri
 
 TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
-    const auto options =
-        Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets",
-               "--screenshot", "shot.png", "--replay", "in.json", "--record", "out.json"},
-              error);
+    const auto options = Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir",
+                                "assets", "--screenshot", "shot.png", "--layout-report", "shot.layout.json",
+                                "--replay", "in.json", "--record", "out.json"},
+                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_FALSE(options->version);
@@ -27,10 +27,12 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->dataDir, "/tmp/saves");
     EXPECT_EQ(options->contentDir, "assets");
     EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->layoutReport, "shot.layout.json");
     EXPECT_EQ(options->replay, "in.json");
     EXPECT_EQ(options->record, "out.json");
 
-    // Shots on the way come in the order of their frames, each with its text report beside it.
+    // Shots on the way come in the order of their frames, each with its text and layout reports
+    // beside it.
     const auto shots =
         Parse({"--frames", "300", "--shot", "300:late.png", "--shot", "20:dir/early.png"}, error);
     ASSERT_TRUE(shots) << error;
@@ -39,6 +41,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(shots->shots[0].file, "dir/early.png");
     EXPECT_EQ(shots->shots[1].frame, 300);
     EXPECT_EQ(LaunchOptions::TextReportOf(shots->shots[0].file), "dir/early.texts.json");
+    EXPECT_EQ(LaunchOptions::LayoutReportOf(shots->shots[0].file), "dir/early.layout.json");
 
     const auto defaults = Parse({}, error);
     ASSERT_TRUE(defaults);
@@ -88,6 +91,11 @@ TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--replay"}, "--replay needs a value"},
         {{"--record", ""}, "--record needs a value"},
+        {{"--layout-report"}, "--layout-report needs a value"},
+        {{"--layout-report", "layout.json"},
+         "--layout-report checks the screenshot's frame: it needs --screenshot"},
+        {{"--check-content", "--layout-report", "layout.json"},
+         "--layout-report checks the screenshot's frame: it needs --screenshot"},
         {{"--frames", "-1"}, "--frames needs a whole number of frames, 0 or more, not \"-1\""},
         {{"--frames", "12x"}, "--frames needs a whole number of frames, 0 or more, not \"12x\""},
         {{"--frames", "99999999999999999999"},

@@ -7,6 +7,7 @@
 #include "1_foundation/engine/FontLibrary.h"
 #include "1_foundation/engine/PngFile.h"
 #include "1_foundation/engine/RecordingRenderBackend.h"
+#include "1_foundation/engine/RenderFrame.h"
 #include "1_foundation/engine/RenderPass.h"
 #include "1_foundation/engine/SdlWindowBackend.h"
 #include "1_foundation/engine/SoftwareRenderBackend.h"
@@ -20,6 +21,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace Velmora::Engine::Testing {
 namespace {
@@ -187,6 +190,78 @@ TEST_F(ScreenshotTest, EnlargedSpritesAndTextLookTheSameInTheWindow) {
     }
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.002) << "the frames are in " << std::filesystem::temp_directory_path();
+}
+
+// Commands one after the other with one texture, whose triangles follow each other, take one draw
+// call; a change of texture, a gap in the vertices or a command's stray vertex starts another. The
+// window shows what the software backend draws all the same.
+TEST_F(ScreenshotTest, TheWindowMergesCommandsThatShareATexture) {
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
+    SdlWindowBackend window;
+    std::string error;
+    if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
+    window.SetCaptureFrames(true);
+    auto white = std::make_shared<Image>(1, 1);
+    std::fill(white->rgba.begin(), white->rgba.end(), std::uint8_t{255});
+    const std::shared_ptr<const Image> flat;
+    const std::shared_ptr<const Image> textured = white;
+    struct Part {
+        const std::shared_ptr<const Image>* texture;
+        std::uint32_t gapBefore;  // vertices skipped before the command's
+        std::uint32_t stray;      // vertices past its whole triangles
+    };
+    struct MergeCase {
+        const char* name;
+        std::vector<Part> parts;
+        int calls;
+    };
+    const MergeCase cases[] = {
+        {"one texture throughout", {{&flat, 0, 0}, {&flat, 0, 0}, {&flat, 0, 0}}, 1},
+        {"the texture changes", {{&flat, 0, 0}, {&textured, 0, 0}, {&flat, 0, 0}}, 3},
+        {"a gap in the vertices", {{&textured, 0, 0}, {&textured, 3, 0}}, 2},
+        {"a stray vertex", {{&flat, 0, 1}, {&flat, 0, 0}, {&flat, 0, 0}}, 2},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFrame frame;
+        frame.width = kWidth;
+        frame.height = kHeight;
+        RenderView view;
+        view.width = kWidth;
+        view.height = kHeight;
+        view.background = {0.1f, 0.1f, 0.2f, 1.0f};
+        view.commandCount = static_cast<std::uint32_t>(c.parts.size());
+        frame.views.push_back(view);
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            const Part& part = c.parts[i];
+            frame.vertices.resize(frame.vertices.size() + part.gapBefore);
+            RenderCommand command;
+            command.texture = *part.texture;
+            command.firstVertex = static_cast<std::uint32_t>(frame.vertices.size());
+            command.vertexCount = 6 + part.stray;
+            // Two triangles: a band of its own across the frame, in a colour of its own.
+            const float x0 = 20.0f + 70.0f * static_cast<float>(i);
+            const float x1 = x0 + 60.0f;
+            const Color color{0.3f + 0.3f * static_cast<float>(i), 0.8f - 0.2f * static_cast<float>(i), 0.4f,
+                              1.0f};
+            for (const Vector2 p : {Vector2{x0, 20}, Vector2{x1, 20}, Vector2{x1, 160}, Vector2{x0, 20},
+                                    Vector2{x1, 160}, Vector2{x0, 160}}) {
+                frame.vertices.push_back({p, {0.5f, 0.5f}, color});
+            }
+            for (std::uint32_t s = 0; s < part.stray; ++s) frame.vertices.push_back({{0, 0}, {0, 0}, color});
+            frame.commands.push_back(command);
+        }
+        window.Submit(frame);
+        EXPECT_EQ(window.LastFrameGeometryCalls(), c.calls);
+        Image shown;
+        ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
+        Image drawn(kWidth, kHeight);
+        SoftwareRenderBackend::Draw(drawn, frame);
+        const ImageDifference d = Compare(shown, drawn, 24);
+        EXPECT_TRUE(d.sameSize);
+        EXPECT_LE(d.differingShare, 0.01);
+    }
+    window.Close();
 }
 
 }  // namespace

@@ -94,5 +94,24 @@ TEST_F(TextLegibilityTest, NamesEveryRunTooSmallOrTooFaintAndSkipsWhatCannotBeSe
                                           << scaled.Describe();
 }
 
+// A text faded on purpose, or caught mid-fade, is judged as it is seen: a light text at 0.3 alpha
+// on the dark panel is too faint, one at 0.08 alpha cannot be seen and is not judged.
+TEST_F(TextLegibilityTest, JudgesAFadedTextAsItIsSeenAndSkipsOneThatCannotBe) {
+    Scene& scene = NewScene();
+    GameObject& canvas = NewCanvas(scene);
+    Box(canvas, "Panel", {640, 360}, {1280, 720}, {0x14 / 255.0f, 0x1B / 255.0f, 0x2D / 255.0f, 1.0f});
+    Label(canvas, "Set back", {640, 500}, 18, {0xE8 / 255.0f, 0xEC / 255.0f, 0xF4 / 255.0f, 0.3f});
+    Label(canvas, "Nearly gone", {640, 300}, 18, {0xE8 / 255.0f, 0xEC / 255.0f, 0xF4 / 255.0f, 0.08f});
+
+    SoftwareRenderBackend backend(1280, 720);
+    RenderPass pass(backend);
+    pass.Render();
+    const TextLegibilityReport report = CheckTextLegibility(pass.LastFrame(), backend.Target());
+    EXPECT_EQ(report.runsChecked, 1) << report.Describe();
+    ASSERT_EQ(report.findings.size(), 1u) << report.Describe();
+    EXPECT_EQ(report.findings[0].text, "Set back");
+    EXPECT_LT(report.findings[0].contrast, 4.5);
+}
+
 }  // namespace
 }  // namespace Velmora::Engine::Testing

@@ -10,6 +10,7 @@
 #include "1_foundation/engine/NullSoundEngine.h"
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/SoundEngine.h"
+#include "1_foundation/engine/SoundLog.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/tools/WwiseEventBehaviour.h"
 #include "support/LogCapture.h"
@@ -87,14 +88,56 @@ TEST_F(WwiseEventLinksTest, NamedLinksPostTheirFirstRowsEvent) {
     WwiseEventLinks::TriggerNamedLink(Names::HullRepaired, ship);
     EXPECT_EQ(TakePosted(), (std::vector{On("Play_Victory_A", *ship), On("Play_Hull_Repaired", *ship)}));
 
-    // A row without an event, a link without a row, and the component marker post nothing, quietly.
-    WwiseEventLinks::TriggerNamedLink(Names::FightDefeat, ship);
-    WwiseEventLinks::TriggerNamedLink(Names::ExpeditionStart, ship);
-    WwiseEventLinks::TriggerNamedLink(Names::COMPONENT_LINK, ship);
-    WwiseEventLinks::TriggerFromKey("named=nothing", ship);
+    // A row without an event, a link without a row, and the component marker post nothing; the
+    // first two are warned of once a session each, by name, and a moment silent on purpose not at all.
+    for (int round = 0; round < 2; ++round) {
+        WwiseEventLinks::TriggerNamedLink(Names::FightDefeat, ship);
+        WwiseEventLinks::TriggerNamedLink(Names::ExpeditionStart, ship);
+        WwiseEventLinks::TriggerNamedLink(Names::ExpeditionDanger1, ship);
+        WwiseEventLinks::TriggerNamedLink(Names::COMPONENT_LINK, ship);
+        WwiseEventLinks::TriggerFromKey("named=nothing", ship);
+    }
     EXPECT_TRUE(TakePosted().empty());
     EXPECT_EQ(WwiseEventLinks::GetEventFromLinkName(Names::COMPONENT_LINK), nullptr);
     EXPECT_TRUE(log.asserts.empty());
+    std::vector<std::string> warnings;
+    for (const auto& message : log.messages) {
+        if (message.type == Engine::LogType::Warning) warnings.push_back(message.text);
+    }
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "the sound moment \"FightDefeat\" has a row without a sound event; it plays nothing",
+                  "the sound moment \"ExpeditionStart\" has no row in Wwise/WwiseEventLinks; it "
+                  "plays nothing",
+                  "the sound moment \"named=nothing\" has no row in Wwise/WwiseEventLinks; it plays "
+                  "nothing"}));
+}
+
+TEST_F(WwiseEventLinksTest, TheSoundLogTellsEachMomentByFrameWithWhatCameOfIt) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "links-sound.log";
+    std::string error;
+    ASSERT_TRUE(Engine::SoundLog::Open(file, error)) << error;
+    GameObject* root = nullptr;
+    WwiseEventLinks::SetDefaultObjectSources([&] { return root; }, {});
+    WwiseEventLinks::TriggerNamedLink(Names::FightVictory);  // no object anywhere
+    root = ship;
+    WwiseEventLinks::TriggerNamedLink(Names::FightVictory);  // the recorder posts, says nothing
+    WwiseEventLinks::TriggerNamedLink(Names::FightDefeat);
+    WwiseEventLinks::TriggerNamedLink(Names::ExpeditionStart);
+    WwiseEventLinks::TriggerNamedLink(Names::ExpeditionDanger1);
+    WwiseEventLinks::TriggerFromKey("hangar-door", ship);
+    Engine::SoundLog::Close();
+    const auto text = Engine::Files::ReadAllText(file);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text,
+              "frame 0\tlink FightVictory\tevent Play_Victory_A\tsilent no object\n"
+              "frame 0\tlink FightVictory\tevent Play_Victory_A\tposted\n"
+              "frame 0\tlink FightDefeat\tevent -\tsilent no event\n"
+              "frame 0\tlink ExpeditionStart\tevent -\tsilent no row\n"
+              "frame 0\tlink ExpeditionDanger1\tevent -\tsilent silent on purpose\n"
+              "frame 0\tlink hangar-door\tevent Door_Hum\tposted\n");
+    Engine::SoundLog::Reset();
 }
 
 TEST_F(WwiseEventLinksTest, WithoutAnObjectTheRootSceneIsPreferredToTheCommandCentre) {

@@ -119,14 +119,17 @@ TEST_F(ActiveInputDeviceTest, ATextKeyIsTheVariantOfTheDeviceInUseElseThePlainKe
         std::string expected;
     };
     const std::string every = "velx.tutorial.navigation_control.0";
-    const std::string padOnly = "velx.tutorial.pause.0";
+    const std::string padOnly = "velx.tutorial.pause.0.recap";
+    const std::string keysAndPad = "velx.fight.pause.hint";
     const std::vector<Row> rows = {
         {"velx.tutorial.navigation_control.0", InputDeviceKind::Pad, every + ".pad"},
         {"velx.tutorial.navigation_control.0", InputDeviceKind::Keyboard, every + ".keys"},
         {"velx.tutorial.navigation_control.0", InputDeviceKind::Mouse, every + ".mouse"},
-        {"velx.tutorial.pause.0", InputDeviceKind::Pad, padOnly + ".pad"},
-        {"velx.tutorial.pause.0", InputDeviceKind::Keyboard, padOnly},
-        {"velx.tutorial.pause.0", InputDeviceKind::Mouse, padOnly},
+        {"velx.tutorial.pause.0.recap", InputDeviceKind::Pad, padOnly + ".pad"},
+        {"velx.tutorial.pause.0.recap", InputDeviceKind::Keyboard, padOnly},
+        {"velx.tutorial.pause.0.recap", InputDeviceKind::Mouse, padOnly},
+        // The mouse takes the keys' wording where it has none of its own.
+        {"velx.fight.pause.hint", InputDeviceKind::Mouse, keysAndPad + ".keys"},
         {"velx.ui.ok", InputDeviceKind::Pad, "velx.ui.ok"},
     };
     for (const Row& row : rows) {

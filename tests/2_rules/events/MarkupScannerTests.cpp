@@ -100,6 +100,22 @@ TEST(MarkupScanner, ALongMarkedSpanSplitsLikeAShortOne) {
     std::string unmatched;
     for (int i = 0; i < 20'000; ++i) unmatched += "<hl>x";
     EXPECT_FALSE(MarkupScanner::FindNext(unmatched).has_value());
+
+    // Thousands of names that never close, each its own, before and between spans that do: the
+    // spans are found where they are (names that share a length or a prefix with another, and
+    // closings of names never opened, are no match).
+    std::string mixed;
+    for (int i = 0; i < 20'000; ++i) mixed += "<a" + std::to_string(i) + ">x";
+    mixed += "<c1>a</c12> </c1x> <c7>b</c7> ";
+    for (int i = 0; i < 20'000; ++i) mixed += "<b" + std::to_string(i) + ">x";
+    mixed += "<hl>c</hl>";
+    const Spans spans = Scan(mixed);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(std::get<0>(spans[0]), mixed.find("<c7>b"));
+    EXPECT_EQ(std::get<1>(spans[0]), 10u);
+    EXPECT_EQ(std::get<2>(spans[0]), "c7");
+    EXPECT_EQ(std::get<0>(spans[1]), mixed.rfind("<hl>"));
+    EXPECT_EQ(std::get<3>(spans[1]), "c");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "2_rules/playerstatus/OfficerState.h"
 #include "2_rules/playerstatus/SquadronState.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace Velmora {
@@ -96,6 +98,26 @@ TEST_F(ShopTradeTest, RepairsAndHealsNeedSomethingToMend) {
     EXPECT_EQ(run.Player().Scrap(), scrap - repair.Price());
     ASSERT_FALSE(contexts.empty());
     EXPECT_EQ(contexts.front(), OutcomeContext::ShopBuy);
+}
+
+// The shop's own repair entry names no squadron: bought for a squadron, it charges what that
+// squadron's repair costs by its tier, as the entry made for that squadron does, and asserts nothing.
+TEST_F(ShopTradeTest, TheShopsOwnRepairEntryChargesTheRepairedSquadronsTieredPrice) {
+    Velmora::TestSupport::LogCapture log;
+    const std::shared_ptr<PlayerStatus::SquadronState> squadron = run.Battleship().Squadrons().front();
+    squadron->Wreck();
+    ShopItem& entry = Add(ShopItemType::SquadronRepair, 2);
+    auto forSquadron = std::make_shared<ShopItem>(squadron, ShopItemType::SquadronRepair, 1);
+    forSquadron->SetOwningShop(entry.OwningShop(), entry.OwningShop());
+    const int tiered = forSquadron->Price();
+    EXPECT_EQ(entry.PriceFor(squadron.get()), tiered);
+
+    const int scrap = run.Player().Scrap();
+    ASSERT_TRUE(entry.TryBuy(squadron.get()));
+    EXPECT_FALSE(squadron->Wrecked());
+    EXPECT_EQ(run.Player().Scrap(), scrap - tiered);
+    EXPECT_EQ(entry.Stock(), 1);
+    EXPECT_TRUE(log.TakeAsserts().empty());
 }
 
 TEST_F(ShopTradeTest, AnAuxiliarySystemAlreadyAboardIsBuyableOnlyWhenItsTypeStacks) {

@@ -59,12 +59,32 @@ TEST_F(OptionsTest, MutingKeepsTheVolumeAndEveryChangeReachesTheSoundEngine) {
     EXPECT_EQ(sound->RtpcValue("Music_Volume"), 0.4f);
     EXPECT_EQ(sound->RtpcValue("SFX_Volume"), 0.7f);
 
-    // The root scene's push at start-up sets both parameters, music first.
+    // The master and interface faders are stored and pushed likewise, full until set; muting
+    // the effects leaves them be.
     sound->Clear();
     GameOptions::UpdateSoundEngine();
-    ASSERT_EQ(sound->Rtpcs().size(), 2u);
+    EXPECT_EQ(sound->RtpcValue("Master_Volume"), 1.0f);
+    EXPECT_EQ(sound->RtpcValue("UI_Volume"), 1.0f);
+    GameOptions::SetMasterVolume(0.6f);
+    GameOptions::SetInterfaceVolume(0.3f);
+    GameOptions::MuteSFX();
+    EXPECT_EQ(sound->RtpcValue("Master_Volume"), 0.6f);
+    EXPECT_EQ(sound->RtpcValue("UI_Volume"), 0.3f);
+    EXPECT_EQ(StoredSettings::GetFloat(P::MASTER_VOLUME_PREFNAME, -1.0f), 0.6f);
+    EXPECT_EQ(StoredSettings::GetFloat(P::INTERFACE_VOLUME_PREFNAME, -1.0f), 0.3f);
+    GameOptions::UnmuteSFX();
+
+    // The root scene's push at start-up sets every parameter, music first; the stored music and
+    // effects volumes are pushed as they are, fader positions.
+    sound->Clear();
+    GameOptions::UpdateSoundEngine();
+    ASSERT_EQ(sound->Rtpcs().size(), 4u);
     EXPECT_EQ(sound->Rtpcs()[0].name, "Music_Volume");
     EXPECT_EQ(sound->Rtpcs()[1].name, "SFX_Volume");
+    EXPECT_EQ(sound->Rtpcs()[2].name, "Master_Volume");
+    EXPECT_EQ(sound->Rtpcs()[3].name, "UI_Volume");
+    EXPECT_EQ(sound->Rtpcs()[0].value, 0.4f);
+    EXPECT_EQ(sound->Rtpcs()[1].value, 0.7f);
 }
 
 TEST_F(OptionsTest, TheCacheIsReadOnceAndNeverReloaded) {

@@ -82,13 +82,16 @@ TEST_F(SaveFilesTest, ReleaseFilesHoldBase64AndDevelopmentFilesHoldTheJson) {
     EXPECT_EQ(SavePaths::GetBaseSaveDirectory(true), dir.Path() / "betaSaves");
 }
 
-TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
+TEST_F(SaveFilesTest, SavesGoThroughTmpAndKeepAPreviousCopyFromTheFirstOn) {
     game.profile = FakeState{1, "first"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
     SaveFiles::WaitForSaves();
     EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{1, "first"}));
     EXPECT_FALSE(Files::Exists(SavePaths::SaveStateTmpPath()));
-    EXPECT_FALSE(Files::Exists(SavePaths::PreviousSaveStatePath()));
+    // The first save's previous copy is the first save itself, in a file of its own: damage done
+    // to the document in place leaves it whole.
+    EXPECT_EQ(StateIn(SavePaths::PreviousSaveStatePath()), (FakeState{1, "first"}));
+    EXPECT_NE(std::filesystem::hard_link_count(SavePaths::PreviousSaveStatePath()), 2u);
     EXPECT_FALSE(Files::Exists(SavePaths::GetRunStateFullPath()));
     EXPECT_EQ(Engine::StoredSettings::GetString(SaveFiles::LAST_LOCAL_SAVE_TIMESTAMP),
               "2026-12-27T20:00:00.0000000Z");
@@ -100,6 +103,7 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{2, "second"}));
     EXPECT_EQ(StateIn(SavePaths::PreviousSaveStatePath()), (FakeState{1, "first"}));
     EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{7, "run"}));
+    EXPECT_EQ(StateIn(SavePaths::PreviousRunStatePath()), (FakeState{7, "run"}));
     EXPECT_FALSE(Files::Exists(SavePaths::RunStateTmpPath()));
 
     // The run ended: the next save deletes its file.
@@ -242,9 +246,9 @@ TEST_F(SaveFilesTest, ANonBase64RunFileLoadsTheProfileWithoutARunAndBacksUp) {
     EXPECT_FALSE(errors[0].entries.has_value());
 }
 
-TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothing) {
-    logCapture.Expect("Save error: counter");
-    logCapture.Expect("expected integer, found string");
+TEST_F(SaveFilesTest, AFailedProfileKeepsAnIntactRunDropsABrokenOneAndALaterVersionTouchesNothing) {
+    logCapture.Expect("Save error: counter", 2);
+    logCapture.Expect("expected integer, found string", 2);
     logCapture.Expect(
         "Save error: Your save file version is incompatible with the current version of the game");
     game.profile = FakeState{3, "profile"};
@@ -252,7 +256,8 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     ASSERT_TRUE(SaveFiles::Save(nullptr));
     SaveFiles::WaitForSaves();
 
-    // A profile whose reading logs an error: a new profile, a backup with the error dump, no run.
+    // A profile whose reading logs an error: a new profile, a backup with the error dump; the run
+    // reads whole, so its file stays for the previous profile (it is not used with the new one).
     Engine::Json tree =
         Engine::Json::parse(SaveFileContainer::LoadFromDisk(SavePaths::GetSaveStateFullPath()));
     tree["counter"] = "three";
@@ -262,7 +267,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     EXPECT_EQ(game.newProfiles, 1);
     EXPECT_FALSE(game.run.has_value());
     EXPECT_TRUE(Files::Exists(SavePaths::GetSaveStateFullPath()));
-    EXPECT_FALSE(Files::Exists(SavePaths::GetRunStateFullPath()));
+    EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{4, "run"}));
     const std::filesystem::path backup = SavePaths::GetMainSaveDirectory("backup_2026-12-27T200000");
     EXPECT_TRUE(Files::Exists(backup / SavePaths::GetRunStateFullPath().filename()));
     EXPECT_NE(Read(backup / "savestate_errors.txt").find("counter"), std::string::npos);
@@ -270,6 +275,17 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     EXPECT_EQ(errors[0].kind, SerializationErrorKind::LoadSaveStateError);
     EXPECT_FALSE(errors[0].exception.has_value());
     ASSERT_TRUE(errors[0].entries.has_value());
+
+    // A broken run beside the broken profile goes (to the backup only).
+    ASSERT_TRUE(Files::DeleteRecursive(backup));
+    SaveFiles::ResolveLoadErrorDecision();
+    Write(SavePaths::GetRunStateFullPath(), "{ not a run");
+    errors.clear();
+    EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
+    EXPECT_FALSE(Files::Exists(SavePaths::GetRunStateFullPath()));
+    EXPECT_EQ(Read(backup / SavePaths::GetRunStateFullPath().filename()), "{ not a run");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].kind, SerializationErrorKind::LoadSaveStateError);
 
     // A profile of a later version: reported, nothing backed up or deleted.
     ASSERT_TRUE(Files::DeleteRecursive(backup));

@@ -248,15 +248,20 @@ TEST_F(SerializationErrorHandlingTest, ReportsAreRateLimitedPerMessageAndNeedThe
 TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSavesAgain) {
     struct Case {
         const char* name;
+        bool brokenProfile;
         bool brokenRun;
         bool laterVersion;
         FakeState profileAfter;
         std::optional<FakeState> runAfter;
     };
+    // A broken profile costs no intact run: the run gives way to its previous copy only when it is
+    // broken itself.
     const Case cases[] = {
-        {"broken profile", false, false, FakeState{4, "previous profile"}, FakeState{6, "previous run"}},
-        {"broken run", true, false, FakeState{5, "profile"}, FakeState{6, "previous run"}},
-        {"later version", false, true, FakeState{}, std::nullopt},
+        {"broken profile", true, false, false, FakeState{4, "previous profile"}, FakeState{7, "run"}},
+        {"broken run", false, true, false, FakeState{5, "profile"}, FakeState{6, "previous run"}},
+        {"broken profile and run", true, true, false, FakeState{4, "previous profile"},
+         FakeState{6, "previous run"}},
+        {"later version", false, false, true, FakeState{}, std::nullopt},
     };
     ISerializationErrorHandlerExtensions::SetDialogPresenter(nullptr);
     LoggingSerializationErrorHandler headless(SaveFiles::GameEmitter());
@@ -277,7 +282,7 @@ TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSave
         run.state = FakeState{7, "run"};
         FakeDocument<true> previousRun;
         previousRun.state = FakeState{6, "previous run"};
-        if (!test.brokenRun && !test.laterVersion)
+        if (test.brokenProfile)
             Write(SavePaths::GetSaveStateFullPath(), "broken");
         else
             put(SavePaths::GetSaveStateFullPath(), profile);
@@ -295,7 +300,7 @@ TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSave
             log.Expect("Save error: Your save file version is incompatible");
             log.Expect("LoadSaveStateError: Error during save loading");
         } else {
-            const std::string kind = test.brokenRun ? "LoadRunStateError" : "LoadSaveStateError";
+            const std::string kind = test.brokenProfile ? "LoadSaveStateError" : "LoadRunStateError";
             log.Expect("Save file is not valid Base64: ");
             log.Expect("Error during save loading ");
             log.Expect(kind +
@@ -309,7 +314,7 @@ TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSave
         // The file that failed is kept in a backup folder.
         const auto backedUp = SaveBackups::GetBackupedStates(1);
         const std::filesystem::path broken =
-            test.brokenRun ? SavePaths::GetRunStateFullPath() : SavePaths::GetSaveStateFullPath();
+            test.brokenProfile ? SavePaths::GetSaveStateFullPath() : SavePaths::GetRunStateFullPath();
         EXPECT_TRUE(std::any_of(backedUp.begin(), backedUp.end(), [&](const std::filesystem::path& _file) {
             return _file.filename() == broken.filename();
         }));
@@ -323,7 +328,8 @@ TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSave
                       *SaveFiles::TryLoadingSaveState(SavePaths::GetSaveStateFullPath()))
                       .state.counter,
                   40);
-        AdvanceClock(1.0);
+        // Past the next immediate save's spacing and the 15 minutes between reports of one error.
+        AdvanceClock(16 * 60.0);
     }
 }
 

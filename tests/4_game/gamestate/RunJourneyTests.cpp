@@ -1,5 +1,9 @@
 #include "4_game/gamestate/RunTestSupport.h"
 
+#include "1_foundation/definitions/BattleshipCosmeticsDefinition.h"
+#include "1_foundation/definitions/BattleshipDefinition.h"
+#include "1_foundation/definitions/EventDefinition.h"
+#include "1_foundation/definitions/FightDefinition.h"
 #include "1_foundation/definitions/OutcomeResult.h"
 #include "1_foundation/engine/DateTime.h"
 #include "1_foundation/engine/Files.h"
@@ -8,8 +12,11 @@
 #include "2_rules/events/SimulationGameState.h"
 #include "2_rules/navigation/NavigationGraph.h"
 #include "2_rules/navigation/NavigationModel.h"
+#include "2_rules/navigation/NavigationSystem.h"
+#include "2_rules/navigation/POI.h"
 #include "2_rules/player/PlayerState.h"
 #include "2_rules/playerstatus/BattleshipState.h"
+#include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/profile/SaveState.h"
 #include "2_rules/save/SaveFileContainer.h"
 #include "2_rules/save/SaveFiles.h"
@@ -17,12 +24,15 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmora {
 namespace {
@@ -39,18 +49,8 @@ constexpr int MISSING_FIGHT_FACTORY_LINES_PER_BATTLESHIP = 8;
 
 // A whole run played headless through the game state: started from a seed, given outcomes and a
 // fight reward, saved and loaded back, moved to the next sector and ended.
-class RunJourney : public ::testing::Test {
+class RunJourney : public TestSupport::SavedRunTest {
 protected:
-    void SetUp() override {
-        SaveFileContainer::SetDevelopmentFormOverride(false);
-        Engine::DateTime::SetNowOverride(*Engine::DateTime::FromParts({2026, 3, 1, 20, 0, 0, 0}));
-    }
-    void TearDown() override {
-        SaveFiles::Reset();
-        SaveFileContainer::Reset();
-        Engine::DateTime::Reset();
-    }
-
     // Playing takes time: the game reports two immediate saves (a run's start and end) closer
     // than half a second apart, which a headless run would otherwise give.
     static void PlayForAMinute() {
@@ -166,6 +166,79 @@ TEST_F(RunJourney, NothingIsSavedWhileADialogSimulationWalks) {
     EXPECT_TRUE(GameState::Save());
     // The run's battleship and the scratch run's.
     log.Expect(MISSING_FIGHT_FACTORY, 2 * MISSING_FIGHT_FACTORY_LINES_PER_BATTLESHIP);
+}
+
+// A new profile's first fight is the tutorial's scrapper, whatever battleship the point showed or
+// the fight data asked for: no failed pick and no livery of another faction.
+TEST_F(RunJourney, TheFirstFightFieldsItsOwnScrapperWhateverThePointShows) {
+    StartRun(2024);
+    for (const std::string_view cosmetic : {"pirate", "church", "housekb", "scrapper"}) {
+        SCOPED_TRACE(cosmetic);
+        Tools::SeededRandomizer parent(9);
+        PlayerStatus::FightDescriptor descriptor(parent, "cosmetic=" + std::string(cosmetic));
+        ASSERT_NE(descriptor.FightDefinition(), nullptr);
+        EXPECT_EQ(descriptor.FightDefinition()->Id(), "tier-0-1");
+        ASSERT_NE(descriptor.EnemyBattleshipDefinition(), nullptr);
+        EXPECT_EQ(descriptor.EnemyBattleshipDefinition()->Id(), "enemy-scrapper-tutorial");
+        ASSERT_NE(descriptor.EnemyCosmetics(), nullptr);
+        EXPECT_EQ(descriptor.EnemyCosmetics()->Id(), "scrapper-hull-t1");
+        std::vector<std::string> asserts = log.TakeAsserts();
+        std::erase_if(asserts,
+                      [](const std::string& _line) { return _line.starts_with(MISSING_FIGHT_FACTORY); });
+        EXPECT_THAT(asserts, ::testing::IsEmpty());
+    }
+}
+
+// The end of a point's event: it is done, a threat at the point is overcome by it, and only an
+// overcome threat's event that tells no story counts as an anomaly event done on the profile (the
+// count shapes later anomaly picks).
+TEST_F(RunJourney, AnEventEndedCountsAsAnAnomalyOnlyAtAThreat) {
+    RunState& run = StartRun(9);
+    struct Case {
+        const char* name;
+        bool threat;
+        bool overcome;
+        int counted;
+    };
+    const std::vector<Case> cases = {{"no threat", false, false, 0},
+                                     {"threat met by the event", true, false, 1},
+                                     {"threat overcome", true, true, 1}};
+    std::vector<Navigation::POI*> points;
+    Navigation::NavigationGraph& graph = run.CurrentSectorNavigationModel()->Graph();
+    std::vector<Navigation::NavigationSystem*> systems{graph.RootSystem()};
+    for (std::size_t next = 0; next < systems.size() && points.size() < cases.size(); ++next) {
+        for (Navigation::NavigationSystem* connected : systems[next]->ConnectedSystems())
+            if (std::find(systems.begin(), systems.end(), connected) == systems.end())
+                systems.push_back(connected);
+        // A point's event is drawn when the fleet arrives at it.
+        run.ChangeCurrentSystem(systems[next]);
+        for (const auto& poi : systems[next]->PointsOfInterest()) {
+            if (poi != nullptr) run.ChangeCurrentPOI(poi.get());
+            if (poi == nullptr || !poi->HasEvent() || poi->EventDefinition() == nullptr ||
+                poi->EventDefinition()->HasStoryTag())
+                continue;
+            if (points.size() < cases.size()) points.push_back(poi.get());
+        }
+    }
+    ASSERT_EQ(points.size(), cases.size());
+    SaveState& profile = *GameState::CurrentSaveState();
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(cases[index].name);
+        Navigation::POI& poi = *points[index];
+        const std::optional<std::string> event = poi.EventId();
+        poi.SetPotentialThreat(cases[index].threat);
+        if (cases[index].overcome) poi.MarkThreatAsOvercome();
+        // The threat does not change the point's event.
+        ASSERT_EQ(poi.EventId(), event);
+        const int before = profile.anomalyEventDoneCount;
+        run.EndPointEvent(poi);
+        EXPECT_TRUE(poi.EventWasDone());
+        EXPECT_FALSE(poi.HasPotentialThreat());
+        EXPECT_EQ(profile.anomalyEventDoneCount - before, cases[index].counted);
+    }
+    std::vector<std::string> asserts = log.TakeAsserts();
+    std::erase_if(asserts, [](const std::string& _line) { return _line.starts_with(MISSING_FIGHT_FACTORY); });
+    EXPECT_THAT(asserts, ::testing::IsEmpty());
 }
 
 }  // namespace

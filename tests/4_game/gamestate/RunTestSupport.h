@@ -7,6 +7,7 @@
 #include "1_foundation/definitions/ConfigurationLoader.h"
 #include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/engine/DataDirectories.h"
+#include "1_foundation/engine/DateTime.h"
 #include "1_foundation/engine/Device.h"
 #include "1_foundation/engine/Subscription.h"
 #include "1_foundation/tools/SeededRandomizer.h"
@@ -14,6 +15,8 @@
 #include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/profile/AchievementManager.h"
 #include "2_rules/profile/SaveState.h"
+#include "2_rules/save/SaveFileContainer.h"
+#include "2_rules/save/SaveFiles.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 #include "support/LogCapture.h"
@@ -25,6 +28,21 @@
 #include <vector>
 
 namespace Velmora::TestSupport {
+
+// A test that plays runs and saves them: the saves in the form the shipped game writes and a fixed
+// clock for their stamps, both undone at the end of the test.
+class SavedRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveFileContainer::SetDevelopmentFormOverride(false);
+        Engine::DateTime::SetNowOverride(*Engine::DateTime::FromParts({2026, 3, 1, 20, 0, 0, 0}));
+    }
+    void TearDown() override {
+        SaveFiles::Reset();
+        SaveFileContainer::Reset();
+        Engine::DateTime::Reset();
+    }
+};
 
 // The shipped configuration and definitions, a fresh profile held by the game state and a 16:9
 // screen; everything is forgotten at the end of the test.

@@ -146,10 +146,10 @@ TEST_F(BridgeAsShippedTest, TheHoloPodOnTheBridgeTakesItsBossLookForABossDialog)
     }
 }
 
-// The narrator's bubble points down at the crew's first place while the first officer's figure
-// stands there; with that figure gone (its officer away, or the broken bridge's crew taken off)
-// it stands centred over the bridge with a plain bottom edge, pointing at no one.
-TEST_F(BridgeAsShippedTest, TheNarratorsBubblePointsAtTheFirstFigureOnlyWhileItStands) {
+// The narrator's view knows whether the first officer's figure stands at the crew's first place
+// (its officer away, or the broken bridge's crew taken off, it does not), but narration is no
+// one's: its box stands centred over the bridge with a plain bottom edge, pointing at no one.
+TEST_F(BridgeAsShippedTest, TheNarratorsBoxStandsCentredWithoutAPointerWhoeverStands) {
     Dialogs::IllustratedDialogView* narrator = nullptr;
     for (const auto& handle : hub->DialogController()->Views()) {
         if (handle.Get() != nullptr && handle->Key() == BridgeCrew::NARRATOR_KEY)
@@ -170,7 +170,7 @@ TEST_F(BridgeAsShippedTest, TheNarratorsBubblePointsAtTheFirstFigureOnlyWhileItS
     struct AnchorRow {
         const char* bridge;
         std::function<void()> change;
-        bool pointsAtTheCrew;
+        bool firstFigureStands;
     };
     const AnchorRow rows[] = {
         {"the crew at its places", [] {}, true},
@@ -183,11 +183,10 @@ TEST_F(BridgeAsShippedTest, TheNarratorsBubblePointsAtTheFirstFigureOnlyWhileItS
         SCOPED_TRACE(row.bridge);
         row.change();
         StepFrames(1);
-        EXPECT_EQ(narrator->SpeakerStands(), row.pointsAtTheCrew);
-        EXPECT_EQ(bubble->PointerShown(), row.pointsAtTheCrew);
-        EXPECT_EQ(bubble->arrow->gameObject().ActiveSelf(), row.pointsAtTheCrew);
-        EXPECT_EQ(narrator->Third(), row.pointsAtTheCrew ? Dialogs::AnchorPositionInScreen::Left
-                                                         : Dialogs::AnchorPositionInScreen::Middle);
+        EXPECT_EQ(narrator->SpeakerStands(), row.firstFigureStands);
+        EXPECT_FALSE(bubble->PointerShown());
+        EXPECT_FALSE(bubble->arrow->gameObject().ActiveSelf());
+        EXPECT_EQ(narrator->Third(), Dialogs::AnchorPositionInScreen::Middle);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/InputModuleHandlers.h"
 #include "1_foundation/ui/UIGroupManager.h"
 
@@ -178,6 +179,33 @@ TEST_F(HelpRecapTest, ItemsShowTheRecapTextOrTheFirstStepAndTheFirstPictureOfThe
         EXPECT_NE(item->itemImage.Get()->GetSprite(), nullptr);
         EXPECT_FLOAT_EQ(item->itemImage.Get()->color.a, 1.0f);
     }
+}
+
+// A fight lesson's recap names the inputs of the device in use, and is told again when the player
+// switches device with the page open.
+TEST_F(HelpRecapTest, AFightRecapIsWordedForTheDeviceInUseAndSwitchesWithIt) {
+    i18n::SetLang("EN");
+    HelpRecapController& recap = MakeRecap({TutorialKey::squadron_deploy},
+                                           {{TutorialKey::squadron_deploy, "sprites/recap/FightStart"}});
+    Hold(0.1f);
+    std::vector<HelpRecapItemUI*> items;
+    recap.gameObject().GetComponentsInChildren(items, true);
+    ASSERT_EQ(items.size(), 1u);
+    const Engine::UIText& text = *items[0]->itemText.Get();
+    struct Row {
+        UI::InputDeviceKind device;
+        const char* starts;
+    };
+    for (const Row& row :
+         {Row{UI::InputDeviceKind::Pad, "Step to a dock of the Squadrons room with LB or RB"},
+          Row{UI::InputDeviceKind::Keyboard, "Step to a dock of the Squadrons room with Q or E"},
+          Row{UI::InputDeviceKind::Mouse, "Click a dock of the Squadrons room"}}) {
+        SCOPED_TRACE(std::string(UI::ActiveInputDevice::Name(row.device)));
+        UI::ActiveInputDevice::Set(row.device);
+        Frame();
+        EXPECT_EQ(text.Text().rfind(row.starts, 0), 0u) << text.Text();
+    }
+    UI::ActiveInputDevice::Reset();
 }
 
 TEST_F(HelpRecapTest, APictureThatCannotLoadKeepsThePagesHiddenAndTheRecapStillCloses) {

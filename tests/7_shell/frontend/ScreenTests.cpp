@@ -12,11 +12,13 @@
 #include "7_shell/frontend/UnlockablePopup.h"
 #include "7_shell/frontend/chapters/ChapterSelectionUI.h"
 
+#include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/CanvasScaler.h"
 #include "1_foundation/engine/DateTime.h"
 #include "1_foundation/engine/Device.h"
 #include "1_foundation/engine/EventSystem.h"
+#include "1_foundation/engine/Files.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/GraphicRaycaster.h"
 #include "1_foundation/engine/InputEvent.h"
@@ -25,6 +27,8 @@
 #include "1_foundation/ui/AdvancedStandaloneInputModule.h"
 #include "2_rules/profile/SaveState.h"
 #include "2_rules/profile/UnlocksModel.h"
+#include "2_rules/save/SaveFiles.h"
+#include "2_rules/save/SaveWriter.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/IOptionsMenu.h"
@@ -112,6 +116,41 @@ TEST_F(ScreenTest, TheMKeyLeavesForTheMainMenuAndKeepsTheRun) {
     EXPECT_TRUE(GameState::HasCurrentRunState());
     EXPECT_EQ(GameState::GetReloadingStrategy(), ReloadingStrategy::ReturnToMenu);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// Save and quit saves first and quits once the save is on disk: a save that fails (a full disk)
+// keeps the game open, the menu under the save's message, so the player can free space and press
+// the button again; quitting then goes through.
+TEST_F(ScreenTest, SaveAndQuitWhoseSaveFailsKeepsTheGameOpenUntilASaveGoesThrough) {
+    GameConfig::SetGameInConfinedMode(false);
+    GameState::StartNewRun(5, false);
+    GameMenu& menu = Add<GameMenu>("GameMenu");
+    StepFrames(1);
+    menu.Activate();
+    menu.Show();
+    StepFrames(30);
+    SaveFiles::WaitForSaves();
+    const int failedBefore = SaveFiles::FailedSaveCount();
+
+    logCapture.Expect("SaveSaveStateError").Expect("No space left on device");
+    // The frames of a test are far quicker than the writer: each press waits for its save.
+    const auto pressAndSave = [&] {
+        menu.SaveAndQuit();
+        StepFrames(1);
+        SaveWriter::WaitUntilIdle();
+        StepFrames(20);
+    };
+    Engine::Files::FailNextWriteAfter(16);
+    pressAndSave();
+    EXPECT_EQ(SaveFiles::FailedSaveCount(), failedBefore + 1);
+    EXPECT_FALSE(Engine::Device::QuitRequested());
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_TRUE(GameState::HasCurrentRunState());
+
+    pressAndSave();
+    EXPECT_EQ(SaveFiles::FailedSaveCount(), failedBefore + 1);
+    EXPECT_TRUE(Engine::Device::QuitRequested());
+    GameConfig::SetGameInConfinedMode(true);
 }
 
 // The panel lives on the root's overlays, above the options screen: it must step aside while the

@@ -104,5 +104,55 @@ TEST_F(ContentCheckCommand, ABadArgumentIsRefusedWithStatusTwo) {
     }
 }
 
+// An installed game (P/bin/velmora) reads the content installed beside its folder, whatever the
+// working directory holds: P/share/velmora first, then a P/content of a folder copied whole, then
+// the build's own. The content check names the folder it read.
+TEST_F(ContentCheckCommand, AnInstalledGameReadsTheContentBesideItsOwnFolder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> folders;  // under the prefix, each the shipped content
+        std::vector<std::string> emptyFolders;
+        std::string read;  // under the prefix; empty: the build's content
+    };
+    const Case cases[] = {
+        {"installed", {"share/velmora"}, {}, "share/velmora"},
+        {"copied whole", {"content"}, {}, "content"},
+        {"both", {"content", "share/velmora"}, {}, "share/velmora"},
+        {"an empty share/velmora", {"content"}, {"share/velmora"}, "content"},
+        {"none", {}, {"share/velmora"}, ""},
+    };
+    // The working directory has content of its own, which must not be taken.
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directory_symlink(VELMORA_CONTENT_DIR, elsewhere / "content");
+    // The executable finds itself through /proc/self/exe, which a symbolic link would resolve to
+    // the build's copy: a hard link (or a copy) stands where an installed one would.
+    const std::filesystem::path installed = folder / "prefix";
+    std::filesystem::create_directories(installed / "bin");
+    std::error_code ec;
+    std::filesystem::create_hard_link(VELMORA_EXECUTABLE, installed / "bin" / "velmora", ec);
+    if (ec) std::filesystem::copy_file(VELMORA_EXECUTABLE, installed / "bin" / "velmora");
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(installed / "share");
+        std::filesystem::remove_all(installed / "content");
+        std::filesystem::create_directories(installed / "share");
+        for (const std::string& content : c.folders)
+            std::filesystem::create_directory_symlink(VELMORA_CONTENT_DIR, installed / content);
+        for (const std::string& empty : c.emptyFolders)
+            std::filesystem::create_directories(installed / empty);
+
+        RunRequest request;
+        request.args = {"--check-content"};
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        request.program = installed / "bin" / "velmora";
+        request.workingDirectory = elsewhere;
+        const RunResult run = RunVelmora(request, folder);
+        const std::string read =
+            c.read.empty() ? std::string(VELMORA_CONTENT_DIR) : (installed / c.read).string();
+        EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.out << run.err;
+        EXPECT_THAT(run.out, HasSubstr("the content in " + read + " holds together")) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::App::Testing

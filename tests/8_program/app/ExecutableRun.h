@@ -6,12 +6,14 @@
 
 #include "1_foundation/engine/Json.h"
 #include "1_foundation/engine/LaunchOptions.h"
+#include "1_foundation/engine/LayoutCheck.h"
 #include "1_foundation/engine/PngFile.h"
 #include "1_foundation/engine/ScreenshotCompare.h"
 #include "1_foundation/engine/TextLegibility.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +56,10 @@ struct RunRequest {
     // after its shuttle, a first start's awakening) under the sanitizers on a busy machine takes
     // six minutes and more, which is not a hang.
     double deadlineSeconds = 900.0;
+    // Another copy of the executable (an installed one), and the folder it starts in (empty: the
+    // test's own working directory).
+    std::filesystem::path program = VELMORA_EXECUTABLE;
+    std::filesystem::path workingDirectory;
 };
 
 inline std::string ReadWhole(const std::filesystem::path& file) {
@@ -73,8 +79,9 @@ inline RunResult RunVelmora(const RunRequest& request, const std::filesystem::pa
         if (std::freopen(outFile.c_str(), "w", stdout) == nullptr) _exit(126);
         if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) _exit(126);
         for (const std::string& name : request.unsetEnvironment) unsetenv(name.c_str());
+        if (!request.workingDirectory.empty() && chdir(request.workingDirectory.c_str()) != 0) _exit(126);
         std::vector<char*> argv;
-        std::string program = VELMORA_EXECUTABLE;
+        std::string program = request.program.string();
         argv.push_back(program.data());
         std::vector<std::string> args = request.args;
         for (std::string& arg : args) argv.push_back(arg.data());
@@ -135,22 +142,202 @@ inline std::filesystem::path TextReportOf(const std::filesystem::path& shot) {
     return Engine::LaunchOptions::TextReportOf(shot);
 }
 
-// The arguments that draw the last frame to `shot` and measure its texts.
+// Where the executable writes the layout check of a screenshot: beside it.
+inline std::filesystem::path LayoutReportOf(const std::filesystem::path& shot) {
+    return Engine::LaunchOptions::LayoutReportOf(shot);
+}
+
+// The arguments that draw the last frame to `shot`, measure its texts and check its layout.
 inline void AddScreenshotArgs(std::vector<std::string>& args, const std::filesystem::path& shot) {
-    args.insert(args.end(), {"--screenshot", shot.string(), "--text-report", TextReportOf(shot).string()});
+    args.insert(args.end(), {"--screenshot", shot.string(), "--text-report", TextReportOf(shot).string(),
+                             "--layout-report", LayoutReportOf(shot).string()});
+}
+
+// Faults the references still show, by reference, that the screens cannot be rid of yet: each
+// group says what and why. An entry names the reference, the rule ("texts" for the text report)
+// and a part of the element's path (the glyphs, for the text report), and the text when given.
+struct KnownReferenceFault {
+    std::string_view reference;
+    Engine::Testing::KnownLayoutFault fault;
+};
+inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
+    // The fight HUD's dock cards are too narrow for a unit's name: the names become icons with the
+    // name in the hover card, which the icon work draws.
+    {"FightEnemySquadronInTheGame.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"FightContoursHoveredSquadron.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"FightContoursTargetLine.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ForcedFightReturn.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedAlertAtEntry.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedAmbushLesson.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedBlockadeFight.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedBossArrival.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedBossFight.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedBossSurrender.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedChapterFightPaused.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedChapterHangar.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedChapterUnitCard.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedCryopodAnomaly.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedEntranceTrader.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedForge.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedHoldOverfull.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedHullUpgrade.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedLastBossFight.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedLastForge.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedOfficerSeated.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedOfficerUnlocked.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedPicketFightLesson.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedRunSummary.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedSecondBossFight.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedSectorThreeEntrance.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedSectorTwoEntrance.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedSectorTwoGameMenu.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedSectorTwoStarMap.png", {"cut-text", "Card/AllContent/Name", ""}},
+    {"ScriptedSquadronRepair.png", {"cut-text", "Card/AllContent/Name", ""}},
+    // The weapon cards' cooldowns are printed over their cut names: they move with the names.
+    {"ScriptedAmbushLesson.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
+    {"ScriptedBlockadeFight.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
+    {"ScriptedBossSurrender.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
+    {"ScriptedChapterFightPaused.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
+    {"ScriptedChapterUnitCard.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
+    {"ScriptedLastBossFight.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
+    // Names longer than their row in the run set-up (upgrades, the skill legend's tabs, the
+    // officers' names and skills), the shops' item rows, the forge's squadron name, the hangar's
+    // dock candidates and the upgrade screen's French titles: they are laid out again or become
+    // icons with the one widget set.
+    {"RunCustomizationShips.png", {"cut-text", "UpgradeList/", ""}},
+    {"RunCustomizationShipsFR.png", {"cut-text", "UpgradeList/", ""}},
+    {"RunCustomizationOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
+    {"RunCustomizationOfficers.png", {"cut-text", "NameBack/Name", ""}},
+    {"RunCustomizationOfficersFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
+    {"RunCustomizationOfficersFR.png", {"cut-text", "NameBack/Name", ""}},
+    {"LessonSpecialOfficer.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
+    {"LessonSpecialOfficer.png", {"cut-text", "NameBack/Name", ""}},
+    {"LessonSpecialOfficer.png", {"cut-text", "Info/Skills", ""}},
+    {"LessonSpecialOfficerFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
+    {"LessonSpecialOfficerFR.png", {"cut-text", "NameBack/Name", ""}},
+    {"LessonSpecialOfficerFR.png", {"cut-text", "Info/Skills", ""}},
+    {"ShopForcedSale.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ShopMecano.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ShopMecanoFR.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ShopSectorEntrance.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ShopSellTab.png", {"cut-text", "ShopItem/Label", ""}},
+    {"UpgradeScreenFR.png", {"cut-text", "UpgradeItemUI(", ""}},
+    {"ScriptedEntranceTrader.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ScriptedShipyard.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ScriptedShipyardSold.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ScriptedSquadronRepair.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ScriptedRunCustomization.png", {"cut-text", "UpgradeList/", ""}},
+    {"ScriptedForge.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
+    {"ScriptedChapterHangar.png", {"cut-text", "DockCandidate", ""}},
+    // The credits roll through a masked view and the anomaly's scrambled caption scrolls through
+    // its clip: a line entering at the edge is cut on purpose.
+    {"Credits.png", {"cut-text", "Content/Block/Line", ""}},
+    {"Credits.png", {"outside-screen", "Content/Block/Line", ""}},
+    {"SpaceJumpMidSwirl.png", {"cut-text", "CaptionClip/Caption", ""}},
+    // The chapter carousel's vignettes beside the centred one slide past the screen's edges.
+    {"ChapterSelection.png", {"outside-screen", "Vignettes/Vignette", ""}},
+    // The forge's loading panel lies over the item being forged while it works.
+    {"ForgeForging.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
+    {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
+    // Cards and panels that open over what they do not describe: the officer's hover card over the
+    // upgrade button, the upgrade button over the shop preview, the expedition's transmission
+    // module over its map, the shop's full-hangar warning over an item. They move with the hover
+    // and item cards' placement (beside what they describe, inside the screen).
+    {"BridgeCrewHoveredOfficer.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
+    {"BridgeCrewHoveredOfficerFR.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
+    {"SpaceAtAPlanet.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
+    {"SpaceSectorJumpArrival.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
+    {"ExpeditionRetreatChoices.png", {"panel-overlap", "ExpeditionScreen/TransmissionModule", ""}},
+    {"ExpeditionRetreatChoicesFr.png", {"panel-overlap", "ExpeditionScreen/TransmissionModule", ""}},
+    {"ShopHangarFull.png", {"panel-overlap", "ShopContainer/Warning", ""}},
+    {"ScriptedSectorThreeEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
+    {"ScriptedSectorTwoEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
+    // In a surrender the resource strip lies over the enemy's hull-room bar, and the enemy HUD's
+    // critical badges and the fight notifications stacked past their container run off the screen:
+    // they move with the window layout's anchors and safe areas.
+    {"ScriptedBossSurrender.png", {"panel-overlap", "Hud/Resources/Resources/", ""}},
+    {"ScriptedBlockadeFight.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
+    {"ScriptedBossSurrender.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
+    {"ScriptedBossSurrender.png", {"outside-screen", "NotificationFeedback(Clone)/Text", ""}},
+    {"ScriptedChapterFightPaused.png", {"outside-screen", "NotificationFeedback(Clone)/Text", ""}},
+    // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
+    {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
+    // The star map's system label sets its first indicator a few pixels into the system's name.
+    {"StarMapHoverPanel.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"StarMapAlertWave.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"StarMapKeysHints.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"StarMapWithToggle.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"LessonStarMap.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"LessonStarMapFR.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
+    // over the cell's letter: they become part of the cell's icon.
+    {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
+    {"ScriptedBossFight.png", {"texts", "0.0s"}},
+    {"ScriptedBossFight.png", {"texts", "1"}},
+    {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
+    {"ScriptedSecondBossFight.png", {"texts", "1"}},
+    // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
+    // its timeline, the chapter selection's title behind its vignette, a predicted expedition
+    // result's line, the intel broker's disabled buy button and a resource's fading feedback.
+    {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
+    {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
+    {"MainMenuFirstStart.png", {"texts", "The Rust Belt"}},
+    {"MainMenuFirstStartFR.png", {"texts", "La Ceinture de rouille"}},
+    {"MainMenuRunSummary.png", {"texts", "The Rust Belt"}},
+    {"MainMenuRunSummaryFR.png", {"texts", "La Ceinture de rouille"}},
+    {"OptionsClosed.png", {"texts", "The Rust Belt"}},
+    {"UnlockPopup.png", {"texts", "House KB Space"}},
+    {"ChapterSelection.png", {"texts", "e"}},
+    {"ChapterSelection.png", {"texts", "s"}},
+    {"ExpeditionScanResultPredicting.png", {"texts", "Mara Voss  commandos 0+7/10  reward 4/5"}},
+    {"ExpeditionLessonIntelBrokerShop.png", {"texts", "Buy  F / X"}},
+    {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F / X"}},
+    {"ScriptedChapterEndMainMenu.png", {"texts", "The Cathedral Reach"}},
+    {"ScriptedSecondBossFight.png", {"texts", "-7"}},
+};
+
+// The faults listed for a reference under `rule`.
+inline std::vector<Engine::Testing::KnownLayoutFault> KnownFaultsOf(const std::string& referenceName,
+                                                                    std::string_view rule) {
+    std::vector<Engine::Testing::KnownLayoutFault> known;
+    for (const KnownReferenceFault& entry : kKnownReferenceFaults) {
+        if (entry.reference == referenceName && (rule == "texts") == (entry.fault.rule == "texts"))
+            known.push_back(entry.fault);
+    }
+    return known;
+}
+
+// The layout of a drawn frame, checked by the executable as it drew it, is clean but for the
+// faults listed for its reference.
+inline void ExpectCleanLayout(const std::filesystem::path& shot, const std::string& referenceName) {
+    std::string error;
+    const std::optional<Engine::Json> layout =
+        Engine::ParseJson(ReadWhole(LayoutReportOf(shot)), "layout", &error);
+    ASSERT_TRUE(layout.has_value()) << "the layout of " << referenceName << " was not checked: " << error;
+    const Engine::LayoutReport report = Engine::LayoutReport::FromJson(*layout);
+    EXPECT_GT(report.elementsChecked, 0) << referenceName;
+    Engine::Testing::ExpectCleanLayoutReport(report, referenceName, KnownFaultsOf(referenceName, "layout"));
 }
 
 // The frame drawn matches the committed reference (VELMORA_UPDATE_SCREENSHOTS=1 writes it anew);
 // a frame that differs is kept beside the temporary files for a look. Its texts, measured by the
-// executable as it drew it, meet the art direction's sizes and contrast.
+// executable as it drew it, meet the art direction's sizes and contrast, and its layout is clean.
 inline void ExpectLooksLike(const std::filesystem::path& shot, const std::string& referenceName) {
+    ExpectCleanLayout(shot, referenceName);
     std::string error;
     const std::optional<Engine::Json> texts =
         Engine::ParseJson(ReadWhole(TextReportOf(shot)), "texts", &error);
     ASSERT_TRUE(texts.has_value()) << "the texts of " << referenceName << " were not measured: " << error;
     const Engine::TextLegibilityReport report = Engine::TextLegibilityReport::FromJson(*texts);
     EXPECT_GT(report.runsChecked, 0) << referenceName;
-    Engine::Testing::ExpectLegibleReport(report, referenceName);
+    // The runs listed for the reference are left out; the rest must all be legible.
+    Engine::TextLegibilityReport unlisted = report;
+    const std::vector<Engine::Testing::KnownLayoutFault> known = KnownFaultsOf(referenceName, "texts");
+    std::erase_if(unlisted.findings, [&known](const Engine::TextLegibilityFinding& f) {
+        return std::any_of(known.begin(), known.end(),
+                           [&f](const Engine::Testing::KnownLayoutFault& k) { return k.element == f.text; });
+    });
+    Engine::Testing::ExpectLegibleReport(unlisted, referenceName);
     const auto image = Engine::PngFile::Read(shot, error);
     ASSERT_TRUE(image) << error;
     const std::filesystem::path reference = TestDataPath(referenceName);

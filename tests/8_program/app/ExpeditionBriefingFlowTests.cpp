@@ -92,6 +92,21 @@ TEST_F(ExpeditionBriefingFlowTest, TheSkillBoughtFromTheBrokerIsSavedPaidAndKept
     EXPECT_GE(ReadJson(RunFile())["scrapAmount"].get<int>(), 400 - PriceAtLevelTwo());
 }
 
+// The officer choice names its buttons for the device in use: the key that scans while the scan
+// waits, then those that pick an officer, launch and leave; a press of the pad's left stick (it
+// acts on nothing there) turns them to the pad's.
+TEST_F(ExpeditionBriefingFlowTest, TheOfficerChoiceNamesItsButtonsForTheDeviceInUse) {
+    ScriptWriter script = BriefingScript(1640);
+    script.Step(820, "the scan's key", {{"hints", "F: Scan"}});
+    script.Step(1630, "the choice's keys", {{"hints", "\u2192: Officers | F: Launch | Esc: Leave"}});
+    script.Pad(1634, "LeftStick");
+    script.Step(1640, "the choice's pad buttons",
+                {{"hints", "D-pad right: Officers | X: Launch | B: Leave"}});
+    const RunResult run = PlayUndrawn(1645, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+}
+
 TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench) {
     struct Shot {
         int frame;

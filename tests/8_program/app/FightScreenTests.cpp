@@ -5,6 +5,8 @@
 #include "1_foundation/engine/ScreenshotCompare.h"
 #include "1_foundation/engine/Sprite.h"
 #include "1_foundation/engine/TextEngine.h"
+#include "1_foundation/engine/UIText.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "4_game/fight/admirals/player/FightSpeedController.h"
 #include "4_game/fight/admirals/player/PauseHint.h"
 #include "4_game/root/IGameMenu.h"
@@ -121,6 +123,33 @@ TEST_F(FightSceneViewsTest, TheFightOpensPausedWithItsHintAndKeysButtonsAndPadCh
     StepFrames(3);
     EXPECT_EQ(Current(), Speed::Play) << "the pause button while the menu is open";
     Root::RootScene::SetGameMenu(nullptr);
+}
+
+// The pause banner names the inputs of the device in use and changes its words when the player
+// switches device, the fight still paused.
+TEST_F(FightSceneViewsTest, ThePauseBannerNamesTheInputsOfTheDeviceInUse) {
+    FightScreen::FightSceneViews* wiring = EnterFight();
+    ASSERT_NE(wiring, nullptr);
+    ASSERT_NE(wiring->PauseBanner(), nullptr);
+    Engine::GameObject* subtext = wiring->PauseBanner()->subtext.Get();
+    ASSERT_NE(subtext, nullptr);
+    const Engine::UIText* text = subtext->GetComponent<Engine::UIText>();
+    ASSERT_NE(text, nullptr);
+    struct Row {
+        UI::InputDeviceKind device;
+        const char* words;
+    };
+    for (const Row& row : {Row{UI::InputDeviceKind::Pad, "Y: resume \u00b7 hold RT: fast forward"},
+                           Row{UI::InputDeviceKind::Keyboard, "Space: resume \u00b7 hold Tab: fast forward"},
+                           Row{UI::InputDeviceKind::Pad, "Y: resume \u00b7 hold RT: fast forward"},
+                           Row{UI::InputDeviceKind::Mouse, "Space: resume \u00b7 hold Tab: fast forward"}}) {
+        SCOPED_TRACE(std::string(UI::ActiveInputDevice::Name(row.device)));
+        UI::ActiveInputDevice::Set(row.device);
+        StepFrames(1);
+        EXPECT_EQ(text->Text(), row.words);
+    }
+    EXPECT_TRUE(Fight::Battlefield::IsPaused());
+    UI::ActiveInputDevice::Reset();
 }
 
 }  // namespace

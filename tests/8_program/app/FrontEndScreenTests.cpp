@@ -88,6 +88,35 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
     }
 }
 
+// The game menu and the credits name their buttons for the device in use: the keys' once the keys
+// opened them, the pad's after a press of the pad's left stick (it acts on nothing there).
+TEST_F(FrontEndScreenTest, TheGameMenuAndTheCreditsNameTheirButtonsForTheDeviceInUse) {
+    struct Case {
+        const char* fixture;
+        const char* script;
+        int frame;
+        const char* keys;
+        const char* pad;
+    };
+    const Case cases[] = {
+        {"AtLaunchPoint", "ContinueAndPause.json", 740, "Return: Select | Esc: Resume",
+         "A: Select | B: Resume"},
+        {"FirstStart", "OpenCredits.json", 400, "Return: Skip | X: Hold to speed up",
+         "A: Skip | RT: Hold to speed up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        CopyFixture(c.fixture);
+        ScriptWriter script = ScriptWriter::Read(TestDataPath(c.script));
+        script.Step(c.frame, "the keys' hints", {{"hints", c.keys}});
+        script.Pad(c.frame + 4, "LeftStick");
+        script.Step(c.frame + 10, "the pad's hints", {{"hints", c.pad}});
+        const RunResult run = PlayUndrawn(c.frame + 12, script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+    }
+}
+
 TEST_F(FrontEndScreenTest, TheDefeatScreenEndsTheRunAndTheMenuAnnouncesTheChapterSelectionOnce) {
     RunResult run = Run("WithLostRun", 960, "ContinueAndLose.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -154,5 +154,32 @@ TEST_F(HostileFiles, WithoutItsConfigurationTheGameRefusesToStartAndLeavesTheSlo
     }
 }
 
+// The other files the game ships with and cannot play without (no key or pad button, a screen
+// that never opens, every text drawn as boxes or as its key): damaged, each keeps the game from
+// starting with its reader's error, naming the file, the line and the column, and the slot stays
+// byte for byte as it was.
+TEST_F(HostileFiles, ADamagedShippedFileRefusesTheStartWithItsReadersErrorAndLeavesTheSlot) {
+    const char* const files[] = {"input/InputConfiguration.json", "scenes/CommandCenter.json",
+                                 "fonts/Fonts.json", "LanguagePacks/EN_TranslationPack.json",
+                                 "LanguagePacksEvents/FR_TranslationPack.json"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        CopyFixture("WithRun");
+        const std::filesystem::path content = CopyContent();
+        const std::string whole = ReadWhole(content / file);
+        ASSERT_FALSE(whole.empty());
+        // Cut inside its text: the reader stops at a line and column of the file.
+        std::ofstream(content / file, std::ios::binary | std::ios::trunc)
+            << whole.substr(0, whole.size() / 2);
+        const auto slot = Slot();
+        const RunResult run = Run(240, {"--content-dir", content.string()});
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_THAT(run.err,
+                    HasSubstr("velmora: a file the game ships with is damaged; the game cannot start"));
+        EXPECT_THAT(run.err, ::testing::ContainsRegex(std::string(file) + ":[0-9]+:[0-9]+: parse error"));
+        EXPECT_EQ(Slot(), slot);
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::App::Testing

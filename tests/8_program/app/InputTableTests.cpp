@@ -378,6 +378,22 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_EQ(settings.value("sfx_volume", 1.0), 1.0);
              ExpectMenu(_reached);
          }},
+        // The master volume of the volumes column: a click a quarter along its slider, or down to
+        // the dialogs' row, right across to the resolution, down twice and left held for a second.
+        {"OptionsMasterVolume", "FirstStart",
+         {SkipTheIntro(), OpenOptionsFromTheMenu(200),
+          {300, 382, -89, {"DownArrow", "DownArrow", "RightArrow", "DownArrow", "DownArrow"},
+           {"DPadDown", "DPadDown", "DPadRight", "DPadDown", "DPadDown"}, "LeftArrow", -1.0f},
+          {400, 270, -270, {"Escape"}, {"B"}}},
+         480,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             const Engine::Json settings = _t.ReadJson(_t.Settings());
+             ASSERT_TRUE(settings.contains("master_volume")) << _t.SettingsText();
+             EXPECT_LT(settings["master_volume"].get<double>(), 0.75);
+             EXPECT_GT(settings["master_volume"].get<double>(), 0.1);
+             EXPECT_EQ(settings.value("music_volume", 1.0), 1.0);
+             ExpectMenu(_reached);
+         }},
         {"OptionsFrameLimit", "FirstStart",
          {SkipTheIntro(), OpenOptionsFromTheMenu(200),
           // Down twice to the dialogs' row, right to the video column, up twice to the frame

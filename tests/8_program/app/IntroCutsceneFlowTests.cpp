@@ -70,6 +70,7 @@ TEST_F(IntroCutsceneFlowTest, TheMenuPointAndTheAwakeningDialogLookAsDesigned) {
                                                  std::pair{LastFrame(), language.dialogReference}}) {
             std::filesystem::rename(picture, folder / reference);
             std::filesystem::rename(TextReportOf(picture), TextReportOf(folder / reference));
+            std::filesystem::rename(LayoutReportOf(picture), LayoutReportOf(folder / reference));
             ExpectLooksLike(folder / reference, reference);
         }
     }

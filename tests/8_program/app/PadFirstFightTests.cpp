@@ -21,7 +21,7 @@ class PadFirstFightTest : public ScriptedPlayTest {
 protected:
     PadFirstFightTest() : ScriptedPlayTest("velmora-padfight-") {}
 
-    static constexpr int kLastStep = 9300;
+    static constexpr int kLastStep = 9112;
 };
 
 TEST_F(PadFirstFightTest, ThePadAlonePlaysFromAFreshProfileToTheFirstFightsVictory) {

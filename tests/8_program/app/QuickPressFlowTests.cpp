@@ -90,7 +90,7 @@ TEST_F(QuickPressFlowTest, TapsThroughTheMainMenuADialogAndRunCustomisationDoWha
 }
 
 // The chapter's opening, every key and pad button tapped: the menu, the story dialogs, the star map
-// by the pad, the system map and the beacon's fight, whose officers' lesson is read by tapped keys.
+// by the pad, the system map and the beacon's fight, whose squadrons' lesson is read by tapped keys.
 // Tab is held down while the lesson shows (frames of the opening's last stretch, after the wait for
 // the fight): the fight stays stopped under it, and every step of the
 // script matches with a clear log.
@@ -98,10 +98,10 @@ TEST_F(QuickPressFlowTest, TapsThroughTheOpeningIntoAFightMatchEveryStepAndALess
     CopyFixture("FreshProfile");
     const Engine::Json tab = Engine::Json::array({
         {{"frame", 101}, {"key", "Tab"}, {"state", "down"}},
-        {{"frame", 189},
+        {{"frame", 125},
          {"step", "the lesson keeps the fight stopped, Tab held"},
          {"expect", {{"main", "Fight"}, {"open", Engine::Json::array({"lesson", "fight paused"})}}}},
-        {{"frame", 194}, {"key", "Tab"}, {"state", "up"}},
+        {{"frame", 130}, {"key", "Tab"}, {"state", "up"}},
     });
     const RunResult run = PlayWith(6840, {.script = AsTaps("ScriptedOpening.json", "OpeningTaps.json", tab)});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -18,10 +18,10 @@ namespace {
 // keys, the intro skipped, a new run (its button clicked by name), run customisation by the mouse
 // on its named controls, the arrival's story dialog, the star map by the pad, the
 // patrol's call at the sun, the fuel lesson, the system map by the mouse and the beacon's story
-// dialog into its fight, whose officers' lesson is read by keys. There the admiral fights through
-// the HUD with the mouse: a click on the first squadron dock brings the squadrons' lesson, then the
-// weapons' and the pause's (answered by keys); the dock's hangar sends out the fighter on a cell of
-// the launch zone, the two weapon docks' hangars arm the laser and the missile rack, Space resumes
+// dialog into its fight, whose squadrons' lesson is read by keys (the battleship has no officer
+// dock yet, so the officers' lesson waits). There the admiral fights through the HUD with the mouse:
+// the weapons' lesson and the pause's follow (answered by keys); the dock's hangar sends out the fighter on a
+// cell of the launch zone, the two weapon docks' hangars arm the laser and the missile rack, Space resumes
 // the fight, both weapons are ordered at the enemy's hull room (still being deployed, they refuse
 // the order) and the fighter, clicked on
 // the battlefield, is ordered onto the enemy's battleship: the pointer resting on it before the click
@@ -36,7 +36,8 @@ namespace {
 // upgrades, where the mouse buys the squadron room's officer dock. The star map, opened and steered
 // by the pad, jumps to a trader's system: its anomalies answered by keys and the mouse, the star's
 // fuel harvested by E, the shipyard's cruiser bought and the frigate sold by the mouse. The next
-// jump meets a pirate's distress call, whose risky help is a trap: in that fight both squadrons are
+// jump meets a pirate's distress call, whose risky help is a trap: that fight, the first with an
+// officer dock, opens on the officers' lesson and then the mutator's, both read by keys; both squadrons are
 // launched, an officer is seated in the new dock and the pirates are beaten. The last jump, with
 // the alert at the sector's entry, reaches the exit, where the script ends on the first sector's boss.
 // The script waits for each screen, dialog and fight it needs (a wait ends the moment its checks
@@ -48,8 +49,8 @@ class ScriptedChapterRunTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterRunTest() : ScriptedPlayTest("velmora-chapter-") {}
 
-    // The last picture, the boss's fortress a while after the script's last wait holds (frame 33350).
-    static constexpr int kLastStep = 34364;
+    // The last picture, the boss's fortress a while after the script's last wait holds (frame 33594).
+    static constexpr int kLastStep = 34608;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterRun.json")); }
@@ -77,8 +78,8 @@ TEST_F(ScriptedChapterRunTest,
         {21850, "ScriptedExpeditionBack.png"},    {22652, "ScriptedUpgradeBought.png"},
         {23313, "ScriptedStarMapLegend.png"},     {27093, "ScriptedShipyard.png"},
         {27429, "ScriptedShipyardSold.png"},      {28514, "ScriptedRiskyChoice.png"},
-        {29837, "ScriptedOfficerSeated.png"},     {33064, "ScriptedAlertAtEntry.png"},
-        {34364, "ScriptedBossArrival.png"}};
+        {30081, "ScriptedOfficerSeated.png"},     {33308, "ScriptedAlertAtEntry.png"},
+        {34608, "ScriptedBossArrival.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
@@ -117,8 +118,8 @@ TEST_F(ScriptedChapterRunTest,
               Engine::Json::array({"story-c1-arrival", "story-c1-star", "story-c1-signal", "story-c1-outpost",
                                    "story-c1-raiders", "story-c1-survivors"}));
     EXPECT_EQ(profile.value("firstGameOver", true), false);
+    // The officers' lesson is answered in the pirates' fight, the first with an officer dock.
     EXPECT_EQ(profile["endedTutorialKeys"], Engine::Json::array({"refuel",
-                                                                 "officer_deploy",
                                                                  "squadron_deploy",
                                                                  "weapon_deploy",
                                                                  "pause",
@@ -136,6 +137,7 @@ TEST_F(ScriptedChapterRunTest,
                                                                  "navigation_all",
                                                                  "navigation_legend",
                                                                  "navigation_alert",
+                                                                 "officer_deploy",
                                                                  "fight_mutator"}));
 }
 

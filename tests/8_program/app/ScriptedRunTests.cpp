@@ -23,22 +23,21 @@ namespace {
 // that system's sun answered by keys (the lost patrol's call), the fuel lesson read, the system map
 // opened by the mouse and its beacon (opened by that story step) chosen there, the beacon's story
 // dialog read by keys into its fight, announced by the outcome panel. The fight opens paused on its
-// officers' lesson, read by keys; the game menu's key shows the run summary and its key closes it;
-// Space resumes and Tab, held, fast-forwards while the admiral gives no order: the lessons the
-// fight offers (squadrons, weapons, the pause, then the heat, and the critical hit as the hull
-// breaks) each stop it, Tab held or not, and are answered by keys; Space resumes it and Tab is
-// held again, and the raider scout breaks the hull. The script waits for the defeat screen, whose
-// "Main menu" is clicked by name once the admiral has read it, and waits for the main menu to open
-// with no run. The opening, up to the beacon's fight, is the chapter script's
-// (ScriptedOpening.json, included by both). Each step the script names is checked by the game at
-// its frame (the script waits for each screen, dialog and fight it needs rather than padding
-// frames); a mismatch ends the run with the step's name.
+// squadrons' lesson, read by keys (no officers' lesson: the battleship has no officer dock); the game menu's
+// key shows the run summary and its key closes it; Space resumes and Tab, held, fast-forwards while the
+// admiral gives no order: the lessons the fight offers (weapons, the pause, then the heat, and the critical
+// hit as the hull breaks) each stop it, Tab held or not, and are answered by keys; Space resumes it and Tab
+// is held again, and the raider scout breaks the hull. The script waits for the defeat screen, whose "Main
+// menu" is clicked by name once the admiral has read it, and waits for the main menu to open with no run. The
+// opening, up to the beacon's fight, is the chapter script's (ScriptedOpening.json, included by both). Each
+// step the script names is checked by the game at its frame (the script waits for each screen, dialog and
+// fight it needs rather than padding frames); a mismatch ends the run with the step's name.
 class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 9080.
-    static constexpr int kFrames = 9141;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 8963.
+    static constexpr int kFrames = 9024;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -57,7 +56,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         {3627, "ScriptedArrivalStory.png"}, {4019, "ScriptedStarMap.png"},
         {4330, "ScriptedPatrolCall.png"},   {4981, "ScriptedFuelLesson.png"},
         {5252, "ScriptedSystemMap.png"},    {6707, "ScriptedRunSummary.png"},
-        {8880, "ScriptedDefeat.png"}};
+        {8763, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
@@ -91,9 +90,9 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     EXPECT_EQ(profile.value("fightWonCount", -1), 0);
     EXPECT_EQ(profile.value("lastClosedRunNumber", 0), 1) << "the lost run is closed";
     EXPECT_EQ(profile["achievements"], Engine::Json::array({"achievement_first_death"}));
-    EXPECT_EQ(profile["endedTutorialKeys"],
-              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause",
-                                   "heat", "critical"}));
+    EXPECT_EQ(profile["endedTutorialKeys"], Engine::Json::array({"refuel", "squadron_deploy", "weapon_deploy",
+                                                                 "pause", "heat", "critical"}))
+        << "no officers' lesson without an officer dock";
 }
 
 }  // namespace

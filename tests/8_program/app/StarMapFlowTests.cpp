@@ -182,6 +182,34 @@ TEST_F(StarMapFlowTest, TheSystemViewPlaysTheArrivalEventThenTheToggleOpensTheMa
     EXPECT_GT(document["fuelAmount"].get<int>(), 20);
 }
 
+// The same loop names its buttons on each screen for the device in use. The script plays it with
+// the keys: the event's choices name the keys that pick and take one, the outcome panel the key
+// that goes on, the bridge the keys of its rooms and maps, the star map those that move, travel and
+// close. On the bridge a press of the pad's left stick (it acts on nothing there) turns the rows to
+// the pad's buttons, and the Tab key (nothing either) back to the keys. The map's last frame is
+// drawn.
+TEST_F(StarMapFlowTest, EachScreenOfTheLoopNamesItsButtonsForTheDeviceInUse) {
+    ScriptWriter script = ScriptWriter::Read(TestDataPath("StarMapJump.json"));
+    script.Step(935, "the choices' keys", {{"hints", "\u2190\u2191\u2193\u2192: Pick | Return: Select"}});
+    script.Step(1120, "the outcome's key", {{"hints", "Return: Continue"}});
+    script.Step(1230, "the bridge's keys",
+                {{"hints", ".: Officers | Q: Squadrons | E: Weapons | Z: Hull | C: Star map"}});
+    script.Pad(1234, "LeftStick");
+    script.Step(1240, "the bridge's pad buttons",
+                {{"hints", "R stick: Officers | LB: Squadrons | RB: Weapons | LT: Hull | Y: Star map"}});
+    script.Key(1244, "Tab");
+    script.Step(1250, "the bridge's keys again", {{"hints", "Q: Squadrons"}});
+    script.Step(1375, "the star map's keys",
+                {{"hints", "\u2190\u2191\u2193\u2192: Pick | Return: Travel | Esc: Close"}});
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(pristine, data, std::filesystem::copy_options::recursive);
+    const RunResult run = PlayScript(1378, script, content, true);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectACleanLog(run);
+    // The star map's row stands clear of the legend and the systems.
+    ExpectLooksLike(LastFrame(), "StarMapKeysHints.png");
+}
+
 // The first jump of the same script, into a system whose arrival point holds a forced fight: the
 // anomaly is scanned on arrival, the event's dialog plays on the bridge, its answer leads to the
 // fight, which the outcome panel announces; acknowledged, the hub switches to the fight, won through

@@ -83,7 +83,8 @@ TEST_F(SystemMapFlowTest, TheLastFuelIsSpentOnlyOnceThePlayerGoesOn) {
 // the station, the arrows step on and back (a tap of one frame counts), Page Down flattens the map
 // and leaves the choice alone, Return moves. The pad,
 // on the last fuel: X opens the map, B closes it, X opens it again on the sun, the D-pad steps
-// down, A chooses and the last-fuel question waits for a second A.
+// down, A chooses and the last-fuel question waits for a second A. The map's hint row names the
+// keys or the pad's buttons that travel and go back, and the bridge's the one that opens the map.
 TEST_F(SystemMapFlowTest, TheMouseTheKeysAndThePadEachChooseAPointOnTheMapForOneFuel) {
     struct Player {
         const char* script;

@@ -2,6 +2,7 @@
 
 #include "6_screens/fight/view/BattlefieldUI.h"
 #include "6_screens/fight/view/ContourGenerator.h"
+#include "6_screens/fight/view/ContourGeneratorProducer.h"
 #include "6_screens/fight/view/HcoSquadronViz.h"
 #include "6_screens/fight/view/HexGridUI.h"
 #include "6_screens/fight/view/ProjectileViz.h"
@@ -19,10 +20,13 @@
 #include "1_foundation/engine/EngineLoop.h"
 #include "1_foundation/engine/EngineSystems.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/Image.h"
 #include "1_foundation/engine/ManualClock.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneManager.h"
+#include "1_foundation/engine/Sprite.h"
+#include "1_foundation/engine/SpriteRenderer.h"
 #include "1_foundation/engine/Transform.h"
 #include "1_foundation/engine/UnseededRandom.h"
 #include "2_rules/fight/model/HcoAsteroidBig.h"
@@ -35,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +268,62 @@ void BM_ContourStep(benchmark::State& _state) {
     Engine::Device::Reset();
 }
 BENCHMARK(BM_ContourStep)->Unit(benchmark::kMillisecond);
+
+// A played fight frame's outlines at 1280 x 720: one squadron hovered, engaged with its neighbour,
+// and a target-line marker shown, the fight's views stepped between two contour steps (outside the
+// timing). "drawn/step" is the share of steps that drew the picture again.
+void BM_ContourPlayedFrame(benchmark::State& _state) {
+    Engine::Device::SetScreenSize(1280, 720);
+    FullBattlefield fight;
+    if (fight.configuration == nullptr) {
+        _state.SkipWithError("the content pack did not load");
+        return;
+    }
+    Engine::Scene& scene = *fight.hub->gameObject().GetScene();
+    Engine::GameObject& eye = scene.CreateGameObject("FightCamera");
+    eye.transform().SetPosition({0, 0, -10});
+    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 4.0f;
+    camera.tag = "MainCamera";
+    Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    ContourGenerator& generator = ContourGenerator::Create(scene.CreateGameObject("Contours"), canvas);
+    Engine::GameObject& marker = scene.CreateGameObject("TargetLineMarker");
+    marker.transform().SetPosition({1.0f, 0.5f, 0});
+    Engine::Image white(1, 1);
+    std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
+    auto& line = marker.AddComponent<Engine::SpriteRenderer>();
+    line.SetSprite(Engine::Sprite::FromImage("white", std::move(white)));
+    line.size = {2.0f, 0.05f};
+    marker.SetLayer(ContourGenerator::ATTACK_UI);
+    marker.AddComponent<ContourGeneratorProducer>();
+    fight.squadrons[0]->SetHovered(true);
+    fight.Frame();
+    for (int i = 0; i < 3; ++i) generator.Generate();
+    const bool stepped = _state.range(0) != 0;
+    long long steps = 0;
+    const long long drawnBefore = generator.DrawnCount();
+    const long long before = Bench::AllocationCount();
+    for (auto _ : _state) {
+        if (stepped) {
+            _state.PauseTiming();
+            fight.Frame();
+            _state.ResumeTiming();
+        }
+        generator.Generate();
+        ++steps;
+    }
+    const long long made = Bench::AllocationCount() - before;
+    _state.counters["outlined ships"] =
+        static_cast<double>(fight.hub->SelectedAndHoveredSquadronShipViz().size());
+    _state.counters["drawn/step"] =
+        static_cast<double>(generator.DrawnCount() - drawnBefore) / static_cast<double>(std::max(1LL, steps));
+    _state.counters["allocations/step"] =
+        static_cast<double>(made) / static_cast<double>(std::max(1LL, steps));
+    Engine::Device::Reset();
+}
+BENCHMARK(BM_ContourPlayedFrame)->ArgName("stepped")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Velmora::Fight

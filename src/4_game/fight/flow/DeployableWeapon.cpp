@@ -1,13 +1,17 @@
 #include "4_game/fight/flow/DeployableWeapon.h"
 
 #include "2_rules/fight/model/HexCell.h"
+#include "2_rules/fight/model/IWithPosition.h"
 #include "2_rules/fight/model/Weapon.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/IFightBattleship.h"
 
 #include "1_foundation/definitions/BattleshipWeaponDefinition.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
+
+#include <optional>
 
 namespace Velmora::Fight {
 
@@ -147,6 +151,9 @@ void DeployableWeapon::StartFiringAt(HexCell& _cell) {
         weapon->OnProjectileCreated.Subscribe([this](Weapon&, const std::shared_ptr<Projectile>&) {
             EndFiringHooks();
             if (const BattleshipWeaponDefinition* definition = state->GetDefinition()) {
+                // The shot is heard from where the weapon fires.
+                std::optional<Engine::SoundPlacement::Scope> place;
+                if (const auto source = weapon->Source()) place.emplace(source->Position());
                 Tools::Audio::WwiseEventLinks::TriggerContextualLink(*definition, "weapon");
             }
         });

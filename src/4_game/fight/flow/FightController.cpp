@@ -378,18 +378,43 @@ void FightController::OnTutorialEntered(Phase, std::string_view, std::string_vie
         return;
     }
     if (run != nullptr && run->fightWonCount != 0) {
-        const bool started = tutorials->TryStartTutorial("squadron_strong_against", [] {}) ||
-                             tutorials->TryStartTutorial("fight_mutator", [] {});
-        if (!started) {
-            SendEvent("tutorial-ended");
-            return;
-        }
-        EndTutorials(true);
+        LaterFightTutorialStep(0);
+        return;
+    }
+    TutorialStep(0);
+}
+
+bool FightController::CanSeatAnOfficer() {
+    const auto battleship = RunState::PlayerBattleship();
+    if (battleship == nullptr || battleship->Officers().empty()) return false;
+    return battleship->CheckSupportDocksAny([](const IDock&) { return true; },
+                                            PlayerStatus::BattleshipRoom::None);
+}
+
+void FightController::LaterFightTutorialStep(int _step) {
+    IFightTutorials* tutorials = TutorialsSlot();
+    if (tutorials == nullptr) {
+        SendEvent("tutorial-ended");
+        return;
+    }
+    // The officers' lesson waits for the first fight in which an officer can be seated, which
+    // comes after the run's first fight when the battleship starts without an officer dock; the
+    // lesson of a later fight follows it.
+    if (_step == 0 && CanSeatAnOfficer() &&
+        tutorials->TryStartTutorial("officer_deploy", [this] { LaterFightTutorialStep(1); })) {
         if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI)
             battlefieldUI->ShowUIElements();
         return;
     }
-    TutorialStep(0);
+    const bool started = tutorials->TryStartTutorial("squadron_strong_against", [] {}) ||
+                         tutorials->TryStartTutorial("fight_mutator", [] {});
+    if (!started) {
+        SendEvent("tutorial-ended");
+        return;
+    }
+    EndTutorials(true);
+    if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI)
+        battlefieldUI->ShowUIElements();
 }
 
 void FightController::EndTutorials(bool _waitForAll) {
@@ -410,7 +435,8 @@ void FightController::TutorialStep(int _step) {
     const bool console = Tools::PlatformOverride::IsConsole() || Tools::PlatformOverride::IsMobile();
     switch (_step) {
         case 0:
-            if (tutorials->TryStartTutorial("officer_deploy", [this] { TutorialStep(1); })) {
+            if (CanSeatAnOfficer() &&
+                tutorials->TryStartTutorial("officer_deploy", [this] { TutorialStep(1); })) {
                 if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI)
                     battlefieldUI->ShowUIElements();
             } else {
@@ -418,7 +444,12 @@ void FightController::TutorialStep(int _step) {
             }
             return;
         case 1:
-            if (!tutorials->TryStartTutorial("squadron_deploy", [this] { TutorialStep(2); })) TutorialStep(2);
+            if (tutorials->TryStartTutorial("squadron_deploy", [this] { TutorialStep(2); })) {
+                if (IBattlefieldUI* battlefieldUI = fightBuilder.GetViews().battlefieldUI)
+                    battlefieldUI->ShowUIElements();
+            } else {
+                TutorialStep(2);
+            }
             return;
         case 2:
             if (!tutorials->TryStartTutorial("weapon_deploy", [this] { TutorialStep(3); })) TutorialStep(3);

@@ -228,6 +228,9 @@ private:
     void OnGridViewHidden();
     void SetFightOnlyItemsActive(bool _active);
     void TutorialStep(int _step);
+    void LaterFightTutorialStep(int _step);
+    // Whether the player's battleship has an officer dock and an officer to seat in it.
+    static bool CanSeatAnOfficer();
     void EndTutorials(bool _waitForAll);
     void SelectUINavigationElement(int _direction);
 

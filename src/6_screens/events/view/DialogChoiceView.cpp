@@ -68,10 +68,16 @@ const IDialogRunState* DialogChoiceView::RunState() {
 
 DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
     const int index = static_cast<int>(_holder.ChildCount());
-    // Named by its place from the top ("Choice1", "Choice2", ...), so a script clicks one by name.
+    // Stacked under the choices shown before it: one hidden by its condition leaves no hole.
+    int shown = 0;
+    for (std::size_t i = 0; i < _holder.ChildCount(); ++i) {
+        const Engine::GameObject* child = _holder.GetChild(i);
+        if (child != nullptr && child->ActiveSelf() && !child->IsBeingDestroyed()) ++shown;
+    }
+    // Named by its place in the dialog's list ("Choice1", "Choice2", ...), so a script clicks one by name.
     Engine::GameObject& object =
         W::Placed(_holder, "Choice" + std::to_string(index + 1), {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH, HEIGHT},
-                  {0, -static_cast<float>(index) * (HEIGHT + 8.0f)});
+                  {0, -static_cast<float>(shown) * (HEIGHT + 8.0f)});
     auto& view = object.AddComponent<DialogChoiceView>();
     view.canvasGroup = Engine::ObjectHandle<Engine::CanvasGroup>(object.AddComponent<Engine::CanvasGroup>());
     Engine::GameObject& strokeObject = W::Fill(object, "Stroked");
@@ -107,13 +113,11 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
     apparitionTo = Direction::bottom;
     disparitionTo = Direction::left;
     dialogModel = &_dialogModel;
-    const bool selected = _dialogModel.WasChoiceAlreadySelected(_choiceEntry);
+    const DialogModel::ChoiceOffer offer = _dialogModel.Offer(_choiceEntry, RunState());
     const DialogChoiceEntryType kind = _choiceEntry.Type();
     Engine::Color color = KindColor(kind);
     std::string text = _choiceEntry.FormattedText();
-    bool fulfilled = true;
-    if (_choiceEntry.IsConditional())
-        fulfilled = _choiceEntry.AllConditionsAreFullfilled(RunState(), &_dialogModel.SeenTriggers);
+    const bool fulfilled = offer.fulfilled;
     const std::string notOk = "[" + Tools::Internationalization::i18n::t("velx.dialog.conditionnotok") + "]";
     if (_choiceEntry.IsSkillCondition() || kind == DialogChoiceEntryType::Positive) {
         if (!fulfilled) text = notOk;
@@ -129,16 +133,7 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
         if (auto* shape = marker->GetComponent<UIShape>()) shape->color = color;
     }
     // A choice whose Seen condition fails is not displayed at all.
-    if (const DialogChoiceCondition* seen =
-            _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Seen);
-        seen != nullptr && !selected) {
-        if (!_choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Seen)
-                 ->IsFullfilled(RunState(), &_dialogModel.SeenTriggers)) {
-            gameObject().SetActive(false);
-        } else if (!_dialogModel.WasChoiceAlreadyShown(_choiceEntry)) {
-            _dialogModel.MarkEntryAsShown(_choiceEntry);
-        }
-    }
+    if (!offer.shown) gameObject().SetActive(false);
     // The costs of a resource condition, in absolute amounts.
     if (Engine::GameObject* costs = costHolder.Get()) {
         costs->SetActive(false);
@@ -187,11 +182,8 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
             shape->AddRect({0, 0}, {4, HEIGHT - 2.0f}, color);
         }
     }
-    const bool alwaysOpen = !_choiceEntry.IsSkillCondition() &&
-                            (kind == DialogChoiceEntryType::Lore || kind == DialogChoiceEntryType::Back ||
-                             kind == DialogChoiceEntryType::Redoable);
-    choiceIsActive = alwaysOpen || (fulfilled && !selected);
-    alphaValue = choiceIsActive ? 1.0f : 0.5f;
+    choiceIsActive = offer.active;
+    alphaValue = choiceIsActive ? 1.0f : INACTIVE_ALPHA;
     interactable = false;
     if (Engine::CanvasGroup* group = canvasGroup.Get()) {
         group->interactable = false;

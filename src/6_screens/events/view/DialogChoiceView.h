@@ -36,6 +36,8 @@ public:
     static constexpr float COST_WIDTH = 120.0f;
     static constexpr float APPARITON_DURATION = 0.2f;
     static constexpr float DISPARITON_DURATION = 0.25f;
+    // How far a choice that cannot be taken is set back: its text stays legible.
+    static constexpr float INACTIVE_ALPHA = 0.8f;
     static constexpr float DEFAULT_VALIDATION_ANIMATION_TIME = 0.25f;
     static constexpr Engine::Color ValidatedChoiceBackgroundColor{0.0f, 251.0f / 255.0f, 251.0f / 255.0f,
                                                                   217.0f / 255.0f};

@@ -20,6 +20,7 @@
 #include "2_rules/events/CustomTriggerController.h"
 #include "2_rules/events/DialogChoiceController.h"
 #include "2_rules/events/DialogHost.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/AnimatedDialogView.h"
@@ -191,6 +192,13 @@ void DialogScreen::Build() {
     auto& panel = panelObject.AddComponent<Outcomes::OutcomeResultUI>();
     outcomePanel = Engine::ObjectHandle<Outcomes::OutcomeResultUI>(panel);
 
+    // At the bottom right, clear of the speakers and the choices: the buttons that act on what
+    // the dialog waits for (the outcome panel names its own).
+    auto& hints =
+        Widgets::ButtonHints::Create(canvasObject, "ButtonHints", {1, 0}, {1, 0}, {360, 24}, {-20, 100});
+    hints.gameObject().SetActive(false);
+    hintRow = Engine::ObjectHandle<Widgets::ButtonHints>(hints);
+
     if (hostsOutcomes) {
         subscriptions.push_back(choices.OnOutcomeGenerated.Subscribe(
             [this](const Outcomes::OutcomeResult& _result) { OnOutcomeGeneratedCb(_result); }));
@@ -225,11 +233,33 @@ void DialogScreen::OnOutcomeGeneratedCb(const Outcomes::OutcomeResult& _result) 
         _result, fight ? Outcomes::OutcomeContext::PrepareToFight : Outcomes::OutcomeContext::EventOutcome);
 }
 
+void DialogScreen::ShowHints(HintMode _mode) {
+    Widgets::ButtonHints* row = hintRow.Get();
+    if (row == nullptr || _mode == hintMode) return;
+    hintMode = _mode;
+    switch (_mode) {
+        case HintMode::Choices:
+            row->SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"},
+                           {"Validate", "velx.hints.select"}});
+            break;
+        case HintMode::Continue:
+            row->SetHints({{"Validate", "velx.hints.continue"}});
+            break;
+        case HintMode::None:
+            break;
+    }
+    row->gameObject().SetActive(_mode != HintMode::None);
+}
+
 void DialogScreen::Update() {
     DialogChoiceController* choices = controller.Get();
     Outcomes::OutcomeResultUI* panel = outcomePanel.Get();
-    if (choices == nullptr || panel == nullptr || !panel->IsHiddenOrHidding()) return;
+    if (choices == nullptr || panel == nullptr || !panel->IsHiddenOrHidding()) {
+        ShowHints(HintMode::None);
+        return;
+    }
     if (choices->HasChoiceDisplayed()) {
+        ShowHints(HintMode::Choices);
         // The frame's choices in scratch lists kept from frame to frame.
         shownChoices.clear();
         for (const auto& handle : choices->ChoiceViews()) {
@@ -245,6 +275,7 @@ void DialogScreen::Update() {
         return;
     }
     Focus(nullptr);
+    ShowHints(choices->DialogIsActive() && choices->WaitingForUser() ? HintMode::Continue : HintMode::None);
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) ||
         Engine::Input::GetKeyDown(Engine::KeyCode::Return) || UI::InputManager::Pressed("Validate"))
         choices->Continue(false);

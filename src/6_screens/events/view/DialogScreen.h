@@ -18,6 +18,10 @@ namespace Velmora::Tools {
 class SeededRandomizer;
 }
 
+namespace Velmora::Widgets {
+class ButtonHints;
+}
+
 namespace Velmora::Dialogs {
 
 class DialogChoiceController;
@@ -95,10 +99,15 @@ private:
     // choices that can be taken and the validation takes the focused one.
     void NavigateChoices();
     void Focus(DialogChoiceView* _view);
+    // What the hint row names: the choice list's buttons, the one that reads on, or nothing.
+    enum class HintMode { None, Choices, Continue };
+    void ShowHints(HintMode _mode);
 
     Engine::ObjectHandle<DialogChoiceController> controller;
     Engine::ObjectHandle<Outcomes::OutcomeResultUI> outcomePanel;
     Engine::ObjectHandle<DialogChoiceView> focusedChoice;
+    Engine::ObjectHandle<Widgets::ButtonHints> hintRow;
+    HintMode hintMode = HintMode::None;
     std::string playingEventId;
     std::vector<Engine::Subscription> subscriptions;
     // The choice views of the frame and those the player can take (scratch lists).

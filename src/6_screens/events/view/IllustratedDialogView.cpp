@@ -102,10 +102,16 @@ void IllustratedDialogView::Build() {
     bubbleGroup = Engine::ObjectHandle<Engine::CanvasGroup>(box.AddComponent<Engine::CanvasGroup>());
     Engine::GameObject& frame = W::Fill(box, "Frame");
     W::PanelOn(frame);
-    Engine::GameObject& name = W::Placed(box, "Name", {0, 1}, {0, 1}, {width - 40.0f, 24.0f}, {20, -12});
-    speakerLabel = Engine::ObjectHandle<Engine::UIText>(W::TextOn(name, W::SMALL_SIZE, Palette::ACCENT));
+    // Narration names no one: its box has no name line, its text starts at the top.
+    float textTop = 16.0f;
+    if (showSpeakerName) {
+        Engine::GameObject& name = W::Placed(box, "Name", {0, 1}, {0, 1}, {width - 40.0f, 24.0f}, {20, -12});
+        speakerLabel = Engine::ObjectHandle<Engine::UIText>(W::TextOn(name, W::SMALL_SIZE, Palette::ACCENT));
+        textTop = 40.0f;
+    }
     Engine::GameObject& text =
-        W::Placed(box, "Text", {0, 1}, {0, 1}, {maxWidth, bubbleHeight - 52.0f}, {TEXT_SIZE_MARGIN, -40});
+        W::Placed(box, "Text", {0, 1}, {0, 1}, {maxWidth, bubbleHeight - textTop - 12.0f},
+                  {TEXT_SIZE_MARGIN, -textTop});
     speechText = Engine::ObjectHandle<Engine::UIText>(
         W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft));
     Engine::GameObject& waiting = W::Placed(box, "Indicator", {1, 0}, {1, 0}, {14, 10}, {-16, 12});
@@ -144,9 +150,9 @@ void IllustratedDialogView::Build() {
 void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
     Engine::GameObject* box = bubbleContainer.Get();
     if (box == nullptr) return;
-    const AnchoredPositionInfo info =
-        AnchoredPositionInfo::For(speakerStands ? speakerViewport : Engine::Vector2{0.5f, speakerViewport.y},
-                                  canvasSize, verticalAnchorReferencial);
+    const AnchoredPositionInfo info = AnchoredPositionInfo::For(
+        PointsAtSpeaker() ? speakerViewport : Engine::Vector2{0.5f, speakerViewport.y}, canvasSize,
+        verticalAnchorReferencial);
     third = info.anchorPositionInScreen;
     const float v = verticalAnchorReferencial == DialogViewVerticalAnchorReferencial::Middle ? 0.5f
                     : verticalAnchorReferencial == DialogViewVerticalAnchorReferencial::Top  ? 1.0f
@@ -182,7 +188,7 @@ void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
 void IllustratedDialogView::CheckAndApplyDialogAdaptation() {
     AdaptDialogBoxAnchorPosition();
     if (DialogBubble* b = bubble.Get()) {
-        if (b->PointerShown() != speakerStands) b->SetPointerShown(speakerStands);
+        if (b->PointerShown() != PointsAtSpeaker()) b->SetPointerShown(PointsAtSpeaker());
         b->SetArrow(third, false);
     }
 }

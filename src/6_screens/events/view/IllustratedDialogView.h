@@ -79,6 +79,9 @@ public:
     // middle third at the same height, its bottom edge one plain line.
     void SetSpeakerStands(bool _stands);
     bool SpeakerStands() const { return speakerStands; }
+    // Whether the bubble points at the speaker: someone stands there, and the bubble names them
+    // (narration is no one's: its box stands centred, without a pointer).
+    bool PointsAtSpeaker() const { return speakerStands && showSpeakerName; }
 
     void Read(Engine::FieldReader& fields) override;
     void Awake() override;

@@ -8,10 +8,13 @@
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/InputManager.h"
 #include "2_rules/playerstatus/mutators/MutatorScrapper.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
+#include "5_kit/widgets/ButtonHints.h"
+#include "5_kit/widgets/FocusFrame.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/OutcomeItemUI.h"
@@ -96,6 +99,13 @@ void OutcomeResultUI::Build() {
     W::TextOn(W::Fill(button, "Label"), W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center)
         .SetText(Tools::Internationalization::i18n::t("velx.outcome.outcomePanel.continue"));
     auto& click = button.AddComponent<Engine::Button>();
+    // The validation takes the button whatever holds the focus: with the keys or the pad it is
+    // framed as focused, and the row at its left names the button.
+    Engine::GameObject& focus = Widgets::FocusFrame::Create(button, "FocusFrame", {220, 40});
+    focus.SetActive(false);
+    continueFocus = Engine::ObjectHandle<Engine::GameObject>(focus);
+    Widgets::ButtonHints::Create(box, "ButtonHints", {0, 0}, {0, 0}, {180, 24}, {24, 22})
+        .SetHints({{"Validate", "velx.hints.continue"}});
     Engine::ObjectHandle<OutcomeResultUI> self(*this);
     subscriptions.push_back(click.onClick.Subscribe([self] {
         if (auto* panel = self.Get()) panel->OnContinueButtonClickedCb();
@@ -241,6 +251,10 @@ bool OutcomeResultUI::ColumnsShown() const {
 
 void OutcomeResultUI::Update() {
     UI::UIGroupManager::Update();
+    if (Engine::GameObject* focus = continueFocus.Get()) {
+        const bool shown = UI::ActiveInputDevice::Navigating();
+        if (focus->ActiveSelf() != shown) focus->SetActive(shown);
+    }
     if (IsShowingSince(0.3f) && UI::InputManager::HasValidationKeyDown()) AcknowledgeOutcome();
 }
 

@@ -74,6 +74,7 @@ private:
     bool built = false;
     Engine::ObjectHandle<Engine::GameObject> frame;
     Engine::ObjectHandle<Engine::GameObject> summary;
+    Engine::ObjectHandle<Engine::GameObject> continueFocus;
     Engine::ObjectHandle<Engine::UIText> title;
     Engine::ObjectHandle<Engine::UIText> headerTitle;
     Engine::ObjectHandle<Engine::UIText> headerText;

@@ -378,16 +378,14 @@ void SystemViewController::EndEventDialog() {
     Navigation::POI* poi = CurrentPoi();
     if (poi != nullptr) {
         poi->eventInProgress = false;
-        poi->EventProcessed();
+        if (RunState* run = GameState::CurrentRunState())
+            run->EndPointEvent(*poi);
+        else
+            poi->EventProcessed();
     }
     if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->ClearDialogInProgress();
     RebuildPOIActionsButtons();
     CheckForOverflowingBattleshipProps();
-    const Events::EventDefinition* event = poi != nullptr ? poi->EventDefinition() : nullptr;
-    if (poi != nullptr && poi->ThreatStatus() == Navigation::PotentialThreatStatus::Overcome &&
-        event != nullptr && !event->HasStoryTag()) {
-        if (SaveState* profile = GameState::CurrentSaveState()) ++profile->anomalyEventDoneCount;
-    }
 }
 
 }  // namespace Velmora::Exploration

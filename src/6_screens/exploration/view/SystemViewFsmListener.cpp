@@ -388,8 +388,11 @@ void SystemViewFsmListener::OnAwaitingActionUpdated(Phase, std::string_view, std
         return;
     }
     const RunState* run = GameState::CurrentRunState();
+    // The star map is asked for once: while it opens the system view still awaits an action for a
+    // few frames, and the map already under way must not be asked for again.
     if (run != nullptr && (run->alertChangesRegistered > 0 || !run->alertChangesSeen) &&
-        GameState::MainScene() != SceneName::Credits && !Root::RootScene::GameInConfinedMode()) {
+        GameState::MainScene() != SceneName::Credits && GameState::MainScene() != SceneName::Navigation &&
+        !Root::RootScene::GameInConfinedMode()) {
         if (ISystemViewHost* host = SystemViewHost::Get()) host->SetNavigationMode();
     }
 }

@@ -7,6 +7,7 @@
 #include "1_foundation/definitions/FightDefinition.h"
 #include "1_foundation/engine/Camera.h"
 #include "1_foundation/engine/Canvas.h"
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/CanvasScaler.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/GraphicRaycaster.h"
@@ -115,6 +116,16 @@ void FightSceneViews::Awake() {
     if (auto* own = gameObject().GetComponent<Fight::FightController>()) Build(*own);
 }
 
+void FightSceneViews::LateUpdate() {
+    Engine::CanvasGroup* group = enemySideGroup.Get();
+    Fight::FightController* own = controller.Get();
+    if (group == nullptr || own == nullptr) return;
+    const bool shown = own->ShoulShowBattleshipStateUI();
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+}
+
 void FightSceneViews::OnDestroy() {
     if (Fight::FightController* own = controller.Get()) own->SetHost(nullptr);
 }
@@ -175,6 +186,9 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
         canvas, "EnemySide", {1, 0}, {1, 1}, {FightScreenLayout::ENEMY_COLUMN, 0}, {}, {1, 0.5f});
     enemyHud =
         &Widgets::WidgetKit::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+    // It shows when the player's does (while the fight is on), and leaves with it at the fight's
+    // end; hidden it still steps, so its group fades it out rather than deactivating it.
+    enemySideGroup = &enemySide.AddComponent<Engine::CanvasGroup>();
     // The fight's own widgets at the top of the screen: the environment, the boss's super power and
     // the enemy's reinforcement waves, whose cell marks lie on the battlefield.
     Engine::GameObject& widgets = Widgets::WidgetKit::Rect(canvas, "FightWidgets", {0.5f, 1}, {0.5f, 1},

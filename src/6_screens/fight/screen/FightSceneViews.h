@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Velmora::Engine {
+class CanvasGroup;
 class Camera;
 class GameObject;
 }  // namespace Velmora::Engine
@@ -83,6 +84,8 @@ public:
 
 protected:
     void Awake() override;
+    // The enemy's HUD follows the fight's state as the player's does.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -99,6 +102,7 @@ private:
     Fight::HexGabaritUI* weaponDestinationArea = nullptr;
     Fight::HexGabaritUI* deployArea = nullptr;
     Fight::BattleshipStateUI* enemyHud = nullptr;
+    Engine::ObjectHandle<Engine::CanvasGroup> enemySideGroup;
     Fight::EnvironmentViz* environment = nullptr;
     Fight::BossSuperPowerViz* bossSuperPower = nullptr;
     Fight::SquadronReinforcementViz* reinforcement = nullptr;

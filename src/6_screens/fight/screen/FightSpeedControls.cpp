@@ -11,6 +11,7 @@
 #include "1_foundation/ui/UIGroupManager.h"
 #include "4_game/fight/admirals/player/FightSpeedController.h"
 #include "4_game/fight/admirals/player/PauseHint.h"
+#include "5_kit/widgets/DeviceText.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -129,7 +130,9 @@ Fight::PauseHint& FightSpeedControls::BuildPauseHint(Engine::GameObject& _parent
     WidgetKit::Text(title, i18n::t("velx.fight.pause.title"), 18, Palette::TEXT);
     Engine::GameObject& subtext =
         WidgetKit::Rect(main, "Subtext", {0, 0}, {1, 0}, {0, 20}, {0, 6}, {0.5f, 0});
-    WidgetKit::Text(subtext, i18n::t("velx.fight.pause.hint"), 14, Palette::SECONDARY);
+    // How to go on, worded for the device in use.
+    Widgets::DeviceText::Attach(WidgetKit::Text(subtext, "", 14, Palette::SECONDARY),
+                                "velx.fight.pause.hint");
     hint.subtext = Engine::ObjectHandle<Engine::GameObject>(&subtext);
 
     // The splash of the first pause: a large pause sign beside the word, shrinking away.

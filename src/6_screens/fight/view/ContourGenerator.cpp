@@ -194,29 +194,64 @@ void ContourGenerator::DrawPass(const Engine::CameraReplacement& _replacement, s
     Engine::HandRenderedCamera::Render(camera, _replacement, false);
 }
 
+std::uint64_t ContourGenerator::PassFingerprint(const Engine::CameraReplacement& _replacement,
+                                                std::uint32_t _mask) {
+    Engine::Camera& camera = *silhouetteCamera.Get();
+    camera.cullingMask = _mask;
+    std::uint64_t value = Engine::HandRenderedCamera::Fingerprint(camera, false);
+    const auto mix = [&value](std::uint64_t _part) { value = (value ^ _part) * 1099511628211ull + 0x9e37u; };
+    mix(static_cast<std::uint64_t>(_replacement.mode));
+    mix(static_cast<std::uint64_t>(_replacement.glowWidth));
+    for (const float channel : {_replacement.color.r, _replacement.color.g, _replacement.color.b,
+                                _replacement.color.a, _replacement.alphaCutoff}) {
+        mix(static_cast<std::uint64_t>(std::lround(channel * 65536.0f)));
+    }
+    return value;
+}
+
 void ContourGenerator::Generate() {
     if (BattlefieldUI::Instance() == nullptr) return;
     if (!PrepareCamera()) return;
     // The outlines take every pixel an object draws: the replacements cut at alpha 0, and the
     // cutoff others set is put back after the step.
     const Engine::ShaderGlobals::ScopedFloat cutoff(ALPHACUTOFF_PROPERTY_NAME, 0.0f);
-    bool selectedRendered = false;
-    if (MoveSelectedAndHovered()) {
-        DrawPass(selectedAndHoveredShader, 1u << ISOLATION_LAYER, false);
-        selectedRendered = true;
-    }
+    // What the passes would draw now: the same as the picture already holds, it stands. A moving
+    // or changed outlined unit, another set of them, or a moved camera draws it again.
+    std::uint64_t fingerprint = 1469598103934665603ull;
+    const auto mix = [&fingerprint](std::uint64_t _part) {
+        fingerprint = (fingerprint ^ _part) * 1099511628211ull;
+    };
+    const bool selectedMoved = MoveSelectedAndHovered();
+    mix(selectedMoved ? PassFingerprint(selectedAndHoveredShader, 1u << ISOLATION_LAYER) : 1u);
     RestoreLayers();
-    bool attackedRendered = false;
-    if (MoveAttacked()) {
-        DrawPass(attackedShader, 1u << ISOLATION_LAYER, selectedRendered);
-        attackedRendered = true;
-    }
+    const bool attackedMoved = MoveAttacked();
+    mix(attackedMoved ? PassFingerprint(attackedShader, 1u << ISOLATION_LAYER) : 2u);
     RestoreLayers();
     const bool targetLines = !SetOf(ContourGeneratorPhase::FightUI).empty();
-    if (targetLines) DrawPass(targetLineShader, 1u << ATTACK_UI, selectedRendered || attackedRendered);
-    Show(selectedAndHoveredImage, selectedRendered, targetRenderTexture);
-    Show(attackedImage, attackedRendered, targetRenderTexture);
-    Show(targetLineImage, targetLines, targetRenderTexture);
+    mix(targetLines ? PassFingerprint(targetLineShader, 1u << ATTACK_UI) : 3u);
+    const bool unchanged = drawnFingerprint == fingerprint && targetRenderTexture->DrawCount() == drawnCount;
+    if (!unchanged) {
+        bool selectedRendered = false;
+        if (selectedMoved && MoveSelectedAndHovered()) {
+            DrawPass(selectedAndHoveredShader, 1u << ISOLATION_LAYER, false);
+            selectedRendered = true;
+        }
+        RestoreLayers();
+        bool attackedRendered = false;
+        if (attackedMoved && MoveAttacked()) {
+            DrawPass(attackedShader, 1u << ISOLATION_LAYER, selectedRendered);
+            attackedRendered = true;
+        }
+        RestoreLayers();
+        if (targetLines) DrawPass(targetLineShader, 1u << ATTACK_UI, selectedRendered || attackedRendered);
+        drawnFingerprint = fingerprint;
+        drawnCount = targetRenderTexture->DrawCount();
+        shown = {selectedRendered, attackedRendered, targetLines};
+        ++drawnPasses;
+    }
+    Show(selectedAndHoveredImage, shown[0], targetRenderTexture);
+    Show(attackedImage, shown[1], targetRenderTexture);
+    Show(targetLineImage, shown[2], targetRenderTexture);
 }
 
 void ContourGenerator::LateUpdate() {

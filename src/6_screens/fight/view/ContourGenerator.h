@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ namespace Velmora::Fight {
 // their render. Three canvas images show the image; each is on exactly when its pass drew. The
 // outlines only feed the picture, so a frame that is not drawn (a headless run) draws none: the
 // late step only makes the silhouette camera, at the same frame whether or not frames are drawn.
+// While the passes would draw the same triangles as for the picture it holds, nothing is drawn.
 // The layers to restore are kept in one map reused from step to step, so a steady step allocates
 // nothing.
 class ContourGenerator : public Engine::ComponentOf<ContourGenerator> {
@@ -65,6 +67,8 @@ public:
     const std::shared_ptr<Engine::RenderTexture>& TargetRenderTexture() const { return targetRenderTexture; }
     // The objects on the isolation layer now (none between steps).
     std::size_t MovedObjectCount() const { return previousLayerMap.size(); }
+    // How many times Generate drew the outlines (it draws nothing while they look the same).
+    long long DrawnCount() const { return drawnPasses; }
 
 protected:
     void LateUpdate() override;
@@ -81,10 +85,18 @@ private:
     bool MoveAttacked();
     void RestoreLayers();
     void DrawPass(const Engine::CameraReplacement& _replacement, std::uint32_t _mask, bool _keepImage);
+    // A digest of what a pass over `_mask` would draw now.
+    std::uint64_t PassFingerprint(const Engine::CameraReplacement& _replacement, std::uint32_t _mask);
 
     Tools::GameObjectExtensions::LayerMap previousLayerMap;
     std::shared_ptr<Engine::RenderTexture> targetRenderTexture;
     Engine::Subscription beforeFrame;
+    // The picture last drawn: the digest of its passes, the texture's draw count after them, and
+    // which images showed it.
+    std::uint64_t drawnFingerprint = 0;
+    int drawnCount = -1;
+    std::array<bool, 3> shown{};
+    long long drawnPasses = 0;
 };
 
 }  // namespace Velmora::Fight

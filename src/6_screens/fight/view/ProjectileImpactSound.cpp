@@ -4,6 +4,7 @@
 #include "1_foundation/definitions/BattleshipWeaponDefinition.h"
 #include "1_foundation/definitions/Definitions.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "2_rules/fight/model/HexCellObject.h"
 #include "2_rules/fight/model/Projectile.h"
@@ -36,6 +37,8 @@ const BattleshipWeaponDefinition* ProjectileImpactSound::BattleshipWeaponOf(cons
 
 void ProjectileImpactSound::Play(const Projectile& _projectile) {
     using Tools::Audio::WwiseEventLinks;
+    // The impact is heard from where it lands.
+    const Engine::SoundPlacement::Scope place(_projectile.Position());
     const std::shared_ptr<Weapon> weapon = _projectile.WeaponOrigin();
     const bool fromProjectile = std::dynamic_pointer_cast<Projectile>(_projectile.Source()) != nullptr;
     if (weapon != nullptr) {

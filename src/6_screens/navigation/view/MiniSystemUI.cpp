@@ -28,7 +28,7 @@ constexpr float NAME_Y = 0.0f;
 constexpr float ROW_Y = -0.24f;
 // The space between two indicators of the row.
 constexpr float ROW_GAP = 0.08f;
-// The card's alpha from which its texts fade with it (a card set back, not one merely dimmed).
+// The card's alpha below which its texts hide (a card set back, not one merely dimmed).
 constexpr float TEXT_DIMMING_FLOOR = 0.5f;
 
 // The glyph each indicator shows beside its number (if any).
@@ -305,8 +305,9 @@ void MiniSystemUI::SetAlpha(float _alpha) {
 
 void MiniSystemUI::ApplyAlpha() {
     // A distant or plain card dims its shapes; its texts stay whole so they keep their contrast.
-    // Only a card set back while another system is looked at fades its texts with it.
-    const float textAlpha = alpha >= TEXT_DIMMING_FLOOR ? 1.0f : alpha;
+    // A card set back while another system is looked at hides its texts: faded, they would be
+    // seen but not read.
+    const float textAlpha = alpha >= TEXT_DIMMING_FLOOR ? 1.0f : 0.0f;
     for (Engine::Renderer* renderer : ownRenderers)
         renderer->color.a = dynamic_cast<Engine::TextRenderer*>(renderer) != nullptr ? textAlpha : alpha;
 }

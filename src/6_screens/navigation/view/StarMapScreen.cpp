@@ -10,11 +10,14 @@
 #include "6_screens/navigation/view/StarMapHost.h"
 #include "6_screens/navigation/view/StarMapStyle.h"
 
+#include "1_foundation/engine/Canvas.h"
+#include "1_foundation/engine/CanvasScaler.h"
 #include "1_foundation/engine/ComponentRegistry.h"
 #include "1_foundation/engine/Device.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/HostSlots.h"
+#include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/StateMachine.h"
 #include "1_foundation/engine/TextRenderer.h"
 #include "1_foundation/engine/Transform.h"
@@ -23,11 +26,14 @@
 #include "1_foundation/tools/i18n.h"
 #include "4_game/gamestate/RunState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Velmora::Navigation {
 
@@ -269,11 +275,42 @@ void StarMapScreen::Build() {
     refuel.SetActive(false);
     parts.refuelPanel = &refuel;
 
+    // At the bottom right of the map, above the refuel panel and clear of the legend, in the
+    // screen's own pixels: the buttons that move along the systems, travel, close the map and,
+    // while the fleet may wait for fuel, wait.
+    Engine::GameObject& canvasObject = self.CreateChild("HintCanvas");
+    canvasObject.UseTransform<Engine::RectTransform>();
+    canvasObject.AddComponent<Engine::Canvas>();
+    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    hintRow =
+        &Widgets::ButtonHints::Create(canvasObject, "ButtonHints", {1, 0}, {1, 0}, {560, 24}, {-20, 46});
+    hintRow->gameObject().SetActive(false);
+
     if (NavigationControllerBehaviour* controller = Controller()) controller->SetParts(std::move(parts));
+}
+
+void StarMapScreen::RefreshHints() {
+    Widgets::ButtonHints* row = hintRow.Get();
+    if (row == nullptr) return;
+    const NavigationControllerBehaviour* controller = Controller();
+    const bool shown = controller != nullptr && controller->MainInputEnabled();
+    const bool refuel = shown && controller->RefuelPanelInputEnabled();
+    if (row->gameObject().ActiveSelf() != shown) row->gameObject().SetActive(shown);
+    if (!shown || (hintsBuilt && refuel == refuelHinted)) return;
+    hintsBuilt = true;
+    refuelHinted = refuel;
+    std::vector<Widgets::ButtonHint> hints{{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"},
+                                           {"Validate", "velx.hints.travel"}};
+    if (refuel) hints.push_back({"Action1", "velx.hints.refuel"});
+    hints.push_back({"Back", "velx.hints.close"});
+    row->SetHints(std::move(hints));
 }
 
 void StarMapScreen::LateUpdate() {
     FrameVisibleSystems();
+    RefreshHints();
 }
 
 void StarMapScreen::FrameVisibleSystems() {

@@ -3,6 +3,7 @@
 #include "6_screens/navigation/view/NavigationGraphViz.h"
 
 #include "1_foundation/engine/Component.h"
+#include "1_foundation/engine/ObjectHandle.h"
 #include "1_foundation/engine/Rect.h"
 #include "1_foundation/engine/Subscription.h"
 
@@ -12,6 +13,10 @@ namespace Velmora::Engine {
 class GameObject;
 class Transform;
 }  // namespace Velmora::Engine
+
+namespace Velmora::Widgets {
+class ButtonHints;
+}
 
 namespace Velmora::Navigation {
 
@@ -68,8 +73,13 @@ private:
     // or, while the opening of the story hides most of it, the few systems there are, drawn
     // larger about the area's centre.
     void FrameVisibleSystems();
+    // Shows the hint row while the map takes the player's input, the wait named while it can.
+    void RefreshHints();
 
     bool built = false;
+    Engine::ObjectHandle<Widgets::ButtonHints> hintRow;
+    bool hintsBuilt = false;
+    bool refuelHinted = false;
     Engine::Transform* mapFrame = nullptr;
     NavigationGraphViz* builtGraphViz = nullptr;
     Engine::Subscription underlayClick;

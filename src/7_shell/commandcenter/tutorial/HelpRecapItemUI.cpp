@@ -86,12 +86,18 @@ void HelpRecapItemUI::SetUp(const HelpRecapController& _controller) {
     } else {
         assetReferenceSprite = *reference;
     }
+    deviceChanged =
+        UI::ActiveInputDevice::OnChanged().Subscribe([this](UI::InputDeviceKind) { RefreshText(); });
     RefreshContent();
 }
 
-void HelpRecapItemUI::RefreshContent() {
+void HelpRecapItemUI::RefreshText() {
     if (Engine::UIText* text = itemText.Get())
         text->SetText(i18n::t(UI::ActiveInputDevice::TextKey(TranslationKey())));
+}
+
+void HelpRecapItemUI::RefreshContent() {
+    RefreshText();
     if (!assetReferenceSprite.IsValid() || loading.IsValid()) return;
     Engine::ObjectHandle<HelpRecapItemUI> self(*this);
     const std::string path = assetReferenceSprite.ResourcePath();

@@ -6,6 +6,7 @@
 #include "1_foundation/engine/AssetReference.h"
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/ObjectHandle.h"
+#include "1_foundation/engine/Subscription.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ public:
 
     // Takes its picture from the controller's table and starts loading it; once only.
     void SetUp(const HelpRecapController& _controller);
-    // The label's text anew.
+    // The label's text anew (worded for the device in use, and told again when it changes).
     void RefreshContent();
     // Lets the loaded picture go.
     void ReleasePicture();
@@ -48,11 +49,13 @@ public:
 
 private:
     void Build();
+    void RefreshText();
 
     bool isSetUp = false;
     bool isLoaded = false;
     Engine::AssetReference assetReferenceSprite;
     Engine::AssetHandle loading;
+    Engine::Subscription deviceChanged;
 };
 
 }  // namespace Velmora::Tutorial

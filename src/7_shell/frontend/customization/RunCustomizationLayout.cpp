@@ -84,7 +84,8 @@ void React(UI::InputContext& _context, UI::InputActionName _action, std::functio
 
 Engine::Toggle& DifficultyToggle(Engine::GameObject& _parent, const std::string& _name, float _x,
                                  std::string_view _key) {
-    Engine::GameObject& root = WidgetKit::TopLeft(_parent, _name, {_x, 24}, {112, 36});
+    // Three side by side, 8 px apart, across the panel's inner width.
+    Engine::GameObject& root = WidgetKit::TopLeft(_parent, _name, {_x, 24}, {96, 36});
     Engine::UIImage& border = WidgetKit::Image(root, Palette::BORDER, true);
     WidgetKit::Image(WidgetKit::Fill(root, "Inner", 1.0f), Palette::PANEL);
     Engine::GameObject& on = WidgetKit::Fill(root, "On", 1.0f);

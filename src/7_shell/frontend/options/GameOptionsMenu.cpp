@@ -31,6 +31,7 @@
 #include "1_foundation/ui/ConfirmPanel.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
+#include "1_foundation/ui/VolumePreview.h"
 #include "2_rules/profile/SaveState.h"
 #include "4_game/gamestate/GameState.h"
 
@@ -198,6 +199,8 @@ void GameOptionsMenu::Bind() {
     bind("soundSlider", soundSlider);
     bind("musicToggle", musicToggle);
     bind("musicSlider", musicSlider);
+    bind("masterSlider", masterSlider);
+    bind("interfaceSlider", interfaceSlider);
     bind("typewritingToggle", typewritingToggle);
     bind("rimToggle", rimToggle);
     bindObject("videoHeader", videoHeader);
@@ -259,6 +262,8 @@ void GameOptionsMenu::Subscribe() {
     onSlider(soundSlider, &GameOptionsMenu::OnSoundVolumeChanged);
     onToggle(musicToggle, &GameOptionsMenu::ToggleMusic);
     onSlider(musicSlider, &GameOptionsMenu::OnMusicVolumeChanged);
+    onSlider(masterSlider, &GameOptionsMenu::OnMasterVolumeChanged);
+    onSlider(interfaceSlider, &GameOptionsMenu::OnInterfaceVolumeChanged);
     onToggle(typewritingToggle, &GameOptionsMenu::ToggleTypewriting);
     onToggle(rimToggle, &GameOptionsMenu::ToggleRim);
     onToggle(vadarEmperorSkin, &GameOptionsMenu::OnSkinVadarEmperorToggle);
@@ -282,7 +287,8 @@ void GameOptionsMenu::EnsureBound() {
     Bind();
     Subscribe();
     // The volumes move with left or right held (Update), not by steps of the slider's own.
-    for (Engine::Slider* slider : {soundSlider.Get(), musicSlider.Get()}) {
+    for (Engine::Slider* slider :
+         {soundSlider.Get(), musicSlider.Get(), masterSlider.Get(), interfaceSlider.Get()}) {
         if (slider != nullptr) slider->keyStep = 0.0f;
     }
 }
@@ -359,6 +365,10 @@ void GameOptionsMenu::Open(bool _fromGameMenu) {
     SetToggle(musicToggle, !GameOptions::MusicMuted());
     if (Engine::Slider* slider = musicSlider.Get())
         slider->SetValue(std::max(0.001f, GameOptions::MusicVolume()), false);
+    if (Engine::Slider* slider = masterSlider.Get())
+        slider->SetValue(std::max(0.001f, GameOptions::MasterVolume()), false);
+    if (Engine::Slider* slider = interfaceSlider.Get())
+        slider->SetValue(std::max(0.001f, GameOptions::InterfaceVolume()), false);
     SetToggle(typewritingToggle, GameOptions::TypewritingEnabled());
     SetToggle(hideBetaMarkersToggle,
               StoredSettings::GetInt(PlayerPrefsTools::HIDE_BETA_MARKERS_PREFNAME, 0) == 1);
@@ -430,6 +440,9 @@ void GameOptionsMenu::Update() {
     if (const float held = UI::InputManager::GetMainAxis().x; held != 0.0f) {
         OnChangeMusicVolumeFromInput(held * kHeldVolumePerSecond);
         OnChangeSFXVolumeFromInput(held * kHeldVolumePerSecond);
+        ChangeVolumeFromInput(masterSlider.Get(), GameOptions::MasterVolume(), held * kHeldVolumePerSecond);
+        ChangeVolumeFromInput(interfaceSlider.Get(), GameOptions::InterfaceVolume(),
+                              held * kHeldVolumePerSecond);
     }
 }
 
@@ -576,7 +589,9 @@ void GameOptionsMenu::ToggleSound(bool _isOn) {
 }
 
 void GameOptionsMenu::OnSoundVolumeChanged(float _volume) {
-    if (initialized) GameOptions::SetSFXVolume(_volume);
+    if (!initialized) return;
+    GameOptions::SetSFXVolume(_volume);
+    UI::VolumePreview::Effects();
 }
 
 void GameOptionsMenu::ToggleMusic(bool _isOn) {
@@ -586,6 +601,18 @@ void GameOptionsMenu::ToggleMusic(bool _isOn) {
 
 void GameOptionsMenu::OnMusicVolumeChanged(float _volume) {
     if (initialized) GameOptions::SetMusicVolume(_volume);
+}
+
+void GameOptionsMenu::OnMasterVolumeChanged(float _volume) {
+    if (!initialized) return;
+    GameOptions::SetMasterVolume(_volume);
+    UI::VolumePreview::Interface();
+}
+
+void GameOptionsMenu::OnInterfaceVolumeChanged(float _volume) {
+    if (!initialized) return;
+    GameOptions::SetInterfaceVolume(_volume);
+    UI::VolumePreview::Interface();
 }
 
 void GameOptionsMenu::ToggleTypewriting(bool _isOn) {

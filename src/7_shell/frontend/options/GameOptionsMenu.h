@@ -28,7 +28,8 @@ class UIGroupManager;
 
 namespace Velmora::Frontend {
 
-// The options screen of the root scene: sound and music switches and volumes, typewriting, rim
+// The options screen of the root scene: sound and music switches and volumes, the master and
+// interface volumes (each slider sounds its level while it moves), typewriting, rim
 // lighting, the desktop's video lists (frame limit, aspect ratio, resolution, full screen), the
 // language list, the extra section (hidden extra texts and beta markers, the Vadar emperor skin),
 // the data-processing opt-out and the reset of all data. Every control writes through the stored
@@ -58,6 +59,8 @@ public:
     Engine::ObjectHandle<Engine::Slider> soundSlider;
     Engine::ObjectHandle<Engine::Toggle> musicToggle;
     Engine::ObjectHandle<Engine::Slider> musicSlider;
+    Engine::ObjectHandle<Engine::Slider> masterSlider;
+    Engine::ObjectHandle<Engine::Slider> interfaceSlider;
     Engine::ObjectHandle<Engine::Toggle> typewritingToggle;
     Engine::ObjectHandle<Engine::Toggle> rimToggle;
     Engine::ObjectHandle<Engine::GameObject> videoHeader;
@@ -110,6 +113,9 @@ public:
     void OnSoundVolumeChanged(float _volume);
     void ToggleMusic(bool _isOn);
     void OnMusicVolumeChanged(float _volume);
+    // The master and interface volumes, each with its preview sound.
+    void OnMasterVolumeChanged(float _volume);
+    void OnInterfaceVolumeChanged(float _volume);
     void ToggleTypewriting(bool _isOn);
     void ToggleRim(bool _isOn);
     void OnSkinVadarEmperorToggle(bool _isOn);

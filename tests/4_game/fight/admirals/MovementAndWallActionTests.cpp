@@ -248,5 +248,30 @@ TEST_F(MovementActionTest, BackupSendsTheCheapestFreeSquadronAndNeverOneAlreadyI
     EXPECT_EQ(HexGrid::Distance(near->DestinationCell(), attacker->MainCell()), 1);
 }
 
+// Battleground units stand where the ground puts them: a tower or the capturable heal of the
+// admiral's side is never sent as backup, which would leave it "moving" for the rest of the fight.
+TEST_F(MovementActionTest, BackupNeverSendsAUnitThatCannotMove) {
+    auto& backup = Copy<Actions::SendBackupCombatAction>(std::make_shared<Actions::SendBackupCombatAction>());
+    const auto attacker = AddSeen({15, 1});
+    attacker->SetEngagedTargetHco(enemy->parts.front().get());
+    const std::pair<std::string_view, Coords> unmovable[] = {{"battleground-anti-squadron-tower", {6, 6}},
+                                                             {"battleground-capturable-heal", {8, 8}}};
+    for (const auto& [id, cell] : unmovable) {
+        SCOPED_TRACE(id);
+        const auto unit = AddUnit(Team::enemy, cell, id);
+        ASSERT_EQ(unit->BaseSpeed(), 0.0f);
+        Refresh();
+        EXPECT_EQ(backup.ComputeApplicability(enemy.get()), ApplicabilityResult::NoSuitableSquadron);
+        EXPECT_FALSE(backup.Apply(enemy.get()));
+        EXPECT_FALSE(unit->HasAPathToFollow());
+    }
+    // A squadron that can move is still sent.
+    const auto fighter = AddUnit(Team::enemy, {12, 3});
+    Refresh();
+    ASSERT_EQ(backup.ComputeApplicability(enemy.get()), ApplicabilityResult::Applicable);
+    EXPECT_TRUE(backup.Apply(enemy.get()));
+    EXPECT_TRUE(fighter->HasAPathToFollow());
+}
+
 }  // namespace
 }  // namespace Velmora::Fight::AI::TestSupport

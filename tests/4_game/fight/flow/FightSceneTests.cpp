@@ -415,10 +415,14 @@ public:
 };
 
 TEST_F(FightSceneTest, TheOpeningTutorialsRunInTheirOrderForThePlatformAndTheRunsFirstFight) {
+    // The battleship gains what a case asks for and keeps it for the cases after it: an officer
+    // aboard, then an officer dock in the squadron room.
     struct Case {
         const char* name;
         std::optional<Tools::RuntimePlatform> platform;
         int fightsWon;
+        bool officerAboard;
+        bool officerDock;
         std::set<std::string> seen;
         std::vector<std::string> triedBeforeWaiting;  // empty: no wait
         std::vector<std::string> triedAtTheEnd;
@@ -426,24 +430,80 @@ TEST_F(FightSceneTest, TheOpeningTutorialsRunInTheirOrderForThePlatformAndTheRun
     const std::set<std::string> all{
         "officer_deploy", "squadron_deploy", "weapon_deploy",           "pause",
         "room_control",   "room_deploy",     "squadron_strong_against", "fight_mutator"};
+    const std::set<std::string> allButOfficers{"squadron_deploy", "weapon_deploy", "pause",
+                                               "room_control",    "room_deploy",   "squadron_strong_against",
+                                               "fight_mutator"};
     const Case cases[] = {
-        {"desktop, first fight, all seen",
+        {"desktop, first fight, all seen, no officer",
          std::nullopt,
          0,
+         false,
+         false,
          all,
          {},
-         {"officer_deploy", "squadron_deploy", "weapon_deploy", "pause"}},
-        {"mobile, first fight, room control seen, room deploy new",
+         {"squadron_deploy", "weapon_deploy", "pause"}},
+        {"desktop, first fight, none seen, officers aboard but no officer dock",
+         std::nullopt,
+         0,
+         true,
+         false,
+         {},
+         {"squadron_deploy"},
+         {"squadron_deploy", "weapon_deploy", "pause"}},
+        {"mobile, first fight, room control seen, room deploy new, no officer dock",
          Tools::RuntimePlatform::Android,
          0,
+         true,
+         false,
          {"officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "room_control"},
-         {"officer_deploy", "squadron_deploy", "weapon_deploy", "room_control", "room_deploy"},
-         {"officer_deploy", "squadron_deploy", "weapon_deploy", "room_control", "room_deploy", "pause"}},
-        {"a later fight, all seen", std::nullopt, 1, all, {}, {"squadron_strong_against", "fight_mutator"}},
+         {"squadron_deploy", "weapon_deploy", "room_control", "room_deploy"},
+         {"squadron_deploy", "weapon_deploy", "room_control", "room_deploy", "pause"}},
+        {"a later fight, all but the officers' lesson seen, no officer dock",
+         std::nullopt,
+         1,
+         true,
+         false,
+         allButOfficers,
+         {},
+         {"squadron_strong_against", "fight_mutator"}},
+        {"a later fight, the officers' and the mutator's lessons new, an officer dock bought",
+         std::nullopt,
+         1,
+         true,
+         true,
+         {"squadron_deploy", "weapon_deploy", "pause", "room_control", "room_deploy",
+          "squadron_strong_against"},
+         {"officer_deploy"},
+         {"officer_deploy", "squadron_strong_against", "fight_mutator"}},
+        {"a later fight, all seen, an officer dock",
+         std::nullopt,
+         1,
+         true,
+         true,
+         all,
+         {},
+         {"officer_deploy", "squadron_strong_against", "fight_mutator"}},
+        {"desktop, first fight, none seen, an officer dock and officers",
+         std::nullopt,
+         0,
+         true,
+         true,
+         {},
+         {"officer_deploy"},
+         {"officer_deploy", "squadron_deploy", "weapon_deploy", "pause"}},
     };
     logCapture.Allow("device kind could not be detected");
+    PlayerStatus::BattleshipState& ship = *RunState::PlayerBattleship();
+    ASSERT_TRUE(ship.Officers().empty());
+    ASSERT_FALSE(
+        ship.CheckSupportDocksAny([](const IDock&) { return true; }, PlayerStatus::BattleshipRoom::None));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Tools::SeededRandomizer randomizer(5);
+        if (c.officerAboard && ship.Officers().empty()) ship.AddOfficerFromDefKey("mara-voss", randomizer);
+        if (c.officerDock && ship.GetSupportDocksCountOfRoom(PlayerStatus::BattleshipRoom::Squadrons) == 0)
+            ship.AddSupportDock(PlayerStatus::BattleshipRoom::Squadrons);
+        ASSERT_EQ(ship.Officers().empty(), !c.officerAboard);
         Tools::PlatformOverride::SetReportedPlatform(c.platform);
         GameState::CurrentRunState()->fightWonCount = c.fightsWon;
         NewDescriptor();

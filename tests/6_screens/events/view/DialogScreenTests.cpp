@@ -150,7 +150,7 @@ TEST_F(DialogScreenTest, ARiskyChoiceAtAPointOfInterestEndsInTheOutcomePanelWhic
     EXPECT_FALSE(views[1]->ChoiceIsActive());
     EXPECT_EQ(views[1]->Text(), "Buy the keeper's salvage codes.");
     EXPECT_EQ(views[1]->CostCount(), 1);
-    EXPECT_FLOAT_EQ(views[1]->AlphaValue(), 0.5f);
+    EXPECT_FLOAT_EQ(views[1]->AlphaValue(), DialogChoiceView::INACTIVE_ALPHA);
     EXPECT_TRUE(views[2]->ChoiceIsActive());
     ExpectLooksLike("DialogChoices_EN");
 

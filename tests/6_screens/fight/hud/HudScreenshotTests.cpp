@@ -124,7 +124,9 @@ TEST_F(HudScreenshotTest, TheHudInAFightWithItsHangarAndTheTopViewMatchTheirRefe
     Frames(6, 0.1f);  // the hangar's opening takes half a second
     ASSERT_TRUE(hud.SquadronCandidatesPanelUI().ShownOrShowing());
     ExpectMatches(backend, "HudHangarOpen");
-    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "HudHangarOpen");
+    // The dock card of the squadron sent out is set back while it is out, its type letter "S"
+    // with it: seen, not read (the dock cards become icons with the icon work).
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "HudHangarOpen", {"S"});
 
     // The free squadron is chosen: its dock deploys, the squadron doors open.
     for (DeployableCandidateUI* card : hud.SquadronCandidatesPanelUI().Cards()) {

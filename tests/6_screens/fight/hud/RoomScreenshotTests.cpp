@@ -88,7 +88,9 @@ TEST_F(RoomScreenshotTest, AMagnifiedSquadronsRoomWithItsHangarOpenMatchesItsRef
     ASSERT_TRUE(squadrons.HangarOpen());
     ASSERT_FLOAT_EQ(squadrons.HangarWidth(), squadrons.HangarOpenWidth());
     ExpectMatches(backend, "RoomSquadronsHangarOpen");
-    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "RoomSquadronsHangarOpen");
+    // The dock card of the squadron sent out is set back while it is out, its type letter "S"
+    // with it: seen, not read (the dock cards become icons with the icon work).
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "RoomSquadronsHangarOpen", {"S"});
     control.Minify(true);
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -112,6 +113,31 @@ TEST_F(ContourGeneratorTest, TheHoveredSquadronIsOutlinedInTheImage) {
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) outlined += image.rgba[i] > 0 ? 1 : 0;
     EXPECT_GT(outlined, 20);
     EXPECT_EQ(generator->selectedAndHoveredImage->texture, generator->TargetRenderTexture()->Texture());
+}
+
+// While the outlines would look the same nothing is drawn again; another outlined squadron draws
+// a new picture, and going back gives back the first one, nothing of the second left in it.
+TEST_F(ContourGeneratorTest, AnUnchangedPictureIsNotDrawnAgain) {
+    const auto ours = AddSquadron({2, 4}, Team::player);
+    const auto theirs = AddSquadron({7, 2}, Team::enemy);
+    const auto hover = [&](bool _ours) {
+        ours->SetHovered(_ours);
+        theirs->SetHovered(!_ours);
+        StepFrames(1);
+        generator->Generate();
+        return generator->TargetRenderTexture()->Pixels().rgba;
+    };
+    const std::vector<std::uint8_t> first = hover(true);
+    const long long drawn = generator->DrawnCount();
+    EXPECT_GE(drawn, 1);
+    for (int i = 0; i < 3; ++i) generator->Generate();
+    EXPECT_EQ(generator->DrawnCount(), drawn);
+    EXPECT_TRUE(Shown(generator->selectedAndHoveredImage));
+    const std::vector<std::uint8_t> second = hover(false);
+    EXPECT_GT(generator->DrawnCount(), drawn);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(hover(true), first);
+    EXPECT_EQ(generator->MovedObjectCount(), 0u);
 }
 
 }  // namespace

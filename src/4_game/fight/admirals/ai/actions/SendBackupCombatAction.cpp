@@ -58,6 +58,8 @@ bool SendBackupCombatAction::SquadronCanHelp(const IFleetMember* _memberToHelp,
                                              const HcoSquadron& _squadronHelping,
                                              const HexCellGroup& _cellsOfEnemies) {
     if (&_squadronHelping == _memberToHelp) return false;
+    // Towers and the capturable heal stand where the ground put them.
+    if (_squadronHelping.BaseSpeed() <= 0.0f) return false;
     if (!_squadronHelping.HasSkirmishWeapon() && !_squadronHelping.HasRangedWeapon()) return false;
     HexCell* main = _squadronHelping.MainCell();
     if (main == nullptr) return false;

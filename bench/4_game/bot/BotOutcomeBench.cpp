@@ -1,0 +1,237 @@
+// The bot's outcome table: for each difficulty, 200 seeds of chapter one's first-sector fights (the
+// run's own pick once the tutorial's two fights are behind the profile) and of the first sector's
+// boss, played by the bot against the enemy admiral; then 200 whole runs of chapter one (BotRun):
+// how they end, the sector they reach, each boss's win rate and the hull, scrap and fuel at each
+// sector's start. Written as a table a diff compares (to
+// $VELMORA_BOT_TABLE, default bot-outcomes.txt in the working directory), the time it took on the
+// last line. $VELMORA_BOT_FIRST_SEED and $VELMORA_BOT_SEEDS pick another seed range.
+#include "4_game/gamestate/RunTestSupport.h"
+
+#include "4_game/bot/BotFight.h"
+#include "4_game/bot/BotRun.h"
+
+#include "1_foundation/core/RunDefinitionPicks.h"
+#include "1_foundation/definitions/FightDefinition.h"
+#include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/engine/DateTime.h"
+#include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/Time.h"
+#include "1_foundation/tools/SeededRandomizer.h"
+#include "1_foundation/tools/TagFilter.h"
+#include "2_rules/player/PlayerState.h"
+#include "2_rules/playerstatus/FightDescriptor.h"
+#include "2_rules/profile/SaveState.h"
+#include "2_rules/save/SaveFileContainer.h"
+#include "2_rules/save/SaveFiles.h"
+#include "4_game/fight/flow/FightSideFactory.h"
+#include "4_game/gamestate/GameState.h"
+#include "4_game/gamestate/RunState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace Velmora::Bot {
+namespace {
+
+constexpr int DEFAULT_SEEDS = 200;
+
+int EnvironmentNumber(const char* _name, int _fallback) {
+    const char* text = std::getenv(_name);
+    if (text == nullptr || *text == '\0') return _fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 1000000) {
+        std::fprintf(stderr, "%s=\"%s\" is not a number from 0 to 1000000: %d is used\n", _name, text,
+                     _fallback);
+        return _fallback;
+    }
+    return static_cast<int>(value);
+}
+constexpr float FIGHT_CAP_SECONDS = 600.0f;
+
+struct Tally {
+    int tries = 0;
+    int wins = 0;
+    int surrenders = 0;
+    int defeats = 0;
+    int unfinished = 0;
+    double clock = 0.0;
+    double hull = 0.0;
+
+    void Add(const BotFightRecord& _record) {
+        ++tries;
+        if (_record.outcome == "victory")
+            ++wins;
+        else if (_record.outcome == "surrender")
+            ++surrenders;
+        else if (_record.outcome == "defeat")
+            ++defeats;
+        else
+            ++unfinished;
+        clock += _record.clock;
+        hull += _record.playerHull;
+    }
+};
+
+// A new run of the seed at the difficulty, its profile past the tutorial's two fights; its first
+// fight, or the first sector's boss, played by the bot.
+BotFightRecord Play(int _seed, Difficulty _difficulty, bool _boss) {
+    TestSupport::RunGame game;
+    Fight::FightSideFactory::Register();
+    game.Profile().fightWonCount = 2;
+    Engine::Time::BeginFrame(60.0f, 60.0);
+    GameState::StartNewRun(_seed, false);
+    RunState& run = *GameState::CurrentRunState();
+    run.SetDifficulty(_difficulty);
+    run.SetBattleShip("player-empire", {});
+    run.Initialize();
+    run.ResetPlayerPosition(true);
+    Tools::SeededRandomizer randomizer = run.CurrentRunRandomizer().CreateChild();
+    std::shared_ptr<PlayerStatus::FightDescriptor> descriptor;
+    if (_boss) {
+        auto filter = Tools::TagFilter::FromString(RunDefinitionPicks::GetBossFilter(1, 1, 0));
+        const auto* boss = GameConfig::GetDefinitionFromFilter<Fight::FightDefinition>(
+            DatabaseType::FightConfigurations, filter.get(), randomizer);
+        if (boss == nullptr) {
+            BotFightRecord none;
+            none.outcome = "not set up";
+            return none;
+        }
+        descriptor = std::make_shared<PlayerStatus::FightDescriptor>(randomizer, boss, "", false, false,
+                                                                     nullptr, nullptr);
+    } else {
+        descriptor = std::make_shared<PlayerStatus::FightDescriptor>(randomizer, "");
+    }
+    GameState::PlayerState()->SetCurrentFightDescriptor(descriptor);
+    return BotFight::Play(_seed, FIGHT_CAP_SECONDS);
+}
+
+// Whole runs of the difficulty, over the seeds, summed up.
+struct RunTally {
+    std::map<std::string, int> ends;
+    std::map<int, int> reached;  // runs that reached each sector
+    std::map<int, double> hull, scrap, fuel;
+    std::map<std::string, Tally> bosses;
+
+    void Add(const BotRunRecord& _record) {
+        ++ends[_record.end];
+        for (const BotRunSectorStart& start : _record.sectors) {
+            ++reached[start.sector];
+            hull[start.sector] += start.hull;
+            scrap[start.sector] += start.scrap;
+            fuel[start.sector] += start.fuel;
+        }
+        for (const BotRunFight& fight : _record.fights) {
+            if (!fight.boss) continue;
+            BotFightRecord as;
+            as.outcome = fight.outcome;
+            as.clock = fight.clock;
+            bosses["sector " + std::to_string(fight.sector) + " " + fight.enemyId].Add(as);
+        }
+    }
+
+    void Write(std::ostringstream& _table) const {
+        char line[256];
+        _table << "runs:";
+        for (const auto& [end, count] : ends) _table << " " << end << " " << count;
+        _table << "\n";
+        std::snprintf(line, sizeof line, "%-8s %7s %9s %9s %9s\n", "sector", "reached", "hull", "scrap",
+                      "fuel");
+        _table << line;
+        for (const auto& [sector, count] : reached) {
+            std::snprintf(line, sizeof line, "%-8d %7d %9.1f %9.1f %9.1f\n", sector, count,
+                          hull.at(sector) / count, scrap.at(sector) / count, fuel.at(sector) / count);
+            _table << line;
+        }
+        std::snprintf(line, sizeof line, "%-36s %5s %5s %7s %9s\n", "boss", "tries", "won", "win %",
+                      "mean s");
+        _table << line;
+        for (const auto& [boss, tally] : bosses) {
+            const double tries = tally.tries > 0 ? tally.tries : 1;
+            std::snprintf(line, sizeof line, "%-36s %5d %5d %7.1f %9.1f\n", boss.c_str(), tally.tries,
+                          tally.wins + tally.surrenders, 100.0 * (tally.wins + tally.surrenders) / tries,
+                          tally.clock / tries);
+            _table << line;
+        }
+    }
+};
+
+BotRunRecord PlayRun(int _seed, Difficulty _difficulty) {
+    TestSupport::RunGame game;
+    Fight::FightSideFactory::Register();
+    game.Profile().fightWonCount = 2;
+    Engine::Time::BeginFrame(60.0f, 60.0);
+    BotRunSettings settings;
+    settings.seed = _seed;
+    settings.difficulty = _difficulty;
+    settings.fightCapSeconds = FIGHT_CAP_SECONDS;
+    return BotRun::Play(settings);
+}
+
+void BM_BotOutcomeTable(benchmark::State& _state) {
+    Engine::PlatformLog::SetEcho(false);
+    SaveFileContainer::SetDevelopmentFormOverride(false);
+    Engine::DateTime::SetNowOverride(*Engine::DateTime::FromParts({2026, 3, 1, 20, 0, 0, 0}));
+    const auto started = std::chrono::steady_clock::now();
+    const int firstSeed = EnvironmentNumber("VELMORA_BOT_FIRST_SEED", 1);
+    const int seeds = EnvironmentNumber("VELMORA_BOT_SEEDS", DEFAULT_SEEDS);
+    std::ostringstream table;
+    for (auto _ : _state) {
+        table.str("");
+        table << "chapter 1, sector 1: seeds " << firstSeed << " to " << firstSeed + seeds - 1
+              << " per difficulty, fights capped at " << FIGHT_CAP_SECONDS << " s\n";
+        for (const auto& [difficulty, name] :
+             {std::pair{Difficulty::Easy, "easy"}, std::pair{Difficulty::Normal, "normal"},
+              std::pair{Difficulty::Hard, "hard"}}) {
+            std::map<std::string, Tally> tallies;
+            for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+                for (const bool boss : {false, true}) {
+                    const BotFightRecord record = Play(seed, difficulty, boss);
+                    tallies[std::string(boss ? "boss " : "fight ") + record.enemyId].Add(record);
+                }
+            }
+            table << "\n" << name << "\n";
+            char line[256];
+            std::snprintf(line, sizeof line, "%-36s %5s %5s %5s %5s %5s %7s %9s %9s\n", "enemy", "tries",
+                          "won", "yield", "lost", "cap", "win %", "mean s", "hull left");
+            table << line;
+            for (const auto& [enemy, tally] : tallies) {
+                const double tries = tally.tries > 0 ? tally.tries : 1;
+                std::snprintf(line, sizeof line, "%-36s %5d %5d %5d %5d %5d %7.1f %9.1f %9.1f\n",
+                              enemy.c_str(), tally.tries, tally.wins, tally.surrenders, tally.defeats,
+                              tally.unfinished, 100.0 * (tally.wins + tally.surrenders) / tries,
+                              tally.clock / tries, tally.hull / tries);
+                table << line;
+            }
+            const auto runsStarted = std::chrono::steady_clock::now();
+            RunTally runs;
+            for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) runs.Add(PlayRun(seed, difficulty));
+            table << "\n" << name << ", whole runs of chapter 1\n";
+            runs.Write(table);
+            table
+                << "runs took "
+                << static_cast<int>(
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - runsStarted).count())
+                << " s\n";
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const char* path = std::getenv("VELMORA_BOT_TABLE");
+    std::ofstream out(path != nullptr && *path != '\0' ? path : "bot-outcomes.txt");
+    out << table.str() << "\ntook " << static_cast<int>(seconds) << " s\n";
+    SaveFiles::Reset();
+    SaveFileContainer::Reset();
+    Engine::DateTime::Reset();
+}
+BENCHMARK(BM_BotOutcomeTable)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Velmora::Bot

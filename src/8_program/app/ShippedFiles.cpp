@@ -1,0 +1,82 @@
+#include "8_program/app/ShippedFiles.h"
+
+#include "1_foundation/engine/Assets.h"
+#include "1_foundation/engine/ContentPaths.h"
+#include "1_foundation/engine/FontLibrary.h"
+#include "1_foundation/engine/InputMapper.h"
+#include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/tools/TranslationPack.h"
+#include "2_rules/playerstatus/ContentCheck.h"
+
+namespace Velmora::App {
+using PlayerStatus::ContentCheck;
+}
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace Velmora::App {
+
+namespace {
+
+// Runs one reader; a reader that fails, or logs an error while reading, is a fault: the lines it
+// logged (they carry the file and the place), or `_what` when it logged none.
+void Read(const std::string& _what, const std::function<bool()>& _reader, std::vector<std::string>& _faults) {
+    std::vector<std::string> logged;
+    const Engine::Subscription listening =
+        Engine::PlatformLog::OnMessage().Subscribe([&logged](const Engine::LogMessage& _message) {
+            if (_message.type == Engine::LogType::Error || _message.type == Engine::LogType::Exception ||
+                _message.type == Engine::LogType::Assert)
+                logged.push_back(_message.text);
+        });
+    const bool ok = _reader();
+    if (ok && logged.empty()) return;
+    if (logged.empty()) logged.push_back(_what + ": did not load");
+    _faults.insert(_faults.end(), logged.begin(), logged.end());
+}
+
+// The language packs of one folder, by name.
+std::vector<std::string> PacksIn(std::string_view _folder) {
+    std::vector<std::string> packs;
+    std::error_code ec;
+    const std::filesystem::path folder = Engine::ContentPaths::Root() / _folder;
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(ec) && name.ends_with("_TranslationPack.json"))
+            packs.push_back(std::string(_folder) + it->path().stem().string());
+    }
+    std::sort(packs.begin(), packs.end());
+    return packs;
+}
+
+}  // namespace
+
+std::vector<std::string> ShippedFiles::Check() {
+    std::vector<std::string> faults;
+    Read(
+        "input/InputConfiguration.json", [] { return Engine::InputMapper::Load(); }, faults);
+    Read(
+        "fonts/Fonts.json", [] { return Engine::FontLibrary::LoadTable(); }, faults);
+    for (const std::string& fault : ContentCheck::CheckLayouts(Engine::ContentPaths::Root()))
+        faults.push_back(fault);
+    for (const std::string_view folder : {"LanguagePacks/", "LanguagePacksEvents/"}) {
+        const std::vector<std::string> packs = PacksIn(folder);
+        if (packs.empty()) faults.push_back(std::string(folder) + ": no language pack");
+        for (const std::string& pack : packs) {
+            Read(
+                pack + ".json",
+                [&pack] {
+                    const auto json = Engine::Assets::LoadJson(pack);
+                    return json != nullptr &&
+                           Tools::Internationalization::TranslationPack::FromJson(*json, pack) != nullptr;
+                },
+                faults);
+        }
+    }
+    return faults;
+}
+
+}  // namespace Velmora::App

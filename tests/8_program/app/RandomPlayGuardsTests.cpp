@@ -1,0 +1,83 @@
+#include "8_program/app/RandomPlay.h"
+#include "8_program/app/ScriptedPlay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class RandomPlayGuards : public ScriptedPlayTest {
+protected:
+    RandomPlayGuards() : ScriptedPlayTest("velmora-guards-") {}
+};
+
+// Input sequences that random play found tripping a guard of the game (the shortest found, each
+// kept as its replay): played again, the game goes its way without an assertion or an error.
+TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
+    struct Case {
+        const char* fixture;
+        const char* script;
+        int frames;
+        const char* unwanted;  // what the fault did besides its assertion
+    };
+    const Case cases[] = {
+        // Two presses that leave the credits (the pad's A, then its B while the way out plays):
+        // they left twice, and the second way out loaded the intro cutscene under the menu.
+        {"WithRun", "CreditsLeftByTwoPresses.json", 600, "CS001_Rurirav_TheAwakening"},
+        // The run restarted from the game menu in a system (Kaus): the system view's pooled
+        // middleground copies went with its scene while their pools still counted them handed
+        // out, and the new run's first system view found them gone.
+        {"AtKaus", "RunRestartedInASystem.json", 3350, "destroyed and not freed"},
+        // A system whose with alert changes the player has not seen sends the player to the star map: the
+        // system view asked
+        // for the map again on every frame the map took to open.
+        {"AtKaus", "StarMapAskedWhileItOpens.json", 3500, "Main scene should not be Navigation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        CopyFixture(c.fixture);
+        const RunResult run = PlayWith(c.frames, {.script = TestDataPath(c.script)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(run.err, Not(HasSubstr(c.unwanted)));
+    }
+}
+
+// Random play on a fresh profile and on a saved run, a few seeds, a minute of play each: no
+// crash, no assertion and no error line (the list of those expected is empty), and the saves it
+// leaves load again.
+TEST_F(RandomPlayGuards, SeededRandomPlayTripsNothingAndLeavesSavesThatLoad) {
+    constexpr int kFrames = 3600;
+    // The assertions and errors random play may log, each with the reason it is not a fault.
+    const std::vector<std::string> kExplained = {};
+    for (const char* fixture : {"FirstStart", "WithRun"}) {
+        for (const std::uint32_t seed : {2u, 6u, 10u}) {
+            SCOPED_TRACE(std::string(fixture) + ", seed " + std::to_string(seed));
+            std::filesystem::remove_all(data);
+            CopyFixture(fixture);
+            const RunResult run = PlayUndrawn(kFrames, RandomPlay::Script(seed, kFrames));
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_THAT(UnexplainedFaults(run, kExplained), IsEmpty());
+            // What the session saved loads as it is.
+            const RunResult again = PlayWith(200, {});
+            ASSERT_EQ(again.exitCode, 0) << again.err;
+            EXPECT_THAT(again.err, Not(HasSubstr("LoadSaveStateError")));
+            EXPECT_THAT(again.err, Not(HasSubstr("LoadRunStateError")));
+            EXPECT_THAT(again.err, Not(HasSubstr("[Error]")));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing

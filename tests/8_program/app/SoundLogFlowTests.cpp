@@ -1,0 +1,82 @@
+#include "8_program/app/ScriptedPlay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+// What the sound log of a replay says, over the committed defeat script (ScriptedDefeatRun.json
+// from "FreshProfileSeed29": the main menu, a new run, the star map and the system map, the
+// beacon's fight lost as the hull breaks, and back to the main menu).
+class SoundLogFlowTest : public ScriptedPlayTest {
+protected:
+    SoundLogFlowTest() : ScriptedPlayTest("velmora-soundlog-") {}
+};
+
+std::vector<std::string> Lines(const std::string& _text) {
+    std::vector<std::string> lines;
+    std::istringstream in(_text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool Has(const std::string& _line, const std::string& _part) {
+    return _line.find(_part) != std::string::npos;
+}
+
+TEST_F(SoundLogFlowTest, AReplayedFightLogsItsMusicShotsHitsAndTheMenusClicks) {
+    CopyFixture("FreshProfileSeed29");
+    const std::filesystem::path log = folder / "sound.log";
+    const RunResult run = PlayWith(
+        9141, {.script = TestDataPath("ScriptedDefeatRun.json"), .args = {"--sound-log", log.string()}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(UnexplainedFaults(run), IsEmpty());
+    const std::vector<std::string> lines = Lines(ReadWhole(log));
+    ASSERT_FALSE(lines.empty());
+
+    const auto count = [&lines](auto _match) { return std::count_if(lines.begin(), lines.end(), _match); };
+    // Every line names its frame and its moment.
+    EXPECT_EQ(count([](const std::string& _l) { return _l.starts_with("frame ") && Has(_l, "\tlink "); }),
+              static_cast<long>(lines.size()));
+    // The fight's own music (its deployment, then the battle), and the defeat's.
+    const auto music = [&count](const std::string& _link, const std::string& _track) {
+        return count([&](const std::string& _l) {
+            return Has(_l, "\tlink " + _link + "\t") && Has(_l, "\tmusic " + _track + "\t");
+        });
+    };
+    EXPECT_GT(music("FightDeploy", "music/tense.ogg"), 0);
+    EXPECT_GT(music("FightRegular", "music/battle.ogg"), 0);
+    EXPECT_GT(music("Music_GameOver", "music/defeat.ogg"), 0);
+    // What played in each category: shots, hits, explosions, the interface's clicks and hovers.
+    const auto played = [&count](const std::string& _category) {
+        return count([&](const std::string& _l) {
+            return Has(_l, "\tplayed ") && Has(_l, "\tcategory " + _category + "\t");
+        });
+    };
+    for (const char* category : {"weapons", "impacts", "explosions", "ui"})
+        EXPECT_GT(played(category), 0) << category;
+    // The battleship's weapon is heard by its class, from its side of the screen.
+    EXPECT_GT(count([](const std::string& _l) {
+                  return Has(_l, "\tlink asset=weapons/missile|weapon\t") && Has(_l, "\tplayed ") &&
+                         !Has(_l, "\tpan 0.00");
+              }),
+              0);
+    // Nothing is dropped for want of an object, a row or an entry.
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(Has(line, "\tsilent no object")) << line;
+        EXPECT_FALSE(Has(line, "\tsilent no row")) << line;
+        EXPECT_FALSE(Has(line, "\tsilent no entry")) << line;
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing
