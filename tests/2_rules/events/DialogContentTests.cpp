@@ -188,7 +188,8 @@ TEST_F(ShippedDialogs, DriverPlaysARiskyChoiceIntoAFight) {
     HeadlessDialogDriver driver(Dialog("story-c1-beacon"), 5, &run);
     driver.winRisky = false;
     ASSERT_TRUE(driver.Play());
-    EXPECT_EQ(driver.choicesTaken, std::vector<std::string>{"Board the wreck."});
+    EXPECT_EQ(driver.choicesTaken,
+              std::vector<std::string>{"Board the wreck: raiders may be waiting for whoever does."});
     EXPECT_EQ(driver.fights, std::vector<std::string>{"cosmetic=scrapper"});
 }
 
@@ -236,8 +237,9 @@ TEST_F(ShippedDialogs, FrenchTextsCoverEveryDialogAndShowOnce) {
     LogCapture log;
     DialogModel model(Dialog("story-c1-beacon"), std::make_shared<Tools::SeededRandomizer>(1));
     EXPECT_EQ(model.CurrentClonedDefinition().Entries()[2].RawText(),
-              "C'était un piège. Des vaisseaux pillards s'allument autour de l'épave !");
-    EXPECT_EQ(model.CurrentClonedDefinition().Entries()[0].ChoiceEntries()[0].RawText(), "Aborder l'épave.");
+              "Les pillards attendaient. Des pillards ferrailleurs s'allument autour de l'épave\u00a0!");
+    EXPECT_EQ(model.CurrentClonedDefinition().Entries()[0].ChoiceEntries()[0].RawText(),
+              "Aborder l'épave\u00a0: des pillards attendent peut-être qui s'y risque.");
     EXPECT_THAT(log.asserts, IsEmpty());
 
     Engine::StoredSettings::SetString("SelectedLanguage", "EN");

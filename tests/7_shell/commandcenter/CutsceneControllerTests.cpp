@@ -355,7 +355,7 @@ TEST_F(CutsceneControllerTest, EachLineOfTheJailIsReadOnItsSpeakersBubbleTheWard
     };
     const LineRow rows[] = {
         {"NARRATOR", "NARRATOR", false, nullptr},
-        {"CIVILIAN.MALE.TRADER", "DEFAULT", true, nullptr},
+        {"EMPIRE.FEMALE.IDRIN", "DEFAULT", true, nullptr},
         {"EMPIRE.FEMALE.POLICE", "EMPIRE.FEMALE.POLICE", true, "Warden"},
         {"NARRATOR", "NARRATOR", false, nullptr},
     };

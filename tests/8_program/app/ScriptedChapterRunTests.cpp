@@ -49,8 +49,8 @@ class ScriptedChapterRunTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterRunTest() : ScriptedPlayTest("velmora-chapter-") {}
 
-    // The last picture, the boss's fortress a while after the script's last wait holds (frame 33594).
-    static constexpr int kLastStep = 34608;
+    // The last picture, the boss's fortress a while after the script's last wait holds (frame 33754).
+    static constexpr int kLastStep = 34768;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterRun.json")); }
@@ -73,13 +73,13 @@ TEST_F(ScriptedChapterRunTest,
     const std::vector<ScriptShot> shots = {
         {7046, "ScriptedChapterHangar.png"},      {7485, "ScriptedChapterUnitCard.png"},
         {7766, "ScriptedChapterFightPaused.png"}, {9595, "ScriptedOutpostTrade.png"},
-        {11922, "ScriptedPicketFightLesson.png"}, {15619, "ScriptedExpeditionScan.png"},
-        {17800, "ScriptedExpeditionLeader.png"},  {20000, "ScriptedExpeditionUnderway.png"},
-        {21850, "ScriptedExpeditionBack.png"},    {22652, "ScriptedUpgradeBought.png"},
-        {23313, "ScriptedStarMapLegend.png"},     {27093, "ScriptedShipyard.png"},
-        {27429, "ScriptedShipyardSold.png"},      {28514, "ScriptedRiskyChoice.png"},
-        {30081, "ScriptedOfficerSeated.png"},     {33308, "ScriptedAlertAtEntry.png"},
-        {34608, "ScriptedBossArrival.png"}};
+        {11922, "ScriptedPicketFightLesson.png"}, {15779, "ScriptedExpeditionScan.png"},
+        {17960, "ScriptedExpeditionLeader.png"},  {20160, "ScriptedExpeditionUnderway.png"},
+        {22010, "ScriptedExpeditionBack.png"},    {22812, "ScriptedUpgradeBought.png"},
+        {23473, "ScriptedStarMapLegend.png"},     {27253, "ScriptedShipyard.png"},
+        {27589, "ScriptedShipyardSold.png"},      {28674, "ScriptedRiskyChoice.png"},
+        {30241, "ScriptedOfficerSeated.png"},     {33468, "ScriptedAlertAtEntry.png"},
+        {34768, "ScriptedBossArrival.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {

@@ -2,6 +2,7 @@
 
 #include "1_foundation/definitions/DialogChoiceEntry.h"
 #include "1_foundation/definitions/DialogChoiceEntryType.h"
+#include "1_foundation/definitions/SkillsAndJobs.h"
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/Ease.h"
@@ -107,6 +108,23 @@ DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
     return view;
 }
 
+namespace {
+
+// What an unavailable choice reads instead of its text: the skill it needs, by name, when a skill
+// is what is missing, else the resources.
+std::string UnfulfilledText(DialogChoiceEntry& _choiceEntry) {
+    using Tools::Internationalization::i18n;
+    if (const DialogChoiceCondition* skill =
+            _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Skill)) {
+        if (const auto parsed = Expedition::SkillsAndJobs::TryParseSkill(skill->GetParam(0)))
+            return i18n::t("velx.dialog.skillmissing",
+                           {"skill", Expedition::SkillsAndJobs::GetI18nName(*parsed)});
+    }
+    return i18n::t("velx.dialog.conditionnotok");
+}
+
+}  // namespace
+
 void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialogModel) {
     alphaValue = 0.0f;
     referenceEntry = &_choiceEntry;
@@ -118,10 +136,8 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
     Engine::Color color = KindColor(kind);
     std::string text = _choiceEntry.FormattedText();
     const bool fulfilled = offer.fulfilled;
-    const std::string notOk = "[" + Tools::Internationalization::i18n::t("velx.dialog.conditionnotok") + "]";
-    if (_choiceEntry.IsSkillCondition() || kind == DialogChoiceEntryType::Positive) {
-        if (!fulfilled) text = notOk;
-    }
+    if (!fulfilled && (_choiceEntry.IsSkillCondition() || kind == DialogChoiceEntryType::Positive))
+        text = "[" + UnfulfilledText(_choiceEntry) + "]";
     bool risky = false;
     if (kind == DialogChoiceEntryType::Risky && !_choiceEntry.IsSkillCondition()) {
         risky = true;

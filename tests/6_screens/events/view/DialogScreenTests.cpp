@@ -249,7 +249,8 @@ TEST_F(DialogScreenTest, TheChoicesReadInFrench) {
     ASSERT_TRUE(StepUntil([&] { return ChoicesAreUp(); }));
     StepFrames(20);
     EXPECT_EQ(screen->ChoiceViews()[1]->Text(), "Acheter les codes de récupération du gardien.");
-    EXPECT_EQ(screen->ChoiceViews()[0]->Text(), "Aborder le relais et arracher son noyau.");
+    EXPECT_EQ(screen->ChoiceViews()[0]->Text(),
+              "Aborder le relais et arracher son noyau\u00a0: ses défenses peuvent s'éveiller.");
     ExpectLooksLike("DialogChoices_FR");
 }
 

@@ -136,7 +136,7 @@ TEST_F(SentinelTransmissionTest, TheSentinelHailsInTheAnimatedFrameWhichGoesWhen
     // Raised on each frame the frame holds past its appearance (the dialog heard the first).
     EXPECT_GT(shown, 1);
     ASSERT_TRUE(sentinel->speechText);
-    EXPECT_THAT(sentinel->speechText->Text(), ::testing::HasSubstr("A Phalanx sentinel blocks the lane"));
+    EXPECT_THAT(sentinel->speechText->Text(), ::testing::HasSubstr("This lane is held by the Phalanx"));
     ASSERT_TRUE(sentinel->speakerLabel);
     EXPECT_FALSE(sentinel->speakerLabel->Text().empty());
     EXPECT_THAT(sentinel->speakerLabel->Text(), ::testing::Not(::testing::StartsWith("MT:")));
