@@ -19,6 +19,7 @@
 #include "1_foundation/definitions/FactionNameExtensions.h"
 #include "1_foundation/definitions/FightDatabase.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/NameGenerator.h"
 #include "1_foundation/definitions/OfficerDatabase.h"
 #include "1_foundation/definitions/OutcomeDatabase.h"
 #include "1_foundation/definitions/OutcomeDefinition.h"
@@ -27,8 +28,11 @@
 #include "1_foundation/definitions/PrefabDatabase.h"
 #include "1_foundation/definitions/SquadronDatabase.h"
 #include "1_foundation/definitions/SquadronTypeExtensions.h"
+#include "1_foundation/definitions/StoryEventConditionType.h"
+#include "1_foundation/definitions/StoryEventItem.h"
 #include "1_foundation/definitions/TagFilterDatabase.h"
 #include "1_foundation/definitions/TagFilterDefinition.h"
+#include "1_foundation/engine/AsciiText.h"
 #include "1_foundation/engine/Assets.h"
 #include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/engine/Files.h"
@@ -38,6 +42,7 @@
 #include "1_foundation/engine/SceneLayoutReader.h"
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/SoundTable.h"
+#include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/SoundLinkCheck.h"
 #include "1_foundation/tools/TagFilter.h"
 #include "1_foundation/tools/TagFilterLeaf.h"
@@ -182,6 +187,8 @@ public:
         Unexpected(file, "checking the filters");
         CheckDialogs();
         Unexpected(file, "checking the dialogs");
+        CheckRecaps();
+        Unexpected(file, "checking the story's recaps");
         CheckFightData();
         Unexpected(file, "checking the fight data");
         CheckTexts();
@@ -665,8 +672,147 @@ private:
                                  Entry(i, "entries") + "[" + std::to_string(j) + "]",
                                  "dialog '" + _dialog.Id() + "' has no way from its first entry to its end");
                      CheckQuestsGiven(i, j, _dialog);
+                     CheckChoiceYields(i, j, _dialog);
                  });
              });
+    }
+
+    // A new run opens on the recap of the chapter's story so far: every stage of the story (the
+    // items of one sector of a chapter) is told by a recap, an AwakeningSummary item of its chapter
+    // whose prerequisites hold all of that stage's items.
+    void CheckRecaps() {
+        using Condition = StoryEventConditionType;
+        const std::vector<StoryEventItem>& items = configuration.StoryConfiguration().StoryEvents();
+        std::map<std::pair<int, int>, std::vector<std::string>> stages;
+        for (const StoryEventItem& item : items) {
+            if (item.disabled || item.conditionType == Condition::AwakeningSummary ||
+                item.conditionType == Condition::LockedOptionalStoryQuest)
+                continue;
+            stages[{item.chapterNumber, item.sectorNumber}].push_back(item.firstEventId);
+        }
+        for (const auto& [stage, ids] : stages) {
+            const bool told = std::any_of(items.begin(), items.end(), [&](const StoryEventItem& _recap) {
+                return !_recap.disabled && _recap.conditionType == Condition::AwakeningSummary &&
+                       _recap.chapterNumber == stage.first &&
+                       std::all_of(ids.begin(), ids.end(), [&_recap](const std::string& _id) {
+                           return std::find(_recap.prerequisiteEvents.begin(),
+                                            _recap.prerequisiteEvents.end(),
+                                            _id) != _recap.prerequisiteEvents.end();
+                       });
+            });
+            if (told) continue;
+            std::string list;
+            for (const std::string& id : ids) list += (list.empty() ? "" : ", ") + id;
+            Problem(configuration.AssetName(), "normalStoryConfiguration.storyEvents",
+                    "chapter " + std::to_string(stage.first) + " sector " + std::to_string(stage.second) +
+                        " (" + list +
+                        ") has no recap: no AwakeningSummary item of the chapter follows all of it");
+        }
+    }
+
+    // A choice must do what its kind promises against the other choices of its entry: a risky
+    // choice's success gives more than a safe choice gives for nothing (else the risk buys nothing),
+    // and a choice that costs resources gives what no free choice gives.
+    void CheckChoiceYields(std::size_t _i, std::size_t _j, const Dialogs::DialogDefinition& _dialog) {
+        using Dialogs::DialogChoiceConditionType;
+        using Dialogs::DialogChoiceEntryType;
+        for (const Dialogs::DialogEntry& entry : _dialog.Entries()) {
+            if (!entry.HasChoiceEntries()) continue;
+            struct Way {
+                const Dialogs::DialogChoiceEntry* choice;
+                std::optional<std::set<std::string>> yield;
+                bool paid;
+            };
+            std::vector<Way> ways;
+            for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries()) {
+                ways.push_back({&choice, ChoiceYield(_dialog, choice, false),
+                                choice.HasConditionOfType(DialogChoiceConditionType::Resources)});
+            }
+            const std::string place = Entry(_i, "entries") + "[" + std::to_string(_j) + "]";
+            const auto name = [&](const Dialogs::DialogChoiceEntry& _choice) {
+                return "dialog '" + _dialog.Id() + "' " + entry.Bookmark() + " choice " +
+                       std::to_string(_choice.GetChoiceIndex());
+            };
+            for (const Way& way : ways) {
+                const bool risky = way.choice->Risky();
+                const std::optional<std::set<std::string>> success =
+                    risky ? ChoiceYield(_dialog, *way.choice, true) : std::nullopt;
+                for (const Way& other : ways) {
+                    if (other.choice == way.choice || !other.yield || other.paid || other.choice->Risky())
+                        continue;
+                    if (risky && success && *success == *other.yield) {
+                        Problem(definitions.Dialogs()->AssetName(), place,
+                                name(*way.choice) + " is risky but its success gives what choice " +
+                                    std::to_string(other.choice->GetChoiceIndex()) + " gives without risk");
+                    }
+                    if (way.paid && way.yield && *way.yield == *other.yield) {
+                        Problem(definitions.Dialogs()->AssetName(), place,
+                                name(*way.choice) + " costs resources but gives what choice " +
+                                    std::to_string(other.choice->GetChoiceIndex()) + " gives for nothing");
+                    }
+                }
+            }
+        }
+    }
+
+    // What taking a choice gives: the outcome ids (the cost its condition takes left out) and the
+    // fights met on the way from the choice to the dialog's end, through the entries that offer no
+    // choice. For a risky choice, `_success` follows its success; otherwise a risky choice, a
+    // choice that leads back to choices (a question, a way back) and a way that does not end give
+    // nothing to compare.
+    static std::optional<std::set<std::string>> ChoiceYield(const Dialogs::DialogDefinition& _dialog,
+                                                            const Dialogs::DialogChoiceEntry& _choice,
+                                                            bool _success) {
+        using Dialogs::DialogTriggerType;
+        std::set<std::string> yield;
+        const auto collect = [&yield](const std::vector<Dialogs::DialogTrigger>& _triggers) {
+            for (const Dialogs::DialogTrigger& trigger : _triggers) {
+                if (trigger.TriggerType() == DialogTriggerType::Fight) {
+                    yield.insert("fight " + trigger.TriggerData());
+                } else if (trigger.TriggerType() == DialogTriggerType::Dialog) {
+                    yield.insert("dialog " + trigger.TriggerData());
+                } else if (trigger.TriggerType() == DialogTriggerType::Outcome) {
+                    std::string data = trigger.TriggerData();
+                    std::erase(data, ' ');
+                    std::size_t start = 0;
+                    while (start <= data.size()) {
+                        const std::size_t at = data.find('&', start);
+                        std::string id =
+                            data.substr(start, at == std::string::npos ? std::string::npos : at - start);
+                        std::string lower = id;
+                        for (char& c : lower)
+                            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                        if (!id.empty() && lower != "fromchoicecondition") yield.insert(id);
+                        if (at == std::string::npos) break;
+                        start = at + 1;
+                    }
+                }
+            }
+        };
+        collect(_choice.EndTriggers());
+        if (_choice.EndsDialog()) return _success ? std::nullopt : std::optional(yield);
+        std::string bookmark;
+        if (const Dialogs::DialogTrigger* winFail =
+                _choice.GetFirstTriggerOfType(DialogTriggerType::WinFail)) {
+            if (!_success) return std::nullopt;
+            bookmark = winFail->TriggerData().substr(0, winFail->TriggerData().find('|'));
+        } else if (const Dialogs::DialogTrigger* goTo =
+                       _choice.GetFirstTriggerOfType(DialogTriggerType::GoToBookmark)) {
+            if (_success) return std::nullopt;
+            bookmark = goTo->TriggerData();
+        } else {
+            return std::nullopt;
+        }
+        const Dialogs::DialogEntry* entry = _dialog.GetBookmarkedEntry(bookmark);
+        for (std::size_t steps = 0; entry != nullptr && steps <= _dialog.Entries().size(); ++steps) {
+            if (entry->HasChoiceEntries()) return std::nullopt;
+            collect(entry->EndTriggers());
+            if (entry->EndsDialog()) return yield;
+            const Dialogs::DialogTrigger* goTo =
+                entry->GetFirstTriggerOfType(DialogTriggerType::GoToBookmark);
+            entry = goTo != nullptr ? _dialog.GetBookmarkedEntry(goTo->TriggerData()) : entry->nextEntry;
+        }
+        return entry == nullptr ? std::optional(yield) : std::nullopt;
     }
 
     // "addQuest:<Name>" gives the quest whose event is "<name>_event": that event must be a quest.
@@ -877,6 +1023,80 @@ std::vector<std::string> ContentCheck::Run(const Configuration& _configuration) 
     return Checker(_configuration).Run();
 }
 
+namespace {
+
+// Whether the dialogs draw a new name for each speaker of that label ("faction.gender", or with a
+// title every faction may carry): the rule of the dialogs' speaker names, read from the name tables
+// without drawing a translated name.
+bool NameDrawnForEachDialog(const std::string& _speaker) {
+    std::string key = Engine::AsciiText::ToLower(_speaker);
+    if (const auto alias = Tools::NameGenerator::GetAlias(key)) key = Engine::AsciiText::ToLower(*alias);
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = key.find('.', start);
+        parts.push_back(key.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 3) return false;
+    const std::vector<std::string>& titles = Tools::NameGenerator::DefaultAllowedTitleKey();
+    if (parts.size() == 3 && std::find(titles.begin(), titles.end(), parts[2]) == titles.end()) return false;
+    Tools::SeededRandomizer randomizer(1);
+    return Tools::NameGenerator::PickRandomFirstNameForNpc(parts[0] + "." + parts[1], randomizer).has_value();
+}
+
+}  // namespace
+
+std::vector<std::string> ContentCheck::Warnings(const Configuration& _configuration) {
+    const Definitions& definitions = _configuration.GameDefinitions();
+    const Events::EventDatabase* events = definitions.Events();
+    const Dialogs::DialogDatabase* dialogs = definitions.Dialogs();
+    if (events == nullptr || dialogs == nullptr) return {};
+    // A label is a role rather than a character when its name is not drawn for each dialog and its
+    // portraits offer several faces: two story items of a chapter that use it are two people under
+    // one name.
+    const auto isRole = [&_configuration](const std::string& _speaker) {
+        if (_speaker == "NARRATOR" || _speaker.starts_with("HERO")) return false;
+        if (NameDrawnForEachDialog(_speaker)) return false;
+        for (const Dialogs::DialogSpeakerPictures& record : _configuration.SpeakerPictures()) {
+            if (record.SpeakerKey() == _speaker) return record.AvailableSprites().size() > 1;
+        }
+        return false;
+    };
+    // label -> chapter -> the story items whose dialogs it speaks in, in the story's order
+    std::map<std::string, std::map<int, std::vector<std::string>>> uses;
+    for (const StoryEventItem& item : _configuration.StoryConfiguration().StoryEvents()) {
+        std::vector<std::string> ids = item.subsequentEventId;
+        ids.insert(ids.begin(), item.firstEventId);
+        std::set<std::string> speakers;
+        for (const std::string& id : ids) {
+            if (!events->IdExists(id) || events->Item(id) == nullptr) continue;
+            const std::string& localizerId = events->Item(id)->DialogLocalizerId();
+            if (!dialogs->IdExists(localizerId) || dialogs->Item(localizerId) == nullptr) continue;
+            const Dialogs::DialogDefinition* dialog =
+                dialogs->Item(localizerId)->GetDialogForLang(Tools::SupportedLanguages::EN);
+            if (dialog == nullptr) continue;
+            for (const Dialogs::DialogEntry& entry : dialog->Entries()) speakers.insert(entry.Speaker());
+        }
+        for (const std::string& speaker : speakers) {
+            if (isRole(speaker)) uses[speaker][item.chapterNumber].push_back(item.firstEventId);
+        }
+    }
+    std::vector<std::string> warnings;
+    for (const auto& [speaker, chapters] : uses) {
+        for (const auto& [chapter, items] : chapters) {
+            if (items.size() < 2) continue;
+            std::string list;
+            for (const std::string& id : items) list += (list.empty() ? "" : ", ") + id;
+            warnings.push_back(_configuration.AssetName() + ": speaker '" + speaker + "' speaks for " +
+                               std::to_string(items.size()) + " characters in chapter " +
+                               std::to_string(chapter) + " (" + list +
+                               "): give each character its own label");
+        }
+    }
+    return warnings;
+}
+
 std::vector<std::string> ContentCheck::CheckLayouts(const std::filesystem::path& _root) {
     std::vector<std::string> problems;
     const std::filesystem::path scenes = _root / "scenes";
@@ -912,7 +1132,8 @@ std::vector<std::string> ContentCheck::CheckLayouts(const std::filesystem::path&
     return problems;
 }
 
-std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& _root) {
+std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& _root,
+                                                   std::vector<std::string>* _warnings) {
     std::vector<std::string> problems;
     std::shared_ptr<Configuration> configuration;
     {
@@ -932,6 +1153,9 @@ std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& 
     }
     if (configuration != nullptr) {
         for (std::string& problem : Run(*configuration)) problems.push_back(std::move(problem));
+        if (_warnings != nullptr) {
+            for (std::string& warning : Warnings(*configuration)) _warnings->push_back(std::move(warning));
+        }
     }
     for (std::string& problem : CheckLayouts(_root)) problems.push_back(std::move(problem));
     for (std::string& problem : CheckSounds(_root, configuration.get()))

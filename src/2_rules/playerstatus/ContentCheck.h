@@ -19,10 +19,17 @@ namespace Velmora::PlayerStatus {
 // report and names only existing filters, an enemy filter of a fight finds a battleship and a named
 // filter whose author asked for it keeps a definition of its kind, the fight data of every dialog's
 // fight trigger and every outcome's Fight item reads without a rejected tag, and the EN and FR packs
-// hold the text keys of the definitions. Anything logged while checking is a problem too.
+// hold the text keys of the definitions; every choice gives what its kind promises beside its
+// siblings (a risky choice's success more than a safe choice, a paid choice more than a free one);
+// and every stage of the story (a sector of a chapter) has its recap.
+// Anything logged while checking is a problem too.
 class ContentCheck {
 public:
     static std::vector<std::string> Run(const Configuration& _configuration);
+    // What the pack may hold but an author should look at, which does not stop it being played: a
+    // speaker label whose name is fixed and whose portraits offer several faces, heard in two story
+    // items of one chapter (two characters under one name).
+    static std::vector<std::string> Warnings(const Configuration& _configuration);
     // Every scene layout under the content folder's scenes/ (templates included): it reads as a
     // JSON object, and holds every part its "requires" names, and its "hosts" list is well formed
     // (whether a host is provided is known only when its scene loads).
@@ -36,7 +43,9 @@ public:
     // and checks it: what the load reported, then the problems of Run, CheckLayouts and CheckSounds. The
     // content paths and assets are left pointing at `_root`; what is logged meanwhile is taken as problems,
     // not echoed.
-    static std::vector<std::string> CheckFolder(const std::filesystem::path& _root);
+    // With `_warnings`, the configuration's Warnings are added there.
+    static std::vector<std::string> CheckFolder(const std::filesystem::path& _root,
+                                                std::vector<std::string>* _warnings = nullptr);
 };
 
 }  // namespace Velmora::PlayerStatus

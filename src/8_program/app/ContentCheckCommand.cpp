@@ -11,8 +11,11 @@
 namespace Velmora::App {
 
 int ContentCheckCommand::Run(const std::filesystem::path& _contentDir, std::FILE* _out) {
-    const std::vector<std::string> faults = PlayerStatus::ContentCheck::CheckFolder(_contentDir);
+    std::vector<std::string> warnings;
+    const std::vector<std::string> faults = PlayerStatus::ContentCheck::CheckFolder(_contentDir, &warnings);
     for (const std::string& fault : faults) std::fprintf(_out, "%s\n", fault.c_str());
+    // Warnings are told, and do not fail the check.
+    for (const std::string& warning : warnings) std::fprintf(_out, "warning: %s\n", warning.c_str());
     if (faults.empty()) {
         std::fprintf(_out, "velmora: the content in %s holds together: no fault\n",
                      _contentDir.string().c_str());

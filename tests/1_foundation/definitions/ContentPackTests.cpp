@@ -22,6 +22,7 @@
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace Velmora {
 namespace {
@@ -67,8 +68,10 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
     EXPECT_THAT(ContentCheck::Run(*configuration), ::testing::IsEmpty());
     // Every layout holds the parts it requires.
     EXPECT_THAT(ContentCheck::CheckLayouts(VELMORA_CONTENT_DIR), ::testing::IsEmpty());
-    // And the whole check, as `velmora --check-content` runs it.
-    EXPECT_THAT(ContentCheck::CheckFolder(VELMORA_CONTENT_DIR), ::testing::IsEmpty());
+    // And the whole check, as `velmora --check-content` runs it, with nothing to warn of.
+    std::vector<std::string> warnings;
+    EXPECT_THAT(ContentCheck::CheckFolder(VELMORA_CONTENT_DIR, &warnings), ::testing::IsEmpty());
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
 
     EXPECT_EQ(configuration->FuelStart(), 20);
     EXPECT_EQ(configuration->CommandosStart(), 10);
@@ -178,6 +181,17 @@ void PlantFilter(ContentCopy& _copy, const std::string& _id, int _type, const st
                                {"tagFilterToParse", _text}};
         _json["entries"].insert(_json["entries"].begin(), filter);
     });
+}
+
+// The line of a shipped dialog with that bookmark, in the JSON of Dialogs.json.
+Engine::Json& PackDialogLine(Engine::Json& _dialogs, std::string_view _dialogId, std::string_view _bookmark) {
+    for (Engine::Json& localizer : _dialogs["entries"]) {
+        if (localizer.value("id", "") != _dialogId) continue;
+        for (Engine::Json& line : localizer["entries"][0]["entries"]) {
+            if (line.value("bookmark", "") == _bookmark) return line;
+        }
+    }
+    throw std::runtime_error("no line " + std::string(_bookmark) + " in " + std::string(_dialogId));
 }
 
 TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
@@ -395,6 +409,42 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "LanguagePacks/FR_TranslationPack.json: no text for velx.fight.warning.HullStateCritical"},
+        // The minefield's careful way through, paying the fuel the long way round costs: the risk
+        // of a mine would buy nothing.
+        {"risky choice whose success is what a safe one gives",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Dialogs.json", [](Engine::Json& _json) {
+                 PackDialogLine(_json, "anomaly-minefield", "DIALOG_0.1#1")["endTriggers"] =
+                     Engine::Json::parse(R"([{"triggerType": 4, "triggerData": "lose-fuel-s"}])");
+             });
+         },
+         "dialog 'anomaly-minefield' DIALOG_0#1 choice 0 is risky but its success gives what choice 1 gives "
+         "without risk"},
+        // A bribe that buys the quiet an inspection gives for free.
+        {"paid choice that gives what a free one gives",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Dialogs.json", [](Engine::Json& _json) {
+                 PackDialogLine(_json, "police-checkpoint", "DIALOG_0.1#1")["endTriggers"] =
+                     Engine::Json::parse(R"([{"triggerType": 4, "triggerData": "alert-down"}])");
+             });
+         },
+         "dialog 'police-checkpoint' DIALOG_0#1 choice 1 costs resources but gives what choice 0 gives for "
+         "nothing"},
+        // The recap that follows Captain Idrin's rescue gone: a new run after the prison hulk
+        // would open on a story that stops before it.
+        {"story stage without a recap",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 Engine::Json& items = _json["normalStoryConfiguration"]["storyEvents"];
+                 for (auto it = items.begin(); it != items.end(); ++it) {
+                     if ((*it)["firstEventId"] == "recap-c1-idrin_event") {
+                         items.erase(it);
+                         break;
+                     }
+                 }
+             });
+         },
+         "chapter 1 sector 2 (story-c1-beacon, story-jail-cell) has no recap"},
         {"wrong field type",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json",
@@ -498,6 +548,27 @@ TEST_F(ContentPack, LayoutsMissingARequiredPartAreReportedWithFileAndPosition) {
     copy.Edit("scenes/Credits.json",
               [](std::string& _text) { _text.insert(_text.find("\"objects\""), "}"); });
     EXPECT_THAT(ContentCheck::CheckLayouts(copy.root), Contains(HasSubstr("scenes/Credits.json:")));
+}
+
+// The foreman of the first sector and the prisoner of the second both speaking as the trader, a
+// label whose portraits are several faces: two people under one name in chapter one. A label whose
+// name is drawn for each dialog (a scrapper) names each of its speakers apart, and warns of nothing.
+TEST_F(ContentPack, ARoleLabelHeardInTwoStoryItemsOfAChapterIsAWarning) {
+    ContentCopy copy;
+    copy.EditJson("definitions/Dialogs.json", [](Engine::Json& _json) {
+        PackDialogLine(_json, "story-c1-outpost", "DIALOG_0#1")["speaker"] = "CIVILIAN.MALE.TRADER";
+        PackDialogLine(_json, "jail-cell_localizer", "DIALOG_0#2")["speaker"] = "CIVILIAN.MALE.TRADER";
+        PackDialogLine(_json, "story-c1-survivors", "DIALOG_0#1")["speaker"] = "SCRAPPER.MALE";
+    });
+    std::vector<std::string> errors;
+    const auto configuration = LoadPack(copy.root, errors);
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_THAT(ContentCheck::Warnings(*configuration),
+                ::testing::ElementsAre(
+                    "Configuration.json: speaker 'CIVILIAN.MALE.TRADER' speaks for 2 characters in chapter 1 "
+                    "(story-c1-outpost, story-jail-cell): give each character its own label"));
+    // A warning does not fail the check.
+    EXPECT_THAT(ContentCheck::Run(*configuration), ::testing::IsEmpty());
 }
 
 TEST_F(ContentPack, AMissingRootGivesNothing) {
