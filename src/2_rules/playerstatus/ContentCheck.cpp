@@ -39,6 +39,7 @@
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/SoundTable.h"
 #include "1_foundation/tools/SoundLinkCheck.h"
+#include "1_foundation/tools/SoundLoudnessCheck.h"
 #include "1_foundation/tools/TagFilter.h"
 #include "1_foundation/tools/TagFilterLeaf.h"
 #include "1_foundation/tools/TagFilterOperator.h"
@@ -973,6 +974,8 @@ std::vector<std::string> ContentCheck::CheckSounds(const std::filesystem::path& 
     moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
     for (std::string& problem :
          Tools::Audio::SoundLinkCheck::Check(links, table, tableFile.parent_path(), moments))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : Tools::Audio::SoundLoudnessCheck::Check(table, tableFile.parent_path()))
         problems.push_back(std::move(problem));
     for (std::string& logged : log.TakeFaults()) problems.push_back(std::move(logged));
     // The game reads the table afresh from wherever its content is next.

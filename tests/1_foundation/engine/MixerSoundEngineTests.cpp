@@ -443,8 +443,8 @@ TEST(MixerFileTest, TruncatedFilesAreRefusedByNameWhenTheMixerOpensAndWholeOnesP
         std::ofstream(folder / _to, std::ios::binary)
             << bytes->substr(0, static_cast<std::size_t>(static_cast<double>(bytes->size()) * _part));
     };
-    copy(std::filesystem::path(VELMORA_CONTENT_DIR) / "audio/sfx/ui_tick_1.ogg", "whole.ogg", 1.0);
-    copy(std::filesystem::path(VELMORA_CONTENT_DIR) / "audio/sfx/ui_tick_1.ogg", "cut.ogg", 0.6);
+    copy(std::filesystem::path(VELMORA_CONTENT_DIR) / "audio/sfx/ui_tick.ogg", "whole.ogg", 1.0);
+    copy(std::filesystem::path(VELMORA_CONTENT_DIR) / "audio/sfx/ui_tick.ogg", "cut.ogg", 0.6);
     copy(std::string(VELMORA_TEST_DATA_DIR) + "/audio/tone.wav", "whole.wav", 1.0);
     copy(std::string(VELMORA_TEST_DATA_DIR) + "/audio/tone.wav", "cut.wav", 0.5);
     std::ofstream(folder / "Sounds.json") << R"({"sounds": [
