@@ -491,6 +491,9 @@ TEST(SoundTableTest, FaultsAreReportedWithTheirPlaceAndMended) {
         {R"({"sounds": [{"event": "A"}]})", "no files and nothing to stop"},
         {R"({"sounds": [{"event": "A", "stops": ["B"]}]})", "stops \"B\", which has no sound"},
         {R"({"groups": [{"name": "g", "voiceLimit": 0}]})", "groups[0] \"g\": voiceLimit 0 is below 1"},
+        {R"({"groups": [{"name": "g", "loudnessMin": -10, "loudnessMax": -20}]})",
+         "groups[0] \"g\": a loudness band needs both loudnessMin and loudnessMax, the first the lower"},
+        {R"({"groups": [{"name": "g", "loudnessMax": -20}]})", "a loudness band needs both"},
         {R"({"music": [{"event": "M", "track": "", "fade": -2}]})", "fade is negative"},
         {R"({"sounds": [{"event": "A", "file": "a.ogg"}]})", "t.json: sounds[0].file: unknown field"},
     };
@@ -508,7 +511,10 @@ TEST(SoundTableTest, FaultsAreReportedWithTheirPlaceAndMended) {
             EXPECT_LE(s.pitchMax, SoundTable::maxPitch);
             EXPECT_GE(s.cooldown, 0.0f);
         }
-        for (const SoundGroup& g : table.Groups()) EXPECT_GE(g.voiceLimit, 1);
+        for (const SoundGroup& g : table.Groups()) {
+            EXPECT_GE(g.voiceLimit, 1);
+            EXPECT_EQ(g.loudnessMin.has_value(), g.loudnessMax.has_value()) << "a half band is left out";
+        }
     }
 
     std::vector<std::string> errors;
