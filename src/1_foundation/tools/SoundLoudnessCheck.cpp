@@ -12,15 +12,15 @@ namespace Velmora::Tools::Audio {
 
 namespace {
 
-constexpr std::string_view tableFile = "audio/SoundTable";
+constexpr std::string_view loudnessTableFile = "audio/SoundTable";
 
-std::string Level(double _lufs) {
+std::string LevelText(double _lufs) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f LUFS", _lufs);
     return text;
 }
 
-std::string Band(float _min, float _max) {
+std::string BandText(float _min, float _max) {
     char text[48];
     std::snprintf(text, sizeof text, "[%.1f, %.1f] LUFS", static_cast<double>(_min),
                   static_cast<double>(_max));
@@ -43,7 +43,7 @@ std::vector<std::string> SoundLoudnessCheck::Check(const Engine::SoundTable& _ta
                 std::string error;
                 measured = _measure(_audioFolder / _file, error);
                 if (!measured)
-                    problems.push_back(std::string(tableFile) + ": the file \"" + _file +
+                    problems.push_back(std::string(loudnessTableFile) + ": the file \"" + _file +
                                        "\" cannot be measured: " + error);
             }
             found = readings.emplace(_file, measured).first;
@@ -73,9 +73,10 @@ std::vector<std::string> SoundLoudnessCheck::Check(const Engine::SoundTable& _ta
             loudest.lufs = std::max(loudest.lufs, level);
             if (group == nullptr || !group->loudnessMin || !group->loudnessMax) continue;
             if (level < *group->loudnessMin - 1e-3 || level > *group->loudnessMax + 1e-3)
-                problems.push_back(std::string(tableFile) + ": the sound event \"" + entry.event +
-                                   "\" plays \"" + file + "\" at " + Level(level) + ", outside the " +
-                                   group->name + " band " + Band(*group->loudnessMin, *group->loudnessMax));
+                problems.push_back(std::string(loudnessTableFile) + ": the sound event \"" + entry.event +
+                                   "\" plays \"" + file + "\" at " + LevelText(level) + ", outside the " +
+                                   group->name + " band " +
+                                   BandText(*group->loudnessMin, *group->loudnessMax));
         }
         if (!entry.files.empty()) played.push_back(std::move(loudest));
     }
@@ -85,14 +86,15 @@ std::vector<std::string> SoundLoudnessCheck::Check(const Engine::SoundTable& _ta
         const auto top = std::find_if(played.begin(), played.end(),
                                       [&](const Played& _p) { return _p.event == loudestEvent; });
         if (top == played.end()) {
-            problems.push_back(std::string(tableFile) + ": the loudest event \"" + loudestEvent +
+            problems.push_back(std::string(loudnessTableFile) + ": the loudest event \"" + loudestEvent +
                                "\" plays no sound");
         } else {
             for (const Played& other : played) {
                 if (other.event != loudestEvent && other.lufs >= top->lufs)
-                    problems.push_back(std::string(tableFile) + ": the sound event \"" + other.event +
-                                       "\" (" + Level(other.lufs) + ") is as loud as the loudest event \"" +
-                                       loudestEvent + "\" (" + Level(top->lufs) + ") or louder");
+                    problems.push_back(std::string(loudnessTableFile) + ": the sound event \"" + other.event +
+                                       "\" (" + LevelText(other.lufs) +
+                                       ") is as loud as the loudest event \"" + loudestEvent + "\" (" +
+                                       LevelText(top->lufs) + ") or louder");
             }
         }
     }
@@ -105,10 +107,10 @@ std::vector<std::string> SoundLoudnessCheck::Check(const Engine::SoundTable& _ta
             const Engine::LoudnessReading* measured = reading(state.track);
             if (measured == nullptr) continue;
             if (measured->integrated < *plan.musicMin - 1e-3 || measured->integrated > *plan.musicMax + 1e-3)
-                problems.push_back(std::string(tableFile) + ": the music track \"" + state.track +
-                                   "\" is at " + Level(measured->integrated) +
+                problems.push_back(std::string(loudnessTableFile) + ": the music track \"" + state.track +
+                                   "\" is at " + LevelText(measured->integrated) +
                                    " integrated, outside the music band " +
-                                   Band(*plan.musicMin, *plan.musicMax));
+                                   BandText(*plan.musicMin, *plan.musicMax));
         }
     }
     return problems;
