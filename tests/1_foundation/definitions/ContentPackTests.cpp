@@ -3,6 +3,7 @@
 #include "1_foundation/definitions/AuxiliarySystemDatabase.h"
 #include "1_foundation/definitions/BattleshipDefinition.h"
 #include "1_foundation/definitions/ConfigurationLoader.h"
+#include "1_foundation/definitions/DifficultyConfiguration.h"
 #include "1_foundation/definitions/EnvironmentDefinition.h"
 #include "1_foundation/definitions/FightDatabase.h"
 #include "1_foundation/definitions/FightDefinition.h"
@@ -84,6 +85,40 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
             EXPECT_NE(set->GetDifficultyForChapter(chapter), nullptr);
     }
     EXPECT_EQ(configuration->GameDefinitions().AuxiliarySystems()->Count(), 29);
+}
+
+// The three difficulties are records of their own in every chapter, and each step up makes the
+// enemy no weaker and the player no richer: a set pointed at the wrong record, or two records
+// swapped, shows here.
+TEST_F(ContentPack, ShippedDifficultiesRiseFromEasyToHard) {
+    std::vector<std::string> errors;
+    const auto configuration = LoadPack(VELMORA_CONTENT_DIR, errors);
+    ASSERT_NE(configuration, nullptr);
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        const DifficultyConfiguration* easy =
+            configuration->EasyDifficultyConfiguration().GetDifficultyForChapter(chapter);
+        const DifficultyConfiguration* normal =
+            configuration->NormalDifficultyConfiguration().GetDifficultyForChapter(chapter);
+        const DifficultyConfiguration* hard =
+            configuration->HardDifficultyConfiguration().GetDifficultyForChapter(chapter);
+        ASSERT_TRUE(easy != nullptr && normal != nullptr && hard != nullptr);
+        EXPECT_TRUE(easy != normal && normal != hard && easy != hard);
+        for (const auto& [lower, upper] : {std::pair{easy, normal}, std::pair{normal, hard}}) {
+            SCOPED_TRACE(lower->Id() + " below " + upper->Id());
+            EXPECT_LE(lower->EnemyLifeFactor(), upper->EnemyLifeFactor());
+            EXPECT_LE(lower->EnemySquadronDamageFactor(), upper->EnemySquadronDamageFactor());
+            EXPECT_GE(lower->AiIntervalAdjustedFactor(), upper->AiIntervalAdjustedFactor());
+            EXPECT_GE(lower->StartingScrap(), upper->StartingScrap());
+            EXPECT_GE(lower->StrongAgainstFactorFactorForPlayer(),
+                      upper->StrongAgainstFactorFactorForPlayer());
+            EXPECT_LE(lower->MaxReinforcements(), upper->MaxReinforcements());
+            // And at least one of them really changes.
+            EXPECT_TRUE(lower->EnemyLifeFactor() < upper->EnemyLifeFactor() ||
+                        lower->EnemySquadronDamageFactor() < upper->EnemySquadronDamageFactor() ||
+                        lower->AiIntervalAdjustedFactor() > upper->AiIntervalAdjustedFactor());
+        }
+    }
 }
 
 TEST_F(ContentPack, GameConfigServesThePack) {
