@@ -436,6 +436,31 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                             [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });
          },
          "definitions/Squadrons.json: entries[2].life: expected a real, got a string"},
+        // Every squadron and weapon is drawn by its icon, and so are the glyphs the screens name.
+        {"squadron naming an icon that is not there",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) {
+                 _json["entries"][1]["icon"] = "icons/squadron-nothing";
+             });
+         },
+         "definitions/Squadrons.json: entries[1].icon: the icon 'icons/squadron-nothing' is missing"},
+        {"weapon drawn by a picture file instead of an icon",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/BattleshipWeapons.json", [](Engine::Json& _json) {
+                 _json["entries"][0]["icon"] = "sprites/weapons/laser";
+             });
+         },
+         "definitions/BattleshipWeapons.json: entries[0].icon: 'sprites/weapons/laser' is no icon under "
+         "icons/"},
+        {"interface glyph removed",
+         [](ContentCopy& _copy) { std::filesystem::remove(_copy.root / "icons" / "ui-pause.json"); },
+         "icons: drawn by the screens: the icon 'icons/ui-pause' is missing"},
+        {"tier mark that does not read",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("icons/tier-3.json",
+                            [](Engine::Json& _json) { _json["shapes"][0]["fill"] = "sparkly"; });
+         },
+         "the icon 'icons/tier-3' does not read: tier-3.json: shapes[0]: unknown tone \"sparkly\""},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
