@@ -224,6 +224,9 @@ void GameMenu::Update() {
 
 void GameMenu::Show() {
     if (!isActive) return;
+    // Nothing is played under the loading screen: the menu waits for the scene being loaded (a
+    // quit or a restart asked meanwhile would race the load for the black screen).
+    if (Root::RootScene::Instance() != nullptr && Root::RootScene::IsLoading()) return;
     if (Engine::UIText* version = versionID.Get()) version->SetText(Core::GlobalGameSettings::VersionId());
     isOpen = true;
     previousTimeScale = Engine::Time::TimeScale();

@@ -42,6 +42,10 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // system view asked
         // for the map again on every frame the map took to open.
         {"AtKaus", "StarMapAskedWhileItOpens.json", 3500, "Main scene should not be Navigation"},
+        // The game menu opened while a new run's loading screen came up, and its save and quit
+        // asked for the black screen the loaded scene was about to take: the quit was dropped
+        // and the game went on. The menu now waits for the scene being loaded.
+        {"AtKaus", "QuitAskedWhileARunLoads.json", 4500, "User SaveAndQuit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
