@@ -46,6 +46,9 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // asked for the black screen the loaded scene was about to take: the quit was dropped
         // and the game went on. The menu now waits for the scene being loaded.
         {"AtKaus", "QuitAskedWhileARunLoads.json", 4500, "User SaveAndQuit"},
+        // The system map opened by the pad in a system just reached, before the ship stood on
+        // any of its points: the map asked for the current point to select it.
+        {"AtKaus", "SystemMapOpenedBeforeAPointIsReached.json", 2400, "no current POI defined"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
