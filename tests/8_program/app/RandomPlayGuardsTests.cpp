@@ -49,6 +49,10 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // The system map opened by the pad in a system just reached, before the ship stood on
         // any of its points: the map asked for the current point to select it.
         {"AtKaus", "SystemMapOpenedBeforeAPointIsReached.json", 2400, "no current POI defined"},
+        // In a fight, a click on the selected squadron's picture where it reaches past the grid
+        // (no cell under the pointer) while its destination was chosen: the order looked for the
+        // cell of the click. Such a click gives no order (one on another squadron goes to its cell).
+        {"AtAnAmbush", "OwnSquadronClickedBesideTheGrid.json", 3600, "_cellUI must not be null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
