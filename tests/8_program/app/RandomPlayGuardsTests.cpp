@@ -53,6 +53,10 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // (no cell under the pointer) while its destination was chosen: the order looked for the
         // cell of the click. Such a click gives no order (one on another squadron goes to its cell).
         {"AtAnAmbush", "OwnSquadronClickedBesideTheGrid.json", 3600, "_cellUI must not be null"},
+        // The star map opened over an event's outcome panel, then one press that closed both:
+        // the panel's acknowledgement resumed the dialog and the system view, shown again,
+        // resumed it a second time.
+        {"WithRun", "StarMapOpenedOverAnOutcome.json", 3400, "Continue from deferred"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
