@@ -204,6 +204,8 @@ void GameMenu::Update() {
     UI::UIGroupManager* panel = panelMenu.Get();
     if (panel == nullptr) return;
     if (panel->State() == UI::UIGroupManagerState::shown) {
+        // A save and quit under way has the last word: the menu takes no other answer meanwhile.
+        if (savingToQuit.IsRunning()) return;
         if (UI::InputManager::IsMenuQuitKeyDown()) {
             SaveAndQuit();
         } else if (UI::InputManager::IsMenuMainMenuKeyDown()) {
@@ -325,6 +327,7 @@ void GameMenu::Quit() {
 }
 
 void GameMenu::MainMenu() {
+    if (savingToQuit.IsRunning()) return;
     isActive = false;
     Hide(false, true);
     ReturnToMainMenu();
@@ -341,6 +344,7 @@ void GameMenu::ReturnToMainMenu() {
 }
 
 void GameMenu::Restart() {
+    if (savingToQuit.IsRunning()) return;
     Hide(false, false);
     Engine::ObjectHandle<GameMenu> self(this);
     auto closed = [self](bool _confirmed) {

@@ -57,6 +57,10 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // the panel's acknowledgement resumed the dialog and the system view, shown again,
         // resumed it a second time.
         {"WithRun", "StarMapOpenedOverAnOutcome.json", 3400, "Continue from deferred"},
+        // Save and quit, then the main menu asked while the save was being written: both asked
+        // for the black screen, and the main menu's was dropped. The save and quit has the last
+        // word and the menu takes no other answer meanwhile.
+        {"AtKaus", "MainMenuAskedWhileSavingToQuit.json", 3000, "no callback registered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
