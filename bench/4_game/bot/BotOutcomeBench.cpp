@@ -65,6 +65,7 @@ struct Tally {
     int unfinished = 0;
     double clock = 0.0;
     double hull = 0.0;
+    double enemyHull = 0.0;
 
     void Add(const BotFightRecord& _record) {
         ++tries;
@@ -78,6 +79,7 @@ struct Tally {
             ++unfinished;
         clock += _record.clock;
         hull += _record.playerHull;
+        enemyHull += _record.enemyHull;
     }
 };
 
@@ -120,8 +122,19 @@ struct RunTally {
     std::map<int, int> reached;  // runs that reached each sector
     std::map<int, double> hull, scrap, fuel;
     std::map<std::string, Tally> bosses;
+    std::map<std::string, Tally> fights;  // the ordinary fights, by sector and enemy
+    int runs = 0;
+    int upgrades = 0;
+    int forged = 0;
+    int expeditions = 0;
+    int purchases = 0;
 
     void Add(const BotRunRecord& _record) {
+        ++runs;
+        upgrades += _record.upgrades;
+        forged += _record.forged;
+        expeditions += _record.expeditions;
+        purchases += _record.purchases;
         ++ends[_record.end];
         for (const BotRunSectorStart& start : _record.sectors) {
             ++reached[start.sector];
@@ -130,11 +143,26 @@ struct RunTally {
             fuel[start.sector] += start.fuel;
         }
         for (const BotRunFight& fight : _record.fights) {
-            if (!fight.boss) continue;
             BotFightRecord as;
             as.outcome = fight.outcome;
             as.clock = fight.clock;
-            bosses["sector " + std::to_string(fight.sector) + " " + fight.enemyId].Add(as);
+            (fight.boss ? bosses : fights)["sector " + std::to_string(fight.sector) + " " + fight.enemyId]
+                .Add(as);
+        }
+    }
+
+    static void WriteTallies(std::ostringstream& _table, const char* _title,
+                             const std::map<std::string, Tally>& _tallies) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%-36s %5s %5s %7s %9s\n", _title, "tries", "won", "win %",
+                      "mean s");
+        _table << line;
+        for (const auto& [name, tally] : _tallies) {
+            const double tries = tally.tries > 0 ? tally.tries : 1;
+            std::snprintf(line, sizeof line, "%-36s %5d %5d %7.1f %9.1f\n", name.c_str(), tally.tries,
+                          tally.wins + tally.surrenders, 100.0 * (tally.wins + tally.surrenders) / tries,
+                          tally.clock / tries);
+            _table << line;
         }
     }
 
@@ -151,16 +179,13 @@ struct RunTally {
                           hull.at(sector) / count, scrap.at(sector) / count, fuel.at(sector) / count);
             _table << line;
         }
-        std::snprintf(line, sizeof line, "%-36s %5s %5s %7s %9s\n", "boss", "tries", "won", "win %",
-                      "mean s");
+        WriteTallies(_table, "boss", bosses);
+        WriteTallies(_table, "fight", fights);
+        const double count = runs > 0 ? runs : 1;
+        std::snprintf(line, sizeof line,
+                      "per run: %.1f purchases, %.1f upgrades, %.1f squadrons forged, %.1f expeditions\n",
+                      purchases / count, upgrades / count, forged / count, expeditions / count);
         _table << line;
-        for (const auto& [boss, tally] : bosses) {
-            const double tries = tally.tries > 0 ? tally.tries : 1;
-            std::snprintf(line, sizeof line, "%-36s %5d %5d %7.1f %9.1f\n", boss.c_str(), tally.tries,
-                          tally.wins + tally.surrenders, 100.0 * (tally.wins + tally.surrenders) / tries,
-                          tally.clock / tries);
-            _table << line;
-        }
     }
 };
 
@@ -200,15 +225,15 @@ void BM_BotOutcomeTable(benchmark::State& _state) {
             }
             table << "\n" << name << "\n";
             char line[256];
-            std::snprintf(line, sizeof line, "%-36s %5s %5s %5s %5s %5s %7s %9s %9s\n", "enemy", "tries",
-                          "won", "yield", "lost", "cap", "win %", "mean s", "hull left");
+            std::snprintf(line, sizeof line, "%-36s %5s %5s %5s %5s %5s %7s %9s %9s %9s\n", "enemy", "tries",
+                          "won", "yield", "lost", "cap", "win %", "mean s", "hull left", "its hull");
             table << line;
             for (const auto& [enemy, tally] : tallies) {
                 const double tries = tally.tries > 0 ? tally.tries : 1;
-                std::snprintf(line, sizeof line, "%-36s %5d %5d %5d %5d %5d %7.1f %9.1f %9.1f\n",
+                std::snprintf(line, sizeof line, "%-36s %5d %5d %5d %5d %5d %7.1f %9.1f %9.1f %9.1f\n",
                               enemy.c_str(), tally.tries, tally.wins, tally.surrenders, tally.defeats,
                               tally.unfinished, 100.0 * (tally.wins + tally.surrenders) / tries,
-                              tally.clock / tries, tally.hull / tries);
+                              tally.clock / tries, tally.hull / tries, tally.enemyHull / tries);
                 table << line;
             }
             const auto runsStarted = std::chrono::steady_clock::now();

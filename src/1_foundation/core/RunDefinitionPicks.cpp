@@ -81,6 +81,12 @@ std::string RunDefinitionPicks::BuildDifficultyFilterId(int _sectorNumber, bool 
     return "fight-sector-" + std::to_string(sectorPart) + "-" + (secondHalf ? "1" : "0");
 }
 
+std::string RunDefinitionPicks::GetStartingOfficerFilter(int _launchCount, Difficulty _difficulty) {
+    const int threshold = _difficulty == Difficulty::Easy ? 4 : 2;
+    if (_launchCount > threshold) return "tier=1 && !special";
+    return "tier=1 && special=with-ability && ability-complexity=simple";
+}
+
 std::string RunDefinitionPicks::GetBossFilter(int _chapterNumber, int _sectorNumber, int _sector4BossKilled) {
     if (_chapterNumber == 6 && _sectorNumber == 3) {
         if (_sector4BossKilled == 0) return "#sector-3-chapter-6-boss-1";

@@ -2,6 +2,7 @@
 
 #include "1_foundation/core/IRunPickContext.h"
 
+#include "1_foundation/definitions/Difficulty.h"
 #include "1_foundation/definitions/OutcomeContext.h"
 #include "1_foundation/definitions/OutcomeResult.h"
 
@@ -44,6 +45,9 @@ public:
     static std::string BuildDifficultyFilterId(int _sectorNumber, bool _isSectorFirstPart,
                                                int _difficultyAdjustment, int _maxSectorNumber);
     static std::string GetBossFilter(int _chapterNumber, int _sectorNumber, int _sector4BossKilled);
+    // The officers a new run's roster draws from: simple abilities for a profile's first runs (a few
+    // more of them at Easy), then any first-tier officer but the special ones.
+    static std::string GetStartingOfficerFilter(int _launchCount, Difficulty _difficulty);
     static std::string GetEquipableDropFilter(int _sectorNumber, std::string_view _dropType);
     static std::string GetWeaponQualityDropFilterId(int _sectorNumber) {
         return GetEquipableDropFilter(_sectorNumber, "weapon");

@@ -137,51 +137,49 @@ void LaySilhouette(const Image& covered, std::uint8_t cutoff, Color color, const
 
 // Two passes of a chamfer distance (3 along a side, 4 across a corner) give each clear pixel its
 // distance to the nearest covered one. Only `box` is swept: it holds every covered pixel and the
-// glow's width round them, and a distance the glow shows runs over no pixel outside it.
+// glow's width round them, and a distance the glow shows runs over no pixel outside it. The
+// distances keep a border of far pixels round the box, so no step checks the box's edges.
 void LayGlow(const Image& covered, std::uint8_t cutoff, Color color, int width, const Box& box,
              std::vector<std::uint16_t>& d, Image& target) {
     const int w = box.x1 - box.x0;
     const int h = box.y1 - box.y0;
-    constexpr std::uint16_t far = std::numeric_limits<std::uint16_t>::max() / 2;
-    d.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), far);
-    const auto at = [w](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-    };
+    const std::size_t stride = static_cast<std::size_t>(w) + 2;
+    constexpr int far = std::numeric_limits<std::uint16_t>::max() / 2;
+    d.assign(stride * (static_cast<std::size_t>(h) + 2), static_cast<std::uint16_t>(far));
     const auto pixel = [&](int x, int y) {
         return (static_cast<std::size_t>(y + box.y0) * static_cast<std::size_t>(covered.width) +
                 static_cast<std::size_t>(x + box.x0)) *
                4;
     };
     for (int y = 0; y < h; ++y) {
+        const std::uint8_t* alpha = &covered.rgba[pixel(0, y) + 3];
+        std::uint16_t* row = &d[(static_cast<std::size_t>(y) + 1) * stride + 1];
         for (int x = 0; x < w; ++x) {
-            if (covered.rgba[pixel(x, y) + 3] > cutoff) d[at(x, y)] = 0;
+            if (alpha[static_cast<std::size_t>(x) * 4] > cutoff) row[x] = 0;
         }
     }
-    const auto relax = [&](int x, int y, int nx, int ny, std::uint16_t step) {
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
-        const std::uint16_t through = static_cast<std::uint16_t>(std::min<int>(far, d[at(nx, ny)] + step));
-        if (through < d[at(x, y)]) d[at(x, y)] = through;
+    const auto relax = [](std::uint16_t* at, std::ptrdiff_t side, std::ptrdiff_t up) {
+        int v = *at;
+        v = std::min(v, at[side] + 3);
+        v = std::min(v, at[up] + 3);
+        v = std::min(v, at[up + side] + 4);
+        v = std::min(v, at[up - side] + 4);
+        *at = static_cast<std::uint16_t>(v);
     };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            relax(x, y, x - 1, y, 3);
-            relax(x, y, x, y - 1, 3);
-            relax(x, y, x - 1, y - 1, 4);
-            relax(x, y, x + 1, y - 1, 4);
-        }
+    const auto s = static_cast<std::ptrdiff_t>(stride);
+    for (int y = 1; y <= h; ++y) {
+        std::uint16_t* row = &d[static_cast<std::size_t>(y) * stride];
+        for (int x = 1; x <= w; ++x) relax(row + x, -1, -s);
     }
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = w - 1; x >= 0; --x) {
-            relax(x, y, x + 1, y, 3);
-            relax(x, y, x, y + 1, 3);
-            relax(x, y, x + 1, y + 1, 4);
-            relax(x, y, x - 1, y + 1, 4);
-        }
+    for (int y = h; y >= 1; --y) {
+        std::uint16_t* row = &d[static_cast<std::size_t>(y) * stride];
+        for (int x = w; x >= 1; --x) relax(row + x, 1, s);
     }
     const float reach = static_cast<float>(std::max(width, 1)) * 3.0f;
     for (int y = 0; y < h; ++y) {
+        const std::uint16_t* row = &d[(static_cast<std::size_t>(y) + 1) * stride + 1];
         for (int x = 0; x < w; ++x) {
-            const std::uint16_t distance = d[at(x, y)];
+            const std::uint16_t distance = row[x];
             if (distance == 0 || static_cast<float>(distance) > reach) continue;
             const float fade = 1.0f - (static_cast<float>(distance) - 3.0f) / reach;
             Over(&target.rgba[pixel(x, y)], color, color.a * std::clamp(fade, 0.0f, 1.0f));
@@ -202,16 +200,6 @@ LaidBox& LaidOn(HandRenderBuffers& b, const RenderTexture& texture) {
     return b.laid.back();
 }
 
-// FNV-1a over the bytes of plain values.
-struct Hash {
-    std::uint64_t value = 1469598103934665603ull;
-    template <class T>
-    void Add(const T& v) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
-        for (std::size_t i = 0; i < sizeof(T); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
-    }
-};
-
 void Build(HandRenderBuffers& b, Camera& camera, const RenderTexture& texture, bool withCanvases) {
     b.frame.Clear();
     b.frame.width = texture.Width();
@@ -220,62 +208,24 @@ void Build(HandRenderBuffers& b, Camera& camera, const RenderTexture& texture, b
     RenderPass::DrawCamera(camera, b.frame, b.geometry, withCanvases);
 }
 
-}  // namespace
-
-std::uint64_t HandRenderedCamera::Fingerprint(Camera& camera, bool withCanvases) {
-    if (!camera.targetTexture) return 0;
-    HandRenderBuffers& b = Buffers();
-    Build(b, camera, *camera.targetTexture, withCanvases);
-    Hash hash;
-    hash.Add(b.frame.width);
-    hash.Add(b.frame.height);
-    for (const RenderView& view : b.frame.views) {
-        hash.Add(view.x);
-        hash.Add(view.y);
-        hash.Add(view.width);
-        hash.Add(view.height);
-        for (std::uint32_t i = 0; i < view.commandCount; ++i) {
-            const RenderCommand& command = b.frame.commands[view.firstCommand + i];
-            hash.Add(command.texture.get());
-            hash.Add(command.texture ? command.texture->revision : 0u);
-            hash.Add(command.firstVertex);
-            hash.Add(command.vertexCount);
-        }
-    }
-    for (const RenderVertex& v : b.frame.vertices) {
-        hash.Add(v.position.x);
-        hash.Add(v.position.y);
-        hash.Add(v.uv.x);
-        hash.Add(v.uv.y);
-        hash.Add(v.color.r);
-        hash.Add(v.color.g);
-        hash.Add(v.color.b);
-        hash.Add(v.color.a);
-    }
-    return hash.value;
-}
-
-bool HandRenderedCamera::Render(Camera& camera, const CameraReplacement& replacement, bool withCanvases) {
-    if (!camera.targetTexture) return false;
-    if (replacement.mode == CameraReplacementMode::None) return RenderPass::RenderNow(camera, withCanvases);
-    HandRenderBuffers& b = Buffers();
+// Draws `frame`, laid out for the camera's texture, through a replacement that is not None.
+void Lay(HandRenderBuffers& b, Camera& camera, const CameraReplacement& replacement, RenderFrame& frame) {
     RenderTexture& texture = *camera.targetTexture;
-    Build(b, camera, texture, withCanvases);
     // The renderers alone, over clear pixels: what they cover is all the replacement needs.
-    for (RenderView& view : b.frame.views) {
+    for (RenderView& view : frame.views) {
         view.clear = true;
         view.background = {0.0f, 0.0f, 0.0f, 0.0f};
         view.postProcess = nullptr;
         view.camera = nullptr;
     }
-    if (b.covered.width != b.frame.width || b.covered.height != b.frame.height)
-        b.covered = Image(b.frame.width, b.frame.height);
+    if (b.covered.width != frame.width || b.covered.height != frame.height)
+        b.covered = Image(frame.width, frame.height);
     // Only the pixels the triangles reach, with the glow's width round them (and one more for the
     // edges' smoothing), are drawn and laid.
     const int pad =
         (replacement.mode == CameraReplacementMode::Glow ? std::max(replacement.glowWidth, 1) : 0) + 2;
-    const Box box = Reach(b.frame, pad);
-    if (!Empty(box)) SoftwareRenderBackend::Draw(b.covered, b.frame, box);
+    const Box box = Reach(frame, pad);
+    if (!Empty(box)) SoftwareRenderBackend::Draw(b.covered, frame, box);
     Image& target = texture.Target();
     LaidBox& laid = LaidOn(b, texture);
     const bool known = laid.drawCount == texture.DrawCount() && laid.revision == target.revision;
@@ -305,6 +255,77 @@ bool HandRenderedCamera::Render(Camera& camera, const CameraReplacement& replace
     texture.MarkDrawn();
     laid.drawCount = texture.DrawCount();
     laid.revision = target.revision;
+}
+
+}  // namespace
+
+bool HandRenderedCamera::Render(Camera& camera, const CameraReplacement& replacement, bool withCanvases) {
+    if (!camera.targetTexture) return false;
+    if (replacement.mode == CameraReplacementMode::None) return RenderPass::RenderNow(camera, withCanvases);
+    HandRenderBuffers& b = Buffers();
+    Build(b, camera, *camera.targetTexture, withCanvases);
+    Lay(b, camera, replacement, b.frame);
+    return true;
+}
+
+bool HandRenderedCamera::Layout(Camera& camera, HandRenderedLayout& layout, bool withCanvases) {
+    if (!camera.targetTexture) return false;
+    const RenderTexture& texture = *camera.targetTexture;
+    layout.frame.Clear();
+    layout.frame.width = texture.Width();
+    layout.frame.height = texture.Height();
+    layout.frame.screenClear = {0.0f, 0.0f, 0.0f, 0.0f};
+    RenderPass::DrawCamera(camera, layout.frame, layout.geometry, withCanvases);
+    return true;
+}
+
+bool HandRenderedCamera::SameAsDrawn(const HandRenderedLayout& layout) {
+    const RenderFrame& a = layout.frame;
+    const RenderFrame& b = layout.drawn;
+    if (a.width != b.width || a.height != b.height || a.views.size() != b.views.size() ||
+        a.commands.size() != b.commands.size() || a.vertices.size() != b.vertices.size())
+        return false;
+    for (std::size_t i = 0; i < a.views.size(); ++i) {
+        const RenderView& va = a.views[i];
+        const RenderView& vb = b.views[i];
+        if (va.x != vb.x || va.y != vb.y || va.width != vb.width || va.height != vb.height ||
+            va.firstCommand != vb.firstCommand || va.commandCount != vb.commandCount)
+            return false;
+    }
+    // The drawn frame holds its textures, so an equal pointer is the same image.
+    for (std::size_t i = 0; i < a.commands.size(); ++i) {
+        const RenderCommand& ca = a.commands[i];
+        const RenderCommand& cb = b.commands[i];
+        if (ca.texture != cb.texture || ca.firstVertex != cb.firstVertex ||
+            ca.vertexCount != cb.vertexCount ||
+            (ca.texture && ca.texture->revision != layout.drawnRevisions[i]))
+            return false;
+    }
+    static_assert(sizeof(RenderVertex) == 8 * sizeof(float), "vertices compare as plain floats");
+    return a.vertices.empty() ||
+           std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(RenderVertex)) == 0;
+}
+
+bool HandRenderedCamera::RenderLayout(Camera& camera, const CameraReplacement& replacement,
+                                      HandRenderedLayout& layout) {
+    if (!camera.targetTexture) return false;
+    RenderTexture& texture = *camera.targetTexture;
+    if (layout.frame.width != texture.Width() || layout.frame.height != texture.Height()) return false;
+    std::swap(layout.frame.views, layout.drawn.views);
+    std::swap(layout.frame.commands, layout.drawn.commands);
+    std::swap(layout.frame.vertices, layout.drawn.vertices);
+    layout.drawn.width = layout.frame.width;
+    layout.drawn.height = layout.frame.height;
+    layout.drawn.screenClear = layout.frame.screenClear;
+    layout.drawnRevisions.clear();
+    for (const RenderCommand& command : layout.drawn.commands)
+        layout.drawnRevisions.push_back(command.texture ? command.texture->revision : 0u);
+    if (replacement.mode == CameraReplacementMode::None) {
+        SoftwareRenderBackend::Draw(texture.Target(), layout.drawn);
+        texture.MarkDrawn();
+        return true;
+    }
+    Lay(Buffers(), camera, replacement, layout.drawn);
     return true;
 }
 

@@ -2,8 +2,11 @@
 
 #include "1_foundation/engine/Color.h"
 #include "1_foundation/engine/Image.h"
+#include "1_foundation/engine/RenderFrame.h"
+#include "1_foundation/engine/RenderGeometry.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Velmora::Engine {
 
@@ -25,6 +28,20 @@ struct CameraReplacement {
     int glowWidth = 4;
 };
 
+// A camera's picture laid out by hand and not yet drawn, with the one drawn last from it: a
+// caller that draws only when the picture changes keeps one per picture. The lists are kept from
+// one layout to the next, so steady layouts allocate nothing.
+struct HandRenderedLayout {
+    HandRenderedLayout() = default;
+    HandRenderedLayout(const HandRenderedLayout&) = delete;
+    HandRenderedLayout& operator=(const HandRenderedLayout&) = delete;
+
+    RenderFrame frame;  // laid out now
+    RenderGeometry geometry{frame};
+    RenderFrame drawn;                          // drawn last
+    std::vector<std::uint64_t> drawnRevisions;  // its textures' revisions then, command by command
+};
+
 // Draws a switched-off camera into its render texture now, outside the frame's pass: the glow,
 // rim and contour effects make their off-screen pictures so. The camera clears its texture to its
 // background first when its clear flags say so, else the replacement is laid over what the texture
@@ -36,10 +53,16 @@ class HandRenderedCamera {
 public:
     // False (nothing drawn) for a camera without a render texture.
     static bool Render(Camera& camera, const CameraReplacement& replacement, bool withCanvases = false);
-    // A digest of what the camera would draw into its texture now (its triangles, their colours and
-    // textures, the texture's size), drawing nothing: two equal digests give the same picture.
-    // 0 for a camera without a render texture.
-    static std::uint64_t Fingerprint(Camera& camera, bool withCanvases = false);
+    // Lays out what the camera would draw into its texture now in `layout.frame`, drawing
+    // nothing; false (nothing laid out) for a camera without a render texture.
+    static bool Layout(Camera& camera, HandRenderedLayout& layout, bool withCanvases = false);
+    // Whether the frame laid out gives the same picture as the one drawn last (the same size,
+    // views, textures at the same revisions and triangles).
+    static bool SameAsDrawn(const HandRenderedLayout& layout);
+    // Draws the frame laid out, which becomes the one drawn last; false for a camera without a
+    // render texture or a layout of another size.
+    static bool RenderLayout(Camera& camera, const CameraReplacement& replacement,
+                             HandRenderedLayout& layout);
 };
 
 }  // namespace Velmora::Engine

@@ -29,8 +29,8 @@ struct MixerOptions {
     // SDL's dummy driver, which plays to nowhere: headless runs and tests, no sound card needed.
     // Without it the system's driver is tried first and the dummy one when that fails.
     bool dummyDriver = false;
-    // The game's sounds are made at 22050 Hz; the device plays them as they are.
-    int frequency = 22050;
+    // The game's sounds are made at 48 kHz; the device plays them as they are.
+    int frequency = 48000;
     int effectChannels = 28;
 };
 

@@ -61,6 +61,15 @@ void SoundTable::Check(std::string_view fileName, std::vector<std::string>& erro
         const std::string place = Place(fileName, "groups", i, groups[i].name);
         Clamp(groups[i].headroomDb, 0.0f, 40.0f, place, "headroomDb", errors);
         Clamp(groups[i].duckMusicDb, 0.0f, 40.0f, place, "duckMusicDb", errors);
+        auto& low = groups[i].loudnessMin;
+        auto& high = groups[i].loudnessMax;
+        if (low.has_value() != high.has_value() || (low && *low > *high)) {
+            errors.push_back(place +
+                             ": a loudness band needs both loudnessMin and loudnessMax, the first the lower; "
+                             "left out");
+            low.reset();
+            high.reset();
+        }
         if (groups[i].voiceLimit >= 1) continue;
         errors.push_back(Place(fileName, "groups", i, groups[i].name) + ": voiceLimit " +
                          std::to_string(groups[i].voiceLimit) + " is below 1; read as 1");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,12 +16,16 @@ namespace Velmora::Engine {
 // new one takes the place of the group's oldest, unless that one has only just started (a salvo is
 // thinned rather than cut to its last shots). The category plays `headroomDb` below its sounds' own
 // volumes, so the categories sum under full scale, and while one of its sounds plays the music is
-// lowered by `duckMusicDb` (dialog lines over the score).
+// lowered by `duckMusicDb` (dialog lines over the score). The content check holds the group's
+// sounds, as they play (file, volume and headroom together), within [loudnessMin, loudnessMax]
+// LUFS, when the group gives that band.
 struct SoundGroup {
     std::string name;
     int voiceLimit = 4;
     float headroomDb = 0.0f;
     float duckMusicDb = 0.0f;
+    std::optional<float> loudnessMin;
+    std::optional<float> loudnessMax;
 
     template <class V>
     void Visit(V& v) {
@@ -28,6 +33,8 @@ struct SoundGroup {
         v("voiceLimit", voiceLimit);
         v("headroomDb", headroomDb);
         v("duckMusicDb", duckMusicDb);
+        v("loudnessMin", loudnessMin);
+        v("loudnessMax", loudnessMax);
     }
 };
 
@@ -84,6 +91,21 @@ struct MusicState {
     }
 };
 
+// The loudness plan the content check measures: the event that must play louder than every other
+// (a ship's death), and the band every music track's integrated loudness stays in, in LUFS.
+struct LoudnessPlan {
+    std::string loudest;
+    std::optional<float> musicMin;
+    std::optional<float> musicMax;
+
+    template <class V>
+    void Visit(V& v) {
+        v("loudest", loudest);
+        v("musicMin", musicMin);
+        v("musicMax", musicMax);
+    }
+};
+
 // The audio table "audio/SoundTable": each sound event the game posts, by name, and what it plays,
 // a sound or a music state. Reading checks every entry; a fault is reported with the file and the
 // entry's place and the entry is mended (a value out of range is clamped) or left out (no event
@@ -103,6 +125,7 @@ public:
     const std::vector<SoundGroup>& Groups() const { return groups; }
     const std::vector<SoundEntry>& Sounds() const { return sounds; }
     const std::vector<MusicState>& Music() const { return music; }
+    const LoudnessPlan& Loudness() const { return loudness; }
 
     // The index of the sound or music state of an event id (SoundEngine::IdFromName), or -1.
     int SoundIndex(std::uint32_t eventId) const;
@@ -118,6 +141,7 @@ public:
         v("groups", groups);
         v("sounds", sounds);
         v("music", music);
+        v("loudness", loudness);
     }
 
 private:
@@ -126,6 +150,7 @@ private:
     std::vector<SoundGroup> groups;
     std::vector<SoundEntry> sounds;
     std::vector<MusicState> music;
+    LoudnessPlan loudness;
 
     std::vector<int> soundGroups_;
     std::unordered_map<std::uint32_t, int> soundById_;

@@ -5,6 +5,7 @@
 #include "1_foundation/engine/Fnv1a.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/PngFile.h"
+#include "1_foundation/engine/VectorIcon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,15 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view resourcePath, Vector
         return Placeholder(resourcePath, static_cast<int>(std::lround(size.x * 100.0f)),
                            static_cast<int>(std::lround(size.y * 100.0f)));
     };
+    if (VectorIcon::IsIconPath(resourcePath)) {
+        constexpr int kDefaultIconPixels = 64;
+        const int pixels = placeholderSize.x > 0.0f
+                               ? static_cast<int>(std::lround(placeholderSize.x * 100.0f))
+                               : kDefaultIconPixels;
+        if (auto icon = VectorIcon::Load(resourcePath, pixels)) return icon;
+        PlatformLog::Write(LogType::Error, "Missing icon \"" + std::string(resourcePath) + "\"", kLogContext);
+        return stand();
+    }
     const std::filesystem::path file = ContentPaths::Resolve(resourcePath, ".png");
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {

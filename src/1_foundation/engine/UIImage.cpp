@@ -1,6 +1,7 @@
 #include "1_foundation/engine/UIImage.h"
 
 #include "1_foundation/engine/FieldReader.h"
+#include "1_foundation/engine/VectorIcon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,15 @@ std::shared_ptr<const Image> UIImage::MainTexture() {
 }
 
 void UIImage::PopulateMesh(std::vector<RenderVertex>& out, const Rect& rect, Color tint) {
+    // A vector icon is drawn again at the size it shows, so it stays sharp from 16 px up.
+    if (sprite_ != nullptr && VectorIcon::IsDrawnFromIcon(*sprite_)) {
+        const float scale = PixelScale() > 0.0f ? PixelScale() : 1.0f;
+        const int pixels =
+            std::clamp(static_cast<int>(std::lround(std::max(rect.width, rect.height) * scale)), 8, 1024);
+        if (pixels != sprite_->width) {
+            if (auto resized = VectorIcon::Resized(*sprite_, pixels)) sprite_ = std::move(resized);
+        }
+    }
     const Rect uv = SpriteUv();
     if (type == Type::Simple) {
         AddQuad(out, rect, uv, tint);

@@ -19,6 +19,7 @@
 #include "1_foundation/definitions/FactionNameExtensions.h"
 #include "1_foundation/definitions/FightDatabase.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/NameGenerator.h"
 #include "1_foundation/definitions/OfficerDatabase.h"
 #include "1_foundation/definitions/OutcomeDatabase.h"
@@ -42,8 +43,10 @@
 #include "1_foundation/engine/SceneLayoutReader.h"
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/SoundTable.h"
+#include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/SoundLinkCheck.h"
+#include "1_foundation/tools/SoundLoudnessCheck.h"
 #include "1_foundation/tools/TagFilter.h"
 #include "1_foundation/tools/TagFilterLeaf.h"
 #include "1_foundation/tools/TagFilterOperator.h"
@@ -177,6 +180,8 @@ public:
         Unexpected(file, "checking the officers' figures");
         CheckSquadronsAndWeapons();
         Unexpected(file, "checking the squadrons and weapons");
+        CheckIcons();
+        Unexpected(file, "checking the icons");
         CheckFights();
         Unexpected(file, "checking the fights");
         CheckEnvironmentsAndAuxiliarySystems();
@@ -459,6 +464,39 @@ private:
                 if (weapon.Tier() < 1) Problem(weapon.AssetName(), Entry(i, "tags"), "a weapon needs a tier");
             }
         }
+    }
+
+    // The screens draw every squadron and weapon by its icon, and the resources, tier marks, rooms
+    // and interface glyphs by the icons the code names: each is a vector icon that reads.
+    void CheckIcons() {
+        const auto icon = [this](const std::string& _file, const std::string& _path, std::string_view _icon) {
+            if (!Engine::VectorIcon::IsIconPath(_icon)) {
+                Problem(_file, _path, "'" + std::string(_icon) + "' is no icon under icons/");
+                return;
+            }
+            const std::filesystem::path found = Engine::ContentPaths::Resolve(_icon, ".json");
+            std::error_code ec;
+            if (found.empty() || !std::filesystem::is_regular_file(found, ec)) {
+                Problem(_file, _path, "the icon '" + std::string(_icon) + "' is missing");
+                return;
+            }
+            std::string error;
+            if (!Engine::VectorIcon::ReadFile(found, &error))
+                Problem(_file, _path, "the icon '" + std::string(_icon) + "' does not read: " + error);
+        };
+        if (const auto* squadrons = definitions.Squadrons()) {
+            for (std::size_t i = 0; i < squadrons->Entries().size(); ++i) {
+                if (const auto& squadron = squadrons->Entries()[i])
+                    icon(squadron->AssetName(), Entry(i, "icon"), squadron->Icon());
+            }
+        }
+        if (const auto* weapons = definitions.BattleshipWeapons()) {
+            for (std::size_t i = 0; i < weapons->Entries().size(); ++i) {
+                if (const auto& weapon = weapons->Entries()[i])
+                    icon(weapon->AssetName(), Entry(i, "icon"), weapon->Icon());
+            }
+        }
+        for (std::string_view named : IconPaths::All) icon("icons", "drawn by the screens", named);
     }
 
     void CheckFights() {
@@ -1197,6 +1235,8 @@ std::vector<std::string> ContentCheck::CheckSounds(const std::filesystem::path& 
     moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
     for (std::string& problem :
          Tools::Audio::SoundLinkCheck::Check(links, table, tableFile.parent_path(), moments))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : Tools::Audio::SoundLoudnessCheck::Check(table, tableFile.parent_path()))
         problems.push_back(std::move(problem));
     for (std::string& logged : log.TakeFaults()) problems.push_back(std::move(logged));
     // The game reads the table afresh from wherever its content is next.

@@ -1,5 +1,6 @@
 #include "4_game/bot/BotAdmiral.h"
 
+#include "1_foundation/definitions/OfficerAbilityExtension.h"
 #include "2_rules/fight/model/HcoBattleshipPart.h"
 #include "2_rules/fight/model/HcoSquadron.h"
 #include "2_rules/fight/model/HexCell.h"
@@ -14,6 +15,7 @@
 #include "4_game/fight/flow/UnitMovable.h"
 
 #include <array>
+#include <vector>
 
 namespace Velmora::Bot {
 
@@ -81,8 +83,15 @@ void BotAdmiral::LaunchAndSeat() {
         for (const auto& candidate : *officers) {
             auto officer = std::dynamic_pointer_cast<Fight::DeployableOfficer>(candidate);
             if (!officer || !officer->CanDeploy()) continue;
-            // The room the weapons aim at on the enemy is the room to hold on board first.
-            for (const BattleshipRoom room : ROOMS) {
+            // The room the officer's ability serves first, then any room with a free seat: every
+            // ability acts on its own from its room's seat, the others at least mend criticals.
+            const BattleshipRoom served =
+                InfoPanels::OfficerAbilityExtension::GetBoostedRoom(officer->EffectiveOfficerAbilityType());
+            std::vector<BattleshipRoom> rooms;
+            if (served != BattleshipRoom::None && served != BattleshipRoom::All) rooms.push_back(served);
+            for (const BattleshipRoom room : ROOMS)
+                if (room != served) rooms.push_back(room);
+            for (const BattleshipRoom room : rooms) {
                 const auto* docks = ship.GetSupportDocksOfRoom(room);
                 if (docks == nullptr) continue;
                 if (auto dock = FreeDock(*docks)) {
@@ -104,10 +113,10 @@ void BotAdmiral::FireWeapons() {
             CanFireWeapon(*weapon) != Fight::ApplicabilityResult::Applicable)
             continue;
         Fight::HexCell* cell = nullptr;
-        // Every other shot goes at a squadron near the battleship, when one is out.
+        // Every other shot goes at the enemy squadron nearest the bot's own battleship, when one
+        // is out: the squadrons that reach the hull do the most harm.
         if (shots % 2 == 1) {
-            const Fight::HexCell* home = parts.empty() ? nullptr : parts.front()->MainCell();
-            if (auto prey = NearestVisible(home, PlayerStatus::Team::enemy)) cell = prey->MainCell();
+            if (auto prey = NearestVisible(OwnHome(), PlayerStatus::Team::enemy)) cell = prey->MainCell();
         }
         if (cell == nullptr && !parts.empty()) {
             cell = parts[static_cast<std::size_t>(shots % static_cast<int>(parts.size()))]->MainCell();
@@ -131,12 +140,20 @@ void BotAdmiral::SendSquadrons() {
         if (!squadron || !squadron->IsIdle() || squadron->HasTarget() || squadron->MainCell() == nullptr ||
             squadron->BaseSpeed() <= 0.0f)
             continue;
-        if (auto prey = NearestVisible(squadron->MainCell(), PlayerStatus::Team::enemy)) {
+        // The enemy squadron nearest the bot's own battleship first: the squadrons screen their
+        // hull before they go hunting.
+        const Fight::HexCell* from = OwnHome() != nullptr ? OwnHome() : squadron->MainCell();
+        if (auto prey = NearestVisible(from, PlayerStatus::Team::enemy)) {
             TryChaseHco(Fight::UnitMovable::Of(squadron), prey);
         } else if (!enemy.BattleshipParts().empty()) {
             TryChaseHco(Fight::UnitMovable::Of(squadron), enemy.BattleshipParts().front());
         }
     }
+}
+
+const Fight::HexCell* BotAdmiral::OwnHome() const {
+    const auto& parts = own.BattleshipParts();
+    return parts.empty() ? nullptr : parts.front()->MainCell();
 }
 
 std::shared_ptr<Fight::Dock> BotAdmiral::FreeDock(const std::vector<std::shared_ptr<Fight::IDock>>& _docks) {

@@ -10,13 +10,15 @@
 namespace Velmora::Fight {
 class BattleshipStateForFight;
 class Dock;
+class HexCell;
 class IDock;
 }  // namespace Velmora::Fight
 
 namespace Velmora::Bot {
 
 // The player's side of a headless fight, played with what a player has: it launches every
-// squadron and weapon a free dock takes, seats every officer in a free support dock, fires every
+// squadron and weapon a free dock takes, seats every officer in a free support dock (of the room
+// its ability serves when one is free), fires every
 // ready weapon at the nearest enemy squadron or else at the enemy battleship's part of the room it
 // chose (a seeded pick at the start of the fight) and sends idle squadrons after the nearest
 // enemy. It looks once a second of fight clock.
@@ -35,6 +37,7 @@ private:
     void LaunchAndSeat();
     void FireWeapons();
     void SendSquadrons();
+    const Fight::HexCell* OwnHome() const;
     static std::shared_ptr<Fight::Dock> FreeDock(const std::vector<std::shared_ptr<Fight::IDock>>& _docks);
 
     Fight::BattleshipStateForFight& own;

@@ -179,7 +179,10 @@ BotFightRecord BotFight::Play(int _seed, float _capSeconds, float _step) {
     }
     if (const auto* life = player->BattleshipState().BattleshipLife())
         record.playerHull = life->GetTotalHullLife();
-    journal << "end " << record.outcome << " at " << record.clock << " hull " << record.playerHull << "\n";
+    if (const auto* life = enemy->BattleshipState().BattleshipLife())
+        record.enemyHull = life->GetTotalHullLife();
+    journal << "end " << record.outcome << " at " << record.clock << " hull " << record.playerHull
+            << " against " << record.enemyHull << "\n";
     record.journal = journal.str();
     return record;
 }

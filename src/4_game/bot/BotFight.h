@@ -11,6 +11,7 @@ struct BotFightRecord {
     std::string enemyId;
     bool enemyIsBoss = false;
     float playerHull = 0.0f;  // the player battleship's hull left
+    float enemyHull = 0.0f;   // the enemy battleship's
     std::string journal;      // every order of the player's side, every unit appearing, the end
 };
 

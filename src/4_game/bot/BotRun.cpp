@@ -3,11 +3,24 @@
 #include "4_game/bot/BotDialog.h"
 #include "4_game/bot/BotFight.h"
 
+#include "1_foundation/core/RunDefinitionPicks.h"
+#include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/DialogDefinition.h"
 #include "1_foundation/definitions/EventDefinition.h"
+#include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/OfficerDefinition.h"
 #include "1_foundation/definitions/ShopItemType.h"
+#include "1_foundation/definitions/UpgradeConfiguration.h"
+#include "1_foundation/definitions/UpgradeType.h"
+#include "1_foundation/engine/Time.h"
 #include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/SupportedLanguages.h"
+#include "1_foundation/tools/TagFilter.h"
+#include "2_rules/expedition/ExpeditionModel.h"
+#include "2_rules/expedition/ExpeditionProgress.h"
+#include "2_rules/expedition/ExpeditionTypes.h"
+#include "2_rules/exploration/OmniForge.h"
+#include "2_rules/exploration/OmniForgeItem.h"
 #include "2_rules/exploration/Shop.h"
 #include "2_rules/exploration/ShopItem.h"
 #include "2_rules/navigation/NavigationGraph.h"
@@ -20,12 +33,19 @@
 #include "2_rules/playerstatus/BattleshipLife.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/FightDescriptor.h"
+#include "2_rules/playerstatus/OfficerState.h"
+#include "2_rules/playerstatus/SquadronState.h"
+#include "2_rules/playerstatus/UpgradeItem.h"
+#include "2_rules/playerstatus/UpgradeModel.h"
 #include "2_rules/profile/SaveState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -125,6 +145,8 @@ public:
 
 private:
     bool Step() {
+        // A player's action takes its second or so: the clock the saves are spaced by moves on.
+        Engine::Time::BeginFrame(STEP_SECONDS, STEP_SECONDS);
         if (++record.steps <= settings.maxSteps) return true;
         record.end = "cap";
         journal << "cap\n";
@@ -137,10 +159,43 @@ private:
         if (run == nullptr) return false;
         run->SetChapterNumber(settings.chapter);
         run->SetDifficulty(settings.difficulty);
-        run->SetBattleShip(settings.battleshipId, {});
+        ChooseBattleship(*run);
         run->Initialize();
         run->ResetPlayerPosition(true);
         return RunState::PlayerBattleship() != nullptr && run->CurrentSystem() != nullptr;
+    }
+
+    // As run customization lets a player: the settings' battleship with a crew of officers drawn
+    // from the roster's own filter, no two with the same ability when the draws allow.
+    void ChooseBattleship(RunState& _run) {
+        const SaveState* profile = GameState::CurrentSaveState();
+        const auto filter = Tools::TagFilter::FromString(RunDefinitionPicks::GetStartingOfficerFilter(
+            profile != nullptr ? profile->LaunchCount() : 0, settings.difficulty));
+        std::vector<std::shared_ptr<const Fight::OfficerDefinition>> generated;
+        std::vector<const Fight::OfficerDefinition*> crew;
+        std::set<int> abilities;
+        for (int draw = 0; draw < OFFICER_DRAWS && static_cast<int>(crew.size()) < CREW_SIZE; ++draw) {
+            const Fight::OfficerDefinition* picked =
+                _run.Picks().GetOfficerDefinitionFromFilter(filter.get(), choices, true);
+            if (picked == nullptr) break;
+            const int ability = static_cast<int>(picked->OfficerAbillity());
+            if (abilities.contains(ability) && draw + 1 < OFFICER_DRAWS) continue;
+            if (std::find(crew.begin(), crew.end(), picked) != crew.end()) continue;
+            abilities.insert(ability);
+            if (picked->IsProcedural()) {
+                generated.push_back(picked->CreateRandomOfficerDefinition(choices.IntValue()));
+                crew.push_back(generated.back().get());
+            } else {
+                crew.push_back(picked);
+            }
+        }
+        _run.SetBattleShip(settings.battleshipId, crew);
+        if (const auto battleship = RunState::PlayerBattleship()) {
+            for (const auto& officer : generated) battleship->KeepGeneratedDefinition(officer);
+        }
+        for (const Fight::OfficerDefinition* officer : crew)
+            journal << "officer " << officer->Id() << " ability "
+                    << static_cast<int>(officer->OfficerAbillity()) << "\n";
     }
 
     void EnterSector() {
@@ -164,28 +219,155 @@ private:
             ++record.refuels;
             journal << "refuel " << fuel << "\n";
         }
-        if (_poi.HasShopFlag()) Shop(_poi);
+        if (_poi.HasForge()) Forge(_poi);
+        if (_poi.HasShopFlag() && !_poi.HasForge() && !_poi.HasExpedition()) Shop(_poi);
+        if (_poi.HasExpedition()) GoOnExpedition(_run, _poi);
         if (_poi.HasEvent()) MeetEvent(_run, _poi);
+        if (record.end.empty()) Upgrade();
     }
 
-    // Consumables only, each affordable one by a seeded coin: hull repair, fuel, commandos.
+    // Every squadron the forge takes and the scrap pays for, while it has stock.
+    void Forge(Navigation::POI& _poi) {
+        Exploration::OmniForge* forge = _poi.Forge();
+        if (forge == nullptr || !forge->HasStock()) return;
+        forge->SetOpened(true);
+        forge->RefreshForgeItems();
+        for (std::size_t i = 0; i < forge->OmniForgeItems().size() && forge->HasStock(); ++i) {
+            Exploration::OmniForgeItem& item = forge->OmniForgeItems()[i];
+            if (!item.CanBeForged()) continue;
+            if (!Step()) return;
+            const std::string before = item.Label();
+            if (item.TryForge()) {
+                ++record.forged;
+                journal << "forge " << before << "\n";
+            }
+        }
+    }
+
+    // An expedition the commandos aboard can man, led by the first officer fit to lead, walked to
+    // its end without a retreat; its outcome applied as the expedition screen's end applies it.
+    void GoOnExpedition(RunState& _run, Navigation::POI& _poi) {
+        Expedition::ExpeditionModel* model = _poi.Expedition();
+        const auto battleship = RunState::PlayerBattleship();
+        if (model == nullptr || _poi.ExpeditionIsDone() || battleship == nullptr) return;
+        if (_run.PlayerState().Commandos() < model->GetMinCommandos()) return;
+        std::shared_ptr<PlayerStatus::OfficerState> leader;
+        for (const auto& officer : battleship->Officers())
+            if (officer != nullptr && !officer->Damaged() && !officer->IsOutOfCombat()) {
+                leader = officer;
+                break;
+            }
+        if (leader == nullptr || !Step()) return;
+        SaveState* profile = GameState::CurrentSaveState();
+        if (profile != nullptr && !profile->hasDoneFirstExpedition)
+            model->SimplifyExpeditionFor(battleship->Officers().back()->Skills());
+        model->SetSafeStops();
+        Expedition::ExpeditionProgress progress(leader, *model);
+        for (int step = 0; step < EXPEDITION_STEPS; ++step) {
+            if (progress.ProgressStatus() != Expedition::ExpeditionProgressStatus::InProgress ||
+                progress.NextSituation() == nullptr)
+                break;
+            progress.AdvanceExpedition();
+        }
+        Outcomes::OutcomeResult toApply = progress.OutcomeToApply();
+        Outcomes::OutcomeContext context = Outcomes::OutcomeContext::ExpeditionFailure;
+        const bool won = progress.ProgressStatus() == Expedition::ExpeditionProgressStatus::Victory;
+        if (won)
+            context = Outcomes::OutcomeContext::ExpeditionSuccess;
+        else
+            toApply.RemoveAllBut(Outcomes::OutcomeItemType::Commando);
+        Outcomes::OutcomeResult applied(context);
+        applied.Add(toApply.OutcomeItems());
+        _run.ApplyOutcome(applied);
+        _poi.MarkExpeditionAsDone();
+        if (profile != nullptr) profile->hasDoneFirstExpedition = true;
+        ++record.expeditions;
+        journal << "expedition " << (won ? "won" : "lost") << " with " << progress.DeadCommandoCount()
+                << " commandos lost\n";
+    }
+
+    // The battleship's upgrades, bought from the scrap the repairs leave: a seeded pick among the
+    // affordable ones that help in a fight, until none is affordable.
+    void Upgrade() {
+        const auto battleship = RunState::PlayerBattleship();
+        PlayerStatus::UpgradeModel* upgrades = battleship != nullptr ? battleship->UpgradeModel() : nullptr;
+        const Configuration* configuration = GameConfig::Configuration();
+        PlayerStatus::PlayerState* player = GameState::PlayerState();
+        if (upgrades == nullptr || configuration == nullptr || player == nullptr) return;
+        using PlayerStatus::UpgradeType;
+        constexpr std::array<UpgradeType, 7> USEFUL = {UpgradeType::Hull,
+                                                       UpgradeType::HullBar,
+                                                       UpgradeType::SquadronDock,
+                                                       UpgradeType::WeaponDock,
+                                                       UpgradeType::HullSupportDock,
+                                                       UpgradeType::SquadronsSupportDock,
+                                                       UpgradeType::WeaponsSupportDock};
+        while (true) {
+            std::vector<std::pair<UpgradeType, int>> affordable;
+            for (const UpgradeType type : USEFUL) {
+                const PlayerStatus::UpgradeItem* item = upgrades->GetUpgradeItem(type);
+                if (item == nullptr || item->IsAtMaxLevel()) continue;
+                const int price = configuration->UpgradeConfiguration().GetUpgradePrice(*item);
+                if (price >= 0 && player->Scrap() - price >= SCRAP_KEPT_FOR_REPAIRS)
+                    affordable.emplace_back(type, price);
+            }
+            if (affordable.empty() || !Step()) return;
+            const auto [type, price] =
+                affordable[static_cast<std::size_t>(choices.Range(0, static_cast<int>(affordable.size())))];
+            if (!player->TryPayScrap(price, Outcomes::OutcomeContext::Upgrade)) return;
+            upgrades->ApplyOneUpgrade(type);
+            ++record.upgrades;
+            journal << "upgrade " << static_cast<int>(type) << " for " << price << "\n";
+        }
+    }
+
+    // The shop's services first: the hull repaired as far as it goes, every wrecked squadron
+    // repaired and every hurt officer healed that the scrap pays for; then fuel when it runs low
+    // and commandos by a seeded coin.
     void Shop(Navigation::POI& _poi) {
         Velmora::Shop* shop = _poi.GetShop();
         if (shop == nullptr) return;
+        const auto battleship = RunState::PlayerBattleship();
+        if (battleship == nullptr) return;
+        for (const auto& item : shop->ShopItems()) {
+            if (item == nullptr) continue;
+            switch (item->Type()) {
+                case ShopItemType::BattleshipRepair:
+                    while (item->CanBeBought())
+                        if (!Buy(*item, nullptr)) break;
+                    break;
+                case ShopItemType::SquadronRepair:
+                    for (const auto& squadron : battleship->Squadrons())
+                        if (squadron != nullptr && squadron->Wrecked()) Buy(*item, squadron.get());
+                    break;
+                case ShopItemType::OfficerHeal:
+                    for (const auto& officer : battleship->Officers())
+                        if (officer != nullptr && officer->Damaged()) Buy(*item, officer.get());
+                    break;
+                default:
+                    break;
+            }
+            if (!record.end.empty()) return;
+        }
         for (const auto& item : shop->ShopItems()) {
             if (item == nullptr) continue;
             const ShopItemType type = item->Type();
-            if (type != ShopItemType::BattleshipRepair && type != ShopItemType::Fuel &&
-                type != ShopItemType::Commandos)
+            if ((type != ShopItemType::Fuel && type != ShopItemType::Commandos) || !item->CanBeBought())
                 continue;
-            if (!item->CanBeBought() || choices.Range(0, 2) != 0) continue;
-            if (!Step()) return;
-            const int price = item->Price();
-            if (item->TryBuy()) {
-                ++record.purchases;
-                journal << "buy " << static_cast<int>(type) << " for " << price << "\n";
-            }
+            const bool wanted = (type == ShopItemType::Fuel && GameState::PlayerState()->Fuel() < LOW_FUEL) ||
+                                (type == ShopItemType::Commandos && choices.Range(0, 2) == 0);
+            if (wanted) Buy(*item, nullptr);
+            if (!record.end.empty()) return;
         }
+    }
+
+    bool Buy(ShopItem& _item, IBattleshipProp* _for) {
+        if (!Step()) return false;
+        const int price = _item.PriceFor(_for);
+        if (!_item.TryBuy(_for)) return false;
+        ++record.purchases;
+        journal << "buy " << static_cast<int>(_item.Type()) << " for " << price << "\n";
+        return true;
     }
 
     void MeetEvent(RunState& _run, Navigation::POI& _poi) {
@@ -270,6 +452,13 @@ private:
         if (to->Sun() != nullptr) _run.ChangeCurrentPOI(to->Sun());
         journal << "jump to " << to->VisibleName() << " fuel " << _run.PlayerState().Fuel() << "\n";
     }
+
+    static constexpr int CREW_SIZE = 2;
+    static constexpr int OFFICER_DRAWS = 15;
+    static constexpr int SCRAP_KEPT_FOR_REPAIRS = 25;
+    static constexpr int LOW_FUEL = 4;
+    static constexpr int EXPEDITION_STEPS = 512;
+    static constexpr float STEP_SECONDS = 1.0f;
 
     const BotRunSettings& settings;
     BotRunRecord& record;

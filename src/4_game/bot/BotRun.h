@@ -45,17 +45,21 @@ struct BotRunRecord {
     std::vector<std::string> noChoiceAt;        // events whose dialog offered nothing to take
     std::vector<std::string> unfinishedEvents;  // events whose dialog neither ended nor led to a fight
     int purchases = 0;
+    int upgrades = 0;
+    int forged = 0;
+    int expeditions = 0;
     int refuels = 0;
     std::string journal;
 };
 
 // Plays a whole chapter headless from a new run of the seed, as a player would on the model's rules:
-// the profile's own run start on the settings' battleship, difficulty and chapter; in each system
-// every point in turn (the sun's refuel, the shop by a seeded simple policy, the event through
-// BotDialog and its fight through BotFight, the fight's result applied to the run as the fight's end
-// applies it); then a jump, paid in fuel, to a connected system on a shortest way to the sector's
-// exit (a seeded pick among them); the exit's boss, then the next sector, up to the chapter's end.
-// Expeditions, forges and upgrades are left alone. Needs a loaded game and a profile (the current
+// the profile's own run start on the settings' battleship, difficulty and chapter, with two officers
+// drawn from the customization roster's filter; in each system every point in turn (the sun's
+// refuel, the omni-forge, the shop by a seeded simple policy, the event through BotDialog and its
+// fight through BotFight, the fight's result applied to the run as the fight's end applies it, then
+// upgrades from the scrap left); then a jump, paid in fuel, to a connected system on a shortest way
+// to the sector's exit (a seeded pick among them); the exit's boss, then the next sector, up to the
+// chapter's end. Expeditions are left alone. Needs a loaded game and a profile (the current
 // save state); leaves the run it played as the current run.
 class BotRun {
 public:

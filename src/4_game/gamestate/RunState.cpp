@@ -211,6 +211,15 @@ void RunState::SetBattleShip(const std::string& _battleshipId,
     if (battleship == nullptr) return;
     battleship->AddOfficers(_officers);
     UpdateOfficerFilterFromBattleship(*battleship);
+    // The difficulty's gift of hull: its bar and life upgrades, on the battleship as it is chosen.
+    if (const DifficultyConfiguration* configuration = CurrentDifficultyConfiguration()) {
+        if (PlayerStatus::UpgradeModel* upgrades = battleship->UpgradeModel()) {
+            for (int i = 0; i < configuration->AdditionaPlayerHullBarUpgrade(); ++i)
+                upgrades->ApplyOneUpgrade(PlayerStatus::UpgradeType::HullBar);
+            for (int i = 0; i < configuration->AdditionaPlayerHullLifeUpgrade(); ++i)
+                upgrades->ApplyOneUpgrade(PlayerStatus::UpgradeType::Hull);
+        }
+    }
 }
 
 void RunState::NextSector(int _targetSectorNumber) {

@@ -149,7 +149,8 @@ public:
     void SetChapterNumber(int _number);
     // Stores the difficulty, gives it to the profile and sets the starting scrap.
     void SetDifficulty(Difficulty _difficulty);
-    // Run customization: the starting battleship with the chosen officers.
+    // Run customization: the starting battleship with the chosen officers, given the hull-bar and
+    // hull upgrades the difficulty adds.
     void SetBattleShip(const std::string& _battleshipId,
                        std::span<const Fight::OfficerDefinition* const> _officers);
     // -1: the next sector.

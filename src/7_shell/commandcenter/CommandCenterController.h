@@ -131,6 +131,8 @@ public:
     using OutcomeCallback = std::function<void(const Outcomes::OutcomeResult&)>;
     void AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel, Callback _acknowledged);
     void AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel, OutcomeCallback _acknowledged);
+    // An outcome panel is up and its acknowledgement not yet given.
+    bool IsOutcomeAwaited() const { return outcomeAcknowledged.Active(); }
 
     static void Register();
 

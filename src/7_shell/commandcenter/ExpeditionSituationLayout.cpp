@@ -17,6 +17,7 @@
 #include "1_foundation/ui/InputManager.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/DeviceText.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -326,8 +327,10 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     fillImage.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fillImage.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(keepOn, "Caption");
-    W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
-        .SetText(i18n::t("velx.expedition.situation.continue") + "  Enter / A");
+    // Worded for the device in use: the key or the pad's button that goes on.
+    Widgets::DeviceText::Attach(
+        W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false),
+        "velx.expedition.situation.continue");
     auto& button = keepOn.AddComponent<Engine::Button>();
     view.clicks.push_back(button.onClick.Subscribe([self] {
         if (ExpeditionSituationScreenView* owner = self.Get()) owner->ContinueFromScreen();

@@ -9,6 +9,7 @@
 #include "1_foundation/engine/RectMask2D.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Selectable.h"
+#include "1_foundation/engine/UIIcon.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/engine/VerticalLayoutGroup.h"
@@ -18,6 +19,7 @@
 #include "1_foundation/ui/UINavSelector.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/ButtonHints.h"
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -163,12 +165,15 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     flashImage.raycastTarget = false;
     button.visualFeedback = Engine::ObjectHandle<Engine::UIImage>(flashImage);
 
-    // The badge: the kind's letter in a small frame, or the officer's silhouette.
+    // The badge: the entry's icon (or its kind's letter) in a small frame, or the officer's
+    // silhouette.
     const float badge = _compact ? height - 4 : height - 12;
     Engine::GameObject& glyphFrame = W::Placed(root, "Badge", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& glyphBack = glyphFrame.AddComponent<Engine::UIImage>();
     glyphBack.color = Palette::WithAlpha(Palette::BORDER, 1.0f);
     glyphBack.raycastTarget = false;
+    Engine::UIImage& picture = Widgets::IconImage::On(W::Fill(glyphFrame, "Icon", 3.0f), "", Palette::TEXT);
+    button.iconImage = Engine::ObjectHandle<Engine::UIImage>(picture);
     Engine::GameObject& glyph = W::Fill(glyphFrame, "Glyph");
     button.iconGlyph =
         Engine::ObjectHandle<Engine::UIText>(W::BoxText(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE,

@@ -37,16 +37,21 @@ bool Shown(const UI::UIGroupManager* _group) {
     return _group != nullptr && !_group->IsHiddenOrHidding();
 }
 
+std::function<bool()>& HeldQuery() {
+    static std::function<bool()> query;
+    return query;
+}
+
 bool TouchOrPadPlatform() {
     return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
 }
 
 // Reads the system view's pad and keyboard inputs while the view waits at a point with nothing
-// open over it: the right stick (or "." and ",") cycles the officers, the right stick up and down
-// (or Page Up and Page Down) step through the heads-up parts, the left trigger and the shoulders
-// (or Z, Q and E) open the hull, squadron and weapon rooms, and the back clears the selection of
-// an officer or a heads-up part. Meanwhile its hint row names those buttons, with the system map's
-// (while the point lets the fleet move on) and the star map's.
+// open over it (the game menu, a popup that holds the buttons): the right stick (or "." and ",") cycles the
+// officers, the right stick up and down (or Page Up and Page Down) step through the heads-up parts, the left
+// trigger and the shoulders (or Z, Q and E) open the hull, squadron and weapon rooms, and the back clears the
+// selection of an officer or a heads-up part. Meanwhile its hint row names those buttons, with the system
+// map's (while the point lets the fleet move on) and the star map's.
 class SystemViewPadInput : public Engine::ComponentOf<SystemViewPadInput> {
 public:
     SystemViewPadInput() = default;
@@ -58,8 +63,10 @@ protected:
     void Update() override {
         using UI::InputManager;
         Exploration::SystemViewController* view = Exploration::SystemViewController::Instance();
+        // A popup over the bridge takes the buttons, and the row of hints would lie under it.
+        const std::function<bool()>& held = HeldQuery();
         const bool listening = InputManager::InputsAreEnabled() && !Root::RootScene::MenuIsOpen() &&
-                               view != nullptr && view->AcceptsSystemInputs();
+                               !(held && held()) && view != nullptr && view->AcceptsSystemInputs();
         const Exploration::RefuellingPanel* refuel = listening ? view->RefuelPanel.Get() : nullptr;
         ShowHints(listening, listening && view->CanNavigateBetweenPOI(),
                   refuel != nullptr && Shown(refuel->uIGroupManager.Get()));
@@ -111,6 +118,10 @@ private:
 };
 
 }  // namespace
+
+void SystemViewBridgeLink::HoldInputsWhile(std::function<bool()> _query) {
+    HeldQuery() = std::move(_query);
+}
 
 void SystemViewBridgeLink::Install(Engine::GameObject& _systemUI) {
     static SystemViewBridgeLink link;

@@ -2,6 +2,8 @@
 
 #include "6_screens/exploration/view/ISystemViewBridge.h"
 
+#include <functional>
+
 namespace Velmora::Engine {
 class GameObject;
 }
@@ -16,6 +18,9 @@ public:
     // Registers the link with the system view and puts the inputs' reader on the system view's
     // object `_systemUI` (once).
     static void Install(Engine::GameObject& _systemUI);
+    // The inputs' reader lets the buttons be, and hides its row of hints, while this holds
+    // (something over the bridge that takes the buttons: the unlock popup); none clears it.
+    static void HoldInputsWhile(std::function<bool()> _query);
 
     std::size_t OfficerCount() const override;
     Engine::GameObject* OfficerObject(std::size_t _index) const override;

@@ -206,4 +206,8 @@ bool SystemViewMode::IsAuxiliarySystemsListOpen() const {
     return list != nullptr && list->IsOpen();
 }
 
+bool SystemViewMode::IsOutcomeAwaited() const {
+    return hub.IsOutcomeAwaited();
+}
+
 }  // namespace Velmora::CommandCenter

@@ -53,6 +53,7 @@ public:
     void ToggleUpgradeView(Callback _onClosed) override;
     void HideUpgradeView() override;
     bool IsAuxiliarySystemsListOpen() const override;
+    bool IsOutcomeAwaited() const override;
 
 private:
     void Show(Callback _callback);

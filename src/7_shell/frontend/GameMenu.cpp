@@ -204,6 +204,8 @@ void GameMenu::Update() {
     UI::UIGroupManager* panel = panelMenu.Get();
     if (panel == nullptr) return;
     if (panel->State() == UI::UIGroupManagerState::shown) {
+        // A save and quit under way has the last word: the menu takes no other answer meanwhile.
+        if (savingToQuit.IsRunning()) return;
         if (UI::InputManager::IsMenuQuitKeyDown()) {
             SaveAndQuit();
         } else if (UI::InputManager::IsMenuMainMenuKeyDown()) {
@@ -224,6 +226,9 @@ void GameMenu::Update() {
 
 void GameMenu::Show() {
     if (!isActive) return;
+    // Nothing is played under the loading screen: the menu waits for the scene being loaded (a
+    // quit or a restart asked meanwhile would race the load for the black screen).
+    if (Root::RootScene::Instance() != nullptr && Root::RootScene::IsLoading()) return;
     if (Engine::UIText* version = versionID.Get()) version->SetText(Core::GlobalGameSettings::VersionId());
     isOpen = true;
     previousTimeScale = Engine::Time::TimeScale();
@@ -322,6 +327,7 @@ void GameMenu::Quit() {
 }
 
 void GameMenu::MainMenu() {
+    if (savingToQuit.IsRunning()) return;
     isActive = false;
     Hide(false, true);
     ReturnToMainMenu();
@@ -338,6 +344,7 @@ void GameMenu::ReturnToMainMenu() {
 }
 
 void GameMenu::Restart() {
+    if (savingToQuit.IsRunning()) return;
     Hide(false, false);
     Engine::ObjectHandle<GameMenu> self(this);
     auto closed = [self](bool _confirmed) {

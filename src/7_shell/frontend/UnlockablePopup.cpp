@@ -71,6 +71,11 @@ UnlockablePopup* UnlockablePopup::Instance() {
     return found;
 }
 
+bool UnlockablePopup::IsUp() {
+    const UnlockablePopup* popup = RegisteredInstance().Get();
+    return popup != nullptr && popup->IsShown();
+}
+
 void UnlockablePopup::Build() {
     if (popupCanvas.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();

@@ -44,6 +44,8 @@ public:
 
     // The single popup; searched in the loaded scenes when none registered (reported when none exists).
     static UnlockablePopup* Instance();
+    // The registered popup is up over the screen (from its showing until it has hidden).
+    static bool IsUp();
 
     void OnItemUnlocked(const PlayerStatus::UnlockItem& _unlockItem);
     // Announces every unlock of these unlocks from now on, in place of the unlocks listened to

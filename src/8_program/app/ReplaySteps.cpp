@@ -31,8 +31,8 @@ namespace Velmora::App {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kChecks{"main",    "screen",   "open",    "text", "hints",
-                                                  "hovered", "selected", "profile", "run"};
+constexpr std::array<std::string_view, 10> kChecks{"main",    "screen",   "open",    "text", "hints",
+                                                   "hovered", "selected", "profile", "run",  "fight"};
 
 // A check's names: one string or a list of them.
 std::vector<std::string> Names(const Engine::Json& _value) {
@@ -245,6 +245,8 @@ std::vector<Mismatch> Check(const Engine::Json& _expect) {
             }
         } else if (check == "hints") {
             const std::vector<std::string> rows = ReplaySteps::HintsShown();
+            if (Names(value).empty() && !rows.empty())
+                mismatches.push_back({"no hints", "hints: " + Join(rows, "none")});
             for (const std::string& wanted : Names(value)) {
                 const bool shown = std::any_of(rows.begin(), rows.end(), [&](const std::string& _row) {
                     return _row.find(wanted) != std::string::npos;
@@ -252,6 +254,12 @@ std::vector<Mismatch> Check(const Engine::Json& _expect) {
                 if (!shown)
                     mismatches.push_back({"the hints \"" + wanted + "\"", "hints: " + Join(rows, "none")});
             }
+        } else if (check == "fight") {
+            const std::string fight = DescribeFight();
+            for (const std::string& wanted : Names(value))
+                if (fight.find(wanted) == std::string::npos)
+                    mismatches.push_back(
+                        {"the fight's \"" + wanted + "\"", fight.empty() ? "no fight" : fight});
         } else if (check == "hovered" || check == "selected") {
             const std::vector<std::string> lineage =
                 Lineage(check == "hovered" ? UnderThePointer() : Selected());
@@ -278,8 +286,9 @@ bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string
         for (const auto& [check, value] : _expect.items()) {
             const std::string where = _at + check + ": ";
             if (std::find(kChecks.begin(), kChecks.end(), check) == kChecks.end()) {
-                _errors.push_back(
-                    where + "no such check (main, screen, open, text, hovered, selected, profile, run)");
+                _errors.push_back(where +
+                                  "no such check (main, screen, open, text, hints, hovered, selected, "
+                                  "profile, run, fight)");
             } else if (check == "main") {
                 if (!value.is_string() || value.get<std::string>().empty())
                     _errors.push_back(where + "should be a screen's name");
@@ -299,7 +308,7 @@ bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string
                         _errors.push_back(where + "\"" + pointer + "\" is not a JSON pointer (\"/a/0/b\")");
                     }
                 }
-            } else if (!IsNames(value, check == "open")) {
+            } else if (!IsNames(value, check == "open" || check == "hints")) {
                 _errors.push_back(where + "should be a name or a list of names");
             }
         }

@@ -7,8 +7,14 @@
 #include "1_foundation/ui/ConfirmPanel.h"
 #include "1_foundation/ui/TooltipPanel.h"
 #include "2_rules/fight/model/HcoSquadron.h"
+#include "2_rules/playerstatus/BattleshipState.h"
+#include "2_rules/playerstatus/IBattleshipStateForFight.h"
+#include "2_rules/playerstatus/IDock.h"
 #include "2_rules/playerstatus/OfficerState.h"
+#include "4_game/fight/admirals/player/IBattlefieldInputUI.h"
+#include "4_game/fight/admirals/player/IHcoSquadronViz.h"
 #include "4_game/fight/admirals/player/IHexCellUI.h"
+#include "4_game/fight/admirals/player/IHexPathUI.h"
 #include "4_game/fight/admirals/player/PlayerController.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/CombatActionType.h"
@@ -94,17 +100,46 @@ std::string DescribeFight() {
         }
     }
     int out = 0;
+    int seated = 0;
+    int waypoints = 0;
     if (const Fight::Battlefield* battlefield = Fight::Battlefield::Instance()) {
         if (const Fight::Battlefield::List* units =
-                battlefield->GetList<Fight::HcoSquadron>(PlayerStatus::Team::player))
+                battlefield->GetList<Fight::HcoSquadron>(PlayerStatus::Team::player)) {
             out = static_cast<int>(units->size());
+            // The waypoints still ahead on each squadron's route, as the battlefield marks them.
+            const Fight::IBattlefieldInputUI* view = Fight::IBattlefieldInputUI::Instance();
+            for (const Fight::Battlefield::Entry& entry : *units) {
+                const auto* unit = dynamic_cast<const Fight::HcoSquadron*>(entry.get());
+                Fight::IHcoSquadronViz* viz =
+                    view != nullptr && unit != nullptr ? view->GetSquadronVizFromSquadron(unit) : nullptr;
+                Fight::IHexPathUI* path = viz != nullptr ? viz->HexPathUI() : nullptr;
+                if (const std::vector<Fight::HexCell*>* points =
+                        path != nullptr ? path->ControlPoints() : nullptr)
+                    waypoints += static_cast<int>(points->size());
+            }
+        }
+        // The officers sitting in the rooms' seats.
+        if (PlayerStatus::IBattleshipStateForFight* battleship =
+                battlefield->GetBattleship(PlayerStatus::Team::player)) {
+            for (const PlayerStatus::BattleshipRoom room :
+                 {PlayerStatus::BattleshipRoom::Hull, PlayerStatus::BattleshipRoom::Squadrons,
+                  PlayerStatus::BattleshipRoom::Weapons}) {
+                const auto* seats = battleship->BattleshipState().GetSupportDocksOfRoom(room);
+                if (seats == nullptr) continue;
+                for (const auto& seat : *seats) {
+                    if (seat != nullptr && seat->CurrentDeployable() != nullptr &&
+                        seat->GetState() == Fight::DockState::deployed)
+                        ++seated;
+                }
+            }
+        }
     }
-    return "fight squadrons out " + std::to_string(out) + ", orders deploy " + count(Type::Deploy) +
-           ", move " +
+    return "fight squadrons out " + std::to_string(out) + ", officers seated " + std::to_string(seated) +
+           ", orders deploy " + count(Type::Deploy) + ", move " +
            std::to_string(counts[static_cast<int>(Type::MoveSquadron)] +
                           counts[static_cast<int>(Type::ChaseSquadron)]) +
-           ", fire " + count(Type::FireWeapon) + ", undeploy " + count(Type::UnDeploy) + "; " +
-           (card ? "card shown" : "no card");
+           ", fire " + count(Type::FireWeapon) + ", undeploy " + count(Type::UnDeploy) + ", waypoints " +
+           std::to_string(waypoints) + "; " + (card ? "card shown" : "no card");
 }
 
 std::string MainScreen() {

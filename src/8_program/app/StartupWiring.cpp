@@ -19,8 +19,11 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/rootview/FocusHighlightView.h"
+#include "6_screens/navigation/view/StarMapScreen.h"
 #include "7_shell/commandcenter/CommandCenterController.h"
+#include "7_shell/commandcenter/SystemViewBridgeLink.h"
 #include "7_shell/commandcenter/tutorial/TutorialController.h"
+#include "7_shell/frontend/UnlockablePopup.h"
 
 namespace Velmora::App {
 
@@ -43,6 +46,10 @@ void WireInputToolkit() {
     });
     // A lesson holds the input and veils the screen: no focus frame over it.
     RootView::FocusHighlightView::HideWhile([] { return Tutorial::TutorialController::InProgress(); });
+    // Nor the star map's row of hints, which would lie under the veil naming buttons the lesson holds.
+    Navigation::StarMapScreen::HideHintsWhile([] { return Tutorial::TutorialController::InProgress(); });
+    // The unlock popup over the bridge takes the buttons: the bridge's inputs and hints wait under it.
+    CommandCenter::SystemViewBridgeLink::HoldInputsWhile([] { return FrontEnd::UnlockablePopup::IsUp(); });
     UI::FirstExpeditionInputContextUI::SetHasDoneFirstExpeditionQuery([]() -> bool {
         const SaveState* profile = GameState::CurrentSaveState();
         return profile != nullptr && profile->hasDoneFirstExpedition;

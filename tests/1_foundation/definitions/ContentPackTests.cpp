@@ -3,6 +3,7 @@
 #include "1_foundation/definitions/AuxiliarySystemDatabase.h"
 #include "1_foundation/definitions/BattleshipDefinition.h"
 #include "1_foundation/definitions/ConfigurationLoader.h"
+#include "1_foundation/definitions/DifficultyConfiguration.h"
 #include "1_foundation/definitions/EnvironmentDefinition.h"
 #include "1_foundation/definitions/FightDatabase.h"
 #include "1_foundation/definitions/FightDefinition.h"
@@ -87,6 +88,40 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
             EXPECT_NE(set->GetDifficultyForChapter(chapter), nullptr);
     }
     EXPECT_EQ(configuration->GameDefinitions().AuxiliarySystems()->Count(), 29);
+}
+
+// The three difficulties are records of their own in every chapter, and each step up makes the
+// enemy no weaker and the player no richer: a set pointed at the wrong record, or two records
+// swapped, shows here.
+TEST_F(ContentPack, ShippedDifficultiesRiseFromEasyToHard) {
+    std::vector<std::string> errors;
+    const auto configuration = LoadPack(VELMORA_CONTENT_DIR, errors);
+    ASSERT_NE(configuration, nullptr);
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        const DifficultyConfiguration* easy =
+            configuration->EasyDifficultyConfiguration().GetDifficultyForChapter(chapter);
+        const DifficultyConfiguration* normal =
+            configuration->NormalDifficultyConfiguration().GetDifficultyForChapter(chapter);
+        const DifficultyConfiguration* hard =
+            configuration->HardDifficultyConfiguration().GetDifficultyForChapter(chapter);
+        ASSERT_TRUE(easy != nullptr && normal != nullptr && hard != nullptr);
+        EXPECT_TRUE(easy != normal && normal != hard && easy != hard);
+        for (const auto& [lower, upper] : {std::pair{easy, normal}, std::pair{normal, hard}}) {
+            SCOPED_TRACE(lower->Id() + " below " + upper->Id());
+            EXPECT_LE(lower->EnemyLifeFactor(), upper->EnemyLifeFactor());
+            EXPECT_LE(lower->EnemySquadronDamageFactor(), upper->EnemySquadronDamageFactor());
+            EXPECT_GE(lower->AiIntervalAdjustedFactor(), upper->AiIntervalAdjustedFactor());
+            EXPECT_GE(lower->StartingScrap(), upper->StartingScrap());
+            EXPECT_GE(lower->StrongAgainstFactorFactorForPlayer(),
+                      upper->StrongAgainstFactorFactorForPlayer());
+            EXPECT_LE(lower->MaxReinforcements(), upper->MaxReinforcements());
+            // And at least one of them really changes.
+            EXPECT_TRUE(lower->EnemyLifeFactor() < upper->EnemyLifeFactor() ||
+                        lower->EnemySquadronDamageFactor() < upper->EnemySquadronDamageFactor() ||
+                        lower->AiIntervalAdjustedFactor() > upper->AiIntervalAdjustedFactor());
+        }
+    }
 }
 
 TEST_F(ContentPack, GameConfigServesThePack) {
@@ -451,6 +486,31 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                             [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });
          },
          "definitions/Squadrons.json: entries[2].life: expected a real, got a string"},
+        // Every squadron and weapon is drawn by its icon, and so are the glyphs the screens name.
+        {"squadron naming an icon that is not there",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) {
+                 _json["entries"][1]["icon"] = "icons/squadron-nothing";
+             });
+         },
+         "definitions/Squadrons.json: entries[1].icon: the icon 'icons/squadron-nothing' is missing"},
+        {"weapon drawn by a picture file instead of an icon",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/BattleshipWeapons.json", [](Engine::Json& _json) {
+                 _json["entries"][0]["icon"] = "sprites/weapons/laser";
+             });
+         },
+         "definitions/BattleshipWeapons.json: entries[0].icon: 'sprites/weapons/laser' is no icon under "
+         "icons/"},
+        {"interface glyph removed",
+         [](ContentCopy& _copy) { std::filesystem::remove(_copy.root / "icons" / "ui-pause.json"); },
+         "icons: drawn by the screens: the icon 'icons/ui-pause' is missing"},
+        {"tier mark that does not read",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("icons/tier-3.json",
+                            [](Engine::Json& _json) { _json["shapes"][0]["fill"] = "sparkly"; });
+         },
+         "the icon 'icons/tier-3' does not read: tier-3.json: shapes[0]: unknown tone \"sparkly\""},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);

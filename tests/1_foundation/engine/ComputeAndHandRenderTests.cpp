@@ -166,11 +166,24 @@ TEST_F(HandRenderedCameraTest, AClearingRenderGivesTheFreshPicture) {
     }
 }
 
-// Equal digests for the same triangles; a moved or recoloured object, or another texture size,
-// changes the digest.
-TEST_F(HandRenderedCameraTest, TheFingerprintFollowsWhatWouldBeDrawn) {
-    const std::uint64_t first = HandRenderedCamera::Fingerprint(*camera);
-    EXPECT_EQ(HandRenderedCamera::Fingerprint(*camera), first);
+// A layout matches the one drawn last until what it would draw changes: a moved or recoloured
+// object, a texture redrawn, another texture size; and drawing a layout gives Render's picture.
+TEST_F(HandRenderedCameraTest, ALayoutKnowsWhetherItsPictureChanged) {
+    const CameraReplacement glow{CameraReplacementMode::Glow, {0, 1, 0, 1}, 0.0f, 3};
+    // The square's sprite on a texture of the test's own, to redraw.
+    const auto texture = std::make_shared<Image>(*sprite->GetSprite()->texture);
+    auto ownSprite = std::make_shared<Sprite>(*sprite->GetSprite());
+    ownSprite->texture = texture;
+    sprite->SetSprite(ownSprite);
+    HandRenderedLayout layout;
+    ASSERT_TRUE(HandRenderedCamera::Layout(*camera, layout));
+    EXPECT_FALSE(HandRenderedCamera::SameAsDrawn(layout));
+    ASSERT_TRUE(HandRenderedCamera::RenderLayout(*camera, glow, layout));
+    const std::vector<std::uint8_t> drawn = camera->targetTexture->Pixels().rgba;
+    ASSERT_TRUE(HandRenderedCamera::Render(*camera, glow));
+    EXPECT_EQ(camera->targetTexture->Pixels().rgba, drawn);
+    ASSERT_TRUE(HandRenderedCamera::Layout(*camera, layout));
+    EXPECT_TRUE(HandRenderedCamera::SameAsDrawn(layout));
     struct ChangeCase {
         const char* name;
         std::function<void()> change;
@@ -184,18 +197,20 @@ TEST_F(HandRenderedCameraTest, TheFingerprintFollowsWhatWouldBeDrawn) {
          [this] {
              sprite->color = {0, 1, 0, 0.5f};
          }},
+        {"its texture redrawn", [&texture] { ++texture->revision; }},
         {"resized texture", [this] { camera->targetTexture->Resize(41, 20); }},
     };
-    std::uint64_t last = first;
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.change();
-        const std::uint64_t now = HandRenderedCamera::Fingerprint(*camera);
-        EXPECT_NE(now, last);
-        last = now;
+        ASSERT_TRUE(HandRenderedCamera::Layout(*camera, layout));
+        EXPECT_FALSE(HandRenderedCamera::SameAsDrawn(layout));
+        ASSERT_TRUE(HandRenderedCamera::RenderLayout(*camera, glow, layout));
+        ASSERT_TRUE(HandRenderedCamera::Layout(*camera, layout));
+        EXPECT_TRUE(HandRenderedCamera::SameAsDrawn(layout));
     }
     camera->targetTexture.reset();
-    EXPECT_EQ(HandRenderedCamera::Fingerprint(*camera), 0u);
+    EXPECT_FALSE(HandRenderedCamera::Layout(*camera, layout));
 }
 
 // A camera that does not clear lays its replacement over what its texture holds.

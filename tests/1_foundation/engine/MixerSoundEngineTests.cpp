@@ -443,8 +443,8 @@ TEST(MixerFileTest, TruncatedFilesAreRefusedByNameWhenTheMixerOpensAndWholeOnesP
         std::ofstream(folder / _to, std::ios::binary)
             << bytes->substr(0, static_cast<std::size_t>(static_cast<double>(bytes->size()) * _part));
     };
-    copy(std::filesystem::path(VELMORA_CONTENT_DIR) / "audio/sfx/ui_tick_1.ogg", "whole.ogg", 1.0);
-    copy(std::filesystem::path(VELMORA_CONTENT_DIR) / "audio/sfx/ui_tick_1.ogg", "cut.ogg", 0.6);
+    copy(std::filesystem::path(VELMORA_CONTENT_DIR) / "audio/sfx/ui_tick.ogg", "whole.ogg", 1.0);
+    copy(std::filesystem::path(VELMORA_CONTENT_DIR) / "audio/sfx/ui_tick.ogg", "cut.ogg", 0.6);
     copy(std::string(VELMORA_TEST_DATA_DIR) + "/audio/tone.wav", "whole.wav", 1.0);
     copy(std::string(VELMORA_TEST_DATA_DIR) + "/audio/tone.wav", "cut.wav", 0.5);
     std::ofstream(folder / "Sounds.json") << R"({"sounds": [
@@ -491,6 +491,9 @@ TEST(SoundTableTest, FaultsAreReportedWithTheirPlaceAndMended) {
         {R"({"sounds": [{"event": "A"}]})", "no files and nothing to stop"},
         {R"({"sounds": [{"event": "A", "stops": ["B"]}]})", "stops \"B\", which has no sound"},
         {R"({"groups": [{"name": "g", "voiceLimit": 0}]})", "groups[0] \"g\": voiceLimit 0 is below 1"},
+        {R"({"groups": [{"name": "g", "loudnessMin": -10, "loudnessMax": -20}]})",
+         "groups[0] \"g\": a loudness band needs both loudnessMin and loudnessMax, the first the lower"},
+        {R"({"groups": [{"name": "g", "loudnessMax": -20}]})", "a loudness band needs both"},
         {R"({"music": [{"event": "M", "track": "", "fade": -2}]})", "fade is negative"},
         {R"({"sounds": [{"event": "A", "file": "a.ogg"}]})", "t.json: sounds[0].file: unknown field"},
     };
@@ -508,7 +511,10 @@ TEST(SoundTableTest, FaultsAreReportedWithTheirPlaceAndMended) {
             EXPECT_LE(s.pitchMax, SoundTable::maxPitch);
             EXPECT_GE(s.cooldown, 0.0f);
         }
-        for (const SoundGroup& g : table.Groups()) EXPECT_GE(g.voiceLimit, 1);
+        for (const SoundGroup& g : table.Groups()) {
+            EXPECT_GE(g.voiceLimit, 1);
+            EXPECT_EQ(g.loudnessMin.has_value(), g.loudnessMax.has_value()) << "a half band is left out";
+        }
     }
 
     std::vector<std::string> errors;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -284,6 +285,46 @@ TEST_F(VectorShapeTest, FillsAndStrokesLandOnTheirPixels) {
     EXPECT_FALSE(green(30, 20));  // its inside is not filled
     EXPECT_TRUE(red(22, 8));      // inside the quarter pie
     EXPECT_FALSE(red(17, 8));     // left of the pie's centre
+}
+
+// A circle is cut into as few segments as keep every chord within a tenth of a pixel of it, and
+// never fewer than eight: a small pip takes few, a larger ring more, and none strays visibly.
+TEST_F(VectorShapeTest, CirclesTakeTheSegmentsTheirSizeNeeds) {
+    constexpr float kPi = 3.14159265f;
+    constexpr float kTolerance = 0.1f;
+    VectorShapeRenderer& shapes = Shapes();
+    for (const float radius : {1.0f, 3.0f, 5.0f, 9.0f, 16.0f}) {
+        SCOPED_TRACE(radius);
+        VectorShapeStyle fill;
+        fill.filled = true;
+        fill.stroked = false;
+        shapes.ClearShapes();
+        shapes.Add(VectorShape::Disc({0, 0, 0}, radius, fill));
+        RenderPass pass(backend);
+        pass.Render();
+        // The outline's corners (with their smoothing fringe on the same rays) by angle round the
+        // centre, one pixel a unit with the centre at pixel (20, 20).
+        std::vector<float> angles;
+        for (const RenderVertex& v : pass.LastFrame().vertices) {
+            const float dx = v.position.x - 20.0f;
+            const float dy = v.position.y - 20.0f;
+            if (std::hypot(dx, dy) < 0.25f) continue;
+            const float a = std::atan2(dy, dx);
+            angles.push_back(a < 0.0f ? a + 2.0f * kPi : a);
+        }
+        ASSERT_FALSE(angles.empty());
+        std::sort(angles.begin(), angles.end());
+        int segments = 1;
+        for (std::size_t i = 1; i < angles.size(); ++i) segments += angles[i] - angles[i - 1] > 0.01f ? 1 : 0;
+        if (angles.front() + 2.0f * kPi - angles.back() <= 0.01f) --segments;
+        EXPECT_GE(segments, 8);
+        EXPECT_LE(radius * (1.0f - std::cos(kPi / static_cast<float>(segments))), kTolerance);
+        // One segment fewer would stray further (by the estimate the cut is made by).
+        if (segments > 8) {
+            const auto fewer = static_cast<float>(segments - 1);
+            EXPECT_GT(radius * kPi * kPi / (2.0f * fewer * fewer), kTolerance);
+        }
+    }
 }
 
 // A transparent part of a shape leaves every pixel as it is, so it is not sent at all: a ring with a

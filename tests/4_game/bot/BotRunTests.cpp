@@ -53,6 +53,8 @@ protected:
 
 TEST_F(BotRunTest, EveryRunOfChapterOneEndsAndLeavesNoEventHalfDone) {
     int fights = 0;
+    int upgrades = 0;
+    int expeditions = 0;
     for (int seed = 1; seed <= RUN_SEEDS; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TestSupport::LogCapture log;
@@ -77,9 +79,21 @@ TEST_F(BotRunTest, EveryRunOfChapterOneEndsAndLeavesNoEventHalfDone) {
             EXPECT_TRUE(record.fights.back().boss) << record.journal;
         }
         fights += static_cast<int>(record.fights.size());
+        upgrades += record.upgrades;
+        expeditions += record.expeditions;
+        // Every run starts with a crew of two, as run customization asks of a player.
+        const std::string lines = "\n" + record.journal;
+        std::size_t officers = 0;
+        for (std::size_t at = lines.find("\nofficer "); at != std::string::npos;
+             at = lines.find("\nofficer ", at + 1))
+            ++officers;
+        EXPECT_EQ(officers, 2u) << record.journal;
     }
-    // The runs travel and fight (outcomes are the bench table's, not a test's).
+    // The runs travel and fight, and spend what they earn on upgrades and what the map offers on
+    // expeditions (outcomes are the bench table's, not a test's).
     EXPECT_GT(fights, RUN_SEEDS);
+    EXPECT_GT(upgrades, 0);
+    EXPECT_GT(expeditions, 0);
 }
 
 TEST_F(BotRunTest, OneSeedPlaysTheSameRunTwice) {

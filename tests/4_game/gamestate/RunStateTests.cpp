@@ -3,6 +3,7 @@
 #include "1_foundation/definitions/BattleshipDefinition.h"
 #include "1_foundation/definitions/CurrentRun.h"
 #include "1_foundation/definitions/Definitions.h"
+#include "1_foundation/definitions/DifficultyConfiguration.h"
 #include "1_foundation/definitions/EventDatabase.h"
 #include "1_foundation/definitions/EventDefinition.h"
 #include "1_foundation/definitions/GameConfig.h"
@@ -25,6 +26,7 @@
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/OfficerState.h"
 #include "2_rules/playerstatus/SquadronState.h"
+#include "2_rules/playerstatus/UpgradeModel.h"
 #include "2_rules/profile/ICurrentProfile.h"
 #include "2_rules/save/SaveFiles.h"
 #include "2_rules/save/SerializableSaveState.h"
@@ -263,6 +265,42 @@ TEST_F(RunStateTest, DifficultyReachesTheProfileAndTheStartingScrap) {
     EXPECT_EQ(run.CurrentDifficultyConfiguration(),
               game.Config().NormalDifficultyConfiguration().GetDifficultyForChapter(run.ChapterNumber()));
     EXPECT_EQ(log.asserts.back(), "Unknown difficulty None");
+}
+
+// The battleship chosen for a run carries the hull-bar and hull upgrades its difficulty gives,
+// whoever chooses it (the customization screen, a simulation, the bot): one level more each than
+// the definition's own for every extra the difficulty names.
+TEST_F(RunStateTest, TheChosenBattleshipCarriesItsDifficultysHullUpgrades) {
+    log.Allow("No fight-side factory registered: no ");
+    // Each new run saves at once.
+    log.Allow("Time span between two immediate saves");
+    auto levels = [](Difficulty _difficulty) {
+        GameState::StartNewRun(3, false);
+        RunState& run = *GameState::CurrentRunState();
+        run.SetDifficulty(_difficulty);
+        run.SetBattleShip(kBattleshipId, {});
+        const auto battleship = run.PlayerState().Battleship();
+        const PlayerStatus::UpgradeModel* upgrades =
+            battleship != nullptr ? battleship->UpgradeModel() : nullptr;
+        EXPECT_NE(upgrades, nullptr);
+        if (upgrades == nullptr) return std::pair{-1, -1};
+        return std::pair{upgrades->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::HullBar),
+                         upgrades->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::Hull)};
+    };
+    const auto base = levels(Difficulty::Normal);
+    const DifficultyConfiguration* normal =
+        game.Config().NormalDifficultyConfiguration().GetDifficultyForChapter(1);
+    for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Hard}) {
+        SCOPED_TRACE(static_cast<int>(difficulty));
+        const auto& set = difficulty == Difficulty::Easy ? game.Config().EasyDifficultyConfiguration()
+                                                         : game.Config().HardDifficultyConfiguration();
+        const DifficultyConfiguration* chosen = set.GetDifficultyForChapter(1);
+        const auto got = levels(difficulty);
+        EXPECT_EQ(got.first - base.first,
+                  chosen->AdditionaPlayerHullBarUpgrade() - normal->AdditionaPlayerHullBarUpgrade());
+        EXPECT_EQ(got.second - base.second,
+                  chosen->AdditionaPlayerHullLifeUpgrade() - normal->AdditionaPlayerHullLifeUpgrade());
+    }
 }
 
 TEST_F(RunStateTest, VictoryUnlockKeyByChapter) {

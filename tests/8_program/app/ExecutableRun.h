@@ -161,45 +161,6 @@ struct KnownReferenceFault {
     Engine::Testing::KnownLayoutFault fault;
 };
 inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
-    // The fight HUD's dock cards are too narrow for a unit's name: the names become icons with the
-    // name in the hover card, which the icon work draws.
-    {"FightEnemySquadronInTheGame.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"FightContoursHoveredSquadron.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"FightContoursTargetLine.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ForcedFightReturn.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedAlertAtEntry.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedAmbushLesson.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedBlockadeFight.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedBossArrival.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedBossFight.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedBossSurrender.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedChapterFightPaused.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedChapterHangar.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedChapterUnitCard.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedCryopodAnomaly.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedEntranceTrader.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedForge.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedHoldOverfull.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedHullUpgrade.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedLastBossFight.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedLastForge.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedOfficerSeated.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedOfficerUnlocked.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedPicketFightLesson.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedRunSummary.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedSecondBossFight.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedSectorThreeEntrance.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedSectorTwoEntrance.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedSectorTwoGameMenu.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedSectorTwoStarMap.png", {"cut-text", "Card/AllContent/Name", ""}},
-    {"ScriptedSquadronRepair.png", {"cut-text", "Card/AllContent/Name", ""}},
-    // The weapon cards' cooldowns are printed over their cut names: they move with the names.
-    {"ScriptedAmbushLesson.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
-    {"ScriptedBlockadeFight.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
-    {"ScriptedBossSurrender.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
-    {"ScriptedChapterFightPaused.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
-    {"ScriptedChapterUnitCard.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
-    {"ScriptedLastBossFight.png", {"text-overlap", "Card/AllContent/WeaponTimer", ""}},
     // Names longer than their row in the run set-up (upgrades, the skill legend's tabs, the
     // officers' names and skills), the shops' item rows, the forge's squadron name, the hangar's
     // dock candidates and the upgrade screen's French titles: they are laid out again or become

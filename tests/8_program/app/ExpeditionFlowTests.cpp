@@ -153,6 +153,18 @@ TEST_F(ExpeditionFlowTest, EachRetreatAtASafeStopEndsTheExpeditionWithItsOwnLoot
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
 }
 
+// A situation's Continue names the key that goes on while the keys play, and the pad's button
+// once the pad is used (its left stick's click, which does nothing there).
+TEST_F(ExpeditionFlowTest, TheSituationsContinueNamesTheButtonOfTheDeviceInUse) {
+    ScriptWriter script = ToTheStartThenReturns(2400);
+    script.Wait("a situation waits on the keys' Continue", {{"text", "Continue  Return"}}, 1500);
+    script.Pad(1, "LeftStick");
+    script.Step(10, "the pad's Continue", {{"text", "Continue  A"}});
+    const RunResult run = Play(AfterLaunch(2400) + 1600, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    ExpectAClearLog(run);
+}
+
 // A danger's result being revealed over the vitals that took its injuries, and the retreat's two
 // choices, in English and in French.
 TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {

@@ -41,6 +41,16 @@ struct Step {
     std::string hovered = {};
     // Played by the mouse, the pointer only comes to rest there (no click).
     bool rest = false;
+    // Played by the mouse, the click is of the right button.
+    bool rightClick = false;
+    // Played by the mouse, Control is held from before the pointer comes to rest for that many frames.
+    int controlFrames = 0;
+
+    Step HoldingControl(int _frames) const {
+        Step step = *this;
+        step.controlFrames = _frames;
+        return step;
+    }
 
     Step Hovering(std::string _name) const {
         Step step = *this;
@@ -54,6 +64,7 @@ constexpr int kHoldFrames = 60;
 constexpr int kKeyGap = 6;
 
 constexpr const char* kRightStickFlick = "RightStickRight";
+constexpr const char* kLeftTriggerPull = "LeftTrigger";
 
 void Write(ScriptWriter& _script, Device _device, const Step& _step) {
     switch (_step.byKeys ? Device::Keyboard : _device) {
@@ -62,7 +73,14 @@ void Write(ScriptWriter& _script, Device _device, const Step& _step) {
                 _script.Hover(_step.frame, _step.x, _step.y);
                 break;
             }
-            _script.Click(_step.frame, _step.x, _step.y);
+            if (_step.controlFrames > 0)
+                _script.HoldKey(_step.frame - ScriptWriter::kHoverFrames - 10, "LeftControl",
+                                _step.controlFrames);
+            if (_step.rightClick) {
+                _script.RightClick(_step.frame, _step.x, _step.y);
+            } else {
+                _script.Click(_step.frame, _step.x, _step.y);
+            }
             if (!_step.hovered.empty())
                 _script.Step(_step.frame - 1, "the pointer rests on " + _step.hovered,
                              {{"hovered", _step.hovered}});
@@ -76,10 +94,13 @@ void Write(ScriptWriter& _script, Device _device, const Step& _step) {
             break;
         case Device::Pad:
             for (std::size_t i = 0; i < _step.pad.size(); ++i) {
-                // "RightStickRight" flicks the right stick to the right for a few frames.
+                // "RightStickRight" flicks the right stick to the right for a few frames, and
+                // "LeftTrigger" pulls the left trigger as long.
                 const int at = _step.frame + static_cast<int>(i) * kKeyGap;
                 if (_step.pad[i] == kRightStickFlick) {
                     _script.Stick(at, "RightX", 1.0f, 3);
+                } else if (_step.pad[i] == kLeftTriggerPull) {
+                    _script.Stick(at, "LeftTrigger", 1.0f, 3);
                 } else {
                     _script.Pad(at, _step.pad[i]);
                 }
@@ -235,6 +256,11 @@ constexpr float kEnemyRoomX = 227, kEnemyRoomY = 139;
 // Where the enemy's fighters stand when the mouse pauses the fight again.
 constexpr float kEnemyFighterX = 60, kEnemyFighterY = 63;
 constexpr float kPauseX = -40, kSpeedY = 252;
+// The squadrons room's officer seat beside its bar and the first card of its hangar; two cells of
+// the deployment cell's row to the right of it.
+constexpr float kSeatX = -400, kSeatY = 250;
+constexpr float kOfficerCardX = -312, kOfficerCardY = 230;
+constexpr float kFirstWaypointX = -107, kSecondWaypointX = 19, kWaypointY = -154;
 }  // namespace Fighting
 std::vector<Step> CommandTheAmbushFight() {
     using namespace Fighting;
@@ -266,25 +292,90 @@ std::vector<Step> CommandTheAmbushFight() {
     return steps;
 }
 
+// A squadron put in the first squadron dock from its hangar, in the ambush's paused start, then
+// undeployed: the mouse right-clicks the dock; the keys and the pad undeploy what the modal
+// controller holds (Z, LT), or with `_backFirst` step back to the dock first (Escape, B) and
+// undeploy it from there.
+std::vector<Step> UndeployTheAmbushSquadron(bool _backFirst) {
+    using namespace Fighting;
+    std::vector<Step> steps = ReachTheAmbushFight();
+    steps.push_back({1400, kDockX, kSquadronDockY, {"E", "Return"}, {"RightShoulder", "A"}});
+    steps.push_back({1480, kCardX, kSquadronCardY, {"Return"}, {"A"}});
+    Step undeploy = _backFirst ? Step{1530, kDockX, kSquadronDockY, {"Escape", "Z"}, {"B", kLeftTriggerPull}}
+                               : Step{1530, kDockX, kSquadronDockY, {"Z"}, {kLeftTriggerPull}};
+    undeploy.rightClick = true;
+    steps.push_back(undeploy);
+    return steps;
+}
+
+// "AtAnAmbushSeated": the ambush's run with a squadrons-room seat for officers and two officers
+// aboard, none seated. In the paused start the first officer of the seat's hangar takes the seat
+// (the mouse clicks the seat beside the room's bar, then the card; the keys and the pad step back
+// from no focus to the ring's last dock, the seat: Q, LB); a squadron is launched as in the fight
+// above; the fight runs and is paused again, and the squadron, selected from its dock, is given a
+// path of two waypoints: the mouse clicks two cells of its row, Control held, the keys and
+// the pad switch waypoints on (F, X) and take two cells two steps right of each other.
+constexpr int kSeatAndWaypointsFrames = 2240;
+std::vector<Step> SeatAnOfficerAndOrderWaypoints() {
+    using namespace Fighting;
+    std::vector<Step> steps = ReachTheAmbushFight();
+    const std::vector<Step> fight = {
+        {1400, kSeatX, kSeatY, {"Q", "Return"}, {"LeftShoulder", "A"}},
+        {1460, kOfficerCardX, kOfficerCardY, {"Return"}, {"A"}},
+        {1520, kDockX, kSquadronDockY, {"E", "Return"}, {"RightShoulder", "A"}},
+        {1600, kCardX, kSquadronCardY, {"Return"}, {"A"}},
+        {1650, kDeployX, kDeployY, {"Return"}, {"A"}},
+        {1700, At::kFightPlayX, At::kFightPlayY, {"Space"}, {"Y"}},
+        {2040, kPauseX, kSpeedY, {"Space"}, {"Y"}},
+        {2070, kDockX, kSquadronDockY, {"E", "Return"}, {"RightShoulder", "A"}},
+        // Control held to the end: letting it go would end the path (the selection goes).
+        Step{2130,
+             kFirstWaypointX,
+             kWaypointY,
+             {"F", "RightArrow", "RightArrow", "Return"},
+             {"X", "DPadRight", "DPadRight", "A"}}
+            .HoldingControl(kSeatAndWaypointsFrames - 2100),
+        {2180,
+         kSecondWaypointX,
+         kWaypointY,
+         {"RightArrow", "RightArrow", "Return"},
+         {"DPadRight", "DPadRight", "A"}},
+    };
+    steps.insert(steps.end(), fight.begin(), fight.end());
+    return steps;
+}
+
 // What the fight line of the report says the player did.
 struct FightDone {
-    int squadronsOut = -1, deploys = -1, moves = -1, shots = -1, undeploys = -1;
+    int squadronsOut = -1, officersSeated = -1, deploys = -1, moves = -1, shots = -1, undeploys = -1,
+        waypoints = -1;
     bool card = false;
 };
 FightDone FightDoneIn(const RunResult& _run) {
     FightDone done;
     static const std::regex line(
-        R"(velmora: fight squadrons out (\d+), orders deploy (\d+), move (\d+), fire (\d+), undeploy (\d+); (card shown|no card))");
+        R"(velmora: fight squadrons out (\d+), officers seated (\d+), orders deploy (\d+), move (\d+), fire (\d+), undeploy (\d+), waypoints (\d+); (card shown|no card))");
     std::smatch match;
     if (std::regex_search(_run.out, match, line)) {
         done.squadronsOut = std::stoi(match[1].str());
-        done.deploys = std::stoi(match[2].str());
-        done.moves = std::stoi(match[3].str());
-        done.shots = std::stoi(match[4].str());
-        done.undeploys = std::stoi(match[5].str());
-        done.card = match[6].str() == "card shown";
+        done.officersSeated = std::stoi(match[2].str());
+        done.deploys = std::stoi(match[3].str());
+        done.moves = std::stoi(match[4].str());
+        done.shots = std::stoi(match[5].str());
+        done.undeploys = std::stoi(match[6].str());
+        done.waypoints = std::stoi(match[7].str());
+        done.card = match[8].str() == "card shown";
     }
     return done;
+}
+
+// The squadron put in its dock and undeployed again: one deploy, one undeploy, none out.
+void ExpectTheSquadronUndeployed(InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
+    EXPECT_EQ(_reached.main, "Fight") << _reached;
+    const FightDone done = FightDoneIn(_run);
+    EXPECT_EQ(done.deploys, 1) << _run.out;
+    EXPECT_EQ(done.undeploys, 1) << _run.out;
+    EXPECT_EQ(done.squadronsOut, 0) << _run.out;
 }
 
 // The shipped ambush names its fight's faction and tier in fight-data keys the fight descriptor
@@ -587,6 +678,25 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_EQ(done.undeploys, 0) << _run.out;
              EXPECT_TRUE(done.card) << _run.out;
          },
+         kAmbushFightData},
+
+        // --- An officer seated and a squadron given a path of waypoints, by each device.
+        {"FightSeatAndWaypoints", "AtAnAmbushSeated", SeatAnOfficerAndOrderWaypoints(), kSeatAndWaypointsFrames,
+         [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Fight") << _reached;
+             const FightDone done = FightDoneIn(_run);
+             EXPECT_EQ(done.officersSeated, 1) << _run.out;
+             EXPECT_EQ(done.squadronsOut, 1) << _run.out;
+             EXPECT_EQ(done.waypoints, 2) << _run.out;
+         },
+         kAmbushFightData},
+
+        // --- Undeploying by each device: the squadron put in its dock goes back to the hangar.
+        {"FightUndeployHeld", "AtAnAmbush", UndeployTheAmbushSquadron(false), 1600,
+         ExpectTheSquadronUndeployed,
+         kAmbushFightData},
+        {"FightUndeployFromTheDock", "AtAnAmbush", UndeployTheAmbushSquadron(true), 1600,
+         ExpectTheSquadronUndeployed,
          kAmbushFightData},
 
         // --- The game menu: save and quit ends the game with the run kept; back to the game

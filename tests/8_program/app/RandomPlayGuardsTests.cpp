@@ -42,6 +42,25 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // system view asked
         // for the map again on every frame the map took to open.
         {"AtKaus", "StarMapAskedWhileItOpens.json", 3500, "Main scene should not be Navigation"},
+        // The game menu opened while a new run's loading screen came up, and its save and quit
+        // asked for the black screen the loaded scene was about to take: the quit was dropped
+        // and the game went on. The menu now waits for the scene being loaded.
+        {"AtKaus", "QuitAskedWhileARunLoads.json", 4500, "User SaveAndQuit"},
+        // The system map opened by the pad in a system just reached, before the ship stood on
+        // any of its points: the map asked for the current point to select it.
+        {"AtKaus", "SystemMapOpenedBeforeAPointIsReached.json", 2400, "no current POI defined"},
+        // In a fight, a click on the selected squadron's picture where it reaches past the grid
+        // (no cell under the pointer) while its destination was chosen: the order looked for the
+        // cell of the click. Such a click gives no order (one on another squadron goes to its cell).
+        {"AtAnAmbush", "OwnSquadronClickedBesideTheGrid.json", 3600, "_cellUI must not be null"},
+        // The star map opened over an event's outcome panel, then one press that closed both:
+        // the panel's acknowledgement resumed the dialog and the system view, shown again,
+        // resumed it a second time.
+        {"WithRun", "StarMapOpenedOverAnOutcome.json", 3400, "Continue from deferred"},
+        // Save and quit, then the main menu asked while the save was being written: both asked
+        // for the black screen, and the main menu's was dropped. The save and quit has the last
+        // word and the menu takes no other answer meanwhile.
+        {"AtKaus", "MainMenuAskedWhileSavingToQuit.json", 3000, "no callback registered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

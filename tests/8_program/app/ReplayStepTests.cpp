@@ -89,6 +89,8 @@ TEST_F(ReplayStepTest, TheFirstStepThatDoesNotMatchEndsTheReplayWithItsNameAndWh
         {{{"text", "Buy the shield"}}, "expected the text \"Buy the shield\", found no such text among the"},
         {{{"selected", "OptionsButton"}}, "expected OptionsButton selected, found NewRun, Buttons, Menu"},
         {{{"run", {{"/fuelAmount", 3}}}}, "expected the saved run {\"/fuelAmount\":3}, found no saved run"},
+        {{{"fight", "officers seated 1"}}, "expected the fight's \"officers seated 1\", found no fight"},
+        {{{"hints", Engine::Json::array()}}, "expected no hints, found hints: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -87,6 +87,12 @@ public:
         Add(_frame, {{"click", Screen(_x, _y)}});
         return *this;
     }
+    // The same with the right button.
+    ScriptWriter& RightClick(int _frame, float _x, float _y) {
+        Hover(_frame - kHoverFrames, _x, _y);
+        Add(_frame, {{"click", Screen(_x, _y)}, {"button", "Right"}});
+        return *this;
+    }
 
     // A step check at the end of `_frame` (the "expect" object of the script format).
     ScriptWriter& Step(int _frame, std::string_view _step, Engine::Json _expect) {

@@ -95,6 +95,9 @@ TEST_F(TutorialFlowTest, TheStarMapsLessonsShowOneAfterTheOtherAndAreRecordedOnc
         SCOPED_TRACE(DeviceName(device));
         PrepareStarMapLessons();
         ScriptWriter script = OpenTheStarMap();
+        // The lesson veils the map and holds its buttons: the map's row of hints is not up.
+        script.Step(990, "no hint row under the lesson",
+                    {{"open", "lesson"}, {"hints", Engine::Json::array()}});
         // Four steps: the map's two, the legend's and the alert's, each read once typed.
         for (const int frame : {1000, 1200, 1450, 1700}) {
             switch (device) {
@@ -116,6 +119,8 @@ TEST_F(TutorialFlowTest, TheStarMapsLessonsShowOneAfterTheOtherAndAreRecordedOnc
         EXPECT_FALSE(Lists(EndedLessons(), "navigation_legend"));
 
         PrepareStarMapLessons();
+        // The lessons read, the row is back.
+        script.Step(1890, "the map's hints after the lessons", {{"hints", "Travel"}});
         const RunResult run = Play(1900, script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectAClearLog(run);

@@ -50,6 +50,8 @@ public:
     virtual void HideUpgradeView() {}
     // Whether the bridge's auxiliary systems list is open (it hides the upgrade button).
     virtual bool IsAuxiliarySystemsListOpen() const { return false; }
+    // Whether an outcome panel of the dialog waits for the player (its acknowledgement resumes it).
+    virtual bool IsOutcomeAwaited() const { return false; }
 };
 
 // Where the system view finds its host: the registered one, or none.

@@ -10,6 +10,7 @@
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/IOfficer.h"
 #include "1_foundation/definitions/ISquadron.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/NavigationAlertLevel.h"
 #include "1_foundation/definitions/OfficerDefinition.h"
 #include "1_foundation/definitions/SquadronDefinition.h"
@@ -22,6 +23,7 @@
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
+#include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/i18n.h"
 #include "2_rules/navigation/NavigationContext.h"
@@ -85,6 +87,28 @@ std::string ShopItemUI::Glyph(const ShopItem& _item) {
             return "A";
     }
     return "?";
+}
+
+std::string ShopItemUI::IconPath(const ShopItem& _item) {
+    switch (_item.Type()) {
+        case ShopItemType::Fuel:
+            return std::string(IconPaths::Fuel);
+        case ShopItemType::Commandos:
+            return std::string(IconPaths::Commandos);
+        case ShopItemType::BattleshipRepair:
+            return std::string(IconPaths::Room(PlayerStatus::BattleshipRoom::Hull));
+        case ShopItemType::SquadronRepair:
+        case ShopItemType::Squadron:
+        case ShopItemType::BattleshipWeapon: {
+            std::string path = _item.IconId();
+            return Engine::VectorIcon::IsIconPath(path) ? path : std::string();
+        }
+        case ShopItemType::OfficerHeal:
+        case ShopItemType::Officer:
+        case ShopItemType::AuxiliarySystem:
+            break;
+    }
+    return {};
 }
 
 // --- ShopItemUI
@@ -301,8 +325,20 @@ void ShopItemUI::UpdateButtonAppearance() {
         if (item->Type() == ShopItemType::SquadronRepair) actionKey = "velx.shop.buttons.repair.label";
     }
     if (Engine::UIText* verb = actionText.Get()) verb->SetText(ActionText());
-    if (Engine::UIText* glyph = iconGlyph.Get(); glyph != nullptr && item != nullptr)
-        glyph->SetText(Glyph(*item));
+    if (item != nullptr) {
+        const std::string path = IconPath(*item);
+        Engine::UIImage* image = iconImage.Get();
+        const bool pictured = image != nullptr && !path.empty();
+        if (pictured && shownIcon != path) {
+            image->LoadSprite(path);
+            shownIcon = path;
+        }
+        if (image != nullptr) image->gameObject().SetActive(pictured);
+        if (Engine::UIText* glyph = iconGlyph.Get()) {
+            glyph->SetText(pictured ? std::string() : Glyph(*item));
+            glyph->gameObject().SetActive(!pictured);
+        }
+    }
     if (Engine::Graphic* border = frame.Get()) border->color = IsActive() ? activeColor : inactiveColor;
     if (Engine::UIText* label = labelText.Get())
         label->color = IsActive() ? activeTextColor : inactiveTextColor;

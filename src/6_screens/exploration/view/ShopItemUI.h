@@ -67,7 +67,9 @@ public:
     Engine::ObjectHandle<Engine::UIText> tooltipText;
     Engine::ObjectHandle<Engine::GameObject> specialOfficerImage;
     Engine::ObjectHandle<Engine::GameObject> selectedImage;
-    // The kind's glyph in the icon badge, and the frame tinted by whether the button is active.
+    // The entry's icon in the badge (the resource's, the unit's or the weapon's), or the kind's
+    // glyph for an entry without one; the frame tinted by whether the button is active.
+    Engine::ObjectHandle<Engine::UIImage> iconImage;
     Engine::ObjectHandle<Engine::UIText> iconGlyph;
     Engine::ObjectHandle<Engine::Graphic> frame;
     Engine::Color activeColor = Widgets::Palette::ACCENT;
@@ -77,6 +79,8 @@ public:
 
     // The letter the icon badge shows for an entry's kind.
     static std::string Glyph(const ShopItem& _item);
+    // The vector icon the badge shows for the entry; empty for one drawn by its glyph.
+    static std::string IconPath(const ShopItem& _item);
 
     ShopItem* Item() const;
     std::shared_ptr<ShopItem> ItemShared() const;
@@ -134,6 +138,8 @@ private:
     Engine::Subscription lifeChanged;
     Engine::Subscription stockChanged;
     bool destroyCalled = false;
+    // The icon the badge's image was last given.
+    std::string shownIcon;
     bool selected = false;
     bool isForResale = false;
     bool tooltipEnabled = false;

@@ -315,7 +315,10 @@ void SystemViewController::StartOrResumeEventDialog() {
         player->dialogBookmark.reset();
         dialog->GoToBookmark(bookmark);
     } else if (dialog != nullptr && dialog->WaitingForDeferred()) {
-        dialog->Continue(true);
+        // The outcome panel still up (the view was left and came back over it) resumes the dialog
+        // itself once acknowledged: resuming here too would continue it twice.
+        const ISystemViewHost* host = SystemViewHost::Get();
+        if (host == nullptr || !host->IsOutcomeAwaited()) dialog->Continue(true);
     } else {
         SaveState* profile = GameState::CurrentSaveState();
         bool story = false;

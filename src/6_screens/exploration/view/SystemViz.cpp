@@ -467,7 +467,8 @@ int SystemViz::SelectedButtonIndex() const {
 
 void SystemViz::SelectCurrentPoint() {
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    if (player == nullptr) return;
+    // Just arrived in the system, the ship stands on no point yet: there is none to start from.
+    if (player == nullptr || !player->CurrentPOIInitialized()) return;
     for (const auto& button : poiButtonList) {
         SystemPOIButton* entry = button.Get();
         if (entry != nullptr && entry->LinkedPOI() == player->CurrentPOI()) {

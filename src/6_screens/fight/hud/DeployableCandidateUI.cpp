@@ -1,5 +1,6 @@
 #include "6_screens/fight/hud/DeployableCandidateUI.h"
 
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/fight/hud/DockUI.h"
@@ -10,16 +11,22 @@
 #include "4_game/fight/flow/Dock.h"
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
+#include "1_foundation/definitions/IDefinitionI18n.h"
+#include "1_foundation/definitions/IconPaths.h"
+#include "1_foundation/definitions/OfficerDefinition.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PointerEventData.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/UIIcon.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
+#include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/TooltipPanel.h"
 #include "2_rules/playerstatus/FleetUnitState.h"
+#include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/gamestate/GameState.h"
 
 #include <cmath>
@@ -45,12 +52,16 @@ void DeployableCandidateUI::Build() {
     background = &WidgetKit::Image(WidgetKit::Fill(all, "Background"), Palette::BORDER, true);
     Engine::GameObject& inner = WidgetKit::Fill(all, "Inner", 1.0f);
     WidgetKit::Image(inner, Palette::PANEL, false);
-    iconText = &WidgetKit::Text(WidgetKit::Rect(all, "Icon", {0, 0}, {0, 1}, {22, -6}, {13, 2}), "", 18,
-                                Palette::TEXT);
-    nameText = &WidgetKit::Text(WidgetKit::Rect(all, "Name", {0, 0}, {1, 1}, {-26, -8}, {12, 3}), "", 14,
-                                Palette::SECONDARY, Engine::TextAlignment::Left);
-    nameText->EditSettings().wrap = false;
-    nameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    // The unit's picture on the left; its tier and its kind (squadron, weapon, officer) beside it.
+    // Its name is told in the hover card.
+    const auto icon = [&all](const char* _name, Engine::Vector2 _min, Engine::Vector2 _max,
+                             Engine::Vector2 _size, Engine::Vector2 _position) -> Engine::UIImage& {
+        return Widgets::IconImage::On(WidgetKit::Rect(all, _name, _min, _max, _size, _position), "",
+                                      Palette::TEXT);
+    };
+    unitIcon = &icon("UnitIcon", {0, 0}, {0.64f, 1}, {-6, -14}, {1, 1});
+    tierIcon = &icon("TierIcon", {0.64f, 0.5f}, {1, 1}, {-4, -5}, {-1, -3});
+    kindIcon = &icon("KindIcon", {0.64f, 0}, {1, 0.5f}, {-4, -5}, {-1, 5});
     emptyVisual = &WidgetKit::Text(WidgetKit::Fill(all, "Empty"), "+", 22, Palette::TEXT);
     Engine::GameObject& life = WidgetKit::Rect(all, "Life", {0, 0}, {1, 0}, {-8, 3}, {0, 4});
     lifeGaugeBorder = &WidgetKit::Image(life, Palette::BORDER);
@@ -61,7 +72,7 @@ void DeployableCandidateUI::Build() {
         &WidgetKit::Image(WidgetKit::Rect(all, "Loading", {0, 1}, {1, 1}, {-8, 3}, {0, -4}), Palette::ACCENT);
     loadingBar->type = Engine::UIImage::Type::Filled;
     weaponTimerText =
-        &WidgetKit::Text(WidgetKit::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}), "", 14,
+        &WidgetKit::Text(WidgetKit::Rect(all, "WeaponTimer", {0.5f, 0}, {1, 0.5f}, {0, -3}, {-2, 4}), "", 14,
                          Palette::TEXT, Engine::TextAlignment::Right);
     cannotActOverlay =
         &WidgetKit::Image(WidgetKit::Fill(all, "CannotAct"), Palette::WithAlpha(Palette::SPACE, 0.55f));
@@ -117,6 +128,31 @@ FightDeployable* DeployableCandidateUI::Fight() const {
     return dynamic_cast<FightDeployable*>(deployCandidate.get());
 }
 
+void DeployableCandidateUI::ShowIcon(Engine::UIImage& _image, std::string_view _path, Engine::Color _color) {
+    const std::shared_ptr<const Engine::Sprite>& current = _image.GetSprite();
+    if (current == nullptr || !Engine::VectorIcon::IsDrawnFromIcon(*current) ||
+        shownIcons[&_image] != _path) {
+        _image.LoadSprite(_path);
+        shownIcons[&_image] = std::string(_path);
+    }
+    _image.color = _color;
+}
+
+std::string DeployableCandidateUI::UnitName() const {
+    if (!deployCandidate) return {};
+    const PlayerStatus::FleetUnitState* state = deployCandidate->DeployableGenericState();
+    if (state == nullptr) return {};
+    std::string key;
+    if (const auto* officer = dynamic_cast<const PlayerStatus::OfficerState*>(state)) {
+        if (officer->GetDefinition() != nullptr) key = officer->GetDefinition()->I18nNameKey();
+    } else if (const auto* named = dynamic_cast<const IDefinitionI18n*>(state->GetGenericDefinition())) {
+        key = named->I18nNameKey();
+    }
+    // A unit whose name the packs lack (a test's own) goes unnamed rather than asking for it.
+    using Tools::Internationalization::i18n;
+    return !key.empty() && i18n::HasT(key) ? i18n::t(key) : std::string();
+}
+
 bool DeployableCandidateUI::HasLinkedDock() const {
     return OwnerDock() != nullptr;
 }
@@ -140,16 +176,27 @@ void DeployableCandidateUI::UpdateVisual() {
     }
     selectedIndicator->gameObject().SetActive(selected);
     const bool hasUnit = deployCandidate != nullptr;
-    iconText->gameObject().SetActive(hasUnit);
-    nameText->gameObject().SetActive(hasUnit);
+    unitIcon->gameObject().SetActive(hasUnit);
+    tierIcon->gameObject().SetActive(hasUnit);
+    kindIcon->gameObject().SetActive(hasUnit);
     emptyVisual->gameObject().SetActive(!hasUnit && Team() == Team::player);
     if (FightDeployable* fight = Fight()) {
-        const char* letter = deployableType == DeployableType::squadron  ? "S"
-                             : deployableType == DeployableType::officer ? "O"
-                                                                         : "W";
-        iconText->SetText(letter);
-        iconText->color = Palette::Team(Team());
-        nameText->SetText(fight->DebugName());
+        const std::string_view kind = deployableType == DeployableType::squadron  ? IconPaths::KindSquadron
+                                      : deployableType == DeployableType::officer ? IconPaths::Officer
+                                                                                  : IconPaths::KindWeapon;
+        const std::string picture = fight->GetIcon();
+        const std::string_view shown =
+            deployableType != DeployableType::officer && Engine::VectorIcon::IsIconPath(picture)
+                ? std::string_view(picture)
+                : kind;
+        const Engine::Color color = Palette::Team(Team());
+        ShowIcon(*unitIcon, shown, color);
+        ShowIcon(*kindIcon, kind, color);
+        const PlayerStatus::FleetUnitState* state = deployCandidate->DeployableGenericState();
+        const GenericDefinition* definition = state != nullptr ? state->GetGenericDefinition() : nullptr;
+        const std::optional<int> tier = definition != nullptr ? definition->TryGetTier() : std::nullopt;
+        tierIcon->gameObject().SetActive(tier.has_value());
+        if (tier) ShowIcon(*tierIcon, IconPaths::Tier(*tier), Palette::TEXT);
     }
     RefreshLoadingBar();
     RefreshInteractable();
@@ -235,7 +282,9 @@ void DeployableCandidateUI::RefreshInteractable() {
                              deployCandidate->DeployableGenericState()->IsOutOfCombat();
     background->color =
         selectable || outOfCombat ? Palette::BORDER : Palette::WithAlpha(Palette::BORDER, 0.5f);
-    if (iconText != nullptr) iconText->color = Palette::WithAlpha(iconText->color, selectable ? 1.0f : 0.5f);
+    for (Engine::UIImage* image : {unitIcon, tierIcon, kindIcon}) {
+        if (image != nullptr) image->color = Palette::WithAlpha(image->color, selectable ? 1.0f : 0.5f);
+    }
 }
 
 int DeployableCandidateUI::HotkeyNumber() const {
@@ -265,6 +314,7 @@ void DeployableCandidateUI::UpdateTooltipKeys() {
         inputs.dockCase = deployCandidate && deployCandidate->CanDeploy() ? 6 : 0;
     }
     inputs.dockCase += Team() == Team::player ? 0 : 10;
+    inputs.name = UnitName();
     if (tooltipInputs == inputs) return;
     tooltipInputs = inputs;
     tooltipText.clear();
@@ -302,7 +352,11 @@ void DeployableCandidateUI::UpdateTooltipKeys() {
     } else if (deployCandidate && deployCandidate->CanDeploy()) {
         tooltipText = Tools::Internationalization::i18n::t("velx.deployable.tooltip.deploy");
     }
-    tooltipEnabled = !tooltipText.empty() && !(dock != nullptr && Team() != Team::player);
+    // The card draws its unit by icons: the hover card names it, on either side.
+    if (dock != nullptr && Team() != Team::player) tooltipText.clear();
+    if (!inputs.name.empty())
+        tooltipText = tooltipText.empty() ? inputs.name : inputs.name + "\n\n" + tooltipText;
+    tooltipEnabled = !tooltipText.empty();
     // The text under the pointer follows the dock's changes.
     if (tooltipShown) {
         if (!tooltipEnabled) {

@@ -11,9 +11,11 @@
 #include "2_rules/playerstatus/DeployableType.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Velmora::Engine {
 class GameObject;
@@ -32,8 +34,9 @@ class FightDeployable;
 // One card showing a deployable unit or an empty dock. A dock card belongs to a dock button and
 // shows what the dock holds, its deploy or undeploy progress, a weapon's reload and whether the
 // dock can act; its main and secondary actions are the button's left and right clicks. A list
-// card is made by a hangar for one unit of the battleship; its main action chooses the unit. The
-// card only raises events: it never deploys anything itself.
+// card is made by a hangar for one unit of the battleship; its main action chooses the unit. A
+// unit shows as its icon with its tier and kind marks, its name in the hover card. The card only
+// raises events: it never deploys anything itself.
 class DeployableCandidateUI : public Engine::ComponentOf<DeployableCandidateUI>,
                               public Engine::IPointerEnterHandler,
                               public Engine::IPointerExitHandler,
@@ -60,6 +63,8 @@ public:
     void DeInit();
     void UpdateVisual();
     void UpdateTooltipKeys();
+    // The name of the unit shown (its hover card's first line); empty without one.
+    std::string UnitName() const;
 
     bool Selected() const { return selected; }
     void SetSelected(bool _selected);
@@ -109,6 +114,7 @@ private:
     void RefreshWeapon();
     void RefreshInteractable();
     int HotkeyNumber() const;
+    void ShowIcon(Engine::UIImage& _image, std::string_view _path, Engine::Color _color);
 
     std::shared_ptr<AbstractDeployable> deployCandidate;
     DockUI* dockUIOwner = nullptr;
@@ -124,6 +130,7 @@ private:
         int hotkey = 0;
         int dockCase = 0;
         bool canUnDeploy = false;
+        std::string name;
         bool operator==(const TooltipInputs&) const = default;
     };
     std::optional<TooltipInputs> tooltipInputs;
@@ -136,8 +143,11 @@ private:
     Engine::UIImage* background = nullptr;
     Engine::UIImage* hoveredFrame = nullptr;
     Engine::UIImage* selectedIndicator = nullptr;
-    Engine::UIText* iconText = nullptr;
-    Engine::UIText* nameText = nullptr;
+    Engine::UIImage* unitIcon = nullptr;
+    Engine::UIImage* tierIcon = nullptr;
+    Engine::UIImage* kindIcon = nullptr;
+    // The icon each image shows, so that a refresh loads it only when it changes.
+    std::map<const Engine::UIImage*, std::string> shownIcons;
     Engine::UIText* emptyVisual = nullptr;
     Engine::UIImage* lifeGaugeBorder = nullptr;
     Engine::UIImage* lifeGauge = nullptr;

@@ -2,6 +2,10 @@
 
 #include "6_screens/fight/hud/DockUI.h"
 
+#include "4_game/fight/admirals/player/IHexCellUI.h"
+#include "4_game/fight/admirals/player/IHexGabaritUI.h"
+#include "4_game/fight/admirals/player/IHexPathUI.h"
+#include "4_game/fight/admirals/player/PlayerController.h"
 #include "4_game/fight/flow/AbstractAdmiralController.h"
 #include "4_game/fight/flow/DeployableOfficer.h"
 #include "4_game/fight/flow/Dock.h"
@@ -46,6 +50,12 @@ bool HudOrders::DeployOnDock(const std::shared_ptr<Dock>& _dock, const Deployabl
 
 bool HudOrders::UndeployFromDock(const std::shared_ptr<Dock>& _dock) {
     if (!_dock || !_dock->CanUnDeploy()) return false;
+    // The player's fight controller undeploys it itself, and the selection goes with the dock's
+    // unit (a squadron being launched from the dock would stay selected once gone otherwise).
+    if (auto* player = dynamic_cast<PlayerController*>(&Admiral())) {
+        player->UndeployFromDock(_dock);
+        return true;
+    }
     if (!Admiral().TryUndeploy(_dock)) return false;
     if (_dock->GetDeployableType() == DeployableType::officer && _dock->State() == DockState::undeploying) {
         _dock->FinalizeUndeploying();

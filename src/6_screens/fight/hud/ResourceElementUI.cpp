@@ -1,11 +1,13 @@
 #include "6_screens/fight/hud/ResourceElementUI.h"
 
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/Tweens.h"
+#include "1_foundation/engine/UIIcon.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 
@@ -20,13 +22,12 @@ ResourceElementUI::~ResourceElementUI() {
     glowingSequence.Kill(false);
 }
 
-void ResourceElementUI::Build(std::string_view _glyph) {
+void ResourceElementUI::Build(std::string_view _iconPath) {
     if (countText != nullptr) return;
     Engine::GameObject& root = gameObject();
     background = &WidgetKit::Image(root, BackgroundColor(currentColor));
-    Engine::GameObject& badge = WidgetKit::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {20, 20}, {14, 0});
-    icon = &WidgetKit::Image(badge, Palette::TEXT);
-    iconGlyph = &WidgetKit::Text(badge, _glyph, 14, Palette::SPACE);
+    Engine::GameObject& badge = WidgetKit::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0});
+    icon = &Widgets::IconImage::On(badge, _iconPath, Palette::TEXT);
     countText = &WidgetKit::Text(WidgetKit::Rect(root, "Count", {0, 0}, {1, 1}, {-32, 0}, {14, 0}), "0", 18,
                                  Palette::TEXT, Engine::TextAlignment::Center);
     SetLook(Palette::Colors().PrimaryColor(), {1, 1, 1, 1});

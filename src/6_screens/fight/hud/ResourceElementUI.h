@@ -29,8 +29,9 @@ public:
         : ComponentOf<ResourceElementUI>(_other), dangerWhenZero(_other.dangerWhenZero) {}
     ~ResourceElementUI() override;
 
-    // Draws the badge (with `_glyph`) and the count under the counter's object (once).
-    void Build(std::string_view _glyph);
+    // Draws the badge (the resource's icon at `_iconPath`) and the count under the counter's
+    // object (once).
+    void Build(std::string_view _iconPath);
     // The text, or else the count as "1 234"; the maximum is not shown.
     void UpdateDisplay(int _count, int _max, std::optional<std::string> _text = std::nullopt);
     void Glow(Engine::Color _color);
@@ -62,7 +63,6 @@ private:
     Engine::UIText* countText = nullptr;
     Engine::UIImage* background = nullptr;
     Engine::UIImage* icon = nullptr;
-    Engine::UIText* iconGlyph = nullptr;
 };
 
 }  // namespace Velmora::Fight

@@ -3,6 +3,7 @@
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/fight/hud/ResourceElementUI.h"
 
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/ui/GaugeFeedback.h"
@@ -22,16 +23,16 @@ ResourcesUI::~ResourcesUI() = default;
 
 void ResourcesUI::Build() {
     if (fuelUI != nullptr) return;
-    const auto counter = [this](const char* _name, const char* _glyph, float _x) -> ResourceElementUI& {
+    const auto counter = [this](const char* _name, std::string_view _icon, float _x) -> ResourceElementUI& {
         auto& element = WidgetKit::Rect(gameObject(), _name, {0, 1}, {0, 1}, {96, 32}, {_x, 0}, {0, 1})
                             .AddComponent<ResourceElementUI>();
-        element.Build(_glyph);
+        element.Build(_icon);
         return element;
     };
-    fuelUI = &counter("Fuel", "F", 0.0f);
+    fuelUI = &counter("Fuel", IconPaths::Fuel, 0.0f);
     fuelUI->dangerWhenZero = true;
-    scrapUI = &counter("Scrap", "S", 104.0f);
-    commandosUI = &counter("Commandos", "C", 208.0f);
+    scrapUI = &counter("Scrap", IconPaths::Scrap, 104.0f);
+    commandosUI = &counter("Commandos", IconPaths::Commandos, 208.0f);
 }
 
 void ResourcesUI::Start() {

@@ -24,6 +24,7 @@
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/DeployableSquadron.h"
 #include "4_game/fight/flow/DeployableWeapon.h"
+#include "4_game/fight/flow/Dock.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
@@ -232,6 +233,7 @@ void FightPadInput::Update() {
     const Engine::Vector2 delta = Engine::Input::Devices().MouseDelta();
     if (delta.x != 0.0f || delta.y != 0.0f) {
         if (focusedDock >= 0) SetFocus(-1);
+        returnFocus = -1;
         cursorInUse = false;
     }
     if (listening) {
@@ -430,6 +432,7 @@ void FightPadInput::Validate() {
     actedThisFrame = true;
     if (DockUI* dock = FocusedDock()) {
         openedByInput = true;
+        returnFocus = focusedDock;
         dock->ClickLeft();
         return;
     }
@@ -455,13 +458,18 @@ void FightPadInput::Validate() {
 void FightPadInput::Back() {
     Fight::ModalBattlefieldControllerUI* controller = modal.Get();
     if (HideCards()) return;
+    // Back from a selection a dock gave: the focus goes back to that dock.
+    const int back = returnFocus;
+    returnFocus = -1;
     if (controller != nullptr && controller->IsActive()) {
         controller->CloseAll();
+        SetFocus(back);
         return;
     }
     if (Fight::PlayerController* player = Fight::PlayerController::Instance();
         player != nullptr && player->SelectedSelectable() != nullptr) {
         player->DeselectSelectable();
+        SetFocus(back);
         return;
     }
     if (focusedDock >= 0) SetFocus(-1);
@@ -570,6 +578,11 @@ std::vector<FightPadHints::Hint> FightPadInput::CurrentHints() const {
     add(Button::LBRB, "velx.fight.pad.docks");
     add(Button::DPad, "velx.fight.pad.cursor");
     add(Button::A, "velx.fight.pad.select");
+    if (const DockUI* dock = FocusedDock()) {
+        const std::shared_ptr<Fight::Dock> model = dock->DockHandle();
+        if (model != nullptr && model->CurrentDeployable() != nullptr && model->CanUnDeploy())
+            add(Button::LT, "velx.fight.pad.undeploy");
+    }
     add(Button::View, "velx.fight.pad.card");
     add(Button::Y, Fight::Battlefield::IsPaused() ? "velx.fight.pad.resume" : "velx.fight.pad.pause");
     add(Button::RT, "velx.fight.pad.fastForward");

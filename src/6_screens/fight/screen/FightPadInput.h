@@ -43,7 +43,8 @@ namespace Velmora::FightScreen {
 // squadron or weapon is selected the modal battlefield controller holds it (the fight waits):
 // the shoulders step through the deployed objects, the right stick through the valid targets,
 // X switches waypoints, LT undeploys, View opens the card of the unit under the cursor (or of the
-// selection) and B steps back. The row of pad hints says what stands.
+// selection) and B steps back, to the dock the selection came from. LT on a focused dock
+// undeploys what it holds. The row of pad hints says what stands.
 //
 // It listens through its own input context, so lessons, panels and menus that open over the
 // fight take the buttons first.
@@ -104,6 +105,9 @@ private:
     void ShowCursor(bool _shown);
 
     int focusedDock = -1;
+    // The dock whose selection the modal controller holds, taken by A: B gives it the focus back
+    // (so LT can undeploy it from there).
+    int returnFocus = -1;
     int highlightedCard = -1;
     // The open hangar came from a dock this input took (its first card takes the highlight).
     bool openedByInput = false;

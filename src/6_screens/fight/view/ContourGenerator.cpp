@@ -185,28 +185,12 @@ void ContourGenerator::RestoreLayers() {
     previousLayerMap.clear();
 }
 
-void ContourGenerator::DrawPass(const Engine::CameraReplacement& _replacement, std::uint32_t _mask,
-                                bool _keepImage) {
+bool ContourGenerator::LayOutPass(std::size_t _pass, std::uint32_t _mask) {
     Engine::Camera& camera = *silhouetteCamera.Get();
     camera.cullingMask = _mask;
-    camera.clearFlags = _keepImage ? Engine::CameraClearFlags::Nothing : Engine::CameraClearFlags::SolidColor;
     // Screen-space interface stays out of the outlines.
-    Engine::HandRenderedCamera::Render(camera, _replacement, false);
-}
-
-std::uint64_t ContourGenerator::PassFingerprint(const Engine::CameraReplacement& _replacement,
-                                                std::uint32_t _mask) {
-    Engine::Camera& camera = *silhouetteCamera.Get();
-    camera.cullingMask = _mask;
-    std::uint64_t value = Engine::HandRenderedCamera::Fingerprint(camera, false);
-    const auto mix = [&value](std::uint64_t _part) { value = (value ^ _part) * 1099511628211ull + 0x9e37u; };
-    mix(static_cast<std::uint64_t>(_replacement.mode));
-    mix(static_cast<std::uint64_t>(_replacement.glowWidth));
-    for (const float channel : {_replacement.color.r, _replacement.color.g, _replacement.color.b,
-                                _replacement.color.a, _replacement.alphaCutoff}) {
-        mix(static_cast<std::uint64_t>(std::lround(channel * 65536.0f)));
-    }
-    return value;
+    Engine::HandRenderedLayout& layout = passes[_pass];
+    return Engine::HandRenderedCamera::Layout(camera, layout, false);
 }
 
 void ContourGenerator::Generate() {
@@ -215,38 +199,40 @@ void ContourGenerator::Generate() {
     // The outlines take every pixel an object draws: the replacements cut at alpha 0, and the
     // cutoff others set is put back after the step.
     const Engine::ShaderGlobals::ScopedFloat cutoff(ALPHACUTOFF_PROPERTY_NAME, 0.0f);
-    // What the passes would draw now: the same as the picture already holds, it stands. A moving
-    // or changed outlined unit, another set of them, or a moved camera draws it again.
-    std::uint64_t fingerprint = 1469598103934665603ull;
-    const auto mix = [&fingerprint](std::uint64_t _part) {
-        fingerprint = (fingerprint ^ _part) * 1099511628211ull;
-    };
-    const bool selectedMoved = MoveSelectedAndHovered();
-    mix(selectedMoved ? PassFingerprint(selectedAndHoveredShader, 1u << ISOLATION_LAYER) : 1u);
+    // Each pass is laid out once, its objects on the isolation layer only for that moment; the
+    // picture is drawn from those layouts only when one differs from what it was drawn from (a
+    // moving or changed outlined unit, another set of them, a moved camera).
+    std::array<bool, 3> active{};
+    active[0] = MoveSelectedAndHovered() && LayOutPass(0, 1u << ISOLATION_LAYER);
     RestoreLayers();
-    const bool attackedMoved = MoveAttacked();
-    mix(attackedMoved ? PassFingerprint(attackedShader, 1u << ISOLATION_LAYER) : 2u);
+    active[1] = MoveAttacked() && LayOutPass(1, 1u << ISOLATION_LAYER);
     RestoreLayers();
-    const bool targetLines = !SetOf(ContourGeneratorPhase::FightUI).empty();
-    mix(targetLines ? PassFingerprint(targetLineShader, 1u << ATTACK_UI) : 3u);
-    const bool unchanged = drawnFingerprint == fingerprint && targetRenderTexture->DrawCount() == drawnCount;
+    active[2] = !SetOf(ContourGeneratorPhase::FightUI).empty() && LayOutPass(2, 1u << ATTACK_UI);
+    const std::array<const Engine::CameraReplacement*, 3> looks = {&selectedAndHoveredShader, &attackedShader,
+                                                                   &targetLineShader};
+    bool unchanged = active == shown && targetRenderTexture->DrawCount() == drawnCount;
+    for (std::size_t pass = 0; pass < passes.size() && unchanged; ++pass) {
+        if (!active[pass]) continue;
+        const Engine::CameraReplacement& look = *looks[pass];
+        const Engine::CameraReplacement& was = drawnLooks[pass];
+        unchanged = look.mode == was.mode && look.glowWidth == was.glowWidth && look.color == was.color &&
+                    look.alphaCutoff == was.alphaCutoff &&
+                    Engine::HandRenderedCamera::SameAsDrawn(passes[pass]);
+    }
     if (!unchanged) {
-        bool selectedRendered = false;
-        if (selectedMoved && MoveSelectedAndHovered()) {
-            DrawPass(selectedAndHoveredShader, 1u << ISOLATION_LAYER, false);
-            selectedRendered = true;
+        Engine::Camera& camera = *silhouetteCamera.Get();
+        bool keepImage = false;
+        for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+            if (!active[pass]) continue;
+            camera.clearFlags =
+                keepImage ? Engine::CameraClearFlags::Nothing : Engine::CameraClearFlags::SolidColor;
+            Engine::HandRenderedCamera::RenderLayout(camera, *looks[pass], passes[pass]);
+            drawnLooks[pass] = *looks[pass];
+            keepImage = true;
         }
-        RestoreLayers();
-        bool attackedRendered = false;
-        if (attackedMoved && MoveAttacked()) {
-            DrawPass(attackedShader, 1u << ISOLATION_LAYER, selectedRendered);
-            attackedRendered = true;
-        }
-        RestoreLayers();
-        if (targetLines) DrawPass(targetLineShader, 1u << ATTACK_UI, selectedRendered || attackedRendered);
-        drawnFingerprint = fingerprint;
+        // Nothing outlined: the images hide and the picture stands as it is until needed.
         drawnCount = targetRenderTexture->DrawCount();
-        shown = {selectedRendered, attackedRendered, targetLines};
+        shown = active;
         ++drawnPasses;
     }
     Show(selectedAndHoveredImage, shown[0], targetRenderTexture);

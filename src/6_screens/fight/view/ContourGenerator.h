@@ -84,16 +84,16 @@ private:
     bool MoveSelectedAndHovered();
     bool MoveAttacked();
     void RestoreLayers();
-    void DrawPass(const Engine::CameraReplacement& _replacement, std::uint32_t _mask, bool _keepImage);
-    // A digest of what a pass over `_mask` would draw now.
-    std::uint64_t PassFingerprint(const Engine::CameraReplacement& _replacement, std::uint32_t _mask);
+    // Lays out pass `_pass` over the layers of `_mask`; false without a texture to draw into.
+    bool LayOutPass(std::size_t _pass, std::uint32_t _mask);
 
     Tools::GameObjectExtensions::LayerMap previousLayerMap;
     std::shared_ptr<Engine::RenderTexture> targetRenderTexture;
     Engine::Subscription beforeFrame;
-    // The picture last drawn: the digest of its passes, the texture's draw count after them, and
-    // which images showed it.
-    std::uint64_t drawnFingerprint = 0;
+    // Each pass's layout now and the one it last drew; the looks they were drawn in, the texture's
+    // draw count after them, and which images showed the picture.
+    std::array<Engine::HandRenderedLayout, 3> passes;
+    std::array<Engine::CameraReplacement, 3> drawnLooks{};
     int drawnCount = -1;
     std::array<bool, 3> shown{};
     long long drawnPasses = 0;

@@ -291,11 +291,25 @@ void StarMapScreen::Build() {
     if (NavigationControllerBehaviour* controller = Controller()) controller->SetParts(std::move(parts));
 }
 
+namespace {
+
+std::function<bool()>& HintsHiddenQuery() {
+    static std::function<bool()> query;
+    return query;
+}
+
+}  // namespace
+
+void StarMapScreen::HideHintsWhile(std::function<bool()> _query) {
+    HintsHiddenQuery() = std::move(_query);
+}
+
 void StarMapScreen::RefreshHints() {
     Widgets::ButtonHints* row = hintRow.Get();
     if (row == nullptr) return;
     const NavigationControllerBehaviour* controller = Controller();
-    const bool shown = controller != nullptr && controller->MainInputEnabled();
+    const std::function<bool()>& hidden = HintsHiddenQuery();
+    const bool shown = controller != nullptr && controller->MainInputEnabled() && !(hidden && hidden());
     const bool refuel = shown && controller->RefuelPanelInputEnabled();
     if (row->gameObject().ActiveSelf() != shown) row->gameObject().SetActive(shown);
     if (!shown || (hintsBuilt && refuel == refuelHinted)) return;

@@ -7,6 +7,7 @@
 #include "1_foundation/engine/Rect.h"
 #include "1_foundation/engine/Subscription.h"
 
+#include <functional>
 #include <string>
 
 namespace Velmora::Engine {
@@ -62,6 +63,9 @@ public:
     float LaidOutScale() const;
     // The scale that fits `_zone` into `_area` (1 for an empty zone).
     static float ScaleToFit(const Engine::Rect& _zone, const Engine::Rect& _area);
+    // The row of button hints hides while this holds (a lesson over the map, which veils it and
+    // takes the buttons); none clears it.
+    static void HideHintsWhile(std::function<bool()> _query);
 
 protected:
     void Awake() override;

@@ -294,14 +294,6 @@ void RunCustomizationController::SelectBattleship(const std::string& _id) {
         if (PlayerStatus::BattleshipState* battleship = CurrentBattleshipState()) {
             for (const auto& officer : selectedOfficers)
                 if (officer->IsProcedural()) battleship->KeepGeneratedDefinition(officer);
-            if (const DifficultyConfiguration* difficulty = run->CurrentDifficultyConfiguration()) {
-                if (PlayerStatus::UpgradeModel* upgrades = battleship->UpgradeModel()) {
-                    for (int i = 0; i < difficulty->AdditionaPlayerHullBarUpgrade(); ++i)
-                        upgrades->ApplyOneUpgrade(PlayerStatus::UpgradeType::HullBar);
-                    for (int i = 0; i < difficulty->AdditionaPlayerHullLifeUpgrade(); ++i)
-                        upgrades->ApplyOneUpgrade(PlayerStatus::UpgradeType::Hull);
-                }
-            }
         }
     }
     PlayerStatus::PlayerState* player = GameState::PlayerState();

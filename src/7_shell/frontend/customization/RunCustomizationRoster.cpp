@@ -5,6 +5,7 @@
 #include "7_shell/frontend/customization/AbilityLegend.h"
 #include "7_shell/frontend/customization/OfficerLockableUI.h"
 
+#include "1_foundation/core/RunDefinitionPicks.h"
 #include "1_foundation/core/UnlockableOfficers.h"
 #include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/GameConfig.h"
@@ -100,9 +101,7 @@ void RunCustomizationController::CreateAndFillRosters() {
 
 std::string RunCustomizationController::GetGenericSoloOfficerFilter(int _launchCount,
                                                                     Difficulty _difficulty) {
-    const int threshold = _difficulty == Difficulty::Easy ? 4 : 2;
-    if (_launchCount > threshold) return "tier=1 && !special";
-    return "tier=1 && special=with-ability && ability-complexity=simple";
+    return RunDefinitionPicks::GetStartingOfficerFilter(_launchCount, _difficulty);
 }
 
 std::string RunCustomizationController::GetGenericSoloOfficerFilter() const {

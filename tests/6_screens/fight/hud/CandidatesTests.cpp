@@ -43,6 +43,8 @@ TEST_F(CandidatesTest, ADockCardsTooltipFollowsTheDocksState) {
         std::string text;
         bool enabled;
     };
+    // A card draws its unit by icons: its hover card names the unit first, on either side.
+    const std::string named = T("velx.definition.squadron.fighter-mk1") + "\n\n";
     const Case cases[] = {
         {"empty squadron dock", [this] { return SquadronDock(*player, 0); }, 0,
          T("velx.deployable.tooltip.dock.empty.enabled") + Hotkey("1"), true},
@@ -58,7 +60,7 @@ TEST_F(CandidatesTest, ADockCardsTooltipFollowsTheDocksState) {
              return dock;
          },
          0,
-         T("velx.deployable.tooltip.dock.full.enabled.select") + Hotkey("1") + "\n\n" +
+         named + T("velx.deployable.tooltip.dock.full.enabled.select") + Hotkey("1") + "\n\n" +
              T("velx.deployable.tooltip.dock.full.enabled") + Hotkey("1 + U"),
          true},
         {"squadron coming home",
@@ -68,9 +70,15 @@ TEST_F(CandidatesTest, ADockCardsTooltipFollowsTheDocksState) {
              dock->StartUndeploying();
              return dock;
          },
-         1, T("velx.deployable.tooltip.dock.full.enabled.undeploying") + Hotkey("2 + U"), true},
-        {"enemy dock: never a tooltip", [this] { return SquadronDock(*enemy, 0); }, -1,
-         T("velx.deployable.tooltip.dock.empty.enabled"), false},
+         1, named + T("velx.deployable.tooltip.dock.full.enabled.undeploying") + Hotkey("2 + U"), true},
+        {"empty enemy dock: no tooltip", [this] { return SquadronDock(*enemy, 0); }, -1, "", false},
+        {"enemy dock holding a squadron: its name alone",
+         [this] {
+             auto dock = SquadronDock(*enemy, 0);
+             dock->TryDeploying(AddSquadron(*enemy), true);
+             return dock;
+         },
+         -1, T("velx.definition.squadron.fighter-mk1"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,7 +283,8 @@ TEST_F(CandidatesTest, CardTooltipsShowInTheSharedTooltipPanelWhileThePointerIsO
     ASSERT_TRUE(card.TooltipEnabled());
     Engine::PointerEventData pointer;
     card.OnPointerEnter(pointer);
-    EXPECT_EQ(tooltips.Text(), T("velx.deployable.tooltip.deploy"));
+    EXPECT_EQ(tooltips.Text(),
+              T("velx.definition.squadron.fighter-mk1") + "\n\n" + T("velx.deployable.tooltip.deploy"));
     EXPECT_TRUE(tooltips.ShowPending());
     card.OnPointerExit(pointer);
     EXPECT_FALSE(tooltips.ShowPending());

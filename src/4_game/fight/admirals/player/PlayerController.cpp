@@ -369,7 +369,8 @@ void PlayerController::UndeployFromDock(const std::shared_ptr<Dock>& _dock) {
     if (!_dock->CanUnDeploy()) return;
     const bool wasDeploying = _dock->GetState() == DockState::deploying;
     const float timer = _dock->TimerPercent();
-    _dock->StartUndeploying();
+    // Through the admiral, as the docks' own undeploy goes: the order joins its history.
+    TryUndeploy(_dock);
     const Battlefield* battlefield = Battlefield::Instance();
     const bool firstPause = battlefield != nullptr && battlefield->IsDuringFirstPause();
     const bool earlyInPause =

@@ -172,6 +172,12 @@ void PlayerController::SelectSquadronDestination(IHexCellUI* _cellUI,
         if (target == nullptr)
             target = Shared(AsUnit(clickedCell->GetFirstVisibleEnemyOccupants(Team::player, true)));
     }
+    // A squadron's picture reaches past its cell: a click on it beside the grid picks the squadron,
+    // and the destination is the cell it stands on.
+    if (clickedCell == nullptr && target != nullptr && target != unit) {
+        clickedCell = target->MainCell();
+        _cellUI = CellUIOf(clickedCell);
+    }
 
     bool keepLastWaypoint = false;
     if (!IsStandalone() && viz != nullptr && unit != nullptr && unit->IsChasing() && target != nullptr &&
@@ -203,7 +209,8 @@ void PlayerController::SelectSquadronDestination(IHexCellUI* _cellUI,
         }
     }
 
-    const bool reachable = order.CanApply() && DestinationIsReachable(_cellUI, hovered);
+    // No cell under the click, nor a squadron other than the selected one: nowhere to go.
+    const bool reachable = order.CanApply() && _cellUI != nullptr && DestinationIsReachable(_cellUI, hovered);
     if (!order.IsValid()) {
         SendFsmEvent(PlayerControllerEvent::squadronUnselected);
         return;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "1_foundation/definitions/BattleshipRoom.h"
+
+#include <array>
+#include <string_view>
+
+namespace Velmora {
+
+// The vector icons the screens name in code (the definitions name their own in their "icon"
+// field): the resources, the tier marks, what a dock card holds, the rooms and the interface's
+// glyphs. Each is a file under content/icons/, and the content check holds every one to exist.
+struct IconPaths {
+    static constexpr std::string_view Fuel = "icons/fuel";
+    static constexpr std::string_view Scrap = "icons/scrap";
+    static constexpr std::string_view Commandos = "icons/commandos";
+    static constexpr std::string_view Quarks = "icons/quarks";
+
+    static constexpr std::string_view KindSquadron = "icons/kind-squadron";
+    static constexpr std::string_view KindWeapon = "icons/kind-weapon";
+    static constexpr std::string_view Officer = "icons/officer";
+
+    static constexpr std::string_view Pause = "icons/ui-pause";
+    static constexpr std::string_view Play = "icons/ui-play";
+    static constexpr std::string_view FastForward = "icons/ui-fast-forward";
+    static constexpr std::string_view Close = "icons/ui-close";
+    static constexpr std::string_view Back = "icons/ui-back";
+    static constexpr std::string_view Settings = "icons/ui-settings";
+
+    static constexpr int MaxTier = 4;
+    // The mark of a tier, kept within 1..MaxTier.
+    static constexpr std::string_view Tier(int _tier) {
+        constexpr std::array<std::string_view, MaxTier> marks = {"icons/tier-1", "icons/tier-2",
+                                                                 "icons/tier-3", "icons/tier-4"};
+        return marks[static_cast<std::size_t>(_tier < 1 ? 0 : _tier > MaxTier ? MaxTier - 1 : _tier - 1)];
+    }
+    // The room's icon; empty for None and All, which are no room.
+    static constexpr std::string_view Room(PlayerStatus::BattleshipRoom _room) {
+        switch (_room) {
+            case PlayerStatus::BattleshipRoom::Hull:
+                return "icons/room-hull";
+            case PlayerStatus::BattleshipRoom::Squadrons:
+                return "icons/room-squadrons";
+            case PlayerStatus::BattleshipRoom::Weapons:
+                return "icons/room-weapons";
+            case PlayerStatus::BattleshipRoom::None:
+            case PlayerStatus::BattleshipRoom::All:
+                break;
+        }
+        return {};
+    }
+
+    // Every icon above, for the content check.
+    static constexpr std::array<std::string_view, 20> All = {Fuel,
+                                                             Scrap,
+                                                             Commandos,
+                                                             Quarks,
+                                                             KindSquadron,
+                                                             KindWeapon,
+                                                             Officer,
+                                                             Pause,
+                                                             Play,
+                                                             FastForward,
+                                                             Close,
+                                                             Back,
+                                                             Settings,
+                                                             "icons/tier-1",
+                                                             "icons/tier-2",
+                                                             "icons/tier-3",
+                                                             "icons/tier-4",
+                                                             "icons/room-hull",
+                                                             "icons/room-squadrons",
+                                                             "icons/room-weapons"};
+};
+
+}  // namespace Velmora

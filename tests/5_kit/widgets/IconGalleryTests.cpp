@@ -1,0 +1,105 @@
+#include "5_kit/widgets/IconImage.h"
+#include "5_kit/widgets/Palette.h"
+
+#include "1_foundation/engine/ScreenshotCompare.h"
+#include "1_foundation/engine/UIFixture.h"
+
+#include "1_foundation/engine/CanvasScaler.h"
+#include "1_foundation/engine/RenderPass.h"
+#include "1_foundation/engine/SoftwareRenderBackend.h"
+#include "1_foundation/engine/UIIcon.h"
+#include "1_foundation/engine/VectorIcon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Velmora::Widgets {
+namespace {
+
+constexpr int kGalleryWidth = 1280;
+constexpr int kGalleryHeight = 720;
+constexpr int kGalleryColumns = 8;
+constexpr float kCellWidth = 152.0f;
+constexpr float kCellHeight = 88.0f;
+
+// Every icon of the content, by resource path, in name order.
+std::vector<std::string> ContentIconPaths() {
+    std::vector<std::string> paths;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(VELMORA_CONTENT_DIR) / "icons")) {
+        if (entry.path().extension() == ".json") paths.push_back("icons/" + entry.path().stem().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// The icon set on panels, each icon at 64, 32 and 16 px: the player's colour, the enemy's and the
+// text's, so that a picture that only reads large, or in one tint, shows.
+class IconGalleryTest : public Engine::Testing::UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        Engine::Device::SetScreenSize(kGalleryWidth, kGalleryHeight);
+        Engine::Scene& scene = NewScene("IconGallery");
+        canvas = &NewCanvas(scene);
+        auto& scaler = canvas->AddComponent<Engine::CanvasScaler>();
+        scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler.referenceResolution = {1280, 720};
+        Box(*canvas, "Space", {640, 360}, {1280, 720}, Palette::SPACE);
+    }
+    void TearDown() override {
+        Engine::VectorIcon::ClearCache();
+        UIFixture::TearDown();
+    }
+
+    Engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(IconGalleryTest, TheIconSetAtThreeSizesMatchesItsReference) {
+    const std::vector<std::string> paths = ContentIconPaths();
+    const auto rows = static_cast<int>((paths.size() + kGalleryColumns - 1) / kGalleryColumns);
+    ASSERT_LE(static_cast<float>(rows) * kCellHeight + 16.0f, static_cast<float>(kGalleryHeight))
+        << "the gallery needs another layout for " << paths.size() << " icons";
+    std::vector<Engine::UIIcon*> shown;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const float left = 24.0f + static_cast<float>(i % kGalleryColumns) * (kCellWidth + 2.0f);
+        const float top = static_cast<float>(kGalleryHeight) - 16.0f -
+                          static_cast<float>(i / kGalleryColumns) * (kCellHeight + 2.0f);
+        Box(*canvas, "Cell", {left + kCellWidth / 2.0f, top - kCellHeight / 2.0f}, {kCellWidth, kCellHeight},
+            Palette::PANEL);
+        struct Size {
+            float side;
+            Engine::Color color;
+        };
+        float x = left + 8.0f;
+        for (const Size size :
+             {Size{64, Palette::ACCENT}, Size{32, Palette::ENEMY}, Size{16, Palette::TEXT}}) {
+            Engine::GameObject& holder =
+                Child(*canvas, paths[i], {0, 0}, {0, 0}, {size.side, size.side},
+                      {x + size.side / 2.0f, top - kCellHeight / 2.0f - (64.0f - size.side) / 2.0f});
+            shown.push_back(&IconImage::On(holder, paths[i], size.color));
+            x += size.side + 12.0f;
+        }
+    }
+    Engine::SoftwareRenderBackend backend(kGalleryWidth, kGalleryHeight);
+    Engine::RenderPass pass(backend);
+    const Engine::Subscription render = pass.Install(loop);
+    StepFrames(2);
+    // Each icon is a picture of its own, drawn at the size it shows: never a stand-in.
+    for (const Engine::UIIcon* icon : shown) {
+        ASSERT_TRUE(icon->GetSprite()) << icon->gameObject().Name();
+        EXPECT_FALSE(icon->GetSprite()->placeholder) << icon->gameObject().Name();
+        EXPECT_TRUE(Engine::VectorIcon::IsDrawnFromIcon(*icon->GetSprite())) << icon->gameObject().Name();
+    }
+    EXPECT_TRUE(messages.empty());
+    Engine::Testing::ExpectMatchesReference(
+        backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "IconGallery.png", 0.002);
+}
+
+}  // namespace
+}  // namespace Velmora::Widgets
