@@ -49,8 +49,8 @@ class ScriptedChapterRunTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterRunTest() : ScriptedPlayTest("velmora-chapter-") {}
 
-    // The last picture, the boss's fortress a while after the script's last wait holds (frame 33754).
-    static constexpr int kLastStep = 34768;
+    // The last picture, the boss's fortress a while after the script's last wait holds (frame 34017).
+    static constexpr int kLastStep = 35026;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterRun.json")); }
@@ -71,15 +71,15 @@ protected:
 TEST_F(ScriptedChapterRunTest,
        TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByteAndLooksAsDesigned) {
     const std::vector<ScriptShot> shots = {
-        {7046, "ScriptedChapterHangar.png"},      {7485, "ScriptedChapterUnitCard.png"},
-        {7766, "ScriptedChapterFightPaused.png"}, {9595, "ScriptedOutpostTrade.png"},
-        {11922, "ScriptedPicketFightLesson.png"}, {15779, "ScriptedExpeditionScan.png"},
-        {17960, "ScriptedExpeditionLeader.png"},  {20160, "ScriptedExpeditionUnderway.png"},
-        {22010, "ScriptedExpeditionBack.png"},    {22812, "ScriptedUpgradeBought.png"},
-        {23473, "ScriptedStarMapLegend.png"},     {27253, "ScriptedShipyard.png"},
-        {27589, "ScriptedShipyardSold.png"},      {28674, "ScriptedRiskyChoice.png"},
-        {30241, "ScriptedOfficerSeated.png"},     {33468, "ScriptedAlertAtEntry.png"},
-        {34768, "ScriptedBossArrival.png"}};
+        {7265, "ScriptedChapterHangar.png"},      {7704, "ScriptedChapterUnitCard.png"},
+        {7985, "ScriptedChapterFightPaused.png"}, {9883, "ScriptedOutpostTrade.png"},
+        {12210, "ScriptedPicketFightLesson.png"}, {16037, "ScriptedExpeditionScan.png"},
+        {18218, "ScriptedExpeditionLeader.png"},  {20418, "ScriptedExpeditionUnderway.png"},
+        {22268, "ScriptedExpeditionBack.png"},    {23070, "ScriptedUpgradeBought.png"},
+        {23731, "ScriptedStarMapLegend.png"},     {27511, "ScriptedShipyard.png"},
+        {27847, "ScriptedShipyardSold.png"},      {28932, "ScriptedRiskyChoice.png"},
+        {30499, "ScriptedOfficerSeated.png"},     {33726, "ScriptedAlertAtEntry.png"},
+        {35026, "ScriptedBossArrival.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
