@@ -36,8 +36,8 @@ class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 8963.
-    static constexpr int kFrames = 9024;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9178.
+    static constexpr int kFrames = 9243;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -53,10 +53,10 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     // MainMenuFirstStart.png's.
     const std::vector<ScriptShot> shots = {
         {60, "ConsentQuestion.png"},        {2875, "ScriptedRunCustomization.png"},
-        {3627, "ScriptedArrivalStory.png"}, {4019, "ScriptedStarMap.png"},
-        {4330, "ScriptedPatrolCall.png"},   {4981, "ScriptedFuelLesson.png"},
-        {5252, "ScriptedSystemMap.png"},    {6707, "ScriptedRunSummary.png"},
-        {8763, "ScriptedDefeat.png"}};
+        {3627, "ScriptedArrivalStory.png"}, {4238, "ScriptedStarMap.png"},
+        {4549, "ScriptedPatrolCall.png"},   {5200, "ScriptedFuelLesson.png"},
+        {5471, "ScriptedSystemMap.png"},    {6926, "ScriptedRunSummary.png"},
+        {8982, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
