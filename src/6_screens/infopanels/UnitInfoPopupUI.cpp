@@ -311,22 +311,40 @@ void UnitInfoPopupUI::SetAbilitiesVisibility(bool _visible) {
     if (squadronInfoUI != nullptr) squadronInfoUI->SetAbilitiesVisibility(_visible);
 }
 
-void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from) {
+float UnitInfoPopupUI::BesideX(float _width, float _canvasWidth, Span _widget, const Span* _around) {
+    const auto fitsRightOf = [&](float _edge) { return _edge + GAP + _width + GAP <= _canvasWidth; };
+    const auto fitsLeftOf = [&](float _edge) { return _edge - GAP - _width - GAP >= 0.0f; };
+    if (_around != nullptr) {
+        if (fitsRightOf(_around->right)) return _around->right + GAP;
+        if (fitsLeftOf(_around->left)) return _around->left - GAP - _width;
+    }
+    if (fitsRightOf(_widget.right)) return _widget.right + GAP;
+    if (fitsLeftOf(_widget.left)) return _widget.left - GAP - _width;
+    return std::max(0.0f, std::min(_widget.right + GAP, _canvasWidth - _width));
+}
+
+void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from, const Engine::RectTransform* _around) {
     Engine::RectTransform* rect = RectTransform();
     if (rect != nullptr && !fixedPosition && _from != nullptr) {
-        // Right of the widget, top edges level, kept on the screen; left of it when the right has
-        // no room, so the popup never covers what is pointed at (which would take the hover away).
-        std::array<Engine::Vector3, 4> corners;
-        _from->GetWorldCorners(corners);
-        rect->SetPosition(corners[2]);
-        Engine::Vector2 anchored = rect->AnchoredPosition();
-        if (anchored.x + 8.0f + ComputedWidth() + 8.0f <= CanvasWidth()) {
-            anchored.x += 8.0f;
-        } else {
+        // The popup's pivot is its top-left corner: placed on a corner, its anchored position is
+        // that corner in the canvas's coordinates.
+        const auto spanOf = [rect](const Engine::RectTransform& _widget, float& _top) {
+            std::array<Engine::Vector3, 4> corners;
+            _widget.GetWorldCorners(corners);
             rect->SetPosition(corners[1]);
-            anchored.x = std::max(0.0f, rect->AnchoredPosition().x - ComputedWidth() - 8.0f);
-        }
-        rect->SetAnchoredPosition(anchored);
+            const Engine::Vector2 topLeft = rect->AnchoredPosition();
+            rect->SetPosition(corners[2]);
+            _top = topLeft.y;
+            return Span{topLeft.x, rect->AnchoredPosition().x};
+        };
+        float top = 0.0f;
+        float aroundTop = 0.0f;
+        const Span widget = spanOf(*_from, top);
+        Span around;
+        if (_around != nullptr) around = spanOf(*_around, aroundTop);
+        const float x =
+            BesideX(ComputedWidth(), CanvasWidth(), widget, _around != nullptr ? &around : nullptr);
+        rect->SetAnchoredPosition({x, std::min(top, -SCREEN_MARGIN)});
         KeepAboveTheBottom();
     } else if (rect != nullptr && fixedPosition && !additionnalUIDisplayed) {
         rect->SetAnchoredPosition(fixedAnchor);
@@ -334,10 +352,11 @@ void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from) {
     Show();
 }
 
-void UnitInfoPopupUI::ShowBesideWidget(const InfoSubject& _subject, const Engine::RectTransform& _from) {
+void UnitInfoPopupUI::ShowBesideWidget(const InfoSubject& _subject, const Engine::RectTransform& _from,
+                                       const Engine::RectTransform* _around) {
     source = &const_cast<Engine::GameObject&>(_from.gameObject());
     Fill(_subject);
-    if (!linkedObject.IsNull()) ShowBeside(&_from);
+    if (!linkedObject.IsNull()) ShowBeside(&_from, _around);
 }
 
 void UnitInfoPopupUI::ShowAt(const InfoSubject& _subject, Engine::Vector2 _anchoredPosition) {

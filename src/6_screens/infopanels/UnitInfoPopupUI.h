@@ -100,9 +100,24 @@ public:
     const InfoSubject& LinkedObject() const { return linkedObject; }
     bool Shown() const;
 
-    // Shows the object beside a widget (right of it, kept on the screen), or at the fixed anchor
-    // for a fixed popup.
-    void ShowBesideWidget(const InfoSubject& _subject, const Engine::RectTransform& _from);
+    // Shows the object beside a widget (see BesideX), its top level with the widget's and kept on
+    // the screen, or at the fixed anchor for a fixed popup. `_around` is the panel that holds the
+    // widget (a shop's lists), which the popup keeps clear of where the screen has room.
+    void ShowBesideWidget(const InfoSubject& _subject, const Engine::RectTransform& _from,
+                          const Engine::RectTransform* _around = nullptr);
+
+    // A left and a right edge along the canvas's width.
+    struct Span {
+        float left = 0.0f;
+        float right = 0.0f;
+    };
+    // Where the left edge of a popup `_width` wide goes beside `_widget` on a canvas
+    // `_canvasWidth` wide, keeping GAP to what it passes and to the canvas's edges: right of
+    // `_around` (the panel holding the widget), else left of it; where neither side has room,
+    // right of the widget, else left of it, so it never covers what is pointed at (which would take
+    // the hover away); at the canvas's left edge when nothing fits.
+    static float BesideX(float _width, float _canvasWidth, Span _widget, const Span* _around);
+    static constexpr float GAP = 8.0f;
     // Shows the object with the popup placed at an anchored position.
     void ShowAt(const InfoSubject& _subject, Engine::Vector2 _anchoredPosition);
 
@@ -142,8 +157,9 @@ private:
     void ApplySize();
     // Moves the popup up so that its bottom stays SCREEN_MARGIN above the screen's.
     void KeepAboveTheBottom();
-    // Shows in its channel, placed beside `_from` (a widget's rectangle) or at the fixed anchor.
-    void ShowBeside(const Engine::RectTransform* _from);
+    // Shows in its channel, placed beside `_from` (a widget's rectangle, held by `_around`) or at
+    // the fixed anchor.
+    void ShowBeside(const Engine::RectTransform* _from, const Engine::RectTransform* _around = nullptr);
 
     Engine::UIImage* background = nullptr;
     Engine::UIImage* border = nullptr;

@@ -492,9 +492,10 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     map.SetActive(false);
     view.mapPanel = Engine::ObjectHandle<Engine::GameObject>(map);
 
-    // The transmission module: the team's message, continue and retreat, then the retreat choices.
+    // The transmission module: the team's message, continue and retreat, then the retreat choices;
+    // it ends above the map's panel.
     Engine::GameObject& module =
-        W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f}, {440, 360}, {-32, 40});
+        W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f}, {440, 308}, {-32, 66});
     Engine::GameObject& window = W::PanelOn(module);
     view.moduleText = Engine::ObjectHandle<Engine::UIText>(
         ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, Palette::TEXT));

@@ -362,8 +362,12 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     crossShape.AddPolygon({{22, 8}, {24, 10}, {10, 24}, {8, 22}}, Palette::TEXT);
     crossShape.raycastTarget = false;
 
-    // The buy tab: four columns laid out side by side, the hidden ones leaving no gap.
+    // The buy tab: four columns laid out side by side, the hidden ones leaving no gap. The row is
+    // as wide as the container inside its margins, which follows the shop's columns: a row wider
+    // than its columns would share the spare width out between them.
     Engine::GameObject& columns = W::Placed(container, "BuyColumns", {0, 1}, {0, 1}, {758, 340}, {16, -88});
+    W::RectOf(columns).SetAnchorMax({1, 1});
+    W::RectOf(columns).SetSizeDelta({-32, 340});
     auto& row = columns.AddComponent<Engine::HorizontalLayoutGroup>();
     row.spacing = 12;
     row.childControlWidth = false;
@@ -496,10 +500,13 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     shop.buyItemButtonText = Engine::ObjectHandle<Engine::UIText>(*actionCaption);
     shop.buyItemButton.Get()->interactable = false;
 
-    // The hangar-full warning over the lists.
-    Engine::GameObject& warning = W::Centred(container, "Warning", {440, 132});
-    auto& warningGroup = W::HiddenGroup(warning, 0.25f);
+    // The hangar-full warning: a modal over the shop, on a veil of its own that dims the lists and
+    // keeps the pointer from them until it is answered.
+    Engine::GameObject& warningModal = W::Fill(root, "WarningModal");
+    auto& warningGroup = W::HiddenGroup(warningModal, 0.25f);
     warningGroup.blocksRaycasts = true;
+    W::FillWith(warningModal, "Veil", Palette::WithAlpha(Palette::SPACE, 0.55f));
+    Engine::GameObject& warning = W::Centred(warningModal, "Warning", {440, 132}, {0, -10});
     Engine::GameObject& warningInside = W::PanelOn(warning, Palette::WARNING);
     shop.warningMessageText =
         Engine::ObjectHandle<Engine::UIText>(Label(warningInside, "Text", {16, 14}, {408, 60}, W::BODY_SIZE,
@@ -533,6 +540,7 @@ void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels:
     panel.uiGroupPanel = Engine::ObjectHandle<UI::UIGroupManager>(group);
     if (_popup != nullptr) panel.infoPopup = Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI>(*_popup);
     Engine::GameObject& box = W::Centred(root, "Box", {520, 520}, {0, -10});
+    panel.box = Engine::ObjectHandle<Engine::GameObject>(box);
     Engine::GameObject& inside = W::PanelOn(box);
     panel.titleText = Engine::ObjectHandle<Engine::UIText>(
         Label(inside, "Title", {20, 14}, {440, 36}, 26.0f, Palette::TEXT));

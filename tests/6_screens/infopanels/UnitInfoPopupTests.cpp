@@ -159,6 +159,40 @@ protected:
     UnitInfoPopupUI* popup = nullptr;
 };
 
+// A popup beside a widget clears the panel holding it where the screen has room, else the widget
+// itself, and never runs off the screen (a 300-wide popup on a 1280-wide canvas; spans are left
+// and right edges).
+TEST(UnitInfoPopupPlacement, OpensBesideThePanelWhereItFitsElseBesideTheWidget) {
+    using Span = UnitInfoPopupUI::Span;
+    struct Case {
+        const char* what;
+        Span widget;
+        bool inPanel;
+        Span panel;
+        float expected;
+    };
+    const Case cases[] = {
+        {"a row of a narrow panel: right of the panel", {390, 634}, true, {374, 906}, 914},
+        {"a row of a panel at the right: left of the panel", {1000, 1200}, true, {980, 1270}, 672},
+        {"a row of a wide shop's first column: right of the row", {261, 505}, true, {245, 1035}, 513},
+        {"a row of a wide shop's last column: left of the row", {773, 1017}, true, {245, 1035}, 465},
+        {"a widget alone, room on its right", {100, 200}, false, {}, 208},
+        {"a widget alone at the right edge", {1100, 1270}, false, {}, 792},
+        {"a widget as wide as the screen: kept on it", {4, 1276}, false, {}, 980},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float x = UnitInfoPopupUI::BesideX(300, 1280, c.widget, c.inPanel ? &c.panel : nullptr);
+        EXPECT_FLOAT_EQ(x, c.expected);
+        EXPECT_GE(x, 0.0f);
+        EXPECT_LE(x + 300, 1280.0f);
+        // It covers neither the widget (which would take the hover away) unless nothing else fits.
+        if (c.widget.right - c.widget.left < 900) {
+            EXPECT_TRUE(x >= c.widget.right || x + 300 <= c.widget.left);
+        }
+    }
+}
+
 TEST_F(UnitInfoPopupTest, EachKindOfObjectShowsOnlyItsBlockAndTheFrameTakesItsColours) {
     const ColorsConfiguration& colors = Palette::Colors();
     auto weapon =

@@ -201,16 +201,12 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ForgeForging.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     // Cards and panels that open over what they do not describe: the officer's hover card over the
-    // upgrade button, the upgrade button over the shop preview, the expedition's transmission
-    // module over its map, the shop's full-hangar warning over an item. They move with the hover
-    // and item cards' placement (beside what they describe, inside the screen).
+    // upgrade button, the upgrade button over the shop preview. They move with the system view's
+    // bottom-right controls.
     {"BridgeCrewHoveredOfficer.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"BridgeCrewHoveredOfficerFR.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"SpaceAtAPlanet.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"SpaceSectorJumpArrival.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
-    {"ExpeditionRetreatChoices.png", {"panel-overlap", "ExpeditionScreen/TransmissionModule", ""}},
-    {"ExpeditionRetreatChoicesFr.png", {"panel-overlap", "ExpeditionScreen/TransmissionModule", ""}},
-    {"ShopHangarFull.png", {"panel-overlap", "ShopContainer/Warning", ""}},
     {"ScriptedSectorThreeEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"ScriptedSectorTwoEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     // In a surrender the resource strip lies over the enemy's hull-room bar, and the enemy HUD's

@@ -245,6 +245,21 @@ TEST_F(ShopFlowTest, AnOverfullHoldWithoutAShopDropsTwoOfficers) {
     EXPECT_EQ(saved["scrapAmount"].get<int>(), 400);
 }
 
+// Pointing at an army depot's squadron opens its card beside the depot's panel, whole and on the
+// screen, its top level with the row: the frame drawn shows it and its layout is clean.
+TEST_F(ShopFlowTest, PointingAtAnItemOpensItsCardBesideTheShop) {
+    PatchRun([](Engine::Json& _run) {
+        Shop(_run) = {{"definitionId", "shop-weapons"},
+                      {"name", "shop-weapons"},
+                      {"isContentGenerated", true},
+                      {"shopItems", {Entry(0, 3), Entry(7, 1, "laser-mk2"), Entry(6, 1, "drone-mk2")}}};
+    });
+    const RunResult run = Play(900, Continue().Key(750, "F").Hover(820, 128, 104));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectLooksLike(LastFrame(), "ShopItemCard.png");
+}
+
 // The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
 // in English and French.
 TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {

@@ -48,6 +48,10 @@ protected:
         Rewrite(content / "scenes" / "Root.json", "\"specificSeed\": -1", "\"specificSeed\": 2024");
         Rewrite(content / "Configuration.json", std::regex("\"turnsBeforeHostileAtEntrance\": *[0-9]+"),
                 "\"turnsBeforeHostileAtEntrance\": 1");
+        // The script's run is set up at Hard; the forced fight's pinned enemy is measured for the
+        // Normal record's numbers, so chapter one's Hard plays by them here.
+        Rewrite(content / "Configuration.json", "\"chapter1Difficulty\": \"difficulty-hard\"",
+                "\"chapter1Difficulty\": \"difficulty-normal\"");
         // A first launch makes the profile; it then holds the last event of the story's opening.
         ASSERT_EQ(Run(900 + kFirstStartAwakeningFrames, TestDataPath("FirstLaunch.json")).exitCode, 0);
         Engine::Json document = Engine::Json::parse(ReadWhole(Profile()));

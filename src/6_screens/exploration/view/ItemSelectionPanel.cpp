@@ -194,7 +194,11 @@ void ItemSelectionPanel::ShowPopupFor(DropItemButtonUI& _button) {
     if (popup == nullptr || item == nullptr || item->Item() == nullptr) return;
     const Engine::RectTransform* rect =
         dynamic_cast<Engine::RectTransform*>(&_button.gameObject().transform());
-    if (rect != nullptr) popup->ShowBesideWidget(InfoPanels::InfoSubject::Ref(item->Item()), *rect);
+    Engine::GameObject* around = box.Get();
+    if (rect != nullptr)
+        popup->ShowBesideWidget(
+            InfoPanels::InfoSubject::Ref(item->Item()), *rect,
+            around != nullptr ? dynamic_cast<Engine::RectTransform*>(&around->transform()) : nullptr);
 }
 
 void ItemSelectionPanel::HidePopup() {

@@ -82,6 +82,8 @@ public:
     Engine::ObjectHandle<Engine::GameObject> selectables;
     Engine::ObjectHandle<UI::UIGroupManager> uiGroupPanel;
     Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> infoPopup;
+    // The panel's box, which the popup opens beside.
+    Engine::ObjectHandle<Engine::GameObject> box;
 
     void OpenDropPanel(const std::vector<std::shared_ptr<UI::IListItem>>& _items);
     void Show();

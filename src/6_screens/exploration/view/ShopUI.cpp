@@ -514,8 +514,11 @@ void ShopUI::ShowInfoOf(ShopItemUI& _button) {
             shownProxy = proxy;
         }
     }
-    const Engine::RectTransform* from = RectOf(shopContainer.Get());
-    if (popup != nullptr && !subject.IsNull() && from != nullptr) popup->ShowBesideWidget(subject, *from);
+    // Beside the row it describes, clear of the shop's panel where the screen has room for it.
+    const Engine::RectTransform* from = RectOf(&_button.gameObject());
+    if (popup != nullptr && !subject.IsNull() && from != nullptr) {
+        popup->ShowBesideWidget(subject, *from, RectOf(shopContainer.Get()));
+    }
 }
 
 void ShopUI::OnShopButtonHoveredCb(ShopItemUI* _button) {
@@ -560,9 +563,7 @@ void ShopUI::OnShopButtonSelectedCb(ShopItemUI* _button) {
             if (Engine::UIText* caption = buyItemButtonText.Get()) caption->SetText(std::string());
         }
     } else if (_button != nullptr) {
-        const Engine::RectTransform* from = RectOf(shopContainer.Get());
-        const InfoPanels::InfoSubject subject = _button->InfoObject();
-        if (popup != nullptr && !subject.IsNull() && from != nullptr) popup->ShowBesideWidget(subject, *from);
+        ShowInfoOf(*_button);
         if (Engine::Button* action = buyItemButton.Get()) action->gameObject().SetActive(true);
     }
 }

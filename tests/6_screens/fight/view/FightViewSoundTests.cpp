@@ -135,14 +135,14 @@ TEST_F(FightViewSoundTest, ImpactsSoundAfterTheWeaponThatFiredThem) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         ProjectileImpactSound::Play(*test.shot);
-        EXPECT_EQ(Take("Sfx_Fight_Weapon_Impact"), test.impact);
+        EXPECT_EQ(Take("Sfx_Fight_Laser_Impact"), test.impact);
         EXPECT_EQ(Take(chainEvent), test.chainReaction);
     }
 
     // The shot's visual plays it when the model reports the impact.
     hub->OnProjectileCreation(own);
     own->OnImpact.Raise(*own, target->Position());
-    EXPECT_EQ(Take("Sfx_Fight_Weapon_Impact"), 1);
+    EXPECT_EQ(Take("Sfx_Fight_Laser_Impact"), 1);
 }
 
 }  // namespace
