@@ -793,7 +793,10 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          1220 + kAwakeningToRunSetUp + 300,
          [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_EQ(_t.ProfileDocument().value("firstGameOver", false), true);
-             EXPECT_THAT(_run.err, HasSubstr("Start Dialog: introduction_localizer"));
+             // The profile has the story's first stages behind it: the new run opens on their
+             // recap, not on the first start's introduction.
+             EXPECT_THAT(_run.err, HasSubstr("Start Dialog: recap-c1-bait_localizer"));
+             EXPECT_THAT(_run.err, Not(HasSubstr("Start Dialog: introduction_localizer")));
              EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
          },
          // The fixture's run has lost every hull bar; continuing it ends the run as an event's

@@ -103,7 +103,7 @@ TEST_F(QuickPressFlowTest, TapsThroughTheOpeningIntoAFightMatchEveryStepAndALess
          {"expect", {{"main", "Fight"}, {"open", Engine::Json::array({"lesson", "fight paused"})}}}},
         {{"frame", 130}, {"key", "Tab"}, {"state", "up"}},
     });
-    const RunResult run = PlayWith(6840, {.script = AsTaps("ScriptedOpening.json", "OpeningTaps.json", tab)});
+    const RunResult run = PlayWith(7060, {.script = AsTaps("ScriptedOpening.json", "OpeningTaps.json", tab)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectEveryStepMatched(run);
     EXPECT_EQ(ScreenReached::From(run).main, "Fight");
