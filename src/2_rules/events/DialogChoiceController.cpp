@@ -58,6 +58,8 @@ bool DialogChoiceController::UserCanContinue() const {
 }
 
 void DialogChoiceController::SetupDialogListeners() {
+    // A new dialog replaces the model the shown choices point into: they go with the old one.
+    CleanupChoices();
     DialogController::SetupDialogListeners();
     if (!currentDialog) return;
     modelSubscriptions.push_back(currentDialog->OnOutcomeTrigger.Subscribe(
