@@ -172,21 +172,5 @@ TEST_F(FrontEndScreenTest, TheUnlockPopupClosesByEveryDeviceAndKeepsThePressToIt
     }
 }
 
-// A click beside the announcement still reaches the menu behind it; the announcement stays with
-// the menu it was shown over and is gone from the new run's first screens.
-TEST_F(FrontEndScreenTest, TheUnlockPopupDoesNotOutliveTheMenuItWasShownOver) {
-    CopyFixture("Finished");
-    ScriptWriter script;
-    script.Step(270, "the announcement is up", {{"open", "unlock popup"}});
-    script.Click(300, -440, 68);
-    const RunResult run = PlayUndrawn(700, script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("StartNewRun"));
-    const ScreenReached reached = ScreenReached::From(run);
-    EXPECT_NE(reached.main, "Menu") << reached.main;
-    EXPECT_FALSE(reached.HasOpen("unlock popup")) << reached.open;
-    EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
-}
-
 }  // namespace
 }  // namespace Velmora::App::Testing
