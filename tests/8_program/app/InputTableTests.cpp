@@ -529,6 +529,21 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
              EXPECT_EQ(_t.ProfileDocument().value("chapterNumber", 0), 3);
          }},
+        // Two chapters back, chapter two: its new run opens on the Reach's recap, never on the first
+        // start's introduction.
+        {"ChapterSelectionChapterTwoRecap", "FinishedUnlocked",
+         Joined(std::vector<Step>{{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+                                  {300, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
+                                  {330, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
+                                  {390, 0, 80, {"Return"}, {"A"}}, SkipToTheAwakening(470)},
+                ReadTheAwakening(530)),
+         630 + 140 + kAwakeningToRunSetUp,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, HasSubstr("Start Dialog: recap-c2-"));
+             EXPECT_THAT(_run.err, Not(HasSubstr("Start Dialog: introduction_localizer")));
+             EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
+             EXPECT_EQ(_t.ProfileDocument().value("chapterNumber", 0), 2);
+         }},
         {"ChapterSelectionBack", "FinishedUnlocked",
          {{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
           {300, 170, -310, {"Escape"}, {"B"}}},
