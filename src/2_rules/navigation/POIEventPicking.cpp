@@ -17,6 +17,7 @@
 #include "2_rules/navigation/NavigationSystem.h"
 #include "2_rules/navigation/POICategoryExtensions.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -241,7 +242,9 @@ std::string POI::BuildEventFilter(EventType _eventType, POICategory _category, b
                 base = _category == POICategory::Beacon ? "@event-normal" : "@event-normal-interactive-poi";
             break;
         case EventType::Boss:
-            base = "@event-boss && faction=" + FactionText(_mainFaction);
+            // Each sector's exit has its own boss: the ruling faction's event for that sector.
+            base = "@event-boss && faction=" + FactionText(_mainFaction) +
+                   " && sector=" + std::to_string(std::max(1, NavigationContext::Get().SectorNumber()));
             break;
         case EventType::Suspicious:
             base = "!special && @event-suspicious && faction=" + FactionText(_mainFaction);

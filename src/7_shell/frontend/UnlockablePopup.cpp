@@ -18,6 +18,8 @@
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/GenericButton.h"
+#include "1_foundation/ui/InputContext.h"
+#include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
@@ -37,6 +39,8 @@ constexpr float PICTURE_Y = 10.0f;
 constexpr float PICTURE_GAP = 8.0f;
 // The height of the line under the picture.
 constexpr float LINE_HEIGHT = 64.0f;
+// Above every screen's keys and the game menu's, under the question panel's.
+constexpr int INPUT_PRIORITY = 900;
 
 using B = Widgets::WidgetKit;
 using Tools::Audio::WwiseEventLinkNames;
@@ -98,6 +102,14 @@ void UnlockablePopup::Build() {
     UI::GenericButton& close =
         B::TextButton(window, "Close", {160, 36}, {0, 0}, i18n::t("global.buttons.ok.label"));
     closeClick = close.onClick.Subscribe([this] { Hide(); });
+    // The keys and the pad answer the popup alone while it is up: its context is pushed when the
+    // popup shows and leaves the stack when it has hidden.
+    auto& context = root.AddComponent<UI::InputContext>();
+    context.priority = INPUT_PRIORITY;
+    context.rememberSelection = false;
+    context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&close.gameObject());
+    context.cancelButton = Engine::ObjectHandle<Engine::Button>(&close);
+    context.validateButton = Engine::ObjectHandle<Engine::Button>(&close);
 }
 
 void UnlockablePopup::Awake() {
@@ -113,6 +125,11 @@ void UnlockablePopup::Start() {
         canvas->alpha = 0.0f;
     }
     gameObject().SetActive(false);
+}
+
+void UnlockablePopup::Update() {
+    // An announcement never follows the player to another screen.
+    if (!hiding && GameState::MainScene() != shownOver) Hide();
 }
 
 void UnlockablePopup::OnDestroy() {
@@ -248,6 +265,8 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
 }
 
 void UnlockablePopup::Show() {
+    shownOver = GameState::MainScene();
+    hiding = false;
     gameObject().SetActive(true);
     Engine::CanvasGroup* canvas = popupCanvas.Get();
     if (canvas != nullptr) canvas->blocksRaycasts = true;
@@ -265,6 +284,7 @@ void UnlockablePopup::Show() {
 }
 
 void UnlockablePopup::Hide() {
+    hiding = true;
     if (Engine::CanvasGroup* canvas = popupCanvas.Get()) {
         canvas->blocksRaycasts = false;
         canvas->interactable = false;

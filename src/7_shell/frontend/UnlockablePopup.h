@@ -1,5 +1,6 @@
 #pragma once
 
+#include "1_foundation/core/SceneName.h"
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/ObjectHandle.h"
@@ -23,7 +24,9 @@ enum class UnlockableType { battleship = 0, officer = 1, chapter = 2, skin = 3 }
 // The root scene's popup that announces a new unlock (a battleship, an officer, the chapter
 // selection or a skin) with a picture and a line: it slides in and fades in over 0.25 s, and out
 // again when closed, after which its one-time "on hide" step runs. A second unlock while it is
-// up replaces the first announcement.
+// up replaces the first announcement. While it is up it has the keys and the pad: its OK is
+// selected, and Return, Escape, the pad's A and B close it as a click does. It belongs to the
+// screen it was shown over and closes when the game leaves that screen.
 class UnlockablePopup : public Engine::ComponentOf<UnlockablePopup>, public Root::IUnlockPopup {
 public:
     UnlockablePopup() = default;
@@ -66,6 +69,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -73,6 +77,9 @@ private:
     void SetWindow(Engine::Vector2 _size, float _y);
 
     Engine::SequenceHandle apparitionSequence;
+    // The screen the popup was shown over, and whether it is closing.
+    SceneName shownOver = SceneName::none;
+    bool hiding = false;
     Engine::Subscription closeClick;
     Engine::Subscription unlockSubscription;
 };

@@ -27,6 +27,7 @@
 #include "7_shell/commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
 #include "7_shell/commandcenter/tutorial/TutorialController.h"
+#include "7_shell/frontend/UnlockablePopup.h"
 #include "7_shell/frontend/chapters/ChapterSelectionUI.h"
 
 #include <string>
@@ -45,6 +46,7 @@ std::vector<std::string> OpenOverScreens() {
         chapters != nullptr && chapters->IsShown())
         open.push_back("chapter selection");
     if (UI::ConfirmPanel::IsActive()) open.push_back("question");
+    if (FrontEnd::UnlockablePopup::IsUp()) open.push_back("unlock popup");
     if (Tutorial::TutorialController::InProgress()) open.push_back("lesson");
     if (GameState::IsInFight() && Fight::Battlefield::IsPaused()) open.push_back("fight paused");
     // The shared tooltip, while it fades in or stands shown.

@@ -5,6 +5,10 @@
 #include "1_foundation/definitions/EventDatabase.h"
 #include "1_foundation/engine/Assets.h"
 #include "1_foundation/engine/ContentPaths.h"
+#include "1_foundation/tools/SeededRandomizer.h"
+#include "1_foundation/tools/TagFilter.h"
+#include "1_foundation/tools/TaggableItems.h"
+#include "2_rules/navigation/POI.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +17,9 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmora::Navigation {
 namespace {
@@ -65,6 +72,35 @@ protected:
 
 TEST_F(ShippedEvents, EveryEventIsPickedSafelyAndShowsWhatItNames) {
     EXPECT_THAT(TestSupport::EventContentCheck::Run(game->Config()), IsEmpty());
+}
+
+// The exit of each sector of the Cathedral Reach meets the Church's boss of that sector, and only it:
+// the filter the exit's point builds keeps one event, whatever the draw.
+TEST_F(ShippedEvents, EachSectorsExitOfChapterTwoMeetsThatSectorsBoss) {
+    const std::pair<int, const char*> bosses[] = {
+        {1, "boss-church-abbess"}, {2, "boss-church-confessor"}, {3, "boss-church-inquisitor"}};
+    const Events::EventDatabase* events = game->Defs().Events();
+    ASSERT_NE(events, nullptr);
+    for (const auto& [sector, boss] : bosses) {
+        SCOPED_TRACE(sector);
+        TestSupport::FakeNavigationContext context;
+        context.sector = sector;
+        context.mainFaction = Configuration::GetMainFaction(2, sector);
+        Tools::SeededRandomizer draw(7);
+        const std::string text =
+            POI::BuildEventFilter(EventType::Boss, POICategory::Sun, false, false, sector == 3,
+                                  context.mainFaction, false, true, true, false, draw, false, false);
+        const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(text);
+        ASSERT_NE(filter, nullptr) << text;
+        const Tools::TaggableItems items(events->Entries());
+        std::vector<float> weights;
+        Tools::TagFilter::InitWeights(items, weights);
+        filter->Filter(items, &weights);
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            if (weights[i] > 0.0f) kept.push_back(events->Entries()[i]->Id());
+        EXPECT_EQ(kept, std::vector<std::string>{boss}) << text;
+    }
 }
 
 TEST_F(ShippedEvents, PlantedFaultsAreReportedWithFileAndPosition) {

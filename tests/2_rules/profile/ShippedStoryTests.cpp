@@ -88,5 +88,70 @@ TEST_F(ShippedStoryTests, TheFirstSectorsStoryLeadsThroughEveryPointOfThePremise
     EXPECT_EQ(PlayDue(), "") << "the first sector has no story left once the premises end";
 }
 
+// Chapter two as a player meets it, sector by sector: the arrival opens each sector's story, whose
+// events are due one after the other at their points (the next one not before the last has ended),
+// and a new run in the chapter opens on the recap of the sectors played so far, the one through the
+// gate before any. A sector's story ends with its last event.
+TEST_F(ShippedStoryTests, ChapterTwosStoryLeadsThroughEachSectorAndEachNewRunOpensOnItsRecap) {
+    std::vector<std::string> errors;
+    TestSupport::ConfiguredGame game(Load(errors));
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    story.SetProfileChapterProvider([] { return 2; });
+    story.LoadConfiguration();
+    run.chapter = 2;
+
+    using P = Navigation::POICategory;
+    struct Stop {
+        P point;
+        const char* event;
+    };
+    struct Sector {
+        std::vector<Stop> stops;
+        const char* recapAfter;
+    };
+    const Sector sectors[] = {
+        {{{P::Beacon, "dazadad_event"}, {P::Station, "story-c2-toll"}}, "recap-c2-keeper_event"},
+        {{{P::Sun, "invisible-folder_event"},
+          {P::Planet, "story-c2-master-node"},
+          {P::Beacon, "story-c2-choir"}},
+         "recap-c2-folder_event"},
+        {{{P::Beacon, "story-flagship-wreck"},
+          {P::Planet, "story-c2-master-node-deep"},
+          {P::Station, "story-c2-outriders"}},
+         "recap-c2-wreck_event"},
+    };
+    const char* arrivals[] = {"story-c2-arrival", "story-c2-pilgrims", "story-c2-last-sector"};
+    EXPECT_EQ(story.GetStoryRecapEventId(2), "recap-c2-gate_event");
+    for (int sector = 1; sector <= 3; ++sector) {
+        SCOPED_TRACE(sector);
+        run.sector = sector;
+        GameState::SetCurrentScene(SceneName::Navigation, false);
+        run.inEntrance = true;
+        run.distance = 0;
+        EXPECT_EQ(PlayDue(), arrivals[sector - 1]);
+
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        run.inEntrance = false;
+        run.distance = 2;
+        const std::vector<Stop>& stops = sectors[sector - 1].stops;
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            SCOPED_TRACE(stops[i].event);
+            // The next point's event is not due before this one's has ended.
+            if (i + 1 < stops.size()) {
+                run.poiCategory = stops[i + 1].point;
+                std::string main;
+                EXPECT_NE(story.GetFirstAvailableStoryEventId(main).value_or(""), stops[i + 1].event);
+            }
+            run.poiCategory = stops[i].point;
+            EXPECT_EQ(PlayDue(), stops[i].event);
+        }
+        for (const P point : {P::Sun, P::Beacon, P::Planet, P::Station}) {
+            run.poiCategory = point;
+            EXPECT_FALSE(story.HasAvailableStoryEventId()) << "the sector's story is over";
+        }
+        EXPECT_EQ(story.GetStoryRecapEventId(2), sectors[sector - 1].recapAfter);
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::PlayerStatus

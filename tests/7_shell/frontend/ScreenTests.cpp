@@ -25,6 +25,7 @@
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/AdvancedStandaloneInputModule.h"
+#include "1_foundation/ui/InputContext.h"
 #include "2_rules/profile/SaveState.h"
 #include "2_rules/profile/UnlocksModel.h"
 #include "2_rules/save/SaveFiles.h"
@@ -315,6 +316,32 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesByKindAndItsHideStepFollowsTheAnimatio
     StepFrames(2, 0.1f);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(popup.IsShown());
+}
+
+// While it is up the popup's keys are on the stack of those listened to; it belongs to the screen it was shown
+// over, and when the game leaves that screen it hides by itself (its hide step runs once) and hands
+// the keys back.
+TEST_F(ScreenTest, TheUnlockPopupHasTheKeysWhileUpAndGoesWithTheScreenItWasShownOver) {
+    GameState::SetCurrentScene(SceneName::Menu, false);
+    UnlockablePopup& popup = Add<UnlockablePopup>("Popup");
+    StepFrames(1);
+    const UI::InputContext* keys = popup.gameObject().GetComponent<UI::InputContext>();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_FALSE(keys->IsContextActive());
+    popup.OnItemUnlocked(
+        PlayerStatus::UnlockItem{"chapter-selection", Engine::DateTime::UtcNow(), true, true});
+    StepFrames(2);
+    ASSERT_TRUE(popup.IsShown());
+    EXPECT_TRUE(keys->IsContextActive());
+    int hidden = 0;
+    popup.SetOnHide([&hidden] { ++hidden; });
+    StepFrames(10, 0.1f);
+    EXPECT_TRUE(popup.IsShown()) << "it stays up over its own screen";
+    GameState::SetCurrentScene(SceneName::RunCustomization, false);
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(popup.IsShown());
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(keys->IsContextActive());
 }
 
 // The popup holds its own subscription: an unlock made once the menu that set it is gone (the

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace Velmora::App::Testing {
@@ -127,6 +128,48 @@ TEST_F(FrontEndScreenTest, TheDefeatScreenEndsTheRunAndTheMenuAnnouncesTheChapte
     run = Run("Finished", 260, "");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(ReadWhole(profile), HasSubstr("\"unlockKey\": \"chapter-selection\""));
+}
+
+// The chapter selection's announcement over the main menu of a profile that has finished the
+// story: while it is up its OK is selected and it is the one thing open; a click on its OK, Return
+// or Escape, the pad's A or B close it, and the press goes no further (no new run behind it). The
+// main menu is back, alone, with its keys.
+TEST_F(FrontEndScreenTest, TheUnlockPopupClosesByEveryDeviceAndKeepsThePressToItself) {
+    struct Case {
+        const char* how;
+        std::function<void(ScriptWriter&, int)> press;
+    };
+    const Case cases[] = {
+        {"a click on OK",
+         [](ScriptWriter& _s, int _at) {
+             _s.Add(_at - ScriptWriter::kHoverFrames, {{"hover", "Close"}});
+             _s.Add(_at, {{"click", "Close"}});
+         }},
+        {"Return", [](ScriptWriter& _s, int _at) { _s.Key(_at, "Return"); }},
+        {"Escape", [](ScriptWriter& _s, int _at) { _s.Key(_at, "Escape"); }},
+        {"the pad's A", [](ScriptWriter& _s, int _at) { _s.Pad(_at, "A"); }},
+        {"the pad's B", [](ScriptWriter& _s, int _at) { _s.Pad(_at, "B"); }},
+    };
+    constexpr int kPress = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::filesystem::remove_all(data);
+        CopyFixture("Finished");
+        ScriptWriter script;
+        script.Step(kPress - 30, "the announcement is up with its OK selected",
+                    {{"main", "Menu"}, {"open", "unlock popup"}, {"selected", "Close"}});
+        c.press(script, kPress);
+        script.Step(kPress + 60, "the announcement is gone, the menu alone",
+                    {{"main", "Menu"}, {"open", Engine::Json::array()}, {"text", "New run"}});
+        const RunResult run = PlayUndrawn(kPress + 120, script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("StartNewRun")));
+        const ScreenReached reached = ScreenReached::From(run);
+        EXPECT_EQ(reached.main, "Menu") << reached.main;
+        EXPECT_FALSE(reached.HasOpen("unlock popup")) << reached.open;
+        EXPECT_THAT(ReadWhole(Profile()), HasSubstr("\"unlockKey\": \"chapter-selection\""));
+        EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
+    }
 }
 
 }  // namespace

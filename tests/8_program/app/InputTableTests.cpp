@@ -529,6 +529,21 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
              EXPECT_EQ(_t.ProfileDocument().value("chapterNumber", 0), 3);
          }},
+        // Two chapters back, chapter two: its new run opens on the Reach's recap, never on the first
+        // start's introduction.
+        {"ChapterSelectionChapterTwoRecap", "FinishedUnlocked",
+         Joined(std::vector<Step>{{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+                                  {300, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
+                                  {330, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
+                                  {390, 0, 80, {"Return"}, {"A"}}, SkipToTheAwakening(470)},
+                ReadTheAwakening(530)),
+         630 + 140 + kAwakeningToRunSetUp,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, HasSubstr("Start Dialog: recap-c2-"));
+             EXPECT_THAT(_run.err, Not(HasSubstr("Start Dialog: introduction_localizer")));
+             EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
+             EXPECT_EQ(_t.ProfileDocument().value("chapterNumber", 0), 2);
+         }},
         {"ChapterSelectionBack", "FinishedUnlocked",
          {{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
           {300, 170, -310, {"Escape"}, {"B"}}},
@@ -849,6 +864,30 @@ TEST_F(InputTableTest, AClickBesideAQuestionLeavesItsKeysAndPadWorking) {
         ExpectMenu(ScreenReached::From(run));
         EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
     }
+}
+
+// A run in chapter two chosen on the menu, by the keys: the awakening tells the Reach's recap, run
+// customisation starts the run, and the new run's star map opens on the Reach's arrival.
+TEST_F(InputTableTest, ARunInChapterTwoOpensOnItsRecapAndMeetsTheReachsArrival) {
+    CopyFixture("FinishedUnlocked");
+    ScriptWriter script;
+    for (const Step& step : Joined(
+             std::vector<Step>{{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+                               {300, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
+                               {330, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
+                               {390, 0, 80, {"Return"}, {"A"}},
+                               SkipToTheAwakening(470)},
+             ReadTheAwakening(530)))
+        Write(script, Device::Keyboard, step);
+    script.Wait("run customisation", {{"screen", "RunCustomization"}}, 900);
+    // Two officers of the roster, then the start.
+    script.Key(200, "F").Key(300, "Return").Key(330, "RightArrow").Key(336, "Return").Key(370, "C");
+    script.Wait("the Reach's arrival", {{"text", "slow hymns"}}, 2400);
+    const RunResult run = Play(5000, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("Start Dialog: recap-c2-"));
+    EXPECT_EQ(ProfileDocument().value("chapterNumber", 0), 2);
+    EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
 }
 
 // Run customisation names its buttons for the device in use, and switches when the player does:

@@ -23,8 +23,8 @@ using ::testing::Lt;
 // and its save and quit clicked by the mouse: the executable ends by itself. The relaunch,
 // ScriptedChapterEndRelaunch.json: the main menu's continue by the pad, which stands at Gallus
 // again, the star map by the pad (the sector's exit, jumped to), the dive into the exit's sun and
-// the chapter's end: the unlock popup announces the Salvager (M and the game menu's Escape, pressed
-// over it, open neither the ended run's star map nor the menu; its OK clicked), the end-chapter
+// the chapter's end: the unlock popup announces the Salvager (M, pressed over it, does not open the
+// ended run's star map; Escape closes it instead of opening the game menu), the end-chapter
 // screen follows and its "Main menu" is taken by the pad; the main menu opens on chapter two with
 // no run. Each step the scripts name is checked by the game at its frame.
 class ScriptedChapterEndTest : public ScriptedPlayTest {
