@@ -17,6 +17,7 @@
 #include "2_rules/navigation/NavigationSystem.h"
 #include "2_rules/navigation/POICategoryExtensions.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -241,7 +242,10 @@ std::string POI::BuildEventFilter(EventType _eventType, POICategory _category, b
                 base = _category == POICategory::Beacon ? "@event-normal" : "@event-normal-interactive-poi";
             break;
         case EventType::Boss:
-            base = "@event-boss && faction=" + FactionText(_mainFaction);
+            // A boss event may belong to one sector of its faction's chapter ("sector=N"); one without
+            // the tag stands at every exit of that faction.
+            base = "@event-boss && faction=" + FactionText(_mainFaction) + " && (!sector || sector=" +
+                   std::to_string(std::max(1, NavigationContext::Get().SectorNumber())) + ")";
             break;
         case EventType::Suspicious:
             base = "!special && @event-suspicious && faction=" + FactionText(_mainFaction);

@@ -21,14 +21,18 @@ namespace Velmora::PlayerStatus {
 // fight trigger and every outcome's Fight item reads without a rejected tag, and the EN and FR packs
 // hold the text keys of the definitions; every choice gives what its kind promises beside its
 // siblings (a risky choice's success more than a safe choice, a paid choice more than a free one);
-// and every stage of the story (a sector of a chapter) has its recap.
+// every stage of the story (a sector of a chapter) has its recap; every id the story names is there,
+// every prerequisite can end before its item starts, every scene a dialog names is a cutscene and
+// every cutscene dialog is reached from the story; and each sector of the chapters written so far
+// has a story event and a boss event for its exit, each of those chapters a recap.
 // Anything logged while checking is a problem too.
 class ContentCheck {
 public:
     static std::vector<std::string> Run(const Configuration& _configuration);
     // What the pack may hold but an author should look at, which does not stop it being played: a
     // speaker label whose name is fixed and whose portraits offer several faces, heard in two story
-    // items of one chapter (two characters under one name).
+    // items of one chapter (two characters under one name); and what the story of the chapter being
+    // written elsewhere still lacks.
     static std::vector<std::string> Warnings(const Configuration& _configuration);
     // Every scene layout under the content folder's scenes/ (templates included): it reads as a
     // JSON object, and holds every part its "requires" names, and its "hosts" list is well formed
