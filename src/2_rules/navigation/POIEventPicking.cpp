@@ -242,9 +242,11 @@ std::string POI::BuildEventFilter(EventType _eventType, POICategory _category, b
                 base = _category == POICategory::Beacon ? "@event-normal" : "@event-normal-interactive-poi";
             break;
         case EventType::Boss:
-            // A boss event may belong to one sector of its faction's chapter ("sector=N"); one without
-            // the tag stands at every exit of that faction.
-            base = "@event-boss && faction=" + FactionText(_mainFaction) + " && (!sector || sector=" +
+            // A boss event may belong to chapters ("chapter=N", one tag each) and to one sector
+            // ("sector=N"); one without either tag stands at every exit of its faction.
+            base = "@event-boss && faction=" + FactionText(_mainFaction) +
+                   " && (!chapter || chapter=" + std::to_string(NavigationContext::Get().ChapterNumber()) +
+                   ") && (!sector || sector=" +
                    std::to_string(std::max(1, NavigationContext::Get().SectorNumber())) + ")";
             break;
         case EventType::Suspicious:

@@ -215,7 +215,8 @@ std::vector<ChapterGap> StoryGaps(const Configuration& _configuration) {
             const std::string faction =
                 FactionNameExtensions::ToString(Configuration::GetMainFaction(chapter, sector));
             const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(
-                "boss && faction=" + faction + " && (!sector || sector=" + std::to_string(sector) + ")");
+                "boss && faction=" + faction + " && (!chapter || chapter=" + std::to_string(chapter) +
+                ") && (!sector || sector=" + std::to_string(sector) + ")");
             bool boss = false;
             if (events != nullptr && filter != nullptr) {
                 for (const auto& event : events->Entries())
