@@ -34,6 +34,7 @@
 #include "3_services/platform/CloudSaveManager.h"
 #include "3_services/platform/GooglePlayGamesConnector.h"
 #include "4_game/gamestate/GameState.h"
+#include "4_game/gamestate/IntroCutsceneFlags.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
@@ -560,8 +561,12 @@ void MainMenuControllerBehaviour::PerformStartGameCheck() {
 
 void MainMenuControllerBehaviour::RefreshChapter() {
     ChapterSelectionUI* panel = chapterPanel.Get();
-    if (panel != nullptr && panel->CurrentChapterNumber() != GameState::CurrentChapterNumber())
+    if (panel != nullptr && panel->CurrentChapterNumber() != GameState::CurrentChapterNumber()) {
         GameState::SetChapter(panel->CurrentChapterNumber());
+        // The awakening chose its dialog for the chapter the menu opened on: it tells the chosen
+        // chapter's recap instead.
+        IntroCutsceneFlags::refreshDialog = true;
+    }
     GameState::EndRun(RunState::GameOverType::restart);
     if (panel != nullptr && panel->IsShown()) panel->Hide();
 }

@@ -30,10 +30,10 @@ protected:
     }
 };
 
-// The main menu's timeline: the chapter before the current one, the current one and the one after
-// it are all in sight (the neighbours quieter), the others are not; at either end of the story
-// only the neighbour there is.
-TEST_F(ChapterTimelineTest, ThePreviousCurrentAndNextChapterAreInSight) {
+// The main menu's timeline holds the chapter before the current one, the current one and the one
+// after it, and no other; at either end of the story only the neighbour there. The neighbours wait
+// out of sight until the current chapter is hovered.
+TEST_F(ChapterTimelineTest, ThePreviousCurrentAndNextChapterAreOnTheTimeline) {
     struct Case {
         int chapter;
         std::vector<int> shown;
@@ -48,13 +48,13 @@ TEST_F(ChapterTimelineTest, ThePreviousCurrentAndNextChapterAreInSight) {
             const bool shown = std::find(c.shown.begin(), c.shown.end(), i) != c.shown.end();
             EXPECT_EQ(entry->gameObject().ActiveSelf(), shown);
             if (!shown) continue;
-            EXPECT_FLOAT_EQ(Alpha(*entry), i == c.chapter ? 1.0f : ChapterUI::NEIGHBOUR_ALPHA);
+            EXPECT_FLOAT_EQ(Alpha(*entry), i == c.chapter ? 1.0f : 0.0f);
         }
     }
 }
 
-// Hovering the current chapter brings its neighbours up; leaving puts them back, still in sight.
-TEST_F(ChapterTimelineTest, HoveringTheCurrentChapterBringsItsNeighboursUp) {
+// Hovering the current chapter brings its neighbours into sight; leaving takes them away again.
+TEST_F(ChapterTimelineTest, HoveringTheCurrentChapterBringsItsNeighboursIntoSight) {
     ChapterTimeline& timeline = OpenTimeline(3);
     ChapterUI& current = *timeline.chapterUIs[2].Get();
     current.OnHovered.Raise(true, current);
@@ -63,8 +63,8 @@ TEST_F(ChapterTimelineTest, HoveringTheCurrentChapterBringsItsNeighboursUp) {
     EXPECT_FLOAT_EQ(Alpha(*timeline.chapterUIs[3].Get()), 1.0f);
     current.OnHovered.Raise(false, current);
     StepFrames(4, 0.2f);
-    EXPECT_FLOAT_EQ(Alpha(*timeline.chapterUIs[1].Get()), ChapterUI::NEIGHBOUR_ALPHA);
-    EXPECT_FLOAT_EQ(Alpha(*timeline.chapterUIs[3].Get()), ChapterUI::NEIGHBOUR_ALPHA);
+    EXPECT_FLOAT_EQ(Alpha(*timeline.chapterUIs[1].Get()), 0.0f);
+    EXPECT_FLOAT_EQ(Alpha(*timeline.chapterUIs[3].Get()), 0.0f);
     EXPECT_FLOAT_EQ(Alpha(current), 1.0f);
 }
 

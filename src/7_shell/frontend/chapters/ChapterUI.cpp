@@ -65,10 +65,8 @@ void ChapterUI::Init(bool _locked, bool _finished, int _chapterNumber) {
         text->EditSettings().color = ChapterWidgets::WithAlpha(color, color.a / 2.0f);
         text->SetText(ChapterTexts::ChapterNumberText(_chapterNumber));
     }
-    // The chapters either side of the current one stay in sight, quieter; hovering the current
-    // one brings them up.
-    restAlpha = (_locked || _finished) ? NEIGHBOUR_ALPHA : 1.0f;
-    if (Engine::CanvasGroup* group = chapterUIContainer.Get()) group->alpha = restAlpha;
+    if (Engine::CanvasGroup* group = chapterUIContainer.Get())
+        group->alpha = (_locked || _finished) ? 0.0f : 1.0f;
 }
 
 void ChapterUI::Show() {
@@ -80,7 +78,7 @@ void ChapterUI::Show() {
 void ChapterUI::Hide() {
     hoverSequence.Kill();
     hoverSequence = Engine::Tweens::Sequence();
-    hoverSequence.Insert(0.0f, UITweens::Fade(chapterUIContainer, restAlpha, 0.5f));
+    hoverSequence.Insert(0.0f, UITweens::Fade(chapterUIContainer, 0.0f, 0.5f));
 }
 
 }  // namespace Velmora::FrontEnd

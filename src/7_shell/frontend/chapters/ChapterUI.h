@@ -13,9 +13,6 @@ namespace Velmora::FrontEnd {
 // One chapter on the main menu's timeline: its number and name, or a lock for the chapter to come.
 class ChapterUI : public Engine::ComponentOf<ChapterUI> {
 public:
-    // The resting opacity of the previous and the next chapter beside the current one.
-    static constexpr float NEIGHBOUR_ALPHA = 0.6f;
-
     ChapterUI() = default;
     ChapterUI(const ChapterUI& _other) : ComponentOf(_other) {}
     ~ChapterUI() override;
@@ -40,7 +37,6 @@ private:
     void Build();
 
     int chapterNumber = 1;
-    float restAlpha = 1.0f;
     Engine::SequenceHandle hoverSequence;
     Engine::Subscription hover;
 };
