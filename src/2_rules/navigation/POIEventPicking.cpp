@@ -242,9 +242,12 @@ std::string POI::BuildEventFilter(EventType _eventType, POICategory _category, b
                 base = _category == POICategory::Beacon ? "@event-normal" : "@event-normal-interactive-poi";
             break;
         case EventType::Boss:
-            // Each sector's exit has its own boss: the ruling faction's event for that sector.
+            // A boss event may belong to chapters ("chapter=N", one tag each) and to one sector
+            // ("sector=N"); one without either tag stands at every exit of its faction.
             base = "@event-boss && faction=" + FactionText(_mainFaction) +
-                   " && sector=" + std::to_string(std::max(1, NavigationContext::Get().SectorNumber()));
+                   " && (!chapter || chapter=" + std::to_string(NavigationContext::Get().ChapterNumber()) +
+                   ") && (!sector || sector=" +
+                   std::to_string(std::max(1, NavigationContext::Get().SectorNumber())) + ")";
             break;
         case EventType::Suspicious:
             base = "!special && @event-suspicious && faction=" + FactionText(_mainFaction);

@@ -1,5 +1,6 @@
 #include "2_rules/playerstatus/ContentCheck.h"
 
+#include "1_foundation/core/SceneNameExtensions.h"
 #include "1_foundation/definitions/AuxiliarySystemConfiguration.h"
 #include "1_foundation/definitions/AuxiliarySystemDatabase.h"
 #include "1_foundation/definitions/AuxiliarySystemTypeExtension.h"
@@ -150,6 +151,69 @@ private:
     Engine::Scene* scene = nullptr;
 };
 
+// The cutscene scene a dialog's "scene" tag names ("cs002-jail": CS002_Jail), if any.
+std::optional<SceneName> CutsceneOfTag(const std::string& _value) {
+    std::string wanted = _value;
+    std::replace(wanted.begin(), wanted.end(), '-', '_');
+    for (int value = 0; value <= static_cast<int>(SceneName::CS006_Earth_Ending); ++value) {
+        const auto scene = static_cast<SceneName>(value);
+        std::string name(SceneNameExtensions::ToString(scene));
+        if (!name.starts_with("CS")) continue;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+        if (name == wanted) return scene;
+    }
+    return std::nullopt;
+}
+
+// Cutscenes of the chapters whose stories are not written yet: no dialog leads to them so far.
+bool CutsceneStillToPlace(const std::string& _value) {
+    static const std::set<std::string, std::less<>> later = {"cs006-earth-ending", "cs101-vidiza-ending"};
+    return later.contains(_value);
+}
+
+// The chapters a player can play through so far, each with a story in every sector.
+constexpr int WRITTEN_CHAPTERS = 3;
+constexpr int SECTORS_PER_CHAPTER = 3;
+
+// What a written chapter lacks: a sector without a story event or without the boss event its
+// exit plays, a chapter without a recap.
+std::vector<std::string> StoryGaps(const Configuration& _configuration) {
+    using Condition = StoryEventConditionType;
+    std::vector<std::string> gaps;
+    const Events::EventDatabase* events = _configuration.GameDefinitions().Events();
+    const std::vector<StoryEventItem>& items = _configuration.StoryConfiguration().StoryEvents();
+    for (int chapter = 1; chapter <= WRITTEN_CHAPTERS; ++chapter) {
+        const std::string name = "chapter " + std::to_string(chapter);
+        const bool recap = std::any_of(items.begin(), items.end(), [chapter](const StoryEventItem& _item) {
+            return !_item.disabled && _item.chapterNumber == chapter &&
+                   _item.conditionType == Condition::AwakeningSummary;
+        });
+        if (!recap) gaps.push_back(name + " has no recap (no AwakeningSummary item)");
+        for (int sector = 1; sector <= SECTORS_PER_CHAPTER; ++sector) {
+            const std::string where = name + " sector " + std::to_string(sector);
+            const bool told = std::any_of(items.begin(), items.end(), [&](const StoryEventItem& _item) {
+                return !_item.disabled && _item.chapterNumber == chapter && _item.sectorNumber == sector &&
+                       _item.conditionType != Condition::AwakeningSummary &&
+                       _item.conditionType != Condition::LockedOptionalStoryQuest;
+            });
+            if (!told) gaps.push_back(where + " has no story event");
+            const std::string faction =
+                FactionNameExtensions::ToString(Configuration::GetMainFaction(chapter, sector));
+            const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(
+                "boss && faction=" + faction + " && (!chapter || chapter=" + std::to_string(chapter) +
+                ") && (!sector || sector=" + std::to_string(sector) + ")");
+            bool boss = false;
+            if (events != nullptr && filter != nullptr) {
+                for (const auto& event : events->Entries())
+                    if (event != nullptr && filter->IsMatching(*event)) boss = true;
+            }
+            if (!boss) gaps.push_back(where + " has no boss event of " + faction + " for its exit");
+        }
+    }
+    return gaps;
+}
+
 // Every leaf of a filter tree.
 void ForEachLeaf(const Tools::TagFilter& _filter,
                  const std::function<void(const Tools::TagFilterLeaf&)>& _visit) {
@@ -194,6 +258,11 @@ public:
         Unexpected(file, "checking the dialogs");
         CheckRecaps();
         Unexpected(file, "checking the story's recaps");
+        CheckStoryLinks();
+        Unexpected(file, "checking the story's links");
+        for (const std::string& gap : StoryGaps(configuration))
+            Problem(file, "normalStoryConfiguration", gap);
+        Unexpected(file, "checking the chapters' stories");
         CheckFightData();
         Unexpected(file, "checking the fight data");
         CheckTexts();
@@ -746,6 +815,156 @@ private:
                         " (" + list +
                         ") has no recap: no AwakeningSummary item of the chapter follows all of it");
         }
+    }
+
+    // What the story names is there and can be reached: every id a story item names is an event,
+    // every prerequisite is a story item that can end before the item starts (of its own or an
+    // earlier sector, not waiting on the item itself), every "scene" tag names a cutscene scene,
+    // every dialog a dialog opens exists, and every cutscene dialog is reached from a story item's
+    // event or a placed event's dialog.
+    void CheckStoryLinks() {
+        using Condition = StoryEventConditionType;
+        const std::string& file = configuration.AssetName();
+        const Events::EventDatabase* events = definitions.Events();
+        const Dialogs::DialogDatabase* dialogs = definitions.Dialogs();
+        if (events == nullptr || dialogs == nullptr) return;
+        const std::vector<StoryEventItem>& items = configuration.StoryConfiguration().StoryEvents();
+        std::map<std::string, std::size_t> byId;
+        for (std::size_t i = 0; i < items.size(); ++i) byId.emplace(items[i].firstEventId, i);
+        const auto stage = [](const StoryEventItem& _item) {
+            return std::pair{_item.chapterNumber, _item.sectorNumber};
+        };
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const StoryEventItem& item = items[i];
+            const std::string path = "normalStoryConfiguration.storyEvents[" + std::to_string(i) + "]";
+            for (std::size_t k = 0; k < item.subsequentEventId.size(); ++k)
+                Reference(file, path + ".subsequentEventId[" + std::to_string(k) + "]", DatabaseType::Events,
+                          item.subsequentEventId[k], false);
+            // A recap only reads its prerequisites; a story quest enters a run by its unlock.
+            const bool played = item.conditionType != Condition::AwakeningSummary &&
+                                item.conditionType != Condition::LockedOptionalStoryQuest;
+            for (std::size_t k = 0; k < item.prerequisiteEvents.size(); ++k) {
+                const std::string& id = item.prerequisiteEvents[k];
+                const std::string at = path + ".prerequisiteEvents[" + std::to_string(k) + "]";
+                const auto found = byId.find(id);
+                if (found == byId.end()) {
+                    Problem(
+                        file, at,
+                        "'" + id + "' is no story item's event, so '" + item.firstEventId + "' never starts");
+                } else if (played && !items[found->second].disabled &&
+                           stage(items[found->second]) > stage(item) &&
+                           items[found->second].conditionType != Condition::LockedOptionalStoryQuest) {
+                    Problem(file, at,
+                            "'" + id + "' happens later in the story (chapter " +
+                                std::to_string(items[found->second].chapterNumber) + " sector " +
+                                std::to_string(items[found->second].sectorNumber) + "), so '" +
+                                item.firstEventId + "' never starts");
+                } else if (items[found->second].disabled && !item.disabled) {
+                    Problem(file, at,
+                            "'" + id + "' is disabled and never ends, so '" + item.firstEventId +
+                                "' never starts");
+                }
+            }
+        }
+        // A prerequisite chain that comes back to its start waits for ever.
+        std::vector<int> mark(items.size(), 0);  // 0 not seen, 1 on the path, 2 done
+        std::function<bool(std::size_t)> cycles = [&](std::size_t _i) {
+            if (mark[_i] == 1) return true;
+            if (mark[_i] == 2) return false;
+            mark[_i] = 1;
+            for (const std::string& id : items[_i].prerequisiteEvents) {
+                const auto found = byId.find(id);
+                if (found != byId.end() && cycles(found->second)) {
+                    mark[_i] = 2;
+                    return true;
+                }
+            }
+            mark[_i] = 2;
+            return false;
+        };
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (mark[i] == 0 && cycles(i))
+                Problem(file,
+                        "normalStoryConfiguration.storyEvents[" + std::to_string(i) + "].prerequisiteEvents",
+                        "'" + items[i].firstEventId +
+                            "' waits on a chain of prerequisites that leads back to it");
+        }
+
+        // The dialogs played in runs: the story items' events, the events drawn at points (every
+        // event without the story tag), the awakening's; then whatever those open, one after another.
+        const std::string dialogsFile = dialogs->AssetName();
+        std::set<std::string> reached;
+        std::vector<std::string> waiting = {"introduction_localizer", "dididod-tells-the-truth_localizer"};
+        const auto eventDialog = [&](const std::string& _eventId) {
+            if (!_eventId.empty() && events->IdExists(_eventId) && events->Item(_eventId) != nullptr)
+                waiting.push_back(events->Item(_eventId)->DialogLocalizerId());
+        };
+        for (const StoryEventItem& item : items) {
+            if (item.disabled) continue;
+            eventDialog(item.firstEventId);
+            for (const std::string& id : item.subsequentEventId) eventDialog(id);
+        }
+        Each(events, [&](std::size_t, const Events::EventDefinition& _event) {
+            if (!_event.HasStoryTag()) waiting.push_back(_event.DialogLocalizerId());
+        });
+        // The id a dialog trigger names, as the dialog controller completes it.
+        const auto opened = [](std::string _id) {
+            if (!_id.empty() && _id.find("_localizer") == std::string::npos) _id += "_localizer";
+            return _id;
+        };
+        std::map<std::string, std::size_t> dialogIndex;
+        Each(dialogs, [&](std::size_t i, const Dialogs::DialogLocalizerDefinition& _localizer) {
+            dialogIndex.emplace(_localizer.Id(), i);
+        });
+        while (!waiting.empty()) {
+            const std::string id = waiting.back();
+            waiting.pop_back();
+            if (!reached.insert(id).second) continue;
+            const auto found = dialogIndex.find(id);
+            if (found == dialogIndex.end()) continue;
+            const Dialogs::DialogLocalizerDefinition* localizer = dialogs->Entries()[found->second].get();
+            Each(localizer, [&](std::size_t, const Dialogs::DialogDefinition& _dialog) {
+                for (const Dialogs::DialogEntry& entry : _dialog.Entries()) {
+                    for (const Dialogs::DialogTrigger& trigger : entry.EndTriggers())
+                        if (trigger.TriggerType() == Dialogs::DialogTriggerType::Dialog)
+                            waiting.push_back(opened(trigger.TriggerData()));
+                    for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries())
+                        for (const Dialogs::DialogTrigger& trigger : choice.EndTriggers())
+                            if (trigger.TriggerType() == Dialogs::DialogTriggerType::Dialog)
+                                waiting.push_back(opened(trigger.TriggerData()));
+                }
+            });
+        }
+        Each(dialogs, [&](std::size_t i, const Dialogs::DialogLocalizerDefinition& _localizer) {
+            Each(&_localizer, [&](std::size_t j, const Dialogs::DialogDefinition& _dialog) {
+                const std::string at = Entry(i, "entries") + "[" + std::to_string(j) + "]";
+                for (std::size_t e = 0; e < _dialog.Entries().size(); ++e) {
+                    const Dialogs::DialogEntry& entry = _dialog.Entries()[e];
+                    std::vector<const Dialogs::DialogTrigger*> triggers;
+                    for (const Dialogs::DialogTrigger& trigger : entry.EndTriggers())
+                        triggers.push_back(&trigger);
+                    for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries())
+                        for (const Dialogs::DialogTrigger& trigger : choice.EndTriggers())
+                            triggers.push_back(&trigger);
+                    for (const Dialogs::DialogTrigger* trigger : triggers) {
+                        if (trigger->TriggerType() != Dialogs::DialogTriggerType::Dialog) continue;
+                        const std::string target = opened(trigger->TriggerData());
+                        if (!target.empty() && !dialogIndex.contains(target))
+                            Problem(dialogsFile, at + ".entries[" + std::to_string(e) + "]",
+                                    "opens the dialog '" + target + "', which the dialogs lack");
+                    }
+                }
+                const std::optional<std::string> scene = _dialog.GetTagValue(Tools::Tag("scene"));
+                if (!scene) return;
+                if (!CutsceneOfTag(*scene)) {
+                    Problem(dialogsFile, at + ".tags", "scene '" + *scene + "' names no cutscene scene");
+                } else if (!reached.contains(_localizer.Id()) && !CutsceneStillToPlace(*scene)) {
+                    Problem(dialogsFile, at,
+                            "the cutscene dialog '" + _localizer.Id() +
+                                "' is reached by no story item's event and no dialog");
+                }
+            });
+        });
     }
 
     // A choice must do what its kind promises against the other choices of its entry: a risky

@@ -21,7 +21,10 @@ namespace Velmora::PlayerStatus {
 // fight trigger and every outcome's Fight item reads without a rejected tag, and the EN and FR packs
 // hold the text keys of the definitions; every choice gives what its kind promises beside its
 // siblings (a risky choice's success more than a safe choice, a paid choice more than a free one);
-// and every stage of the story (a sector of a chapter) has its recap.
+// every stage of the story (a sector of a chapter) has its recap; every id the story names is there,
+// every prerequisite can end before its item starts, every scene a dialog names is a cutscene and
+// every cutscene dialog is reached from the story; and each sector of the chapters written so far
+// has a story event and a boss event for its exit, each of those chapters a recap.
 // Anything logged while checking is a problem too.
 class ContentCheck {
 public:

@@ -229,6 +229,26 @@ Engine::Json& PackDialogLine(Engine::Json& _dialogs, std::string_view _dialogId,
     throw std::runtime_error("no line " + std::string(_bookmark) + " in " + std::string(_dialogId));
 }
 
+// The story item of the shipped configuration whose first event is `_id`.
+Engine::Json& StoryItem(Engine::Json& _configuration, std::string_view _id) {
+    for (Engine::Json& item : _configuration["normalStoryConfiguration"]["storyEvents"]) {
+        if (item["firstEventId"] == _id) return item;
+    }
+    throw std::runtime_error("no story item " + std::string(_id));
+}
+
+void EraseStoryItems(Engine::Json& _configuration, const std::vector<std::string>& _ids) {
+    Engine::Json& items = _configuration["normalStoryConfiguration"]["storyEvents"];
+    for (const std::string& id : _ids) {
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if ((*it)["firstEventId"] == id) {
+                items.erase(it);
+                break;
+            }
+        }
+    }
+}
+
 TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
     struct Fault {
         const char* name;
@@ -465,21 +485,123 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
          },
          "dialog 'police-checkpoint' DIALOG_0#1 choice 1 costs resources but gives what choice 0 gives for "
          "nothing"},
-        // The recap that follows Captain Idrin's rescue gone: a new run after the prison hulk
+        // The recaps that follow Captain Idrin's rescue gone: a new run after the prison hulk
         // would open on a story that stops before it.
         {"story stage without a recap",
          [](ContentCopy& _copy) {
              _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
-                 Engine::Json& items = _json["normalStoryConfiguration"]["storyEvents"];
-                 for (auto it = items.begin(); it != items.end(); ++it) {
-                     if ((*it)["firstEventId"] == "recap-c1-idrin_event") {
-                         items.erase(it);
+                 EraseStoryItems(_json, {"recap-c1-idrin_event", "recap-c1-fortress_event"});
+             });
+         },
+         "chapter 1 sector 2 (story-c1-beacon, story-jail-cell) has no recap"},
+        // What the story names, and whether a player can get there.
+        {"prerequisite naming no story item",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 StoryItem(_json, "story-c3-toll")["prerequisiteEvents"] =
+                     Engine::Json::array({"story-c3-arival"});
+             });
+         },
+         "].prerequisiteEvents[0]: 'story-c3-arival' is no story item's event, so 'story-c3-toll' never "
+         "starts"},
+        {"prerequisite met only later in the story",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 StoryItem(_json, "story-c1-tolls")["prerequisiteEvents"] =
+                     Engine::Json::array({"story-c3-arrival"});
+             });
+         },
+         "'story-c3-arrival' happens later in the story (chapter 3 sector 1), so 'story-c1-tolls' never "
+         "starts"},
+        {"prerequisites that wait on one another",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 StoryItem(_json, "story-c3-arrival")["prerequisiteEvents"] =
+                     Engine::Json::array({"story-c3-toll"});
+             });
+         },
+         "waits on a chain of prerequisites that leads back to it"},
+        {"subsequent event that is not there",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 StoryItem(_json, "story-c1-beacon")["subsequentEventId"] =
+                     Engine::Json::array({"story-c1-beacon-twice"});
+             });
+         },
+         "].subsequentEventId[0]: no Events definition 'story-c1-beacon-twice'"},
+        {"scene tag naming no cutscene",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Dialogs.json", [](Engine::Json& _json) {
+                 for (Engine::Json& localizer : _json["entries"]) {
+                     if (localizer["id"] == "dedirir-cryoprison_localizer")
+                         localizer["entries"][0]["tags"][1] = "scene=cs005-dedirir-cryoprisonn";
+                 }
+             });
+         },
+         "scene 'cs005-dedirir-cryoprisonn' names no cutscene scene"},
+        // The cryoprison's story event plays another dialog: nothing leads to the scene any more.
+        {"cutscene dialog that nothing reaches",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Events.json", [](Engine::Json& _json) {
+                 for (Engine::Json& event : _json["entries"]) {
+                     if (event["id"] == "story-c3-cryoprison")
+                         event["dialogLocalizerId"] = "story-c3-garrison";
+                 }
+             });
+         },
+         "the cutscene dialog 'dedirir-cryoprison_localizer' is reached by no story item's event and no "
+         "dialog"},
+        {"dialog opening a dialog that is not there",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Dialogs.json", [](Engine::Json& _json) {
+                 PackDialogLine(_json, "dedirir-cryoprison_localizer",
+                                "DIALOG_0#2")["endTriggers"][0]["triggerData"] = "dedirir-afermath";
+             });
+         },
+         "opens the dialog 'dedirir-afermath_localizer', which the dialogs lack"},
+        {"sector of a written chapter without a story event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 EraseStoryItems(_json, {"story-c1-tolls", "story-c1-scrapyard", "story-c1-fortress-sun"});
+             });
+         },
+         "Configuration.json: normalStoryConfiguration: chapter 1 sector 3 has no story event"},
+        {"sector exit without its boss event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Events.json", [](Engine::Json& _json) {
+                 Engine::Json& entries = _json["entries"];
+                 for (auto it = entries.begin(); it != entries.end(); ++it) {
+                     if ((*it)["id"] == "boss-houseas-duke") {
+                         entries.erase(it);
                          break;
                      }
                  }
              });
          },
-         "chapter 1 sector 2 (story-c1-beacon, story-jail-cell) has no recap"},
+         "chapter 3 sector 2 has no boss event of houseas for its exit"},
+        // The abbess gone, the Reach's first exit has no boss of its own: the inquisitor and the
+        // confessor belong to other sectors.
+        {"chapter two's first exit without its boss event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Events.json", [](Engine::Json& _json) {
+                 Engine::Json& entries = _json["entries"];
+                 for (auto it = entries.begin(); it != entries.end(); ++it) {
+                     if ((*it)["id"] == "boss-church-abbess") {
+                         entries.erase(it);
+                         break;
+                     }
+                 }
+             });
+         },
+         "chapter 2 sector 1 has no boss event of church for its exit"},
+        {"written chapter without a recap",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 EraseStoryItems(_json, {"recap-c3-houses_event", "recap-c3-relay_event",
+                                         "recap-c3-dedirir_event", "recap-c3-warlord_event"});
+             });
+         },
+         "chapter 3 has no recap (no AwakeningSummary item)"},
         {"wrong field type",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json",

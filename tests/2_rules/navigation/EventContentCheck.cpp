@@ -164,11 +164,14 @@ private:
         build(EventType::Normal, 0, true, false);
         build(EventType::Normal, 0, false, true);
         for (const EventType type : {EventType::Suspicious, EventType::Hostile}) build(type, 0, false, false);
-        // Every sector's exit has its boss, the last chapter's fourth sector among them.
-        const int lastSector = _main == Configuration::GetMainFaction(6, 4) ? 4 : 3;
-        for (int sector = 1; sector <= lastSector; ++sector) {
-            context.sector = sector;
-            build(EventType::Boss, 0, false, false);
+        // Every exit whose sector's main faction this is plays a boss event.
+        for (int chapter = 1; chapter <= 6; ++chapter) {
+            for (int sector = 1; sector <= (chapter == 6 ? 4 : 3); ++sector) {
+                if (Configuration::GetMainFaction(chapter, sector) != _main) continue;
+                context.chapter = chapter;
+                context.sector = sector;
+                build(EventType::Boss, 0, false, false);
+            }
         }
         for (int seed = 0; seed < THREAT_DRAWS; ++seed) build(EventType::PotentialThreat, seed, false, false);
         return filters;

@@ -74,22 +74,31 @@ TEST_F(ShippedEvents, EveryEventIsPickedSafelyAndShowsWhatItNames) {
     EXPECT_THAT(TestSupport::EventContentCheck::Run(game->Config()), IsEmpty());
 }
 
-// The exit of each sector of the Cathedral Reach meets the Church's boss of that sector, and only it:
-// the filter the exit's point builds keeps one event, whatever the draw.
-TEST_F(ShippedEvents, EachSectorsExitOfChapterTwoMeetsThatSectorsBoss) {
-    const std::pair<int, const char*> bosses[] = {
-        {1, "boss-church-abbess"}, {2, "boss-church-confessor"}, {3, "boss-church-inquisitor"}};
+// The exit of each sector of chapters two and three meets its ruling faction's boss of that sector,
+// and only it: the filter the exit's point builds keeps one event, whatever the draw. House AS rules
+// a sector of the last chapter too, where its chapter-three bosses have no place.
+TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
+    struct Exit {
+        int chapter;
+        int sector;
+        const char* boss;
+    };
+    const Exit exits[] = {{2, 1, "boss-church-abbess"},     {2, 2, "boss-church-confessor"},
+                          {2, 3, "boss-church-inquisitor"}, {3, 1, "boss-houseas-toll-gate"},
+                          {3, 2, "boss-houseas-duke"},      {3, 3, "boss-houseas-warlord"},
+                          {6, 3, "boss-warlord"},           {6, 4, "boss-church-inquisitor"}};
     const Events::EventDatabase* events = game->Defs().Events();
     ASSERT_NE(events, nullptr);
-    for (const auto& [sector, boss] : bosses) {
-        SCOPED_TRACE(sector);
+    for (const auto& [chapter, sector, boss] : exits) {
+        SCOPED_TRACE(boss);
         TestSupport::FakeNavigationContext context;
+        context.chapter = chapter;
         context.sector = sector;
-        context.mainFaction = Configuration::GetMainFaction(2, sector);
+        context.mainFaction = Configuration::GetMainFaction(chapter, sector);
         Tools::SeededRandomizer draw(7);
-        const std::string text =
-            POI::BuildEventFilter(EventType::Boss, POICategory::Sun, false, false, sector == 3,
-                                  context.mainFaction, false, true, true, false, draw, false, false);
+        const std::string text = POI::BuildEventFilter(EventType::Boss, POICategory::Sun, false, false,
+                                                       sector == (chapter == 6 ? 4 : 3), context.mainFaction,
+                                                       false, true, true, false, draw, false, false);
         const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(text);
         ASSERT_NE(filter, nullptr) << text;
         const Tools::TaggableItems items(events->Entries());

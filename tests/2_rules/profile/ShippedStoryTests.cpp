@@ -39,6 +39,7 @@ protected:
         return played.substr(0, played.size() - std::string("_dialog").size());
     }
 
+    TestSupport::LogCapture log;
     FakeStoryContext run;
     FakeDialogController dialogs;
     StoryProgression story;
@@ -151,6 +152,88 @@ TEST_F(ShippedStoryTests, ChapterTwosStoryLeadsThroughEachSectorAndEachNewRunOpe
         }
         EXPECT_EQ(story.GetStoryRecapEventId(2), sectors[sector - 1].recapAfter);
     }
+}
+
+// A sector's story met point by point, as a player crossing it would: the entrance first, then
+// each point at the distance from the entrance given. Every event must be due at its point once
+// the one before it has ended, and nothing else may come first.
+struct StoryStop {
+    bool entrance;
+    Navigation::POICategory category;
+    int distance;
+    const char* event;
+};
+
+// Chapter three from a run started in it (chapter selection, or the chapter two's end): a new run
+// opens on the chapter's recap before anything happened, each sector's story can be met in full,
+// and the recap follows the story sector by sector.
+TEST_F(ShippedStoryTests, ChapterThreesStoryCanBeMetSectorBySectorAndItsRecapFollowsIt) {
+    std::vector<std::string> errors;
+    TestSupport::ConfiguredGame game(Load(errors));
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    story.LoadConfiguration();
+    run.chapter = 3;
+    EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(3), "recap-c3-houses_localizer");
+
+    using P = Navigation::POICategory;
+    const std::vector<std::vector<StoryStop>> sectors = {
+        {{true, P::Sun, 0, "story-c3-arrival"},
+         {false, P::Station, 1, "story-c3-toll"},
+         {false, P::Beacon, 2, "story-overloaded-relay"}},
+        {{false, P::Sun, 1, "story-c3-herald"},
+         {false, P::Planet, 1, "story-c3-garrison"},
+         {false, P::Beacon, 2, "story-c3-cryoprison"}},
+        {{false, P::Station, 1, "story-c3-broker"},
+         {false, P::Beacon, 1, "story-c3-outriders"},
+         {false, P::Sun, 2, "story-c3-warlord-sun"}},
+    };
+    const char* recaps[] = {"recap-c3-relay_localizer", "recap-c3-dedirir_localizer",
+                            "recap-c3-warlord_localizer"};
+    for (std::size_t s = 0; s < sectors.size(); ++s) {
+        SCOPED_TRACE("sector " + std::to_string(s + 1));
+        run.sector = static_cast<int>(s) + 1;
+        for (const StoryStop& stop : sectors[s]) {
+            SCOPED_TRACE(stop.event);
+            GameState::SetCurrentScene(stop.entrance ? SceneName::Navigation : SceneName::Exploration, false);
+            run.inEntrance = stop.entrance;
+            run.poiCategory = stop.category;
+            run.distance = stop.distance;
+            EXPECT_EQ(PlayDue(), stop.event);
+        }
+        EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(3), recaps[s]);
+        // The exit plays its boss, not a story event.
+        run.inExit = true;
+        EXPECT_FALSE(story.HasAvailableStoryEventId());
+        run.inExit = false;
+    }
+    EXPECT_TRUE(log.TakeAsserts().empty());
+}
+
+// Chapter one's last sector, after the prison hulk: the Queen's tolls, her yard and her fortress,
+// then the recap that tells them.
+TEST_F(ShippedStoryTests, ChapterOnesLastSectorHasItsStoryAfterThePrisonHulk) {
+    std::vector<std::string> errors;
+    TestSupport::ConfiguredGame game(Load(errors));
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    story.LoadConfiguration();
+    for (const char* id : {"story-c1-arrival", "story-c1-star", "story-c1-signal", "story-c1-outpost",
+                           "story-c1-raiders", "story-c1-survivors", "story-c1-beacon", "story-jail-cell"}) {
+        story.EventStarted(id);
+        story.EventEnded(id);
+    }
+    EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(1), "recap-c1-idrin_localizer");
+    GameState::SetCurrentScene(SceneName::Exploration, false);
+    run.sector = 3;
+    using P = Navigation::POICategory;
+    for (const StoryStop& stop : {StoryStop{false, P::Station, 1, "story-c1-tolls"},
+                                  StoryStop{false, P::Planet, 1, "story-c1-scrapyard"},
+                                  StoryStop{false, P::Sun, 2, "story-c1-fortress-sun"}}) {
+        SCOPED_TRACE(stop.event);
+        run.poiCategory = stop.category;
+        run.distance = stop.distance;
+        EXPECT_EQ(PlayDue(), stop.event);
+    }
+    EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(1), "recap-c1-fortress_localizer");
 }
 
 }  // namespace

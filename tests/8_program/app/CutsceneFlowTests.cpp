@@ -75,5 +75,35 @@ TEST_F(CutsceneFlowTest, TheJailPlaysBesideTheHubAndTheRunGoesOnWithTheFollowUp)
     EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
 }
 
+// The cryoprison of Dedirir on the same road: the fixture's beacon given the cryoprison's dialog,
+// whose "scene" is "cs005-dedirir-cryoprison". The scene loads beside the hub and tells its dialog
+// among its pods; its end brings the run back to the system view, where the thawed officer's
+// follow-up is told on the bridge.
+TEST_F(CutsceneFlowTest, TheCryoprisonPlaysBesideTheHubAndHandsItsFollowUpToTheBridge) {
+    CopyFixture("BeforeTheJail");
+    Engine::Json document = RunDocument();
+    document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2]["eventId"] =
+        "dedirir-cryoprison_localizer";
+    std::ofstream(RunFile()) << document.dump(2);
+    const RunResult mid = PlayWith(1900, {.script = TestDataPath("JailCutscene.json")});
+    ASSERT_EQ(mid.exitCode, 0) << mid.err;
+    ExpectCleanLog(mid);
+    const ScreenReached reached = ScreenReached::From(mid);
+    EXPECT_TRUE(reached.Shows("CS005_Dedirir_Cryoprison")) << reached;
+    EXPECT_TRUE(reached.Shows("CommandCenter")) << reached;
+
+    CopyFixture("BeforeTheJail");
+    std::ofstream(RunFile()) << document.dump(2);
+    const RunResult run = PlayWith(3300, {.script = TestDataPath("JailCutscene.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    const std::size_t cutscene = run.err.find("Start Dialog: dedirir-cryoprison_localizer");
+    const std::size_t followUp = run.err.find("Start Dialog: dedirir-aftermath_localizer");
+    ASSERT_NE(cutscene, std::string::npos);
+    ASSERT_NE(followUp, std::string::npos);
+    EXPECT_LT(cutscene, followUp);
+    EXPECT_FALSE(ScreenReached::From(run).Shows("CS005_Dedirir_Cryoprison")) << "the scene is unloaded";
+}
+
 }  // namespace
 }  // namespace Velmora::App::Testing

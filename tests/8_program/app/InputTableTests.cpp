@@ -528,6 +528,9 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_THAT(_run.err, HasSubstr("StartNewRun"));
              EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
              EXPECT_EQ(_t.ProfileDocument().value("chapterNumber", 0), 3);
+             // Nothing of chapter three's story has happened yet: the awakening tells its opening
+             // recap, neither the first start's introduction nor another chapter's.
+             EXPECT_THAT(_run.err, HasSubstr("Start Dialog: recap-c3-houses_localizer"));
          }},
         // Two chapters back, chapter two: its new run opens on the Reach's recap, never on the first
         // start's introduction.
