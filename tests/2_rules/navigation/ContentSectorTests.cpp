@@ -34,11 +34,20 @@ TEST(ContentSectorTest, ShippedContentGeneratesPlayableSectors) {
     context.anomaliesSinceNegative = 1000;
     const NavigationAlertLevel alerts[] = {NavigationAlertLevel::Neutral, NavigationAlertLevel::Suspicious,
                                            NavigationAlertLevel::Hostile};
-    for (const FactionName main : {FactionName::scrapper, FactionName::church, FactionName::houseas,
-                                   FactionName::housekb, FactionName::empire, FactionName::pirate}) {
-        context.mainFaction = main;
-        for (int seed : {3, 17, 2024}) {
-            SCOPED_TRACE(seed);
+    // Every sector of every chapter, under its ruling faction, on one of three seeds in turn: a boss
+    // event may belong to a chapter and a sector.
+    const int seeds[] = {3, 17, 2024};
+    int draw = 0;
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        for (int sector = 1; sector <= (chapter == 6 ? 4 : 3); ++sector) {
+            const FactionName main = Configuration::GetMainFaction(chapter, sector);
+            const int seed = seeds[draw++ % 3];
+            SCOPED_TRACE("chapter " + std::to_string(chapter) + " sector " + std::to_string(sector) +
+                         " seed " + std::to_string(seed));
+            context.chapter = chapter;
+            context.sector = sector;
+            context.lastSector = sector == (chapter == 6 ? 4 : 3);
+            context.mainFaction = main;
             Velmora::TestSupport::LogCapture log;
             NavigationGraph graph(configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
                                   Tools::SeededRandomizer(seed));
