@@ -36,8 +36,8 @@ class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 9178.
-    static constexpr int kFrames = 9243;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9087.
+    static constexpr int kFrames = 9152;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -52,11 +52,21 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
     const std::vector<ScriptShot> shots = {
-        {60, "ConsentQuestion.png"},        {2875, "ScriptedRunCustomization.png"},
-        {3627, "ScriptedArrivalStory.png"}, {4238, "ScriptedStarMap.png"},
-        {4549, "ScriptedPatrolCall.png"},   {5200, "ScriptedFuelLesson.png"},
-        {5471, "ScriptedSystemMap.png"},    {6926, "ScriptedRunSummary.png"},
-        {8982, "ScriptedDefeat.png"}};
+        {60, "ConsentQuestion.png"},
+        {2875, "ScriptedRunCustomization.png"},
+        {3627, "ScriptedArrivalStory.png"},
+        {4238, "ScriptedStarMap.png"},
+        {4549, "ScriptedPatrolCall.png"},
+        {5200, "ScriptedFuelLesson.png"},
+        {5471, "ScriptedSystemMap.png"},
+        {6926, "ScriptedRunSummary.png"},
+        // The lost fight: hull losses and the weapons room's heat floating as the hull breaks, the
+        // battleship's modules blowing up as the black screen comes up, then the defeat screen
+        // with no loading card between.
+        {8450, "FightHit.png"},
+        {8530, "FightBattleshipDeath.png"},
+        {8600, "FightDefeat.png"},
+        {8891, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
