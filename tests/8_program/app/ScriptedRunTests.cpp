@@ -60,12 +60,9 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         {5200, "ScriptedFuelLesson.png"},
         {5471, "ScriptedSystemMap.png"},
         {6926, "ScriptedRunSummary.png"},
-        // The lost fight: hull losses and the weapons room's heat floating as the hull breaks, the
-        // battleship's modules blowing up as the black screen comes up, then the defeat screen
-        // with no loading card between.
-        {8450, "FightHit.png"},
-        {8530, "FightBattleshipDeath.png"},
-        {8600, "FightDefeat.png"},
+        // The hull breaking: its losses over the hull bar, its top view's modules broken with it;
+        // then the defeat screen, with no loading card after the black screen.
+        {8282, "FightHit.png"},
         {8891, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
