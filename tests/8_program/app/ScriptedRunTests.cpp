@@ -37,8 +37,8 @@ class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 9458.
-    static constexpr int kFrames = 9523;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9367.
+    static constexpr int kFrames = 9432;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -53,11 +53,18 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
     const std::vector<ScriptShot> shots = {
-        {60, "ConsentQuestion.png"},        {2875, "ScriptedRunCustomization.png"},
-        {3627, "ScriptedArrivalStory.png"}, {4238, "ScriptedStarMap.png"},
-        {4549, "ScriptedPatrolCall.png"},   {5200, "ScriptedFuelLesson.png"},
-        {5471, "ScriptedSystemMap.png"},    {6926, "ScriptedRunSummary.png"},
-        {9262, "ScriptedDefeat.png"}};
+        {60, "ConsentQuestion.png"},
+        {2875, "ScriptedRunCustomization.png"},
+        {3627, "ScriptedArrivalStory.png"},
+        {4238, "ScriptedStarMap.png"},
+        {4549, "ScriptedPatrolCall.png"},
+        {5200, "ScriptedFuelLesson.png"},
+        {5471, "ScriptedSystemMap.png"},
+        {6926, "ScriptedRunSummary.png"},
+        // The hull breaking: its losses over the hull bar, its top view's modules broken with it;
+        // then the defeat screen, with no loading card after the black screen.
+        {8562, "FightHit.png"},
+        {9171, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
