@@ -75,34 +75,47 @@ TEST_F(CutsceneFlowTest, TheJailPlaysBesideTheHubAndTheRunGoesOnWithTheFollowUp)
     EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
 }
 
-// The cryoprison of Dedirir on the same road: the fixture's beacon given the cryoprison's dialog,
-// whose "scene" is "cs005-dedirir-cryoprison". The scene loads beside the hub and tells its dialog
-// among its pods; its end brings the run back to the system view, where the thawed officer's
-// follow-up is told on the bridge.
-TEST_F(CutsceneFlowTest, TheCryoprisonPlaysBesideTheHubAndHandsItsFollowUpToTheBridge) {
-    CopyFixture("BeforeTheJail");
-    Engine::Json document = RunDocument();
-    document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2]["eventId"] =
-        "dedirir-cryoprison_localizer";
-    std::ofstream(RunFile()) << document.dump(2);
-    const RunResult mid = PlayWith(1900, {.script = TestDataPath("JailCutscene.json")});
-    ASSERT_EQ(mid.exitCode, 0) << mid.err;
-    ExpectCleanLog(mid);
-    const ScreenReached reached = ScreenReached::From(mid);
-    EXPECT_TRUE(reached.Shows("CS005_Dedirir_Cryoprison")) << reached;
-    EXPECT_TRUE(reached.Shows("CommandCenter")) << reached;
+// The story's other cutscenes on the same road: the fixture's beacon given each cutscene's dialog.
+// Its scene loads beside the hub and tells the dialog; its end brings the run back to the system
+// view, where the dialog's follow-up is told on the bridge, and the scene is unloaded.
+TEST_F(CutsceneFlowTest, EachStoryCutscenePlaysBesideTheHubAndHandsItsFollowUpToTheBridge) {
+    struct Cutscene {
+        const char* dialog;
+        const char* scene;
+        const char* followUp;
+    };
+    const Cutscene cutscenes[] = {
+        {"master-node-terminal_localizer", "CS004_Master_Node_Terminal", "master-node-aftermath_localizer"},
+        {"master-node-terminal-part-2_localizer", "CS004_Master_Node_Terminal_part_2",
+         "master-node-deep-aftermath_localizer"},
+        {"dedirir-cryoprison_localizer", "CS005_Dedirir_Cryoprison", "dedirir-aftermath_localizer"},
+    };
+    for (const Cutscene& cutscene : cutscenes) {
+        SCOPED_TRACE(cutscene.scene);
+        CopyFixture("BeforeTheJail");
+        Engine::Json document = RunDocument();
+        document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2]["eventId"] =
+            cutscene.dialog;
+        std::ofstream(RunFile()) << document.dump(2);
+        const RunResult mid = PlayWith(1900, {.script = TestDataPath("JailCutscene.json")});
+        ASSERT_EQ(mid.exitCode, 0) << mid.err;
+        ExpectCleanLog(mid);
+        const ScreenReached reached = ScreenReached::From(mid);
+        EXPECT_TRUE(reached.Shows(cutscene.scene)) << reached;
+        EXPECT_TRUE(reached.Shows("CommandCenter")) << reached;
 
-    CopyFixture("BeforeTheJail");
-    std::ofstream(RunFile()) << document.dump(2);
-    const RunResult run = PlayWith(3300, {.script = TestDataPath("JailCutscene.json")});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectCleanLog(run);
-    const std::size_t cutscene = run.err.find("Start Dialog: dedirir-cryoprison_localizer");
-    const std::size_t followUp = run.err.find("Start Dialog: dedirir-aftermath_localizer");
-    ASSERT_NE(cutscene, std::string::npos);
-    ASSERT_NE(followUp, std::string::npos);
-    EXPECT_LT(cutscene, followUp);
-    EXPECT_FALSE(ScreenReached::From(run).Shows("CS005_Dedirir_Cryoprison")) << "the scene is unloaded";
+        CopyFixture("BeforeTheJail");
+        std::ofstream(RunFile()) << document.dump(2);
+        const RunResult run = PlayWith(3300, {.script = TestDataPath("JailCutscene.json")});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectCleanLog(run);
+        const std::size_t started = run.err.find(std::string("Start Dialog: ") + cutscene.dialog);
+        const std::size_t followUp = run.err.find(std::string("Start Dialog: ") + cutscene.followUp);
+        ASSERT_NE(started, std::string::npos);
+        ASSERT_NE(followUp, std::string::npos);
+        EXPECT_LT(started, followUp);
+        EXPECT_FALSE(ScreenReached::From(run).Shows(cutscene.scene)) << "the scene is unloaded";
+    }
 }
 
 }  // namespace
