@@ -318,9 +318,9 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesByKindAndItsHideStepFollowsTheAnimatio
     EXPECT_FALSE(popup.IsShown());
 }
 
-// While it is up the popup's keys are on the stack of those listened to; it belongs to the screen it was shown
-// over, and when the game leaves that screen it hides by itself (its hide step runs once) and hands
-// the keys back.
+// While it is up the popup's keys are on the stack of those listened to; it belongs to the screen
+// it was shown over, and when the game leaves that screen it hides by itself (its hide step runs
+// once) and hands the keys back.
 TEST_F(ScreenTest, TheUnlockPopupHasTheKeysWhileUpAndGoesWithTheScreenItWasShownOver) {
     GameState::SetCurrentScene(SceneName::Menu, false);
     UnlockablePopup& popup = Add<UnlockablePopup>("Popup");
