@@ -55,6 +55,7 @@
 #include "1_foundation/ui/VolumePreview.h"
 #include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/playerstatus/NotificationType.h"
+#include "2_rules/profile/SaveState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -178,6 +179,8 @@ public:
         Unexpected(file, "checking the battleships");
         CheckOfficerFigures();
         Unexpected(file, "checking the officers' figures");
+        CheckUnlocks();
+        Unexpected(file, "checking the unlocks");
         CheckSquadronsAndWeapons();
         Unexpected(file, "checking the squadrons and weapons");
         CheckIcons();
@@ -396,6 +399,31 @@ private:
             Reference(configuration.AssetName(), "startingBattleshipIds[" + std::to_string(i) + "]",
                       DatabaseType::Battleships, starting[i], false);
         }
+    }
+
+    // Every unlock a profile can gain names what it unlocks, as the unlock popup and run
+    // customization look it up: a battleship or an officer by the key without its prefix, a skin by
+    // the template of its picture, named by the key itself.
+    void CheckUnlocks() {
+        const std::string& file = configuration.AssetName();
+        const auto named = [this](DatabaseType _type, const std::string& _id) {
+            const GenericDatabase<>* database =
+                definitions.HasDatabase(_type) ? definitions.GetDatabase(_type) : nullptr;
+            return database != nullptr && database->IdExists(_id);
+        };
+        const auto check = [&](std::string_view _key, std::string_view _prefix, DatabaseType _type,
+                               const char* _what) {
+            std::string id(_key);
+            if (id.starts_with(_prefix)) id.erase(0, _prefix.size());
+            if (!named(_type, id))
+                Problem(file, "unlocks", "'" + std::string(_key) + "' names no " + _what + " '" + id + "'");
+        };
+        for (std::string_view key : SaveState::UNLOCKABLE_BATTLESHIPS)
+            check(key, SaveState::BATTLESHIP_UNLOCK_PREFIX, DatabaseType::Battleships, "battleship");
+        for (std::string_view key : SaveState::UNLOCKABLE_OFFICERS)
+            check(key, SaveState::OFFICER_UNLOCK_PREFIX, DatabaseType::Officers, "officer");
+        for (std::string_view key : SaveState::UNLOCKABLE_VADAR_SKINS)
+            check(key, "", DatabaseType::Prefabs, "skin picture");
     }
 
     // Every officer names its figure, a template of the template database whose layout is there.
