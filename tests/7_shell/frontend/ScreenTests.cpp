@@ -359,7 +359,7 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesTheUnlocksItListensToUntilItListensToO
         PlayerStatus::UnlockItem{"battleship-player-pragmah", Engine::DateTime::UtcNow(), true, true});
     StepFrames(2);
     EXPECT_EQ(glyph(), "none");
-    EXPECT_EQ(topViewModules(), 6) << "the Harrow's six modules, the Salvager's picture gone";
+    EXPECT_EQ(topViewModules(), 6) << "the Pragmah's six modules, the Salvager's picture gone";
     // The broken pack has no text for it either.
     logCapture.Allow("velx.battleship.class.player-nowhere");
     popup.OnItemUnlocked(
