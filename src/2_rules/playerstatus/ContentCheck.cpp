@@ -745,14 +745,18 @@ private:
 
     // A new run opens on the recap of the chapter's story so far: every stage of the story (the
     // items of one sector of a chapter) is told by a recap, an AwakeningSummary item of its chapter
-    // whose prerequisites hold all of that stage's items.
+    // whose prerequisites hold all of that stage's items. The Pragmah's and the Phalanx's starts
+    // stand outside the chapters' stories, so no recap tells them.
     void CheckRecaps() {
         using Condition = StoryEventConditionType;
-        const std::vector<StoryEventItem>& items = configuration.StoryConfiguration().StoryEvents();
+        const StoryConfiguration& story = configuration.StoryConfiguration();
+        const std::vector<StoryEventItem>& items = story.StoryEvents();
         std::map<std::pair<int, int>, std::vector<std::string>> stages;
         for (const StoryEventItem& item : items) {
             if (item.disabled || item.conditionType == Condition::AwakeningSummary ||
-                item.conditionType == Condition::LockedOptionalStoryQuest)
+                item.conditionType == Condition::LockedOptionalStoryQuest ||
+                item.firstEventId == story.ZavozadStartEventId() ||
+                item.firstEventId == story.PhalanxStartEventId())
                 continue;
             stages[{item.chapterNumber, item.sectorNumber}].push_back(item.firstEventId);
         }

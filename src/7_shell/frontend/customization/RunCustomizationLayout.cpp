@@ -189,7 +189,14 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
         .SetText(i18n::t("velx.ui.custo.prototype"));
     prototype.SetActive(false);
     prototypeLegend = &prototype;
-    mutatorUi = &InfoPanels::MutatorUI::Create(details, "Mutator", {296, 0}, false);
+    // The badge hangs from its parent's top-right corner, as on the bridge; here it heads the
+    // details' right column, above the systems.
+    mutatorUi = &InfoPanels::MutatorUI::Create(details, "Mutator", {0, 0}, false);
+    Engine::RectTransform& mutatorRect = WidgetKit::RectOf(mutatorUi.Get()->gameObject());
+    mutatorRect.SetAnchorMin({0, 1});
+    mutatorRect.SetAnchorMax({0, 1});
+    mutatorRect.SetPivot({0, 1});
+    mutatorRect.SetAnchoredPosition({296, 0});
     Engine::GameObject& systems = WidgetKit::TopLeft(details, "Systems", {296, 120}, {280, 40});
     // Under the slots: a click beside them opens the first system's tooltip.
     Engine::GameObject& systemsArea = WidgetKit::Fill(systems, "ClickArea");
