@@ -6,6 +6,9 @@
 // $VELMORA_BOT_TABLE, default bot-outcomes.txt in the working directory), the time it took on the
 // last line. $VELMORA_BOT_FIRST_SEED and $VELMORA_BOT_SEEDS pick another seed range;
 // $VELMORA_BOT_DIFFICULTIES (names among "easy normal hard", e.g. "normal") plays only those.
+// The battleship table: for each player battleship, whole runs of chapter one at Normal and the
+// fights of those runs (to $VELMORA_BOT_BATTLESHIP_TABLE, default bot-battleships.txt), over
+// $VELMORA_BOT_BATTLESHIP_SEEDS seeds (default 50).
 #include "4_game/gamestate/RunTestSupport.h"
 
 #include "4_game/bot/BotFight.h"
@@ -201,7 +204,7 @@ struct RunTally {
     }
 };
 
-BotRunRecord PlayRun(int _seed, Difficulty _difficulty) {
+BotRunRecord PlayRun(int _seed, Difficulty _difficulty, const std::string& _battleshipId = "player-empire") {
     TestSupport::RunGame game;
     Fight::FightSideFactory::Register();
     game.Profile().fightWonCount = 2;
@@ -209,6 +212,7 @@ BotRunRecord PlayRun(int _seed, Difficulty _difficulty) {
     BotRunSettings settings;
     settings.seed = _seed;
     settings.difficulty = _difficulty;
+    settings.battleshipId = _battleshipId;
     settings.fightCapSeconds = FIGHT_CAP_SECONDS;
     return BotRun::Play(settings);
 }
@@ -270,6 +274,59 @@ void BM_BotOutcomeTable(benchmark::State& _state) {
     Engine::DateTime::Reset();
 }
 BENCHMARK(BM_BotOutcomeTable)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_BotBattleshipTable(benchmark::State& _state) {
+    Engine::PlatformLog::SetEcho(false);
+    SaveFileContainer::SetDevelopmentFormOverride(false);
+    Engine::DateTime::SetNowOverride(*Engine::DateTime::FromParts({2026, 3, 1, 20, 0, 0, 0}));
+    const auto started = std::chrono::steady_clock::now();
+    const int firstSeed = EnvironmentNumber("VELMORA_BOT_FIRST_SEED", 1);
+    const int seeds = EnvironmentNumber("VELMORA_BOT_BATTLESHIP_SEEDS", 50);
+    std::ostringstream table;
+    for (auto _ : _state) {
+        table.str("");
+        table << "chapter 1 at normal, whole runs: seeds " << firstSeed << " to " << firstSeed + seeds - 1
+              << " per battleship, fights capped at " << FIGHT_CAP_SECONDS << " s\n";
+        char line[256];
+        std::snprintf(line, sizeof line, "%-16s %5s %7s %7s %9s %9s %9s\n", "battleship", "runs", "won",
+                      "win %", "fights", "fight %", "boss %");
+        table << line;
+        std::ostringstream details;
+        for (const char* ship : {"player-empire", "player-scrapper", "player-church", "player-houseas",
+                                 "player-housekb", "player-pirate", "player-phalanx", "player-pragmah"}) {
+            RunTally runs;
+            for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
+                runs.Add(PlayRun(seed, Difficulty::Normal, ship));
+            int fights = 0, fightWins = 0, bosses = 0, bossWins = 0;
+            for (const auto& [name, tally] : runs.fights) {
+                fights += tally.tries;
+                fightWins += tally.wins + tally.surrenders;
+            }
+            for (const auto& [name, tally] : runs.bosses) {
+                bosses += tally.tries;
+                bossWins += tally.wins + tally.surrenders;
+            }
+            const auto ended = runs.ends.find("chapter end");
+            const int won = ended != runs.ends.end() ? ended->second : 0;
+            std::snprintf(line, sizeof line, "%-16s %5d %7d %7.1f %9d %9.1f %9.1f\n", ship, runs.runs, won,
+                          100.0 * won / (runs.runs > 0 ? runs.runs : 1), fights,
+                          100.0 * fightWins / (fights > 0 ? fights : 1),
+                          100.0 * bossWins / (bosses > 0 ? bosses : 1));
+            table << line;
+            details << "\n" << ship << "\n";
+            runs.Write(details);
+        }
+        table << details.str();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const char* path = std::getenv("VELMORA_BOT_BATTLESHIP_TABLE");
+    std::ofstream out(path != nullptr && *path != '\0' ? path : "bot-battleships.txt");
+    out << table.str() << "\ntook " << static_cast<int>(seconds) << " s\n";
+    SaveFiles::Reset();
+    SaveFileContainer::Reset();
+    Engine::DateTime::Reset();
+}
+BENCHMARK(BM_BotBattleshipTable)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Velmora::Bot

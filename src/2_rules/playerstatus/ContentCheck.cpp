@@ -56,6 +56,7 @@
 #include "1_foundation/ui/VolumePreview.h"
 #include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/playerstatus/NotificationType.h"
+#include "2_rules/profile/SaveState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -242,6 +243,8 @@ public:
         Unexpected(file, "checking the battleships");
         CheckOfficerFigures();
         Unexpected(file, "checking the officers' figures");
+        CheckUnlocks();
+        Unexpected(file, "checking the unlocks");
         CheckSquadronsAndWeapons();
         Unexpected(file, "checking the squadrons and weapons");
         CheckIcons();
@@ -465,6 +468,31 @@ private:
             Reference(configuration.AssetName(), "startingBattleshipIds[" + std::to_string(i) + "]",
                       DatabaseType::Battleships, starting[i], false);
         }
+    }
+
+    // Every unlock a profile can gain names what it unlocks, as the unlock popup and run
+    // customization look it up: a battleship or an officer by the key without its prefix, a skin by
+    // the template of its picture, named by the key itself.
+    void CheckUnlocks() {
+        const std::string& file = configuration.AssetName();
+        const auto named = [this](DatabaseType _type, const std::string& _id) {
+            const GenericDatabase<>* database =
+                definitions.HasDatabase(_type) ? definitions.GetDatabase(_type) : nullptr;
+            return database != nullptr && database->IdExists(_id);
+        };
+        const auto check = [&](std::string_view _key, std::string_view _prefix, DatabaseType _type,
+                               const char* _what) {
+            std::string id(_key);
+            if (id.starts_with(_prefix)) id.erase(0, _prefix.size());
+            if (!named(_type, id))
+                Problem(file, "unlocks", "'" + std::string(_key) + "' names no " + _what + " '" + id + "'");
+        };
+        for (std::string_view key : SaveState::UNLOCKABLE_BATTLESHIPS)
+            check(key, SaveState::BATTLESHIP_UNLOCK_PREFIX, DatabaseType::Battleships, "battleship");
+        for (std::string_view key : SaveState::UNLOCKABLE_OFFICERS)
+            check(key, SaveState::OFFICER_UNLOCK_PREFIX, DatabaseType::Officers, "officer");
+        for (std::string_view key : SaveState::UNLOCKABLE_VADAR_SKINS)
+            check(key, "", DatabaseType::Prefabs, "skin picture");
     }
 
     // Every officer names its figure, a template of the template database whose layout is there.
@@ -786,14 +814,18 @@ private:
 
     // A new run opens on the recap of the chapter's story so far: every stage of the story (the
     // items of one sector of a chapter) is told by a recap, an AwakeningSummary item of its chapter
-    // whose prerequisites hold all of that stage's items.
+    // whose prerequisites hold all of that stage's items. The Pragmah's and the Phalanx's starts
+    // stand outside the chapters' stories, so no recap tells them.
     void CheckRecaps() {
         using Condition = StoryEventConditionType;
-        const std::vector<StoryEventItem>& items = configuration.StoryConfiguration().StoryEvents();
+        const StoryConfiguration& story = configuration.StoryConfiguration();
+        const std::vector<StoryEventItem>& items = story.StoryEvents();
         std::map<std::pair<int, int>, std::vector<std::string>> stages;
         for (const StoryEventItem& item : items) {
             if (item.disabled || item.conditionType == Condition::AwakeningSummary ||
-                item.conditionType == Condition::LockedOptionalStoryQuest)
+                item.conditionType == Condition::LockedOptionalStoryQuest ||
+                item.firstEventId == story.ZavozadStartEventId() ||
+                item.firstEventId == story.PhalanxStartEventId())
                 continue;
             stages[{item.chapterNumber, item.sectorNumber}].push_back(item.firstEventId);
         }

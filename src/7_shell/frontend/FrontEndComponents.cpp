@@ -18,6 +18,8 @@
 #include "7_shell/frontend/fsmactions/ComponentMethods.h"
 #include "7_shell/frontend/fsmactions/SceneFlowActions.h"
 
+#include "6_screens/battleship/BattleshipTopVizRig.h"
+
 namespace Velmora::FrontEnd {
 
 void FrontEndComponents::Register() {
@@ -26,6 +28,8 @@ void FrontEndComponents::Register() {
     TouchMenuRunStateUI::Register();
     ChapterSelectionUI::Register();
     UnlockablePopup::Register();
+    // The battleships' pictures of the popup, the chapter badges and the ship cards are top views.
+    Fight::BattleshipTopVizRig::Register();
     GameMenu::Register();
     DefeatController::Register();
     Customization::RunCustomizationController::Register();

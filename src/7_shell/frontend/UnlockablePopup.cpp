@@ -1,9 +1,8 @@
 #include "7_shell/frontend/UnlockablePopup.h"
 
+#include "7_shell/frontend/BattleshipPicture.h"
 #include "7_shell/frontend/UITweens.h"
 
-#include "1_foundation/definitions/BattleshipDatabase.h"
-#include "1_foundation/definitions/BattleshipDefinition.h"
 #include "1_foundation/definitions/Definitions.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/OfficerDatabase.h"
@@ -35,6 +34,8 @@ namespace {
 // The picture of what was unlocked: its size, its usual height in the window, and the least room
 // left between it and the line under it.
 constexpr Engine::Vector2 PICTURE_SIZE{160.0f, 120.0f};
+// A battleship's picture is its top view, long and low.
+constexpr Engine::Vector2 BATTLESHIP_PICTURE_SIZE{400.0f, 140.0f};
 constexpr float PICTURE_Y = 10.0f;
 constexpr float PICTURE_GAP = 8.0f;
 // The height of the line under the picture.
@@ -90,12 +91,12 @@ void UnlockablePopup::Build() {
         &B::CentredText(window, "Message", {600, 28}, {0, 0}, B::SMALL_SIZE, Palette::SECONDARY);
     unlockWindowText =
         &B::CentredText(window, "Line", {600, LINE_HEIGHT}, {0, 0}, B::BODY_SIZE, Palette::TEXT);
-    auto picture = [&](const char* _name) {
-        Engine::GameObject& holder = B::Centred(window, _name, PICTURE_SIZE, {0, PICTURE_Y});
+    auto picture = [&](const char* _name, Engine::Vector2 _size = PICTURE_SIZE) {
+        Engine::GameObject& holder = B::Centred(window, _name, _size, {0, PICTURE_Y});
         holder.AddComponent<Engine::UIImage>().color = Palette::BORDER;
         return Engine::ObjectHandle<Engine::GameObject>(&holder);
     };
-    battleshipImageContainer = picture("Battleship");
+    battleshipImageContainer = picture("Battleship", BATTLESHIP_PICTURE_SIZE);
     officerImageContainer = picture("Officer");
     chapterImageContainer = picture("Chapter");
     skinImageContainer = picture("Skin");
@@ -180,10 +181,13 @@ void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
     UITweens::SetY(UITweens::Rect(unlockWindowText.Get()), lineY);
     // The picture stands above the line: in the narrow windows its usual place would cover it.
     const float lineTop = lineY + LINE_HEIGHT / 2.0f;
-    const float pictureY = std::max(PICTURE_Y, lineTop + PICTURE_GAP + PICTURE_SIZE.y / 2.0f);
     for (auto* holder :
-         {&battleshipImageContainer, &officerImageContainer, &chapterImageContainer, &skinImageContainer})
-        UITweens::SetY(UITweens::Rect(holder->Get()), pictureY);
+         {&battleshipImageContainer, &officerImageContainer, &chapterImageContainer, &skinImageContainer}) {
+        Engine::RectTransform* picture = UITweens::Rect(holder->Get());
+        if (picture == nullptr) continue;
+        const float height = picture->SizeDelta().y;
+        UITweens::SetY(picture, std::max(PICTURE_Y, lineTop + PICTURE_GAP + height / 2.0f));
+    }
     if (Engine::UIText* line = unlockWindowText.Get())
         UITweens::Rect(line)->SetSizeDelta({_size.x - 24.0f, LINE_HEIGHT});
     if (Engine::UIText* message = messageUnlockWindowText.Get())
@@ -213,14 +217,15 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
         case UnlockableType::battleship: {
             message = "velx.unlock.battleship.available";
             SetWindow({640, 440}, -100.0f);
-            const Fight::BattleshipDatabase* ships =
-                definitions != nullptr ? definitions->Battleships() : nullptr;
-            // The picture is the class's initial; the pack may not carry every unlockable ship yet.
-            const bool known = ships != nullptr && ships->IdExists(_unlockedId);
-            glyph = known ? i18n::t("velx.battleship.class." + _unlockedId).substr(0, 1) : "?";
             line = i18n::t("velx.unlockable.battleship.unlocked") + "\n<color=#0FF>" +
                    i18n::t("velx.battleship.class." + _unlockedId) + "</color>";
             shown = battleshipImageContainer.Get();
+            // The picture is the ship's top view; the content check keeps every unlockable ship
+            // drawable, so the question mark only shows a broken pack.
+            if (shown == nullptr ||
+                !BattleshipPicture::Draw(*shown, _unlockedId,
+                                         BATTLESHIP_PICTURE_SIZE - Engine::Vector2{24.0f, 24.0f}))
+                glyph = "?";
             break;
         }
         case UnlockableType::officer: {
@@ -258,7 +263,8 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
     }
     if (shown != nullptr) {
         shown->SetActive(true);
-        B::CentredText(*shown, "Glyph", {150, 110}, {0, 0}, 56.0f, Palette::ACCENT).SetText(glyph);
+        if (!glyph.empty())
+            B::CentredText(*shown, "Glyph", {150, 110}, {0, 0}, 56.0f, Palette::ACCENT).SetText(glyph);
     }
     if (Engine::UIText* t = messageUnlockWindowText.Get()) t->SetText(i18n::t(message));
     if (Engine::UIText* t = unlockWindowText.Get()) t->SetText(line);

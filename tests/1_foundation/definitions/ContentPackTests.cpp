@@ -249,6 +249,20 @@ void EraseStoryItems(Engine::Json& _configuration, const std::vector<std::string
     }
 }
 
+// Takes the entry with that id out of a definitions file of the copy.
+void RemoveEntryWithId(ContentCopy& _copy, const std::string& _file, const std::string& _id) {
+    _copy.EditJson(_file, [&_id](Engine::Json& _json) {
+        Engine::Json& entries = _json["entries"];
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it->value("id", "") == _id) {
+                entries.erase(it);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << _id;
+    });
+}
+
 TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
     struct Fault {
         const char* name;
@@ -633,6 +647,26 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                             [](Engine::Json& _json) { _json["shapes"][0]["fill"] = "sparkly"; });
          },
          "the icon 'icons/tier-3' does not read: tier-3.json: shapes[0]: unknown tone \"sparkly\""},
+        // What a profile can unlock must exist: the unlock popup and run customization show it.
+        {"battleship a chapter unlocks removed",
+         [](ContentCopy& _copy) {
+             RemoveEntryWithId(_copy, "definitions/Battleships.json", "player-housekb");
+         },
+         "Configuration.json: unlocks: 'battleship-player-housekb' names no battleship 'player-housekb'"},
+        {"battleship a story unlocks removed",
+         [](ContentCopy& _copy) {
+             RemoveEntryWithId(_copy, "definitions/Battleships.json", "player-pragmah");
+         },
+         "Configuration.json: unlocks: 'battleship-player-pragmah' names no battleship 'player-pragmah'"},
+        {"unlockable officer removed",
+         [](ContentCopy& _copy) { RemoveEntryWithId(_copy, "definitions/Officers.json", "phalanx-ghost"); },
+         "Configuration.json: unlocks: 'officer-phalanx-ghost' names no officer 'phalanx-ghost'"},
+        {"unlockable skin's picture removed",
+         [](ContentCopy& _copy) {
+             RemoveEntryWithId(_copy, "definitions/Prefabs.json", "skin-vadar-grand-admiral");
+         },
+         "Configuration.json: unlocks: 'skin-vadar-grand-admiral' names no skin picture "
+         "'skin-vadar-grand-admiral'"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);

@@ -6,8 +6,10 @@
 #include "2_rules/profile/StoryProgression.h"
 #include "4_game/gamestate/GameState.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,62 @@ TEST_F(ShippedStoryTests, ChapterOnesLastSectorHasItsStoryAfterThePrisonHulk) {
         EXPECT_EQ(PlayDue(), stop.event);
     }
     EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(1), "recap-c1-fortress_localizer");
+}
+
+// The Phalanx and the Pragmah join the maps only once their story start has been seen, and each
+// start is the only way to it: it must be a story item of its own that a profile further along
+// meets at its place once the story before it has ended.
+TEST_F(ShippedStoryTests, EachOutsidersStartIsMetOnceTheStoryBeforeItHasEnded) {
+    std::vector<std::string> errors;
+    std::shared_ptr<Configuration> configuration = Load(errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    TestSupport::ConfiguredGame game(configuration);
+    GameState::SetCurrentScene(SceneName::Exploration, false);
+    const StoryConfiguration& shipped = configuration->StoryConfiguration();
+    struct Case {
+        std::string startId;
+        bool (StoryProgression::*seen)() const;
+    };
+    for (const Case& c : {Case{shipped.PhalanxStartEventId(), &StoryProgression::HasSeenPhalanxStart},
+                          Case{shipped.ZavozadStartEventId(), &StoryProgression::HasSeenZavozadStart}}) {
+        SCOPED_TRACE(c.startId);
+        StoryProgression progression;
+        progression.LoadConfiguration();
+        progression.SetProfileChapterProvider([] { return 6; });
+        const auto& pool = progression.IdleEventsPool();
+        const auto item = std::find_if(pool.begin(), pool.end(), [&](const StoryEventItem& _item) {
+            return _item.FirstEventDefinitionId() == c.startId;
+        });
+        ASSERT_NE(item, pool.end()) << "no story item starts it, so its power never reaches the maps";
+        const StoryEventItem start = *item;
+        run.chapter = start.ChapterNumber();
+        run.sector = start.SectorNumber();
+        run.inEntrance = false;
+        run.distance = std::max(start.MinSystemDistanceFromEntrance(), 1);
+        run.poiCategory = Navigation::POICategory::Planet;
+        run.seenNewFaction = false;
+        // Plays whatever is due at the place, at most a few events; returns them in turn.
+        const auto playAll = [&] {
+            std::vector<std::string> played;
+            for (int i = 0; i < 8; ++i) {
+                const std::size_t before = dialogs.started.size();
+                if (!progression.TryStartingStoryDialog(dialogs) || dialogs.started.size() == before) break;
+                dialogs.onCompleted.Raise();
+                const std::string& dialog = dialogs.started.back();
+                played.push_back(dialog.substr(0, dialog.size() - std::string("_dialog").size()));
+            }
+            return played;
+        };
+        ASSERT_FALSE(start.PrerequisiteEvents().empty()) << "a fresh profile would meet it in the opening";
+        EXPECT_THAT(playAll(), ::testing::Not(::testing::Contains(c.startId)));
+        for (const std::string& before : start.PrerequisiteEvents()) {
+            progression.EventStarted(before);
+            progression.EventEnded(before);
+        }
+        EXPECT_FALSE((progression.*c.seen)());
+        EXPECT_THAT(playAll(), ::testing::Contains(c.startId));
+        EXPECT_TRUE((progression.*c.seen)());
+    }
 }
 
 }  // namespace

@@ -308,8 +308,8 @@ TEST_F(RunStateTest, VictoryUnlockKeyByChapter) {
         int chapter;
         std::optional<std::string> key;
     };
-    for (const Case& c : {Case{1, "battleship-player-scrapper"}, Case{5, "battleship-player-pirate"},
-                          Case{6, std::nullopt}}) {
+    for (const Case& c : {Case{1, "battleship-player-scrapper"}, Case{2, "battleship-player-church"},
+                          Case{5, "battleship-player-pirate"}, Case{6, std::nullopt}}) {
         SCOPED_TRACE(c.chapter);
         RunState run(Tools::SeededRandomizer(1), c.chapter);
         EXPECT_EQ(run.VictoryUnlockKey(), c.key);

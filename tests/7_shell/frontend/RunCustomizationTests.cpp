@@ -33,6 +33,7 @@
 #include "1_foundation/tools/Tag.h"
 #include "1_foundation/ui/Tooltip.h"
 #include "1_foundation/ui/TooltipPanel.h"
+#include "1_foundation/ui/UIGroupManager.h"
 #include "2_rules/player/PlayerState.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/OfficerState.h"
@@ -48,6 +49,7 @@
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
 #include "6_screens/infopanels/InitialUpgradeItemUI.h"
+#include "6_screens/infopanels/MutatorUI.h"
 #include "6_screens/infopanels/StartingUnitLines.h"
 #include "6_screens/infopanels/UpgradeListUI.h"
 #include "6_screens/infopanels/upgrades/UpgradeUnitUI.h"
@@ -56,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -409,6 +412,83 @@ TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTh
     EXPECT_TRUE(screen.StartButtonInteractable());
     EXPECT_EQ(game.Run().PlayerState().Battleship()->BattleShipId(), "player-scrapper");
     EXPECT_EQ(game.Run().PlayerState().Battleship()->Officers().size(), 2u);
+}
+
+// With every battleship unlocked the list holds the eight, two cards in its viewport: walking it
+// card by card, as the keys and the pad move the focus, chooses each ship and scrolls its card
+// whole into view, down to the last and back up to the first; a click chooses the card under the
+// pointer.
+TEST_F(RunCustomizationTest, EveryShipOfTheListIsReachedByTheFocusAndScrolledIntoView) {
+    const std::vector<std::string> ships = {"player-empire",  "player-scrapper", "player-church",
+                                            "player-houseas", "player-housekb",  "player-pirate",
+                                            "player-phalanx", "player-pragmah"};
+    for (std::size_t i = 1; i < ships.size(); ++i)
+        game.Profile().UnlocksModel().AddUnlocked("battleship-" + ships[i],
+                                                  *Engine::DateTime::FromUnixSeconds(1'700'000'000));
+    NewRun();
+    RunCustomizationController& screen = Open(ships);
+    StepFrames(5);
+    ASSERT_EQ(screen.battleshipsList.size(), ships.size());
+    EXPECT_EQ(screen.battleshipCounter.Get()->Text(), "8/8");
+    const Engine::RectMask2D* viewport =
+        screen.battleshipsList[0].Get()->gameObject().Parent()->Parent()->GetComponent<Engine::RectMask2D>();
+    ASSERT_NE(viewport, nullptr);
+    // The card's whole height lies in the viewport (half a pixel of slack).
+    const auto inView = [viewport](const Customization::BattleshipButtonUI& _card) {
+        std::array<Engine::Vector3, 4> view{};
+        std::array<Engine::Vector3, 4> card{};
+        dynamic_cast<const Engine::RectTransform&>(viewport->transform()).GetWorldCorners(view);
+        dynamic_cast<const Engine::RectTransform&>(_card.transform()).GetWorldCorners(card);
+        return card[0].y >= view[0].y - 0.5f && card[1].y <= view[1].y + 0.5f;
+    };
+    EXPECT_TRUE(inView(*screen.battleshipsList[1].Get()));
+    EXPECT_FALSE(inView(*screen.battleshipsList[2].Get())) << "two cards in view";
+    // A ship's faction mutator shows its badge among the ship's details, not under the panels
+    // beside them.
+    InfoPanels::MutatorUI& mutator = *screen.mutatorUi.Get();
+    const Engine::GameObject* details = screen.squadronsCountText.Get()->gameObject().Parent();
+    ASSERT_NE(details, nullptr);
+    const auto inDetails = [details](const Engine::GameObject& _badge) {
+        std::array<Engine::Vector3, 4> area{};
+        std::array<Engine::Vector3, 4> badge{};
+        dynamic_cast<const Engine::RectTransform&>(details->transform()).GetWorldCorners(area);
+        dynamic_cast<const Engine::RectTransform&>(_badge.transform()).GetWorldCorners(badge);
+        return badge[0].x >= area[0].x && badge[2].x <= area[2].x && badge[0].y >= area[0].y &&
+               badge[1].y <= area[1].y;
+    };
+    std::set<std::string> withBadge;
+    std::vector<std::size_t> walk;
+    for (std::size_t i = 1; i < ships.size(); ++i) walk.push_back(i);
+    for (std::size_t i = ships.size() - 1; i-- > 0;) walk.push_back(i);
+    for (const std::size_t i : walk) {
+        SCOPED_TRACE(ships[i]);
+        Customization::BattleshipButtonUI& card = *screen.battleshipsList[i].Get();
+        Engine::BaseEventData focus;
+        card.OnSelect(focus);
+        StepFrames(2);
+        EXPECT_TRUE(inView(card));
+        EXPECT_TRUE(card.IsClicked());
+        EXPECT_EQ(screen.CurrentBattleshipState()->BattleShipId(), ships[i]);
+        EXPECT_EQ(GameState::LastSelectedBattleship(), ships[i]);
+        if (screen.CurrentBattleshipState()->Mutator() != nullptr) {
+            ASSERT_NE(mutator.container, nullptr);
+            EXPECT_FALSE(mutator.container->IsHiddenOrHidding());
+            EXPECT_TRUE(inDetails(mutator.gameObject()));
+            withBadge.insert(ships[i]);
+        }
+        Engine::BaseEventData leave;
+        card.OnDeselect(leave);
+    }
+    // The six faction ships carry their faction's mutator.
+    EXPECT_EQ(withBadge, (std::set<std::string>{"player-church", "player-houseas", "player-housekb",
+                                                "player-pirate", "player-phalanx", "player-pragmah"}));
+    // Back at the top the second card is in view again, and a click on it takes its ship.
+    Customization::BattleshipButtonUI& second = *screen.battleshipsList[1].Get();
+    ASSERT_TRUE(inView(second));
+    Engine::PointerEventData click;
+    second.OnPointerClick(click);
+    StepFrames(2);
+    EXPECT_EQ(screen.CurrentBattleshipState()->BattleShipId(), "player-scrapper");
 }
 
 TEST_F(RunCustomizationTest, ALaterVisitRebuildsTheSameOfficersInGenerationOrder) {

@@ -1,5 +1,7 @@
 #include "FrontEndFixture.h"
 
+#include "6_screens/battleship/BattleshipTopViz.h"
+#include "6_screens/battleship/BattleshipTopVizRig.h"
 #include "7_shell/frontend/CreditSceneController.h"
 #include "7_shell/frontend/DefeatController.h"
 #include "7_shell/frontend/ExternalLinkHub.h"
@@ -50,6 +52,11 @@ using Tools::Internationalization::i18n;
 
 class ScreenTest : public FrontEndFixture {
 protected:
+    void SetUp() override {
+        FrontEndFixture::SetUp();
+        // The battleships' pictures are their top views.
+        Fight::BattleshipTopVizRig::Register();
+    }
     template <typename T>
     T& Add(const std::string& _name) {
         Engine::GameObject& object = scene->CreateGameObject(_name);
@@ -358,18 +365,35 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesTheUnlocksItListensToUntilItListensToO
     ASSERT_TRUE(popup.IsShown());
     EXPECT_THAT(popup.unlockWindowText.Get()->Text(),
                 HasSubstr(i18n::t("velx.battleship.class.player-scrapper")));
-    // A ship the content has is pictured by its class's initial; one it lacks keeps the "?".
+    // A ship the content has is pictured by its top view, its look's modules drawn; a key naming
+    // no ship keeps the "?".
     const auto glyph = [&popup] {
         Engine::GameObject* picture = popup.battleshipImageContainer.Get();
         Engine::GameObject* text = picture != nullptr ? picture->FindChild("Glyph") : nullptr;
         Engine::UIText* shown = text != nullptr ? text->GetComponent<Engine::UIText>() : nullptr;
         return shown != nullptr ? shown->Text() : std::string("none");
     };
-    EXPECT_EQ(glyph(), "S");
+    const auto topViewModules = [&popup] {
+        Engine::GameObject* picture = popup.battleshipImageContainer.Get();
+        Engine::GameObject* model = picture != nullptr ? picture->FindChild("TopView") : nullptr;
+        const auto* viz =
+            model != nullptr ? model->GetComponentInChildren<Fight::BattleshipTopViz>(true) : nullptr;
+        return viz != nullptr ? viz->ModulesCount() : 0;
+    };
+    EXPECT_EQ(glyph(), "none");
+    EXPECT_EQ(topViewModules(), 7) << "the Salvager's seven modules";
     popup.OnItemUnlocked(
         PlayerStatus::UnlockItem{"battleship-player-pragmah", Engine::DateTime::UtcNow(), true, true});
     StepFrames(2);
+    EXPECT_EQ(glyph(), "none");
+    EXPECT_EQ(topViewModules(), 6) << "the Pragmah's six modules, the Salvager's picture gone";
+    // The broken pack has no text for it either.
+    logCapture.Allow("velx.battleship.class.player-nowhere");
+    popup.OnItemUnlocked(
+        PlayerStatus::UnlockItem{"battleship-player-nowhere", Engine::DateTime::UtcNow(), true, true});
+    StepFrames(2);
     EXPECT_EQ(glyph(), "?");
+    EXPECT_EQ(topViewModules(), 0);
     popup.Hide();
     StepFrames(3, 0.1f);
     ASSERT_FALSE(popup.IsShown());
@@ -416,27 +440,45 @@ TEST_F(ScreenTest, TheChapterCarouselStartsOnItsChapterAndStopsAtBothEnds) {
     }
 }
 
-// A chapter can be won with either battleship a run starts with, the Vanguard or the Salvager: the
-// chapter selection has a badge for each, showing the difficulty that ship won the chapter shown at.
+// A chapter can be won with any battleship a run starts with: the chapter selection has a badge
+// for each of the eight, its picture the ship's top view, showing the difficulty that ship won the
+// chapter shown at.
 TEST_F(ScreenTest, TheChapterSelectionShowsTheBadgeOfEachStartingShipThatWonTheChapter) {
     PlayerStatus::AchievementsModel& achievements = game.Profile().AchievementsModel();
     achievements.AchieveChapterBadge(2, "player-empire", Difficulty::Easy);
     achievements.AchieveChapterBadge(2, "player-scrapper", Difficulty::Hard);
     achievements.AchieveChapterBadge(3, "player-scrapper", Difficulty::Normal);
+    achievements.AchieveChapterBadge(3, "player-pragmah", Difficulty::Easy);
     ChapterSelectionUI& panel = Add<ChapterSelectionUI>("Chapters");
     panel.Init(2);
     panel.Show();
+    using Levels = std::map<std::string, Difficulty>;
     const auto levels = [&panel] {
-        std::map<std::string, Difficulty> shown;
+        Levels shown;
         for (const auto& badge : panel.Badges())
             if (badge.Get() != nullptr) shown[badge.Get()->BattleshipID()] = badge.Get()->Level();
         return shown;
     };
-    using Levels = std::map<std::string, Difficulty>;
-    EXPECT_EQ(levels(), (Levels{{"player-empire", Difficulty::Easy}, {"player-scrapper", Difficulty::Hard}}));
+    // Every ship at None but those named.
+    const auto only = [](Levels _won) {
+        Levels all;
+        for (const char* ship : {"player-empire", "player-scrapper", "player-church", "player-houseas",
+                                 "player-housekb", "player-pirate", "player-phalanx", "player-pragmah"})
+            all[ship] = _won.contains(ship) ? _won[ship] : Difficulty::None;
+        return all;
+    };
+    EXPECT_EQ(levels(), only({{"player-empire", Difficulty::Easy}, {"player-scrapper", Difficulty::Hard}}));
+    for (const auto& badge : panel.Badges()) {
+        ASSERT_NE(badge.Get(), nullptr);
+        SCOPED_TRACE(badge.Get()->BattleshipID());
+        Engine::GameObject* picture = badge.Get()->gameObject().FindChild("Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(picture->FindChild("TopView"), nullptr);
+        EXPECT_EQ(badge.Get()->battleshipLogo.Get()->Text(), "") << "no letter beside the picture";
+    }
     for (const auto& [chapter, expected] :
-         {std::pair{3, Levels{{"player-empire", Difficulty::None}, {"player-scrapper", Difficulty::Normal}}},
-          std::pair{1, Levels{{"player-empire", Difficulty::None}, {"player-scrapper", Difficulty::None}}}}) {
+         {std::pair{3, only({{"player-scrapper", Difficulty::Normal}, {"player-pragmah", Difficulty::Easy}})},
+          std::pair{1, only({})}}) {
         SCOPED_TRACE(chapter);
         panel.SelectChapter(chapter, true);
         EXPECT_EQ(levels(), expected);

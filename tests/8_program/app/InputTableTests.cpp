@@ -188,6 +188,12 @@ std::vector<Step> ReadTheAwakening(int _from) {
 Step SkipToTheAwakening(int _frame) {
     return {_frame, At::kSkipX, At::kSkipY, {"Escape"}, {"B"}};
 }
+// `_times` presses of `_key`, then `_last`.
+std::vector<std::string> Pressed(const std::string& _key, int _times, const std::string& _last) {
+    std::vector<std::string> keys(static_cast<std::size_t>(_times), _key);
+    keys.push_back(_last);
+    return keys;
+}
 template <typename... Lists>
 std::vector<Step> Joined(Lists... _lists) {
     std::vector<Step> steps;
@@ -586,18 +592,19 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_THAT(run, HasSubstr("\"officer-procedural-"));
          }},
         // The same launch by the focus alone: the keys and the pad start on the chosen battleship,
-        // go down the list to the officers' button and press it, take two cards of the roster, go
-        // right past the roster to the start button and press it (extra presses at the end of a
-        // way are lost); the mouse clicks the same controls.
+        // go down the list of eight (the locked ones take the focus too) to the officers' button
+        // and press it, take two cards of the roster, go right past the roster to the start button
+        // and press it (extra presses at the end of a way are lost); the mouse clicks the same
+        // controls.
         {"RunCustomizationLaunchByFocus", "FirstStart",
          Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
                 ReadTheAwakening(260 + kNewRunToAwakening),
                 std::vector<Step>{
                     {570 + kRunSetUpShift, At::kChooseOfficersX, At::kChooseOfficersY,
-                     {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}},
-                    {670 + kRunSetUpShift, At::kFirstCardX, At::kCardY, {"Return"}, {"A"}},
-                    {700 + kRunSetUpShift, At::kSecondCardX, At::kCardY, {"RightArrow", "Return"}, {"DPadRight", "A"}},
-                    {740 + kRunSetUpShift, At::kStartX, At::kStartY,
+                     Pressed("DownArrow", 8, "Return"), Pressed("DPadDown", 8, "A")},
+                    {710 + kRunSetUpShift, At::kFirstCardX, At::kCardY, {"Return"}, {"A"}},
+                    {740 + kRunSetUpShift, At::kSecondCardX, At::kCardY, {"RightArrow", "Return"}, {"DPadRight", "A"}},
+                    {780 + kRunSetUpShift, At::kStartX, At::kStartY,
                      {"RightArrow", "RightArrow", "RightArrow", "RightArrow", "RightArrow", "Return"},
                      {"DPadRight", "DPadRight", "DPadRight", "DPadRight", "DPadRight", "A"}}}),
          1100 + kRunSetUpShift,

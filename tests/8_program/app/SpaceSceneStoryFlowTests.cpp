@@ -123,6 +123,31 @@ TEST_F(SpaceSceneStoryFlowTest, AChaptersLastSystemDivesIntoTheSunsFolderBeforeT
     EXPECT_EQ(ProfileDocument()["chapterNumber"], 2);
 }
 
+// Chapter two's end (the same last system, the run and the profile in chapter two) unlocks the
+// Church's battleship, and the unlock popup pictures the ship itself.
+TEST_F(SpaceSceneStoryFlowTest, ChapterTwosEndUnlocksTheChurchsBattleshipAndThePopupPicturesIt) {
+    CopyFixture("AtChapterEnd");
+    for (const std::filesystem::path& document : {RunFile(), Profile()}) {
+        Engine::Json json = Engine::Json::parse(ReadWhole(document));
+        json["chapterNumber"] = 2;
+        std::ofstream(document, std::ios::trunc) << json.dump(1);
+    }
+    ScriptWriter script;
+    script.Key(200, "Return");
+    const std::filesystem::path scriptFile = folder / "script.json";
+    script.Save(scriptFile);
+    const std::filesystem::path file = folder / "ChapterTwoEndUnlock.png";
+    const RunResult ended = PlayWith(1200, {.script = scriptFile, .shot = file});
+    ASSERT_EQ(ended.exitCode, 0) << ended.err;
+    ExpectCleanLog(ended);
+    ExpectLooksLike(file, "ChapterTwoEndUnlock.png");
+    const Engine::Json profile = ProfileDocument();
+    EXPECT_EQ(profile["chapterNumber"], 3);
+    ASSERT_EQ(profile["unlocksData"]["items"].size(), 1u);
+    EXPECT_EQ(profile["unlocksData"]["items"][0]["unlockKey"], "battleship-player-church");
+    EXPECT_EQ(profile["recentlyUnlockedBattleshipIds"], Engine::Json::array({"player-church"}));
+}
+
 // A sector's exit system: after the 3 s wait the space camera jumps into the interstice (the swirl
 // opens as the camera pushes away from the sun), the next sector's title shows while the run moves
 // on to it, and the jump comes out at the new sector's entrance.

@@ -9,6 +9,7 @@
 #include "1_foundation/definitions/OutcomeItemType.h"
 #include "1_foundation/definitions/POICategory.h"
 #include "1_foundation/engine/ComponentRegistry.h"
+#include "1_foundation/engine/DateTime.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/HostSlots.h"
@@ -24,8 +25,10 @@
 #include "2_rules/playerstatus/BattleshipLife.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/TutorialController.h"
+#include "2_rules/profile/AchievementsModel.h"
 #include "2_rules/profile/SaveState.h"
 #include "2_rules/profile/StoryProgression.h"
+#include "2_rules/profile/UnlocksModel.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 #include "4_game/root/RootScene.h"
@@ -36,6 +39,14 @@
 namespace Velmora::Exploration {
 
 namespace {
+
+// The profile gains a battleship its faction's story grants, once, with its achievement.
+void GrantStoryBattleship(std::string_view _unlockKey, const std::string& _achievementId) {
+    SaveState* profile = GameState::CurrentSaveState();
+    if (profile == nullptr || profile->UnlocksModel().IsUnlocked(_unlockKey)) return;
+    profile->AchievementsModel().Achieve(_achievementId);
+    profile->UnlocksModel().AddUnlocked(std::string(_unlockKey), Engine::DateTime::UtcNow());
+}
 
 // At a chapter's end the bridge's wall opens onto space and the space camera dives into the sun's
 // folder; `_then` runs once the dive is over. False without a space scene (nothing is called).
@@ -284,6 +295,10 @@ void SystemViewFsmListener::OnEndingEventEnter(Phase, std::string_view, std::str
     if (AnomalyIndicator* indicator = host != nullptr ? host->Anomaly() : nullptr)
         indicator->FinishScanning(poi, {});
     if (SystemViewController* controller = Controller()) controller->EndEventDialog();
+    // Every trial of the Phalanx system passed earns the Phalanx's battleship.
+    const Navigation::NavigationSystem* system = CurrentSystem();
+    if (system != nullptr && system->IsPhalanxSystem() && system->AllPOIVisited())
+        GrantStoryBattleship(SaveState::UNLOCKABLE_BATTLESHIP_PHALANX, "achievement_battleship_phalanx");
 }
 
 void SystemViewFsmListener::OnAwaitingActionEntered(Phase, std::string_view, std::string_view) {
@@ -298,6 +313,11 @@ void SystemViewFsmListener::OnAwaitingActionEntered(Phase, std::string_view, std
             life->TryRepairRegenShieldBar();
     }
     GameState::ScheduleSave();
+    // The Pragmah flagship beaten before its inhibitor charged yields the Pragmah's battleship.
+    if (run->didWonZavozadWith0BossPowerCharge) {
+        run->didWonZavozadWith0BossPowerCharge = false;
+        GrantStoryBattleship(SaveState::UNLOCKABLE_BATTLESHIP_ZAVOZAD, "achievement_battleship_pragmah");
+    }
     const bool confined = Root::RootScene::GameInConfinedMode();
     const bool premises = InStoryPremises();
     Navigation::POI* poi = CurrentPoi();

@@ -1,5 +1,6 @@
 #include "7_shell/frontend/chapters/BattleshipBadgeUI.h"
 
+#include "7_shell/frontend/BattleshipPicture.h"
 #include "7_shell/frontend/UITweens.h"
 #include "7_shell/frontend/chapters/ChapterWidgets.h"
 
@@ -49,6 +50,7 @@ void BattleshipBadgeUI::Build() {
     static_cast<Engine::RectTransform&>(fill.transform()).SetSizeDelta({-4, -4});
     background = &fill.AddComponent<Engine::UIImage>();
     battleshipLogo = &B::CentredText(root, "Logo", {48, 48}, {0, 8}, B::TITLE_SIZE, Palette::TEXT);
+    battleshipPicture = &B::Centred(root, "Picture", {72, 44}, {0, 8}).AddComponent<Engine::CanvasGroup>();
     auto marker = [&](const char* _name, const char* _label) {
         Engine::UIText& text =
             B::CentredText(root, _name, {72, 20}, {0, -28}, B::SMALL_SIZE, Palette::ACCENT);
@@ -74,10 +76,17 @@ void BattleshipBadgeUI::Init(const std::string& _battleshipId, Difficulty _level
     const Definitions* definitions = GameConfig::Definitions();
     const Fight::BattleshipDatabase* ships = definitions != nullptr ? definitions->Battleships() : nullptr;
     const Fight::BattleshipDefinition* definition = ships != nullptr ? ships->Item(_battleshipId) : nullptr;
+    bool pictured = false;
+    if (Engine::CanvasGroup* picture = battleshipPicture.Get()) {
+        Engine::GameObject& holder = picture->gameObject();
+        for (std::size_t i = holder.ChildCount(); i > 0; --i)
+            Engine::EngineObject::Destroy(*holder.GetChild(i - 1));
+        pictured = BattleshipPicture::Draw(holder, _battleshipId, {68.0f, 40.0f});
+    }
     if (Engine::UIText* logo = battleshipLogo.Get()) {
         const std::string faction =
             definition != nullptr ? FactionNameExtensions::ToString(definition->Faction()) : std::string("?");
-        logo->SetText(faction.substr(0, 1));
+        logo->SetText(pictured ? std::string() : faction.substr(0, 1));
     }
     level = _level;
     Refresh();
@@ -104,6 +113,7 @@ void BattleshipBadgeUI::Refresh() {
             ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, completed ? 0.0f : 1.0f), 0.5f);
     if (Engine::UIImage* frame = border.Get())
         frame->color = ChapterWidgets::WithAlpha(neutral, completed ? 0.75f : 0.0f);
+    if (Engine::CanvasGroup* picture = battleshipPicture.Get()) picture->alpha = completed ? 1.0f : 0.35f;
 }
 
 void BattleshipBadgeUI::Hovered(bool _hovered, bool _sendEvents) {

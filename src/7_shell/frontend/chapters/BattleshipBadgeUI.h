@@ -15,7 +15,8 @@
 namespace Velmora::FrontEnd {
 
 // A starting battleship's completion badge in the chapter selection: one marker for the highest
-// difficulty at which that battleship won the shown chapter, the faction's logo lit when it did.
+// difficulty at which that battleship won the shown chapter, its picture (its top view; its
+// faction's initial when it has none) lit when it did.
 class BattleshipBadgeUI : public Engine::ComponentOf<BattleshipBadgeUI> {
 public:
     BattleshipBadgeUI() = default;
@@ -31,6 +32,8 @@ public:
     Engine::ObjectHandle<Engine::GameObject> completionLevelNormal;
     Engine::ObjectHandle<Engine::GameObject> completionLevelHard;
     Engine::ObjectHandle<Engine::UIText> battleshipLogo;
+    // The holder of the battleship's picture, faded while the chapter is not won with it.
+    Engine::ObjectHandle<Engine::CanvasGroup> battleshipPicture;
 
     const std::string& BattleshipID() const { return battleshipId; }
     Difficulty Level() const { return level; }

@@ -670,8 +670,36 @@ void BattleshipButtonUI::OnSubmit(Engine::BaseEventData& _eventData) {
     SelectBattleship(false);
 }
 
+void BattleshipButtonUI::ScrollIntoViewport() {
+    if (viewportMask.Get() == nullptr) FindViewportMask();
+    const Engine::RectMask2D* mask = viewportMask.Get();
+    Engine::GameObject* list = gameObject().Parent();
+    const auto* maskRect =
+        mask != nullptr ? dynamic_cast<const Engine::RectTransform*>(&mask->transform()) : nullptr;
+    const auto* ownRect = dynamic_cast<const Engine::RectTransform*>(&transform());
+    auto* listRect = list != nullptr ? dynamic_cast<Engine::RectTransform*>(&list->transform()) : nullptr;
+    if (maskRect == nullptr || ownRect == nullptr || listRect == nullptr) return;
+    std::array<Engine::Vector3, 4> maskCorners{};
+    std::array<Engine::Vector3, 4> corners{};
+    maskRect->GetWorldCorners(maskCorners);
+    ownRect->GetWorldCorners(corners);
+    const float worldHeight = corners[1].y - corners[0].y;
+    if (worldHeight <= 0.0f) return;
+    // The list moves by the part that sticks out, so the card lies whole at the viewport's edge.
+    float difference = 0.0f;
+    if (corners[0].y < maskCorners[0].y)
+        difference = maskCorners[0].y - corners[0].y;
+    else if (corners[1].y > maskCorners[1].y)
+        difference = maskCorners[1].y - corners[1].y;
+    if (difference == 0.0f) return;
+    Engine::Vector2 position = listRect->AnchoredPosition();
+    position.y += difference / worldHeight * ownRect->SizeDelta().y;
+    listRect->SetAnchoredPosition(position);
+}
+
 void BattleshipButtonUI::OnSelect(Engine::BaseEventData& _eventData) {
     Button::OnSelect(_eventData);
+    ScrollIntoViewport();
     PointerEnterLook();
     SelectBattleship(false);
     OnBattleshipButtonSelected.Raise(startingBattleshipId);

@@ -137,6 +137,8 @@ private:
     void ApplyModelRotation();
     // Whether the button's left edge lies inside the scrolling viewport (always, without one).
     bool ModelInsideViewport() const;
+    // A card focused by the keys or the pad outside its list's viewport scrolls the list to it.
+    void ScrollIntoViewport();
     void FindViewportMask();
     void EnterState(Look _look, bool _hovered = false);
     void PointerEnterLook();

@@ -15,7 +15,9 @@
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RectMask2D.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/ScrollRect.h"
 #include "1_foundation/engine/Toggle.h"
 #include "1_foundation/tools/OverridablePropertyLayout.h"
 #include "1_foundation/tools/i18n.h"
@@ -144,7 +146,20 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
                          Palette::Colors().DefaultWarning());
     newBattleship.SetActive(false);
     newBattleshipAvailableContainer = &newBattleship;
-    Engine::GameObject& list = WidgetKit::TopLeft(window, "BattleshipList", {8, 36}, {248, 560});
+    // The cards scroll in a viewport two cards high: by the wheel, and to the card the keys or the
+    // pad move to.
+    constexpr float cardStep = BattleshipButtonUI::HEIGHT_WITH_BADGES + 8.0f;
+    Engine::GameObject& viewport =
+        WidgetKit::TopLeft(window, "BattleshipViewport", {8, 36}, {248, 2.0f * cardStep - 8.0f});
+    viewport.AddComponent<Engine::RectMask2D>();
+    Engine::GameObject& list =
+        WidgetKit::TopLeft(viewport, "BattleshipList", {0, 0},
+                           {248, std::max(1.0f, cardStep * static_cast<float>(battleshipIds.size()) - 8.0f)});
+    auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+    scroll.content = Engine::ObjectHandle<Engine::GameObject>(list);
+    scroll.viewport = Engine::ObjectHandle<Engine::GameObject>(viewport);
+    scroll.horizontal = false;
+    scroll.scrollSensitivity = cardStep / 2.0f;
     battleshipList = &list;
     battleshipsList.clear();
     for (std::size_t i = 0; i < battleshipIds.size(); ++i) {
@@ -174,7 +189,14 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
         .SetText(i18n::t("velx.ui.custo.prototype"));
     prototype.SetActive(false);
     prototypeLegend = &prototype;
-    mutatorUi = &InfoPanels::MutatorUI::Create(details, "Mutator", {296, 0}, false);
+    // The badge hangs from its parent's top-right corner, as on the bridge; here it heads the
+    // details' right column, above the systems.
+    mutatorUi = &InfoPanels::MutatorUI::Create(details, "Mutator", {0, 0}, false);
+    Engine::RectTransform& mutatorRect = WidgetKit::RectOf(mutatorUi.Get()->gameObject());
+    mutatorRect.SetAnchorMin({0, 1});
+    mutatorRect.SetAnchorMax({0, 1});
+    mutatorRect.SetPivot({0, 1});
+    mutatorRect.SetAnchoredPosition({296, 0});
     Engine::GameObject& systems = WidgetKit::TopLeft(details, "Systems", {296, 120}, {280, 40});
     // Under the slots: a click beside them opens the first system's tooltip.
     Engine::GameObject& systemsArea = WidgetKit::Fill(systems, "ClickArea");
