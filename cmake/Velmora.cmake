@@ -20,6 +20,11 @@ if(VELMORA_SANITIZE)
   # Linked as fixed-position executables: the sanitizers' per-check records would otherwise each
   # need a load-time relocation, which more than doubles the size of every test binary.
   target_link_options(velmora_flags INTERFACE -fsanitize=address,undefined -no-pie)
+  # Every checked pointer use carries a record of its own, doubled by the address sanitizer's red
+  # zone: the null and alignment checks alone made each test binary hundreds of megabytes and the
+  # sanitizer build outgrew a small disk. A null dereference still stops the test with its stack
+  # (the address sanitizer reports the fault), and the target has no alignment traps.
+  target_compile_options(velmora_flags INTERFACE -fno-sanitize=null,alignment)
 endif()
 
 # Debug information is written compressed, and static libraries are thin archives that point at

@@ -3,6 +3,7 @@
 #include "1_foundation/engine/EventSystem.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/Graphic.h"
+#include "1_foundation/engine/JsonRecord.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/RenderFrame.h"
 #include "1_foundation/engine/Renderer.h"
@@ -34,44 +35,12 @@ std::string LayoutReport::Describe() const {
 }
 
 Json LayoutReport::ToJson() const {
-    Json out = Json::object();
-    out["elementsChecked"] = elementsChecked;
-    Json list = Json::array();
-    for (const LayoutFinding& f : findings) {
-        Json entry = Json::object();
-        entry["rule"] = f.rule;
-        entry["element"] = f.element;
-        entry["text"] = f.text;
-        entry["other"] = f.other;
-        entry["x"] = f.x;
-        entry["y"] = f.y;
-        entry["width"] = f.width;
-        entry["height"] = f.height;
-        list.push_back(std::move(entry));
-    }
-    out["findings"] = std::move(list);
-    return out;
+    return JsonRecord::ToJson(*this);
 }
 
 LayoutReport LayoutReport::FromJson(const Json& json) {
     LayoutReport report;
-    if (!json.is_object()) return report;
-    report.elementsChecked = json.value("elementsChecked", 0);
-    const auto found = json.find("findings");
-    if (found == json.end() || !found->is_array()) return report;
-    for (const Json& entry : *found) {
-        if (!entry.is_object()) continue;
-        LayoutFinding f;
-        f.rule = entry.value("rule", std::string());
-        f.element = entry.value("element", std::string());
-        f.text = entry.value("text", std::string());
-        f.other = entry.value("other", std::string());
-        f.x = entry.value("x", 0);
-        f.y = entry.value("y", 0);
-        f.width = entry.value("width", 0);
-        f.height = entry.value("height", 0);
-        report.findings.push_back(std::move(f));
-    }
+    JsonRecord::FromJson(json, report);
     return report;
 }
 

@@ -31,15 +31,34 @@ struct LayoutFinding {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("rule", rule);
+        v("element", element);
+        v("text", text);
+        v("other", other);
+        v("x", x);
+        v("y", y);
+        v("width", width);
+        v("height", height);
+    }
 };
 
 struct LayoutReport {
     int elementsChecked = 0;
     std::vector<LayoutFinding> findings;
 
+    template <class V>
+    void Visit(V& v) {
+        v("elementsChecked", elementsChecked);
+        v("findings", findings);
+    }
+
     // One line per finding: the rule, the element, its text and box, and the other element.
     std::string Describe() const;
-    // The report as a JSON document ("elementsChecked" and "findings"), and back.
+    // The report as a JSON document ("elementsChecked" and "findings"), and back: a field that is
+    // missing or of the wrong kind keeps its default.
     Json ToJson() const;
     static LayoutReport FromJson(const Json& json);
 };
