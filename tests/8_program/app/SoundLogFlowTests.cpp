@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,28 @@ TEST_F(SoundLogFlowTest, TheChapterScriptsFirstVictoryIsHeardWhole) {
     };
     for (const char* category : {"weapons", "impacts", "explosions"})
         EXPECT_GT(inTheFight(category), 0) << category;
+    // The squadrons fight on both sides of the hex field: their shots, their arrivals and the
+    // blasts of their shots are heard from where they happen, to the left and to the right, and
+    // none of them is heard from the centre.
+    const auto sides = [&](const std::string& _link) {
+        std::array<int, 3> heardOn{};  // left, centre, right
+        std::for_each(lines.begin(), won, [&](const std::string& _l) {
+            const std::size_t pan = _l.rfind("\tpan ");
+            if (!Has(_l, "\tlink " + _link + "\t") || !Has(_l, "\tplayed ") || pan == std::string::npos)
+                return;
+            const float value = std::stof(_l.substr(pan + 5));
+            ++heardOn[value < 0.0f ? 0 : value > 0.0f ? 2 : 1];
+        });
+        return heardOn;
+    };
+    for (const char* link : {"asset=|skirmishWeapon", "asset=|rangedWeapon", "Sfx_Fight_Explosion"}) {
+        const std::array<int, 3> heardOn = sides(link);
+        EXPECT_GT(heardOn[0], 0) << link;
+        EXPECT_EQ(heardOn[1], 0) << link;
+        EXPECT_GT(heardOn[2], 0) << link;
+    }
+    for (const char* link : {"Sfx_Fight_Squadron_Deploy_Player", "Sfx_Fight_Squadron_Deploy_Enemy"})
+        EXPECT_EQ(sides(link)[1], 0) << link;
     for (const std::string& line : lines) {
         EXPECT_FALSE(Has(line, "\tsilent no object")) << line;
         EXPECT_FALSE(Has(line, "\tsilent no row")) << line;
