@@ -4,7 +4,8 @@
 // how they end, the sector they reach, each boss's win rate and the hull, scrap and fuel at each
 // sector's start. Written as a table a diff compares (to
 // $VELMORA_BOT_TABLE, default bot-outcomes.txt in the working directory), the time it took on the
-// last line. $VELMORA_BOT_FIRST_SEED and $VELMORA_BOT_SEEDS pick another seed range.
+// last line. $VELMORA_BOT_FIRST_SEED and $VELMORA_BOT_SEEDS pick another seed range;
+// $VELMORA_BOT_DIFFICULTIES (names among "easy normal hard", e.g. "normal") plays only those.
 #include "4_game/gamestate/RunTestSupport.h"
 
 #include "4_game/bot/BotFight.h"
@@ -55,6 +56,17 @@ int EnvironmentNumber(const char* _name, int _fallback) {
     }
     return static_cast<int>(value);
 }
+// Whether $VELMORA_BOT_DIFFICULTIES names the difficulty; every difficulty when it is unset or empty.
+bool DifficultyChosen(const std::string& _name) {
+    const char* text = std::getenv("VELMORA_BOT_DIFFICULTIES");
+    if (text == nullptr || *text == '\0') return true;
+    std::istringstream names(text);
+    std::string name;
+    while (names >> name)
+        if (name == _name) return true;
+    return false;
+}
+
 constexpr float FIGHT_CAP_SECONDS = 600.0f;
 
 struct Tally {
@@ -216,6 +228,7 @@ void BM_BotOutcomeTable(benchmark::State& _state) {
         for (const auto& [difficulty, name] :
              {std::pair{Difficulty::Easy, "easy"}, std::pair{Difficulty::Normal, "normal"},
               std::pair{Difficulty::Hard, "hard"}}) {
+            if (!DifficultyChosen(name)) continue;
             std::map<std::string, Tally> tallies;
             for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
                 for (const bool boss : {false, true}) {

@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view DEFAULT_NEUTRAL = "DefaultNeutral";
     static constexpr std::string_view DEFAULT_POSITIVE = "DefaultPositive";
     static constexpr std::string_view DEFAULT_DANGER = "DefaultDanger";
+    static constexpr std::string_view DEFAULT_WARNING = "DefaultWarning";
     static constexpr std::string_view DEFAULT_TRANSPARENT = "DefaultTransparent";
     static constexpr std::string_view ENEMY_DEFAULT = "EnemyColorDefault";
     static constexpr std::string_view PLAYER_DEFAULT = "PlayerColorDefault";

@@ -4,8 +4,17 @@
 
 namespace Velmora::UI {
 
-// The colour of a floating feedback; Auto colours a number by its sign.
-enum class FeedbackColorType { Auto = 0, Positive = 1, Neutral = 2, Negative = 3, Enemy = 4, Player = 5 };
+// The colour of a floating feedback; Auto colours a number by its sign. Heat is the colour of the
+// rooms' heat gauges, for heat taken or shed (the fight's own kinds stop at Player).
+enum class FeedbackColorType {
+    Auto = 0,
+    Positive = 1,
+    Neutral = 2,
+    Negative = 3,
+    Enemy = 4,
+    Player = 5,
+    Heat = 6
+};
 
 class FeedbackColorTypeExtensions {
 public:

@@ -61,6 +61,8 @@ Engine::Color FeedbackColorTypeExtensions::ToColor(FeedbackColorType type) {
             return ColorPalette::GetByName(ColorPalette::ENEMY_DEFAULT);
         case FeedbackColorType::Player:
             return ColorPalette::GetByName(ColorPalette::PLAYER_DEFAULT);
+        case FeedbackColorType::Heat:
+            return ColorPalette::GetByName(ColorPalette::DEFAULT_WARNING);
     }
     Engine::PlatformLog::Write(Engine::LogType::Warning,
                                "Unknaown feedback type : " + std::to_string(static_cast<int>(type)));

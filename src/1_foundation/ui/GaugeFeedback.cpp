@@ -14,6 +14,7 @@
 #include "1_foundation/tools/i18n.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -205,10 +206,12 @@ GaugeFeedback* GaugeFeedback::Spawn(Engine::GameObject* prototype, Engine::GameO
 }
 
 GaugeFeedback* GaugeFeedback::CreateGaugeFeedback(std::string_view text, Engine::GameObject& spawn,
-                                                  FeedbackColorType type, Engine::GameObject* parent) {
+                                                  FeedbackColorType type, Engine::GameObject* parent,
+                                                  bool keepInsideScreen) {
     GaugeFeedback* feedback =
         Spawn(TemplateOf(State().gaugeTemplate, GAUGE_TEMPLATE_ID), parent != nullptr ? *parent : spawn);
     if (feedback == nullptr) return nullptr;
+    feedback->keepInside = keepInsideScreen;
     feedback->transform().SetPosition(spawn.transform().Position());
     feedback->DisplayFeedback(text, type, 18.0f, nullptr, nullptr);
     return feedback;
@@ -220,6 +223,7 @@ GaugeFeedback* GaugeFeedback::CreateFeedback(std::string_view text, Engine::Vect
     GaugeFeedback* feedback = Spawn(TemplateOf(State().gaugeTemplate, GAUGE_TEMPLATE_ID), parent);
     if (feedback == nullptr) return nullptr;
     if (auto* rect = RectOf(*feedback)) rect->SetAnchoredPosition(spawn);
+    feedback->keepInside = true;
     feedback->direction = {0.0f, 1.0f};
     feedback->DisplayFeedback(text, type, 12.0f, std::move(icon), source);
     return feedback;
@@ -241,6 +245,7 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
         Spawn(TemplateOf(shared.notificationTemplate, NOTIFICATION_TEMPLATE_ID), parent);
     shared.lastNotificationTimes[kind] = now;
     if (feedback == nullptr) return nullptr;
+    feedback->keepInside = false;
     feedback->movingDistance = 10.0f;
     feedback->movingDuration = 0.25f;
     feedback->fadeDelay = 3.0f;
@@ -308,10 +313,12 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
             leader->gaugeFeedbackGroup.emplace_back(this);
             const auto& group = leader->gaugeFeedbackGroup;
             const float n = static_cast<float>(group.size());
+            // Side by side about the spot, a short number's width apart on the screen's canvas.
+            const float spacing = GROUP_SPACING * CanvasScale();
             for (std::size_t i = 0; i < group.size(); ++i) {
                 if (GaugeFeedback* member = group[i].Get()) {
                     Engine::Vector3 p = member->transform().Position();
-                    p.x = startingPosition.x + 1.5f * (2.0f * static_cast<float>(i) - n + 1.0f);
+                    p.x = startingPosition.x + spacing * (2.0f * static_cast<float>(i) - n + 1.0f) * 0.5f;
                     member->transform().SetPosition(p);
                 }
             }
@@ -426,6 +433,7 @@ void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
         image->gameObject().SetActive(showImage);
     }
     if (Colorifier* c = colorifier.Get()) c->ApplyColor();
+    if (keepInside) KeepPathInsideScreen();
     if (fadeDuration == -1.0f) {
         fadeDelay = std::min(fadeDelay, movingDuration);
         fadeDuration = movingDuration - fadeDelay;
@@ -472,6 +480,71 @@ void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
         if (GaugeFeedback* f = self.Get()) f->OnFeedbackEnded.Raise();
     });
     mySequence.SetUpdate(true);
+}
+
+float GaugeFeedback::CanvasScale() const {
+    const Engine::RectTransform* screen = nullptr;
+    for (const Engine::GameObject* o = gameObject().Parent(); o != nullptr; o = o->Parent()) {
+        if (const auto* r = dynamic_cast<const Engine::RectTransform*>(&o->transform())) screen = r;
+    }
+    if (screen == nullptr) return 1.0f;
+    std::array<Engine::Vector3, 4> area;
+    screen->GetWorldCorners(area);
+    const float width = screen->GetRect().width;
+    const float worldWidth = std::abs(area[2].x - area[0].x);
+    return width > 0.0f && worldWidth > 0.0f ? worldWidth / width : 1.0f;
+}
+
+void GaugeFeedback::KeepPathInsideScreen() {
+    const Engine::RectTransform* screen = nullptr;
+    for (const Engine::GameObject* o = gameObject().Parent(); o != nullptr; o = o->Parent()) {
+        if (const auto* r = dynamic_cast<const Engine::RectTransform*>(&o->transform())) screen = r;
+    }
+    // What is seen of the feedback: its plate, else its text.
+    const Engine::Transform* box = nullptr;
+    if (const Engine::UIImage* backing = feedbackBacking.Get();
+        backing != nullptr && backing->gameObject().ActiveSelf())
+        box = &backing->transform();
+    else if (const Engine::UIText* label = feedbackText.Get())
+        box = &label->transform();
+    const auto* boxRect = dynamic_cast<const Engine::RectTransform*>(box);
+    if (screen == nullptr || boxRect == nullptr) return;
+    std::array<Engine::Vector3, 4> area;
+    std::array<Engine::Vector3, 4> corners;
+    screen->GetWorldCorners(area);
+    boxRect->GetWorldCorners(corners);
+    const float scale = CanvasScale();
+    // The whole way it rises, from where it starts to where it ends.
+    const float riseX = direction.x * movingDistance * scale;
+    const float riseY = direction.y * movingDistance * scale;
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = maxX;
+    for (const Engine::Vector3& c : corners) {
+        minX = std::min({minX, c.x, c.x + riseX});
+        maxX = std::max({maxX, c.x, c.x + riseX});
+        minY = std::min({minY, c.y, c.y + riseY});
+        maxY = std::max({maxY, c.y, c.y + riseY});
+    }
+    const float margin = SCREEN_MARGIN * scale;
+    const float left = std::min(area[0].x, area[2].x) + margin;
+    const float right = std::max(area[0].x, area[2].x) - margin;
+    const float bottom = std::min(area[0].y, area[2].y) + margin;
+    const float top = std::max(area[0].y, area[2].y) - margin;
+    const auto shift = [](float _min, float _max, float _low, float _high) {
+        if (_max - _min > _high - _low) return 0.0f;  // wider than the screen: left where it is
+        if (_min < _low) return _low - _min;
+        if (_max > _high) return _high - _max;
+        return 0.0f;
+    };
+    const float dx = shift(minX, maxX, left, right);
+    const float dy = shift(minY, maxY, bottom, top);
+    if (dx == 0.0f && dy == 0.0f) return;
+    Engine::Vector3 p = transform().Position();
+    p.x += dx;
+    p.y += dy;
+    transform().SetPosition(p);
 }
 
 void GaugeFeedback::RemoveFromNotifications() {

@@ -66,6 +66,10 @@ public:
     static constexpr std::string_view GAUGE_TEMPLATE_ID = "GaugeFeedback";
     static constexpr std::string_view NOTIFICATION_TEMPLATE_ID = "NotificationFeedback";
     static constexpr std::string_view BACKING_CHILD = "Backing";
+    // Feedbacks of one source at one spot in one frame stand this far apart (canvas units), and a
+    // feedback kept inside the screen stays this far from its edge.
+    static constexpr float GROUP_SPACING = 36.0f;
+    static constexpr float SCREEN_MARGIN = 4.0f;
     // The plate's margin around the text's line, each side, in canvas units.
     // The plate's margins beside and above and below the text's line, in canvas units.
     static constexpr float BACKING_PADDING = 4.0f;
@@ -77,8 +81,11 @@ public:
     // asked at each spawn.
     static void SetTemplateSource(TemplateSource source);
     static void SetPooled(bool pooled);
+    // `keepInsideScreen`: the text and its rise are moved, when they would cross the screen's edge,
+    // to keep inside it (a gauge at the edge of the screen); CreateFeedback's always are.
     static GaugeFeedback* CreateGaugeFeedback(std::string_view text, Engine::GameObject& spawn,
-                                              FeedbackColorType type, Engine::GameObject* parent = nullptr);
+                                              FeedbackColorType type, Engine::GameObject* parent = nullptr,
+                                              bool keepInsideScreen = false);
     static GaugeFeedback* CreateFeedback(std::string_view text, Engine::Vector2 spawn, FeedbackColorType type,
                                          Engine::GameObject& parent,
                                          std::shared_ptr<const Engine::Sprite> icon, const void* source);
@@ -128,6 +135,10 @@ private:
     std::shared_ptr<Engine::Subscription> endedSubscription;
     void SetFade(float alpha);
     void FitBacking(float textSize);
+    // World units per canvas unit of the screen's canvas (the outermost rectangle above), 1 without one.
+    float CanvasScale() const;
+    void KeepPathInsideScreen();
+    bool keepInside = false;
 
     std::optional<std::array<ChildPath, 4>> copiedParts;  // where a copy's parts sit in its tree
 };

@@ -164,8 +164,10 @@ void BattleshipState::InitFromDef(const Fight::BattleshipDefinition* _battleship
         if (const DifficultyConfiguration* difficulty = CurrentDifficultyConfiguration()) {
             const ICurrentRun* run = CurrentRun::Get();
             const bool lastSystem = run != nullptr && run->IsLastSystemOfRun();
-            structuresLife = lastSystem ? static_cast<float>(difficulty->LastBossLifePerBar())
-                                        : structuresLife * difficulty->EnemyLifeFactor();
+            // A scaled life is kept in whole points, so a full bar reads the same as its maximum.
+            structuresLife = lastSystem
+                                 ? static_cast<float>(difficulty->LastBossLifePerBar())
+                                 : std::max(1.0f, std::round(structuresLife * difficulty->EnemyLifeFactor()));
             battleshipLife->SetMaxLifeToAllHullPart(structuresLife);
         }
     }

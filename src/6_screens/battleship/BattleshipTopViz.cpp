@@ -33,6 +33,7 @@
 #include "2_rules/playerstatus/BattleshipState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -119,10 +120,18 @@ void BattleshipTopViz::Init(std::shared_ptr<PlayerStatus::BattleshipState> _stat
     InitWeaponDoorsAndModules();
     for (BattleshipModuleViz* module : modules) module->RestoreModule();
     if (battleshipLife != nullptr) {
-        for (const std::int32_t index : battleshipLife->DestroyedVisualModuleIndex())
-            DestroyNextModules(index, false);
+        // The life keeps where each module broke, by its place in the rig: the replay breaks the
+        // same ones.
+        for (const std::int32_t index : battleshipLife->DestroyedVisualModuleIndex()) {
+            if (index >= 0 && index < ModulesCount())
+                modules[static_cast<std::size_t>(index)]->DamageModule(false, false, false, false);
+        }
         subscriptions[1] = battleshipLife->OnHullPartDestroyed.Subscribe(
             [this](PlayerStatus::BattleshipLife& _life, int) { OnHullPartDestroyedCb(_life); });
+        subscriptions[2] = battleshipLife->OnLifeChange.Subscribe(
+            [this](PlayerStatus::BattleshipLife& _life, float _amount) {
+                if (_amount < 0.0f) OnHullDamagedCb(_life);
+            });
     }
     std::vector<std::shared_ptr<Dock>> squadronDocks;
     for (const auto& dock : battleshipState->SquadronDocks()) {
@@ -185,7 +194,41 @@ void BattleshipTopViz::OnHullPartDestroyedCb(PlayerStatus::BattleshipLife& _life
         PlayShieldExplosion();
         return;
     }
-    DestroyNextModules(-1, Battlefield::Instance() != nullptr);
+    OnHullDamagedCb(_life);
+}
+
+int BattleshipTopViz::ModulesBrokenByHullLost(const PlayerStatus::BattleshipLife& _life, int _modules) {
+    // The hull bars alone: a regenerating shield's bar bursts, it breaks no module.
+    const int last = _life.LastHullPartIndex() - (_life.HasRegenShield() ? 1 : 0);
+    float max = 0.0f;
+    float left = 0.0f;
+    for (int i = 0; i <= last; ++i) {
+        max += _life.GetHullPartMaxLife(i);
+        left += _life.GetHullPartLife(i);
+    }
+    if (max <= 0.0f || _modules <= 1) return 0;
+    const float lost = std::clamp(1.0f - left / max, 0.0f, 1.0f);
+    // The last module is left to the death; a share reached exactly (a third of the hull, of
+    // three modules) counts whatever the rounding of the sums.
+    const float share = lost * static_cast<float>(_modules - 1) + 1e-4f;
+    return std::min(_modules - 1, static_cast<int>(std::floor(share)));
+}
+
+int BattleshipTopViz::DestroyedHullBars(const PlayerStatus::BattleshipLife& _life) {
+    const int last = _life.LastHullPartIndex() - (_life.HasRegenShield() ? 1 : 0);
+    int destroyed = 0;
+    for (int i = 0; i <= last; ++i) destroyed += _life.GetHullPartLife(i) <= 0.0f ? 1 : 0;
+    return destroyed;
+}
+
+void BattleshipTopViz::OnHullDamagedCb(PlayerStatus::BattleshipLife& _life) {
+    // A module for each hull bar lost; and since a hull of few bars would otherwise look whole
+    // until its last one goes, at least as many as the share of its hull lost, the last one kept
+    // for the death.
+    if (!_life.IsAlive()) return;
+    const int wanted = std::max(DestroyedHullBars(_life), ModulesBrokenByHullLost(_life, ModulesCount()));
+    const bool animated = Battlefield::Instance() != nullptr;
+    while (BrokenModulesCount() < wanted && IntactModulesCount() > 0) DestroyNextModules(-1, animated);
 }
 
 void BattleshipTopViz::PlayShieldExplosion() {
@@ -216,11 +259,16 @@ void BattleshipTopViz::DestroyNextModules(int _destroyedHullPartIndex, bool _wit
         // while two or more are intact.
         index = intact == 1 ? 1 : Engine::UnseededRandom::Range(1, intact);
     }
-    if (battleshipLife != nullptr) battleshipLife->StoreDamagedHullModuleIndex(index);
     int count = 0;
-    for (BattleshipModuleViz* module : modules) {
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        BattleshipModuleViz* module = modules[i];
         if (!module->IsIntact()) continue;
         if (++count == index) {
+            // Stored by its place in the rig, not by its rank among the intact ones: two bars that
+            // both broke "the first intact module" broke two modules, and the life keeps each
+            // index once.
+            if (battleshipLife != nullptr)
+                battleshipLife->StoreDamagedHullModuleIndex(static_cast<std::int32_t>(i));
             module->DamageModule(false, _withAnimation, false, false);
             return;
         }

@@ -81,6 +81,11 @@ public:
     // "destroyed" breaks every module; no other look exists.
     void SetVariantTo(std::string_view _variant) override;
     float Alpha() const override { return alpha; }
+    // How many of `_modules` modules a hull that has lost what `_life` lost shows broken (its bars'
+    // share, the shield's left out), short of the last module, which only the death breaks.
+    static int ModulesBrokenByHullLost(const PlayerStatus::BattleshipLife& _life, int _modules);
+    // The hull bars (the shield's left out) `_life` has lost.
+    static int DestroyedHullBars(const PlayerStatus::BattleshipLife& _life);
     // Breaks the module of the given count among the intact ones (from 1); -1 picks one.
     void DestroyNextModules(int _destroyedHullPartIndex, bool _withAnimation);
 
@@ -105,6 +110,7 @@ public:
 
 private:
     void OnHullPartDestroyedCb(PlayerStatus::BattleshipLife& _life);
+    void OnHullDamagedCb(PlayerStatus::BattleshipLife& _life);
     Engine::Routine DestroyAllModules();
     void PlayShieldExplosion();
     bool DeathAnimationAllowed() const;
@@ -115,7 +121,7 @@ private:
     // The rig's own opacity, which its animations may change.
     float alpha = 1.0f;
     bool dying = false;
-    std::array<Engine::Subscription, 2> subscriptions;
+    std::array<Engine::Subscription, 3> subscriptions;
     std::array<Engine::Subscription, 2> explosionSubscriptions;
     std::vector<BattleshipModuleViz*> modules;
     std::vector<BattleshipWeaponsDoorController*> weaponsDoors;

@@ -5,6 +5,8 @@
 #include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/CanvasGraphics.h"
 #include "1_foundation/engine/CanvasGroup.h"
+#include "1_foundation/engine/Component.h"
+#include "1_foundation/engine/ComponentRegistry.h"
 #include "1_foundation/engine/EventSystem.h"
 #include "1_foundation/engine/Files.h"
 #include "1_foundation/engine/GameObject.h"
@@ -26,13 +28,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <typeinfo>
 
 namespace Velmora::App {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kChecks{"main",    "screen",   "open",    "text", "hints",
-                                                   "hovered", "selected", "profile", "run",  "fight"};
+constexpr std::array<std::string_view, 11> kChecks{
+    "main", "screen", "open", "text", "hints", "hovered", "selected", "profile", "run", "fight", "objects"};
 
 // A check's names: one string or a list of them.
 std::vector<std::string> Names(const Engine::Json& _value) {
@@ -180,6 +183,42 @@ struct Mismatch {
     std::string found;
 };
 
+// Whether an active object of a loaded scene is "Name", "Name:Type" or ":Type": of that name, and
+// carrying an enabled component of the type layouts name it by (the type's registered name). What
+// was found instead goes to `_found`.
+bool ObjectBuilt(const std::string& _wanted, std::string& _found) {
+    const std::size_t colon = _wanted.find(':');
+    const std::string name = _wanted.substr(0, colon);
+    const std::string type = colon == std::string::npos ? std::string() : _wanted.substr(colon + 1);
+    const std::unique_ptr<Engine::Component> sample =
+        type.empty() ? nullptr : Engine::ComponentRegistry::Create(type);
+    if (!type.empty() && sample == nullptr) {
+        _found = "no component type '" + type + "'";
+        return false;
+    }
+    _found = "none active";
+    const auto matches = [&](const Engine::GameObject& _object) {
+        if (!name.empty() && _object.Name() != name) return false;
+        if (sample == nullptr) return true;
+        for (std::size_t i = 0; i < _object.ComponentCount(); ++i) {
+            const Engine::Component* component = _object.GetComponentAt(i);
+            if (component->IsActiveAndEnabled() && typeid(*component) == typeid(*sample)) return true;
+        }
+        return false;
+    };
+    std::vector<const Engine::GameObject*> pending;
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) pending.push_back(scene->GetRoot(i));
+    while (!pending.empty()) {
+        const Engine::GameObject* object = pending.back();
+        pending.pop_back();
+        if (!object->ActiveInHierarchy() || object->IsBeingDestroyed()) continue;
+        if (matches(*object)) return true;
+        for (std::size_t i = 0; i < object->ChildCount(); ++i) pending.push_back(object->GetChild(i));
+    }
+    return false;
+}
+
 // The saved document's values against {pointer: value}; a null check asks that there be none.
 void CheckDocument(std::string_view _which, const std::filesystem::path& _file, const Engine::Json& _expect,
                    std::vector<Mismatch>& _out) {
@@ -267,6 +306,10 @@ std::vector<Mismatch> Check(const Engine::Json& _expect) {
             for (const std::string& name : Names(value))
                 if (!Lists(lineage, name))
                     mismatches.push_back({name + " " + what, Join(lineage, "nothing") + " " + what});
+        } else if (check == "objects") {
+            std::string found;
+            for (const std::string& wanted : Names(value))
+                if (!ObjectBuilt(wanted, found)) mismatches.push_back({"the object " + wanted, found});
         } else if (check == "profile" || check == "run") {
             SaveFiles::WaitForSaves();
             CheckDocument(
@@ -288,7 +331,7 @@ bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string
             if (std::find(kChecks.begin(), kChecks.end(), check) == kChecks.end()) {
                 _errors.push_back(where +
                                   "no such check (main, screen, open, text, hints, hovered, selected, "
-                                  "profile, run, fight)");
+                                  "profile, run, fight, objects)");
             } else if (check == "main") {
                 if (!value.is_string() || value.get<std::string>().empty())
                     _errors.push_back(where + "should be a screen's name");
@@ -310,6 +353,12 @@ bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string
                 }
             } else if (!IsNames(value, check == "open" || check == "hints")) {
                 _errors.push_back(where + "should be a name or a list of names");
+            } else if (check == "objects") {
+                // The component types are registered only as the game starts, after this check:
+                // an unknown one is a mismatch of its step.
+                for (const std::string& name : Names(value))
+                    if (name.back() == ':')
+                        _errors.push_back(where + "\"" + name + "\" should be Name, Name:Type or :Type");
             }
         }
     };

@@ -19,6 +19,8 @@ namespace Velmora::App {
 //            Esc: Back"; a part of a row: see HintsShown)
 //   "hovered": the object under the pointer, or one of its parents, by name
 //   "selected": the object the keys and the pad have selected, or one of its parents, by name
+//   "objects": objects active in a loaded scene, each "Name", "Name:Type" or ":Type" (carrying an
+//              enabled component of the type its layouts name it by)
 //   "profile", "run": {JSON pointer: value} of the saved document as it is on disk ("run": null,
 //                     no saved run), once the saves under way are written
 // A wait's checks are the same, polled at the end of each frame until they hold; a failure's lines

@@ -6,6 +6,7 @@
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/UIImage.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,48 @@ TEST_F(GaugeFeedbackTest, FeedbacksOfOneSourceInOneFrameSitSideBySide) {
         made.push_back(GaugeFeedback::CreateFeedback("+1", {100, 50}, FeedbackColorType::Positive, *canvas,
                                                      nullptr, &source));
     EXPECT_FLOAT_EQ(made[1]->Delay(), 0.0f);
+    // A short number's width apart, so that they are read one by one.
     const float x = made[0]->transform().Position().x;
-    EXPECT_FLOAT_EQ(made[1]->transform().Position().x - x, 3.0f);
-    EXPECT_FLOAT_EQ(made[2]->transform().Position().x - x, 6.0f);
+    EXPECT_FLOAT_EQ(made[1]->transform().Position().x - x, GaugeFeedback::GROUP_SPACING);
+    EXPECT_FLOAT_EQ(made[2]->transform().Position().x - x, 2.0f * GaugeFeedback::GROUP_SPACING);
+    EXPECT_FLOAT_EQ(made[0]->transform().Position().x + made[2]->transform().Position().x, 200.0f)
+        << "about the spot asked for";
     EXPECT_EQ(made[0]->GroupSize(), 3u);
+}
+
+// A floating text asked for at the screen's edge (a hull bar against it, a unit at a corner) rises
+// wholly inside the screen; one asked for inside it is left where it was asked.
+TEST_F(GaugeFeedbackTest, AFeedbackAskedForAtTheScreensEdgeRisesInsideIt) {
+    const auto rectOf = [](Engine::GameObject& _object) -> Engine::RectTransform& {
+        return *dynamic_cast<Engine::RectTransform*>(&_object.transform());
+    };
+    rectOf(*canvas).SetSizeDelta({1280, 720});
+    auto& sized = NewObject("SizedFeedback");
+    sized.UseTransform<Engine::RectTransform>().SetSizeDelta({40, 20});
+    auto& text = sized.CreateChild("Text");
+    text.UseTransform<Engine::RectTransform>().SetSizeDelta({40, 20});
+    sized.AddComponent<GaugeFeedback>().feedbackText = &text.AddComponent<Engine::UIText>();
+    sized.SetActive(false);
+    GaugeFeedback::SetTemplates(&sized, notificationTemplate);
+    for (const Engine::Vector2 asked : {Engine::Vector2{-640, 0}, Engine::Vector2{0, 360},
+                                        Engine::Vector2{630, -355}, Engine::Vector2{0, 0}}) {
+        SCOPED_TRACE(std::to_string(asked.x) + ", " + std::to_string(asked.y));
+        GaugeFeedback* feedback = GaugeFeedback::CreateFeedback("-12", asked, FeedbackColorType::Negative,
+                                                                *canvas, nullptr, nullptr);
+        ASSERT_NE(feedback, nullptr);
+        Engine::RectTransform& label = rectOf(feedback->feedbackText.Get()->gameObject());
+        StepFrames(70);  // the whole rise: the copy goes back to its pool where it ended
+        std::array<Engine::Vector3, 4> corners;
+        label.GetWorldCorners(corners);
+        EXPECT_GE(corners[0].x, -640.0f);
+        EXPECT_LE(corners[2].x, 640.0f);
+        EXPECT_GE(corners[0].y, -360.0f);
+        EXPECT_LE(corners[2].y, 360.0f) << "at the top of its rise";
+        if (asked.x == 0.0f && asked.y == 0.0f) {
+            EXPECT_FLOAT_EQ(corners[0].x, -20.0f) << "left where it was asked";
+            EXPECT_FLOAT_EQ(corners[0].y, -10.0f + feedback->movingDistance);
+        }
+    }
 }
 
 // The floating gains and the notifications are asked at 12 and drawn at the small text size; a

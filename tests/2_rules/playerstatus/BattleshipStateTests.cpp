@@ -127,6 +127,41 @@ TEST_F(BattleshipStateTest, EnemyLifeFollowsTheDifficulty) {
     EXPECT_FLOAT_EQ(Create(*ship, Team::player)->BattleshipLife()->GetHullPartMaxLife(0), 100.0f);
 }
 
+// A fractional factor once kept a fractional maximum that the hull bar rounds to nearest while the
+// current life is rounded up, so a full bar read "42 / 41". The scaled life is whole: full is its maximum.
+TEST_F(BattleshipStateTest, ScaledEnemyLifeIsWholePoints) {
+    struct Case {
+        float life;
+        float factor;
+        float expected;
+    };
+    for (const Case& c : {Case{75.0f, 0.55f, 41.0f}, Case{100.0f, 0.555f, 56.0f}, Case{75.0f, 0.7f, 53.0f},
+                          Case{120.0f, 1.15f, 138.0f}, Case{90.0f, 1.0f, 90.0f}, Case{1.0f, 0.3f, 1.0f}}) {
+        const std::string factor = std::to_string(c.factor);
+        const auto scaled = DefinitionFromJson<DifficultyConfiguration>(
+            R"({"id": "life", "enemyLifeFactor": )" + factor +
+            R"(, "maxSquadronDockPerSector": [2, 3, 4], "maxSupportDock": 2, "mintFactor": 1,
+                "lastBossLifeBarCount": 2, "lastBossLifePerBar": 300})");
+        run.difficulty = scaled.get();
+        const auto ship = DefinitionFromJson<Fight::BattleshipDefinition>(
+            R"({"id": "test-ship", "tags": ["enemy", "faction=scrapper"], "structuresLife": )" +
+            std::to_string(c.life) +
+            R"(, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 2, "maxWeaponsHangarCapacity": 1,
+                "upgrades": {"items": [)" +
+            Upgrade(UpgradeType::HullBar, 1) + "]}}");
+        const auto enemy = Create(*ship, Team::enemy);
+        const auto* life = enemy->BattleshipLife();
+        ASSERT_EQ(life->GetHullPartCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_FLOAT_EQ(life->GetHullPartMaxLife(i), c.expected)
+                << c.life << " x " << factor << ", bar " << i;
+            EXPECT_FLOAT_EQ(life->GetHullPartLife(i), c.expected)
+                << c.life << " x " << factor << ", bar " << i;
+        }
+        EXPECT_FLOAT_EQ(enemy->StructuresLife(), c.expected) << c.life << " x " << factor;
+    }
+}
+
 TEST_F(BattleshipStateTest, EnemyDockLevelsAreCappedUnlessConfinedOrPlayer) {
     const auto ship = ShipWithUpgrades(Upgrade(UpgradeType::SquadronDock, 4) + "," +
                                        Upgrade(UpgradeType::HullSupportDock, 3));

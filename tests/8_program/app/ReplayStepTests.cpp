@@ -50,6 +50,8 @@ TEST_F(ReplayStepTest, StepsThatMatchLetTheReplayPlayToItsLastFrame) {
                {"open", Engine::Json::array()},
                {"text", Engine::Json::array({"New run", "Options"})},
                {"selected", "NewRun"},
+               {"objects",
+                Engine::Json::array({"NewRun", "Menu:MainMenuControllerBehaviour", ":StateMachine"})},
                {"run", nullptr}})
         .Hover(kMenuUp + 10, 0, 0)
         .Step(kMenuUp + 20, "the menu stays up under the pointer", {{"screen", "Menu"}});
@@ -91,6 +93,10 @@ TEST_F(ReplayStepTest, TheFirstStepThatDoesNotMatchEndsTheReplayWithItsNameAndWh
         {{{"run", {{"/fuelAmount", 3}}}}, "expected the saved run {\"/fuelAmount\":3}, found no saved run"},
         {{{"fight", "officers seated 1"}}, "expected the fight's \"officers seated 1\", found no fight"},
         {{{"hints", Engine::Json::array()}}, "expected no hints, found hints: "},
+        {{{"objects", "WaveWarningPanel"}}, "expected the object WaveWarningPanel, found none active"},
+        {{{"objects", "NewRun:MainMenuControllerBehaviour"}},
+         "expected the object NewRun:MainMenuControllerBehaviour, found none active"},
+        {{{"objects", ":Swaying"}}, "expected the object :Swaying, found no component type 'Swaying'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -119,8 +125,9 @@ TEST_F(ReplayStepTest, TheFirstStepThatDoesNotMatchEndsTheReplayWithItsNameAndWh
 }
 
 TEST_F(ReplayStepTest, AStepTheGameCannotCheckIsRefusedBeforeTheGameStarts) {
-    for (const Engine::Json& expect : {Engine::Json{{"scene", "Menu"}}, Engine::Json{{"text", 3}},
-                                       Engine::Json{{"profile", {{"fuel", 3}}}}}) {
+    for (const Engine::Json& expect :
+         {Engine::Json{{"scene", "Menu"}}, Engine::Json{{"text", 3}},
+          Engine::Json{{"profile", {{"fuel", 3}}}}, Engine::Json{{"objects", "Menu:"}}}) {
         SCOPED_TRACE(expect.dump());
         CopyFixture("FirstStart");
         ScriptWriter script;

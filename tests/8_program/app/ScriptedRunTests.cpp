@@ -24,7 +24,8 @@ namespace {
 // opened by the mouse and its beacon (opened by that story step) chosen there, the beacon's story
 // dialog read by keys into its fight, announced by the outcome panel. The fight opens paused on its
 // squadrons' lesson, read by keys (no officers' lesson: the battleship has no officer dock); the game menu's
-// key shows the run summary and its key closes it; Space resumes and Tab, held, fast-forwards while the
+// key shows the run summary, the fight's help is opened from it by keys (its recap pages built) and
+// closed by Escape, and the menu's key closes it; Space resumes and Tab, held, fast-forwards while the
 // admiral gives no order: the lessons the fight offers (weapons, the pause, then the heat, and the critical
 // hit as the hull breaks) each stop it, Tab held or not, and are answered by keys; Space resumes it and Tab
 // is held again, and the raider scout breaks the hull. The script waits for the defeat screen, whose "Main
@@ -36,8 +37,8 @@ class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 9178.
-    static constexpr int kFrames = 9243;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9367.
+    static constexpr int kFrames = 9432;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -52,11 +53,18 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
     const std::vector<ScriptShot> shots = {
-        {60, "ConsentQuestion.png"},        {2875, "ScriptedRunCustomization.png"},
-        {3627, "ScriptedArrivalStory.png"}, {4238, "ScriptedStarMap.png"},
-        {4549, "ScriptedPatrolCall.png"},   {5200, "ScriptedFuelLesson.png"},
-        {5471, "ScriptedSystemMap.png"},    {6926, "ScriptedRunSummary.png"},
-        {8982, "ScriptedDefeat.png"}};
+        {60, "ConsentQuestion.png"},
+        {2875, "ScriptedRunCustomization.png"},
+        {3627, "ScriptedArrivalStory.png"},
+        {4238, "ScriptedStarMap.png"},
+        {4549, "ScriptedPatrolCall.png"},
+        {5200, "ScriptedFuelLesson.png"},
+        {5471, "ScriptedSystemMap.png"},
+        {6926, "ScriptedRunSummary.png"},
+        // The hull breaking: its losses over the hull bar, its top view's modules broken with it;
+        // then the defeat screen, with no loading card after the black screen.
+        {8562, "FightHit.png"},
+        {9171, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {

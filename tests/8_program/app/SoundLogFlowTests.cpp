@@ -39,7 +39,7 @@ TEST_F(SoundLogFlowTest, AReplayedFightLogsItsMusicShotsHitsAndTheMenusClicks) {
     CopyFixture("FreshProfileSeed29");
     const std::filesystem::path log = folder / "sound.log";
     const RunResult run = PlayWith(
-        9360, {.script = TestDataPath("ScriptedDefeatRun.json"), .args = {"--sound-log", log.string()}});
+        9640, {.script = TestDataPath("ScriptedDefeatRun.json"), .args = {"--sound-log", log.string()}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(UnexplainedFaults(run), IsEmpty());
     const std::vector<std::string> lines = Lines(ReadWhole(log));

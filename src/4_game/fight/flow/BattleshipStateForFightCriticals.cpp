@@ -8,6 +8,7 @@
 #include "4_game/fight/flow/CriticalEffectFire.h"
 #include "4_game/fight/flow/DeployableOfficer.h"
 #include "4_game/fight/flow/Dock.h"
+#include "4_game/fight/flow/FeedbackIcons.h"
 
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/tools/ListExtensions.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <sstream>
+#include <string>
 
 namespace Velmora::Fight {
 
@@ -254,7 +256,7 @@ void BattleshipStateForFight::ShowHeatFeedback(float _heat, Engine::Vector3 _pos
     Battlefield* battlefield = Battlefield::Instance();
     if (battlefield == nullptr) return;
     battlefield->RequireDisapearingTextAndIcon(
-        _position, text.str(), "Heat-icon",
+        _position, text.str(), std::string(HEAT_ICON),
         _heat > 0.0f ? FeedbackColorType::Negative : FeedbackColorType::Positive, _source);
 }
 

@@ -156,9 +156,10 @@ void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float
     if (current >= 0 && current < static_cast<int>(bars.size()))
         OnHullPartUIUpdated.Raise(*bars[static_cast<std::size_t>(current)]);
     if (counts && previousNonBrokenHullPart != nullptr) {
+        // The bars stand against the screen's edge: the amount rises over its bar, inside the screen.
         UI::GaugeFeedback::CreateGaugeFeedback(Tools::NumberText::Float(_amount),
                                                previousNonBrokenHullPart->gameObject(),
-                                               UI::FeedbackColorType::Auto);
+                                               UI::FeedbackColorType::Auto, nullptr, true);
     }
     RefreshLowLife();
 }

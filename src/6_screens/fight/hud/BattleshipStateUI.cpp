@@ -441,8 +441,11 @@ RoomUI& BattleshipStateUI::Room(BattleshipRoom _room) const {
 }
 
 void BattleshipStateUI::RefreshCriticalRecoveryHolders() {
+    // A countdown belongs to a fight under way: once it has ended nothing counts it down any more.
+    const bool fighting = Battlefield::Instance() != nullptr;
     for (std::size_t i = 0; i < ROOMS.size(); ++i) {
-        recoveryHolders[i]->SetActive(state && state->GetRoomCriticalRecoveryTimeLeft(ROOMS[i]) > 0.0f);
+        recoveryHolders[i]->SetActive(fighting && state &&
+                                      state->GetRoomCriticalRecoveryTimeLeft(ROOMS[i]) > 0.0f);
     }
 }
 
@@ -506,6 +509,12 @@ void BattleshipStateUI::Update() {
     if (count != shownSquadronCount) {
         shownSquadronCount = count;
         squadronLeftCountText->SetText(std::to_string(count));
+    }
+    if (Battlefield::Instance() == nullptr) {
+        for (Engine::GameObject* holder : recoveryHolders) {
+            if (holder->ActiveSelf()) holder->SetActive(false);
+        }
+        return;
     }
     for (std::size_t i = 0; i < ROOMS.size(); ++i) {
         const float left = state->GetRoomCriticalRecoveryTimeLeft(ROOMS[i]);

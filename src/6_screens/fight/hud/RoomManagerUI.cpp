@@ -11,6 +11,7 @@
 #include "6_screens/fight/hud/RoomControlUI.h"
 #include "6_screens/fight/hud/RoomHeatUI.h"
 
+#include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/BattleshipStateForFight.h"
 #include "4_game/fight/flow/CriticalEffect.h"
 
@@ -825,7 +826,9 @@ void RoomManagerUI::LayoutContent() {
 
 void RoomManagerUI::Update() {
     if (container == nullptr || container->State() != UI::UIGroupManagerState::shown) return;
-    if (battleshipState) {
+    if (Battlefield::Instance() == nullptr) {
+        if (RoomRecoveryShown() || OfficersRecoveryShown()) RefreshCriticalRecoveryHolders();
+    } else if (battleshipState) {
         char buffer[16];
         // A countdown's text is made again only when the tenth of a second it shows changes.
         const auto countdown = [&](BattleshipRoom _room, Engine::UIText* _text,
@@ -907,8 +910,10 @@ void RoomManagerUI::OnCriticalRecoveryStateChangedCb() {
 }
 
 void RoomManagerUI::RefreshCriticalRecoveryHolders() {
-    const auto recovering = [this](BattleshipRoom _room) {
-        return battleshipState && battleshipState->GetRoomCriticalRecoveryTimeLeft(_room) > 0.0f;
+    // A countdown belongs to a fight under way: once it has ended nothing counts it down any more.
+    const bool fighting = Battlefield::Instance() != nullptr;
+    const auto recovering = [this, fighting](BattleshipRoom _room) {
+        return fighting && battleshipState && battleshipState->GetRoomCriticalRecoveryTimeLeft(_room) > 0.0f;
     };
     if (squadronCriticalRecoveryHolder != nullptr)
         squadronCriticalRecoveryHolder->SetActive(recovering(room));

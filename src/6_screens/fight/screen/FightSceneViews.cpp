@@ -21,12 +21,14 @@
 #include "1_foundation/engine/Transform.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/tools/StellarSystemCamera.h"
+#include "1_foundation/ui/ConfinedMode.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "4_game/fight/admirals/player/FightSpeedController.h"
 #include "4_game/fight/admirals/player/PauseHint.h"
 #include "4_game/fight/admirals/player/PlayerController.h"
 #include "4_game/fight/admirals/player/Raycaster.h"
 #include "4_game/fight/flow/FightController.h"
+#include "4_game/fight/flow/IBattleshipTopViz.h"
 #include "4_game/fight/flow/IFightSceneHost.h"
 #include "4_game/gamestate/RunState.h"
 #include "4_game/root/RootScene.h"
@@ -241,6 +243,21 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     pauseHint = &FightSpeedControls::BuildPauseHint(canvas, {FRAME_CENTRE_OFFSET, 16}, *hub);
     gameObject().AddComponent<FightSpeedInput>().hub = Engine::ObjectHandle<Fight::BattlefieldUI>(hub);
     hub->isGameMenuOpen = [] { return Root::RootScene::MenuIsOpen(); };
+    const Engine::ObjectHandle<Fight::FightController> fight(&_controller);
+    hub->playPlayerDeath = [fight] {
+        Fight::FightController* running = fight.Get();
+        if (Fight::IBattleshipTopViz* rig =
+                running != nullptr ? running->GetBattleshipTopVizForTeam(PlayerStatus::Team::player)
+                                   : nullptr)
+            rig->Die();
+    };
+    // A lost fight fades to the root's black screen; the defeat screen that follows takes it down.
+    hub->showBlackScreen = [](float _duration, std::function<void()> _shown) {
+        const Root::RootScene* root = Root::RootScene::Instance();
+        if (UI::ConfinedMode::IsOn() || root == nullptr || root->LoadingController() == nullptr) return false;
+        Root::RootScene::ShowBlackScreen(_duration, std::move(_shown), false, false);
+        return true;
+    };
     // A lesson on screen stops the fight, and the speed keys cannot start it again under it.
     hub->isTutorialVisible = [] {
         const std::function<bool()>& lessonShown = Fight::RoomManagerUI::TutorialInProgressQuery();

@@ -3,6 +3,8 @@
 #include "6_screens/fight/view/IconBadges.h"
 #include "6_screens/fight/view/PositionTransform.h"
 
+#include "4_game/fight/flow/FeedbackIcons.h"
+
 #include "1_foundation/engine/Camera.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
@@ -32,7 +34,7 @@ void BattlefieldFeedbackUI::Subscribe(Battlefield& _battlefield, std::vector<Eng
     _into.push_back(
         _battlefield.OnDisapearingTextAndIconRequired.Subscribe([this](const DisapearingTextData& _data) {
             ShowDisapearingTextAndIcon(_data.position, _data.text, IconBadges::Get(_data.icon),
-                                       _data.feedbackType, _data.source);
+                                       _data.feedbackType, _data.source, _data.icon == HEAT_ICON);
         }));
     _into.push_back(_battlefield.OnNotificationRequired.Subscribe(
         [this](NotificationType _type) { ShowNotifiaction(_type, NotificationIcon(_type)); }));
@@ -61,13 +63,17 @@ void BattlefieldFeedbackUI::ShowDisapearingText(Engine::Vector3 _fightPosition, 
 void BattlefieldFeedbackUI::ShowDisapearingTextAndIcon(Engine::Vector3 _fightPosition,
                                                        std::string_view _message,
                                                        std::shared_ptr<const Engine::Sprite> _icon,
-                                                       FeedbackColorType _type, const void* _source) {
+                                                       FeedbackColorType _type, const void* _source,
+                                                       bool _isHeat) {
     Engine::GameObject* element = temporaryUIElement ? temporaryUIElement() : nullptr;
     if (element == nullptr) return;
     const Engine::GameObject* canvas = element->Parent();
     const Engine::Vector2 anchored =
         AnchoredPositionFacing(_fightPosition, canvas != nullptr ? *canvas : *element);
-    UI::GaugeFeedback::CreateFeedback(_message, anchored, ToUI(_type), *element, std::move(_icon), _source);
+    // Heat reads as heat, in its gauges' colour, whichever way it goes: a red or green number
+    // beside a unit reads as damage or repair.
+    const UI::FeedbackColorType type = _isHeat ? UI::FeedbackColorType::Heat : ToUI(_type);
+    UI::GaugeFeedback::CreateFeedback(_message, anchored, type, *element, std::move(_icon), _source);
 }
 
 void BattlefieldFeedbackUI::ShowNotifiaction(NotificationType _type,

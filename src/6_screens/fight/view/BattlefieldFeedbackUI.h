@@ -49,7 +49,7 @@ public:
                              FeedbackColorType _type);
     void ShowDisapearingTextAndIcon(Engine::Vector3 _fightPosition, std::string_view _message,
                                     std::shared_ptr<const Engine::Sprite> _icon, FeedbackColorType _type,
-                                    const void* _source);
+                                    const void* _source, bool _isHeat = false);
     void ShowNotifiaction(NotificationType _type, std::shared_ptr<const Engine::Sprite> _icon);
     // The icon of the first entry of that kind, or none.
     std::shared_ptr<const Engine::Sprite> NotificationIcon(NotificationType _type) const;

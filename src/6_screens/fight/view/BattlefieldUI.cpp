@@ -445,14 +445,12 @@ void BattlefieldUI::OnPlayerDefeatCb() {
     fightEnded = true;
     Clean();
     PlayEndOfFightMusic(false);
-    if (showBlackScreen) {
-        Engine::ObjectHandle<BattlefieldUI> self(this);
-        showBlackScreen(blackScreenDuration, [self] {
-            if (BattlefieldUI* hub = self.Get()) hub->SendSceneEvent("defeat");
-        });
-    } else {
-        blackScreenLeft = blackScreenDuration;
-    }
+    if (playPlayerDeath) playPlayerDeath();
+    Engine::ObjectHandle<BattlefieldUI> self(this);
+    const bool shown = showBlackScreen && showBlackScreen(blackScreenDuration, [self] {
+                           if (BattlefieldUI* hub = self.Get()) hub->SendSceneEvent("defeat");
+                       });
+    if (!shown) blackScreenLeft = blackScreenDuration;
 }
 
 void BattlefieldUI::StepBlackScreen(float _dt) {

@@ -77,14 +77,18 @@ public:
     std::function<bool()> isTutorialVisible;
     std::function<bool()> isGameMenuOpen;
     std::function<bool()> isBossFight;
-    // Shows the black screen over that many seconds and calls back once it is fully shown. Without
-    // it the hub counts the time itself on unscaled time.
-    std::function<void(float, std::function<void()>)> showBlackScreen;
+    // Shows the black screen over that many seconds and calls back once it is fully shown; false
+    // when there is no black screen to show. Without it, or when it says false, the hub counts the
+    // time itself on unscaled time.
+    std::function<bool(float, std::function<void()>)> showBlackScreen;
     // Sends a state-machine event to the scene's machine; without it the hub looks for the machine
     // on its own object and its ancestors.
     std::function<void(std::string_view)> sendSceneEvent;
     // Clears the player's selection (the player's command input).
     std::function<void()> deselectPlayerSelection;
+    // Plays the player's battleship's death on its top view (its modules blowing up one by one), as
+    // the black screen of a lost fight comes up.
+    std::function<void()> playPlayerDeath;
     // The fight UI around the grid: shown and hidden with the fight.
     std::function<void()> showFightUI;
     std::function<void()> hideFightUI;

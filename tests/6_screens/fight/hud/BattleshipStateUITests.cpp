@@ -74,6 +74,23 @@ TEST_F(BattleshipStateUITest, ARoomRecoveringFromACriticalShowsItsCountdown) {
     EXPECT_EQ(hud.CriticalRecoveryText(BattleshipRoom::Weapons), last) << "the text keeps its last value";
 }
 
+// A lost fight clears its battlefield with a room still recovering: nothing counts that time down
+// any more, and a countdown frozen over the emptied grid would read as a fight still going on.
+TEST_F(BattleshipStateUITest, ARecoveryCountdownGoesWhenTheFightEnds) {
+    StartFight();
+    BattleshipStateUI& hud = MakeHud(*player);
+    player->BattleshipState().LockDockForCriticalRecovery(BattleshipRoom::Weapons);
+    Frames(1);
+    ASSERT_TRUE(hud.CriticalRecoveryShown(BattleshipRoom::Weapons));
+    Battlefield::Clear();
+    Frames(1);
+    EXPECT_FALSE(hud.CriticalRecoveryShown(BattleshipRoom::Weapons));
+    player->BattleshipState().UnlockDockForCriticalRecovery(BattleshipRoom::Weapons);
+    player->BattleshipState().LockDockForCriticalRecovery(BattleshipRoom::Hull);
+    EXPECT_FALSE(hud.CriticalRecoveryShown(BattleshipRoom::Hull))
+        << "nor does a new one show without a fight";
+}
+
 TEST_F(BattleshipStateUITest, OneHangarIsOpenAtATimeAndItFollowsADockThatEmpties) {
     StartFight();
     AddSquadron(*player);

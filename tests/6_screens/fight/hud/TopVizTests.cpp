@@ -5,6 +5,7 @@
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipWeaponsDoorController.h"
 #include "6_screens/battleship/DoorLeaf.h"
+#include "6_screens/fight/view/BattleshipModuleDestruction.h"
 #include "6_screens/fight/view/BattleshipModuleViz.h"
 
 #include "1_foundation/engine/UnseededRandom.h"
@@ -88,6 +89,81 @@ TEST_F(TopVizTest, BrokenModulesAreStoredAndReplayedByTheNextRig) {
     BattleshipTopViz& rebuilt = MakeRig(layout, *player);
     for (std::size_t i = 0; i < broken.size(); ++i)
         EXPECT_EQ(!rebuilt.Modules()[i]->IsIntact(), broken[i]) << i;
+}
+
+// Each hull bar the model destroys, a module of the rig breaks, in the rig itself and in what it
+// stores for the next one; a shield bar bursts instead, the killing bar is left to the death, and
+// a rig with every module broken breaks nothing more.
+struct TopVizBarCase {
+    const char* name;
+    int modules;
+    int extraBars;  // hull bars of 30 beyond the side's two
+    bool shield;    // the last bar added is a regenerating shield (the first to go)
+    std::vector<int> brokenAfterEachBar;
+};
+
+class TopVizBarTest : public TopVizTest, public ::testing::WithParamInterface<TopVizBarCase> {};
+
+TEST_P(TopVizBarTest, ModulesBreakBarByBar) {
+    const TopVizBarCase& c = GetParam();
+    BattleshipModuleDestruction::Register();  // the shield's burst is a layout of such blasts
+    PlayerStatus::BattleshipLife& life = *player->BattleshipState().BattleshipLife();
+    for (int i = 0; i < c.extraBars; ++i) life.AddLifeBar(30.0f);
+    if (c.shield) life.SetShieldRegen(30.0f);
+    BattleshipTopViz::Layout layout;
+    layout.modules = c.modules;
+    BattleshipTopViz& rig = MakeRig(layout, *player);
+    ASSERT_EQ(static_cast<int>(c.brokenAfterEachBar.size()), life.GetHullPartCount());
+    for (std::size_t bar = 0; bar < c.brokenAfterEachBar.size(); ++bar) {
+        SCOPED_TRACE("bar " + std::to_string(bar + 1));
+        life.DestroyHullPart();
+        EXPECT_EQ(rig.BrokenModulesCount(), c.brokenAfterEachBar[bar]);
+        EXPECT_EQ(rig.IntactModulesCount() + rig.BrokenModulesCount(), c.modules);
+        Frames(12, 0.05f, false);  // the blasts reach the moment the look changes
+        for (std::size_t m = 0; m < rig.Modules().size(); ++m) {
+            const Engine::GameObject* damaged = rig.Modules()[m]->gameObject().FindChild("Damaged");
+            ASSERT_NE(damaged, nullptr);
+            EXPECT_EQ(damaged->ActiveSelf(), !rig.Modules()[m]->IsIntact()) << "the look of module " << m;
+        }
+        if (!life.IsAlive()) continue;
+        // What a rig built now for the same battleship shows: the same broken modules.
+        BattleshipTopViz& rebuilt = MakeRig(layout, *player);
+        for (std::size_t m = 0; m < rig.Modules().size(); ++m)
+            EXPECT_EQ(rebuilt.Modules()[m]->IsIntact(), rig.Modules()[m]->IsIntact()) << "module " << m;
+        rebuilt.gameObject().SetActive(false);
+        rebuilt.Reset();
+    }
+    EXPECT_FALSE(life.IsAlive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, TopVizBarTest,
+    ::testing::Values(TopVizBarCase{"TwoBars", 4, 0, false, {1, 1}},
+                      TopVizBarCase{"FiveBars", 4, 3, false, {1, 2, 3, 4, 4}},
+                      TopVizBarCase{"FewerModulesThanBars", 2, 3, false, {1, 2, 2, 2, 2}},
+                      TopVizBarCase{"ShieldFirst", 4, 1, true, {0, 1, 1}}),
+    [](const ::testing::TestParamInfo<TopVizBarCase>& _info) { return std::string(_info.param.name); });
+
+// A hull of few bars shows its losses before a bar goes: the rig breaks as many modules as the
+// share of the hull lost, short of the last one, which waits for the death.
+TEST_F(TopVizTest, AHullOfFewBarsBreaksItsModulesAsItsHullGoes) {
+    BattleshipTopViz::Layout layout;
+    layout.modules = 4;
+    BattleshipTopViz& rig = MakeRig(layout, *player);
+    PlayerStatus::BattleshipLife& life = *player->BattleshipState().BattleshipLife();
+    ASSERT_FLOAT_EQ(life.GetTotalHullLife(), 60.0f);
+    struct Hit {
+        float damage;
+        int broken;
+    };
+    const Hit hits[] = {{10.0f, 0}, {10.0f, 1}, {10.0f, 1}, {15.0f, 2}, {14.0f, 2}, {1.0f, 2}};
+    float lost = 0.0f;
+    for (const Hit& hit : hits) {
+        life.Decrease(hit.damage);
+        lost += hit.damage;
+        EXPECT_EQ(rig.BrokenModulesCount(), hit.broken) << lost << " of 60 lost";
+    }
+    EXPECT_FALSE(life.IsAlive()) << "the last module goes with the death";
 }
 
 TEST_F(TopVizTest, WithTwoIntactModulesThePickBreaksTheFirst) {
