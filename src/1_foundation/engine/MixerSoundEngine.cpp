@@ -236,8 +236,11 @@ void MixerSoundEngine::LoadClips(const std::filesystem::path& folder) {
         }
     }
     trackClips_.clear();
-    for (const MusicState& state : table_.Music())
+    lowHullClips_.clear();
+    for (const MusicState& state : table_.Music()) {
         trackClips_.push_back(state.track.empty() ? -1 : load(state.track));
+        lowHullClips_.push_back(state.lowHullTrack.empty() ? -1 : load(state.lowHullTrack));
+    }
 }
 
 int MixerSoundEngine::LoadClip(const std::filesystem::path& file) {
@@ -374,6 +377,11 @@ SoundPlayingId MixerSoundEngine::Post(std::uint32_t eventId, std::string_view ev
 SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
     ExpireVoices();
     const SoundEntry& entry = table_.Sounds()[static_cast<std::size_t>(sound)];
+    if (entry.lowHull.has_value() && *entry.lowHull != lowHull_) {
+        lowHull_ = *entry.lowHull;
+        if (musicState_ >= 0 && lowHullClips_[static_cast<std::size_t>(musicState_)] >= 0)
+            PlayMusic(musicState_, true);
+    }
     for (int stopped : stops_[static_cast<std::size_t>(sound)]) {
         for (std::size_t channel = 0; channel < voices_.size(); ++channel) {
             if (voices_[channel].active && voices_[channel].sound == stopped)
@@ -624,13 +632,20 @@ MixerSoundEngine::MixPeaks MixerSoundEngine::TakePeaks() {
     return {busPeak_.exchange(0.0f), outputPeak_.exchange(0.0f)};
 }
 
-void MixerSoundEngine::PlayMusic(int state) {
+int MixerSoundEngine::TrackOf(int state) const {
+    const int low = lowHullClips_[static_cast<std::size_t>(state)];
+    return lowHull_ && low >= 0 ? low : trackClips_[static_cast<std::size_t>(state)];
+}
+
+void MixerSoundEngine::PlayMusic(int state, bool again) {
     const MusicState& music = table_.Music()[static_cast<std::size_t>(state)];
-    SoundLog::Music(music.track, music.volume * MusicFader());
-    if (state == musicState_) return;
+    if (music.lowHull.has_value()) lowHull_ = *music.lowHull;
+    const bool low = lowHull_ && lowHullClips_[static_cast<std::size_t>(state)] >= 0;
+    SoundLog::Music(low ? music.lowHullTrack : music.track, music.volume * MusicFader());
+    if (state == musicState_ && !again) return;
     musicState_ = state;
     pendingMusic_ = -1;
-    const int track = trackClips_[static_cast<std::size_t>(state)];
+    const int track = TrackOf(state);
     // A track is decoded when its state is first asked for (and let go once it has faded out), on
     // a worker: the state starts once it is ready.
     if (track >= 0) {
@@ -686,7 +701,7 @@ void MixerSoundEngine::FinishDecoding() {
 
 void MixerSoundEngine::StartMusic(int state) {
     const MusicState& music = table_.Music()[static_cast<std::size_t>(state)];
-    int track = trackClips_[static_cast<std::size_t>(state)];
+    int track = TrackOf(state);
     if (track >= 0 && clips_[static_cast<std::size_t>(track)].chunk == nullptr) track = -1;
     const auto fade = [this, &music](MusicLayer& layer, float to) {
         layer.from = LayerGain(layer);
@@ -754,7 +769,7 @@ void MixerSoundEngine::Update(double now) {
         }
         for (int track : done) CollectDecode(track, true);
         if (pendingMusic_ >= 0) {
-            const int track = trackClips_[static_cast<std::size_t>(pendingMusic_)];
+            const int track = TrackOf(pendingMusic_);
             if (decoding_.find(track) == decoding_.end()) StartMusic(std::exchange(pendingMusic_, -1));
         }
         for (int track : done) ReleaseTrack(track);
@@ -766,8 +781,7 @@ void MixerSoundEngine::Update(double now) {
         const bool ended = now_ >= layer.end;
         if (fadedOut || ended) {
             Mix_HaltChannel(l);
-            if (ended && musicState_ >= 0 &&
-                trackClips_[static_cast<std::size_t>(musicState_)] == layer.track)
+            if (ended && musicState_ >= 0 && TrackOf(musicState_) == layer.track)
                 musicState_ = -1;  // a track that played out may be asked for again
             const int released = layer.track;
             layer = MusicLayer{};

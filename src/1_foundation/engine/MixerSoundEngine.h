@@ -201,7 +201,11 @@ private:
 
     SoundPlayingId Post(std::uint32_t eventId, std::string_view eventName, SoundObjectId object);
     SoundPlayingId PlaySound(int sound, SoundObjectId object);
-    void PlayMusic(int state);
+    // With `again`, a state already playing plays its track anew (the low-hull music turned on or
+    // off under it).
+    void PlayMusic(int state, bool again = false);
+    // The clip the music state plays now: its low-hull track while the low-hull music is on.
+    int TrackOf(int state) const;
     // Starts the music state's track now, decoded.
     void StartMusic(int state);
     // Takes a finished decode of a music track; with `wait`, waits for it.
@@ -231,7 +235,9 @@ private:
     std::vector<SoundClips> soundClips_;
     std::unordered_map<std::uint64_t, int> pitched_;  // (clip, pitch in thousandths) → copy
     std::vector<int> trackClips_;                     // per music state
-    std::vector<std::vector<int>> stops_;             // per sound: the sounds it stops
+    std::vector<int> lowHullClips_;                   // per music state, -1 without a low-hull track
+    bool lowHull_ = false;
+    std::vector<std::vector<int>> stops_;  // per sound: the sounds it stops
     std::vector<double> lastStart_;
     std::vector<Voice> voices_;  // by effect channel, spares for fading voices included
     int voiceLimit_ = 0;         // voices playing at once

@@ -108,8 +108,8 @@ void SoundTable::Check(std::string_view fileName, std::vector<std::string>& erro
             errors.push_back(place + ": cooldown is negative; read as 0");
             s.cooldown = 0.0f;
         }
-        if (s.files.empty() && s.stops.empty())
-            errors.push_back(place + ": no files and nothing to stop; plays nothing");
+        if (s.files.empty() && s.stops.empty() && !s.lowHull.has_value())
+            errors.push_back(place + ": no files, nothing to stop and no music switch; plays nothing");
         if (!s.group.empty() && std::none_of(groups.begin(), groups.end(),
                                              [&](const SoundGroup& g) { return g.name == s.group; })) {
             errors.push_back(place + ": no group \"" + s.group + "\"; plays without one");

@@ -43,7 +43,7 @@ struct SoundGroup {
 // again within `cooldown` seconds of its last start, so a burst of hits plays a few sounds. Each
 // start is up to `levelVariation` dB quieter than `volume`, at random, so repeats do not sound
 // stamped. A looping sound plays until an event that `stops` it. An entry without files only stops
-// others.
+// others. An entry with `lowHull` also turns the fight's low-hull music on (true) or off (false).
 struct SoundEntry {
     std::string event;
     std::vector<std::string> files;  // under the table's folder
@@ -55,6 +55,7 @@ struct SoundEntry {
     float levelVariation = 0.0f;
     bool loop = false;
     std::vector<std::string> stops;  // events whose playing sounds end when this one is posted
+    std::optional<bool> lowHull;
 
     template <class V>
     void Visit(V& v) {
@@ -68,15 +69,22 @@ struct SoundEntry {
         v("levelVariation", levelVariation);
         v("loop", loop);
         v("stops", stops);
+        v("lowHull", lowHull);
     }
 };
 
 // A music state: posting its event crossfades, over `fade` seconds, from whatever plays to its
 // track at `volume`. An empty track is silence. A state whose track already plays keeps it going
-// and only moves its volume.
+// and only moves its volume. While the low-hull music is on, a state with a `lowHullTrack` plays
+// that track instead (the fight's music turns urgent when the hull is nearly gone), crossfading
+// to it and back as the hull goes low and is mended. A state with `lowHull` turns the low-hull
+// music on or off as it starts (a fight's deployment starts with it off, whatever the last fight
+// ended in).
 struct MusicState {
     std::string event;
     std::string track;  // under the table's folder
+    std::string lowHullTrack;
+    std::optional<bool> lowHull;
     float volume = 1.0f;
     float fade = 1.5f;
     bool loop = true;
@@ -85,6 +93,8 @@ struct MusicState {
     void Visit(V& v) {
         v("event", event);
         v("track", track);
+        v("lowHullTrack", lowHullTrack);
+        v("lowHull", lowHull);
         v("volume", volume);
         v("fade", fade);
         v("loop", loop);

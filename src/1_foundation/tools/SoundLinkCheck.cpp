@@ -53,9 +53,11 @@ std::vector<std::string> SoundLinkCheck::Check(const WwiseEventLinks& _links,
             return;
         }
         const Engine::MusicState& state = _table.Music()[static_cast<std::size_t>(music)];
-        if (!state.track.empty() && !FileThere(_audioFolder, state.track))
-            problems.push_back(std::string(tableFile) + ": the music state " + Quoted(_event) +
-                               " plays the track " + Quoted(state.track) + ", which is missing");
+        for (const std::string* track : {&state.track, &state.lowHullTrack}) {
+            if (!track->empty() && !FileThere(_audioFolder, *track))
+                problems.push_back(std::string(tableFile) + ": the music state " + Quoted(_event) +
+                                   " plays the track " + Quoted(*track) + ", which is missing");
+        }
     };
 
     for (const std::string& moment : _moments) {

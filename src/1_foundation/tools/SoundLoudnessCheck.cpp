@@ -103,14 +103,17 @@ std::vector<std::string> SoundLoudnessCheck::Check(const Engine::SoundTable& _ta
     if (plan.musicMin && plan.musicMax) {
         std::map<std::string, bool> tracks;
         for (const Engine::MusicState& state : _table.Music()) {
-            if (state.track.empty() || !tracks.emplace(state.track, true).second) continue;
-            const Engine::LoudnessReading* measured = reading(state.track);
-            if (measured == nullptr) continue;
-            if (measured->integrated < *plan.musicMin - 1e-3 || measured->integrated > *plan.musicMax + 1e-3)
-                problems.push_back(std::string(loudnessTableFile) + ": the music track \"" + state.track +
-                                   "\" is at " + LevelText(measured->integrated) +
-                                   " integrated, outside the music band " +
-                                   BandText(*plan.musicMin, *plan.musicMax));
+            for (const std::string* track : {&state.track, &state.lowHullTrack}) {
+                if (track->empty() || !tracks.emplace(*track, true).second) continue;
+                const Engine::LoudnessReading* measured = reading(*track);
+                if (measured == nullptr) continue;
+                if (measured->integrated < *plan.musicMin - 1e-3 ||
+                    measured->integrated > *plan.musicMax + 1e-3)
+                    problems.push_back(std::string(loudnessTableFile) + ": the music track \"" + *track +
+                                       "\" is at " + LevelText(measured->integrated) +
+                                       " integrated, outside the music band " +
+                                       BandText(*plan.musicMin, *plan.musicMax));
+            }
         }
     }
     return problems;

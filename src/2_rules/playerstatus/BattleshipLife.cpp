@@ -234,6 +234,17 @@ int BattleshipLife::GetFirstDamagedHullPartIndex() const {
     return -1;
 }
 
+std::vector<std::string> BattleshipLife::HitSoundMoments() {
+    return {std::string(SHIELD_HIT_PLAYER_KEY), std::string(SHIELD_HIT_ENEMY_KEY),
+            std::string(ARMOUR_HIT_PLAYER_KEY), std::string(ARMOUR_HIT_ENEMY_KEY)};
+}
+
+BattleshipLife::HitKind BattleshipLife::HitKindOf(int _index) const {
+    if (hasRegenShield && _index == LastHullPartIndex()) return HitKind::Shield;
+    if (IsValidIndex(_index) && IsProtectedAgainstBattleshipWeaponDamage(_index)) return HitKind::Armour;
+    return HitKind::Hull;
+}
+
 bool BattleshipLife::HasRegenShieldUp() const {
     return hasRegenShield && GetHullPartCount() > 0 && GetLastNonBrokenHullPartIndex() == LastHullPartIndex();
 }

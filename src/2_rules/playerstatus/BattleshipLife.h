@@ -6,6 +6,8 @@
 #include "1_foundation/engine/Event.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::Fight {
@@ -26,6 +28,18 @@ class BattleshipLife : public IUpdatable {
 public:
     // A bar at or below this life is broken.
     static constexpr float LIFE_EPSILON = 0.001f;
+
+    // What a hit strikes, each heard with a sound of its own: the regenerating shield, an armoured
+    // bar (one of the band protected against battleship weapons) or the bare hull.
+    enum class HitKind { Shield, Armour, Hull };
+    // The sound keys of a hit on the shield and on an armour bar, the player's and the enemy's; a
+    // hit on the bare hull fires the hull parts' own named links.
+    static constexpr std::string_view SHIELD_HIT_PLAYER_KEY = "hull=shield|damage_player";
+    static constexpr std::string_view SHIELD_HIT_ENEMY_KEY = "hull=shield|damage_enemy";
+    static constexpr std::string_view ARMOUR_HIT_PLAYER_KEY = "hull=armour|damage_player";
+    static constexpr std::string_view ARMOUR_HIT_ENEMY_KEY = "hull=armour|damage_enemy";
+    // Those keys, for the content check.
+    static std::vector<std::string> HitSoundMoments();
 
     // (life, change)
     Engine::Event<BattleshipLife&, float> OnLifeChange;
@@ -91,6 +105,8 @@ public:
     int GetFirstBrokenHullPartIndex() const;
     // The last intact bar below its maximum, or -1.
     int GetFirstDamagedHullPartIndex() const;
+    // What a hit on the bar at `_index` strikes.
+    HitKind HitKindOf(int _index) const;
     bool HasRegenShield() const { return hasRegenShield; }
     void SetHasRegenShield(bool _hasRegenShield) { hasRegenShield = _hasRegenShield; }
     // The shield is the last intact bar.

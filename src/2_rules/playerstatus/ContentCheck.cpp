@@ -54,6 +54,7 @@
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/ui/NotificationType.h"
 #include "1_foundation/ui/VolumePreview.h"
+#include "2_rules/playerstatus/BattleshipLife.h"
 #include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/playerstatus/NotificationType.h"
 #include "2_rules/profile/SaveState.h"
@@ -1461,10 +1462,12 @@ std::vector<std::string> ContentCheck::CheckSounds(const std::filesystem::path& 
     const Tools::Audio::WwiseEventLinks& links = Tools::Audio::WwiseEventLinks::EventLinks();
     const std::filesystem::path tableFile = Engine::ContentPaths::Resolve(Engine::SoundTable::resourcePath);
     const Engine::SoundTable table = Engine::SoundTable::Load(tableFile, problems);
-    // The moments the code fires: every named link, the options' volume previews, and each
-    // weapon's and squadron's contexts.
+    // The moments the code fires: every named link, the options' volume previews, the hits on a
+    // battleship's shield and armour, and each weapon's and squadron's contexts.
     std::vector<std::string> moments = Tools::Audio::SoundLinkCheck::NamedMoments();
     for (std::string& preview : UI::VolumePreview::Moments()) moments.push_back(std::move(preview));
+    for (std::string& hit : PlayerStatus::BattleshipLife::HitSoundMoments())
+        moments.push_back(std::move(hit));
     const auto holderKeys = [&moments](const Tools::Audio::IWwiseEventHolder& _holder) {
         for (const std::string& context : _holder.WwiseContexts()) {
             if (auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(_holder, context))

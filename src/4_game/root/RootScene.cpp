@@ -503,6 +503,9 @@ void RootScene::ContinueRunAndLoadScenes() {
 }
 
 void RootScene::ReturnToMainMenu() {
+    // The way back has begun: the game menu opened under its black screen would offer a second
+    // way back (or a restart) racing this one for the screen.
+    ActivateGameMenu(false);
     ShowBlackScreen(
         0.25f, [] { EndRunAndRestart(GameOverType::returnToMenu, false); }, false, false);
 }

@@ -221,6 +221,45 @@ TEST_F(MixerSoundEngineTest, MusicCrossfadesOnTheFrameClock) {
     EXPECT_EQ(layers(), Layers{});
 }
 
+// The fight's music turns to its low-hull track while the hull is nearly gone, and back once it
+// is mended; the next fight's deployment starts with it off, though the last fight ended low.
+TEST_F(MixerSoundEngineTest, TheLowHullMusicCrossfadesTheFightToItsOwnTrackAndBack) {
+    const auto playing = [this] {
+        std::vector<std::string> tracks;
+        for (const auto& l : mixer->MusicLayers()) {
+            if (l.gain > 0.999f) tracks.push_back(l.track);
+        }
+        return tracks;
+    };
+    const auto post = [this](const char* _event, double _then) {
+        mixer->PostEvent(_event, 1);
+        mixer->FinishDecoding();
+        mixer->Update(_then);
+    };
+    mixer->Update(10.0);
+    post("Fight", 10.5);
+    EXPECT_EQ(playing(), std::vector<std::string>{"battle.wav"});
+    post("HullLow", 11.0);
+    EXPECT_EQ(playing(), std::vector<std::string>{"tone.wav"});
+    EXPECT_EQ(mixer->MusicLayers().size(), 1u) << "the fight's own track faded out";
+    post("HullLow", 11.5);  // said again: nothing moves
+    EXPECT_EQ(playing(), std::vector<std::string>{"tone.wav"});
+    post("Fight", 12.0);  // the fight's state asked again while low keeps the low track
+    EXPECT_EQ(playing(), std::vector<std::string>{"tone.wav"});
+    post("HullMended", 12.5);
+    EXPECT_EQ(playing(), std::vector<std::string>{"battle.wav"});
+
+    post("HullLow", 13.0);
+    EXPECT_EQ(playing(), std::vector<std::string>{"tone.wav"});
+    post("Calm", 14.0);  // a state without a low-hull track plays its own, the switch kept
+    mixer->Update(15.0);
+    ASSERT_EQ(mixer->MusicLayers().size(), 1u);
+    EXPECT_EQ(mixer->MusicLayers()[0].track, "tone.wav");
+    post("Deploy", 15.5);  // a new fight: the low-hull music is off from its deployment
+    post("Fight", 16.0);
+    EXPECT_EQ(playing(), std::vector<std::string>{"battle.wav"});
+}
+
 TEST_F(MixerSoundEngineTest, VolumeSettingsApplyToWhatPlays) {
     mixer->Update(1.0);
     mixer->PostEvent("Calm", 1);
@@ -488,7 +527,7 @@ TEST(SoundTableTest, FaultsAreReportedWithTheirPlaceAndMended) {
         {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "cooldown": -1}]})", "cooldown is negative"},
         {R"({"sounds": [{"event": "A", "files": ["a.ogg"], "group": "none"}]})",
          "no group \"none\"; plays without one"},
-        {R"({"sounds": [{"event": "A"}]})", "no files and nothing to stop"},
+        {R"({"sounds": [{"event": "A"}]})", "no files, nothing to stop and no music switch"},
         {R"({"sounds": [{"event": "A", "stops": ["B"]}]})", "stops \"B\", which has no sound"},
         {R"({"groups": [{"name": "g", "voiceLimit": 0}]})", "groups[0] \"g\": voiceLimit 0 is below 1"},
         {R"({"groups": [{"name": "g", "loudnessMin": -10, "loudnessMax": -20}]})",

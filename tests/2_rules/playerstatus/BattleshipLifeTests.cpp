@@ -296,6 +296,22 @@ TEST_F(BattleshipLifeTest, TheProtectionBandIsAnchoredWhenTheFightStarts) {
     EXPECT_FALSE(life.IsProtectedAgainstBattleshipWeaponDamage(-1));
 }
 
+// A hit is heard as what it strikes: the regenerating shield on top, then the armoured band the
+// fight anchored, then the bare hull under it.
+TEST_F(BattleshipLifeTest, AHitStrikesTheShieldTheArmourOrTheBareHull) {
+    using Kind = BattleshipLife::HitKind;
+    Hull(4, 100);
+    life.SetShieldRegen(100);
+    life.AddProtectionToBattleshipWeapon();
+    life.AddProtectionToBattleshipWeapon();
+    life.FightStarted();  // the band is the shield and bar 2 under it
+    EXPECT_EQ(life.HitKindOf(3), Kind::Shield);
+    EXPECT_EQ(life.HitKindOf(2), Kind::Armour);
+    EXPECT_EQ(life.HitKindOf(1), Kind::Hull);
+    EXPECT_EQ(life.HitKindOf(0), Kind::Hull);
+    EXPECT_EQ(life.HitKindOf(-1), Kind::Hull);
+}
+
 TEST_F(BattleshipLifeTest, MisuseIsReportedAndChangesNothing) {
     LogCapture log;
     EXPECT_FALSE(life.IsAlive());

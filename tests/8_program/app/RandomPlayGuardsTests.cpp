@@ -61,6 +61,17 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // for the black screen, and the main menu's was dropped. The save and quit has the last
         // word and the menu takes no other answer meanwhile.
         {"AtKaus", "MainMenuAskedWhileSavingToQuit.json", 3000, "no callback registered"},
+        // Back pressed three times in the run's customization: each press asked for the black
+        // screen of the way back to the main menu, over the one already coming up. The first
+        // press takes the way back; the others find it under way and ask for nothing.
+        {"FirstStart", "RunCustomizationLeftByThreeBacks.json", 3300, "no callback registered"},
+        // Back in the run's customization, then the pad's Start under the black screen of the way
+        // back: the game menu opened, and its main menu, asked under the loading screen, went back
+        // a second time (two main menus loaded). The way back closes the game menu to the player.
+        {"FirstStart", "MainMenuAskedOnTheWayBackToIt.json", 3300, "no callback registered"},
+        // Quit pressed twice on the main menu: the second press asked for the black screen of the
+        // first one's way out. The menu takes no answer once the game is leaving.
+        {"FirstStart", "QuitPressedTwice.json", 900, "no callback registered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +73,81 @@ TEST_F(SoundLogFlowTest, AReplayedFightLogsItsMusicShotsHitsAndTheMenusClicks) {
               }),
               0);
     // Nothing is dropped for want of an object, a row or an entry.
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(Has(line, "\tsilent no object")) << line;
+        EXPECT_FALSE(Has(line, "\tsilent no row")) << line;
+        EXPECT_FALSE(Has(line, "\tsilent no entry")) << line;
+    }
+}
+
+// The chapter script's first fight (ScriptedChapterRun.json from "FreshProfile", up to the raider
+// scout beaten at frame 8242): between its deployment and its victory the fight is heard whole,
+// with its own music and its stinger, and nothing is dropped for want of an object.
+TEST_F(SoundLogFlowTest, TheChapterScriptsFirstVictoryIsHeardWhole) {
+    CopyFixture("FreshProfile");
+    // The chapter script up to the scout's fight won, its included opening read from its folder.
+    std::ifstream in(TestDataPath("ScriptedChapterRun.json"));
+    const Engine::Json whole = Engine::Json::parse(in, nullptr, false);
+    ASSERT_TRUE(whole.is_object() && whole.contains("events"));
+    Engine::Json firstFight = {{"events", Engine::Json::array()}};
+    for (Engine::Json entry : whole["events"]) {
+        if (entry.contains("include"))
+            entry["include"] = (TestDataPath("") / entry["include"].get<std::string>()).string();
+        const bool won = entry.value("step", "") == "the raider scout is beaten";
+        firstFight["events"].push_back(std::move(entry));
+        if (won) break;
+    }
+    const std::filesystem::path script = folder / "FirstFight.json";
+    std::ofstream(script) << firstFight.dump(1);
+    const std::filesystem::path log = folder / "sound.log";
+    const RunResult run = PlayWith(8300, {.script = script, .args = {"--sound-log", log.string()}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(UnexplainedFaults(run), IsEmpty());
+    const std::vector<std::string> lines = Lines(ReadWhole(log));
+    const auto deployed = std::find_if(lines.begin(), lines.end(), [](const std::string& _l) {
+        return Has(_l, "\tlink Sfx_Fight_Squadron_Deploy_Player\t");
+    });
+    const auto won = std::find_if(lines.begin(), lines.end(), [](const std::string& _l) {
+        return Has(_l, "\tlink FightVictory\t") && Has(_l, "\tmusic music/victory.ogg\t");
+    });
+    ASSERT_NE(deployed, lines.end()) << "no squadron deployed";
+    ASSERT_NE(won, lines.end()) << "no victory stinger";
+    ASSERT_LT(deployed, won);
+    const auto heard = [&](const std::string& _part) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& _l) { return Has(_l, _part); });
+    };
+    EXPECT_GT(heard("\tlink Sfx_Fight_Squadron_Deploy_Enemy\t"), 0);
+    EXPECT_GT(heard("\tlink FightRegular\tevent FightRegular\tmusic music/battle.ogg\t"), 0);
+    const auto inTheFight = [&](const std::string& _category) {
+        return std::count_if(deployed, won, [&](const std::string& _l) {
+            return Has(_l, "\tplayed ") && Has(_l, "\tcategory " + _category + "\t");
+        });
+    };
+    for (const char* category : {"weapons", "impacts", "explosions"})
+        EXPECT_GT(inTheFight(category), 0) << category;
+    // The squadrons fight on both sides of the hex field: their shots, their arrivals and the
+    // blasts of their shots are heard from where they happen, to the left and to the right, and
+    // none of them is heard from the centre.
+    const auto sides = [&](const std::string& _link) {
+        std::array<int, 3> heardOn{};  // left, centre, right
+        std::for_each(lines.begin(), won, [&](const std::string& _l) {
+            const std::size_t pan = _l.rfind("\tpan ");
+            if (!Has(_l, "\tlink " + _link + "\t") || !Has(_l, "\tplayed ") || pan == std::string::npos)
+                return;
+            const float value = std::stof(_l.substr(pan + 5));
+            ++heardOn[value < 0.0f ? 0 : value > 0.0f ? 2 : 1];
+        });
+        return heardOn;
+    };
+    for (const char* link : {"asset=|skirmishWeapon", "asset=|rangedWeapon", "Sfx_Fight_Explosion"}) {
+        const std::array<int, 3> heardOn = sides(link);
+        EXPECT_GT(heardOn[0], 0) << link;
+        EXPECT_EQ(heardOn[1], 0) << link;
+        EXPECT_GT(heardOn[2], 0) << link;
+    }
+    for (const char* link : {"Sfx_Fight_Squadron_Deploy_Player", "Sfx_Fight_Squadron_Deploy_Enemy"})
+        EXPECT_EQ(sides(link)[1], 0) << link;
     for (const std::string& line : lines) {
         EXPECT_FALSE(Has(line, "\tsilent no object")) << line;
         EXPECT_FALSE(Has(line, "\tsilent no row")) << line;

@@ -62,6 +62,8 @@ void BattleshipLifeUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _stat
     subscriptions[0] = life->OnLifeChange.Subscribe(
         [this](PlayerStatus::BattleshipLife& _life, float _amount) { OnLifeChangeCb(_life, _amount); });
     subscriptions[1] = life->OnProtectionStatusChanged.Subscribe([this] { RefreshArmoredBorders(); });
+    subscriptions[2] = life->OnHullPartDestroyed.Subscribe(
+        [this](PlayerStatus::BattleshipLife&, int _index) { partBrokenByTheHit = _index; });
     lifeState = LifeState::high;
 }
 
@@ -124,13 +126,24 @@ void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float
         if (currentPart < static_cast<int>(bars.size()))
             previousNonBrokenHullPart = bars[static_cast<std::size_t>(currentPart)];
         const bool enemy = IsEnemyLife();
-        const WwiseEventLinkNames link =
-            _amount > 0.0f ? (enemy ? WwiseEventLinkNames::FightBattleshipHullPartHealDamageEnemy
-                                    : WwiseEventLinkNames::FightBattleshipHullPartHealDamagePlayer)
-                           : (enemy ? WwiseEventLinkNames::FightBattleshipHullPartTakeDamageEnemy
-                                    : WwiseEventLinkNames::FightBattleshipHullPartTakeDamagePlayer);
-        WwiseEventLinks::TriggerNamedLink(link);
+        using Life = PlayerStatus::BattleshipLife;
+        // A hit sounds like what it struck: the bar it broke, else the one still standing.
+        const Life::HitKind struck =
+            _amount < 0.0f ? _life.HitKindOf(partBrokenByTheHit >= 0 ? partBrokenByTheHit : currentPart)
+                           : Life::HitKind::Hull;
+        if (struck == Life::HitKind::Shield) {
+            WwiseEventLinks::TriggerFromKey(enemy ? Life::SHIELD_HIT_ENEMY_KEY : Life::SHIELD_HIT_PLAYER_KEY);
+        } else if (struck == Life::HitKind::Armour) {
+            WwiseEventLinks::TriggerFromKey(enemy ? Life::ARMOUR_HIT_ENEMY_KEY : Life::ARMOUR_HIT_PLAYER_KEY);
+        } else {
+            WwiseEventLinks::TriggerNamedLink(
+                _amount > 0.0f ? (enemy ? WwiseEventLinkNames::FightBattleshipHullPartHealDamageEnemy
+                                        : WwiseEventLinkNames::FightBattleshipHullPartHealDamagePlayer)
+                               : (enemy ? WwiseEventLinkNames::FightBattleshipHullPartTakeDamageEnemy
+                                        : WwiseEventLinkNames::FightBattleshipHullPartTakeDamagePlayer));
+        }
     }
+    partBrokenByTheHit = -1;
     RefreshExistingBars();
     RefreshHullPartsLife();
     const int firstBroken = _life.GetFirstBrokenHullPartIndex();

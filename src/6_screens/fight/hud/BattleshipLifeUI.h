@@ -68,7 +68,8 @@ private:
     PlayerStatus::Team team = PlayerStatus::Team::none;
     LifeState lifeState = LifeState::high;
     std::vector<HullPartUI*> bars;
-    std::array<Engine::Subscription, 2> subscriptions;
+    std::array<Engine::Subscription, 3> subscriptions;
+    int partBrokenByTheHit = -1;  // the bar the change being told broke, -1 when none
     Engine::GameObject* lowLifeWarning = nullptr;
     // The bar that took the most recent counted change: its amount floats over it.
     HullPartUI* previousNonBrokenHullPart = nullptr;

@@ -26,6 +26,7 @@
 #include "1_foundation/definitions/SquadronDefinition.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/engine/StateMachine.h"
 #include "1_foundation/engine/StateMachineComponent.h"
 #include "1_foundation/engine/Time.h"
@@ -561,6 +562,8 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
                   definition != nullptr ? definition->MinAliveShipCount() : 0, *hcoHolder, shipPool);
         squadronVizList.emplace_back(_hco.get(), viz);
         const Engine::Vector3 position = squadron->Position();
+        // The arrival is heard from the cell the squadron enters.
+        const Engine::SoundPlacement::Scope place(position);
         if (squadron->Team() == Team::enemy) {
             PlayEffect(position, PlayerStatus::TeamExtensions::GetTeamColor(Team::enemy), 1.4f);
             Tools::Audio::WwiseEventLinks::TriggerNamedLink(

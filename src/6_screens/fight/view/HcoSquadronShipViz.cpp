@@ -16,6 +16,7 @@
 #include "1_foundation/engine/AnimatorController.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/engine/SpriteRenderer.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/Transform.h"
@@ -596,7 +597,11 @@ void HcoSquadronShipViz::FireOneShot(const HcoSquadron& _squadron) {
                                     " has no cosmetic fire rate or no ship: its shots are drawn as misses");
     }
     shot->FakeInit(CacProjectileAnchor(), nullptr, *aim, cosmetics.projectileSpeed, hit, team);
-    if (!skirmishSoundKey.empty()) Tools::Audio::WwiseEventLinks::TriggerFromKey(skirmishSoundKey);
+    if (!skirmishSoundKey.empty()) {
+        // The shot is heard from the ship's nose.
+        const Engine::SoundPlacement::Scope place(CacProjectileAnchor().Position());
+        Tools::Audio::WwiseEventLinks::TriggerFromKey(skirmishSoundKey);
+    }
 }
 
 void HcoSquadronShipViz::DestroyShip() {

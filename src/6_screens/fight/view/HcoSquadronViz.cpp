@@ -20,6 +20,7 @@
 #include "1_foundation/definitions/SquadronFormationTypeExtensions.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/engine/StateMachineComponent.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/Transform.h"
@@ -31,6 +32,7 @@
 #include "2_rules/fight/model/HcoSpawned.h"
 #include "2_rules/fight/model/HcoSquadron.h"
 #include "2_rules/fight/model/HexCell.h"
+#include "2_rules/fight/model/Projectile.h"
 #include "2_rules/fight/model/Weapon.h"
 #include "2_rules/playerstatus/TeamExtensions.h"
 #include "4_game/fight/flow/Battlefield.h"
@@ -41,6 +43,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Velmora::Fight {
 
@@ -185,8 +188,12 @@ void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool,
             *_squadron->SquadronDef(), SquadronDefinition::RANGED_WEAPON_CONTEXT);
         if (key) rangedSoundKey = *key;
         subscriptions.push_back(_squadron->RangedWeapon()->OnProjectileCreated.Subscribe(
-            [this](Weapon&, const std::shared_ptr<Projectile>&) {
-                if (!rangedSoundKey.empty()) Tools::Audio::WwiseEventLinks::TriggerFromKey(rangedSoundKey);
+            [this](Weapon&, const std::shared_ptr<Projectile>& _shot) {
+                if (rangedSoundKey.empty()) return;
+                // The volley is heard from where it leaves.
+                std::optional<Engine::SoundPlacement::Scope> place;
+                if (_shot != nullptr) place.emplace(_shot->Position());
+                Tools::Audio::WwiseEventLinks::TriggerFromKey(rangedSoundKey);
             }));
     }
     stateBridge->SendCurrentState();
@@ -801,6 +808,8 @@ void HcoSquadronViz::Remove() {
         if (unit->HasAbility(HcoAbilityName::Kamikaze)) {
             PlayKamikazeBlast(*unit);
         }
+        // The wreck is heard from where the squadron fell.
+        const Engine::SoundPlacement::Scope place(unit->Position());
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(unit->Team() == Team::player
                                                             ? WwiseEventLinkNames::FightPlayerSquadronDie
                                                             : WwiseEventLinkNames::FightEnemySquadronDie,

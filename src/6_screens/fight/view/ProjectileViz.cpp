@@ -9,6 +9,7 @@
 
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/Transform.h"
 #include "1_foundation/engine/UnseededRandom.h"
@@ -185,9 +186,12 @@ void ProjectileViz::StartDying() {
     projectile.reset();
     isDying = true;
     if (willHit) {
-        if (isFake)
+        if (isFake) {
+            // The blast is heard from where the shot lands.
+            const Engine::SoundPlacement::Scope place(position);
             Tools::Audio::WwiseEventLinks::TriggerNamedLink(
                 Tools::Audio::WwiseEventLinkNames::Sfx_Fight_Explosion);
+        }
         Die();
         return;
     }

@@ -555,7 +555,7 @@ void RunCustomizationController::CleanTooltipHoverSequence() {
 // ------------------------------------------------------------------------------------------------------
 
 void RunCustomizationController::ButtonClickLaunchRun() {
-    if (launched || !StartButtonInteractable()) return;
+    if (launched || returningToMenu || !StartButtonInteractable()) return;
     if (SaveState* profile = GameState::CurrentSaveState()) profile->hasWonLastRun = false;
     if (UI::InputContext* detail = battleshipDetailInputContext.Get();
         detail != nullptr && detail->Enabled()) {
@@ -615,7 +615,10 @@ void RunCustomizationController::OnDestroy() {
 }
 
 void RunCustomizationController::ReturnToMainMenu() {
-    if (launched) return;
+    // Asked once, the way back runs alone: another press of Back under its black screen or the
+    // loading screen would ask for the black screen again and go back twice.
+    if (launched || returningToMenu) return;
+    returningToMenu = true;
     Root::RootScene::ReturnToMainMenu();
 }
 

@@ -318,6 +318,7 @@ private:
     Engine::ObjectHandle<Engine::GameObject> shipTitleRect;
     bool interfaceInitialized = false;
     bool launched = false;
+    bool returningToMenu = false;  // the way back to the main menu is under way
     int lastWarningCount = -1;
     std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
 };
