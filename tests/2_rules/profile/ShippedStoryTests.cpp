@@ -111,13 +111,17 @@ TEST_F(ShippedStoryTests, ChapterTwosStoryLeadsThroughEachSectorAndEachNewRunOpe
     struct Sector {
         std::vector<Stop> stops;
         const char* recapAfter;
+        // The Phalanx's start, outside the chapter's own story, is met in the second sector once
+        // the first has ended.
+        const char* outsiderAfter = nullptr;
     };
     const Sector sectors[] = {
         {{{P::Beacon, "dazadad_event"}, {P::Station, "story-c2-toll"}}, "recap-c2-keeper_event"},
         {{{P::Sun, "invisible-folder_event"},
           {P::Planet, "story-c2-master-node"},
           {P::Beacon, "story-c2-choir"}},
-         "recap-c2-folder_event"},
+         "recap-c2-folder_event",
+         "story-phalanx-start"},
         {{{P::Beacon, "story-flagship-wreck"},
           {P::Planet, "story-c2-master-node-deep"},
           {P::Station, "story-c2-outriders"}},
@@ -147,6 +151,9 @@ TEST_F(ShippedStoryTests, ChapterTwosStoryLeadsThroughEachSectorAndEachNewRunOpe
             }
             run.poiCategory = stops[i].point;
             EXPECT_EQ(PlayDue(), stops[i].event);
+        }
+        if (const char* outsider = sectors[sector - 1].outsiderAfter) {
+            EXPECT_EQ(PlayDue(), outsider);
         }
         for (const P point : {P::Sun, P::Beacon, P::Planet, P::Station}) {
             run.poiCategory = point;
