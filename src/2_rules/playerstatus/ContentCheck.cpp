@@ -1294,7 +1294,8 @@ private:
                 // A key listed twice loads whichever text comes last: the other is lost unseen.
                 for (const auto& entry : (*json)["serializedTranslations"]) {
                     const std::string id = entry.value("translationId", "");
-                    if (!ids.insert(id).second) problems.push_back(path + ".json: " + id + " is listed twice");
+                    if (!ids.insert(id).second)
+                        problems.push_back(path + ".json: " + id + " is listed twice");
                 }
             }
             for (const std::string& key : keys) {
