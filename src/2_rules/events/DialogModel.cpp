@@ -32,6 +32,49 @@ std::shared_ptr<Tools::SeededRandomizer> FallbackRandomizer() {
     return std::make_shared<Tools::SeededRandomizer>(source->CreateChild(-1));
 }
 
+constexpr int MAX_ENTRIES_AFTER_A_LOSS = 8;
+
+// The hull bars the losing branch of a risky choice can break in the dialog: the hull losses of the
+// outcomes the entries it leads through raise, up to the next choice or the dialog's end.
+int HullBarsAtRisk(const DialogDefinition& _dialog, const DialogChoiceEntry& _choiceEntry) {
+    const DialogTrigger* branch = _choiceEntry.GetFirstTriggerOfType(DialogTriggerType::WinFail);
+    const std::optional<std::string> lost =
+        branch != nullptr ? branch->GetWinFailBookmark(false) : std::nullopt;
+    if (!lost) return 0;
+    int bars = 0;
+    const DialogEntry* entry = _dialog.GetBookmarkedEntry(*lost);
+    for (int step = 0; entry != nullptr && step < MAX_ENTRIES_AFTER_A_LOSS; ++step) {
+        for (const DialogTrigger& trigger : entry->EndTriggers()) {
+            if (trigger.TriggerType() != DialogTriggerType::Outcome || trigger.TriggerData().starts_with('@'))
+                continue;
+            std::string ids;
+            const std::string_view key = trigger.TriggerData();
+            for (std::size_t start = 0; start <= key.size();) {
+                const std::size_t at = key.find('&', start);
+                const std::string_view part =
+                    key.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+                if (!Engine::AsciiText::EqualsIgnoreCase(Engine::AsciiText::Trim(part),
+                                                         DialogModel::OUTCOME_CONDITION_KEYWORD)) {
+                    if (!ids.empty()) ids += '&';
+                    ids += part;
+                }
+                if (at == std::string_view::npos) break;
+                start = at + 1;
+            }
+            if (ids.empty()) continue;
+            for (const Outcomes::OutcomeDefinition* outcome : GameConfig::GetOutcomeDefinitions(ids)) {
+                if (outcome == nullptr) continue;
+                for (const Outcomes::OutcomeItemGenerator& item : outcome->OutcomeItems())
+                    if (item.Type() == Outcomes::OutcomeItemType::HullChange && item.Min() < 0)
+                        bars -= item.Min();
+            }
+        }
+        if (entry->EndsDialog() || entry->HasChoiceEntries()) break;
+        entry = entry->nextEntry;
+    }
+    return bars;
+}
+
 }  // namespace
 
 DialogModel::DialogModel(const DialogDefinition& _definition,
@@ -423,7 +466,7 @@ DialogModel::ChoiceOffer DialogModel::Offer(DialogChoiceEntry& _choiceEntry,
     // An event never destroys the battleship: a risky choice whose loss would break its last hull
     // bar waits, greyed, until the battleship has a bar to spare.
     if (offer.fulfilled && _runState != nullptr && _choiceEntry.Type() == DialogChoiceEntryType::Risky) {
-        const int atRisk = HullBarsAtRisk(_choiceEntry);
+        const int atRisk = HullBarsAtRisk(*clonedDefinition, _choiceEntry);
         if (atRisk > 0) {
             Outcomes::OutcomeResult loss(Outcomes::OutcomeContext::EventOutcome);
             loss.Add(Outcomes::OutcomeItemType::HullChange, -atRisk);
@@ -436,46 +479,6 @@ DialogModel::ChoiceOffer DialogModel::Offer(DialogChoiceEntry& _choiceEntry,
                              kind == DialogChoiceEntryType::Redoable);
     offer.active = offer.shown && (alwaysOpen || (offer.fulfilled && !selected));
     return offer;
-}
-
-int DialogModel::HullBarsAtRisk(const DialogChoiceEntry& _choiceEntry) const {
-    const DialogTrigger* branch = _choiceEntry.GetFirstTriggerOfType(DialogTriggerType::WinFail);
-    const std::optional<std::string> lost =
-        branch != nullptr ? branch->GetWinFailBookmark(false) : std::nullopt;
-    if (!lost) return 0;
-    int bars = 0;
-    // The entries the loss leads through, up to the next choice or the dialog's end.
-    const DialogEntry* entry = clonedDefinition->GetBookmarkedEntry(*lost);
-    for (int step = 0; entry != nullptr && step < MAX_ENTRIES_AFTER_A_LOSS; ++step) {
-        for (const DialogTrigger& trigger : entry->EndTriggers()) {
-            if (trigger.TriggerType() != DialogTriggerType::Outcome || trigger.TriggerData().starts_with('@'))
-                continue;
-            std::string ids;
-            const std::string_view key = trigger.TriggerData();
-            for (std::size_t start = 0; start <= key.size();) {
-                const std::size_t at = key.find('&', start);
-                const std::string_view part =
-                    key.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-                if (!Engine::AsciiText::EqualsIgnoreCase(Engine::AsciiText::Trim(part),
-                                                         OUTCOME_CONDITION_KEYWORD)) {
-                    if (!ids.empty()) ids += '&';
-                    ids += part;
-                }
-                if (at == std::string_view::npos) break;
-                start = at + 1;
-            }
-            if (ids.empty()) continue;
-            for (const Outcomes::OutcomeDefinition* outcome : GameConfig::GetOutcomeDefinitions(ids)) {
-                if (outcome == nullptr) continue;
-                for (const Outcomes::OutcomeItemGenerator& item : outcome->OutcomeItems())
-                    if (item.Type() == Outcomes::OutcomeItemType::HullChange && item.Min() < 0)
-                        bars -= item.Min();
-            }
-        }
-        if (entry->EndsDialog() || entry->HasChoiceEntries()) break;
-        entry = entry->nextEntry;
-    }
-    return bars;
 }
 
 bool DialogModel::WasChoiceAlreadyShown(const DialogChoiceEntry& _choiceEntry) const {

@@ -32,7 +32,6 @@ public:
     static constexpr float DEFAULT_CHARS_PER_SECOND = 23.0f;
     static constexpr std::string_view OUTCOME_CONDITION_KEYWORD = "fromchoicecondition";
     static constexpr std::string_view ALTERNATIVE_ENTRY_NARRATOR = "ALTERNATIVE.VERSION";
-    static constexpr int MAX_ENTRIES_AFTER_A_LOSS = 8;
 
     Engine::Event<DialogEntry&> OnEntryStarted;
     Engine::Event<const DialogModelTextInfo&> OnEntryUpdated;
@@ -98,9 +97,6 @@ public:
         bool active = true;
     };
     ChoiceOffer Offer(DialogChoiceEntry& _choiceEntry, const IDialogRunState* _runState);
-    // The hull bars the losing branch of a risky choice can break: the hull losses of the outcomes
-    // the entries it leads through raise (0 for any other choice).
-    int HullBarsAtRisk(const DialogChoiceEntry& _choiceEntry) const;
     void MarkEntryAsShown(DialogChoiceEntry& _choiceEntry);
     bool WasChoiceAlreadyShown(const DialogChoiceEntry& _choiceEntry) const;
     bool WasChoiceAlreadySelected(const DialogChoiceEntry& _choiceEntry) const;

@@ -73,7 +73,8 @@ TEST_F(BotChapterRunTest, EveryRunOfChaptersTwoAndThreeEndsAndFollowsItsStory) {
             EXPECT_TRUE(record.noChoiceAt.empty()) << record.noChoiceAt.front();
             EXPECT_TRUE(record.unfinishedEvents.empty()) << record.unfinishedEvents.front() << "\n"
                                                          << record.journal;
-            for (const BotRunFight& fight : record.fights) EXPECT_NE(fight.outcome, "unfinished") << fight.enemyId;
+            for (const BotRunFight& fight : record.fights)
+                EXPECT_NE(fight.outcome, "unfinished") << fight.enemyId;
             // A new run in the chapter opens on its own recap, then on the story of its arrival.
             EXPECT_EQ(record.recap.rfind("recap-" + prefix, 0), 0u) << record.recap;
             ASSERT_FALSE(record.storyEnded.empty()) << record.journal;
@@ -82,7 +83,8 @@ TEST_F(BotChapterRunTest, EveryRunOfChaptersTwoAndThreeEndsAndFollowsItsStory) {
             for (std::size_t at = 0; at < record.storyEnded.size(); ++at) {
                 const auto begin = record.storyEnded.begin();
                 for (const std::string& needed : prerequisites[record.storyEnded[at]])
-                    EXPECT_NE(std::find(begin, begin + static_cast<std::ptrdiff_t>(at), needed), begin + static_cast<std::ptrdiff_t>(at))
+                    EXPECT_NE(std::find(begin, begin + static_cast<std::ptrdiff_t>(at), needed),
+                              begin + static_cast<std::ptrdiff_t>(at))
                         << record.storyEnded[at] << " ended before " << needed;
             }
             // Every sector left was left past its boss, met through its boss event and beaten.
@@ -109,7 +111,8 @@ TEST_F(BotChapterRunTest, OneSeedPlaysTheSameChapterRunTwice) {
         SCOPED_TRACE("chapter " + std::to_string(chapter));
         const BotRunRecord first = PlayRun(7, chapter);
         EXPECT_EQ(first.journal, PlayRun(7, chapter).journal);
-        EXPECT_NE(first.journal.find("story story-c" + std::to_string(chapter) + "-arrival"), std::string::npos)
+        EXPECT_NE(first.journal.find("story story-c" + std::to_string(chapter) + "-arrival"),
+                  std::string::npos)
             << first.journal;
     }
 }

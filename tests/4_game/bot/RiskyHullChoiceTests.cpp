@@ -48,33 +48,29 @@ TEST_F(RiskyHullChoiceTest, IsOfferedOnlyWithABarToSpare) {
     const std::vector<Case> cases = {
         {"story-c2-toll", "Slip past its guns", 1},
         {"anomaly-minefield", "Thread the minefield", 2},
-        {"story-c2-toll", "The Empire pays no tithe.", 0},  // a fight, not a risk
-        {"pirate-ambush", "", -1},                           // any of its choices: none loses hull
+        {"story-c2-toll", "The Empire pays no tithe.", 0},     // a fight, not a risk
+        {"poi-pirate-distress", "Send repair crews over", 0},  // a risk that loses to a fight
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog + " / " + c.choice);
         const DialogDefinition* definition = DialogDatabase::GetRealDialog(c.dialog);
         ASSERT_NE(definition, nullptr);
         DialogModel model(*definition, std::make_shared<Tools::SeededRandomizer>(1, 0));
-        if (c.barsAtRisk < 0) {
-            std::vector<DialogChoiceEntry*> choices;
-            for (DialogChoiceEntry* choice : model.FillWithAllDialogChoiceEntries(nullptr, choices)) {
-                EXPECT_EQ(model.HullBarsAtRisk(*choice), 0) << choice->OriginaEnText();
-                EXPECT_TRUE(model.Offer(*choice, &run).fulfilled || choice->IsConditional())
-                    << choice->OriginaEnText();
-            }
-            continue;
-        }
         DialogChoiceEntry* choice = ChoiceStarting(model, c.choice);
         ASSERT_NE(choice, nullptr);
-        EXPECT_EQ(model.HullBarsAtRisk(*choice), c.barsAtRisk);
-        // One bar: a choice whose loss would break it waits, greyed; any other stays open.
-        while (life.GetNonBrokenHullPartCount() > 1) life.DestroyHullPart();
-        EXPECT_EQ(model.Offer(*choice, &run).active, c.barsAtRisk == 0);
-        EXPECT_EQ(model.Offer(*choice, &run).shown, true);
-        // Enough bars for the loss and one left: the choice is open.
-        while (life.GetNonBrokenHullPartCount() <= c.barsAtRisk) life.AddLifeBar(100.0f);
-        EXPECT_TRUE(model.Offer(*choice, &run).active);
+        // With as many bars as the loss breaks, the choice waits, shown; one more and it is open.
+        for (int bars = 1; bars <= 3; ++bars) {
+            while (life.GetNonBrokenHullPartCount() > bars) life.DestroyHullPart();
+            while (life.GetNonBrokenHullPartCount() < bars) {
+                if (life.GetNonBrokenHullPartCount() < life.GetHullPartCount())
+                    life.RepairHullPart();
+                else
+                    life.AddLifeBar(100.0f);
+            }
+            const DialogModel::ChoiceOffer offer = model.Offer(*choice, &run);
+            EXPECT_TRUE(offer.shown) << bars << " bars";
+            EXPECT_EQ(offer.active, bars > c.barsAtRisk) << bars << " bars";
+        }
     }
 }
 
