@@ -23,7 +23,8 @@ void ActionCaption::SetCaption(std::string _caption) {
 }
 
 std::string ActionCaption::Worded(std::string_view _caption, std::string_view _action) {
-    const std::optional<std::string> button = ButtonHints::ButtonFor(_action, UI::ActiveInputDevice::Current());
+    const std::optional<std::string> button =
+        ButtonHints::ButtonFor(_action, UI::ActiveInputDevice::Current());
     std::string text(_caption);
     if (button && !button->empty()) text += "  " + *button;
     return text;
