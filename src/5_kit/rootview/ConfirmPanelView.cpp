@@ -1,5 +1,6 @@
 #include "5_kit/rootview/ConfirmPanelView.h"
 
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -15,6 +16,8 @@
 #include "1_foundation/ui/GenericButton.h"
 #include "1_foundation/ui/InputContext.h"
 
+#include <string>
+
 namespace Velmora::RootView {
 
 using Widgets::Palette;
@@ -28,12 +31,17 @@ void ConfirmPanelView::Awake() {
     if (canvas != nullptr && canvas->GetComponent<Engine::GraphicRaycaster>() == nullptr)
         canvas->AddComponent<Engine::GraphicRaycaster>();
     Engine::GameObject& dim = B::FillWith(gameObject(), "ConfirmPanel", {0, 0, 0, 0.6f});
-    Engine::GameObject& box = B::Panel(dim, "Box", {720, 320});
+    Engine::GameObject& box = B::Panel(dim, "Box", {720, 360});
     Engine::UIText& title = B::CentredText(box, "Title", {680, 40}, {0, 116}, B::TITLE_SIZE, Palette::TEXT);
     Engine::UIText& message = B::CentredText(box, "Message", {672, 160}, {0, 8}, B::BODY_SIZE,
                                              Palette::SECONDARY, Engine::TextAlignment::Top);
     UI::GenericButton& confirm = B::TextButton(box, "Confirm", {300, 48}, {-164, -116}, "");
     UI::GenericButton& dismiss = B::TextButton(box, "Dismiss", {300, 48}, {164, -116}, "");
+    // Under the answers: the buttons that move between them, take one and dismiss the question.
+    Widgets::ButtonHints::Create(box, "ButtonHints", {0.5f, 0.5f}, {0.5f, 1.0f}, {680, 24}, {0, -148})
+        .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"},
+                   {"Validate", "velx.hints.select"},
+                   {"Back", "velx.hints.back"}});
 
     // Contexts above every screen's: the question has the keys while it is up.
     auto& context = dim.AddComponent<UI::InputContext>();

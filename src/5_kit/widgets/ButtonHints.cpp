@@ -229,15 +229,16 @@ std::string ButtonHints::CapName(std::string_view _keyName) {
 std::vector<std::string> ButtonHints::Buttons(UI::InputDeviceKind _device) const {
     std::vector<std::string> buttons;
     buttons.reserve(hints.size());
-    for (const ButtonHint& hint : hints) {
-        if (_device == UI::InputDeviceKind::Pad) {
-            const std::optional<ControlType> pad = PadFor(hint.action);
-            buttons.emplace_back(pad ? std::string(PadName(*pad)) : std::string());
-        } else {
-            buttons.push_back(KeyFor(hint.action).value_or(std::string()));
-        }
-    }
+    for (const ButtonHint& hint : hints)
+        buttons.push_back(ButtonFor(hint.action, _device).value_or(std::string()));
     return buttons;
+}
+
+std::optional<std::string> ButtonHints::ButtonFor(std::string_view _action, UI::InputDeviceKind _device) {
+    if (_device != UI::InputDeviceKind::Pad) return KeyFor(_action);
+    const std::optional<ControlType> pad = PadFor(_action);
+    if (!pad) return std::nullopt;
+    return std::string(PadName(*pad));
 }
 
 std::string ButtonHints::Describe() const {

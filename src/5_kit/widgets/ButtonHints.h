@@ -59,6 +59,9 @@ public:
     static std::optional<std::string> KeyFor(std::string_view _action);
     // The pad element shown for an action ("Move" gives the whole D-pad).
     static std::optional<UI::ControlType> PadFor(std::string_view _action);
+    // The name of the key (as its cap reads) or of the pad button the device in use has for an
+    // action, as the hints name it; nothing when the device has no binding for it.
+    static std::optional<std::string> ButtonFor(std::string_view _action, UI::InputDeviceKind _device);
     // A key's name as its cap reads ("Esc", "Return", "PgUp", the arrows as arrows).
     static std::string CapName(std::string_view _keyName);
 

@@ -15,6 +15,7 @@
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "4_game/gamestate/RunState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/exploration/view/SystemViewController.h"
@@ -61,8 +62,9 @@ void CommandCenterView::BuildUpgradeView(Engine::GameObject& _hud, Engine::GameO
     fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Fill(button, "Caption");
-    W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
-        .SetText(i18n::t("velx.upgrade.open") + "  X / RT");
+    Widgets::ActionCaption::Attach(
+        W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false),
+        i18n::t("velx.upgrade.open"), "RightShoulder2");
     upgradeButtonClicked = button.AddComponent<Engine::Button>().onClick.Subscribe([] {
         if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
             view->OnUpgradeButtonClick();

@@ -18,6 +18,7 @@
 #include "1_foundation/ui/InputManager.h"
 #include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -76,6 +77,13 @@ Engine::Button& FramedButton(Engine::GameObject& _parent, const std::string& _na
     Engine::GameObject& caption = W::Fill(object, "Caption");
     W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
     return object.AddComponent<Engine::Button>();
+}
+
+// A framed button's caption followed by the key or pad button of `_action`, for the device in use.
+void CaptionFor(Engine::Button& _button, std::string _caption, std::string _action) {
+    Engine::GameObject* caption = _button.gameObject().FindChild("Caption");
+    if (Engine::UIText* text = caption != nullptr ? caption->GetComponent<Engine::UIText>() : nullptr)
+        Widgets::ActionCaption::Attach(*text, std::move(_caption), std::move(_action));
 }
 
 // A bar: its track and a fill whose width the view sets.
@@ -393,7 +401,13 @@ private:
         SetShown(withoutIntel, broker->ShowWithoutIntelFeedback());
         if (broker->ToggleLabelKey() != shownToggleKey) {
             shownToggleKey = broker->ToggleLabelKey();
-            Write(toggleCaption, i18n::t(shownToggleKey) + "  C / Y");
+            if (Engine::UIText* caption = toggleCaption.Get()) {
+                if (auto* worded = caption->gameObject().GetComponent<Widgets::ActionCaption>()) {
+                    worded->SetCaption(i18n::t(shownToggleKey));
+                } else {
+                    Widgets::ActionCaption::Attach(*caption, i18n::t(shownToggleKey), "Action2");
+                }
+            }
         }
         SetAlpha(buyGroup, broker->BuyButtonAlpha());
         if (Engine::CanvasGroup* group = buyGroup.Get()) group->interactable = broker->BuyInteractable();
@@ -739,8 +753,8 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     view.prompt = Engine::ObjectHandle<Engine::UIText>(prompt);
     view.promptGroup =
         Engine::ObjectHandle<Engine::CanvasGroup>(prompt.gameObject().AddComponent<Engine::CanvasGroup>());
-    Engine::Button& entry = FramedButton(predictions, "IntelBrokerEntry", {16, 230}, {220, 30},
-                                         i18n::t("velx.expedition.intelBroker.open") + "  I / Back");
+    Engine::Button& entry = FramedButton(predictions, "IntelBrokerEntry", {16, 230}, {220, 30}, "");
+    CaptionFor(entry, i18n::t("velx.expedition.intelBroker.open"), "CenterLeft");
     view.entryButton = Engine::ObjectHandle<Engine::GameObject>(entry.gameObject());
     view.clicks.push_back(entry.onClick.Subscribe([self] {
         if (ExpeditionBriefingView* owner = self.Get()) owner->OpenBroker();
@@ -764,8 +778,8 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     black.skillsShop = Engine::ObjectHandle<InfoPanels::OfficerSkillsGrid>(grid);
     view.price = Engine::ObjectHandle<Engine::UIText>(
         Label(shop, "Price", {150, 0}, {214, 20}, W::SMALL_SIZE, Palette::TEXT));
-    Engine::Button& buy = FramedButton(shop, "Buy", {150, 28}, {150, 30},
-                                       i18n::t("velx.expedition.intelBroker.buy") + "  F / X");
+    Engine::Button& buy = FramedButton(shop, "Buy", {150, 28}, {150, 30}, "");
+    CaptionFor(buy, i18n::t("velx.expedition.intelBroker.buy"), "Action1");
     view.buyGroup =
         Engine::ObjectHandle<Engine::CanvasGroup>(buy.gameObject().AddComponent<Engine::CanvasGroup>());
     view.clicks.push_back(buy.onClick.Subscribe([self] {
@@ -787,8 +801,8 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
         Label(shop, "WithoutIntel", {150, 122}, {214, 40}, W::SMALL_SIZE, Palette::WARNING);
     without.SetText(i18n::t("velx.expedition.intelBroker.baseEvaluation"));
     view.withoutIntel = Engine::ObjectHandle<Engine::GameObject>(without.gameObject());
-    Engine::Button& close = FramedButton(broker, "Close", {16, 236}, {160, 30},
-                                         i18n::t("velx.expedition.intelBroker.close") + "  Esc / B");
+    Engine::Button& close = FramedButton(broker, "Close", {16, 236}, {160, 30}, "");
+    CaptionFor(close, i18n::t("velx.expedition.intelBroker.close"), "Back");
     view.closeButton = Engine::ObjectHandle<Engine::GameObject>(close.gameObject());
     view.clicks.push_back(close.onClick.Subscribe([self] {
         if (ExpeditionBriefingView* owner = self.Get()) owner->CloseBroker();

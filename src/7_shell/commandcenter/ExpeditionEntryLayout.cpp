@@ -12,6 +12,7 @@
 #include "1_foundation/ui/UIGroupManager.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/exploration/view/SystemViewController.h"
@@ -114,7 +115,7 @@ void LinkExpeditionEntry(Exploration::SystemViewController& _systemView) {
     Engine::GameObject& caption = W::Fill(button, "Caption");
     Engine::UIText& text =
         W::BoxText(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
-    text.SetText(i18n::t("velx.expedition.start") + "  F / X");
+    Widgets::ActionCaption::Attach(text, i18n::t("velx.expedition.start"), "Action1");
     entry.start = Engine::ObjectHandle<Engine::UIText>(text);
     entry.startButton = Engine::ObjectHandle<Engine::GameObject>(button);
     Engine::ObjectHandle<ExpeditionEntryCard> handle(entry);

@@ -24,6 +24,7 @@
 #include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
@@ -317,11 +318,11 @@ private:
         SetShown(retreatButton, buttons && _module.RetreatButtonShown());
         SetShown(choices, _module.RetreatChoicesShown());
         if (!_module.RetreatChoicesShown()) return;
-        Write(withoutInjured, _module.LeaveTheCommandosText() + "  F / X");
+        Write(withoutInjured, Widgets::ActionCaption::Worded(_module.LeaveTheCommandosText(), "Action1"));
         Write(withoutInjuredDead, _module.LeaveTheCommandosDeadText());
         Write(withoutInjuredSaved, _module.LeaveTheCommandosSavedText());
         SetShown(savedLine, _module.Costs().savedLineShown);
-        Write(withoutScrap, _module.LeaveTheLootText() + "  C / Y");
+        Write(withoutScrap, Widgets::ActionCaption::Worded(_module.LeaveTheLootText(), "Action2"));
         Write(withoutScrapDetails, _module.LeaveTheLootDetailsText());
         if (Engine::UIText* dead = withoutInjuredDead.Get()) {
             const Engine::Color color = _module.Costs().deadContainerPositive ? POSITIVE : NEGATIVE;
@@ -335,7 +336,8 @@ private:
 
     void RefreshMap(Expedition::ExpeditionSceneController& _owner) {
         SetShown(speedButton, _owner.ShouldShowSpeedUp());
-        if (_owner.ShouldShowSpeedUp()) Write(speed, _owner.SpeedText() + "  C / Y");
+        if (_owner.ShouldShowSpeedUp())
+            Write(speed, Widgets::ActionCaption::Worded(_owner.SpeedText(), "Action2"));
         Expedition::ExpeditionPathViz* path = _owner.expeditionPathViz.Get();
         const Expedition::ExpeditionProgress* progress = _owner.Progress();
         if (progress != nullptr) {
@@ -441,20 +443,20 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.status = Engine::ObjectHandle<Engine::UIText>(
         ScreenLabel(inside, "Status", {16, 208}, {368, 64}, W::BODY_SIZE, Palette::TEXT));
     Engine::UIText* caption = nullptr;
-    Engine::Button& scan = ScreenButton(inside, "Scan", {16, 300}, {176, 36},
-                                        i18n::t("velx.expedition.ui.button.scan") + "  F / X", &caption);
+    Engine::Button& scan = ScreenButton(inside, "Scan", {16, 300}, {176, 36}, "", &caption);
+    Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.ui.button.scan"), "Action1");
     view.scanButton = Engine::ObjectHandle<Engine::GameObject>(scan.gameObject());
     view.clicks.push_back(scan.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get()) owner->ScanFromScreen();
     }));
-    Engine::Button& start = ScreenButton(inside, "Start", {16, 300}, {176, 36},
-                                         i18n::t("velx.expedition.ui.button.start") + "  F / X", &caption);
+    Engine::Button& start = ScreenButton(inside, "Start", {16, 300}, {176, 36}, "", &caption);
+    Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.ui.button.start"), "Action1");
     view.startButton = Engine::ObjectHandle<Engine::GameObject>(start.gameObject());
     view.clicks.push_back(start.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get()) owner->StartFromScreen();
     }));
-    Engine::Button& quit = ScreenButton(inside, "Quit", {208, 300}, {176, 36},
-                                        i18n::t("velx.expedition.ui.button.quit") + "  Esc / B", &caption);
+    Engine::Button& quit = ScreenButton(inside, "Quit", {208, 300}, {176, 36}, "", &caption);
+    Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.ui.button.quit"), "Back");
     view.quitButton = Engine::ObjectHandle<Engine::GameObject>(quit.gameObject());
     view.clicks.push_back(quit.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get()) owner->QuitFromScreen();
@@ -501,17 +503,17 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
         ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
     view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(
         ScreenLabel(window, "RetreatNumber", {360, 96}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
-    Engine::Button& keepOn =
-        ScreenButton(window, "Continue", {16, 124}, {196, 36},
-                     i18n::t("velx.expedition.transmissionModule.continue") + "  Enter / A", &caption);
+    Engine::Button& keepOn = ScreenButton(window, "Continue", {16, 124}, {196, 36}, "", &caption);
+    Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.transmissionModule.continue"),
+                                   "Validate");
     view.continueButton = Engine::ObjectHandle<Engine::GameObject>(keepOn.gameObject());
     view.clicks.push_back(keepOn.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
             owner->Module()->ContinueButtonClick();
     }));
-    Engine::Button& retreat =
-        ScreenButton(window, "Retreat", {228, 124}, {196, 36},
-                     i18n::t("velx.expedition.transmissionModule.retreat") + "  F / X", &caption);
+    Engine::Button& retreat = ScreenButton(window, "Retreat", {228, 124}, {196, 36}, "", &caption);
+    Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.transmissionModule.retreat"),
+                                   "Action1");
     view.retreatButton = Engine::ObjectHandle<Engine::GameObject>(retreat.gameObject());
     view.clicks.push_back(retreat.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
@@ -542,9 +544,8 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     }));
     view.withoutScrapDetails = Engine::ObjectHandle<Engine::UIText>(
         ScreenLabel(choiceHolder, "LootDetails", {16, 132}, {408, 20}, W::SMALL_SIZE, POSITIVE));
-    Engine::Button& cancel =
-        ScreenButton(choiceHolder, "Cancel", {16, 164}, {196, 32},
-                     i18n::t("velx.expedition.transmissionModule.cancel") + "  Esc / B", &caption);
+    Engine::Button& cancel = ScreenButton(choiceHolder, "Cancel", {16, 164}, {196, 32}, "", &caption);
+    Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.transmissionModule.cancel"), "Back");
     view.clicks.push_back(cancel.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
             owner->Module()->OnRetreatCanceled();

@@ -13,6 +13,7 @@
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
@@ -59,11 +60,18 @@ Engine::Button& Framed(Engine::GameObject& _object) {
     return _object.AddComponent<Engine::Button>();
 }
 
+// A framed button with its caption; with an action, the caption is followed by its key or pad button
+// for the device in use.
 Engine::Button& Captioned(Engine::GameObject& _object, const std::string& _caption,
-                          float _size = W::SMALL_SIZE) {
+                          float _size = W::SMALL_SIZE, std::string _action = {}) {
     Engine::Button& button = Framed(_object);
     Engine::GameObject& caption = W::Fill(_object, "Caption");
-    W::BoxText(caption, _size, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
+    Engine::UIText& text = W::BoxText(caption, _size, Palette::TEXT, Engine::TextAlignment::Center, false);
+    if (_action.empty()) {
+        text.SetText(_caption);
+    } else {
+        Widgets::ActionCaption::Attach(text, _caption, std::move(_action));
+    }
     return button;
 }
 
@@ -256,7 +264,7 @@ void BuildCard(ForgeScreenLayout& _layout, Engine::GameObject& _card) {
         .SetText(i18n::t("velx.omniforge.description"));
     Engine::GameObject& open = At(inside, "Open", {226, 80}, {140, 32});
     _layout.subscriptions.push_back(
-        Captioned(open, i18n::t("velx.omniforge.open") + "  F / X").onClick.Subscribe([] {
+        Captioned(open, i18n::t("velx.omniforge.open"), W::SMALL_SIZE, "Action1").onClick.Subscribe([] {
             if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
                 view->OpenForgeFromInput();
         }));

@@ -18,6 +18,7 @@
 #include "1_foundation/ui/UIGroupManager.h"
 #include "1_foundation/ui/UINavSelector.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
@@ -291,8 +292,9 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
     Engine::GameObject& suspicious = At(inside, "Suspicious", {16, 96}, {200, 18});
     W::BoxText(suspicious, W::SMALL_SIZE, Palette::WARNING).SetText(i18n::t("velx.shop.suspicious"));
     preview.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
-    Engine::GameObject& trade =
-        CaptionedButton(inside, "Trade", {226, 80}, {140, 32}, i18n::t("velx.shop.open") + "  F / X");
+    Engine::UIText* tradeCaption = nullptr;
+    Engine::GameObject& trade = CaptionedButton(inside, "Trade", {226, 80}, {140, 32}, "", &tradeCaption);
+    Widgets::ActionCaption::Attach(*tradeCaption, i18n::t("velx.shop.open"), "Action1");
     _layout.subscriptions.push_back(trade.GetComponent<Engine::Button>()->onClick.Subscribe([] {
         if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
             view->OpenShopFromInput();

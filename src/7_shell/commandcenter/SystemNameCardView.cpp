@@ -1,5 +1,6 @@
 #include "7_shell/commandcenter/SystemNameCardView.h"
 
+#include "5_kit/widgets/DeviceText.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -85,8 +86,9 @@ Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::Game
         W::BoxText(imperial, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
     imperial.SetActive(false);
     Engine::GameObject& hint = W::Placed(card, "Hint", {0, 0}, {0, 0}, {376, 24}, {12, 6});
-    W::BoxText(hint, W::SMALL_SIZE, Palette::SECONDARY)
-        .SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
+    // The key or the pad's button that opens the star map, for the device in use.
+    Widgets::DeviceText::Attach(W::BoxText(hint, W::SMALL_SIZE, Palette::SECONDARY),
+                                "velx.ui.topHud.leaveSystem.hint");
 
     vis.stationPresence = PresenceMark(card, "StationPresence", -12, true);
     vis.anomalyPresence = PresenceMark(card, "AnomalyPresence", -40, false);

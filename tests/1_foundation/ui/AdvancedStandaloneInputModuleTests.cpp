@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Velmora::UI::Testing {
 
 namespace {
@@ -193,14 +195,26 @@ TEST_F(ModuleTest, DiagonalSwipesGoVerticalForAllAndNowhereForAxisHandlers) {
     EXPECT_EQ(got, std::vector<std::string>{"all0"});
 }
 
+// Quick clicks each count, and run on as one series: a press let go at the next frame as one pressed
+// and let go within a single frame, also when the pointer came onto the control in that frame.
 TEST_F(ModuleTest, QuickTapsCountClicks) {
     module->handleLongPress.SetValue(false);
+    const auto clicks = [this] {
+        return std::count(recorder->events.begin(), recorder->events.end(), "click");
+    };
     Frame({PointerTo(960, 540)}, 1.0f);
     Frame({LeftButton(true)});
     Frame({LeftButton(false)});
     Frame({LeftButton(true)});
     Frame({LeftButton(false)});
     EXPECT_EQ(recorder->clickCount, 2);
+    Frame({LeftButton(true), LeftButton(false)});
+    EXPECT_EQ(clicks(), 3);
+    EXPECT_EQ(recorder->clickCount, 3);
+    Frame({PointerTo(100, 100)}, 1.0f);
+    Frame({PointerTo(960, 540), LeftButton(true), LeftButton(false)});
+    EXPECT_EQ(clicks(), 4);
+    EXPECT_EQ(recorder->clickCount, 1);
 }
 
 TEST_F(ModuleTest, HeldNavigationMovesAtOnceThenAfterTheDelayThenAtTheRate) {

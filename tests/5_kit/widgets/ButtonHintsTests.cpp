@@ -1,3 +1,4 @@
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/ButtonHints.h"
 
 #include "1_foundation/ui/UIInputFixture.h"
@@ -5,6 +6,7 @@
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Scene.h"
+#include "1_foundation/engine/UIText.h"
 #include "1_foundation/ui/ActiveInputDevice.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -115,5 +117,43 @@ TEST_F(ButtonHintsTest, HintsWrapOntoANewRowInsteadOfLeavingTheirRectangle) {
     }
 }
 
+// A button's caption names the one button of the device in use that takes it, told again on each
+// switch of device and when the caption itself changes; an action the device has no binding for
+// leaves the caption alone.
+TEST_F(ButtonHintsTest, AButtonsCaptionNamesTheButtonOfTheDeviceInUse) {
+    struct Case {
+        InputDeviceKind device;
+        const char* action;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{InputDeviceKind::Mouse, "Validate", "Go  Return"},
+          Case{InputDeviceKind::Keyboard, "Validate", "Go  Return"},
+          Case{InputDeviceKind::Pad, "Validate", "Go  A"},
+          Case{InputDeviceKind::Keyboard, "Action1", "Go  F"}, Case{InputDeviceKind::Pad, "Action1", "Go  X"},
+          Case{InputDeviceKind::Keyboard, "Back", "Go  Esc"}, Case{InputDeviceKind::Pad, "Back", "Go  B"},
+          Case{InputDeviceKind::Keyboard, "CenterLeft", "Go  I"},
+          Case{InputDeviceKind::Pad, "CenterLeft", "Go  View"},
+          Case{InputDeviceKind::Keyboard, "RightShoulder2", "Go  X"},
+          Case{InputDeviceKind::Pad, "RightShoulder2", "Go  RT"},
+          Case{InputDeviceKind::Pad, "DisplayDebugCommands", "Go"}}) {
+        SCOPED_TRACE(std::string(ActiveInputDevice::Name(c.device)) + " " + c.action);
+        ActiveInputDevice::Set(c.device);
+        EXPECT_EQ(ActionCaption::Worded("Go", c.action), c.shown);
+    }
+
+    Engine::GameObject& root = scene->CreateGameObject("Screen");
+    root.UseTransform<Engine::RectTransform>().SetSizeDelta({1280, 720});
+    ActiveInputDevice::Set(InputDeviceKind::Keyboard);
+    Engine::UIText& text = WidgetKit::Text(WidgetKit::Fill(root, "Caption"), "", 14.0f, Palette::TEXT);
+    ActionCaption& caption = ActionCaption::Attach(text, "Continue", "Validate");
+    EXPECT_EQ(text.Text(), "Continue  Return");
+    ActiveInputDevice::Set(InputDeviceKind::Pad);
+    EXPECT_EQ(text.Text(), "Continue  A");
+    caption.SetCaption("Retreat");
+    EXPECT_EQ(text.Text(), "Retreat  A");
+    ActiveInputDevice::Set(InputDeviceKind::Mouse);
+    EXPECT_EQ(text.Text(), "Retreat  Return");
+}
 }  // namespace
 }  // namespace Velmora::Widgets

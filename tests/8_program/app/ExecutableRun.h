@@ -253,8 +253,8 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ChapterSelection.png", {"texts", "e"}},
     {"ChapterSelection.png", {"texts", "s"}},
     {"ExpeditionScanResultPredicting.png", {"texts", "Mara Voss  commandos 0+7/10  reward 4/5"}},
-    {"ExpeditionLessonIntelBrokerShop.png", {"texts", "Buy  F / X"}},
-    {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F / X"}},
+    {"ExpeditionLessonIntelBrokerShop.png", {"texts", "Buy  F"}},
+    {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F"}},
     {"ScriptedChapterEndMainMenu.png", {"texts", "The Cathedral Reach"}},
     {"ScriptedSecondBossFight.png", {"texts", "-7"}},
 };

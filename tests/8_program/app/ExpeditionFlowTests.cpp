@@ -165,6 +165,19 @@ TEST_F(ExpeditionFlowTest, TheSituationsContinueNamesTheButtonOfTheDeviceInUse) 
     ExpectAClearLog(run);
 }
 
+// At a safe stop the transmission module's Continue and Retreat name the keys that take them while
+// the keys play, and the pad's buttons once the pad is used.
+TEST_F(ExpeditionFlowTest, TheTransmissionModuleNamesTheButtonsOfTheDeviceInUse) {
+    GiveTheRetreatUpgrade();
+    ScriptWriter script = ToTheStartThenReturns(4940);
+    script.Wait("the safe stop's orders on the keys", {{"text", {"Continue  Return", "Retreat  F"}}}, 400);
+    script.Pad(1, "LeftStick");
+    script.Step(10, "the pad's orders", {{"text", {"Continue  A", "Retreat  X"}}});
+    const RunResult run = Play(AfterLaunch(5000) + 420, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    ExpectAClearLog(run);
+}
+
 // A danger's result being revealed over the vitals that took its injuries, and the retreat's two
 // choices, in English and in French.
 TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {

@@ -89,9 +89,10 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
     }
 }
 
-// The game menu and the credits name their buttons for the device in use: the keys' once the keys
-// opened them, the pad's after a press of the pad's left stick (it acts on nothing there).
-TEST_F(FrontEndScreenTest, TheGameMenuAndTheCreditsNameTheirButtonsForTheDeviceInUse) {
+// The game menu, the credits, the chapters and a question (the first launch's consent) name their buttons for
+// the device in use: the keys' once the keys opened them (or before any device was used), the pad's
+// after a press of the pad's left stick (it acts on nothing there).
+TEST_F(FrontEndScreenTest, TheMenusPanelsAndQuestionsNameTheirButtonsForTheDeviceInUse) {
     struct Case {
         const char* fixture;
         const char* script;
@@ -104,11 +105,16 @@ TEST_F(FrontEndScreenTest, TheGameMenuAndTheCreditsNameTheirButtonsForTheDeviceI
          "A: Select | B: Resume"},
         {"FirstStart", "OpenCredits.json", 400, "Return: Skip | X: Hold to speed up",
          "A: Skip | RT: Hold to speed up"},
+        {"FinishedUnlocked", "OpenChapters.json", 250,
+         "\u2190\u2191\u2193\u2192: Pick | Return: Select | Esc: Back", "D-pad: Pick | A: Select | B: Back"},
+        {"", "", 60, "\u2190\u2191\u2193\u2192: Pick | Return: Select | Esc: Back",
+         "D-pad: Pick | A: Select | B: Back"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        CopyFixture(c.fixture);
-        ScriptWriter script = ScriptWriter::Read(TestDataPath(c.script));
+        std::filesystem::remove_all(data);
+        if (*c.fixture != '\0') CopyFixture(c.fixture);
+        ScriptWriter script = *c.script != '\0' ? ScriptWriter::Read(TestDataPath(c.script)) : ScriptWriter();
         script.Step(c.frame, "the keys' hints", {{"hints", c.keys}});
         script.Pad(c.frame + 4, "LeftStick");
         script.Step(c.frame + 10, "the pad's hints", {{"hints", c.pad}});

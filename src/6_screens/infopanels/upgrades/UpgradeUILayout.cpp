@@ -18,6 +18,7 @@
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/UIGroupManager.h"
+#include "5_kit/widgets/ActionCaption.h"
 
 #include <string>
 
@@ -80,8 +81,9 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
     Widgets::ButtonHints::Create(panel, "Hint", {0, 1}, {0, 1}, {280, 24}, {576, -26})
         .SetHints(
             {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"}, {"Validate", "velx.hints.buy"}});
-    screen.closeButton = &CaptionedButton(panel, "Close", {PANEL_WIDTH - MARGIN - 160, 20}, {160, 32},
-                                          i18n::t("velx.ui.back") + "  Esc / B");
+    screen.closeButton = &CaptionedButton(panel, "Close", {PANEL_WIDTH - MARGIN - 160, 20}, {160, 32}, "");
+    if (Engine::UIText* caption = screen.closeButton->gameObject().GetComponentInChildren<Engine::UIText>())
+        Widgets::ActionCaption::Attach(*caption, i18n::t("velx.ui.back"), "Back");
     screen.closeClicked = screen.closeButton->onClick.Subscribe([&screen] { screen.RequestClose(); });
 
     screen.upgradeItemHolder = &WidgetKit::TopLeft(panel, "UpgradeItemHolder", {MARGIN, COLUMNS_TOP}, {0, 0});

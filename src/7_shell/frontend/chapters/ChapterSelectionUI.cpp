@@ -22,6 +22,7 @@
 #include "2_rules/profile/SaveState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -78,6 +79,11 @@ void ChapterSelectionUI::Build() {
         &B::TextButton(root, "Reset", {300, 44}, {-170, -310}, i18n::t("velx.chapterselection.reset.button"));
     cancelButton =
         &B::TextButton(root, "Cancel", {300, 44}, {170, -310}, i18n::t("global.buttons.cancel.label"));
+    // At the top left: the buttons that pick a chapter, start it and go back to the menu.
+    Widgets::ButtonHints::Create(root, "ButtonHints", {0, 1}, {0, 1}, {420, 24}, {24, -24})
+        .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"},
+                   {"Validate", "velx.hints.select"},
+                   {"Back", "velx.hints.back"}});
     subscriptions.push_back(leftButton.Get()->onClick.Subscribe([this] { SelectPreviousChapter(); }));
     subscriptions.push_back(rightButton.Get()->onClick.Subscribe([this] { SelectNextChapter(); }));
     subscriptions.push_back(resetButton.Get()->onClick.Subscribe([this] { OnResetChapterClickedCb(); }));

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "1_foundation/engine/Component.h"
+#include "1_foundation/engine/Subscription.h"
+
+#include <string>
+#include <string_view>
+
+namespace Velmora::Engine {
+class UIText;
+}
+
+namespace Velmora::Widgets {
+
+// A button's caption followed by the key or the pad button that takes it, for the device in use:
+// "Continue  Return" with the keys and the mouse, "Continue  A" with the pad. The button is read
+// from the input maps (ButtonHints::ButtonFor) and told again whenever the player switches device;
+// a caption whose action has no binding on the device reads alone.
+class ActionCaption : public Engine::ComponentOf<ActionCaption> {
+public:
+    ActionCaption() = default;
+    ActionCaption(const ActionCaption& _other)
+        : ComponentOf(_other), caption(_other.caption), action(_other.action) {}
+
+    // Adds the component to the text's object and words the text now.
+    static ActionCaption& Attach(Engine::UIText& _text, std::string _caption, std::string _action);
+
+    // A caption that changes with the screen's state (the action stays).
+    void SetCaption(std::string _caption);
+    const std::string& Caption() const { return caption; }
+    const std::string& Action() const { return action; }
+
+    // `_caption` and the button of `_action` for the device in use, as the text reads.
+    static std::string Worded(std::string_view _caption, std::string_view _action);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void Refresh();
+
+    std::string caption;
+    std::string action;
+    Engine::Subscription deviceChanged;
+};
+
+}  // namespace Velmora::Widgets
