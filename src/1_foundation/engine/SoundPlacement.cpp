@@ -1,6 +1,10 @@
 #include "1_foundation/engine/SoundPlacement.h"
 
 #include "1_foundation/engine/Camera.h"
+#include "1_foundation/engine/Canvas.h"
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/Screen.h"
+#include "1_foundation/engine/Transform.h"
 
 #include <algorithm>
 
@@ -24,12 +28,30 @@ SoundPlacement::Scope::Scope(Place place) : previous(Now()) {
     Now() = place;
 }
 
+SoundPlacement::Scope::Scope(const GameObject& object) : previous(Now()) {
+    Now() = OfObject(object);
+}
+
 SoundPlacement::Scope::~Scope() {
     Now() = previous;
 }
 
 SoundPlacement::Place SoundPlacement::Current() {
     return Now();
+}
+
+SoundPlacement::Place SoundPlacement::OfObject(const GameObject& object) {
+    const Vector3 world = object.transform().Position();
+    Canvas* canvas = object.GetComponentInParent<Canvas>(true);
+    if (canvas == nullptr) {
+        const Camera* camera = Camera::Main();
+        return camera != nullptr ? FromViewport(camera->Projection().WorldToViewportPoint(world)) : Place{};
+    }
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    if (width <= 0 || height <= 0) return Place{};
+    const Vector2 screen = canvas->WorldToScreen(world);
+    return FromViewport({screen.x / static_cast<float>(width), screen.y / static_cast<float>(height), 1.0f});
 }
 
 SoundPlacement::Place SoundPlacement::FromViewport(Vector3 viewport) {

@@ -4,6 +4,8 @@
 
 namespace Velmora::Engine {
 
+class GameObject;
+
 // Where on screen the sounds fired now come from, for the mixer to pan them: a battlefield event
 // fires its sound within a Scope at its world position, seen through the main camera. A sound
 // fired outside any scope plays in the centre at its own level.
@@ -24,6 +26,8 @@ public:
         explicit Scope(Vector3 world);
         // From a place already known (a point of the screen).
         explicit Scope(Place place);
+        // From where an object is seen: OfObject.
+        explicit Scope(const GameObject& object);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -33,6 +37,9 @@ public:
     };
 
     static Place Current();
+    // Where an object is seen: an object under a canvas (a view of the HUD) where the canvas draws
+    // it, any other through the main camera.
+    static Place OfObject(const GameObject& object);
     // The place of a point of the viewport (0 to 1 across the screen, in front when `z` > 0).
     static Place FromViewport(Vector3 viewport);
 };

@@ -26,6 +26,7 @@
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UnseededRandom.h"
 #include "1_foundation/engine/WaitForSeconds.h"
@@ -345,6 +346,8 @@ void BattleshipTopViz::FinalDestruction() {
         explosionSubscriptions[1].Reset();
         FinalDeathExplosionMainBlowCompleted.Raise();
     });
+    // The last blast is heard from where the battleship's view is.
+    const Engine::SoundPlacement::Scope place(gameObject());
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(
         Tools::Audio::WwiseEventLinkNames::BossFinalExplosionStart);
 }

@@ -2,6 +2,7 @@
 
 #include "1_foundation/engine/AnimatorBindings.h"
 #include "1_foundation/engine/ComponentRegistry.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 
 namespace Velmora::Fight {
@@ -16,6 +17,8 @@ void DyingExplosionController::Register() {
 
 void DyingExplosionController::DyingExplosion() {
     ++explosions;
+    // A module blowing up is heard from where the battleship's view is.
+    const Engine::SoundPlacement::Scope place(gameObject());
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(
         Tools::Audio::WwiseEventLinkNames::Battleship_Dying_Explosion);
 }

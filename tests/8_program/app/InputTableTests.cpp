@@ -462,9 +462,10 @@ const std::vector<InputCase>& InputTableTest::Cases() {
         // back closes the screen on the menu, keeping what changed.
         {"OptionsMusicVolume", "FirstStart",
          {SkipTheIntro(), OpenOptionsFromTheMenu(200),
-          // The mouse clicks a quarter along the music slider, the keyboard and the pad hold left
-          // on it for a second (from full to half).
-          {300, -180, 120, {"DownArrow", "RightArrow"}, {"DPadDown", "DPadRight"}, "LeftArrow", -1.0f},
+          // The mouse clicks a quarter along the music slider, the keyboard and the pad go down
+          // from the master volume past the effects' and hold left on it for a second (from full
+          // to half).
+          {300, -180, 80, {"DownArrow", "DownArrow"}, {"DPadDown", "DPadDown"}, "LeftArrow", -1.0f},
           {400, 270, -270, {"Escape"}, {"B"}}},
          480,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
@@ -475,12 +476,12 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_EQ(settings.value("sfx_volume", 1.0), 1.0);
              ExpectMenu(_reached);
          }},
-        // The master volume of the volumes column: a click a quarter along its slider, or down to
-        // the dialogs' row, right across to the resolution, down twice and left held for a second.
+        // The master volume heads the sound's volumes, where the keys and the pad start: a click a
+        // quarter along its slider, or down to the effects' slider and back up, and left held for
+        // a second.
         {"OptionsMasterVolume", "FirstStart",
          {SkipTheIntro(), OpenOptionsFromTheMenu(200),
-          {300, 382, -89, {"DownArrow", "DownArrow", "RightArrow", "DownArrow", "DownArrow"},
-           {"DPadDown", "DPadDown", "DPadRight", "DPadDown", "DPadDown"}, "LeftArrow", -1.0f},
+          {300, -180, 160, {"DownArrow", "UpArrow"}, {"DPadDown", "DPadUp"}, "LeftArrow", -1.0f},
           {400, 270, -270, {"Escape"}, {"B"}}},
          480,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
@@ -493,11 +494,14 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          }},
         {"OptionsFrameLimit", "FirstStart",
          {SkipTheIntro(), OpenOptionsFromTheMenu(200),
-          // Down twice to the dialogs' row, right to the video column, up twice to the frame
-          // limit; the list opens, goes one down and picks it. The mouse opens it and clicks its
-          // second row.
-          {300, 420, 120, {"DownArrow", "DownArrow", "RightArrow", "UpArrow", "UpArrow", "Return"},
-           {"DPadDown", "DPadDown", "DPadRight", "DPadUp", "DPadUp", "A"}},
+          // Down past the four volumes to the dialogs' row (a slider keeps left and right for its
+          // level), right to the video column's full screen, up three times to the frame limit;
+          // the list opens, goes one down and picks it. The mouse opens it and clicks its second
+          // row.
+          {300, 420, 120,
+           {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "RightArrow", "UpArrow", "UpArrow", "UpArrow",
+            "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadRight", "DPadUp", "DPadUp", "DPadUp", "A"}},
           {360, 420, 41, {"DownArrow", "Return"}, {"DPadDown", "A"}},
           {400, 270, -270, {"Escape"}, {"B"}}},
          500,
@@ -790,8 +794,9 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          }},
         {"ResetAllDataConfirmed", "WithRun",
          {OpenOptionsFromTheMenu(200, true),
-          {300, 0, -270, {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "RightArrow", "Return"},
-           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadRight", "A"}},
+          {300, 0, -270,
+           {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "DownArrow", "DownArrow", "RightArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadRight", "A"}},
           {400, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}},
          800,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
@@ -800,8 +805,9 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          }},
         {"ResetAllDataDismissed", "WithRun",
          {OpenOptionsFromTheMenu(200, true),
-          {300, 0, -270, {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "RightArrow", "Return"},
-           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadRight", "A"}},
+          {300, 0, -270,
+           {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "DownArrow", "DownArrow", "RightArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadRight", "A"}},
           {400, At::kDismissX, At::kAnswerY, {"Escape"}, {"B"}}},
          500,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {

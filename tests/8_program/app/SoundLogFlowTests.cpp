@@ -7,8 +7,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora::App::Testing {
@@ -33,6 +35,19 @@ std::vector<std::string> Lines(const std::string& _text) {
 
 bool Has(const std::string& _line, const std::string& _part) {
     return _line.find(_part) != std::string::npos;
+}
+
+// The value after "\t<name> " on a line, up to the next tab.
+std::string FieldOf(const std::string& _line, const std::string& _name) {
+    const std::string tag = "\t" + _name + " ";
+    const std::size_t start = _line.find(tag);
+    if (start == std::string::npos) return {};
+    const std::size_t from = start + tag.size();
+    return _line.substr(from, _line.find('\t', from) - from);
+}
+
+std::string LinkOf(const std::string& _line) {
+    return FieldOf(_line, "link");
 }
 
 TEST_F(SoundLogFlowTest, AReplayedFightLogsItsMusicShotsHitsAndTheMenusClicks) {
@@ -72,6 +87,16 @@ TEST_F(SoundLogFlowTest, AReplayedFightLogsItsMusicShotsHitsAndTheMenusClicks) {
                          !Has(_l, "\tpan 0.00");
               }),
               0);
+    // The player's battleship blows up on the left of the screen, module by module, and is heard
+    // from there.
+    const auto blasts = [&lines](bool _left) {
+        return std::count_if(lines.begin(), lines.end(), [_left](const std::string& _l) {
+            if (LinkOf(_l) != "Battleship_Dying_Explosion" || !Has(_l, "\tplayed ")) return false;
+            return (std::stof(FieldOf(_l, "pan")) < 0.0f) == _left;
+        });
+    };
+    EXPECT_GT(blasts(true), 0);
+    EXPECT_EQ(blasts(false), 0);
     // Nothing is dropped for want of an object, a row or an entry.
     for (const std::string& line : lines) {
         EXPECT_FALSE(Has(line, "\tsilent no object")) << line;
@@ -128,26 +153,59 @@ TEST_F(SoundLogFlowTest, TheChapterScriptsFirstVictoryIsHeardWhole) {
         EXPECT_GT(inTheFight(category), 0) << category;
     // The squadrons fight on both sides of the hex field: their shots, their arrivals and the
     // blasts of their shots are heard from where they happen, to the left and to the right, and
-    // none of them is heard from the centre.
-    const auto sides = [&](const std::string& _link) {
+    // none of them is heard from the centre. A link is matched by its start and its end, so the
+    // shots of every squadron class count together.
+    const auto sides = [&](const std::string& _start, const std::string& _end) {
         std::array<int, 3> heardOn{};  // left, centre, right
         std::for_each(lines.begin(), won, [&](const std::string& _l) {
             const std::size_t pan = _l.rfind("\tpan ");
-            if (!Has(_l, "\tlink " + _link + "\t") || !Has(_l, "\tplayed ") || pan == std::string::npos)
-                return;
+            if (!Has(_l, "\tplayed ") || pan == std::string::npos) return;
+            const std::string link = LinkOf(_l);
+            if (!link.starts_with(_start) || !link.ends_with(_end)) return;
             const float value = std::stof(_l.substr(pan + 5));
             ++heardOn[value < 0.0f ? 0 : value > 0.0f ? 2 : 1];
         });
         return heardOn;
     };
-    for (const char* link : {"asset=|skirmishWeapon", "asset=|rangedWeapon", "Sfx_Fight_Explosion"}) {
-        const std::array<int, 3> heardOn = sides(link);
-        EXPECT_GT(heardOn[0], 0) << link;
-        EXPECT_EQ(heardOn[1], 0) << link;
-        EXPECT_GT(heardOn[2], 0) << link;
+    for (const auto& [start, end] :
+         {std::pair{"asset=squadrons/", "|skirmishWeapon"}, std::pair{"asset=squadrons/", "|rangedWeapon"},
+          std::pair{"Sfx_Fight_Explosion", ""}}) {
+        const std::array<int, 3> heardOn = sides(start, end);
+        EXPECT_GT(heardOn[0], 0) << start << end;
+        EXPECT_EQ(heardOn[1], 0) << start << end;
+        EXPECT_GT(heardOn[2], 0) << start << end;
     }
     for (const char* link : {"Sfx_Fight_Squadron_Deploy_Player", "Sfx_Fight_Squadron_Deploy_Enemy"})
-        EXPECT_EQ(sides(link)[1], 0) << link;
+        EXPECT_EQ(sides(link, "")[1], 0) << link;
+    // The battleships are heard from their own side, whatever a hit struck: the player's on the
+    // left, the enemy's on the right.
+    struct Side {
+        std::array<const char*, 4> links;
+        int heardOn;  // 0 left, 2 right
+    };
+    for (const Side& side : {Side{{"FightBattleshipHullPartTakeDamagePlayer", "hull=shield|damage_player",
+                                   "hull=armour|damage_player", "FightBattleshipHullPartDestroyedPlayer"},
+                                  0},
+                             Side{{"FightBattleshipHullPartTakeDamageEnemy", "hull=shield|damage_enemy",
+                                   "hull=armour|damage_enemy", "FightBattleshipHullPartDestroyedEnemy"},
+                                  2}}) {
+        std::array<int, 3> heardOn{};
+        for (const char* link : side.links) {
+            const std::array<int, 3> one = sides(link, link);
+            for (std::size_t i = 0; i < 3; ++i) heardOn[i] += one[i];
+        }
+        EXPECT_GT(heardOn[static_cast<std::size_t>(side.heardOn)], 0) << side.links[0];
+        EXPECT_EQ(heardOn[0] + heardOn[1] + heardOn[2], heardOn[static_cast<std::size_t>(side.heardOn)])
+            << side.links[0];
+    }
+    // Each class of squadron fires a sound of its own: the fight's shots play more than one file.
+    std::set<std::string> shotFiles;
+    std::for_each(deployed, won, [&](const std::string& _l) {
+        const std::string link = LinkOf(_l);
+        if (link.starts_with("asset=squadrons/") && link.ends_with("Weapon") && Has(_l, "\tplayed "))
+            shotFiles.insert(FieldOf(_l, "played"));
+    });
+    EXPECT_GE(shotFiles.size(), 2u);
     for (const std::string& line : lines) {
         EXPECT_FALSE(Has(line, "\tsilent no object")) << line;
         EXPECT_FALSE(Has(line, "\tsilent no row")) << line;

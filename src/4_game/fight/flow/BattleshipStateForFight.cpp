@@ -17,6 +17,7 @@
 #include "1_foundation/definitions/BattleshipDefinition.h"
 #include "1_foundation/definitions/FightConfiguration.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "2_rules/playerstatus/AuxiliarySystem.h"
 #include "2_rules/playerstatus/BattleshipLife.h"
@@ -309,13 +310,28 @@ void BattleshipStateForFight::OnPartShieldLostCb(HcoBattleshipPart& _part) {
     poppingShields = false;
 }
 
+Engine::Vector3 BattleshipStateForFight::SoundPosition() const {
+    Engine::Vector3 sum{};
+    int parts = 0;
+    for (const auto& part : battleshipParts) {
+        if (part == nullptr) continue;
+        sum = sum + part->Position();
+        ++parts;
+    }
+    return parts > 0 ? sum * (1.0f / static_cast<float>(parts)) : sum;
+}
+
 void BattleshipStateForFight::OnHullPartDestroyedCb(int) {
     timeSinceLastHullPartLoss = 0.0f;
     PlayerStatus::BattleshipLife* life = state->BattleshipLife();
     if (life == nullptr || !life->IsAlive()) return;
-    WwiseEventLinks::TriggerNamedLink(IsPlayer()
-                                          ? WwiseEventLinkNames::FightBattleshipHullPartDestroyedPlayer
-                                          : WwiseEventLinkNames::FightBattleshipHullPartDestroyedEnemy);
+    {
+        // The part breaking is heard from the battleship's place on the field.
+        const Engine::SoundPlacement::Scope place(SoundPosition());
+        WwiseEventLinks::TriggerNamedLink(IsPlayer()
+                                              ? WwiseEventLinkNames::FightBattleshipHullPartDestroyedPlayer
+                                              : WwiseEventLinkNames::FightBattleshipHullPartDestroyedEnemy);
+    }
     while (CriticalEffect* fire = GetFirstCriticalEffect(CriticalEffectType::fire)) {
         const std::size_t before = criticalEffects.size();
         RemoveCriticalEffect(*fire);

@@ -125,6 +125,9 @@ public:
         return battleshipParts;
     }
     HcoBattleshipPart* HullBattleshipPart() const { return hullBattleshipPart; }
+    // Where the battleship is heard from: the middle of its parts on the field (the origin when it
+    // has none).
+    Engine::Vector3 SoundPosition() const;
     HcoBattleshipPart* WeaponBattleshipPart() const { return weaponBattleshipPart; }
     HcoBattleshipPart* GetBattleshipPart(Room _room) const;
     // The cells next to the parts, without the parts' cells, each once; computed on first use.

@@ -10,6 +10,7 @@
 #include "1_foundation/definitions/HexGabarit.h"
 #include "1_foundation/definitions/SquadronDefinition.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/tools/FloatExtensions.h"
 #include "2_rules/playerstatus/BattleshipState.h"
@@ -362,7 +363,11 @@ void DeployableSquadron::OnUnitRemoved() {
     unit->ChangeTeam(DeployableTeam());
     const bool prevented = unit->preventNextWreck;
     state->preventNextWreck = prevented;
-    state->SetOutOfCombat();
+    {
+        // The wreck is heard from where the squadron fell.
+        const Engine::SoundPlacement::Scope place(unit->Position());
+        state->SetOutOfCombat();
+    }
     const SquadronDefinition* definition = state->GetDefinition();
     if (definition != nullptr && definition->IsWreckable() && !prevented) unit->SetWrecked(true);
     unit->preventNextWreck = false;

@@ -6,12 +6,14 @@
 
 #include "2_rules/fight/model/FightTuning.h"
 #include "4_game/fight/flow/Battlefield.h"
+#include "4_game/fight/flow/BattleshipStateForFight.h"
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/definitions/FightConfiguration.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/NumberText.h"
@@ -21,6 +23,7 @@
 #include "2_rules/playerstatus/BattleshipState.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Velmora::Fight {
 
@@ -119,6 +122,13 @@ void BattleshipLifeUI::RefreshArmoredBorders() {
     }
 }
 
+const BattleshipStateForFight* BattleshipLifeUI::FightBattleship() const {
+    const Battlefield* battlefield = Battlefield::Instance();
+    if (battlefield == nullptr) return nullptr;
+    return dynamic_cast<const BattleshipStateForFight*>(
+        (IsEnemyLife() ? battlefield->EnemyBattleship() : battlefield->PlayerBattleship()).get());
+}
+
 void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float _amount) {
     const bool counts = std::trunc(_amount) != 0.0f && _life.GetLastNonBrokenHullPartIndex() >= 0;
     if (counts) {
@@ -131,6 +141,9 @@ void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float
         const Life::HitKind struck =
             _amount < 0.0f ? _life.HitKindOf(partBrokenByTheHit >= 0 ? partBrokenByTheHit : currentPart)
                            : Life::HitKind::Hull;
+        // The hit is heard from the battleship's place on the field.
+        std::optional<Engine::SoundPlacement::Scope> place;
+        if (const auto* battleship = FightBattleship()) place.emplace(battleship->SoundPosition());
         if (struck == Life::HitKind::Shield) {
             WwiseEventLinks::TriggerFromKey(enemy ? Life::SHIELD_HIT_ENEMY_KEY : Life::SHIELD_HIT_PLAYER_KEY);
         } else if (struck == Life::HitKind::Armour) {

@@ -22,6 +22,7 @@ class BattleshipState;
 
 namespace Velmora::Fight {
 
+class BattleshipStateForFight;
 class HullPartUI;
 
 // The hull life gauge: one bar per hull part of a battleship, laid out in a row, the current part
@@ -45,6 +46,8 @@ public:
     void RefreshHullPartsLife();
     void Reset();
     bool IsEnemyLife() const { return team == PlayerStatus::Team::enemy; }
+    // The fight's battleship of this side, while a battlefield is up.
+    const BattleshipStateForFight* FightBattleship() const;
 
     HullPartUI& Bar(int _index) const { return *bars[static_cast<std::size_t>(_index)]; }
     int ActiveBarCount() const;

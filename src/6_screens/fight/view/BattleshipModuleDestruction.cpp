@@ -8,6 +8,7 @@
 #include "1_foundation/engine/ComponentRegistry.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/SoundPlacement.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "5_kit/widgets/Palette.h"
@@ -78,6 +79,8 @@ void BattleshipModuleDestruction::Init(bool _isFinalDestruction) {
         rect->SetAnchoredPosition({0, 0});
     }
     gameObject().transform().SetLocalPosition({0, 0, 0});
+    // The blast is heard from the module it breaks.
+    const Engine::SoundPlacement::Scope place(gameObject());
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(
         Tools::Audio::WwiseEventLinkNames::Battleship_Dying_Explosion);
     for (const std::string& name : toDeactivateForFinalDestruction) {

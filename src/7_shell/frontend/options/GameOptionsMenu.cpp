@@ -381,10 +381,12 @@ void GameOptionsMenu::Open(bool _fromGameMenu) {
 
     initialized = true;
     LinkNavigation();
-    // The keyboard and the gamepad start on the first control.
+    // The keyboard and the gamepad start on the first control: the master volume, over the sound's
+    // other volumes.
     Engine::EventSystem* system = Engine::EventSystem::Current();
-    if (Engine::Toggle* first = soundToggle.Get(); system != nullptr && first != nullptr)
-        system->SetSelectedGameObject(&first->gameObject());
+    Engine::Selectable* first = masterSlider.Get();
+    if (first == nullptr) first = soundToggle.Get();
+    if (system != nullptr && first != nullptr) system->SetSelectedGameObject(&first->gameObject());
 }
 
 void GameOptionsMenu::Hide(bool _forcedSound) {

@@ -59,9 +59,11 @@ TEST_F(FightViewSoundTest, SquadronsSoundTheirRangedShotsAndEveryCosmeticShot) {
     const auto ours = AddSquadron({5, 4}, Team::player, "drone-mk1");
     const auto theirs = AddSquadron({6, 4}, Team::enemy);
     ASSERT_TRUE(ours->HasRangedWeapon());
-    EXPECT_EQ(Take("Sfx_Fight_Squadron_Ranged_Fire"), 0);
+    EXPECT_EQ(Take("Sfx_Fight_Drone_Ranged_Fire"), 0);
     ours->RangedWeapon()->StartFiring(theirs, false);
-    EXPECT_EQ(Take("Sfx_Fight_Squadron_Ranged_Fire"), 1);
+    // Each class of squadron fires with a sound of its own.
+    EXPECT_EQ(Take("Sfx_Fight_Drone_Ranged_Fire"), 1);
+    EXPECT_EQ(Take("Sfx_Fight_Fighter_Ranged_Fire"), 0);
 
     // The fight is not started: the model leaves the engagement as the test sets it. Ships of a
     // fixed formation stay over their squadron, close enough to their place to fire.
@@ -90,8 +92,9 @@ TEST_F(FightViewSoundTest, SquadronsSoundTheirRangedShotsAndEveryCosmeticShot) {
         }
     }
     ASSERT_GT(shots, 0);
-    EXPECT_EQ(Take("Sfx_Fight_Squadron_Skirmish_Fire"), shots) << "one sound per cosmetic shot";
-    EXPECT_EQ(Take("Sfx_Fight_Squadron_Ranged_Fire"), 0) << "cosmetic shots are not ranged shots";
+    EXPECT_EQ(Take("Sfx_Fight_Fighter_Skirmish_Fire"), shots) << "one sound per cosmetic shot";
+    EXPECT_EQ(Take("Sfx_Fight_Fighter_Ranged_Fire"), 0) << "cosmetic shots are not ranged shots";
+    EXPECT_EQ(Take("Sfx_Fight_Squadron_Skirmish_Fire"), 0) << "a fighter's shots are its own";
 }
 
 TEST_F(FightViewSoundTest, ImpactsSoundAfterTheWeaponThatFiredThem) {
