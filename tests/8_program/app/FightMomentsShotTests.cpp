@@ -47,16 +47,18 @@ protected:
         PlayerStatus::BattleshipState& state = _side.BattleshipState();
         EXPECT_FALSE(state.SquadronDocks().empty());
         if (state.SquadronDocks().empty()) return nullptr;
-        state.AddSquadronState(
-            *GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, std::string(_definition)),
-            false, -1, Engine::Guid());
-        auto squadron = std::dynamic_pointer_cast<Fight::DeployableSquadron>(state.DeployableSquadrons()->back());
+        state.AddSquadronState(*GameConfig::GetDefinition<Fight::SquadronDefinition>(
+                                   DatabaseType::Squadrons, std::string(_definition)),
+                               false, -1, Engine::Guid());
+        auto squadron =
+            std::dynamic_pointer_cast<Fight::DeployableSquadron>(state.DeployableSquadrons()->back());
         auto dock = std::dynamic_pointer_cast<Fight::Dock>(state.SquadronDocks()[0]);
         EXPECT_NE(squadron, nullptr);
         EXPECT_NE(dock, nullptr);
         if (squadron == nullptr || dock == nullptr) return nullptr;
         dock->StartDeploying(std::static_pointer_cast<Fight::AbstractDeployable>(squadron), true, true);
-        for (int i = 0; i < 300 && (squadron->Unit() == nullptr || squadron->Unit()->MainCell() == nullptr); ++i)
+        for (int i = 0; i < 300 && (squadron->Unit() == nullptr || squadron->Unit()->MainCell() == nullptr);
+             ++i)
             StepFrames(1);
         EXPECT_NE(squadron->Unit(), nullptr);
         return squadron;

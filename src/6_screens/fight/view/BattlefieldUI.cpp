@@ -210,6 +210,11 @@ void BattlefieldUI::OnDestroy() {
 
 void BattlefieldUI::InitBeforeFightBuilt() {
     Build();
+    // The last fight's effects still playing (a lost battleship's blasts) end with it.
+    for (std::size_t i = hcoHolder->ChildCount(); i-- > 0;) {
+        auto* effect = hcoHolder->GetChild(i)->GetComponent<EffectRingViz>();
+        if (effect != nullptr && effect->IsPlaying()) effect->Stop();
+    }
     struct Holder {
         Engine::GameObject* object;
         const char* message;
