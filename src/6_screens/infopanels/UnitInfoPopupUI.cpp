@@ -191,6 +191,9 @@ void UnitInfoPopupUI::Fill(const InfoSubject& _subject) {
                 "Unknown object to display : " + std::string(_subject.TypeName()) + " -> " +
                 std::to_string(reinterpret_cast<std::uintptr_t>(_subject.Identity())));
         }
+        // Nothing to show (a battleship's part is read on its room's widget): the popup stays
+        // unlinked, so no caller opens it empty.
+        linkedObject = {};
         Hide(-1.0f);
     }
     if (additionnalUIDisplayed && fixedPosition) {

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "1_foundation/engine/Base64.h"
+#include "1_foundation/engine/Device.h"
 #include "1_foundation/engine/Json.h"
 #include "1_foundation/engine/LaunchOptions.h"
 #include "1_foundation/engine/LayoutCheck.h"
@@ -19,8 +21,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -113,6 +117,67 @@ inline RunResult RunVelmora(const RunRequest& request, const std::filesystem::pa
     result.err = ReadWhole(errFile);
     return result;
 }
+
+// The save documents of a data folder in the form the executable of this build reads. A development
+// build keeps them as plain JSON named "…_unobfuscated…", as the committed fixtures hold them; a
+// release build reads and writes Base64 under the plain names. Before a release build's run the
+// harness turns the folder's documents into that form, and after it back, so a test reads and
+// compares the same files whichever build runs it (and the legs play on both).
+class SaveFormForBuild {
+public:
+    static bool ExecutableUsesDevelopmentForm() { return Engine::Device::IsDevelopmentBuild(); }
+
+    // The development-form documents under `_data`/saves turned into the release form.
+    static void ToExecutableForm(const std::filesystem::path& _data) {
+        if (ExecutableUsesDevelopmentForm()) return;
+        for (const auto& [file, base, rest] : Documents(_data)) {
+            if (!rest.starts_with(kDevelopment)) continue;
+            const std::filesystem::path target =
+                file.parent_path() / (std::string(base) + rest.substr(kDevelopment.size()));
+            std::ofstream(target, std::ios::binary | std::ios::trunc)
+                << Engine::Base64::EncodeText(ReadWhole(file));
+            std::filesystem::remove(file);
+        }
+    }
+    // The release-form documents under `_data`/saves turned back into the development form; a
+    // document that is not Base64 (a damaged file a test laid down) is kept as it is.
+    static void ToDevelopmentForm(const std::filesystem::path& _data) {
+        if (ExecutableUsesDevelopmentForm()) return;
+        for (const auto& [file, base, rest] : Documents(_data)) {
+            if (rest.starts_with(kDevelopment)) continue;
+            const std::optional<std::string> json = Engine::Base64::DecodeText(ReadWhole(file));
+            if (!json) continue;
+            const std::filesystem::path target =
+                file.parent_path() / (std::string(base) + std::string(kDevelopment) + rest);
+            std::ofstream(target, std::ios::binary | std::ios::trunc) << *json;
+            std::filesystem::remove(file);
+        }
+    }
+
+private:
+    static constexpr std::string_view kDevelopment = "_unobfuscated";
+    struct Document {
+        std::filesystem::path file;
+        std::string_view base;  // "saved_data" or "runstate_data"
+        std::string rest;       // what follows it in the name ("_unobfuscated_previous", "_tmp", ...)
+    };
+    static std::vector<Document> Documents(const std::filesystem::path& _data) {
+        std::vector<Document> documents;
+        std::error_code error;
+        const std::filesystem::path saves = _data / "saves";
+        if (!std::filesystem::is_directory(saves, error)) return documents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(saves, error)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = entry.path().filename().string();
+            for (const std::string_view base :
+                 {std::string_view("saved_data"), std::string_view("runstate_data")}) {
+                if (name.starts_with(base))
+                    documents.push_back({entry.path(), base, name.substr(base.size())});
+            }
+        }
+        return documents;
+    }
+};
 
 // The assertions, errors and exceptions a run logged that the test did not list: each line of the
 // log holding "[Assert]", "[Error]" or "[Exception]" and none of `_explained`.
@@ -282,6 +347,8 @@ inline void ExpectCleanLayout(const std::filesystem::path& shot, const std::stri
     Engine::Testing::ExpectCleanLayoutReport(report, referenceName, KnownFaultsOf(referenceName, "layout"));
 }
 
+inline void ExpectPictureLooksLike(const std::filesystem::path& shot, const std::string& referenceName);
+
 // The frame drawn matches the committed reference (VELMORA_UPDATE_SCREENSHOTS=1 writes it anew);
 // a frame that differs is kept beside the temporary files for a look. Its texts, measured by the
 // executable as it drew it, meet the art direction's sizes and contrast, and its layout is clean.
@@ -301,6 +368,13 @@ inline void ExpectLooksLike(const std::filesystem::path& shot, const std::string
                            [&f](const Engine::Testing::KnownLayoutFault& k) { return k.element == f.text; });
     });
     Engine::Testing::ExpectLegibleReport(unlisted, referenceName);
+    ExpectPictureLooksLike(shot, referenceName);
+}
+
+// The picture alone against its reference, for a frame with no text to read (a screen fading to
+// black, whose veil covers every text).
+inline void ExpectPictureLooksLike(const std::filesystem::path& shot, const std::string& referenceName) {
+    std::string error;
     const auto image = Engine::PngFile::Read(shot, error);
     ASSERT_TRUE(image) << error;
     const std::filesystem::path reference = TestDataPath(referenceName);

@@ -271,7 +271,10 @@ protected:
         request.stopAfterSeconds = _stopAfterSeconds;
         request.deadlineSeconds = _deadlineSeconds;
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        SaveFormForBuild::ToExecutableForm(data);
+        RunResult result = RunVelmora(request, folder);
+        SaveFormForBuild::ToDevelopmentForm(data);
+        return result;
     }
     // A copy of the shipped content in the test folder, for a test to change (folder/content).
     std::filesystem::path CopyContent() const {

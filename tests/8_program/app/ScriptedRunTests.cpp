@@ -65,16 +65,25 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         // then the defeat screen, with no loading card after the black screen.
         {8562, "FightHit.png"},
         {9171, "ScriptedDefeat.png"}};
+    // The defeat beat: the lost battleship's hull parts blown up and its top view's modules blowing up
+    // one by one as the black screen comes up over the fight, which covers every text.
+    const ScriptShot defeatBeat = {8850, "FightDefeat.png"};
+    std::vector<ScriptShot> taken = shots;
+    taken.push_back(defeatBeat);
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const bool drawn = round == 0;
         CopyFixture("FreshProfileSeed29");
-        const RunResult run = drawn ? PlayTakingShots(kFrames, Script(), shots) : Play(kFrames, Script());
+        const RunResult run = drawn ? PlayTakingShots(kFrames, Script(), taken) : Play(kFrames, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectEveryStepMatched(run);
-        if (drawn) ExpectShotsLookAsDesigned(shots);
+        if (drawn) {
+            ExpectShotsLookAsDesigned(shots);
+            ExpectCleanLayout(ShotAt(defeatBeat.frame), defeatBeat.reference);
+            ExpectPictureLooksLike(ShotAt(defeatBeat.frame), defeatBeat.reference);
+        }
         EXPECT_FALSE(std::filesystem::exists(Saves() / "runstate_data_unobfuscated"))
             << "the lost run is over";
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");

@@ -1,6 +1,7 @@
 #include "6_screens/fight/view/BattlefieldUI.h"
 
 #include "6_screens/fight/view/EffectRingViz.h"
+#include "6_screens/fight/view/FightShapes.h"
 #include "6_screens/fight/view/FightViewStyle.h"
 #include "6_screens/fight/view/FightVisualKinds.h"
 #include "6_screens/fight/view/HcoAuroraSquadronShipViz.h"
@@ -209,6 +210,11 @@ void BattlefieldUI::OnDestroy() {
 
 void BattlefieldUI::InitBeforeFightBuilt() {
     Build();
+    // The last fight's effects still playing (a lost battleship's blasts) end with it.
+    for (std::size_t i = hcoHolder->ChildCount(); i-- > 0;) {
+        auto* effect = hcoHolder->GetChild(i)->GetComponent<EffectRingViz>();
+        if (effect != nullptr && effect->IsPlaying()) effect->Stop();
+    }
     struct Holder {
         Engine::GameObject* object;
         const char* message;
@@ -434,6 +440,7 @@ void BattlefieldUI::ForceSurrender() {
 
 void BattlefieldUI::OnPlayerVictoryCb() {
     fightEnded = true;
+    BlowUpHullParts(Team::enemy);
     if (hideFightUI) hideFightUI();
     infoPopups.HideUnitPopups();
     Clean();
@@ -443,6 +450,7 @@ void BattlefieldUI::OnPlayerVictoryCb() {
 
 void BattlefieldUI::OnPlayerDefeatCb() {
     fightEnded = true;
+    BlowUpHullParts(Team::player);
     Clean();
     PlayEndOfFightMusic(false);
     if (playPlayerDeath) playPlayerDeath();
@@ -689,6 +697,34 @@ EffectRingViz* BattlefieldUI::PlayEffect(Engine::Vector3 _fightPosition, Engine:
     effect->Play(_color, shape.startRadius * _sizeFactor, shape.endRadius * _sizeFactor, shape.duration,
                  effectPool);
     return effect;
+}
+
+EffectRingViz* BattlefieldUI::PlayImpact(Engine::Vector3 _fightPosition, Engine::Color _color,
+                                         float _sizeFactor) {
+    EffectRingViz* impact = PlayEffect(_fightPosition, _color, _sizeFactor);
+    const FightViewStyle::EffectShape& shape = FightViewStyle::Get().effect;
+    impact->Blast(_color, shape.startRadius * _sizeFactor, shape.endRadius * _sizeFactor, shape.duration,
+                  0.0f, effectPool);
+    return impact;
+}
+
+EffectRingViz* BattlefieldUI::PlayHullPartBlast(Engine::Vector3 _fightPosition, float _delay) {
+    EffectRingViz* blast = PlayEffect(_fightPosition, FightShapes::Palette("DefaultWarning"));
+    const FightViewStyle::EffectShape& shape = FightViewStyle::Get().effect;
+    blast->Blast(FightShapes::Palette("DefaultWarning"), shape.startRadius * 1.2f, shape.endRadius * 2.2f,
+                 shape.duration * 1.6f, _delay, effectPool);
+    return blast;
+}
+
+void BattlefieldUI::BlowUpHullParts(PlayerStatus::Team _loser) {
+    int blasts = 0;
+    for (const auto& [unit, viz] : hcoVizList) {
+        HcoViz* shown = viz.Get();
+        if (unit == nullptr || shown == nullptr || unit->Kind() != HexCellObjectKind::BattleshipPart ||
+            unit->Team() != _loser)
+            continue;
+        PlayHullPartBlast(shown->transform().LocalPosition(), 0.14f * static_cast<float>(blasts++));
+    }
 }
 
 EffectRingViz* BattlefieldUI::HoldEffect(Engine::GameObject& _parent, Engine::Color _color, float _radius) {

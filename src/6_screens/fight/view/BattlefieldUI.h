@@ -143,6 +143,11 @@ public:
 
     // An expanding, fading ring at a fight position, drawn under the unit holder.
     EffectRingViz* PlayEffect(Engine::Vector3 _fightPosition, Engine::Color _color, float _sizeFactor = 1.0f);
+    // A shot's impact: a ring around a bright core, `_sizeFactor` times the plain ring's size.
+    EffectRingViz* PlayImpact(Engine::Vector3 _fightPosition, Engine::Color _color, float _sizeFactor);
+    // A hull part of a destroyed battleship blowing up where it stood: a blast in the warning colour
+    // around a bright core, after `_delay` seconds.
+    EffectRingViz* PlayHullPartBlast(Engine::Vector3 _fightPosition, float _delay);
     // A ring held around `_parent` until stopped.
     EffectRingViz* HoldEffect(Engine::GameObject& _parent, Engine::Color _color, float _radius);
     // The ring of the effect template `_templateId` of the template database (templates the
@@ -181,6 +186,9 @@ private:
     void OnPlayerVictoryCb();
     void OnPlayerDefeatCb();
     void PlayEndOfFightMusic(bool _victory);
+    // The hull parts of the side that lost blow up one after the other where they stood, as the
+    // battlefield takes them away.
+    void BlowUpHullParts(PlayerStatus::Team _loser);
     void SendSceneEvent(std::string_view _event);
     void OnHcoRemovedCb(const HexCellObject* _hco, bool _squadron);
     void OnEffectRequiredCb(std::string_view _effectId, Engine::Vector3 _position);

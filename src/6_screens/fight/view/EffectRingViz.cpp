@@ -19,6 +19,7 @@ Engine::GameObject& EffectRingViz::Create(Engine::GameObject& _parent) {
     effect.ring = &object.AddComponent<Engine::VectorShapeRenderer>();
     effect.ring->Add(
         Engine::VectorShape::Disc({}, 1.0f, FightShapes::Stroke(FightViewStyle::Get().effect.width)));
+    effect.ring->Add(Engine::VectorShape::Disc({}, 1.0f, FightShapes::Fill(0.0f)));
     effect.ring->sortingOrder = FightShapes::ORDER_EFFECT;
     return object;
 }
@@ -30,9 +31,19 @@ void EffectRingViz::Play(Engine::Color _color, float _startRadius, float _endRad
     endRadius = _endRadius;
     duration = std::max(_duration, 0.01f);
     elapsed = 0.0f;
+    delay = 0.0f;
+    core = 0.0f;
     playing = true;
     held = false;
     pool = std::move(_pool);
+    Apply(0.0f);
+}
+
+void EffectRingViz::Blast(Engine::Color _color, float _startRadius, float _endRadius, float _duration,
+                          float _delay, std::shared_ptr<VisualPool> _pool) {
+    Play(_color, _startRadius, _endRadius, _duration, std::move(_pool));
+    delay = std::max(_delay, 0.0f);
+    core = 0.85f;
     Apply(0.0f);
 }
 
@@ -44,9 +55,16 @@ void EffectRingViz::Hold(Engine::Color _color, float _radius, std::shared_ptr<Vi
 void EffectRingViz::Apply(float _t) {
     if (ring == nullptr) ring = gameObject().GetComponent<Engine::VectorShapeRenderer>();
     if (ring == nullptr) return;
-    if (Engine::VectorShape* shape = ring->ShapeAt(0))
-        shape->radius = startRadius + (endRadius - startRadius) * _t;
-    ring->color = FightShapes::WithAlpha(color, color.a * (held ? 1.0f : 1.0f - _t));
+    const bool waiting = elapsed < delay;
+    const float radius = startRadius + (endRadius - startRadius) * _t;
+    if (Engine::VectorShape* shape = ring->ShapeAt(0)) shape->radius = radius;
+    if (Engine::VectorShape* shape = ring->ShapeAt(1)) {
+        // The core flares at once and is gone before the ring.
+        const float left = std::max(0.0f, 1.0f - 1.6f * _t);
+        shape->radius = radius * 0.75f;
+        shape->style.fillColor.a = core * left * left;
+    }
+    ring->color = FightShapes::WithAlpha(color, waiting ? 0.0f : color.a * (held ? 1.0f : 1.0f - _t));
 }
 
 void EffectRingViz::Stop() {
@@ -62,7 +80,7 @@ void EffectRingViz::Stop() {
 void EffectRingViz::Update() {
     if (!playing || held) return;
     elapsed += Engine::Time::DeltaTime();
-    const float t = std::min(elapsed / duration, 1.0f);
+    const float t = std::clamp((elapsed - delay) / duration, 0.0f, 1.0f);
     Apply(t);
     if (t >= 1.0f) Stop();
 }

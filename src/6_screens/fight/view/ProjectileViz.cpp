@@ -248,7 +248,12 @@ void ProjectileViz::SpawnHit(Engine::Vector3 _fightPosition) {
     BattlefieldUI* hub = BattlefieldUI::Instance();
     if (hub == nullptr) return;
     const Engine::Vector3 place = isFake || damageUnitOnly ? position : _fightPosition;
-    EffectRingViz* effect = hub->PlayEffect(place, PlayerStatus::TeamExtensions::GetTeamColor(team));
+    // The burst grows with the damage the shot carries: a drone's peck stays small, a missile's
+    // blast fills its cell.
+    const std::shared_ptr<Projectile> shot = projectile.lock();
+    const float damage = shot != nullptr ? shot->Damages() : 0.0f;
+    EffectRingViz* effect = hub->PlayImpact(place, PlayerStatus::TeamExtensions::GetTeamColor(team),
+                                            std::clamp(0.7f + damage / 12.0f, 0.7f, 2.0f));
     instantiatedHitEffect = effect != nullptr
                                 ? Engine::ObjectHandle<Engine::GameObject>(&effect->gameObject())
                                 : Engine::ObjectHandle<Engine::GameObject>();

@@ -1,5 +1,6 @@
 #include "6_screens/fight/view/FightViewTestSupport.h"
 
+#include "6_screens/fight/view/EffectRingViz.h"
 #include "6_screens/fight/view/HcoSquadronShipViz.h"
 #include "6_screens/fight/view/HcoViz.h"
 #include "6_screens/fight/view/HexCellUI.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Velmora::Fight {
@@ -251,6 +253,66 @@ TEST_F(BattlefieldUITest, VictoryIsSentAtOnceAndDefeatOnlyOnceTheBlackScreenIsFu
     battlefield->TriggerPlayerVictory();
     EXPECT_EQ(sceneEvents, std::vector<std::string>{"victory"});
     EXPECT_EQ(deselected, 1);
+}
+
+// The side that loses the fight takes its hull parts off the battlefield in the same frame; each
+// blows up where it stood, one after the other, and the other side's parts stay as they are.
+TEST_F(BattlefieldUITest, TheLosingSidesHullPartsBlowUpOneAfterTheOther) {
+    struct Case {
+        const char* name;
+        bool victory;
+    };
+    for (const Case c : {Case{"victory", true}, Case{"defeat", false}}) {
+        SCOPED_TRACE(c.name);
+        log.Expect("PlayerController instance was null !");
+        if (Battlefield::Instance() == nullptr) {
+            // The next fight, after the one the first case ended.
+            battlefield = &Battlefield::CreateInstance();
+            grid = &battlefield->SetGrid(13, 9, 0.5f);
+            overlay->AttachTo(*grid);
+            hub->InitBeforeFightBuilt();
+            player = AddBattleship(Team::player);
+            enemy = AddBattleship(Team::enemy);
+            hub->InitAfterFightBuilt();
+        }
+        StartFight();
+        std::vector<Engine::Vector3> losers;
+        for (const auto& part : (c.victory ? enemy : player)->BattleshipParts())
+            losers.push_back(part->Position());
+        const auto blasts = [this] {
+            std::vector<EffectRingViz*> found;
+            hub->HcoHolder().GetComponentsInChildren(found, false);
+            std::erase_if(found, [](EffectRingViz* _ring) {
+                return _ring->gameObject().IsBeingDestroyed() || !_ring->IsPlaying();
+            });
+            return found;
+        };
+        const auto started = [&blasts] {
+            int count = 0;
+            for (EffectRingViz* ring : blasts()) count += ring->HasStarted() ? 1 : 0;
+            return count;
+        };
+        if (c.victory) {
+            battlefield->TriggerPlayerVictory();
+        } else {
+            battlefield->TriggerPlayerDefeat();
+        }
+        const std::vector<EffectRingViz*> playing = blasts();
+        ASSERT_EQ(playing.size(), losers.size()) << "one blast a hull part of the losing side";
+        for (EffectRingViz* ring : playing) {
+            const Engine::Vector3 at = ring->transform().LocalPosition();
+            EXPECT_TRUE(std::any_of(losers.begin(), losers.end(), [&at](Engine::Vector3 _part) {
+                return std::abs(_part.x - at.x) < 0.01f && std::abs(_part.y - at.y) < 0.01f;
+            })) << "a blast where a part of the losing side stood";
+        }
+        EXPECT_EQ(started(), 1) << "the first part goes off at once";
+        StepSeconds(0.2f);
+        EXPECT_EQ(started(), 2) << "the next one a moment later";
+        StepSeconds(0.3f);
+        EXPECT_EQ(started(), static_cast<int>(losers.size()));
+        StepSeconds(2.0f);
+        EXPECT_TRUE(blasts().empty()) << "each blast goes back to its pool";
+    }
 }
 
 TEST_F(BattlefieldUITest, OutlineQueriesListHoveredUnitsAndTheShipsOfTheirTargets) {
