@@ -211,6 +211,9 @@ void LoadingController::ShowLoading(int _chapterNumber, Callback _callback) {
 }
 
 void LoadingController::HideLoading(Callback _callback) {
+    // A hide under way ends the loading as this one would: asked again with nothing to call (a
+    // second screen done loading under its fade), it adds nothing.
+    if (!_callback && loadingGroupManager.IsHiding()) return;
     CleanApparitionSequence();
     loadingGroupManager.OnceHidden(
         [this, callback = std::move(_callback)] {

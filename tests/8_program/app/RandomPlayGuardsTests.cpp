@@ -84,6 +84,10 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // is under way, answered with its fight at once: the fight was asked of a run already
         // being left. No fight opens on the way out.
         {"AtAnAmbush", "FightChosenOnTheWayToTheMenu.json", 3900, "Fight not handled"},
+        // A continued run left by the game menu's main menu, and the pad's B while the main menu
+        // comes up: a second screen done loading asked the loading screen to hide while its first
+        // hide was under way. A hide under way ends the loading for both.
+        {"WithRun", "MainMenuAskedWhileTheMenuLoads.json", 1900, "no callback registered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
