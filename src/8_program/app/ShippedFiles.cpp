@@ -128,6 +128,12 @@ std::vector<std::string> ShippedFiles::Check() {
                 faults);
         }
     }
+    for (std::string& fault : CheckPlayFiles()) faults.push_back(std::move(fault));
+    return faults;
+}
+
+std::vector<std::string> ShippedFiles::CheckPlayFiles() {
+    std::vector<std::string> faults;
     for (const std::filesystem::path& file : OtherFiles()) {
         if (std::string fault = FaultOf(file); !fault.empty()) faults.push_back(std::move(fault));
     }

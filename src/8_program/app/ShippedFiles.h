@@ -19,6 +19,9 @@ public:
     // The faults found in the content folder in use, in a stable order; empty when all read whole.
     // Loads the input configuration and the font table as a side effect (the game's own first load).
     static std::vector<std::string> Check();
+    // The faults of the files read as the game plays (the last kinds above), in the same order:
+    // part of Check, and of the content author's check.
+    static std::vector<std::string> CheckPlayFiles();
 };
 
 }  // namespace Velmora::App
