@@ -80,8 +80,11 @@ std::uint32_t LittleEndian(const std::string& _bytes, std::size_t _at) {
 // file must end on a whole last page that closes its stream, a WAV file must hold all the samples
 // its data chunk announces. Empty when it looks whole (or is of another kind, left to the decoder).
 std::string StructureFault(const std::filesystem::path& _file) {
-    std::ifstream in(_file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(_file, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     std::string extension = _file.extension().string();
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension == ".ogg") {
@@ -822,6 +825,10 @@ void MixerSoundEngine::SetRtpc(std::string_view name, float value, SoundObjectId
     for (int l = 0; l < musicLayers; ++l) ApplyMusicVolume(l);
     for (std::size_t channel = 0; channel < voices_.size(); ++channel)
         ApplyVoiceVolume(static_cast<int>(channel));
+}
+
+std::string MixerSoundEngine::FileFault(const std::filesystem::path& file) {
+    return StructureFault(file);
 }
 
 float MixerSoundEngine::FaderGain(float position) {

@@ -69,6 +69,9 @@ public:
     // decibels down at 0.1, and from there a straight line to silence at 0.
     static constexpr float faderRangeDb = 36.0f;
     static float FaderGain(float position);
+    // Why a sound file cannot be played whole ("it is cut short", ...), read from its structure
+    // without decoding it; empty when it looks whole.
+    static std::string FileFault(const std::filesystem::path& file);
     static constexpr int musicLayers = 4;
     // The pitches a sound with a pitch range plays at, spread evenly over the range. A pitched
     // copy of a file is made the first time it plays and kept.

@@ -284,17 +284,21 @@ void SaveFiles::ScheduleSave() {
         true);
 }
 
+bool SaveFiles::ImmediateSaveIsRecent() {
+    const SaveFilesState& state = State();
+    // No save yet (the record still holds the smallest date), or a clock started again, is no
+    // recent save.
+    const double since = Engine::Time::RealtimeSinceStartup() - state.lastImmediateSaveClock;
+    return state.lastImmediateSave != Engine::DateTime() && since >= 0.0 && since <= SAVE_DELAY;
+}
+
 bool SaveFiles::ImmediateSave() {
     SaveFilesState& state = State();
-    const double clock = Engine::Time::RealtimeSinceStartup();
-    // No save yet (the record still holds the smallest date), or a clock started again, is no
-    // save too close to this one.
-    const double since = clock - state.lastImmediateSaveClock;
-    if (state.lastImmediateSave != Engine::DateTime() && since >= 0.0 && since <= SAVE_DELAY) {
+    if (ImmediateSaveIsRecent()) {
         Engine::PlatformLog::Assert("Time span between two immediate saves must be greater than 0.5 seconds.",
                                     kLogContext);
     }
-    state.lastImmediateSaveClock = clock;
+    state.lastImmediateSaveClock = Engine::Time::RealtimeSinceStartup();
     state.lastImmediateSave = Engine::DateTime::UtcNow();
     state.delayedSaveTween.Kill();
     state.delayedSaveTween = Engine::TweenHandle();

@@ -68,6 +68,8 @@ public:
     static void ScheduleSave();
     // Saves at once, replacing a pending save.
     static bool ImmediateSave();
+    // An immediate save was made less than SAVE_DELAY seconds ago, on the game's clock.
+    static bool ImmediateSaveIsRecent();
     // Builds both documents from the live game and hands them to the save writer; false when the
     // save was skipped or its profile could not be built (reported at once). The writing's errors
     // come later, on the main thread. A save of `_overrideStateData` (two JSON texts) is waited

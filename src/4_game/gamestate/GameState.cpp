@@ -284,8 +284,11 @@ void GameState::SetReloadingStrategy(ReloadingStrategy _strategy) {
 
 void GameState::StartNewRun(int _seed, bool _withGraph) {
     Engine::PlatformLog::Write(Engine::LogType::Log, "StartNewRun " + std::to_string(_seed));
+    const bool heldARun = CurrentRunState() != nullptr;
     SetCurrentRunState(nullptr);
-    ImmediateSave();
+    // A run ended this very moment (a restart) was written without it then: writing the same
+    // documents again would be two immediate saves at once.
+    if (heldARun || !SaveFiles::ImmediateSaveIsRecent()) ImmediateSave();
     SaveState* profile = CurrentSaveState();
     if (profile == nullptr) {
         Engine::PlatformLog::Assert("A run cannot start without a profile");

@@ -59,6 +59,7 @@ struct RootStatics {
     IDataDisclaimer* dataDisclaimer = nullptr;
     ICutsceneReturn* cutsceneReturn = nullptr;
     bool screenShown = false;
+    bool leavingTheGame = false;
     std::string startupFailure;
 };
 
@@ -503,11 +504,19 @@ void RootScene::ContinueRunAndLoadScenes() {
 }
 
 void RootScene::ReturnToMainMenu() {
+    // The game is leaving under its own black screen: a way back would ask for it a second time.
+    if (Statics().leavingTheGame) return;
     // The way back has begun: the game menu opened under its black screen would offer a second
     // way back (or a restart) racing this one for the screen.
     ActivateGameMenu(false);
     ShowBlackScreen(
         0.25f, [] { EndRunAndRestart(GameOverType::returnToMenu, false); }, false, false);
+}
+
+void RootScene::LeaveTheGame(float _duration) {
+    Statics().leavingTheGame = true;
+    ShowBlackScreen(
+        _duration, [] { Engine::Device::RequestQuit(); }, false, false);
 }
 
 // --- Prompts

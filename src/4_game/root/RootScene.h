@@ -152,7 +152,11 @@ public:
     static void EndRunAndMainMenu(GameOverType _gameOverType);
     static void ContinueRunAndLoadScenes();
     // The in-game menu's return to the main menu: a 0.25 s black screen, then the end of run.
+    // Nothing once the game is leaving.
     static void ReturnToMainMenu();
+    // The game leaves: a black screen of `_duration` seconds, then the application is asked to
+    // close. From here no way back to the main menu is taken.
+    static void LeaveTheGame(float _duration);
 
     // --- Prompts, through the confirm panel
     static void PromptUpdateInfo(Core::BetaInformationLevel _betaInfo);

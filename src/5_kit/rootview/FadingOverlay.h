@@ -37,6 +37,8 @@ public:
     void InstantShow();
     void InstantHide();
     bool IsShown() const { return shown; }
+    // A hide has been asked whose handler has not run yet.
+    bool IsHiding() const { return !shown && hiddenHandler != nullptr; }
     float Alpha() const;
 
     // A handler for the next completed show (or hide). An overlay holds one of each kind: when one

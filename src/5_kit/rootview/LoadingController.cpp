@@ -211,6 +211,9 @@ void LoadingController::ShowLoading(int _chapterNumber, Callback _callback) {
 }
 
 void LoadingController::HideLoading(Callback _callback) {
+    // A hide under way ends the loading as this one would: asked again with nothing to call (a
+    // second screen done loading under its fade), it adds nothing.
+    if (!_callback && loadingGroupManager.IsHiding()) return;
     CleanApparitionSequence();
     loadingGroupManager.OnceHidden(
         [this, callback = std::move(_callback)] {
@@ -328,11 +331,10 @@ void LoadingController::ShowBlackScreen(float _duration, Callback _callback, boo
 }
 
 void LoadingController::HideBlackScreen(Callback _callback) {
-    nextSectorOverlay.OnceHidden(
-        [callback = std::move(_callback)] {
-            if (callback) callback();
-        },
-        kHiddenAssertion);
+    // Without a callback there is nothing to hear once it is hidden: a second hide asked while the
+    // first is under way (a cutscene scene started again in the meantime) leaves the first one's
+    // callback in place.
+    if (_callback) nextSectorOverlay.OnceHidden(std::move(_callback), kHiddenAssertion);
     DelayedHide(0.0f, 0.5f);
 }
 

@@ -229,6 +229,10 @@ void CommandCenterDialogHooks::OnFightGeneratedCb(const std::string& _fightData)
         return;
     }
     const SceneName scene = GameState::MainScene();
+    // A dialog answered while the run is being left (the game menu's way back to the main menu has
+    // cleared the main screen, and the hub is still up under the black screen): no fight opens on
+    // the way out.
+    if (scene == SceneName::none) return;
     if (scene != SceneName::Exploration) {
         Engine::PlatformLog::Assert("Fight not handled for scene other than exploration for the moment " +
                                     std::string(SceneNameExtensions::ToString(scene)));

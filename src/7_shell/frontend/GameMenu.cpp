@@ -322,8 +322,7 @@ void GameMenu::Quit() {
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonQuit);
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameQuit);
     Hide(false, true);
-    Root::RootScene::ShowBlackScreen(
-        1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
+    Root::RootScene::LeaveTheGame(1.0f);
 }
 
 void GameMenu::MainMenu() {

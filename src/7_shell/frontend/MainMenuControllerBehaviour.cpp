@@ -707,8 +707,7 @@ void MainMenuControllerBehaviour::CinematicButtonClick() {
 void MainMenuControllerBehaviour::OnQuitButtonClicked() {
     // The game is leaving: another answer under the black screen would ask for it again.
     SetClickBlocker(true);
-    Root::RootScene::ShowBlackScreen(
-        1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
+    Root::RootScene::LeaveTheGame(1.0f);
 }
 
 void MainMenuControllerBehaviour::Register() {

@@ -1,4 +1,5 @@
 #include "8_program/app/ContentCheckCommand.h"
+#include "8_program/app/ShippedFiles.h"
 
 #include "1_foundation/engine/Assets.h"
 #include "1_foundation/engine/ContentPaths.h"
@@ -12,7 +13,9 @@ namespace Velmora::App {
 
 int ContentCheckCommand::Run(const std::filesystem::path& _contentDir, std::FILE* _out) {
     std::vector<std::string> warnings;
-    const std::vector<std::string> faults = PlayerStatus::ContentCheck::CheckFolder(_contentDir, &warnings);
+    std::vector<std::string> faults = PlayerStatus::ContentCheck::CheckFolder(_contentDir, &warnings);
+    // The files read as the game plays, in the folder the check has taken as the content's root.
+    for (std::string& fault : ShippedFiles::CheckPlayFiles()) faults.push_back(std::move(fault));
     for (const std::string& fault : faults) std::fprintf(_out, "%s\n", fault.c_str());
     // Warnings are told, and do not fail the check.
     for (const std::string& warning : warnings) std::fprintf(_out, "warning: %s\n", warning.c_str());

@@ -2,9 +2,13 @@
 
 #include "1_foundation/engine/Assets.h"
 #include "1_foundation/engine/ContentPaths.h"
+#include "1_foundation/engine/Files.h"
 #include "1_foundation/engine/FontLibrary.h"
 #include "1_foundation/engine/InputMapper.h"
+#include "1_foundation/engine/Json.h"
+#include "1_foundation/engine/MixerSoundEngine.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/PngFile.h"
 #include "1_foundation/tools/TranslationPack.h"
 #include "2_rules/playerstatus/ContentCheck.h"
 
@@ -13,8 +17,11 @@ using PlayerStatus::ContentCheck;
 }
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace Velmora::App {
@@ -52,6 +59,51 @@ std::vector<std::string> PacksIn(std::string_view _folder) {
     return packs;
 }
 
+// The files of the content folder that the readers above and the configuration do not read,
+// in the order of their paths: what the game reads as it plays (animations, state machines, icons,
+// fight templates, skeletons, timelines, materials, the sound table and its links, the sounds and
+// the pictures).
+std::vector<std::filesystem::path> OtherFiles() {
+    static constexpr std::string_view kReadElsewhere[] = {
+        "Configuration.json",   "definitions/",  "input/", "fonts/Fonts.json", "scenes/",
+        "LanguagePacksEvents/", "LanguagePacks/"};
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path root = Engine::ContentPaths::Root();
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().lexically_relative(root).generic_string();
+        if (std::none_of(std::begin(kReadElsewhere), std::end(kReadElsewhere),
+                         [&name](std::string_view _prefix) { return name.starts_with(_prefix); }))
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Why one of those files does not read whole, by its kind's reader: the JSON reader's error (file,
+// line, column), the sound's structure or the picture's decoder; empty when it reads whole (or is
+// of a kind the game does not read).
+std::string FaultOf(const std::filesystem::path& _file) {
+    std::string extension = _file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+    std::string error;
+    if (extension == ".json") {
+        const std::optional<std::string> text = Engine::Files::ReadAllText(_file, &error);
+        if (!text) return error;
+        if (!Engine::ParseJson(*text, _file.string(), &error)) return error;
+        return {};
+    }
+    if (extension == ".ogg" || extension == ".wav") {
+        const std::string fault = Engine::MixerSoundEngine::FileFault(_file);
+        return fault.empty() ? fault : _file.string() + ": " + fault;
+    }
+    if (extension == ".png" && !Engine::PngFile::Read(_file, error)) return error;
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::string> ShippedFiles::Check() {
@@ -75,6 +127,15 @@ std::vector<std::string> ShippedFiles::Check() {
                 },
                 faults);
         }
+    }
+    for (std::string& fault : CheckPlayFiles()) faults.push_back(std::move(fault));
+    return faults;
+}
+
+std::vector<std::string> ShippedFiles::CheckPlayFiles() {
+    std::vector<std::string> faults;
+    for (const std::filesystem::path& file : OtherFiles()) {
+        if (std::string fault = FaultOf(file); !fault.empty()) faults.push_back(std::move(fault));
     }
     return faults;
 }

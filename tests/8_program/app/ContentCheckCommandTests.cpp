@@ -71,6 +71,10 @@ TEST_F(ContentCheckCommand, ABrokenCopyIsReportedWithFileAndPosition) {
              }
          }},
     });
+    // An animation cut in its middle, as a damaged install leaves it.
+    const std::filesystem::path animation = copy / "animations" / "AnimatedDialogView.json";
+    const std::string whole = ReadWhole(animation);
+    std::ofstream(animation, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
     const RunResult run = Run({"--check-content", copy.string()});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_THAT(run.out,
@@ -79,7 +83,9 @@ TEST_F(ContentCheckCommand, ABrokenCopyIsReportedWithFileAndPosition) {
     EXPECT_THAT(run.out,
                 HasSubstr("scenes/Fight.json: requires[5]: the required part 'FightLights/BackDiffuseLight' "
                           "is not in the layout\n"));
-    EXPECT_THAT(run.out, HasSubstr("velmora: the content in " + copy.string() + " has 2 faults"));
+    EXPECT_THAT(run.out,
+                ::testing::ContainsRegex("animations/AnimatedDialogView.json:[0-9]+:[0-9]+: parse error"));
+    EXPECT_THAT(run.out, HasSubstr("velmora: the content in " + copy.string() + " has 3 faults"));
     // The faults are the report, not log lines.
     EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
 }

@@ -154,29 +154,55 @@ TEST_F(HostileFiles, WithoutItsConfigurationTheGameRefusesToStartAndLeavesTheSlo
     }
 }
 
-// The other files the game ships with and cannot play without (no key or pad button, a screen
-// that never opens, every text drawn as boxes or as its key): damaged, each keeps the game from
-// starting with its reader's error, naming the file, the line and the column, and the slot stays
-// byte for byte as it was.
+// The other files the game ships with, one of each kind: damaged, each keeps the game from
+// starting with its reader's error, naming the file (and, for a text file, the line and the
+// column), and the slot stays byte for byte as it was. Without the check at the start, a damaged
+// input configuration left no key or pad button working, a scene layout a screen that never
+// opened, the font table every text as boxes, a language pack every text as its key, and the
+// others an error in the middle of play (an animation, a state machine or a timeline that does
+// not run, an icon drawn as a stand-in, a sound that plays nothing).
 TEST_F(HostileFiles, ADamagedShippedFileRefusesTheStartWithItsReadersErrorAndLeavesTheSlot) {
-    const char* const files[] = {"input/InputConfiguration.json", "scenes/CommandCenter.json",
-                                 "fonts/Fonts.json", "LanguagePacks/EN_TranslationPack.json",
-                                 "LanguagePacksEvents/FR_TranslationPack.json"};
-    for (const char* file : files) {
-        SCOPED_TRACE(file);
+    struct Case {
+        const char* file;
+        const char* error;  // after the file's name
+    };
+    const Case cases[] = {
+        {"input/InputConfiguration.json", ":[0-9]+:[0-9]+: parse error"},
+        {"input/maps/KeyboardDefault.json", ":[0-9]+:[0-9]+: parse error"},
+        {"scenes/CommandCenter.json", ":[0-9]+:[0-9]+: parse error"},
+        {"fonts/Fonts.json", ":[0-9]+:[0-9]+: parse error"},
+        {"fonts/HoloCloneNumber.json", ":[0-9]+:[0-9]+: parse error"},
+        {"LanguagePacks/EN_TranslationPack.json", ":[0-9]+:[0-9]+: parse error"},
+        {"LanguagePacksEvents/FR_TranslationPack.json", ":[0-9]+:[0-9]+: parse error"},
+        {"animations/AnimatedDialogView.json", ":[0-9]+:[0-9]+: parse error"},
+        {"fsm/Fight.json", ":[0-9]+:[0-9]+: parse error"},
+        {"icons/fuel.json", ":[0-9]+:[0-9]+: parse error"},
+        {"fight/FightViewTemplates.json", ":[0-9]+:[0-9]+: parse error"},
+        {"skeletons/OfficerFigure.json", ":[0-9]+:[0-9]+: parse error"},
+        {"timelines/CS001_Rurirav_TheAwakening.json", ":[0-9]+:[0-9]+: parse error"},
+        {"materials/stellar/sun-yellow-dwarf.json", ":[0-9]+:[0-9]+: parse error"},
+        {"audio/SoundTable.json", ":[0-9]+:[0-9]+: parse error"},
+        {"Wwise/WwiseEventLinks.json", ":[0-9]+:[0-9]+: parse error"},
+        {"PlatformOverrideFallbacks.json", ":[0-9]+:[0-9]+: parse error"},
+        {"audio/music/calm.ogg", ": it is cut short"},
+        {"sprites/recap/FightStart.png", "\": "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         CopyFixture("WithRun");
         const std::filesystem::path content = CopyContent();
-        const std::string whole = ReadWhole(content / file);
+        const std::string whole = ReadWhole(content / c.file);
         ASSERT_FALSE(whole.empty());
-        // Cut inside its text: the reader stops at a line and column of the file.
-        std::ofstream(content / file, std::ios::binary | std::ios::trunc)
+        // Cut in its middle: a text stops at a line and column, a sound before its last page, a
+        // picture before its end.
+        std::ofstream(content / c.file, std::ios::binary | std::ios::trunc)
             << whole.substr(0, whole.size() / 2);
         const auto slot = Slot();
         const RunResult run = Run(240, {"--content-dir", content.string()});
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_THAT(run.err,
                     HasSubstr("velmora: a file the game ships with is damaged; the game cannot start"));
-        EXPECT_THAT(run.err, ::testing::ContainsRegex(std::string(file) + ":[0-9]+:[0-9]+: parse error"));
+        EXPECT_THAT(run.err, ::testing::ContainsRegex(std::string(c.file) + c.error));
         EXPECT_EQ(Slot(), slot);
     }
 }

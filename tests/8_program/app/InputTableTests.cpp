@@ -776,11 +776,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_THAT(_run.err, HasSubstr("User Restart confirmed"));
              EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
-         },
-         // A restart ends the run and starts the next one in the same moment: two immediate saves
-         // (the end of the old run, the new one), which the save spacing check reports; both saves
-         // are made.
-         {"Time span between two immediate saves"}},
+         }},
         {"RestartDismissed", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700),
           {760, At::kPanelX, At::kRestartY, {"R"}, {"DPadDown", "DPadDown", "A"}},

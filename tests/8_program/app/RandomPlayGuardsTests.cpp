@@ -72,6 +72,22 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // Quit pressed twice on the main menu: the second press asked for the black screen of the
         // first one's way out. The menu takes no answer once the game is leaving.
         {"FirstStart", "QuitPressedTwice.json", 900, "no callback registered"},
+        // The intro replayed from the main menu and left by the pad's B at once: the intro scene,
+        // loaded again under the menu, asked for the black screen's hide while the first one's was
+        // still under way.
+        {"WithRun", "IntroReplayLeftAtOnce.json", 900, "no callback registered"},
+        // The game menu's save and quit in the run's customization, then Escape (its way back to
+        // the main menu) under the black screen of the way out: both asked for the black screen.
+        // Once the game is leaving, no way back is taken.
+        {"FirstStart", "SaveAndQuitThenBackInRunCustomization.json", 3200, "no callback registered"},
+        // A dialog that opens at a point reached while the game menu's way back to the main menu
+        // is under way, answered with its fight at once: the fight was asked of a run already
+        // being left. No fight opens on the way out.
+        {"AtAnAmbush", "FightChosenOnTheWayToTheMenu.json", 3900, "Fight not handled"},
+        // A continued run left by the game menu's main menu, and the pad's B while the main menu
+        // comes up: a second screen done loading asked the loading screen to hide while its first
+        // hide was under way. A hide under way ends the loading for both.
+        {"WithRun", "MainMenuAskedWhileTheMenuLoads.json", 1900, "no callback registered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
