@@ -41,7 +41,8 @@ std::optional<Engine::Json> ReadJson(const std::filesystem::path& path) {
 std::map<std::string, Pack> PacksOf(const std::string& folder) {
     std::map<std::string, Pack> packs;
     const std::string suffix = "_TranslationPack.json";
-    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(VELMORA_CONTENT_DIR) / folder)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(VELMORA_CONTENT_DIR) / folder)) {
         const std::string name = file.path().filename().string();
         if (name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
         Pack pack;
@@ -67,7 +68,8 @@ std::vector<std::string> LanguagesInGame() {
     const auto configuration = ReadJson(std::filesystem::path(VELMORA_CONTENT_DIR) / "Configuration.json");
     if (!configuration) return keys;
     for (const auto& value : (*configuration)["languagesInGame"])
-        keys.emplace_back(Tools::SupportedLanguagesExtensions::GetKey(static_cast<SupportedLanguages>(value.get<int>())));
+        keys.emplace_back(
+            Tools::SupportedLanguagesExtensions::GetKey(static_cast<SupportedLanguages>(value.get<int>())));
     return keys;
 }
 
@@ -120,7 +122,8 @@ TEST(LanguagePacks, EveryLanguageOfTheGameHasEveryEnglishKeyAndNoOther) {
                     ADD_FAILURE() << folder << " " << language << ": an empty text for " << id;
             }
             for (const auto& [id, text] : pack.texts) {
-                if (!english.texts.contains(id)) ADD_FAILURE() << folder << " " << language << ": " << id << " is not an English key";
+                if (!english.texts.contains(id))
+                    ADD_FAILURE() << folder << " " << language << ": " << id << " is not an English key";
             }
         }
     }
@@ -143,8 +146,9 @@ TEST(LanguagePacks, EveryTranslationKeepsThePlaceholdersAndTagsOfTheEnglishText)
                 for (const auto& [token, count] : expected) {
                     const auto it = found.find(token);
                     if (it == found.end() || it->second != count)
-                        ADD_FAILURE() << folder << " " << language << " " << id << ": " << token << " appears "
-                                      << (it == found.end() ? 0 : it->second) << " times, in English " << count;
+                        ADD_FAILURE()
+                            << folder << " " << language << " " << id << ": " << token << " appears "
+                            << (it == found.end() ? 0 : it->second) << " times, in English " << count;
                 }
                 for (const auto& [token, count] : found) {
                     if (!expected.contains(token))
@@ -159,7 +163,8 @@ TEST(LanguagePacks, EveryTranslationKeepsThePlaceholdersAndTagsOfTheEnglishText)
 // Loads complete at once: the fonts the game would load are the ones the font table names.
 class InstantLoader : public IFontAssetLoader {
 public:
-    std::shared_ptr<FontLoadHandle> Load(std::string_view font, std::function<void(FontLoadHandle&)> done) override {
+    std::shared_ptr<FontLoadHandle> Load(std::string_view font,
+                                         std::function<void(FontLoadHandle&)> done) override {
         auto handle = std::make_shared<FontLoadHandle>();
         pending.push_back({handle, std::string(font), std::move(done)});
         return handle;
@@ -218,21 +223,21 @@ TEST_F(LanguagePackGlyphs, EveryCharacterOfEveryPackIsInTheFontsOfItsLanguage) {
         manager.ApplyFontFallbacks(*language, {});
         loader.CompleteAll();
         for (const auto& [folder, pack] : packs) {
-          for (const char* font : fontsOf.at(folder)) {
-            Engine::FontStack& stack = Engine::FontLibrary::Stack(font, 24, Engine::FontFace::Regular);
-            std::set<char32_t> reported;
-            for (const auto& [id, text] : pack.texts) {
-                for (const char32_t point : CodePoints(text)) {
-                    if (point < 0x20 || reported.contains(point)) continue;
-                    if (Engine::FontLibrary::FaceFor(stack, point) >= 0) continue;
-                    reported.insert(point);
-                    std::ostringstream hex;
-                    hex << std::hex << std::uppercase << static_cast<unsigned>(point);
-                    ADD_FAILURE() << key << " " << folder << " " << id << ": U+" << hex.str()
-                                  << " is in no face of " << font;
+            for (const char* font : fontsOf.at(folder)) {
+                Engine::FontStack& stack = Engine::FontLibrary::Stack(font, 24, Engine::FontFace::Regular);
+                std::set<char32_t> reported;
+                for (const auto& [id, text] : pack.texts) {
+                    for (const char32_t point : CodePoints(text)) {
+                        if (point < 0x20 || reported.contains(point)) continue;
+                        if (Engine::FontLibrary::FaceFor(stack, point) >= 0) continue;
+                        reported.insert(point);
+                        std::ostringstream hex;
+                        hex << std::hex << std::uppercase << static_cast<unsigned>(point);
+                        ADD_FAILURE() << key << " " << folder << " " << id << ": U+" << hex.str()
+                                      << " is in no face of " << font;
+                    }
                 }
             }
-          }
         }
     }
 }
