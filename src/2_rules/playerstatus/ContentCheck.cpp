@@ -1292,8 +1292,12 @@ private:
             const auto json = Engine::Assets::LoadJson(path);
             std::set<std::string> ids;
             if (json != nullptr && json->contains("serializedTranslations")) {
-                for (const auto& entry : (*json)["serializedTranslations"])
-                    ids.insert(entry.value("translationId", ""));
+                // A key listed twice loads whichever text comes last: the other is lost unseen.
+                for (const auto& entry : (*json)["serializedTranslations"]) {
+                    const std::string id = entry.value("translationId", "");
+                    if (!ids.insert(id).second)
+                        problems.push_back(path + ".json: " + id + " is listed twice");
+                }
             }
             for (const std::string& key : keys) {
                 if (!ids.contains(key)) problems.push_back(path + ".json: no text for " + key);

@@ -479,6 +479,16 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "LanguagePacks/FR_TranslationPack.json: no text for velx.fight.warning.HullStateCritical"},
+        {"key listed twice in a pack",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("LanguagePacks/EN_TranslationPack.json", [](Engine::Json& _json) {
+                 Engine::Json& texts = _json["serializedTranslations"];
+                 Engine::Json again = texts.front();
+                 again["translationText"] = "Another text";
+                 texts.push_back(again);
+             });
+         },
+         "LanguagePacks/EN_TranslationPack.json: velx.ui.ok is listed twice"},
         // The minefield's careful way through, paying the fuel the long way round costs: the risk
         // of a mine would buy nothing.
         {"risky choice whose success is what a safe one gives",
