@@ -6,9 +6,12 @@
 // $VELMORA_BOT_TABLE, default bot-outcomes.txt in the working directory), the time it took on the
 // last line. $VELMORA_BOT_FIRST_SEED and $VELMORA_BOT_SEEDS pick another seed range;
 // $VELMORA_BOT_DIFFICULTIES (names among "easy normal hard", e.g. "normal") plays only those.
+// $VELMORA_BOT_BATTLESHIP names the player battleship the outcome table plays (the empire's
+// player-empire by default).
 // The battleship table: for each player battleship, whole runs of chapter one at Normal and the
 // fights of those runs (to $VELMORA_BOT_BATTLESHIP_TABLE, default bot-battleships.txt), over
-// $VELMORA_BOT_BATTLESHIP_SEEDS seeds (default 50).
+// $VELMORA_BOT_BATTLESHIP_SEEDS seeds (default 50); $VELMORA_BOT_BATTLESHIPS (ids among the eight,
+// e.g. "player-empire player-housekb") plays only those.
 #include "4_game/gamestate/RunTestSupport.h"
 
 #include "4_game/bot/BotFight.h"
@@ -70,6 +73,32 @@ bool DifficultyChosen(const std::string& _name) {
     return false;
 }
 
+// The eight battleships a player may command, in the order of the run set-up's list.
+constexpr const char* PLAYER_BATTLESHIPS[] = {"player-empire",  "player-scrapper", "player-church",
+                                              "player-houseas", "player-housekb",  "player-pirate",
+                                              "player-phalanx", "player-pragmah"};
+
+// The battleship $VELMORA_BOT_BATTLESHIP names, when it is one of the eight; the empire's otherwise.
+std::string ChosenBattleship() {
+    const char* text = std::getenv("VELMORA_BOT_BATTLESHIP");
+    if (text == nullptr || *text == '\0') return "player-empire";
+    for (const char* ship : PLAYER_BATTLESHIPS)
+        if (std::string(text) == ship) return ship;
+    std::fprintf(stderr, "VELMORA_BOT_BATTLESHIP=\"%s\" is not a player battleship: player-empire is used\n",
+                 text);
+    return "player-empire";
+}
+// Whether $VELMORA_BOT_BATTLESHIPS names the battleship; every one when it is unset or empty.
+bool BattleshipChosen(const std::string& _id) {
+    const char* text = std::getenv("VELMORA_BOT_BATTLESHIPS");
+    if (text == nullptr || *text == '\0') return true;
+    std::istringstream names(text);
+    std::string name;
+    while (names >> name)
+        if (name == _id) return true;
+    return false;
+}
+
 constexpr float FIGHT_CAP_SECONDS = 600.0f;
 
 struct Tally {
@@ -100,7 +129,7 @@ struct Tally {
 
 // A new run of the seed at the difficulty, its profile past the tutorial's two fights; its first
 // fight, or the first sector's boss, played by the bot.
-BotFightRecord Play(int _seed, Difficulty _difficulty, bool _boss) {
+BotFightRecord Play(int _seed, Difficulty _difficulty, bool _boss, const std::string& _battleshipId) {
     TestSupport::RunGame game;
     Fight::FightSideFactory::Register();
     game.Profile().fightWonCount = 2;
@@ -108,7 +137,7 @@ BotFightRecord Play(int _seed, Difficulty _difficulty, bool _boss) {
     GameState::StartNewRun(_seed, false);
     RunState& run = *GameState::CurrentRunState();
     run.SetDifficulty(_difficulty);
-    run.SetBattleShip("player-empire", {});
+    run.SetBattleShip(_battleshipId, {});
     run.Initialize();
     run.ResetPlayerPosition(true);
     Tools::SeededRandomizer randomizer = run.CurrentRunRandomizer().CreateChild();
@@ -224,11 +253,14 @@ void BM_BotOutcomeTable(benchmark::State& _state) {
     const auto started = std::chrono::steady_clock::now();
     const int firstSeed = EnvironmentNumber("VELMORA_BOT_FIRST_SEED", 1);
     const int seeds = EnvironmentNumber("VELMORA_BOT_SEEDS", DEFAULT_SEEDS);
+    const std::string battleship = ChosenBattleship();
     std::ostringstream table;
     for (auto _ : _state) {
         table.str("");
         table << "chapter 1, sector 1: seeds " << firstSeed << " to " << firstSeed + seeds - 1
-              << " per difficulty, fights capped at " << FIGHT_CAP_SECONDS << " s\n";
+              << " per difficulty, fights capped at " << FIGHT_CAP_SECONDS << " s";
+        if (battleship != "player-empire") table << ", battleship " << battleship;
+        table << "\n";
         for (const auto& [difficulty, name] :
              {std::pair{Difficulty::Easy, "easy"}, std::pair{Difficulty::Normal, "normal"},
               std::pair{Difficulty::Hard, "hard"}}) {
@@ -236,7 +268,7 @@ void BM_BotOutcomeTable(benchmark::State& _state) {
             std::map<std::string, Tally> tallies;
             for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
                 for (const bool boss : {false, true}) {
-                    const BotFightRecord record = Play(seed, difficulty, boss);
+                    const BotFightRecord record = Play(seed, difficulty, boss, battleship);
                     tallies[std::string(boss ? "boss " : "fight ") + record.enemyId].Add(record);
                 }
             }
@@ -255,7 +287,8 @@ void BM_BotOutcomeTable(benchmark::State& _state) {
             }
             const auto runsStarted = std::chrono::steady_clock::now();
             RunTally runs;
-            for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) runs.Add(PlayRun(seed, difficulty));
+            for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
+                runs.Add(PlayRun(seed, difficulty, battleship));
             table << "\n" << name << ", whole runs of chapter 1\n";
             runs.Write(table);
             table
@@ -292,8 +325,8 @@ void BM_BotBattleshipTable(benchmark::State& _state) {
                       "win %", "fights", "fight %", "boss %");
         table << line;
         std::ostringstream details;
-        for (const char* ship : {"player-empire", "player-scrapper", "player-church", "player-houseas",
-                                 "player-housekb", "player-pirate", "player-phalanx", "player-pragmah"}) {
+        for (const char* ship : PLAYER_BATTLESHIPS) {
+            if (!BattleshipChosen(ship)) continue;
             RunTally runs;
             for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
                 runs.Add(PlayRun(seed, Difficulty::Normal, ship));

@@ -9,6 +9,7 @@
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/tools/SeededRandomizer.h"
+#include "1_foundation/tools/Tag.h"
 #include "2_rules/player/PlayerState.h"
 #include "2_rules/playerstatus/AuxiliarySystemsList.h"
 #include "2_rules/playerstatus/BattleshipState.h"
@@ -114,7 +115,15 @@ TEST_F(PlayerBattleshipTest, EachShipFightsASectorOneEnemyTheSameWayFromItsSeed)
         SCOPED_TRACE(ship);
         const BotFightRecord first = PlayFirstFightOn(ship, 9);
         const BotFightRecord second = PlayFirstFightOn(ship, 9);
-        EXPECT_FALSE(first.enemyId.empty());
+        {
+            // The enemy is one of sector one's: an enemy battleship of the first tier.
+            TestSupport::RunGame game;
+            const auto* enemy = GameConfig::GetDefinition<Fight::BattleshipDefinition>(
+                DatabaseType::Battleships, first.enemyId);
+            ASSERT_NE(enemy, nullptr) << first.enemyId;
+            EXPECT_TRUE(enemy->HasTag(Tools::Tag("tier=1"))) << first.enemyId;
+            EXPECT_FALSE(enemy->IsPlayerBattleship()) << first.enemyId;
+        }
         EXPECT_TRUE(first.outcome == "victory" || first.outcome == "surrender" || first.outcome == "defeat")
             << first.outcome;
         EXPECT_LT(first.clock, SHIP_FIGHT_CAP_SECONDS);

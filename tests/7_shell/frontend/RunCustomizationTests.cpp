@@ -30,7 +30,9 @@
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/StateMachineComponent.h"
 #include "1_foundation/engine/StateMachineGraph.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/tools/Tag.h"
+#include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/Tooltip.h"
 #include "1_foundation/ui/TooltipPanel.h"
 #include "1_foundation/ui/UIGroupManager.h"
@@ -412,6 +414,70 @@ TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTh
     EXPECT_TRUE(screen.StartButtonInteractable());
     EXPECT_EQ(game.Run().PlayerState().Battleship()->BattleShipId(), "player-scrapper");
     EXPECT_EQ(game.Run().PlayerState().Battleship()->Officers().size(), 2u);
+}
+
+// On a fresh profile the seven locked cards each carry their ship's own class name, never a faction's,
+// and, hovered, their whole unlock hint: laid out in the hint's box it is neither cut nor runs out of
+// it, in English and in French. The unlocked Vanguard's card shows no hint.
+TEST_F(RunCustomizationTest, EachLockedCardNamesItsClassAndFitsItsWholeUnlockHintInEitherLanguage) {
+    const std::vector<std::string> ships = {"player-empire",  "player-scrapper", "player-church",
+                                            "player-houseas", "player-housekb",  "player-pirate",
+                                            "player-phalanx", "player-pragmah"};
+    for (const char* language : {"EN", "FR"}) {
+        SCOPED_TRACE(language);
+        Tools::Internationalization::i18n::SetLang(language);
+        NewRun();
+        RunCustomizationController& screen = Open(ships);
+        StepFrames(5);
+        ASSERT_EQ(screen.battleshipsList.size(), ships.size());
+        std::set<std::string> factionNames;
+        for (const std::string_view faction : FactionNameExtensions::allFactionsNameStr) {
+            const std::string full =
+                Tools::Internationalization::i18n::t("velx.faction." + std::string(faction));
+            factionNames.insert(full);
+            // "The Pragmah" or "La Phalange" is the faction's name as the card would read it too.
+            if (const std::size_t space = full.find(' '); space != std::string::npos)
+                factionNames.insert(full.substr(space + 1));
+        }
+        std::set<std::string> classNames;
+        for (std::size_t i = 0; i < ships.size(); ++i) {
+            SCOPED_TRACE(ships[i]);
+            Customization::BattleshipButtonUI& card = *screen.battleshipsList[i].Get();
+            const std::string name = card.battleshipNameText.Get()->Text();
+            EXPECT_FALSE(name.empty());
+            EXPECT_FALSE(factionNames.contains(name)) << name << " is a faction's name";
+            EXPECT_FALSE(name.starts_with("velx.")) << "no text for " << name;
+            classNames.insert(name);
+            Engine::UIText& hint = *card.infoToUnlock.Get();
+            if (i == 0) {
+                EXPECT_TRUE(card.IsUnlocked());
+                EXPECT_FLOAT_EQ(hint.color.a, 0.0f);
+                continue;
+            }
+            ASSERT_FALSE(card.IsUnlocked());
+            EXPECT_FLOAT_EQ(hint.color.a, 0.0f) << "hidden until hovered";
+            Engine::PointerEventData pointer;
+            card.OnPointerEnter(pointer);
+            StepFrames(2);
+            EXPECT_FLOAT_EQ(hint.color.a, 1.0f);
+            card.OnPointerExit(pointer);
+            EXPECT_THAT(hint.Text(), ::testing::HasSubstr(name)) << "the hint names the ship it unlocks";
+            Engine::TextSettings settings = hint.Settings();
+            const Engine::Vector2 box =
+                dynamic_cast<const Engine::RectTransform&>(hint.transform()).SizeDelta();
+            settings.width = box.x;
+            settings.height = box.y;
+            const Engine::TextLayout layout = Engine::TextEngine::Layout(hint.Text(), settings);
+            EXPECT_FALSE(layout.truncated) << hint.Text();
+            ASSERT_FALSE(layout.lines.empty());
+            EXPECT_LE(layout.lines.back().y + layout.lines.back().height, box.y + 0.5f) << hint.Text();
+            for (const Engine::TextLine& line : layout.lines)
+                EXPECT_LE(line.width, box.x + 0.5f) << hint.Text();
+        }
+        EXPECT_EQ(classNames.size(), ships.size()) << "eight class names";
+        screen.gameObject().SetActive(false);
+    }
+    Tools::Internationalization::i18n::SetLang("EN");
 }
 
 // With every battleship unlocked the list holds the eight, two cards in its viewport: walking it

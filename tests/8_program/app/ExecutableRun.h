@@ -173,6 +173,8 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"RunCustomizationOfficersFR.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationOfficersDE.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationLastShip.png", {"cut-text", "UpgradeList/", ""}},
+    {"RunCustomizationLockedHint.png", {"cut-text", "UpgradeList/", ""}},
+    {"RunCustomizationLockedHintFR.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLastShipOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
     {"RunCustomizationLastShipOfficers.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationLastShipOfficers.png", {"cut-text", "Info/Skills", ""}},

@@ -98,5 +98,47 @@ TEST_F(RunCustomizationShipsFlowTest, ThePadAndTheMousePickTheShipTheyReach) {
     }
 }
 
+// On a first start ("FirstStart", "FirstStartFR": the intro skipped at 30, the new run at 260, the
+// awakening read from 2320) the keys walk the ship list down to its last card, the Pragmah's locked
+// ship: its unlock hint, the longest, is read whole under its lock, in English and in French.
+TEST_F(RunCustomizationShipsFlowTest, TheLastLockedShipsHintIsReadWholeInEitherLanguage) {
+    for (const auto& [fixture, reference] : {std::pair{"FirstStart", "RunCustomizationLockedHint.png"},
+                                             std::pair{"FirstStartFR", "RunCustomizationLockedHintFR.png"}}) {
+        SCOPED_TRACE(reference);
+        CopyFixture(fixture);
+        ScriptWriter script;
+        script.Key(30, "Escape").Key(260, "Return");
+        for (int line = 0; line < kAwakeningDialogLines; ++line) script.Key(2320 + 60 * line, "Return");
+        for (int card = 0; card < 7; ++card) script.Key(3030 + 10 * card, "DownArrow");
+        const std::vector<ScriptShot> shots = {{3130, reference}};
+        const RunResult run = PlayTakingShots(3140, script, shots);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run);
+        EXPECT_TRUE(ScreenReached::From(run).Shows("RunCustomization")) << ScreenReached::From(run);
+        ExpectShotsLookAsDesigned(shots);
+    }
+}
+
+// A run started on a picked faction ship, played by a committed script with its step checks
+// (PickedShipFirstFight.json) from "EveryShipUnlocked": the mouse clicks the Salvager's card by
+// name and launches the run; the arrival, the first sun and the buoy are read by keys as in the
+// chapter's opening, and the raider scout's fight opens on the Salvager. Each step checks what
+// belongs to that ship and not to the Vanguard: the run saved on it, its 150 hull and three squadrons
+// on the bridge, its own top view in the fight (the object of its look's prefab), its hangar and its
+// single weapon. The pictures: the bridge at the sun, the fight opened paused and under way.
+TEST_F(RunCustomizationShipsFlowTest, APickedShipIsTheOneOnTheBridgeAndInItsFirstFight) {
+    CopyFixture("EveryShipUnlocked");
+    const ScriptWriter script = ScriptWriter::Read(TestDataPath("PickedShipFirstFight.json"));
+    const std::vector<ScriptShot> shots = {{3267, "PickedShipBridge.png"},
+                                           {4633, "PickedShipFightStart.png"},
+                                           {5013, "PickedShipFightUnderWay.png"}};
+    const RunResult run = PlayTakingShots(5400, script, shots);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectEveryStepMatched(run);
+    EXPECT_EQ(ScreenReached::From(run).main, "Fight") << ScreenReached::From(run);
+    EXPECT_EQ(BattleshipOfTheRun(), "player-scrapper");
+    ExpectShotsLookAsDesigned(shots);
+}
+
 }  // namespace
 }  // namespace Velmora::App::Testing

@@ -53,6 +53,8 @@ constexpr float BADGE_WIDTH = 36.0f;
 constexpr float BADGE_HEIGHT = 40.0f;
 constexpr float BADGE_SPACING = 40.0f;
 constexpr float BADGES_Y = CARD_HEIGHT;
+// The unlock hint's box starts under the lock (48 to 76) and ends 4 above the card's foot.
+constexpr float UNLOCK_HINT_Y = 82.0f;
 constexpr int HULL_BAR_SLOTS = 5;
 constexpr float HULL_BAR_WIDTH = 38.0f;
 // The models and their cameras stand far from every scene camera, one slot apart.
@@ -184,9 +186,14 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.lockImage =
         &WidgetKit::Image(WidgetKit::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}),
                           Alpha(Palette::TEXT, 0.0f));
-    button.infoToUnlock =
-        &WidgetKit::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, Palette::TEXT);
-    button.infoToUnlock.Get()->color.a = 0.0f;
+    // The unlock hint: up to three lines at the card's foot, under the lock, wrapped in its box.
+    Engine::UIText& hint =
+        WidgetKit::BoxText(WidgetKit::TopLeft(root, "UnlockHint", {10, UNLOCK_HINT_Y},
+                                              {BUTTON_WIDTH - 20, CARD_HEIGHT - UNLOCK_HINT_Y - 4}),
+                           14.0f, Palette::TEXT, Engine::TextAlignment::BottomLeft);
+    hint.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    hint.color.a = 0.0f;
+    button.infoToUnlock = &hint;
     Engine::GameObject& label = WidgetKit::Badge(
         root, "New", {10, 30}, {72, 20}, i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
     label.SetActive(false);
