@@ -6,6 +6,9 @@
 // $VELMORA_BOT_TABLE, default bot-outcomes.txt in the working directory), the time it took on the
 // last line. $VELMORA_BOT_FIRST_SEED and $VELMORA_BOT_SEEDS pick another seed range;
 // $VELMORA_BOT_DIFFICULTIES (names among "easy normal hard", e.g. "normal") plays only those.
+// Chapters two and three follow in each difficulty's block, their whole runs started as the main
+// menu's chapter choice starts them; $VELMORA_BOT_CHAPTERS (numbers among "1 2 3", e.g. "2 3")
+// plays only those chapters (chapter one's first-sector fights come with chapter one).
 // $VELMORA_BOT_BATTLESHIP names the player battleship the outcome table plays (the empire's
 // player-empire by default).
 // The battleship table: for each player battleship, whole runs of chapter one at Normal and the
@@ -62,9 +65,9 @@ int EnvironmentNumber(const char* _name, int _fallback) {
     }
     return static_cast<int>(value);
 }
-// Whether $VELMORA_BOT_DIFFICULTIES names the difficulty; every difficulty when it is unset or empty.
-bool DifficultyChosen(const std::string& _name) {
-    const char* text = std::getenv("VELMORA_BOT_DIFFICULTIES");
+// Whether the variable's list of words names `_name`; every name when it is unset or empty.
+bool Chosen(const char* _variable, const std::string& _name) {
+    const char* text = std::getenv(_variable);
     if (text == nullptr || *text == '\0') return true;
     std::istringstream names(text);
     std::string name;
@@ -72,6 +75,13 @@ bool DifficultyChosen(const std::string& _name) {
         if (name == _name) return true;
     return false;
 }
+bool DifficultyChosen(const std::string& _name) {
+    return Chosen("VELMORA_BOT_DIFFICULTIES", _name);
+}
+bool ChapterChosen(int _chapter) {
+    return Chosen("VELMORA_BOT_CHAPTERS", std::to_string(_chapter));
+}
+constexpr int LAST_CHAPTER_PLAYED = 3;
 
 // The eight battleships a player may command, in the order of the run set-up's list.
 constexpr const char* PLAYER_BATTLESHIPS[] = {"player-empire",  "player-scrapper", "player-church",
@@ -167,6 +177,7 @@ struct RunTally {
     std::map<int, double> hull, scrap, fuel;
     std::map<std::string, Tally> bosses;
     std::map<std::string, Tally> fights;  // the ordinary fights, by sector and enemy
+    std::map<std::string, int> story;     // runs that saw each story event to its end
     int runs = 0;
     int upgrades = 0;
     int forged = 0;
@@ -180,6 +191,7 @@ struct RunTally {
         expeditions += _record.expeditions;
         purchases += _record.purchases;
         ++ends[_record.end];
+        for (const std::string& id : _record.storyEnded) ++story[id];
         for (const BotRunSectorStart& start : _record.sectors) {
             ++reached[start.sector];
             hull[start.sector] += start.hull;
@@ -225,6 +237,10 @@ struct RunTally {
         }
         WriteTallies(_table, "boss", bosses);
         WriteTallies(_table, "fight", fights);
+        for (const auto& [id, count] : story) {
+            std::snprintf(line, sizeof line, "story %-30s %5d\n", id.c_str(), count);
+            _table << line;
+        }
         const double count = runs > 0 ? runs : 1;
         std::snprintf(line, sizeof line,
                       "per run: %.1f purchases, %.1f upgrades, %.1f squadrons forged, %.1f expeditions\n",
@@ -233,13 +249,21 @@ struct RunTally {
     }
 };
 
-BotRunRecord PlayRun(int _seed, Difficulty _difficulty, const std::string& _battleshipId = "player-empire") {
+// A whole run; past chapter one from a profile past its first start that has reached the chapter,
+// as the chapter choice finds it.
+BotRunRecord PlayRun(int _seed, Difficulty _difficulty, const std::string& _battleshipId = "player-empire",
+                     int _chapter = 1) {
     TestSupport::RunGame game;
     Fight::FightSideFactory::Register();
     game.Profile().fightWonCount = 2;
+    if (_chapter > 1) {
+        game.Profile().firstStartDone = true;
+        game.Profile().SetChapterNumber(_chapter);
+    }
     Engine::Time::BeginFrame(60.0f, 60.0);
     BotRunSettings settings;
     settings.seed = _seed;
+    settings.chapter = _chapter;
     settings.difficulty = _difficulty;
     settings.battleshipId = _battleshipId;
     settings.fightCapSeconds = FIGHT_CAP_SECONDS;
@@ -257,45 +281,52 @@ void BM_BotOutcomeTable(benchmark::State& _state) {
     std::ostringstream table;
     for (auto _ : _state) {
         table.str("");
-        table << "chapter 1, sector 1: seeds " << firstSeed << " to " << firstSeed + seeds - 1
-              << " per difficulty, fights capped at " << FIGHT_CAP_SECONDS << " s";
+        table << "chapter 1, sector 1, and whole runs of chapters 1 to " << LAST_CHAPTER_PLAYED << ": seeds "
+              << firstSeed << " to " << firstSeed + seeds - 1 << " per difficulty, fights capped at "
+              << FIGHT_CAP_SECONDS << " s";
         if (battleship != "player-empire") table << ", battleship " << battleship;
         table << "\n";
         for (const auto& [difficulty, name] :
              {std::pair{Difficulty::Easy, "easy"}, std::pair{Difficulty::Normal, "normal"},
               std::pair{Difficulty::Hard, "hard"}}) {
             if (!DifficultyChosen(name)) continue;
-            std::map<std::string, Tally> tallies;
-            for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
-                for (const bool boss : {false, true}) {
-                    const BotFightRecord record = Play(seed, difficulty, boss, battleship);
-                    tallies[std::string(boss ? "boss " : "fight ") + record.enemyId].Add(record);
+            table << "\n" << name << "\n";
+            if (ChapterChosen(1)) {
+                std::map<std::string, Tally> tallies;
+                for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+                    for (const bool boss : {false, true}) {
+                        const BotFightRecord record = Play(seed, difficulty, boss, battleship);
+                        tallies[std::string(boss ? "boss " : "fight ") + record.enemyId].Add(record);
+                    }
+                }
+                char line[256];
+                std::snprintf(line, sizeof line, "%-36s %5s %5s %5s %5s %5s %7s %9s %9s %9s\n", "enemy",
+                              "tries", "won", "yield", "lost", "cap", "win %", "mean s", "hull left",
+                              "its hull");
+                table << line;
+                for (const auto& [enemy, tally] : tallies) {
+                    const double tries = tally.tries > 0 ? tally.tries : 1;
+                    std::snprintf(line, sizeof line, "%-36s %5d %5d %5d %5d %5d %7.1f %9.1f %9.1f %9.1f\n",
+                                  enemy.c_str(), tally.tries, tally.wins, tally.surrenders, tally.defeats,
+                                  tally.unfinished, 100.0 * (tally.wins + tally.surrenders) / tries,
+                                  tally.clock / tries, tally.hull / tries, tally.enemyHull / tries);
+                    table << line;
                 }
             }
-            table << "\n" << name << "\n";
-            char line[256];
-            std::snprintf(line, sizeof line, "%-36s %5s %5s %5s %5s %5s %7s %9s %9s %9s\n", "enemy", "tries",
-                          "won", "yield", "lost", "cap", "win %", "mean s", "hull left", "its hull");
-            table << line;
-            for (const auto& [enemy, tally] : tallies) {
-                const double tries = tally.tries > 0 ? tally.tries : 1;
-                std::snprintf(line, sizeof line, "%-36s %5d %5d %5d %5d %5d %7.1f %9.1f %9.1f %9.1f\n",
-                              enemy.c_str(), tally.tries, tally.wins, tally.surrenders, tally.defeats,
-                              tally.unfinished, 100.0 * (tally.wins + tally.surrenders) / tries,
-                              tally.clock / tries, tally.hull / tries, tally.enemyHull / tries);
-                table << line;
+            for (int chapter = 1; chapter <= LAST_CHAPTER_PLAYED; ++chapter) {
+                if (!ChapterChosen(chapter)) continue;
+                const auto runsStarted = std::chrono::steady_clock::now();
+                RunTally runs;
+                for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
+                    runs.Add(PlayRun(seed, difficulty, battleship, chapter));
+                table << "\n" << name << ", whole runs of chapter " << chapter << "\n";
+                runs.Write(table);
+                table << "runs took "
+                      << static_cast<int>(
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - runsStarted)
+                                 .count())
+                      << " s\n";
             }
-            const auto runsStarted = std::chrono::steady_clock::now();
-            RunTally runs;
-            for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
-                runs.Add(PlayRun(seed, difficulty, battleship));
-            table << "\n" << name << ", whole runs of chapter 1\n";
-            runs.Write(table);
-            table
-                << "runs took "
-                << static_cast<int>(
-                       std::chrono::duration<double>(std::chrono::steady_clock::now() - runsStarted).count())
-                << " s\n";
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -1,6 +1,9 @@
 #include "1_foundation/core/SceneNameExtensions.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 #include <utility>
 
 namespace Velmora {
@@ -72,6 +75,18 @@ std::string_view SceneNameExtensions::ToString(SceneName _scene) {
 std::optional<SceneName> SceneNameExtensions::Parse(std::string_view _name) {
     for (const auto& [value, name] : kNames) {
         if (name == _name) return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<SceneName> SceneNameExtensions::FromTag(std::string_view _tag) {
+    std::string wanted(_tag);
+    std::replace(wanted.begin(), wanted.end(), '-', '_');
+    for (const auto& [value, name] : kNames) {
+        std::string lower(name);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+        if (lower == wanted) return value;
     }
     return std::nullopt;
 }

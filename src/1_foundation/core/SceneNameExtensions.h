@@ -19,6 +19,9 @@ public:
     static std::string_view ToString(SceneName _scene);
     // The member of that name, if any.
     static std::optional<SceneName> Parse(std::string_view _name);
+    // The scene a dialog's "scene" tag names ("cs004-master-node-terminal"): "-" read as "_",
+    // compared with the lower-case member names; nothing when it names none.
+    static std::optional<SceneName> FromTag(std::string_view _tag);
 };
 
 }  // namespace Velmora

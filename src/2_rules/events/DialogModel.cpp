@@ -2,7 +2,9 @@
 
 #include "1_foundation/definitions/DatabaseType.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/IDialogRunState.h"
 #include "1_foundation/definitions/OutcomeDefinition.h"
+#include "1_foundation/definitions/OutcomeItemGenerator.h"
 #include "1_foundation/definitions/OutcomeRun.h"
 #include "1_foundation/engine/AsciiText.h"
 #include "1_foundation/engine/PlatformLog.h"
@@ -28,6 +30,49 @@ std::shared_ptr<Tools::SeededRandomizer> FallbackRandomizer() {
     Engine::PlatformLog::Assert(
         "A dialog model was given no randomizer: it draws from a child of the run's randomizer");
     return std::make_shared<Tools::SeededRandomizer>(source->CreateChild(-1));
+}
+
+constexpr int MAX_ENTRIES_AFTER_A_LOSS = 8;
+
+// The hull bars the losing branch of a risky choice can break in the dialog: the hull losses of the
+// outcomes the entries it leads through raise, up to the next choice or the dialog's end.
+int HullBarsAtRisk(const DialogDefinition& _dialog, const DialogChoiceEntry& _choiceEntry) {
+    const DialogTrigger* branch = _choiceEntry.GetFirstTriggerOfType(DialogTriggerType::WinFail);
+    const std::optional<std::string> lost =
+        branch != nullptr ? branch->GetWinFailBookmark(false) : std::nullopt;
+    if (!lost) return 0;
+    int bars = 0;
+    const DialogEntry* entry = _dialog.GetBookmarkedEntry(*lost);
+    for (int step = 0; entry != nullptr && step < MAX_ENTRIES_AFTER_A_LOSS; ++step) {
+        for (const DialogTrigger& trigger : entry->EndTriggers()) {
+            if (trigger.TriggerType() != DialogTriggerType::Outcome || trigger.TriggerData().starts_with('@'))
+                continue;
+            std::string ids;
+            const std::string_view key = trigger.TriggerData();
+            for (std::size_t start = 0; start <= key.size();) {
+                const std::size_t at = key.find('&', start);
+                const std::string_view part =
+                    key.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+                if (!Engine::AsciiText::EqualsIgnoreCase(Engine::AsciiText::Trim(part),
+                                                         DialogModel::OUTCOME_CONDITION_KEYWORD)) {
+                    if (!ids.empty()) ids += '&';
+                    ids += part;
+                }
+                if (at == std::string_view::npos) break;
+                start = at + 1;
+            }
+            if (ids.empty()) continue;
+            for (const Outcomes::OutcomeDefinition* outcome : GameConfig::GetOutcomeDefinitions(ids)) {
+                if (outcome == nullptr) continue;
+                for (const Outcomes::OutcomeItemGenerator& item : outcome->OutcomeItems())
+                    if (item.Type() == Outcomes::OutcomeItemType::HullChange && item.Min() < 0)
+                        bars -= item.Min();
+            }
+        }
+        if (entry->EndsDialog() || entry->HasChoiceEntries()) break;
+        entry = entry->nextEntry;
+    }
+    return bars;
 }
 
 }  // namespace
@@ -417,6 +462,16 @@ DialogModel::ChoiceOffer DialogModel::Offer(DialogChoiceEntry& _choiceEntry,
             offer.shown = false;
         else
             MarkEntryAsShown(_choiceEntry);
+    }
+    // An event never destroys the battleship: a risky choice whose loss would break its last hull
+    // bar waits, greyed, until the battleship has a bar to spare.
+    if (offer.fulfilled && _runState != nullptr && _choiceEntry.Type() == DialogChoiceEntryType::Risky) {
+        const int atRisk = HullBarsAtRisk(*clonedDefinition, _choiceEntry);
+        if (atRisk > 0) {
+            Outcomes::OutcomeResult loss(Outcomes::OutcomeContext::EventOutcome);
+            loss.Add(Outcomes::OutcomeItemType::HullChange, -atRisk);
+            offer.fulfilled = _runState->CanWillinglyApplyOutcome(loss, 0, 0);
+        }
     }
     const DialogChoiceEntryType kind = _choiceEntry.Type();
     const bool alwaysOpen = !_choiceEntry.IsSkillCondition() &&

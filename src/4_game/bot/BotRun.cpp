@@ -4,7 +4,9 @@
 #include "4_game/bot/BotFight.h"
 
 #include "1_foundation/core/RunDefinitionPicks.h"
+#include "1_foundation/core/SceneNameExtensions.h"
 #include "1_foundation/definitions/Configuration.h"
+#include "1_foundation/definitions/DialogDatabase.h"
 #include "1_foundation/definitions/DialogDefinition.h"
 #include "1_foundation/definitions/EventDefinition.h"
 #include "1_foundation/definitions/GameConfig.h"
@@ -12,9 +14,11 @@
 #include "1_foundation/definitions/ShopItemType.h"
 #include "1_foundation/definitions/UpgradeConfiguration.h"
 #include "1_foundation/definitions/UpgradeType.h"
+#include "1_foundation/engine/Event.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/SupportedLanguages.h"
+#include "1_foundation/tools/Tag.h"
 #include "1_foundation/tools/TagFilter.h"
 #include "2_rules/expedition/ExpeditionModel.h"
 #include "2_rules/expedition/ExpeditionProgress.h"
@@ -37,7 +41,9 @@
 #include "2_rules/playerstatus/SquadronState.h"
 #include "2_rules/playerstatus/UpgradeItem.h"
 #include "2_rules/playerstatus/UpgradeModel.h"
+#include "2_rules/profile/IStoryDialogController.h"
 #include "2_rules/profile/SaveState.h"
+#include "2_rules/profile/StoryProgression.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 
@@ -109,21 +115,46 @@ std::vector<Navigation::NavigationSystem*> WaysToExit(Navigation::NavigationSyst
     return ways;
 }
 
+// The seat the story progression starts its dialogs on, headless: it keeps the dialog asked for,
+// for the bot to play, and is told of each end as the bridge's dialog controller raises it.
+class StorySeat : public PlayerStatus::IStoryDialogController {
+public:
+    const std::string& NextDialogId() const override { return next; }
+    void StartWithDialogId(const std::string& _dialogId) override { started = _dialogId; }
+    Engine::Event<>& OnDialogCompletedEvent() override { return completed; }
+
+    std::string started;
+    std::string next;
+    Engine::Event<> completed;
+};
+
 class RunPlayer {
 public:
     RunPlayer(const BotRunSettings& _settings, BotRunRecord& _record)
         : settings(_settings), record(_record), choices(_settings.seed) {}
+    // The story's end hook listens to the seat, which goes with the player.
+    ~RunPlayer() {
+        if (SaveState* profile = GameState::CurrentSaveState())
+            profile->StoryProgression().ResetEndEventAction();
+    }
+    RunPlayer(const RunPlayer&) = delete;
+    RunPlayer& operator=(const RunPlayer&) = delete;
 
     void Play() {
         if (!Start()) {
             record.end = "not started";
             return;
         }
+        Awaken();
         EnterSector();
         while (record.end.empty()) {
             if (!Step()) return;
             RunState& run = *GameState::CurrentRunState();
             Navigation::NavigationSystem* system = run.CurrentSystem();
+            // The star map's story first (an arrival's), then the system's points.
+            MeetMapStory(run);
+            if (!record.end.empty()) return;
+            GameState::SetCurrentScene(SceneName::Exploration, false);
             for (const auto& poi : system->PointsOfInterest()) {
                 if (poi == nullptr) continue;
                 MeetPoint(run, *poi);
@@ -153,11 +184,14 @@ private:
         return false;
     }
 
+    // As the main menu starts a run: its chapter choice sets the profile's chapter, which the new
+    // run takes.
     bool Start() {
+        if (GameState::CurrentChapterNumber() != settings.chapter) GameState::SetChapter(settings.chapter);
+        GameState::SetCurrentScene(SceneName::Navigation, false);
         GameState::StartNewRun(settings.seed, false);
         RunState* run = GameState::CurrentRunState();
         if (run == nullptr) return false;
-        run->SetChapterNumber(settings.chapter);
         run->SetDifficulty(settings.difficulty);
         ChooseBattleship(*run);
         run->Initialize();
@@ -198,6 +232,18 @@ private:
                     << static_cast<int>(officer->OfficerAbillity()) << "\n";
     }
 
+    // The awakening a run opens on past the profile's first start: the recap of the chapter's story
+    // so far, as the awakening scene picks it.
+    void Awaken() {
+        const SaveState* profile = GameState::CurrentSaveState();
+        RunState* run = GameState::CurrentRunState();
+        if (profile == nullptr || run == nullptr || (run->ChapterNumber() == 1 && !profile->firstStartDone))
+            return;
+        record.recap = profile->StoryProgression().GetStoryRecapDialogIdLocalizer(run->ChapterNumber());
+        journal << "recap " << record.recap << "\n";
+        PlayChain(*run, nullptr, record.recap, record.recap, false);
+    }
+
     void EnterSector() {
         RunState& run = *GameState::CurrentRunState();
         BotRunSectorStart start;
@@ -213,6 +259,9 @@ private:
 
     // The point as the system view offers it: the sun's fuel, the shop, then the event.
     void MeetPoint(RunState& _run, Navigation::POI& _poi) {
+        // The move to the point takes its moment too (the arrival may save at once, for the story
+        // event it brings), though it is no step of the cap.
+        Engine::Time::BeginFrame(STEP_SECONDS, STEP_SECONDS);
         _run.ChangeCurrentPOI(&_poi);
         if (_poi.CanGenerateFuel() && !_poi.HasGeneratedFuel()) {
             const int fuel = _poi.GenerateFuel();
@@ -222,7 +271,12 @@ private:
         if (_poi.HasForge()) Forge(_poi);
         if (_poi.HasShopFlag() && !_poi.HasForge() && !_poi.HasExpedition()) Shop(_poi);
         if (_poi.HasExpedition()) GoOnExpedition(_run, _poi);
-        if (_poi.HasEvent()) MeetEvent(_run, _poi);
+        if (!record.end.empty()) return;
+        // The system view starts the story event due at the point before the point's own event.
+        if (MeetStory(_run, &_poi))
+            _run.EndPointEvent(_poi);
+        else if (_poi.HasEvent())
+            MeetEvent(_run, _poi);
         if (record.end.empty()) Upgrade();
     }
 
@@ -372,25 +426,113 @@ private:
 
     void MeetEvent(RunState& _run, Navigation::POI& _poi) {
         const Events::EventDefinition* event = _poi.EventDefinition();
-        const Dialogs::DialogDefinition* dialog =
-            event != nullptr ? event->GetLocalizedDialog(Tools::SupportedLanguages::EN) : nullptr;
         const std::string id = event != nullptr ? event->Id() : std::string("?");
-        if (dialog == nullptr) {
+        if (event == nullptr || event->GetLocalizedDialog(Tools::SupportedLanguages::EN) == nullptr) {
             record.unfinishedEvents.push_back(id + " (no dialog)");
             _run.EndPointEvent(_poi);
             return;
         }
         if (!Step()) return;
-        ++record.dialogs;
         journal << "event " << id << "\n";
-        const BotDialogRecord played = BotDialog::Play(
-            *dialog, choices,
-            std::make_shared<Tools::SeededRandomizer>(_run.CurrentRunRandomizer().CreateChild()));
-        journal << played.journal;
-        if (!played.noChoiceAt.empty()) record.noChoiceAt.push_back(id + " at " + played.noChoiceAt);
-        if (!played.completed && !played.fight) record.unfinishedEvents.push_back(id);
-        if (played.fight) Fight(_run, _poi, *played.fight);
+        PlayChain(_run, &_poi, event->DialogLocalizerId(), id, false);
         if (record.end.empty()) _run.EndPointEvent(_poi);
+    }
+
+    // The story event due on the star map where the fleet has just arrived (a sector's arrival, or
+    // an event that may start there), its fights at the system's sun.
+    void MeetMapStory(RunState& _run) {
+        GameState::SetCurrentScene(SceneName::Navigation, false);
+        Navigation::NavigationSystem* system = _run.CurrentSystem();
+        MeetStory(_run, system != nullptr ? system->Sun() : nullptr);
+    }
+
+    // The story event due where the fleet stands, started by the story progression on the bot's
+    // seat: its dialogs played to the end of their chain, the progression hearing each end as it
+    // hears the bridge's. False when none is due.
+    bool MeetStory(RunState& _run, Navigation::POI* _poi) {
+        SaveState* profile = GameState::CurrentSaveState();
+        if (profile == nullptr) return false;
+        PlayerStatus::StoryProgression& story = profile->StoryProgression();
+        std::string mainId;
+        if (!story.GetFirstAvailableStoryEventId(mainId)) return false;
+        seat.started.clear();
+        seat.next.clear();
+        if (!story.TryStartingStoryDialog(seat) || seat.started.empty()) return false;
+        if (!Step()) return true;
+        journal << "story " << mainId << "\n";
+        PlayChain(_run, _poi, seat.started, mainId, true);
+        if (!record.end.empty()) return true;
+        if (story.GetEventState(mainId) == PlayerStatus::StoryEventInProgressState::Ended)
+            record.storyEnded.push_back(mainId);
+        else
+            record.unfinishedEvents.push_back(mainId + " (story not ended)");
+        return true;
+    }
+
+    // A dialog and those it queues after it, as the bridge's dialog controller chains them: each
+    // fight it stops at played and, once won, the dialog resumed; a story dialog's seat told of
+    // each end. A cutscene dialog plays as its scene does, then hands back to the bridge.
+    void PlayChain(RunState& _run, Navigation::POI* _poi, std::string _dialogId, const std::string& _eventId,
+                   bool _story) {
+        for (int link = 0; link < MAX_CHAINED_DIALOGS && record.end.empty(); ++link) {
+            const Dialogs::DialogDefinition* dialog =
+                Dialogs::DialogDatabase::GetRealDialog(_dialogId, "BotRun");
+            if (dialog == nullptr) {
+                record.unfinishedEvents.push_back(_eventId + " (no dialog " + _dialogId + ")");
+                return;
+            }
+            if (dialog->HasSceneTag()) {
+                const std::string tag = dialog->GetTagValue(Tools::Tag("scene")).value_or("");
+                const std::optional<SceneName> scene = SceneNameExtensions::FromTag(tag);
+                if (!scene) {
+                    record.unfinishedEvents.push_back(_eventId + " (no scene " + tag + ")");
+                    return;
+                }
+                record.cutscenes.emplace_back(SceneNameExtensions::ToString(*scene));
+                journal << "cutscene " << record.cutscenes.back() << "\n";
+            }
+            ++record.dialogs;
+            BotDialogSession session(
+                *dialog, choices,
+                std::make_shared<Tools::SeededRandomizer>(_run.CurrentRunRandomizer().CreateChild()));
+            std::size_t written = 0;
+            auto writeJournal = [&] {
+                const std::string& lines = session.Record().journal;
+                journal << lines.substr(written);
+                written = lines.size();
+            };
+            session.PlayOn();
+            while (session.Record().fight && record.end.empty()) {
+                writeJournal();
+                Navigation::POI* at = _poi;
+                if (at == nullptr) {
+                    record.unfinishedEvents.push_back(_eventId + " (a fight with nowhere to fight)");
+                    return;
+                }
+                const std::string data = *session.Record().fight;
+                Fight(_run, *at, data);
+                if (!record.end.empty()) break;
+                session.ResumeAfterFight();
+            }
+            writeJournal();
+            if (!record.end.empty()) return;
+            const BotDialogRecord& played = session.Record();
+            if (!played.noChoiceAt.empty())
+                record.noChoiceAt.push_back(_eventId + " at " + played.noChoiceAt);
+            if (!played.completed) {
+                record.unfinishedEvents.push_back(_eventId);
+                return;
+            }
+            std::string next = played.nextDialogId;
+            if (!next.empty() && next.find("_localizer") == std::string::npos) next += "_localizer";
+            if (_story) {
+                seat.next = next;
+                seat.completed.Raise();
+                seat.next.clear();
+            }
+            if (next.empty()) return;
+            _dialogId = next;
+        }
     }
 
     // The fight the event started, its result applied as the fight's end applies it.
@@ -402,8 +544,11 @@ private:
         player.SetCurrentFightDescriptor(descriptor);
         Outcomes::OutcomeResult outcome = descriptor->GetFightOutcomeResult();
         _run.SavePreFightState();
+        // The fight leaves for its own scene and comes back to the one it left.
+        const SceneName scene = GameState::MainScene();
         const BotFightRecord fought =
             BotFight::Play(settings.seed * 7919 + record.steps, settings.fightCapSeconds);
+        GameState::SetCurrentScene(scene, false);
         BotRunFight fight{_run.SectorNumber(), fought.enemyId, fought.enemyIsBoss, fought.outcome,
                           fought.clock};
         record.fights.push_back(fight);
@@ -447,6 +592,7 @@ private:
         }
         Navigation::NavigationSystem* to =
             ways[static_cast<std::size_t>(choices.Range(0, static_cast<int>(ways.size())))];
+        GameState::SetCurrentScene(SceneName::Navigation, false);
         controller.StartMoving();
         controller.FinalizeMovementTo(to);
         if (to->Sun() != nullptr) _run.ChangeCurrentPOI(to->Sun());
@@ -458,11 +604,13 @@ private:
     static constexpr int SCRAP_KEPT_FOR_REPAIRS = 25;
     static constexpr int LOW_FUEL = 4;
     static constexpr int EXPEDITION_STEPS = 512;
+    static constexpr int MAX_CHAINED_DIALOGS = 8;
     static constexpr float STEP_SECONDS = 1.0f;
 
     const BotRunSettings& settings;
     BotRunRecord& record;
     Tools::SeededRandomizer choices;
+    StorySeat seat;
 
 public:
     std::ostringstream journal;

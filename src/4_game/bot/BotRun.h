@@ -42,6 +42,9 @@ struct BotRunRecord {
     std::vector<BotRunSectorStart> sectors;
     std::vector<BotRunFight> fights;
     int dialogs = 0;
+    std::string recap;                          // the awakening dialog the run opened on, if any
+    std::vector<std::string> storyEnded;        // the story events the run saw to their end, in order
+    std::vector<std::string> cutscenes;         // the cutscene scenes its dialogs played
     std::vector<std::string> noChoiceAt;        // events whose dialog offered nothing to take
     std::vector<std::string> unfinishedEvents;  // events whose dialog neither ended nor led to a fight
     int purchases = 0;
@@ -53,14 +56,17 @@ struct BotRunRecord {
 };
 
 // Plays a whole chapter headless from a new run of the seed, as a player would on the model's rules:
-// the profile's own run start on the settings' battleship, difficulty and chapter, with two officers
-// drawn from the customization roster's filter; in each system every point in turn (the sun's
-// refuel, the omni-forge, the shop by a seeded simple policy, the event through BotDialog and its
-// fight through BotFight, the fight's result applied to the run as the fight's end applies it, then
+// the chapter chosen as the main menu's chapter choice sets it, the profile's own run start on the
+// settings' battleship and difficulty, with two officers drawn from the customization roster's
+// filter, and, past the first start, the chapter's recap dialog; the story event due on the star map
+// at each arrival; in each system every point in turn (the sun's refuel, the omni-forge, the shop by
+// a seeded simple policy, the story event due there or else the point's event through a
+// BotDialogSession, each fight through BotFight with its result applied to the run as the fight's end
+// applies it and the dialog resumed after it, dialogs chained as the bridge chains them, then
 // upgrades from the scrap left); then a jump, paid in fuel, to a connected system on a shortest way
 // to the sector's exit (a seeded pick among them); the exit's boss, then the next sector, up to the
-// chapter's end. Expeditions are left alone. Needs a loaded game and a profile (the current
-// save state); leaves the run it played as the current run.
+// chapter's end. Needs a loaded game and a profile (the current save state); leaves the run it played
+// as the current run.
 class BotRun {
 public:
     static BotRunRecord Play(const BotRunSettings& _settings);

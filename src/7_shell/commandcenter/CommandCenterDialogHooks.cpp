@@ -34,8 +34,6 @@
 #include "5_kit/rendering/MaterialSwitcher.h"
 #include "6_screens/events/view/OutcomeResultUI.h"
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,21 +47,6 @@ constexpr float kDialogFadeFromBlack = 0.25f;
 Navigation::NavigationSystem* CurrentStarSystem() {
     return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentSystem()
                                                        : nullptr;
-}
-
-// The scene a "scene" tag names: "-" read as "_", compared with the lower-case member names.
-std::optional<SceneName> SceneOfTag(const std::string& _value) {
-    std::string wanted = _value;
-    std::replace(wanted.begin(), wanted.end(), '-', '_');
-    for (int value = 0; value <= static_cast<int>(SceneName::CS006_Earth_Ending); ++value) {
-        const auto scene = static_cast<SceneName>(value);
-        std::string name(SceneNameExtensions::ToString(scene));
-        if (name.empty()) continue;
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
-        if (name == wanted) return scene;
-    }
-    return std::nullopt;
 }
 
 void AchieveBrokenBridge() {
@@ -133,7 +116,7 @@ void CommandCenterDialogHooks::StartDialogWithSpecials(const Dialogs::DialogDefi
     }
     if (dialog->HasSceneTag()) {
         const std::string value = dialog->GetTagValue(Tools::Tag("scene")).value_or("");
-        if (const std::optional<SceneName> scene = SceneOfTag(value)) {
+        if (const std::optional<SceneName> scene = SceneNameExtensions::FromTag(value)) {
             if (RunState* run = GameState::CurrentRunState()) run->CutsceneDialogId = dialogId;
             hub.Modes().SwitchToCutscene(*scene);
             return;

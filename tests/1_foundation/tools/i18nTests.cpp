@@ -224,7 +224,10 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 Einheiten Treibstoff");
     i18n::SetLang("fr");
 
-    // The events instance reads its own folder, in the shared default language until told.
+    // The events instance reads its own folder, in the shared default language until told (here
+    // the tests' small event packs, whose lines carry a variable).
+    Engine::Assets::Reset();
+    Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
     i18n events(std::nullopt, "LanguagePacksEvents/");
     EXPECT_EQ(events.Translate("velx.event.distress.title"), "Distress beacon");
     EXPECT_FALSE(events.HasTranslation("velx.ui.quit"));
@@ -281,7 +284,8 @@ TEST_F(I18nTest, ReloadsOnlyWhenLanguageOrFolderChange) {
     ASSERT_NE(english, nullptr);
     instance.ChangeLanguage("en", true);
     EXPECT_EQ(instance.Pack(), english);
-    // A new folder is a new pack even for the same language.
+    // A new folder is a new pack even for the same language (the tests' event packs).
+    Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
     instance.ChangePath("LanguagePacksEvents/", true);
     ASSERT_TRUE(instance.HasPack());
     EXPECT_EQ(instance.Pack()->PackPath(), "LanguagePacksEvents/");
@@ -294,6 +298,7 @@ TEST_F(I18nTest, ReloadsOnlyWhenLanguageOrFolderChange) {
     EXPECT_TRUE(instance.PackExists());
     EXPECT_FALSE(instance.PackExists("RU"));
 
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     i18n::CleanSingleton();
     EXPECT_EQ(i18n::Instance().PackPath(), "LanguagePacks/");
     EXPECT_EQ(i18n::t("velx.ui.ok"), "OK");

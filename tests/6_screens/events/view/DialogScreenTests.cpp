@@ -19,6 +19,8 @@
 #include "2_rules/navigation/NavigationSystem.h"
 #include "2_rules/navigation/POI.h"
 #include "2_rules/player/PlayerState.h"
+#include "2_rules/playerstatus/BattleshipLife.h"
+#include "2_rules/playerstatus/BattleshipState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 #include "6_screens/events/view/DialogChoiceView.h"
@@ -55,6 +57,9 @@ protected:
         // The speakers' portraits are cosmetic picks: fixed here, so the frames compare.
         Engine::UnseededRandom::Seed(41);
         run->Run().SetBattleShip("player-empire", {});
+        // The relay's risky boarding may cost a hull bar: with a bar to spare the choice is open.
+        if (PlayerStatus::BattleshipLife* life = RunState::PlayerBattleship()->BattleshipLife())
+            life->AddLifeBar(life->GetHullPartMaxLife(0));
         run->Run().Initialize();
         // The star map puts the fleet at the sector's entrance when it first opens.
         run->Run().ResetPlayerPosition(true);
