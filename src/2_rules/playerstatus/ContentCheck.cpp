@@ -48,6 +48,7 @@
 #include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/SoundLinkCheck.h"
 #include "1_foundation/tools/SoundLoudnessCheck.h"
+#include "1_foundation/tools/SupportedLanguagesExtensions.h"
 #include "1_foundation/tools/TagFilter.h"
 #include "1_foundation/tools/TagFilterLeaf.h"
 #include "1_foundation/tools/TagFilterOperator.h"
@@ -1286,7 +1287,7 @@ private:
             keys.push_back(UI::NotificaitonTypeExtensions::TextKey(static_cast<UI::NotificationType>(type)));
         }
         for (Tools::SupportedLanguages language : configuration.LanguagesInGame()) {
-            const std::string pack = language == Tools::SupportedLanguages::FR ? "FR" : "EN";
+            const std::string pack(Tools::SupportedLanguagesExtensions::GetKey(language));
             const std::string path = "LanguagePacks/" + pack + "_TranslationPack";
             const auto json = Engine::Assets::LoadJson(path);
             std::set<std::string> ids;

@@ -59,6 +59,8 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
         {Engine::SystemLanguage::ChineseSimplified, "[1, 2, 5]", "ZH"},
         {Engine::SystemLanguage::ChineseSimplified, "[1, 2]", "EN"},
         {Engine::SystemLanguage::French, "[1, 2]", "FR"},
+        {Engine::SystemLanguage::German, "[1, 2, 3]", "DE"},
+        {Engine::SystemLanguage::German, "[1, 2]", "EN"},
         {Engine::SystemLanguage::Japanese, "[1, 2]", "EN"},
         {Engine::SystemLanguage::Italian, "[1, 2]", "EN"},
     };
@@ -71,14 +73,14 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
 }
 
 TEST_F(PlayModeTest, StoredLanguageWinsOverTheDevice) {
-    // The game ships no German pack: the key is taken all the same, and the lack reported.
-    logCapture.Expect("Missing asset \"LanguagePacks/DE_TranslationPack\"");
-    logCapture.Expect("Unable to find translation pack DE in LanguagePacks/");
-    logCapture.Expect("No translation pack found at \"LanguagePacks/\" path for language \"DE\"");
-    TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 3]"));
-    Engine::Device::SetSystemLanguage(Engine::SystemLanguage::German);
+    // The game ships no Russian pack: the key is taken all the same, and the lack reported.
+    logCapture.Expect("Missing asset \"LanguagePacks/RU_TranslationPack\"");
+    logCapture.Expect("Unable to find translation pack RU in LanguagePacks/");
+    logCapture.Expect("No translation pack found at \"LanguagePacks/\" path for language \"RU\"");
+    TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 4]"));
+    Engine::Device::SetSystemLanguage(Engine::SystemLanguage::Russian);
     GlobalGameSettings::InitLanguage();
-    EXPECT_EQ(i18n::Instance().LanguageKey(), "DE");
+    EXPECT_EQ(i18n::Instance().LanguageKey(), "RU");
 
     Engine::StoredSettings::SetString("SelectedLanguage", "FR");
     GlobalGameSettings::GlobalSettingsInitializer();

@@ -134,10 +134,15 @@ TEST_F(OfficerAbilityExtensionTest, DescriptionsFillTheirNumbersInEachForm) {
                 HasSubstr("répare 0,75 points de coque"));
     EXPECT_THAT(OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType::squadronHealer, ".effect"),
                 HasSubstr("1,2 points de vie par seconde pendant 10 s"));
+    // And so do German ones.
+    i18n::SetLang("DE");
+    Tools::Culture::SetCurrent(Tools::SupportedLanguages::DE);
+    EXPECT_THAT(OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType::repairHull),
+                HasSubstr("0,75 Rumpfpunkte pro Sekunde"));
 }
 
-TEST_F(OfficerAbilityExtensionTest, EveryAbilityHasItsTextsInBothLanguages) {
-    for (const char* language : {"EN", "FR"}) {
+TEST_F(OfficerAbilityExtensionTest, EveryAbilityHasItsTextsInEveryLanguage) {
+    for (const char* language : {"EN", "FR", "DE"}) {
         i18n::SetLang(language);
         for (const OfficerAbilityType type : OfficerAbilityExtension::officerAbilities) {
             LogCapture log;

@@ -218,6 +218,12 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
     EXPECT_TRUE(i18n::CanTranslate("velx.ui.cancel"));
     EXPECT_TRUE(i18n::HasLanguagePack("FR"));
 
+    i18n::SetLang("de");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Willkommen an Bord, Admiral Ada.");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1 Einheit Treibstoff");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 Einheiten Treibstoff");
+    i18n::SetLang("fr");
+
     // The events instance reads its own folder, in the shared default language until told (here
     // the tests' small event packs, whose lines carry a variable).
     Engine::Assets::Reset();
@@ -290,7 +296,7 @@ TEST_F(I18nTest, ReloadsOnlyWhenLanguageOrFolderChange) {
     instance.LoadOrUpdateTranslations();
     EXPECT_EQ(instance.Translate("velx.event.distress.title"), "Balise de détresse");
     EXPECT_TRUE(instance.PackExists());
-    EXPECT_FALSE(instance.PackExists("DE"));
+    EXPECT_FALSE(instance.PackExists("RU"));
 
     Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     i18n::CleanSingleton();

@@ -227,7 +227,7 @@ TEST_F(GameOptionsMenuTest, TheLanguageListShowsTheGamesLanguagesAndOnlyAnotherO
     GameOptionsMenu& menu = Build();
     menu.Open(false);
     Engine::Dropdown& list = *menu.languageDropdown.Get();
-    ASSERT_EQ(list.options, (std::vector<std::string>{"English", "Français"}));
+    ASSERT_EQ(list.options, (std::vector<std::string>{"English", "Français", "Deutsch"}));
     EXPECT_EQ(list.Value(), 0);
 
     // The language in use: the validation sound and nothing else.
@@ -247,6 +247,11 @@ TEST_F(GameOptionsMenuTest, TheLanguageListShowsTheGamesLanguagesAndOnlyAnotherO
     EXPECT_EQ(GameState::GetReloadingStrategy(), ReloadingStrategy::ReturnToMenu);
     menu.Open(false);
     EXPECT_EQ(menu.languageDropdown.Get()->Value(), 1);
+    menu.languageDropdown.Get()->SetValue(2);
+    EXPECT_EQ(StoredSettings::GetString(P::LANG_PREFNAME), "DE");
+    EXPECT_EQ(Tools::Internationalization::i18n::Instance().LanguageKey(), "DE");
+    menu.Open(false);
+    EXPECT_EQ(menu.languageDropdown.Get()->Value(), 2);
 }
 
 TEST_F(GameOptionsMenuTest, ResettingAllDataAsksFirstAndKeepsTheOptions) {

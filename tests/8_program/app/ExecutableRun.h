@@ -236,6 +236,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"RunCustomizationOfficers.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationOfficersFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
     {"RunCustomizationOfficersFR.png", {"cut-text", "NameBack/Name", ""}},
+    {"RunCustomizationOfficersDE.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationLastShip.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHint.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHintFR.png", {"cut-text", "UpgradeList/", ""}},
@@ -276,6 +277,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // bottom-right controls.
     {"BridgeCrewHoveredOfficer.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"BridgeCrewHoveredOfficerFR.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
+    {"BridgeCrewHoveredOfficerDE.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"SpaceAtAPlanet.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"SpaceSectorJumpArrival.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"ScriptedSectorThreeEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
@@ -297,6 +299,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"StarMapWithToggle.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMap.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapFR.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"LessonStarMapDE.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
     // over the cell's letter: they become part of the cell's icon.
     {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
@@ -309,10 +312,13 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // result's line, the intel broker's disabled buy button and a resource's fading feedback.
     {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
     {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
+    {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},
     {"MainMenuFirstStart.png", {"texts", "The Rust Belt"}},
     {"MainMenuFirstStartFR.png", {"texts", "La Ceinture de rouille"}},
+    {"MainMenuFirstStartDE.png", {"texts", "Der Rostgürtel"}},
     {"MainMenuRunSummary.png", {"texts", "The Rust Belt"}},
     {"MainMenuRunSummaryFR.png", {"texts", "La Ceinture de rouille"}},
+    {"MainMenuRunSummaryDE.png", {"texts", "Der Rostgürtel"}},
     {"OptionsClosed.png", {"texts", "The Rust Belt"}},
     {"UnlockPopup.png", {"texts", "House KB Space"}},
     {"ChapterSelection.png", {"texts", "e"}},

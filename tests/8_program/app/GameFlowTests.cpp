@@ -157,7 +157,7 @@ TEST_F(GameFlowTest, TheFirstLaunchPlayedTwiceKeepsTheSameRosterBattleshipOffice
 // Run customization from a new run ("FirstStart", RunCustomizationWindows.json: Return on the
 // menu's new-run button at 260, the officer window opened with F at 570): the ship window once its
 // opening is over (frame 560) and the officer window with its roster, legends and DNA list (665),
-// in English and in French.
+// in English, French and German.
 TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
     struct Shot {
         std::string fixture;
@@ -166,8 +166,10 @@ TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
     };
     for (const Shot& shot : {Shot{"FirstStart", 560, "RunCustomizationShips.png"},
                              Shot{"FirstStartFR", 560, "RunCustomizationShipsFR.png"},
+                             Shot{"FirstStartDE", 560, "RunCustomizationShipsDE.png"},
                              Shot{"FirstStart", 665, "RunCustomizationOfficers.png"},
-                             Shot{"FirstStartFR", 665, "RunCustomizationOfficersFR.png"}}) {
+                             Shot{"FirstStartFR", 665, "RunCustomizationOfficersFR.png"},
+                             Shot{"FirstStartDE", 665, "RunCustomizationOfficersDE.png"}}) {
         SCOPED_TRACE(shot.reference);
         CopyFixture(shot.fixture);
         const std::filesystem::path file = folder / shot.reference;
@@ -200,11 +202,11 @@ TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) 
 }
 
 // The options screen opened from the main menu's Options button (the "FirstStart" folder: down
-// once from the new-run button at frame 200, Return at 206): at rest, in French once French is
-// picked from its language list (the game goes back to the main menu, where the button opens the
-// screen again at frame 506), and with a frame limit and an aspect ratio picked from the video
-// lists, which the store keeps once the screen is closed.
-TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVideoListsChanged) {
+// once from the new-run button at frame 200, Return at 206): at rest, in French or German once
+// the language is picked from its list (the game goes back to the main menu, where the button
+// opens the screen again at frame 506), and with a frame limit and an aspect ratio picked from
+// the video lists, which the store keeps once the screen is closed.
+TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInAnotherLanguageAndWithItsVideoListsChanged) {
     struct Shot {
         std::string script;
         int frame;
@@ -212,6 +214,7 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVide
     };
     for (const Shot& shot : {Shot{"OptionsScreen.json", 256, "OptionsScreen.png"},
                              Shot{"OptionsLanguage.json", 556, "OptionsScreenFR.png"},
+                             Shot{"OptionsLanguageDE.json", 556, "OptionsScreenDE.png"},
                              Shot{"OptionsVideo.json", 326, "OptionsScreenVideo.png"}}) {
         SCOPED_TRACE(shot.reference);
         std::filesystem::remove_all(data);

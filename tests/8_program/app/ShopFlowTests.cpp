@@ -261,12 +261,15 @@ TEST_F(ShopFlowTest, PointingAtAnItemOpensItsCardBesideTheShop) {
 }
 
 // The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
-// in English and French.
+// in English, French and German.
 TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     ExpectKindOnScreen("ShopMecano.png");
     CopyFixture("AtAShop");
     UseFrench();
     ExpectKindOnScreen("ShopMecanoFR.png");
+    CopyFixture("AtAShop");
+    UseLanguage("DE");
+    ExpectKindOnScreen("ShopMecanoDE.png");
     struct KindCase {
         const char* id;
         const char* reference;

@@ -141,15 +141,14 @@ TEST_F(TutorialFlowTest, TheStarMapsLessonsShowOneAfterTheOtherAndAreRecordedOnc
 TEST_F(TutorialFlowTest, ALessonStepAndARecapPageLookAsDesigned) {
     struct TutorialShot {
         bool lesson;
-        bool french;
+        std::string language;
         int frames;
         const char* reference;
     };
     const TutorialShot shots[] = {
-        {true, false, 1000, "LessonStarMap.png"},
-        {true, true, 1000, "LessonStarMapFR.png"},
-        {false, false, 960, "RecapNavigation.png"},
-        {false, true, 960, "RecapNavigationFR.png"},
+        {true, "EN", 1000, "LessonStarMap.png"},     {true, "FR", 1000, "LessonStarMapFR.png"},
+        {true, "DE", 1000, "LessonStarMapDE.png"},   {false, "EN", 960, "RecapNavigation.png"},
+        {false, "FR", 960, "RecapNavigationFR.png"},
     };
     for (const TutorialShot& shot : shots) {
         SCOPED_TRACE(shot.reference);
@@ -158,7 +157,7 @@ TEST_F(TutorialFlowTest, ALessonStepAndARecapPageLookAsDesigned) {
         } else {
             CopyFixture("WithRun");
         }
-        if (shot.french) UseFrench();
+        if (shot.language != "EN") UseLanguage(shot.language);
         const RunResult run =
             Play(shot.frames, shot.lesson ? OpenTheStarMap() : OpenTheNavigationHelp(Device::Keyboard));
         ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -302,11 +302,9 @@ void GameOptionsMenu::Start() {
     EnsureBound();
     if (UI::UIGroupManager* panel = panelMenu.Get()) {
         // Above the bottom buttons, on the left: the buttons that move along the rows and change them.
-        Widgets::ButtonHints::Create(panel->gameObject(), "ButtonHints", {0.5f, 0.5f}, {0, 0.5f}, {480, 24},
-                                     {-540, -224})
-            .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"},
-                       {"Validate", "velx.hints.change"},
-                       {"Back", "velx.hints.back"}});
+        buttonHints = &Widgets::ButtonHints::Create(panel->gameObject(), "ButtonHints", {0.5f, 0.5f},
+                                                    {0, 0.5f}, {480, 24}, {-540, -224});
+        RefreshButtonHints();
         panel->InstantHide(false, false);
     }
     SetToggle(hideExtraTextsToggle, ShouldHideExtraText());
@@ -316,6 +314,16 @@ void GameOptionsMenu::Start() {
         Platform::DataProcessingManager::RegisterHandler(this);
         registeredForConsent = true;
     }
+}
+
+void GameOptionsMenu::RefreshButtonHints() {
+    Widgets::ButtonHints* row = buttonHints.Get();
+    const std::string language(i18n::Instance().LanguageKey());
+    if (row == nullptr || language == buttonHintsLanguage) return;
+    buttonHintsLanguage = language;
+    row->SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"},
+                   {"Validate", "velx.hints.change"},
+                   {"Back", "velx.hints.back"}});
 }
 
 void GameOptionsMenu::OnDestroy() {
@@ -342,6 +350,7 @@ void GameOptionsMenu::Open(bool _fromGameMenu) {
     }
     if (UI::UIGroupManager* panel = panelMenu.Get()) panel->Show(-1.0f);
     if (Engine::Dropdown* list = languageDropdown.Get(); list != nullptr && list->IsExpanded()) list->Hide();
+    RefreshButtonHints();
 
     // Rim lighting: only where the effect exists.
     if (Engine::Toggle* rim = rimToggle.Get()) {

@@ -26,6 +26,10 @@ namespace Velmora::UI {
 class UIGroupManager;
 }
 
+namespace Velmora::Widgets {
+class ButtonHints;
+}
+
 namespace Velmora::Frontend {
 
 // The options screen of the root scene: sound and music switches and volumes, the master and
@@ -167,12 +171,16 @@ private:
     // column. The automatic links skipped the lists, set right of the labels.
     void LinkNavigation();
     void ChangeVolumeFromInput(Engine::Slider* _slider, float _stored, float _factor);
+    // Writes the hints below the rows again when the language changed since they were written.
+    void RefreshButtonHints();
 
     std::map<std::string, std::string, std::less<>> bindings;
     std::vector<std::string> extraSectionPaths;
     std::vector<std::string> socialSectionPaths;
     std::vector<Engine::Subscription> subscriptions;
     std::vector<Engine::ScreenResolution> selectableResolutions;
+    Engine::ObjectHandle<Widgets::ButtonHints> buttonHints;
+    std::string buttonHintsLanguage;
     float previousTimeScale = 1.0f;
     bool initialized = false;
     bool openedFromGameMenu = false;

@@ -1,0 +1,246 @@
+// The shipped translation packs against the English ones and against the fonts that draw them.
+// Each test runs over whatever packs the content holds, so a new language is only new files.
+
+#include "WidgetFixture.h"
+
+#include "1_foundation/engine/FontLibrary.h"
+#include "1_foundation/engine/Json.h"
+#include "1_foundation/tools/SupportedLanguagesExtensions.h"
+#include "1_foundation/ui/FontManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Velmora::UI {
+namespace {
+
+using Tools::SupportedLanguages;
+
+constexpr const char* FOLDERS[] = {"LanguagePacks", "LanguagePacksEvents"};
+
+struct Pack {
+    std::string languageKey;  // as the file names it
+    Engine::Json json;
+    std::map<std::string, std::string> texts;  // id -> text
+};
+
+std::optional<Engine::Json> ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Engine::ParseJson(buffer.str(), path.string());
+}
+
+// Every pack of a folder, by language key.
+std::map<std::string, Pack> PacksOf(const std::string& folder) {
+    std::map<std::string, Pack> packs;
+    const std::string suffix = "_TranslationPack.json";
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(VELMORA_CONTENT_DIR) / folder)) {
+        const std::string name = file.path().filename().string();
+        if (name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
+        Pack pack;
+        pack.languageKey = name.substr(0, name.size() - suffix.size());
+        auto json = ReadJson(file.path());
+        if (!json) {
+            ADD_FAILURE() << folder << "/" << name << " does not read";
+            continue;
+        }
+        pack.json = std::move(*json);
+        for (const auto& entry : pack.json["serializedTranslations"]) {
+            const std::string id = entry.value("translationId", "");
+            if (!pack.texts.emplace(id, entry.value("translationText", "")).second)
+                ADD_FAILURE() << folder << "/" << name << ": " << id << " is listed twice";
+        }
+        packs.emplace(pack.languageKey, std::move(pack));
+    }
+    return packs;
+}
+
+std::vector<std::string> LanguagesInGame() {
+    std::vector<std::string> keys;
+    const auto configuration = ReadJson(std::filesystem::path(VELMORA_CONTENT_DIR) / "Configuration.json");
+    if (!configuration) return keys;
+    for (const auto& value : (*configuration)["languagesInGame"])
+        keys.emplace_back(
+            Tools::SupportedLanguagesExtensions::GetKey(static_cast<SupportedLanguages>(value.get<int>())));
+    return keys;
+}
+
+// The placeholders ({{NAME}}) and markup tags (<hl>, </b>, <color=...>) of a text, with their counts.
+std::map<std::string, int> Tokens(const std::string& text) {
+    static const std::regex token(R"(\{\{[^{}]*\}\}|</?[A-Za-z][^<>]*>)");
+    std::map<std::string, int> tokens;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it)
+        ++tokens[it->str()];
+    return tokens;
+}
+
+std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+TEST(LanguagePacks, EveryLanguageOfTheGameHasEveryEnglishKeyAndNoOther) {
+    const std::vector<std::string> languages = LanguagesInGame();
+    ASSERT_FALSE(languages.empty());
+    for (const std::string folder : FOLDERS) {
+        const auto packs = PacksOf(folder);
+        ASSERT_TRUE(packs.contains("EN")) << folder;
+        const Pack& english = packs.at("EN");
+        for (const std::string& language : languages) {
+            const auto found = packs.find(language);
+            if (found == packs.end()) {
+                ADD_FAILURE() << folder << ": no pack for " << language;
+                continue;
+            }
+            const Pack& pack = found->second;
+            EXPECT_EQ(pack.json.value("languageKey", ""), language) << folder;
+            if (language != "EN") {
+                EXPECT_EQ(pack.json.value("masterLanguageKey", ""), "EN") << folder;
+            }
+            for (const auto& [id, text] : english.texts) {
+                const auto translated = pack.texts.find(id);
+                if (translated == pack.texts.end())
+                    ADD_FAILURE() << folder << " " << language << ": no text for " << id;
+                else if (translated->second.empty() && !text.empty())
+                    ADD_FAILURE() << folder << " " << language << ": an empty text for " << id;
+            }
+            for (const auto& [id, text] : pack.texts) {
+                if (!english.texts.contains(id))
+                    ADD_FAILURE() << folder << " " << language << ": " << id << " is not an English key";
+            }
+        }
+    }
+}
+
+// A translation names the same values and keeps the same highlights as the English text: a
+// placeholder lost or misspelt shows the player its braces, a tag left open colours the rest.
+TEST(LanguagePacks, EveryTranslationKeepsThePlaceholdersAndTagsOfTheEnglishText) {
+    for (const std::string folder : FOLDERS) {
+        const auto packs = PacksOf(folder);
+        ASSERT_TRUE(packs.contains("EN")) << folder;
+        const Pack& english = packs.at("EN");
+        for (const auto& [language, pack] : packs) {
+            if (language == "EN") continue;
+            for (const auto& [id, text] : pack.texts) {
+                const auto source = english.texts.find(id);
+                if (source == english.texts.end()) continue;
+                const auto expected = Tokens(source->second);
+                const auto found = Tokens(text);
+                for (const auto& [token, count] : expected) {
+                    const auto it = found.find(token);
+                    if (it == found.end() || it->second != count)
+                        ADD_FAILURE()
+                            << folder << " " << language << " " << id << ": " << token << " appears "
+                            << (it == found.end() ? 0 : it->second) << " times, in English " << count;
+                }
+                for (const auto& [token, count] : found) {
+                    if (!expected.contains(token))
+                        ADD_FAILURE() << folder << " " << language << " " << id << ": " << token
+                                      << " is not in the English text";
+                }
+            }
+        }
+    }
+}
+
+// Loads complete at once: the fonts the game would load are the ones the font table names.
+class InstantLoader : public IFontAssetLoader {
+public:
+    std::shared_ptr<FontLoadHandle> Load(std::string_view font,
+                                         std::function<void(FontLoadHandle&)> done) override {
+        auto handle = std::make_shared<FontLoadHandle>();
+        pending.push_back({handle, std::string(font), std::move(done)});
+        return handle;
+    }
+    void Release(const std::shared_ptr<FontLoadHandle>&) override {}
+    void CompleteAll() {
+        auto loads = std::exchange(pending, {});
+        for (auto& load : loads) {
+            load.handle->done = true;
+            load.handle->result = load.font;
+            load.done(*load.handle);
+        }
+    }
+    struct Pending {
+        std::shared_ptr<FontLoadHandle> handle;
+        std::string font;
+        std::function<void(FontLoadHandle&)> done;
+    };
+    std::vector<Pending> pending;
+};
+
+class LanguagePackGlyphs : public Testing::WidgetFixture {
+protected:
+    void TearDown() override {
+        FontManager::SetLoader(nullptr);
+        Engine::FontLibrary::Reset();
+        WidgetFixture::TearDown();
+    }
+};
+
+// Every character of every pack is drawn by the font the game uses for its language, with the
+// fallbacks the language change puts in place: a character no face has would be a box on screen.
+// The interface is set in the main fonts; the events' texts in the dialog fonts as well.
+TEST_F(LanguagePackGlyphs, EveryCharacterOfEveryPackIsInTheFontsOfItsLanguage) {
+    ASSERT_TRUE(Engine::FontLibrary::LoadTable());
+    InstantLoader loader;
+    FontManager::SetLoader(&loader);
+    auto& object = NewObject("Fonts");
+    auto& manager = object.AddComponent<FontManager>();
+
+    const std::map<std::string, std::vector<const char*>> fontsOf = {
+        {"LanguagePacks", {"Main", "MainBold"}},
+        {"LanguagePacksEvents", {"Main", "MainBold", "Dialog", "DialogBold"}},
+    };
+    std::map<std::string, std::map<std::string, Pack>> packsByLanguage;  // language -> folder -> pack
+    for (const std::string folder : FOLDERS) {
+        for (auto& [language, pack] : PacksOf(folder)) packsByLanguage[language][folder] = std::move(pack);
+    }
+    ASSERT_TRUE(packsByLanguage.contains("EN"));
+    for (const auto& [key, packs] : packsByLanguage) {
+        const auto language = Tools::SupportedLanguagesExtensions::TryFromKey(key);
+        if (!language) {
+            ADD_FAILURE() << key << " is not a language of the game";
+            continue;
+        }
+        manager.ApplyFontFallbacks(*language, {});
+        loader.CompleteAll();
+        for (const auto& [folder, pack] : packs) {
+            for (const char* font : fontsOf.at(folder)) {
+                Engine::FontStack& stack = Engine::FontLibrary::Stack(font, 24, Engine::FontFace::Regular);
+                std::set<char32_t> reported;
+                for (const auto& [id, text] : pack.texts) {
+                    for (const char32_t point : CodePoints(text)) {
+                        if (point < 0x20 || reported.contains(point)) continue;
+                        if (Engine::FontLibrary::FaceFor(stack, point) >= 0) continue;
+                        reported.insert(point);
+                        std::ostringstream hex;
+                        hex << std::hex << std::uppercase << static_cast<unsigned>(point);
+                        ADD_FAILURE() << key << " " << folder << " " << id << ": U+" << hex.str()
+                                      << " is in no face of " << font;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::UI
