@@ -4,7 +4,6 @@
 #include "1_foundation/definitions/SquadronDefinition.h"
 #include "1_foundation/engine/LayoutCheck.h"
 #include "1_foundation/engine/LayoutReport.h"
-#include "1_foundation/engine/PngFile.h"
 #include "1_foundation/engine/RenderComponents.h"
 #include "1_foundation/engine/RenderPass.h"
 #include "1_foundation/engine/ScreenshotCompare.h"
@@ -79,19 +78,8 @@ protected:
         pass.Render();
         Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _reference);
         Engine::Testing::ExpectCleanLayoutReport(Engine::CheckLayout(pass.LastFrame()), _reference, {});
-        const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / _reference;
-        std::string error;
-        if (Engine::Testing::UpdatingReferences()) {
-            ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
-            return;
-        }
-        const auto expected = Engine::PngFile::Read(reference, error);
-        ASSERT_TRUE(expected) << error;
-        const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-        const std::filesystem::path actual =
-            std::filesystem::temp_directory_path() / ("velmora-" + _reference + "-actual.png");
-        if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
-        EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
+        Engine::Testing::ExpectMatchesReference(
+            backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / _reference, 0.005);
     }
 
     FightScreen::FightSceneViews* wiring = nullptr;
