@@ -34,6 +34,28 @@ std::shared_ptr<Tools::SeededRandomizer> FallbackRandomizer() {
 
 constexpr int MAX_ENTRIES_AFTER_A_LOSS = 8;
 
+// An outcome key's ids joined by '&', without the keyword that stands for the previous condition's
+// outcome; `_hasCondition` tells whether the keyword was there.
+std::string WithoutConditionKeyword(std::string_view _outcomeKey, bool& _hasCondition) {
+    std::string others;
+    _hasCondition = false;
+    for (std::size_t start = 0; start <= _outcomeKey.size();) {
+        const std::size_t at = _outcomeKey.find('&', start);
+        const std::string_view part =
+            _outcomeKey.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        if (Engine::AsciiText::EqualsIgnoreCase(Engine::AsciiText::Trim(part),
+                                                DialogModel::OUTCOME_CONDITION_KEYWORD)) {
+            _hasCondition = true;
+        } else {
+            if (!others.empty()) others += '&';
+            others += part;
+        }
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return others;
+}
+
 // The hull bars the losing branch of a risky choice can break in the dialog: the hull losses of the
 // outcomes the entries it leads through raise, up to the next choice or the dialog's end.
 int HullBarsAtRisk(const DialogDefinition& _dialog, const DialogChoiceEntry& _choiceEntry) {
@@ -47,20 +69,8 @@ int HullBarsAtRisk(const DialogDefinition& _dialog, const DialogChoiceEntry& _ch
         for (const DialogTrigger& trigger : entry->EndTriggers()) {
             if (trigger.TriggerType() != DialogTriggerType::Outcome || trigger.TriggerData().starts_with('@'))
                 continue;
-            std::string ids;
-            const std::string_view key = trigger.TriggerData();
-            for (std::size_t start = 0; start <= key.size();) {
-                const std::size_t at = key.find('&', start);
-                const std::string_view part =
-                    key.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-                if (!Engine::AsciiText::EqualsIgnoreCase(Engine::AsciiText::Trim(part),
-                                                         DialogModel::OUTCOME_CONDITION_KEYWORD)) {
-                    if (!ids.empty()) ids += '&';
-                    ids += part;
-                }
-                if (at == std::string_view::npos) break;
-                start = at + 1;
-            }
+            bool hasCondition = false;
+            const std::string ids = WithoutConditionKeyword(trigger.TriggerData(), hasCondition);
             if (ids.empty()) continue;
             for (const Outcomes::OutcomeDefinition* outcome : GameConfig::GetOutcomeDefinitions(ids)) {
                 if (outcome == nullptr) continue;
@@ -416,28 +426,14 @@ Outcomes::OutcomeResult DialogModel::GenerateOutcomeResult(std::string_view _out
         if (definition == nullptr) return Outcomes::OutcomeResult(context, std::nullopt);
         return definition->ComputeResult(*randomizer, context);
     }
-    std::string others;
-    bool conditionTaken = false;
-    std::size_t start = 0;
-    while (start <= _outcomeKey.size()) {
-        const std::size_t at = _outcomeKey.find('&', start);
-        const std::string_view part =
-            _outcomeKey.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-        if (Engine::AsciiText::EqualsIgnoreCase(Engine::AsciiText::Trim(part), OUTCOME_CONDITION_KEYWORD)) {
-            if (selectedConditionnalEntryOutcomeResult) {
-                conditionTaken = true;
-            } else {
-                Engine::PlatformLog::Assert("There should be an outcome from the previous condition in " +
-                                            clonedDefinition->Id() + " at " +
-                                            (currentEntry != nullptr ? currentEntry->RawText() : "") + " / " +
-                                            (currentSubEntry != nullptr ? currentSubEntry->RawText() : ""));
-            }
-        } else {
-            if (!others.empty()) others += '&';
-            others += part;
-        }
-        if (at == std::string_view::npos) break;
-        start = at + 1;
+    bool hasCondition = false;
+    const std::string others = WithoutConditionKeyword(_outcomeKey, hasCondition);
+    const bool conditionTaken = hasCondition && selectedConditionnalEntryOutcomeResult.has_value();
+    if (hasCondition && !conditionTaken) {
+        Engine::PlatformLog::Assert("There should be an outcome from the previous condition in " +
+                                    clonedDefinition->Id() + " at " +
+                                    (currentEntry != nullptr ? currentEntry->RawText() : "") + " / " +
+                                    (currentSubEntry != nullptr ? currentSubEntry->RawText() : ""));
     }
     Outcomes::OutcomeResult generated = GameConfig::GenerateOutcome(others, *randomizer, context);
     if (!conditionTaken) return generated;
