@@ -62,6 +62,7 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
         {Engine::SystemLanguage::German, "[1, 2, 3]", "DE"},
         {Engine::SystemLanguage::German, "[1, 2]", "EN"},
         {Engine::SystemLanguage::Japanese, "[1, 2, 3, 7]", "JA"},
+        {Engine::SystemLanguage::Russian, "[1, 2, 3, 4]", "RU"},
         {Engine::SystemLanguage::Japanese, "[1, 2]", "EN"},
         {Engine::SystemLanguage::Italian, "[1, 2]", "EN"},
     };
@@ -74,14 +75,14 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
 }
 
 TEST_F(PlayModeTest, StoredLanguageWinsOverTheDevice) {
-    // The game ships no Russian pack: the key is taken all the same, and the lack reported.
-    logCapture.Expect("Missing asset \"LanguagePacks/RU_TranslationPack\"");
-    logCapture.Expect("Unable to find translation pack RU in LanguagePacks/");
-    logCapture.Expect("No translation pack found at \"LanguagePacks/\" path for language \"RU\"");
-    TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 4]"));
-    Engine::Device::SetSystemLanguage(Engine::SystemLanguage::Russian);
+    // The game ships no Spanish pack: the key is taken all the same, and the lack reported.
+    logCapture.Expect("Missing asset \"LanguagePacks/ES_TranslationPack\"");
+    logCapture.Expect("Unable to find translation pack ES in LanguagePacks/");
+    logCapture.Expect("No translation pack found at \"LanguagePacks/\" path for language \"ES\"");
+    TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 6]"));
+    Engine::Device::SetSystemLanguage(Engine::SystemLanguage::Spanish);
     GlobalGameSettings::InitLanguage();
-    EXPECT_EQ(i18n::Instance().LanguageKey(), "RU");
+    EXPECT_EQ(i18n::Instance().LanguageKey(), "ES");
 
     Engine::StoredSettings::SetString("SelectedLanguage", "FR");
     GlobalGameSettings::GlobalSettingsInitializer();

@@ -139,10 +139,15 @@ TEST_F(OfficerAbilityExtensionTest, DescriptionsFillTheirNumbersInEachForm) {
     Tools::Culture::SetCurrent(Tools::SupportedLanguages::DE);
     EXPECT_THAT(OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType::repairHull),
                 HasSubstr("0,75 Rumpfpunkte pro Sekunde"));
+    // And Russian ones.
+    i18n::SetLang("RU");
+    Tools::Culture::SetCurrent(Tools::SupportedLanguages::RU);
+    EXPECT_THAT(OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType::repairHull),
+                HasSubstr("чинит 0,75 ед. корпуса в секунду"));
 }
 
 TEST_F(OfficerAbilityExtensionTest, EveryAbilityHasItsTextsInEveryLanguage) {
-    for (const char* language : {"EN", "FR", "DE"}) {
+    for (const char* language : {"EN", "FR", "DE", "RU"}) {
         i18n::SetLang(language);
         for (const OfficerAbilityType type : OfficerAbilityExtension::officerAbilities) {
             LogCapture log;

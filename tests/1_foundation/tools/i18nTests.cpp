@@ -228,6 +228,11 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
     EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "ようこそ、Ada提督。");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "燃料 1");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "燃料 4");
+    // Russian names the amount after the noun, so one form reads right for every number.
+    i18n::SetLang("ru");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Добро пожаловать на борт, адмирал Ada.");
+    for (const int count : {1, 3, 5, 21})
+        EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", count), "Топливо: " + std::to_string(count)) << count;
     i18n::SetLang("fr");
 
     // The events instance reads its own folder, in the shared default language until told (here
@@ -302,7 +307,7 @@ TEST_F(I18nTest, ReloadsOnlyWhenLanguageOrFolderChange) {
     instance.LoadOrUpdateTranslations();
     EXPECT_EQ(instance.Translate("velx.event.distress.title"), "Balise de détresse");
     EXPECT_TRUE(instance.PackExists());
-    EXPECT_FALSE(instance.PackExists("RU"));
+    EXPECT_FALSE(instance.PackExists("ES"));
 
     Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     i18n::CleanSingleton();

@@ -238,6 +238,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"RunCustomizationOfficersFR.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationOfficersDE.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationOfficersJA.png", {"cut-text", "NameBack/Name", ""}},
+    {"RunCustomizationOfficersRU.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationLastShip.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHint.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHintFR.png", {"cut-text", "UpgradeList/", ""}},
@@ -253,6 +254,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ShopForcedSale.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopMecano.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopMecanoFR.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ShopMecanoRU.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopSectorEntrance.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopSellTab.png", {"cut-text", "ShopItem/Label", ""}},
     {"UpgradeScreenFR.png", {"cut-text", "UpgradeItemUI(", ""}},
@@ -262,6 +264,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedSquadronRepair.png", {"cut-text", "ShopItem/Label", ""}},
     {"ScriptedRunCustomization.png", {"cut-text", "UpgradeList/", ""}},
     {"ScriptedForge.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
+    {"FightHoveredSquadronRU.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
     {"ScriptedChapterHangar.png", {"cut-text", "DockCandidate", ""}},
     // The credits roll through a masked view and the anomaly's scrambled caption scrolls through
     // its clip: a line entering at the edge is cut on purpose.
@@ -280,6 +283,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"BridgeCrewHoveredOfficerFR.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"BridgeCrewHoveredOfficerDE.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"BridgeCrewHoveredOfficerJA.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
+    {"BridgeCrewHoveredOfficerRU.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"SpaceAtAPlanet.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"SpaceSectorJumpArrival.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"ScriptedSectorThreeEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
@@ -303,6 +307,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"LessonStarMapFR.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapDE.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapJA.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"LessonStarMapRU.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
     // over the cell's letter: they become part of the cell's icon.
     {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
@@ -332,6 +337,9 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"MainMenuRunSummaryJA.png", {"texts", "錆"}},
     {"MainMenuRunSummaryJA.png", {"texts", "の"}},
     {"MainMenuRunSummaryJA.png", {"texts", "帯"}},
+    {"IntroMenuPointRU.png", {"texts", "Ржавый пояс"}},
+    {"MainMenuFirstStartRU.png", {"texts", "Ржавый пояс"}},
+    {"MainMenuRunSummaryRU.png", {"texts", "Ржавый пояс"}},
     {"OptionsClosed.png", {"texts", "The Rust Belt"}},
     {"UnlockPopup.png", {"texts", "House KB Space"}},
     {"ChapterSelection.png", {"texts", "e"}},

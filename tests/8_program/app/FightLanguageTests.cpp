@@ -15,12 +15,12 @@ protected:
     FightLanguageTest() : ScriptedPlayTest("velmora-fight-language-") {}
 };
 
-// The fight in German and in Japanese, over the committed "AtAnAmbush" run continued from the
-// main menu into its pirate ambush (AmbushHoverSquadron.json): at frame 1330 the fight is paused
-// with its hint, the docks and rooms named, and the pointer rests on the enemy's fighter. Every
-// text of the frame is legible and stays in its box.
-TEST_F(FightLanguageTest, TheFightReadsInGermanAndInJapanese) {
-    for (const char* language : {"DE", "JA"}) {
+// The fight in the languages that run long or in another script, over the committed
+// "AtAnAmbush" run continued from the main menu into its pirate ambush (AmbushHoverSquadron.json):
+// at frame 1330 the fight is paused with its hint, the docks and rooms named, and the pointer rests
+// on the enemy's fighter. Every text of the frame is legible and stays in its box.
+TEST_F(FightLanguageTest, TheFightReadsInEveryLanguageThatRunsLongOrInAnotherScript) {
+    for (const char* language : {"DE", "RU", "JA"}) {
         SCOPED_TRACE(language);
         const std::string reference = std::string("FightHoveredSquadron") + language + ".png";
         CopyFixture("AtAnAmbush");

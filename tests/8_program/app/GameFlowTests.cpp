@@ -157,7 +157,7 @@ TEST_F(GameFlowTest, TheFirstLaunchPlayedTwiceKeepsTheSameRosterBattleshipOffice
 // Run customization from a new run ("FirstStart", RunCustomizationWindows.json: Return on the
 // menu's new-run button at 260, the officer window opened with F at 570): the ship window once its
 // opening is over (frame 560) and the officer window with its roster, legends and DNA list (665),
-// in English, French, German and Japanese.
+// in English, French, German, Russian and Japanese.
 TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
     struct Shot {
         std::string fixture;
@@ -171,7 +171,9 @@ TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
                              Shot{"FirstStart", 665, "RunCustomizationOfficers.png"},
                              Shot{"FirstStartFR", 665, "RunCustomizationOfficersFR.png"},
                              Shot{"FirstStartDE", 665, "RunCustomizationOfficersDE.png"},
-                             Shot{"FirstStartJA", 665, "RunCustomizationOfficersJA.png"}}) {
+                             Shot{"FirstStartJA", 665, "RunCustomizationOfficersJA.png"},
+                             Shot{"FirstStartRU", 560, "RunCustomizationShipsRU.png"},
+                             Shot{"FirstStartRU", 665, "RunCustomizationOfficersRU.png"}}) {
         SCOPED_TRACE(shot.reference);
         CopyFixture(shot.fixture);
         const std::filesystem::path file = folder / shot.reference;
@@ -204,7 +206,8 @@ TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) 
 }
 
 // The options screen opened from the main menu's Options button (the "FirstStart" folder: down
-// once from the new-run button at frame 200, Return at 206): at rest, in French, German or Japanese once
+// once from the new-run button at frame 200, Return at 206): at rest, in French, German, Japanese or
+// Russian once
 // the language is picked from its list (the game goes back to the main menu, where the button
 // opens the screen again at frame 506), and with a frame limit and an aspect ratio picked from
 // the video lists, which the store keeps once the screen is closed.
@@ -218,6 +221,7 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInAnotherLanguageAndWi
                              Shot{"OptionsLanguage.json", 556, "OptionsScreenFR.png"},
                              Shot{"OptionsLanguageDE.json", 556, "OptionsScreenDE.png"},
                              Shot{"OptionsLanguageJA.json", 556, "OptionsScreenJA.png"},
+                             Shot{"OptionsLanguageRU.json", 556, "OptionsScreenRU.png"},
                              Shot{"OptionsVideo.json", 326, "OptionsScreenVideo.png"}}) {
         SCOPED_TRACE(shot.reference);
         std::filesystem::remove_all(data);

@@ -261,7 +261,7 @@ TEST_F(ShopFlowTest, PointingAtAnItemOpensItsCardBesideTheShop) {
 }
 
 // The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
-// in English, French, German and Japanese.
+// in English, French, German, Japanese and Russian.
 TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     ExpectKindOnScreen("ShopMecano.png");
     CopyFixture("AtAShop");
@@ -273,6 +273,9 @@ TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     CopyFixture("AtAShop");
     UseLanguage("JA");
     ExpectKindOnScreen("ShopMecanoJA.png");
+    CopyFixture("AtAShop");
+    UseLanguage("RU");
+    ExpectKindOnScreen("ShopMecanoRU.png");
     struct KindCase {
         const char* id;
         const char* reference;
