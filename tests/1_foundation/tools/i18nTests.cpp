@@ -222,6 +222,11 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
     EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Willkommen an Bord, Admiral Ada.");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1 Einheit Treibstoff");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 Einheiten Treibstoff");
+    i18n::SetLang("es");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Le damos la bienvenida a bordo, almirante Ada.");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 0), "No queda combustible");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1 unidad de combustible");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 unidades de combustible");
     i18n::SetLang("fr");
 
     // The events instance reads its own folder, in the shared default language until told (here
