@@ -233,6 +233,12 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
     EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Добро пожаловать на борт, адмирал Ada.");
     for (const int count : {1, 3, 5, 21})
         EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", count), "Топливо: " + std::to_string(count)) << count;
+    // Spanish counts with its plural forms, and says when nothing is left.
+    i18n::SetLang("es");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Le damos la bienvenida a bordo, almirante Ada.");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 0), "No queda combustible");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1 unidad de combustible");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 unidades de combustible");
     i18n::SetLang("fr");
 
     // The events instance reads its own folder, in the shared default language until told (here

@@ -206,8 +206,8 @@ TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) 
 }
 
 // The options screen opened from the main menu's Options button (the "FirstStart" folder: down
-// once from the new-run button at frame 200, Return at 206): at rest, in French, German, Japanese or
-// Russian once
+// once from the new-run button at frame 200, Return at 206): at rest, in French, German, Japanese,
+// Russian or Spanish once
 // the language is picked from its list (the game goes back to the main menu, where the button
 // opens the screen again at frame 506), and with a frame limit and an aspect ratio picked from
 // the video lists, which the store keeps once the screen is closed.
@@ -222,6 +222,7 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInAnotherLanguageAndWi
                              Shot{"OptionsLanguageDE.json", 556, "OptionsScreenDE.png"},
                              Shot{"OptionsLanguageJA.json", 556, "OptionsScreenJA.png"},
                              Shot{"OptionsLanguageRU.json", 556, "OptionsScreenRU.png"},
+                             Shot{"OptionsLanguageES.json", 556, "OptionsScreenES.png"},
                              Shot{"OptionsVideo.json", 326, "OptionsScreenVideo.png"}}) {
         SCOPED_TRACE(shot.reference);
         std::filesystem::remove_all(data);

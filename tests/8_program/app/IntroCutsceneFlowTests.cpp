@@ -51,7 +51,8 @@ protected:
 };
 
 // The menu point (the menu over the tower, after the skip) and the awakening's dialog, in
-// English, French, German, Japanese and Russian: both pictures from one play of each language.
+// English, French, German, Japanese, Russian and Spanish: both pictures from one play of each
+// language.
 TEST_F(IntroCutsceneFlowTest, TheMenuPointAndTheAwakeningDialogLookAsDesigned) {
     struct Language {
         const char* name;
@@ -62,7 +63,8 @@ TEST_F(IntroCutsceneFlowTest, TheMenuPointAndTheAwakeningDialogLookAsDesigned) {
                                      Language{"FR", "IntroMenuPointFR.png", "IntroAwakeningDialogFR.png"},
                                      Language{"DE", "IntroMenuPointDE.png", "IntroAwakeningDialogDE.png"},
                                      Language{"JA", "IntroMenuPointJA.png", "IntroAwakeningDialogJA.png"},
-                                     Language{"RU", "IntroMenuPointRU.png", "IntroAwakeningDialogRU.png"}}) {
+                                     Language{"RU", "IntroMenuPointRU.png", "IntroAwakeningDialogRU.png"},
+                                     Language{"ES", "IntroMenuPointES.png", "IntroAwakeningDialogES.png"}}) {
         SCOPED_TRACE(language.name);
         CopyFixture("FirstStart");
         UseLanguage(language.name);

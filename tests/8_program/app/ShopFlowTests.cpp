@@ -261,7 +261,7 @@ TEST_F(ShopFlowTest, PointingAtAnItemOpensItsCardBesideTheShop) {
 }
 
 // The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
-// in English, French, German, Japanese and Russian.
+// in English, French, German, Japanese, Russian and Spanish.
 TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     ExpectKindOnScreen("ShopMecano.png");
     CopyFixture("AtAShop");
@@ -276,6 +276,9 @@ TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     CopyFixture("AtAShop");
     UseLanguage("RU");
     ExpectKindOnScreen("ShopMecanoRU.png");
+    CopyFixture("AtAShop");
+    UseLanguage("ES");
+    ExpectKindOnScreen("ShopMecanoES.png");
     struct KindCase {
         const char* id;
         const char* reference;
