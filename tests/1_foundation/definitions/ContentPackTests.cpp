@@ -81,7 +81,7 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
         std::vector<Tools::SupportedLanguages>(configuration->LanguagesInGame().begin(),
                                                configuration->LanguagesInGame().end()),
         (std::vector<Tools::SupportedLanguages>{Tools::SupportedLanguages::EN, Tools::SupportedLanguages::FR,
-                                                Tools::SupportedLanguages::DE}));
+                                                Tools::SupportedLanguages::DE, Tools::SupportedLanguages::ZH}));
     for (const auto* set :
          {&configuration->EasyDifficultyConfiguration(), &configuration->NormalDifficultyConfiguration(),
           &configuration->HardDifficultyConfiguration()}) {

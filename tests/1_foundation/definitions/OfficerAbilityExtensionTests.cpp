@@ -142,7 +142,7 @@ TEST_F(OfficerAbilityExtensionTest, DescriptionsFillTheirNumbersInEachForm) {
 }
 
 TEST_F(OfficerAbilityExtensionTest, EveryAbilityHasItsTextsInEveryLanguage) {
-    for (const char* language : {"EN", "FR", "DE"}) {
+    for (const char* language : {"EN", "FR", "DE", "ZH"}) {
         i18n::SetLang(language);
         for (const OfficerAbilityType type : OfficerAbilityExtension::officerAbilities) {
             LogCapture log;
