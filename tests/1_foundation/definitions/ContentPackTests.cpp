@@ -81,7 +81,8 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
                                                      configuration->LanguagesInGame().end()),
               (std::vector<Tools::SupportedLanguages>{
                   Tools::SupportedLanguages::EN, Tools::SupportedLanguages::FR, Tools::SupportedLanguages::DE,
-                  Tools::SupportedLanguages::RU, Tools::SupportedLanguages::ES, Tools::SupportedLanguages::JA}));
+                  Tools::SupportedLanguages::RU, Tools::SupportedLanguages::ZH, Tools::SupportedLanguages::ES,
+                  Tools::SupportedLanguages::JA}));
     for (const auto* set :
          {&configuration->EasyDifficultyConfiguration(), &configuration->NormalDifficultyConfiguration(),
           &configuration->HardDifficultyConfiguration()}) {

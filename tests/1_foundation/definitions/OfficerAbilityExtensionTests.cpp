@@ -150,7 +150,7 @@ TEST_F(OfficerAbilityExtensionTest, DescriptionsFillTheirNumbersInEachForm) {
 }
 
 TEST_F(OfficerAbilityExtensionTest, EveryAbilityHasItsTextsInEveryLanguage) {
-    for (const char* language : {"EN", "FR", "DE", "RU", "ES"}) {
+    for (const char* language : {"EN", "FR", "DE", "RU", "ZH", "ES"}) {
         i18n::SetLang(language);
         for (const OfficerAbilityType type : OfficerAbilityExtension::officerAbilities) {
             LogCapture log;

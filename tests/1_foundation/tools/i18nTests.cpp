@@ -239,6 +239,12 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 0), "No queda combustible");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1 unidad de combustible");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 unidades de combustible");
+    // Chinese counts without a plural: one form for one and for many.
+    i18n::SetLang("zh");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "欢迎登舰，Ada提督。");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1单位燃料");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4单位燃料");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 0), "燃料已耗尽");
     i18n::SetLang("fr");
 
     // The events instance reads its own folder, in the shared default language until told (here

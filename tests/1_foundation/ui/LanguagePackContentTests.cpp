@@ -275,5 +275,41 @@ TEST_F(LanguagePackGlyphs, EachCjkLanguageIsDrawnWithItsOwnFaceOfTheCjkFont) {
     }
 }
 
+// Han characters have Japanese and Simplified Chinese forms: in Chinese the game's fonts, bold ones
+// too, draw them with the Simplified Chinese faces, and back in English the authored order returns.
+TEST_F(LanguagePackGlyphs, SimplifiedChineseIsDrawnWithTheSimplifiedChineseFaces) {
+    ASSERT_TRUE(Engine::FontLibrary::LoadTable());
+    InstantLoader loader;
+    FontManager::SetLoader(&loader);
+    auto& manager = NewObject("Fonts").AddComponent<FontManager>();
+    struct Case {
+        const char* font;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"Main", "MainZH", "MainJA"},
+        {"MainBold", "MainBoldZH", "MainBoldJA"},
+        {"Dialog", "MainZH", "MainJA"},
+        {"DialogBold", "MainBoldZH", "MainBoldJA"},
+    };
+    auto faceOf = [](const char* font, char32_t point) {
+        const int face = Engine::FontLibrary::FaceFor(
+            Engine::FontLibrary::Stack(font, 24, Engine::FontFace::Regular), point);
+        return face < 0 ? std::string("none") : Engine::FontLibrary::FaceFont(face);
+    };
+    for (auto [language, chinese] : {std::pair{SupportedLanguages::ZH, true},
+                                     {SupportedLanguages::EN, false},
+                                     {SupportedLanguages::ZH, true}}) {
+        manager.ApplyFontFallbacks(language, {});
+        loader.CompleteAll();
+        for (const Case& c : cases) {
+            for (const char32_t point : {U'骨', U'战', U'，'})
+                EXPECT_EQ(faceOf(c.font, point), chinese ? c.chinese : c.english)
+                    << c.font << " " << static_cast<unsigned>(point) << (chinese ? " in ZH" : " in EN");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::UI

@@ -227,7 +227,8 @@ TEST_F(GameOptionsMenuTest, TheLanguageListShowsTheGamesLanguagesAndOnlyAnotherO
     GameOptionsMenu& menu = Build();
     menu.Open(false);
     Engine::Dropdown& list = *menu.languageDropdown.Get();
-    ASSERT_EQ(list.options, (std::vector<std::string>{"English", "Français", "Deutsch", "Русский", "Español", "日本語"}));
+    ASSERT_EQ(list.options, (std::vector<std::string>{"English", "Français", "Deutsch", "Русский", "简体中文",
+                                                      "Español", "日本語"}));
     EXPECT_EQ(list.Value(), 0);
 
     // The language in use: the validation sound and nothing else.
