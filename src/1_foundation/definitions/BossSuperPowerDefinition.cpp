@@ -2,7 +2,7 @@
 
 #include "1_foundation/definitions/BossSuperPowerConfiguration.h"
 #include "1_foundation/definitions/DifficultyConfiguration.h"
-#include "1_foundation/tools/NumberText.h"
+#include "1_foundation/tools/FloatExtensions.h"
 #include "1_foundation/tools/i18n.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ std::string BossSuperPowerDefinition::I18nName() const {
 std::string BossSuperPowerDefinition::I18nDescription(
     const Velmora::BossSuperPowerConfiguration& _configuration,
     const Velmora::DifficultyConfiguration& _difficulty) const {
-    std::vector<std::string> pairs = {"DELAY", Tools::NumberText::Float(timerDuration)};
+    std::vector<std::string> pairs = {"DELAY", Tools::FloatExtensions::EGeneralStr(timerDuration)};
     auto add = [&pairs](std::string _name, std::string _value) {
         pairs.push_back(std::move(_name));
         pairs.push_back(std::move(_value));
@@ -29,16 +29,17 @@ std::string BossSuperPowerDefinition::I18nDescription(
                                         static_cast<int>(_configuration.ScReinforcementsCoords().size()))));
             break;
         case BossSuperPowerType::ChurchFreeze:
-            add("DURATION", Tools::NumberText::Float(_configuration.ChEffectDuration()));
+            add("DURATION", Tools::FloatExtensions::EGeneralStr(_configuration.ChEffectDuration()));
             break;
         case BossSuperPowerType::AKCriticals:
             add("QTY", std::to_string(_configuration.ASCriticalsProjectileCount()));
             break;
         case BossSuperPowerType::KBMissiles:
-            add("DAMAGES", Tools::NumberText::Float(_configuration.KBMissileData().damagesUponEntering));
+            add("DAMAGES",
+                Tools::FloatExtensions::EGeneralStr(_configuration.KBMissileData().damagesUponEntering));
             break;
         case BossSuperPowerType::EmpireInvicibility:
-            add("DURATION", Tools::NumberText::Float(_configuration.EMInvincibilityDuration()));
+            add("DURATION", Tools::FloatExtensions::EGeneralStr(_configuration.EMInvincibilityDuration()));
             break;
         case BossSuperPowerType::ZavozadInhibitor:
             add("AMOUNT", std::to_string(_configuration.ZavozadInhibitedFightCount()));

@@ -55,6 +55,14 @@ std::string FloatExtensions::ERoundStr(float x, int precision, bool forceDecimal
     return FormatGeneral(rounded);
 }
 
+std::string FloatExtensions::EFixedStr(float x, int decimals) {
+    return FormatFixed(x, decimals);
+}
+
+std::string FloatExtensions::EGeneralStr(float x) {
+    return FormatGeneral(x);
+}
+
 float FloatExtensions::EToAdditionalPercent(float x) {
     return std::nearbyint(x * 100.0f) - 100.0f;
 }

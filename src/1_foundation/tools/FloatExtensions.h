@@ -17,6 +17,11 @@ public:
     // with forceDecimals, else the general format.
     static std::string ERoundStr(float x, int precision = 0, bool forceDecimals = false,
                                  int maxForDecimals = std::numeric_limits<int>::max());
+    // Exactly `decimals` decimals, rounded from the float's exact value (as printf's "%.1f"
+    // rounds): the countdowns of the HUD, which keep their width as they tick.
+    static std::string EFixedStr(float x, int decimals);
+    // The general format, unrounded: a configured value shown as it is written ("1.5", "20").
+    static std::string EGeneralStr(float x);
 
     // round(x × 100) − 100: 1.25 gives 25, 0.8 gives −20.
     static float EToAdditionalPercent(float x);

@@ -64,6 +64,7 @@ FontManager::FontManager(const FontManager& other)
       mainBoldRU(other.mainBoldRU),
       dialogRU(other.dialogRU),
       mainZH(other.mainZH),
+      mainBoldZH(other.mainBoldZH),
       dialogZH(other.dialogZH),
       useWorstLocalization(other.useWorstLocalization) {}
 
@@ -74,7 +75,7 @@ FontManager::~FontManager() {
 void FontManager::Read(Engine::FieldReader& fields) {
     Component::Read(fields);
     for (auto [name, field] :
-         std::array<std::pair<const char*, std::string*>, 11>{{{"mainFontAsset", &mainFontAsset},
+         std::array<std::pair<const char*, std::string*>, 12>{{{"mainFontAsset", &mainFontAsset},
                                                                {"mainBoldFontAsset", &mainBoldFontAsset},
                                                                {"dialogFontAsset", &dialogFontAsset},
                                                                {"dialogBoldFontAsset", &dialogBoldFontAsset},
@@ -84,6 +85,7 @@ void FontManager::Read(Engine::FieldReader& fields) {
                                                                {"mainBoldRU", &mainBoldRU},
                                                                {"dialogRU", &dialogRU},
                                                                {"mainZH", &mainZH},
+                                                               {"mainBoldZH", &mainBoldZH},
                                                                {"dialogZH", &dialogZH}}}) {
         fields.Read(name, *field);
     }
@@ -151,8 +153,9 @@ void FontManager::ApplyFontFallbacks(SupportedLanguages language, std::function<
         }
         case SupportedLanguages::ZH: {
             const bool a = LoadFallbackFontAsset(mainZH);
-            const bool b = LoadFallbackFontAsset(dialogZH);
-            atOnce = a && b;
+            const bool b = LoadFallbackFontAsset(mainBoldZH);
+            const bool c = LoadFallbackFontAsset(dialogZH);
+            atOnce = a && b && c;
             break;
         }
         default:
@@ -172,7 +175,7 @@ void FontManager::ApplyAllFontFallbacks(std::function<void()> callback) {
     }
     pendingCallbacks.push_back(std::move(callback));
     for (const std::string* reference :
-         {&mainJA, &dialogJA, &mainZH, &dialogZH, &mainRU, &mainBoldRU, &dialogRU})
+         {&mainJA, &dialogJA, &mainZH, &mainBoldZH, &dialogZH, &mainRU, &mainBoldRU, &dialogRU})
         LoadFallbackFontAsset(*reference);
 }
 
@@ -218,8 +221,9 @@ void FontManager::Insert(const std::string& font, std::size_t position, const st
     const std::optional<std::string>* result = Result(reference);
     if (result == nullptr || !result->has_value()) return;  // a failed load inserts nothing
     std::vector<std::string> table = Engine::FontLibrary::Fallbacks(font);
-    table.insert(table.begin() + static_cast<std::ptrdiff_t>(std::min(position, table.size())), **result);
-    Engine::FontLibrary::SetFallbacks(font, std::move(table));
+    const std::size_t at = std::min(position, table.size());
+    table.insert(table.begin() + static_cast<std::ptrdiff_t>(at), **result);
+    if (Engine::FontLibrary::SetFallbacks(font, std::move(table))) insertions.emplace_back(font, at);
 }
 
 void FontManager::ApplyLoaded(SupportedLanguages language) {
@@ -231,9 +235,11 @@ void FontManager::ApplyLoaded(SupportedLanguages language) {
             Insert(dialogBoldFontAsset, 1, dialogRU);
             break;
         case SupportedLanguages::ZH:
+            // Bold text keeps the bold Simplified Chinese face, ahead of the Japanese forms.
             Insert(mainFontAsset, 0, mainZH);
-            Insert(mainBoldFontAsset, 0, mainZH);
+            Insert(mainBoldFontAsset, 0, mainBoldZH);
             Insert(dialogFontAsset, 0, dialogZH);
+            Insert(dialogBoldFontAsset, 0, mainBoldZH);
             break;
         case SupportedLanguages::JA:
             Insert(mainFontAsset, 0, mainJA);
@@ -269,16 +275,22 @@ void FontManager::NotifyCompletion() {
 }
 
 void FontManager::CleanFontAssets() {
-    auto trim = [](const std::string& font, std::size_t authored, std::size_t removeAt) {
-        std::vector<std::string> table = Engine::FontLibrary::Fallbacks(font);
-        if (table.size() <= authored) return;
-        while (table.size() > authored) table.erase(table.begin() + static_cast<std::ptrdiff_t>(removeAt));
-        Engine::FontLibrary::SetFallbacks(font, std::move(table));
+    // Each insertion is taken back from where it went in, the last first, so the authored
+    // fallbacks keep their order whatever place a language took; a table no longer than its
+    // authored length (read again meanwhile) is left alone.
+    auto authored = [this](const std::string& font) {
+        if (font == mainFontAsset) return authoredMain;
+        if (font == mainBoldFontAsset) return authoredMainBold;
+        if (font == dialogFontAsset) return authoredDialog;
+        return authoredDialogBold;
     };
-    trim(mainFontAsset, authoredMain, 0);
-    trim(mainBoldFontAsset, authoredMainBold, 0);
-    trim(dialogFontAsset, authoredDialog, 0);
-    trim(dialogBoldFontAsset, authoredDialogBold, std::min<std::size_t>(1, authoredDialogBold));
+    for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
+        std::vector<std::string> table = Engine::FontLibrary::Fallbacks(it->first);
+        if (table.size() <= authored(it->first) || it->second >= table.size()) continue;
+        table.erase(table.begin() + static_cast<std::ptrdiff_t>(it->second));
+        Engine::FontLibrary::SetFallbacks(it->first, std::move(table));
+    }
+    insertions.clear();
 }
 
 void FontManager::ReleaseLoadedFontAssets() {

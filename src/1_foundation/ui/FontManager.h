@@ -39,6 +39,7 @@ public:
     std::string mainBoldRU = "MainBoldRU";
     std::string dialogRU = "DialogRU";
     std::string mainZH = "MainZH";
+    std::string mainBoldZH = "MainBoldZH";
     std::string dialogZH = "MainZH";
     // The configuration's worst-localisation switch: every language's fonts at once.
     bool useWorstLocalization = false;
@@ -82,6 +83,8 @@ private:
     bool firstApplied = false;
     // The base fonts' own fallbacks, counted when the manager starts.
     std::size_t authoredMain = 0, authoredMainBold = 0, authoredDialog = 0, authoredDialogBold = 0;
+    // The fallbacks the languages put in, with the place each took, first in first.
+    std::vector<std::pair<std::string, std::size_t>> insertions;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

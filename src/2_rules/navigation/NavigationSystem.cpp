@@ -356,8 +356,23 @@ bool NavigationSystem::HasVisibleName() const {
 }
 
 std::string NavigationSystem::VisibleName() const {
-    return HasVisibleName() ? name
-                            : Tools::Internationalization::i18n::t("velx.navigation.system.name.unknown");
+    using Tools::Internationalization::i18n;
+    if (type != SystemType::Normal) {
+        // A map saved before the labels kept their key: the label of the sector in progress.
+        const std::string key = !labelKey.empty() ? labelKey : LabelKeyFor(type, NavigationContext::Get());
+        return i18n::t(key);
+    }
+    return HasVisibleName() ? name : i18n::t("velx.navigation.system.name.unknown");
+}
+
+std::string NavigationSystem::LabelKeyFor(SystemType _type, const INavigationContext& _context) {
+    if (_type == SystemType::Enter)
+        return _context.SectorNumber() == 1 ? "velx.navigation.system.entry.sector.1"
+                                            : "velx.navigation.system.entry";
+    if (_type == SystemType::Exit)
+        return _context.IsLastSectorOfChapter() ? "velx.navigation.system.exit.sector.4"
+                                                : "velx.navigation.system.exit";
+    return {};
 }
 
 bool NavigationSystem::HasVisiblePOICount() const {
@@ -498,6 +513,7 @@ Serialization::Navigation::SerializableNavigationSystem NavigationSystem::ToSeri
     Serialization::Navigation::SerializableNavigationSystem record;
     record.normalizedPosition = {_normalizedPosition.x, _normalizedPosition.y};
     record.name = name;
+    record.labelKey = labelKey;
     record.systemAmbianceDefinitionId = systemAmbiance != nullptr ? systemAmbiance->Id() : std::string();
     record.pointsOfInterest.reserve(pointsOfInterest.size());
     for (const auto& poi : pointsOfInterest) record.pointsOfInterest.push_back(poi->ToSerializableData());
@@ -542,6 +558,7 @@ std::unique_ptr<NavigationSystem> NavigationSystem::CreateFromData(
         system->position = Engine::Vector3(unnormalized.x, unnormalized.y, 0.0f);
     }
     system->name = record.name;
+    system->labelKey = record.labelKey;
     system->randomizer = record.randomizer.ToSeededRandomizer();
     const Space::SystemAmbianceDatabase* ambiances = Ambiances();
     bool ambianceSubstituted = false;

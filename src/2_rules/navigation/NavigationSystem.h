@@ -27,6 +27,7 @@ class SystemAmbianceDefinition;
 
 namespace Velmora::Navigation {
 
+class INavigationContext;
 class NavigationGraph;
 class POI;
 
@@ -103,6 +104,7 @@ public:
     void SetHiddenForTuto(bool _hidden);
 
     bool HasVisibleName() const;
+    // The name the map shows: the sector's entry and exit are labels in the language of the moment.
     std::string VisibleName() const;
     bool HasVisiblePOICount() const;
     bool HasVisibleShop() const;
@@ -113,6 +115,11 @@ public:
 
     const std::string& Name() const override { return name; }
     void SetName(std::string _name) { name = std::move(_name); }
+    // The text key of an entry or exit label ("Launch point", "Sector exit"); none for a star system.
+    const std::string& LabelKey() const { return labelKey; }
+    void SetLabelKey(std::string _key) { labelKey = std::move(_key); }
+    // The label key of an entry or exit in the sector the context plays; none for a star system.
+    static std::string LabelKeyFor(SystemType _type, const INavigationContext& _context);
     SystemType Type() const { return type; }
     void SetType(SystemType _type) { type = _type; }
     int MapGridX() const { return mapGridX; }
@@ -195,6 +202,7 @@ private:
     std::vector<NavigationSystem*> connectedSystems;
     int lastUnbreakableIndex = -1;
     std::string name;
+    std::string labelKey;
     std::vector<std::shared_ptr<POI>> pointsOfInterest;
     std::vector<POISubscriptions> poiSubscriptions;
     bool hiddenForTuto = false;

@@ -90,7 +90,8 @@ void SquadronInfoUI::Build(float _width) {
     typeGroup = &WidgetKit::TopLeft(root, "TypeGroup", {64, 32}, {_width - 72, 40});
     squadronTypeIcon =
         &WidgetKit::Image(WidgetKit::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});
-    squadronTypeTMP = &WidgetKit::Label(*typeGroup, "Type", {20, 0}, {90, 20}, 14.0f, Palette::TEXT);
+    // The type's name takes the group's width beside its icon: the Russian fighter's runs past 90 pixels.
+    squadronTypeTMP = &WidgetKit::Label(*typeGroup, "Type", {20, 0}, {_width - 92, 20}, 14.0f, Palette::TEXT);
     Engine::GameObject& hint = WidgetKit::TopLeft(*typeGroup, "Hint", {0, 22}, {_width - 72, 18});
     squadronHintBackground = &WidgetKit::Image(hint, Palette::BORDER);
     squadronHintTMP = &WidgetKit::Text(WidgetKit::Fill(hint, "Text", 2.0f), "", 14.0f, Palette::TEXT,

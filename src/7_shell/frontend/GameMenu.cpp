@@ -71,6 +71,7 @@ void GameMenu::Build() {
     controller.hiddenAnchor = {0, 0};
     UI::GenericButton& button = B::TextButton(holder, "Button", {112, 36}, controller.hiddenAnchor,
                                               i18n::t("velx.gameMenu.button"), B::SMALL_SIZE);
+    buttonLabels.emplace_back(&button, "velx.gameMenu.button");
     if (auto* image = button.gameObject().GetComponent<Engine::UIImage>()) image->raycastTarget = false;
     // The button is the pointer's way in (the keys and the pad have the display-menu action): a
     // click must not leave the keyboard's selection on it, or Return would open the menu again
@@ -88,9 +89,9 @@ void GameMenu::Build() {
     group.blocksRaycasts = true;
     panelMenu = &group;
     Engine::GameObject& box = B::Panel(panel, "Box", {880, 520});
-    B::CentredText(box, "Title", {400, 40}, {-200, 220}, B::TITLE_SIZE, Palette::TEXT,
-                   Engine::TextAlignment::Left)
-        .SetText(i18n::t("velx.gameMenu.title"));
+    Engine::UIText& title = B::CentredText(box, "Title", {400, 40}, {-200, 220}, B::TITLE_SIZE, Palette::TEXT,
+                                           Engine::TextAlignment::Left);
+    texts.emplace_back(&title, "velx.gameMenu.title");
     versionID = &B::CentredText(box, "Version", {360, 20}, {230, 224}, B::SMALL_SIZE, Palette::SECONDARY,
                                 Engine::TextAlignment::Right);
     difficultyText = &B::CentredText(box, "Difficulty", {360, 24}, {-230, 180}, B::BODY_SIZE, Palette::ACCENT,
@@ -116,6 +117,7 @@ void GameMenu::Build() {
         UI::GenericButton& b =
             B::TextButton(box, entry.name, {360, 40}, {-220, kFirstButtonY}, i18n::t(entry.label));
         clicks.push_back(b.onClick.Subscribe([this, action = entry.action] { (this->*action)(); }));
+        buttonLabels.emplace_back(&b, entry.label);
         panelButtons.emplace_back(&b.gameObject());
         if (first == nullptr) first = &b.gameObject();
         const std::string_view name = entry.name;
@@ -126,21 +128,36 @@ void GameMenu::Build() {
         if (name == "DebugShortcuts") debugShortcutsButton = &b.gameObject();
     }
     StackButtons();
-    B::CentredText(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE, Palette::SECONDARY,
-                   Engine::TextAlignment::Top)
-        .SetText(i18n::t("velx.gameMenu.keys"));
+    Engine::UIText& keys = B::CentredText(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE,
+                                          Palette::SECONDARY, Engine::TextAlignment::Top);
+    texts.emplace_back(&keys, "velx.gameMenu.keys");
     // Under the shortcut keys, at the bottom of the right column: the buttons that move along the
     // column, press and go back to the game.
-    Widgets::ButtonHints::Create(box, "ButtonHints", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 24}, {220, -228})
-        .SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"},
-                   {"Validate", "velx.hints.select"},
-                   {"Back", "velx.hints.resume"}});
+    buttonHints =
+        &Widgets::ButtonHints::Create(box, "ButtonHints", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 24}, {220, -228});
+    RefreshTexts();
     Engine::GameObject& summary = B::Centred(box, "RunState", {0, 0}, {220 - 210, 80});
     menuRunStateUI = &summary.AddComponent<MenuRunStateUI>();
     auto& context = panel.AddComponent<UI::InputContext>();
     context.priority = 500;
     context.activateOnEnable = false;
     context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(first);
+}
+
+void GameMenu::RefreshTexts() {
+    const std::string language(i18n::Instance().LanguageKey());
+    if (language == textsLanguage) return;
+    textsLanguage = language;
+    for (auto& [text, key] : texts) {
+        if (Engine::UIText* label = text.Get()) label->SetText(i18n::t(key));
+    }
+    for (auto& [button, key] : buttonLabels) {
+        if (UI::GenericButton* b = button.Get()) b->SetLabel(i18n::t(key));
+    }
+    if (Widgets::ButtonHints* hints = buttonHints.Get())
+        hints->SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"},
+                         {"Validate", "velx.hints.select"},
+                         {"Back", "velx.hints.resume"}});
 }
 
 void GameMenu::StackButtons() {
@@ -174,6 +191,7 @@ void GameMenu::OnDestroy() {
 
 void GameMenu::Activate() {
     isActive = true;
+    RefreshTexts();
     if (MenuButtonController* button = menuButton.Get()) button->Activate();
     if (UI::UIGroupManager* strip = buttonsPanel.Get()) strip->Show(-1.0f);
     if (panelAwayForOptions) {
@@ -230,6 +248,7 @@ void GameMenu::Show() {
     // quit or a restart asked meanwhile would race the load for the black screen).
     if (Root::RootScene::Instance() != nullptr && Root::RootScene::IsLoading()) return;
     if (Engine::UIText* version = versionID.Get()) version->SetText(Core::GlobalGameSettings::VersionId());
+    RefreshTexts();
     isOpen = true;
     previousTimeScale = Engine::Time::TimeScale();
     previouslySelectedObject = UI::EventSystemTools::GetCurrentSelectedObject();

@@ -9,10 +9,17 @@
 #include "1_foundation/engine/RoutineHandle.h"
 #include "1_foundation/engine/Subscription.h"
 #include "1_foundation/engine/UIText.h"
+#include "1_foundation/ui/GenericButton.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "4_game/root/IGameMenu.h"
 
+#include <string>
+#include <utility>
 #include <vector>
+
+namespace Velmora::Widgets {
+class ButtonHints;
+}
 
 namespace Velmora::FrontEnd {
 
@@ -38,6 +45,8 @@ public:
     Engine::ObjectHandle<Engine::GameObject> fightHelpButton;
     Engine::ObjectHandle<Engine::GameObject> navigationHelpButton;
     Engine::ObjectHandle<Engine::GameObject> expeditionHelpButton;
+    // The hints below the shortcut keys: the buttons that move, press and go back to the game.
+    Engine::ObjectHandle<Widgets::ButtonHints> buttonHints;
 
     // Root::IGameMenu
     void Activate() override;
@@ -72,6 +81,9 @@ private:
     void Build();
     // Stacks the panel's shown buttons from the top, so the hidden ones leave no hole.
     void StackButtons();
+    // Writes the menu's texts again when the language changed since they were written (the
+    // options change it while the menu waits, open or closed).
+    void RefreshTexts();
     void OnRestartConfirmPanelClosed(bool _confirmed);
     void RestoreTimeScaleFromFight();
     Engine::Routine DelayedReturnToGame();
@@ -90,6 +102,10 @@ private:
     std::vector<Engine::Subscription> clicks;
     // The panel's buttons, top first.
     std::vector<Engine::ObjectHandle<Engine::GameObject>> panelButtons;
+    // The texts of the menu with their keys, and the language they were written in.
+    std::vector<std::pair<Engine::ObjectHandle<Engine::UIText>, std::string>> texts;
+    std::vector<std::pair<Engine::ObjectHandle<UI::GenericButton>, std::string>> buttonLabels;
+    std::string textsLanguage;
 };
 
 }  // namespace Velmora::FrontEnd

@@ -61,6 +61,10 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
         {Engine::SystemLanguage::French, "[1, 2]", "FR"},
         {Engine::SystemLanguage::German, "[1, 2, 3]", "DE"},
         {Engine::SystemLanguage::German, "[1, 2]", "EN"},
+        {Engine::SystemLanguage::Japanese, "[1, 2, 3, 7]", "JA"},
+        {Engine::SystemLanguage::Russian, "[1, 2, 3, 4]", "RU"},
+        {Engine::SystemLanguage::Spanish, "[1, 2, 3, 6]", "ES"},
+        {Engine::SystemLanguage::Spanish, "[1, 2, 3]", "EN"},
         {Engine::SystemLanguage::Japanese, "[1, 2]", "EN"},
         {Engine::SystemLanguage::Italian, "[1, 2]", "EN"},
     };
@@ -73,14 +77,11 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
 }
 
 TEST_F(PlayModeTest, StoredLanguageWinsOverTheDevice) {
-    // The game ships no Russian pack: the key is taken all the same, and the lack reported.
-    logCapture.Expect("Missing asset \"LanguagePacks/RU_TranslationPack\"");
-    logCapture.Expect("Unable to find translation pack RU in LanguagePacks/");
-    logCapture.Expect("No translation pack found at \"LanguagePacks/\" path for language \"RU\"");
-    TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 4]"));
-    Engine::Device::SetSystemLanguage(Engine::SystemLanguage::Russian);
+    // The device's language is taken first, then a stored choice wins over it.
+    TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 3]"));
+    Engine::Device::SetSystemLanguage(Engine::SystemLanguage::German);
     GlobalGameSettings::InitLanguage();
-    EXPECT_EQ(i18n::Instance().LanguageKey(), "RU");
+    EXPECT_EQ(i18n::Instance().LanguageKey(), "DE");
 
     Engine::StoredSettings::SetString("SelectedLanguage", "FR");
     GlobalGameSettings::GlobalSettingsInitializer();

@@ -107,7 +107,7 @@ TEST_F(NameGeneratorTest, ShippedPoolsHoldTheFixedCountsAndTranslateInEveryPack)
     for (const auto& name : pools.stationSuffix)
         keys.push_back(NameGenerator::GetStationSuffixTranslationKey(name));
 
-    for (const auto* language : {"EN", "FR", "DE"}) {
+    for (const auto* language : {"EN", "FR", "DE", "RU", "ZH", "ES"}) {
         const auto pack = i18n::GetPack(language, std::nullopt);
         ASSERT_NE(pack, nullptr) << language;
         for (const auto& key : keys)

@@ -134,15 +134,23 @@ TEST_F(OfficerAbilityExtensionTest, DescriptionsFillTheirNumbersInEachForm) {
                 HasSubstr("répare 0,75 points de coque"));
     EXPECT_THAT(OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType::squadronHealer, ".effect"),
                 HasSubstr("1,2 points de vie par seconde pendant 10 s"));
-    // And so do German ones.
+    // And so do German, Russian and Spanish ones.
     i18n::SetLang("DE");
     Tools::Culture::SetCurrent(Tools::SupportedLanguages::DE);
     EXPECT_THAT(OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType::repairHull),
                 HasSubstr("0,75 Rumpfpunkte pro Sekunde"));
+    i18n::SetLang("RU");
+    Tools::Culture::SetCurrent(Tools::SupportedLanguages::RU);
+    EXPECT_THAT(OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType::repairHull),
+                HasSubstr("чинит 0,75 ед. корпуса в секунду"));
+    i18n::SetLang("ES");
+    Tools::Culture::SetCurrent(Tools::SupportedLanguages::ES);
+    EXPECT_THAT(OfficerAbilityExtension::GetI18nDescription(OfficerAbilityType::repairHull),
+                HasSubstr("repara 0,75 puntos de casco por segundo"));
 }
 
 TEST_F(OfficerAbilityExtensionTest, EveryAbilityHasItsTextsInEveryLanguage) {
-    for (const char* language : {"EN", "FR", "DE"}) {
+    for (const char* language : {"EN", "FR", "DE", "RU", "ZH", "ES"}) {
         i18n::SetLang(language);
         for (const OfficerAbilityType type : OfficerAbilityExtension::officerAbilities) {
             LogCapture log;

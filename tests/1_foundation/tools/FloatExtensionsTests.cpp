@@ -64,6 +64,31 @@ TEST_F(FloatExtensionsTest, TextsUseTheCurrentCulturesDecimalSeparator) {
     for (const auto& s : separators) EXPECT_EQ(Culture::DecimalSeparator(s.language), s.separator);
 }
 
+// The countdowns keep exactly their decimals, and the configured values show as written; both
+// in the separator of the language being played.
+TEST_F(FloatExtensionsTest, FixedAndGeneralTextsWriteTheDecimalsAsEachLanguageDoes) {
+    const struct {
+        SupportedLanguages language;
+        const char* fixed;    // 3.46 with one decimal
+        const char* rounded;  // 9.96 with one decimal, which reaches 10
+        const char* general;  // 1.5 as written
+    } cases[] = {
+        {SupportedLanguages::EN, "3.5", "10.0", "1.5"}, {SupportedLanguages::FR, "3,5", "10,0", "1,5"},
+        {SupportedLanguages::DE, "3,5", "10,0", "1,5"}, {SupportedLanguages::RU, "3,5", "10,0", "1,5"},
+        {SupportedLanguages::ZH, "3.5", "10.0", "1.5"}, {SupportedLanguages::ES, "3,5", "10,0", "1,5"},
+        {SupportedLanguages::JA, "3.5", "10.0", "1.5"},
+    };
+    for (const auto& c : cases) {
+        Culture::SetCurrent(c.language);
+        EXPECT_EQ(FloatExtensions::EFixedStr(3.46f, 1), c.fixed) << static_cast<int>(c.language);
+        EXPECT_EQ(FloatExtensions::EFixedStr(9.96f, 1), c.rounded) << static_cast<int>(c.language);
+        EXPECT_EQ(FloatExtensions::EGeneralStr(1.5f), c.general) << static_cast<int>(c.language);
+        // Whole values carry no separator at all.
+        EXPECT_EQ(FloatExtensions::EGeneralStr(20.0f), "20") << static_cast<int>(c.language);
+        EXPECT_EQ(FloatExtensions::EFixedStr(4.0f, 0), "4") << static_cast<int>(c.language);
+    }
+}
+
 TEST_F(FloatExtensionsTest, PercentTexts) {
     EXPECT_EQ(FloatExtensions::EToAdditionalPercent(1.25f), 25.0f);
     EXPECT_EQ(FloatExtensions::EToAdditionalPercent(0.8f), -20.0f);

@@ -222,6 +222,29 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
     EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Willkommen an Bord, Admiral Ada.");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1 Einheit Treibstoff");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 Einheiten Treibstoff");
+
+    // Japanese puts the title after the name and counts without plural forms.
+    i18n::SetLang("ja");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "ようこそ、Ada提督。");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "燃料 1");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "燃料 4");
+    // Russian names the amount after the noun, so one form reads right for every number.
+    i18n::SetLang("ru");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Добро пожаловать на борт, адмирал Ada.");
+    for (const int count : {1, 3, 5, 21})
+        EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", count), "Топливо: " + std::to_string(count)) << count;
+    // Spanish counts with its plural forms, and says when nothing is left.
+    i18n::SetLang("es");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Le damos la bienvenida a bordo, almirante Ada.");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 0), "No queda combustible");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1 unidad de combustible");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 unidades de combustible");
+    // Chinese counts without a plural: one form for one and for many.
+    i18n::SetLang("zh");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "欢迎登舰，Ada提督。");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1单位燃料");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4单位燃料");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 0), "燃料已耗尽");
     i18n::SetLang("fr");
 
     // The events instance reads its own folder, in the shared default language until told (here
@@ -296,7 +319,7 @@ TEST_F(I18nTest, ReloadsOnlyWhenLanguageOrFolderChange) {
     instance.LoadOrUpdateTranslations();
     EXPECT_EQ(instance.Translate("velx.event.distress.title"), "Balise de détresse");
     EXPECT_TRUE(instance.PackExists());
-    EXPECT_FALSE(instance.PackExists("RU"));
+    EXPECT_FALSE(instance.PackExists("ES"));
 
     Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     i18n::CleanSingleton();

@@ -55,7 +55,8 @@ protected:
             { "name": "DialogBold", "file": "a.ttf", "fallbacks": [ "Symbols" ] },
             { "name": "Symbols", "file": "a.ttf" }, { "name": "Emoji", "file": "a.ttf" },
             { "name": "Icons", "file": "a.ttf" }, { "name": "MainJA", "file": "a.ttf" },
-            { "name": "MainZH", "file": "a.ttf" }, { "name": "MainRU", "file": "a.ttf" },
+            { "name": "MainZH", "file": "a.ttf" }, { "name": "MainBoldZH", "file": "a.ttf" },
+            { "name": "MainRU", "file": "a.ttf" },
             { "name": "MainBoldRU", "file": "a.ttf" }, { "name": "DialogRU", "file": "a.ttf" } ] })",
                                               "Fonts.json", errors);
         ASSERT_TRUE(table.has_value());
@@ -117,6 +118,9 @@ TEST_F(FontManagerTest, TwoAppliesBeforeCompletionAnswerBothOldestFirst) {
     loader.CompleteAll();
     EXPECT_EQ(answers, (Names{"JA", "ZH"}));
     EXPECT_EQ(Engine::FontLibrary::Fallbacks("Main"), (Names{"MainZH", "Symbols", "Emoji", "Icons"}));
+    EXPECT_EQ(Engine::FontLibrary::Fallbacks("MainBold"), (Names{"MainBoldZH", "Symbols", "Emoji", "Icons"}));
+    EXPECT_EQ(Engine::FontLibrary::Fallbacks("Dialog"), (Names{"MainZH", "Symbols"}));
+    EXPECT_EQ(Engine::FontLibrary::Fallbacks("DialogBold"), (Names{"MainBoldZH", "Symbols"}));
 }
 
 TEST_F(FontManagerTest, ReadinessIsRaisedOnceAtTheFirstCompletion) {

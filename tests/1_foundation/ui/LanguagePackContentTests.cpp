@@ -242,5 +242,74 @@ TEST_F(LanguagePackGlyphs, EveryCharacterOfEveryPackIsInTheFontsOfItsLanguage) {
     }
 }
 
+// Chinese and Japanese share the ideographs but not their shapes (直, 骨, 角 are drawn apart):
+// once a language is picked, its own face of the CJK font comes first in every font the packs
+// are set in, and a Chinese face never draws the Japanese texts.
+TEST_F(LanguagePackGlyphs, EachCjkLanguageIsDrawnWithItsOwnFaceOfTheCjkFont) {
+    ASSERT_TRUE(Engine::FontLibrary::LoadTable());
+    InstantLoader loader;
+    FontManager::SetLoader(&loader);
+    auto& object = NewObject("Fonts");
+    auto& manager = object.AddComponent<FontManager>();
+    const struct {
+        SupportedLanguages language;
+        std::set<std::string> faces;  // the font assets allowed to draw its ideographs
+    } cases[] = {
+        {SupportedLanguages::JA, {"MainJA", "MainBoldJA"}},
+    };
+    for (const auto& c : cases) {
+        manager.ApplyFontFallbacks(c.language, {});
+        loader.CompleteAll();
+        for (const char* font : {"Main", "MainBold", "Dialog", "DialogBold"}) {
+            for (const int style : {Engine::FontFace::Regular, Engine::FontFace::Bold}) {
+                Engine::FontStack& stack = Engine::FontLibrary::Stack(font, 24, style);
+                for (const char32_t ideograph : {U'直', U'骨', U'角', U'戦'}) {
+                    const int face = Engine::FontLibrary::FaceFor(stack, ideograph);
+                    ASSERT_GE(face, 0) << font;
+                    EXPECT_TRUE(c.faces.contains(Engine::FontLibrary::FaceFont(face)))
+                        << Tools::SupportedLanguagesExtensions::GetKey(c.language) << " " << font << " style "
+                        << style << ": drawn with " << Engine::FontLibrary::FaceFont(face);
+                }
+            }
+        }
+    }
+}
+
+// Han characters have Japanese and Simplified Chinese forms: in Chinese the game's fonts, bold ones
+// too, draw them with the Simplified Chinese faces, and back in English the authored order returns.
+TEST_F(LanguagePackGlyphs, SimplifiedChineseIsDrawnWithTheSimplifiedChineseFaces) {
+    ASSERT_TRUE(Engine::FontLibrary::LoadTable());
+    InstantLoader loader;
+    FontManager::SetLoader(&loader);
+    auto& manager = NewObject("Fonts").AddComponent<FontManager>();
+    struct Case {
+        const char* font;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"Main", "MainZH", "MainJA"},
+        {"MainBold", "MainBoldZH", "MainBoldJA"},
+        {"Dialog", "MainZH", "MainJA"},
+        {"DialogBold", "MainBoldZH", "MainBoldJA"},
+    };
+    auto faceOf = [](const char* font, char32_t point) {
+        const int face = Engine::FontLibrary::FaceFor(
+            Engine::FontLibrary::Stack(font, 24, Engine::FontFace::Regular), point);
+        return face < 0 ? std::string("none") : Engine::FontLibrary::FaceFont(face);
+    };
+    for (auto [language, chinese] : {std::pair{SupportedLanguages::ZH, true},
+                                     {SupportedLanguages::EN, false},
+                                     {SupportedLanguages::ZH, true}}) {
+        manager.ApplyFontFallbacks(language, {});
+        loader.CompleteAll();
+        for (const Case& c : cases) {
+            for (const char32_t point : {U'骨', U'战', U'，'})
+                EXPECT_EQ(faceOf(c.font, point), chinese ? c.chinese : c.english)
+                    << c.font << " " << static_cast<unsigned>(point) << (chinese ? " in ZH" : " in EN");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::UI

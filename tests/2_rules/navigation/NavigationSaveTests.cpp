@@ -1,6 +1,7 @@
 #include "2_rules/navigation/NavigationTestSupport.h"
 
 #include "1_foundation/definitions/SystemAmbianceDefinition.h"
+#include "1_foundation/tools/i18n.h"
 #include "2_rules/navigation/NavigationModel.h"
 #include "2_rules/save/SerializableRunStateLoader.h"
 #include "support/LogCapture.h"
@@ -174,6 +175,51 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         for (const char* line : test.logged) log.Expect(line);
         EXPECT_EQ(Read(damaged, error), nullptr);
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// The entry and exit labels are drawn in the language of the moment: a map made in English and
+// reloaded after a change to French shows French labels, and so does a map saved before the
+// labels kept their key, whose names hold the text of the language it was made in.
+TEST_F(NavigationSaveTest, EntryAndExitLabelsFollowTheLanguageAfterAReload) {
+    using Tools::Internationalization::i18n;
+    struct Case {
+        int sector;
+        bool lastSector;
+        const char* entry;
+        const char* exit;
+    };
+    const Case cases[] = {
+        {1, false, "Point de départ", "Sortie du secteur"},
+        {3, true, "Entrée du secteur", "Porte finale"},
+    };
+    struct LanguageBack {
+        ~LanguageBack() { i18n::Reset(); }
+    } languageBack;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sector);
+        game.context.sector = c.sector;
+        game.context.lastSector = c.lastSector;
+        i18n::SetLang("en");
+        const auto model = std::make_unique<NavigationModel>(game.Generate(42));
+        const std::string englishEntry = model->Graph().RootSystem()->Name();
+        const std::string englishExit = model->Graph().EndSystem()->Name();
+        EXPECT_EQ(model->Graph().RootSystem()->VisibleName(), englishEntry);
+        Engine::Json saved = Write(*model);
+        Engine::Json old = saved;
+        for (Engine::Json& system : old["graph"]["systems"]) system.erase("labelKey");
+
+        i18n::SetLang("fr");
+        for (const Engine::Json* document : {&saved, &old}) {
+            std::string error;
+            const auto restored = Read(*document, error);
+            ASSERT_NE(restored, nullptr) << error;
+            EXPECT_EQ(restored->Graph().RootSystem()->VisibleName(), c.entry);
+            EXPECT_EQ(restored->Graph().EndSystem()->VisibleName(), c.exit);
+            // The saved names are kept as they were written.
+            EXPECT_EQ(restored->Graph().RootSystem()->Name(), englishEntry);
+            EXPECT_EQ(restored->Graph().EndSystem()->Name(), englishExit);
+        }
     }
 }
 

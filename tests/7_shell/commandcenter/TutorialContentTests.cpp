@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(TutorialContentTest, EveryOfferedLessonHasItsFirstStepInEveryPack) {
-    for (const std::string language : {"EN", "FR", "DE"}) {
+    for (const std::string language : {"EN", "FR", "DE", "RU", "ZH", "ES"}) {
         const std::set<std::string> ids = TutorialPackIds(language);
         ASSERT_FALSE(ids.empty()) << language;
         EXPECT_TRUE(ids.contains("velx.ui.tutorial.step")) << language;
@@ -190,7 +190,7 @@ TEST_F(TutorialContentTest, EveryRecapItemHasAPictureItsRecapTextAndEveryPageOne
     }
     // Each lesson a recap shows has its short recap text in both packs (else the page would read
     // the lesson's first step).
-    for (const std::string language : {"EN", "FR", "DE"}) {
+    for (const std::string language : {"EN", "FR", "DE", "RU", "ZH", "ES"}) {
         const std::set<std::string> ids = TutorialPackIds(language);
         for (const std::string& key : recapKeys)
             EXPECT_TRUE(ids.contains("velx.tutorial." + key + ".0.recap"))

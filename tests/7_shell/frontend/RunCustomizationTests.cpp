@@ -420,12 +420,12 @@ TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTh
 
 // On a fresh profile the seven locked cards each carry their ship's own class name, never a faction's,
 // and, hovered, their whole unlock hint: laid out in the hint's box it is neither cut nor runs out of
-// it, in English and in French. The unlocked Vanguard's card shows no hint.
+// it, in English, French and Russian. The unlocked Vanguard's card shows no hint.
 TEST_F(RunCustomizationTest, EachLockedCardNamesItsClassAndFitsItsWholeUnlockHintInEitherLanguage) {
     const std::vector<std::string> ships = {"player-empire",  "player-scrapper", "player-church",
                                             "player-houseas", "player-housekb",  "player-pirate",
                                             "player-phalanx", "player-pragmah"};
-    for (const char* language : {"EN", "FR"}) {
+    for (const char* language : {"EN", "FR", "RU"}) {
         SCOPED_TRACE(language);
         Tools::Internationalization::i18n::SetLang(language);
         NewRun();

@@ -36,6 +36,7 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/IOptionsMenu.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -256,6 +257,56 @@ TEST_F(ScreenTest, AClickOnTheMenuButtonLeavesReturnToTheGameOnceTheMenuIsClosed
     Press(Engine::KeyCode::Return);
     StepFrames(30);
     EXPECT_FALSE(menu.IsOpen());
+}
+
+// The options change the language while the menu waits: given back open, or opened again later,
+// the menu shows its title, buttons, shortcut keys and hints in the language just picked.
+TEST_F(ScreenTest, TheGameMenusTextsFollowALanguageChangedInTheOptions) {
+    struct LanguageBack {
+        ~LanguageBack() { i18n::Reset(); }
+    } languageBack;
+    GameMenu& menu = Add<GameMenu>("GameMenu");
+    StepFrames(1);
+    Engine::GameObject& box = *menu.panelMenu.Get()->gameObject().FindChild("Box");
+    // Title, shortcut keys, a button's label and the hints, as shown and as the pack has them.
+    auto shown = [&] {
+        return std::vector<std::string>{box.FindChild("Title")->GetComponent<Engine::UIText>()->Text(),
+                                        box.FindChild("Keys")->GetComponent<Engine::UIText>()->Text(),
+                                        box.FindChild("Options")->GetComponent<UI::GenericButton>()->Label(),
+                                        menu.buttonHints.Get()->Describe()};
+    };
+    auto written = [&] {
+        const std::string hints = menu.buttonHints.Get()->Describe();
+        return std::vector<std::string>{
+            i18n::t("velx.gameMenu.title"), i18n::t("velx.gameMenu.keys"), i18n::t("velx.gameMenu.options"),
+            hints.find(i18n::t("velx.hints.select")) != std::string::npos &&
+                    hints.find(i18n::t("velx.hints.resume")) != std::string::npos
+                ? hints
+                : std::string("hints not in ") + std::string(i18n::Instance().LanguageKey())};
+    };
+    menu.Activate();
+    menu.Show();
+    StepFrames(30);
+    const std::vector<std::string> english = shown();
+    EXPECT_EQ(english, written());
+
+    // Open under the options, which change the language and give the menu back.
+    menu.Deactivate(false);
+    i18n::SetLang("fr");
+    menu.Activate();
+    const std::vector<std::string> french = shown();
+    EXPECT_EQ(french, written());
+    EXPECT_NE(french[0], english[0]);
+    EXPECT_NE(french[3], english[3]);
+
+    // Closed, then opened again after another change.
+    menu.Hide(false, true);
+    StepFrames(30);
+    i18n::SetLang("de");
+    menu.Show();
+    const std::vector<std::string> german = shown();
+    EXPECT_EQ(german, written());
+    EXPECT_NE(german[3], french[3]);
 }
 
 TEST_F(ScreenTest, AClosedMenuOpensOnlyWhileActive) {

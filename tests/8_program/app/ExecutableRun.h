@@ -237,6 +237,8 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"RunCustomizationOfficersFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
     {"RunCustomizationOfficersFR.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationOfficersDE.png", {"cut-text", "NameBack/Name", ""}},
+    {"RunCustomizationOfficersJA.png", {"cut-text", "NameBack/Name", ""}},
+    {"RunCustomizationOfficersRU.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationLastShip.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHint.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHintFR.png", {"cut-text", "UpgradeList/", ""}},
@@ -252,6 +254,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ShopForcedSale.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopMecano.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopMecanoFR.png", {"cut-text", "ShopItem/Label", ""}},
+    {"ShopMecanoRU.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopSectorEntrance.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopSellTab.png", {"cut-text", "ShopItem/Label", ""}},
     {"UpgradeScreenFR.png", {"cut-text", "UpgradeItemUI(", ""}},
@@ -261,6 +264,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedSquadronRepair.png", {"cut-text", "ShopItem/Label", ""}},
     {"ScriptedRunCustomization.png", {"cut-text", "UpgradeList/", ""}},
     {"ScriptedForge.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
+    {"FightHoveredSquadronRU.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
     {"ScriptedChapterHangar.png", {"cut-text", "DockCandidate", ""}},
     // The credits roll through a masked view and the anomaly's scrambled caption scrolls through
     // its clip: a line entering at the edge is cut on purpose.
@@ -278,6 +282,9 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"BridgeCrewHoveredOfficer.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"BridgeCrewHoveredOfficerFR.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"BridgeCrewHoveredOfficerDE.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
+    {"BridgeCrewHoveredOfficerJA.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
+    {"BridgeCrewHoveredOfficerRU.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
+    {"BridgeCrewHoveredOfficerES.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"SpaceAtAPlanet.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"SpaceSectorJumpArrival.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"ScriptedSectorThreeEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
@@ -300,6 +307,8 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"LessonStarMap.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapFR.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapDE.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"LessonStarMapJA.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"LessonStarMapRU.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
     // over the cell's letter: they become part of the cell's icon.
     {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
@@ -308,17 +317,31 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
     {"ScriptedSecondBossFight.png", {"texts", "1"}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
-    // its timeline, the chapter selection's title behind its vignette, a predicted expedition
-    // result's line, the intel broker's disabled buy button and a resource's fading feedback.
+    // its timeline (in Japanese, one run a character), the chapter selection's title behind its
+    // vignette, a predicted expedition result's line, the intel broker's disabled buy button and a
+    // resource's fading feedback.
     {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
     {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
     {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},
+    {"IntroMenuPointJA.png", {"texts", "錆"}},
+    {"IntroMenuPointJA.png", {"texts", "の"}},
+    {"IntroMenuPointJA.png", {"texts", "帯"}},
+    {"IntroMenuPointES.png", {"texts", "El Cinturón de Óxido"}},
     {"MainMenuFirstStart.png", {"texts", "The Rust Belt"}},
     {"MainMenuFirstStartFR.png", {"texts", "La Ceinture de rouille"}},
     {"MainMenuFirstStartDE.png", {"texts", "Der Rostgürtel"}},
+    {"MainMenuFirstStartJA.png", {"texts", "錆"}},
+    {"MainMenuFirstStartJA.png", {"texts", "の"}},
+    {"MainMenuFirstStartJA.png", {"texts", "帯"}},
     {"MainMenuRunSummary.png", {"texts", "The Rust Belt"}},
     {"MainMenuRunSummaryFR.png", {"texts", "La Ceinture de rouille"}},
     {"MainMenuRunSummaryDE.png", {"texts", "Der Rostgürtel"}},
+    {"MainMenuRunSummaryJA.png", {"texts", "錆"}},
+    {"MainMenuRunSummaryJA.png", {"texts", "の"}},
+    {"MainMenuRunSummaryJA.png", {"texts", "帯"}},
+    {"IntroMenuPointRU.png", {"texts", "Ржавый пояс"}},
+    {"MainMenuFirstStartRU.png", {"texts", "Ржавый пояс"}},
+    {"MainMenuRunSummaryRU.png", {"texts", "Ржавый пояс"}},
     {"OptionsClosed.png", {"texts", "The Rust Belt"}},
     {"UnlockPopup.png", {"texts", "House KB Space"}},
     {"ChapterSelection.png", {"texts", "e"}},

@@ -520,7 +520,7 @@ void BattleshipStateUI::Update() {
         const float left = state->GetRoomCriticalRecoveryTimeLeft(ROOMS[i]);
         if (left <= 0.0f) continue;
         char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(left));
+        std::snprintf(buffer, sizeof buffer, "%s", Tools::FloatExtensions::EFixedStr(left, 1).c_str());
         // The countdown's text is made again only when the tenth of a second it shows changes.
         if (std::strcmp(buffer, shownRecovery[i].data()) == 0) continue;
         std::strcpy(shownRecovery[i].data(), buffer);

@@ -21,6 +21,7 @@
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/engine/VectorIcon.h"
+#include "1_foundation/tools/FloatExtensions.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/InputManager.h"
@@ -249,13 +250,9 @@ void DeployableCandidateUI::RefreshLife() {
 }
 
 std::string DeployableCandidateUI::WeaponTimerText(float _timeLeft) {
+    // One decimal below 10, even when the rounding reaches 10.0.
+    if (_timeLeft < 10.0f) return Tools::FloatExtensions::EFixedStr(_timeLeft, 1);
     char buffer[32];
-    if (_timeLeft < 10.0f) {
-        std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(_timeLeft));
-        const std::string text = buffer;
-        // One decimal below 10, even when the rounding reaches 10.0.
-        return text;
-    }
     std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(std::lround(_timeLeft)));
     return buffer;
 }

@@ -29,6 +29,7 @@
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/engine/WaitForEndOfFrame.h"
+#include "1_foundation/tools/FloatExtensions.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/InputContext.h"
@@ -836,7 +837,7 @@ void RoomManagerUI::Update() {
             if (_text == nullptr) return;
             const float left = battleshipState->GetRoomCriticalRecoveryTimeLeft(_room);
             if (left <= 0.0f) return;
-            std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(left));
+            std::snprintf(buffer, sizeof buffer, "%s", Tools::FloatExtensions::EFixedStr(left, 1).c_str());
             if (std::strcmp(buffer, _shown.data()) == 0) return;
             std::strcpy(_shown.data(), buffer);
             _text->SetText(Tools::Internationalization::i18n::t("velx.global.units.seconds.short",

@@ -28,7 +28,6 @@
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/FloatExtensions.h"
-#include "1_foundation/tools/NumberText.h"
 #include "1_foundation/tools/StringExtension.h"
 #include "1_foundation/tools/i18n.h"
 #include "2_rules/playerstatus/AuxiliarySystem.h"
@@ -169,7 +168,7 @@ StatusBarItemDescriptionPanel::Texts StatusBarItemDescriptionPanel::OverridingPa
             plainKey, {"POISON_DPS", FloatExtensions::ERoundStr(Fight().PoisonPercentHealthPerSeconds(), 1)});
     } else if (modifierFullKey == "Regen") {
         texts.description =
-            i18n::t(plainKey, {"REGEN", Tools::NumberText::Float(Fight().RegenHealthPerSeconds())});
+            i18n::t(plainKey, {"REGEN", FloatExtensions::EGeneralStr(Fight().RegenHealthPerSeconds())});
     } else if (modifierSubKey == "MutatorChurchBonus") {
         texts.description =
             i18n::t(plainKey, {"BONUS_PERCENT", percent(systems.MutatorChurchSquadronDamageFactorBonus())});

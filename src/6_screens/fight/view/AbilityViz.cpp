@@ -12,8 +12,6 @@
 #include "1_foundation/ui/ColorPalette.h"
 #include "2_rules/fight/model/HcoAbilityNameExtensions.h"
 
-#include <cstdio>
-
 namespace Velmora::Fight {
 
 AbilityViz& AbilityViz::Create(Engine::GameObject& _parent, float _size, bool _withTexts, bool _withTimer) {
@@ -89,9 +87,7 @@ void AbilityViz::RefreshTimer(float _percent, float _seconds) {
     timerFill = fillFactor * _percent;
     if (Engine::VectorShape* arc = timerPercent->ShapeAt(0)) arc->endAngle = 90.0f - 360.0f * timerFill;
     if (_seconds < 10.0f) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof(buffer), "%.1f", static_cast<double>(_seconds));
-        timerText->SetText(buffer);
+        timerText->SetText(Tools::FloatExtensions::EFixedStr(_seconds, 1));
     } else {
         timerText->SetText(Tools::FloatExtensions::ERoundStr(_seconds, 0));
     }

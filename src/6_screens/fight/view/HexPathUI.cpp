@@ -12,6 +12,7 @@
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/Transform.h"
 #include "1_foundation/engine/VectorShapeRenderer.h"
+#include "1_foundation/tools/FloatExtensions.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/ColorPalette.h"
 #include "2_rules/fight/model/CellRiskType.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace Velmora::Fight {
 
@@ -37,9 +37,7 @@ Engine::Vector3 Flat(Engine::Vector3 _v) {
 }
 
 std::string OneDecimal(float _value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof(buffer), "%.1f", static_cast<double>(_value));
-    return buffer;
+    return Tools::FloatExtensions::EFixedStr(_value, 1);
 }
 
 // Stands for the player's side in searches that name no unit.

@@ -8,6 +8,7 @@
 #include "1_foundation/ui/TooltipPanel.h"
 #include "1_foundation/ui/UIGroupManager.h"
 
+#include "1_foundation/tools/Culture.h"
 #include "1_foundation/tools/i18n.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,10 @@ TEST_F(CandidatesTest, CardTextsAndColoursKeepTheirThresholds) {
     EXPECT_EQ(DeployableCandidateUI::WeaponTimerText(9.96f), "10.0") << "one decimal below 10";
     EXPECT_EQ(DeployableCandidateUI::WeaponTimerText(3.14f), "3.1");
     EXPECT_EQ(DeployableCandidateUI::WeaponTimerText(10.4f), "10");
+    // In the decimals of the language played.
+    Tools::Culture::SetCurrent(Tools::SupportedLanguages::ES);
+    EXPECT_EQ(DeployableCandidateUI::WeaponTimerText(3.14f), "3,1");
+    Tools::Culture::Reset();
 }
 
 TEST_F(CandidatesTest, PanelSizesGrowRowsPastNineColumns) {
