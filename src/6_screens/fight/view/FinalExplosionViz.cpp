@@ -37,8 +37,10 @@ FinalExplosionViz& FinalExplosionViz::Create(Engine::GameObject& _parent, Engine
     auto& viz = object.AddComponent<FinalExplosionViz>();
     viz.delay = std::max(_delay, 0.0f);
     viz.flash = &FightShapes::Disc(object, "Flash", 1.0f, FightShapes::Fill(), FightShapes::ORDER_EFFECT + 1);
-    viz.shock = &FightShapes::Disc(object, "Shock", 1.0f, FightShapes::Stroke(0.07f), FightShapes::ORDER_EFFECT);
-    viz.echo = &FightShapes::Disc(object, "Echo", 1.0f, FightShapes::Stroke(0.035f), FightShapes::ORDER_EFFECT);
+    viz.shock =
+        &FightShapes::Disc(object, "Shock", 1.0f, FightShapes::Stroke(0.07f), FightShapes::ORDER_EFFECT);
+    viz.echo =
+        &FightShapes::Disc(object, "Echo", 1.0f, FightShapes::Stroke(0.035f), FightShapes::ORDER_EFFECT);
     Engine::GameObject& streakObject = object.CreateChild("Streaks");
     viz.streaks = &streakObject.AddComponent<Engine::VectorShapeRenderer>();
     viz.streaks->sortingOrder = FightShapes::ORDER_EFFECT;
@@ -47,7 +49,8 @@ FinalExplosionViz& FinalExplosionViz::Create(Engine::GameObject& _parent, Engine
     for (int i = 0; i < STREAKS; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(STREAKS);
         const float wobble = 0.35f * std::sin(static_cast<float>(i) * 2.7f);
-        const float angle = 2.0f * std::numbers::pi_v<float> * share + wobble / static_cast<float>(STREAKS) * 6.0f;
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * share + wobble / static_cast<float>(STREAKS) * 6.0f;
         viz.directions[static_cast<std::size_t>(i)] = {std::cos(angle), std::sin(angle), 0.0f};
         viz.speeds[static_cast<std::size_t>(i)] = 0.75f + 0.25f * std::cos(static_cast<float>(i) * 1.9f);
         viz.streaks->Add(Engine::VectorShape::Line({}, {}, FightShapes::Stroke(0.045f)));
