@@ -74,11 +74,9 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
     const Engine::Vector3 exitPosition(size.x, size.y / 3.0f * (randomizer.Value() + 1.0f), 0.0f);
 
     Tools::SeededRandomizer child = randomizerForSystems.CreateChild(0);
-    const std::string enterKey = NavigationSystem::LabelKeyFor(SystemType::Enter, context);
-    const std::string enterName = i18n::t(enterKey);
+    const std::string enterName = i18n::t(NavigationSystem::LabelKeyFor(SystemType::Enter, context));
     systems.front() =
         std::make_shared<NavigationSystem>(this, child.CreateChild(0), 0, 0, &enterName, SystemType::Enter);
-    systems.front()->SetLabelKey(enterKey);
     {
         Tools::SeededRandomizer nameRandomizer = child.CreateChild(1);
         systems.front()->Sun()->SetName(
@@ -86,12 +84,10 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
     }
     systems.front()->position = enterPosition;
 
-    const std::string exitKey = NavigationSystem::LabelKeyFor(SystemType::Exit, context);
-    const std::string exitName = i18n::t(exitKey);
+    const std::string exitName = i18n::t(NavigationSystem::LabelKeyFor(SystemType::Exit, context));
     const int exitColumn = static_cast<int>(std::ceil(parameters->AverageSystemCountByPath())) + 1;
     systems.back() = std::make_shared<NavigationSystem>(this, child.CreateChild(2), exitColumn, 0, &exitName,
                                                         SystemType::Exit);
-    systems.back()->SetLabelKey(exitKey);
     systems.back()->position = exitPosition;
     {
         Tools::SeededRandomizer nameRandomizer = child.CreateChild(3);

@@ -357,11 +357,9 @@ bool NavigationSystem::HasVisibleName() const {
 
 std::string NavigationSystem::VisibleName() const {
     using Tools::Internationalization::i18n;
-    if (type != SystemType::Normal) {
-        // A map saved before the labels kept their key: the label of the sector in progress.
-        const std::string key = !labelKey.empty() ? labelKey : LabelKeyFor(type, NavigationContext::Get());
-        return i18n::t(key);
-    }
+    // The entry and exit are labels of the sector in progress (the run shown is the one registered),
+    // not the text saved with the map, which is in the language it was made in.
+    if (type != SystemType::Normal) return i18n::t(LabelKeyFor(type, NavigationContext::Get()));
     return HasVisibleName() ? name : i18n::t("velx.navigation.system.name.unknown");
 }
 
@@ -513,7 +511,6 @@ Serialization::Navigation::SerializableNavigationSystem NavigationSystem::ToSeri
     Serialization::Navigation::SerializableNavigationSystem record;
     record.normalizedPosition = {_normalizedPosition.x, _normalizedPosition.y};
     record.name = name;
-    record.labelKey = labelKey;
     record.systemAmbianceDefinitionId = systemAmbiance != nullptr ? systemAmbiance->Id() : std::string();
     record.pointsOfInterest.reserve(pointsOfInterest.size());
     for (const auto& poi : pointsOfInterest) record.pointsOfInterest.push_back(poi->ToSerializableData());
@@ -558,7 +555,6 @@ std::unique_ptr<NavigationSystem> NavigationSystem::CreateFromData(
         system->position = Engine::Vector3(unnormalized.x, unnormalized.y, 0.0f);
     }
     system->name = record.name;
-    system->labelKey = record.labelKey;
     system->randomizer = record.randomizer.ToSeededRandomizer();
     const Space::SystemAmbianceDatabase* ambiances = Ambiances();
     bool ambianceSubstituted = false;

@@ -115,9 +115,6 @@ public:
 
     const std::string& Name() const override { return name; }
     void SetName(std::string _name) { name = std::move(_name); }
-    // The text key of an entry or exit label ("Launch point", "Sector exit"); none for a star system.
-    const std::string& LabelKey() const { return labelKey; }
-    void SetLabelKey(std::string _key) { labelKey = std::move(_key); }
     // The label key of an entry or exit in the sector the context plays; none for a star system.
     static std::string LabelKeyFor(SystemType _type, const INavigationContext& _context);
     SystemType Type() const { return type; }
@@ -202,7 +199,6 @@ private:
     std::vector<NavigationSystem*> connectedSystems;
     int lastUnbreakableIndex = -1;
     std::string name;
-    std::string labelKey;
     std::vector<std::shared_ptr<POI>> pointsOfInterest;
     std::vector<POISubscriptions> poiSubscriptions;
     bool hiddenForTuto = false;

@@ -24,9 +24,6 @@ struct Position {
 struct SerializableNavigationSystem {
     Position normalizedPosition;
     std::string name;
-    // The text key of an entry or exit label, drawn in the language of the moment; empty for a
-    // star system and in maps saved before it was kept.
-    std::string labelKey;
     std::string systemAmbianceDefinitionId;
     std::vector<SerializablePOI> pointsOfInterest;
     int threatCountAtCreation = 0;
@@ -47,7 +44,6 @@ struct SerializableNavigationSystem {
     void Visit(V& _v) {
         _v("normalizedPosition", normalizedPosition);
         _v("name", name);
-        _v("labelKey", labelKey);
         _v("systemAmbianceDefinitionId", systemAmbianceDefinitionId);
         _v("pointsOfInterest", pointsOfInterest);
         _v("threatCountAtCreation", threatCountAtCreation);

@@ -274,7 +274,6 @@ std::vector<SerializableNavigationSystem> SerializableRunStateLoader::LoadSerial
             system.normalizedPosition = {};
         }
         system.name = TextOrEmpty(GetString(element, "name", std::nullopt));
-        system.labelKey = TextOrEmpty(GetString(element, "labelKey", std::nullopt));
         system.systemAmbianceDefinitionId =
             TextOrEmpty(GetString(element, "systemAmbianceDefinitionId", std::nullopt));
         system.pointsOfInterest = LoadSerializablePOIs(GetJsonData(element, "pointsOfInterest"));

@@ -178,9 +178,9 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
     }
 }
 
-// The entry and exit labels are drawn in the language of the moment: a map made in English and
-// reloaded after a change to French shows French labels, and so does a map saved before the
-// labels kept their key, whose names hold the text of the language it was made in.
+// The entry and exit labels are drawn in the language of the moment: a map made in English, whose
+// saved names hold English texts, shows French labels once the language is French, before and
+// after a reload.
 TEST_F(NavigationSaveTest, EntryAndExitLabelsFollowTheLanguageAfterAReload) {
     using Tools::Internationalization::i18n;
     struct Case {
@@ -205,14 +205,14 @@ TEST_F(NavigationSaveTest, EntryAndExitLabelsFollowTheLanguageAfterAReload) {
         const std::string englishEntry = model->Graph().RootSystem()->Name();
         const std::string englishExit = model->Graph().EndSystem()->Name();
         EXPECT_EQ(model->Graph().RootSystem()->VisibleName(), englishEntry);
-        Engine::Json saved = Write(*model);
-        Engine::Json old = saved;
-        for (Engine::Json& system : old["graph"]["systems"]) system.erase("labelKey");
+        const Engine::Json saved = Write(*model);
 
         i18n::SetLang("fr");
-        for (const Engine::Json* document : {&saved, &old}) {
+        EXPECT_EQ(model->Graph().RootSystem()->VisibleName(), c.entry);
+        EXPECT_EQ(model->Graph().EndSystem()->VisibleName(), c.exit);
+        {
             std::string error;
-            const auto restored = Read(*document, error);
+            const auto restored = Read(saved, error);
             ASSERT_NE(restored, nullptr) << error;
             EXPECT_EQ(restored->Graph().RootSystem()->VisibleName(), c.entry);
             EXPECT_EQ(restored->Graph().EndSystem()->VisibleName(), c.exit);
