@@ -17,8 +17,11 @@
 #include "4_game/fight/flow/IHexGridUI.h"
 #include "4_game/fight/flow/IPlayerFightInput.h"
 
+#include "1_foundation/definitions/BattleshipDatabase.h"
 #include "1_foundation/definitions/BattleshipDefinition.h"
 #include "1_foundation/definitions/DatabaseType.h"
+#include "1_foundation/definitions/Definitions.h"
+#include "1_foundation/definitions/FactionNameExtensions.h"
 #include "1_foundation/definitions/FightDefinition.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/engine/EngineSystems.h"
@@ -528,6 +531,22 @@ TEST_F(FightSceneTest, TheOpeningTutorialsRunInTheirOrderForThePlatformAndTheRun
     }
     FightController::SetTutorials(nullptr);
     Tools::PlatformOverride::Reset();
+}
+
+// Every faction offers its surrender in its own words: the panel's message is the faction's own
+// line for every battleship the game ships, never the generic one.
+TEST_F(FightSceneTest, EveryFactionSurrendersInItsOwnWords) {
+    using Tools::Internationalization::i18n;
+    const Definitions* definitions = GameConfig::Definitions();
+    ASSERT_NE(definitions, nullptr);
+    ASSERT_NE(definitions->Battleships(), nullptr);
+    const std::string generic = "velx.fight.surrender.message";
+    EXPECT_EQ(FightController::SurrenderMessageKey(nullptr), generic);
+    for (const auto& ship : definitions->Battleships()->Entries()) {
+        const std::string key = FightController::SurrenderMessageKey(ship.get());
+        EXPECT_EQ(key, generic + "." + FactionNameExtensions::ToString(ship->Faction())) << ship->Id();
+        EXPECT_NE(i18n::t(key), i18n::t(generic)) << ship->Id();
+    }
 }
 
 TEST_F(FightSceneTest, AnAcceptedSurrenderIsAVictoryOnTheSurrenderTermsAndADeclinedOneResumesTheFight) {
