@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <sstream>
 #include <tuple>
 
 namespace Velmora::UI {
@@ -39,6 +40,10 @@ struct Shared {
     bool pooled = false;
     std::map<const Engine::GameObject*, std::vector<Engine::ObjectHandle<GaugeFeedback>>> pools;
     std::map<Key, double> lastFeedbackTimes;
+    // How many fight floaters have followed one another at a spot, while they come close together.
+    std::map<Key, int> followersAtSpot;
+    // The last fight floater at a spot that still waits to show.
+    std::map<Key, Engine::ObjectHandle<GaugeFeedback>> waitingAtSpot;
     std::map<std::pair<Key, const void*>, Engine::ObjectHandle<GaugeFeedback>> feedbacksOfCurrentFrame;
     std::int64_t currentFrame = -1;
     std::map<int, double> lastNotificationTimes;
@@ -64,6 +69,13 @@ double Now() {
 
 Engine::RectTransform* RectOf(Engine::Component& c) {
     return dynamic_cast<Engine::RectTransform*>(&c.transform());
+}
+
+// The steps aside of the floaters that follow one another at a spot: the first stays, the next
+// go right and left in turn, one and then two spacings, and the sixth starts over in the middle.
+float SpreadStep(int follower) {
+    static constexpr std::array<float, 5> steps = {0.0f, 1.0f, -1.0f, 2.0f, -2.0f};
+    return steps[static_cast<std::size_t>(follower) % steps.size()];
 }
 
 // Any number in invariant notation, the whole text.
@@ -212,6 +224,7 @@ GaugeFeedback* GaugeFeedback::CreateGaugeFeedback(std::string_view text, Engine:
         Spawn(TemplateOf(State().gaugeTemplate, GAUGE_TEMPLATE_ID), parent != nullptr ? *parent : spawn);
     if (feedback == nullptr) return nullptr;
     feedback->keepInside = keepInsideScreen;
+    feedback->spreadAtSpot = false;
     feedback->transform().SetPosition(spawn.transform().Position());
     feedback->DisplayFeedback(text, type, 18.0f, nullptr, nullptr);
     return feedback;
@@ -224,6 +237,7 @@ GaugeFeedback* GaugeFeedback::CreateFeedback(std::string_view text, Engine::Vect
     if (feedback == nullptr) return nullptr;
     if (auto* rect = RectOf(*feedback)) rect->SetAnchoredPosition(spawn);
     feedback->keepInside = true;
+    feedback->spreadAtSpot = true;
     feedback->direction = {0.0f, 1.0f};
     feedback->DisplayFeedback(text, type, 12.0f, std::move(icon), source);
     return feedback;
@@ -246,6 +260,7 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
     shared.lastNotificationTimes[kind] = now;
     if (feedback == nullptr) return nullptr;
     feedback->keepInside = false;
+    feedback->spreadAtSpot = false;
     feedback->movingDistance = 10.0f;
     feedback->movingDuration = 0.25f;
     feedback->fadeDelay = 3.0f;
@@ -287,6 +302,7 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
                                     std::shared_ptr<const Engine::Sprite> icon, const void* source) {
     Shared& shared = State();
     textToDisplay = std::string(text);
+    const Engine::Sprite* iconSprite = icon.get();
     Engine::UIImage* image = feedbackImage.Get();
     if (image != nullptr) image->gameObject().SetActive(false);
     Group().alpha = 0.0f;
@@ -299,11 +315,21 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
         shared.feedbacksOfCurrentFrame.clear();
         shared.currentFrame = Engine::Time::FrameCount();
     }
-    // Old stagger times no longer delay anything.
+    // Old stagger times no longer delay anything, nor push a floater aside.
     std::erase_if(shared.lastFeedbackTimes,
                   [now](const auto& entry) { return now - entry.second > MAX_SECONDS_DELAY; });
+    std::erase_if(shared.followersAtSpot,
+                  [&shared](const auto& entry) { return !shared.lastFeedbackTimes.contains(entry.first); });
+    std::erase_if(shared.waitingAtSpot, [](const auto& entry) {
+        const GaugeFeedback* f = entry.second.Get();
+        return f == nullptr || !f->waiting;
+    });
     startingPosition = transform().Position();
     const Key key = KeyOf(startingPosition);
+    waiting = false;
+    waitingType = type;
+    waitingIcon = iconSprite;
+    if (spreadAtSpot && TryMergeIntoWaiting(type, waitingIcon)) return;
     const auto last = shared.lastFeedbackTimes.find(key);
     bool grouped = false;
     if (source != nullptr) {
@@ -334,6 +360,16 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
                                      : std::numeric_limits<double>::infinity();
         delay = static_cast<float>(std::min<double>(
             MAX_SECONDS_DELAY, std::max<double>(0.0, MIN_SECONDS_BETWEEN_FEEDBACKS - sinceLast)));
+        if (spreadAtSpot) {
+            // A floater that follows another at its spot while that one still rises steps aside.
+            int& followers = shared.followersAtSpot[key];
+            followers = last != shared.lastFeedbackTimes.end() ? followers + 1 : 0;
+            if (const float step = SpreadStep(followers); step != 0.0f) {
+                Engine::Vector3 p = transform().Position();
+                p.x = startingPosition.x + step * GROUP_SPACING * CanvasScale();
+                transform().SetPosition(p);
+            }
+        }
     }
     // Never below the art direction's small text size: a feedback is read while it rises, at full
     // opacity for most of its way, so the floating gains and the notifications (asked at 12) are
@@ -351,6 +387,8 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
     }
     delayRoutine.Stop();
     if (IsActiveAndEnabled()) {
+        waiting = true;
+        if (spreadAtSpot) shared.waitingAtSpot[key] = this;
         delayRoutine = StartRoutine(DelayedStart(type, delay));
         shared.lastFeedbackTimes[key] = now + delay;
     } else {
@@ -370,8 +408,32 @@ FeedbackColorType GaugeFeedback::ValueColorType(int value, FeedbackColorType typ
     return FeedbackColorType::Neutral;
 }
 
+bool GaugeFeedback::TryMergeIntoWaiting(FeedbackColorType type, const Engine::Sprite* icon) {
+    if (type != FeedbackColorType::Heat) return false;
+    Shared& shared = State();
+    const auto found = shared.waitingAtSpot.find(KeyOf(startingPosition));
+    if (found == shared.waitingAtSpot.end()) return false;
+    GaugeFeedback* pending = found->second.Get();
+    if (pending == nullptr || pending == this || !pending->waiting || pending->waitingType != type ||
+        pending->waitingIcon != icon)
+        return false;
+    const std::optional<double> theirs = ParseNumber(pending->textToDisplay);
+    const std::optional<double> mine = ParseNumber(textToDisplay);
+    if (!theirs.has_value() || !mine.has_value()) return false;
+    // Written as the heat gains are: a sign before a gain, the shortest decimals.
+    std::ostringstream sum;
+    const double total = *theirs + *mine;
+    if (total > 0.0) sum << '+';
+    sum << total;
+    pending->textToDisplay = sum.str();
+    // This one is not shown: it goes back at once.
+    OnFeedbackEnded.Raise();
+    return true;
+}
+
 Engine::Routine GaugeFeedback::DelayedStart(FeedbackColorType type, float seconds) {
     co_await Engine::WaitForRealSeconds(seconds);
+    waiting = false;
     if (Engine::UIText* label = feedbackText.Get()) label->SetEnabled(true);
     if (type == FeedbackColorType::Auto) {
         if (auto number = ParseNumber(textToDisplay)) {

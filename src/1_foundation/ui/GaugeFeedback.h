@@ -31,8 +31,11 @@ namespace Velmora::UI {
 // The floating text that rises or sinks away from a gauge or a unit when a value changes, and the
 // stacked warnings of the fight view. Feedbacks at one spot start at least 0.3 s apart (never
 // waiting more than 0.8 s), several for one spot and source in one frame sit side by side, each
-// moves and fades on unscaled time and goes back to its pool at the end. Notifications of one kind
-// keep quiet until 4 s pass without an attempt.
+// moves and fades on unscaled time and goes back to its pool at the end. The fight's floaters
+// (CreateFeedback) that follow one another at one spot also step aside, left and right in turn, so
+// they do not rise over one another, and a heat gain that finds another still waiting at its spot
+// adds itself to that one's number. Notifications of one kind keep quiet until 4 s pass without an
+// attempt.
 class GaugeFeedback : public Engine::ComponentOf<GaugeFeedback> {
 public:
     static constexpr float MIN_SECONDS_BETWEEN_FEEDBACKS = 0.3f;
@@ -139,6 +142,14 @@ private:
     float CanvasScale() const;
     void KeepPathInsideScreen();
     bool keepInside = false;
+    // A fight floater: it steps aside from the others at its spot, and a heat gain may merge.
+    bool spreadAtSpot = false;
+    // Still waiting for its turn to show, with what it shows.
+    bool waiting = false;
+    FeedbackColorType waitingType = FeedbackColorType::Auto;
+    const Engine::Sprite* waitingIcon = nullptr;
+    // Adds this heat gain to one still waiting at its spot; false when there is none to join.
+    bool TryMergeIntoWaiting(FeedbackColorType type, const Engine::Sprite* icon);
 
     std::optional<std::array<ChildPath, 4>> copiedParts;  // where a copy's parts sit in its tree
 };

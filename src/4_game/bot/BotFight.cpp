@@ -39,10 +39,12 @@ std::string CellText(const Fight::HexCell* _cell) {
     return _cell != nullptr ? "(" + std::to_string(_cell->X()) + "," + std::to_string(_cell->Y()) + ")" : "-";
 }
 
-// The fight's statics set for the bot and given back however the fight ends.
+// The fight's statics set for the bot and given back however the fight ends. The fight plays on a
+// clock of its own from zero, so the same seed plays the same fight; the run's clock then goes on
+// from where it was by the fight's length, as the saves the run spaces by it expect of a clock.
 class FightStatics {
 public:
-    FightStatics() {
+    FightStatics() : runClock(Engine::Time::RealtimeSinceStartup()) {
         Fight::FightSideFactory::Register();
         Fight::Battlefield::ResetSpeed();
         Fight::HexCellObject::ResetCounter();
@@ -59,10 +61,15 @@ public:
         Fight::AI::AICombatLibrary::Reset();
         Fight::AI::CombatLogger::Reset();
         GameState::SetCurrentScene(SceneName::none, false);
+        const double fightClock = Engine::Time::RealtimeSinceStartup();
         Engine::Time::Reset();
+        Engine::Time::BeginFrame(0.0f, runClock + fightClock);
     }
     FightStatics(const FightStatics&) = delete;
     FightStatics& operator=(const FightStatics&) = delete;
+
+private:
+    double runClock;
 };
 }  // namespace
 

@@ -39,9 +39,10 @@ public:
     static constexpr Engine::Vector2 LIST_BRIDGE_CORNER{-130.0f, -98.0f};
     // The list's top-right corner during a fight (from the screen's top-left), under the rooms.
     static constexpr Engine::Vector2 LIST_FIGHT_CORNER{262.0f, -504.0f};
-    // The badges' top-right corners (from the screen's top-right): under the list on the bridge,
-    // under the list's fight place during a fight.
-    static constexpr Engine::Vector2 BADGE_BRIDGE_CORNER{-130.0f, -152.0f};
+    // The badges' top-right corners (from the screen's top-right): on the bridge at the right edge
+    // above the system map's button, below a sun's refuel panel (which stands where the list's
+    // column goes on), under the list's fight place during a fight.
+    static constexpr Engine::Vector2 BADGE_BRIDGE_CORNER{-20.0f, -544.0f};
     static constexpr Engine::Vector2 BADGE_FIGHT_CORNER{-1044.0f, -558.0f};
     // Where the fixed popup stands on phones (its top-left corner, from the screen's top-left):
     // under the badge, clear of the anomaly indicator.

@@ -129,6 +129,8 @@ public:
     // --- The bridge's info panels: the movable popup, the auxiliary systems list and the mutator
     // badges (CommandCenterInfoPanels.cpp).
     CommandCenterInfoPanels* BridgeInfoPanels() const;
+    // The system view's map, map button and refuel panel.
+    const SystemMapParts& SystemMap() const { return systemMap; }
     InfoPanels::UnitInfoPopupUI* UnitInfoPopupUIMovable() const;
     InfoPanels::AuxiliarySystemsListUI* AuxiliarySystemsListUI() const;
     InfoPanels::MutatorUI* MutatorUI() const;

@@ -154,6 +154,9 @@ bool StarMapMode::TryStartingStoryDialog(Callback _onCompleted) {
     SaveState* profile = GameState::CurrentSaveState();
     Dialogs::DialogChoiceController* dialog = hub.DialogController();
     if (profile == nullptr || dialog == nullptr) return false;
+    // A dialog whose outcome panel is still up (the map opened over it) goes on once the panel is
+    // acknowledged: its story started again here would take that acknowledgement as its own.
+    if (dialog->WaitingForDeferred() && hub.IsOutcomeAwaited()) return false;
     if (mapStoryDialog == nullptr) mapStoryDialog = std::make_unique<Dialogs::StoryDialogStarter>(*dialog);
     if (!profile->StoryProgression().TryStartingStoryDialog(*mapStoryDialog)) return false;
     // Subscribed after the story progression, so the event has ended when the map goes on.

@@ -72,6 +72,64 @@ TEST_F(GaugeFeedbackTest, FeedbacksOfOneSourceInOneFrameSitSideBySide) {
     EXPECT_EQ(made[0]->GroupSize(), 3u);
 }
 
+// The fight's floaters that follow one another at one spot (hits of several shots on one part)
+// start staggered and also step aside, right and left in turn, so none rises over another; a
+// gauge's feedbacks keep to their spot. Once the spot has been quiet a while the next starts in
+// its middle again.
+TEST_F(GaugeFeedbackTest, FightFloatersFollowingOneAnotherAtOneSpotStepAside) {
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    std::vector<GaugeFeedback*> made;
+    for (const int* source : {&first, &second, &third})
+        made.push_back(GaugeFeedback::CreateFeedback("-2", {100, 50}, FeedbackColorType::Auto, *canvas,
+                                                     nullptr, source));
+    const float x = made[0]->transform().Position().x;
+    EXPECT_FLOAT_EQ(made[1]->transform().Position().x - x, GaugeFeedback::GROUP_SPACING);
+    EXPECT_FLOAT_EQ(made[2]->transform().Position().x - x, -GaugeFeedback::GROUP_SPACING);
+    EXPECT_FLOAT_EQ(made[1]->Delay(), 0.3f) << "still staggered";
+    StepFrames(120);  // two quiet seconds
+    GaugeFeedback* later =
+        GaugeFeedback::CreateFeedback("-2", {100, 50}, FeedbackColorType::Auto, *canvas, nullptr, &first);
+    EXPECT_FLOAT_EQ(later->transform().Position().x, x);
+
+    auto& spot = NewObject("Hull");
+    const float gaugeX = GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Auto, canvas)
+                             ->transform()
+                             .Position()
+                             .x;
+    EXPECT_FLOAT_EQ(GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Auto, canvas)
+                        ->transform()
+                        .Position()
+                        .x,
+                    gaugeX);
+}
+
+// Heat gains at one spot that come while one there still waits to show add themselves to its
+// number, whatever struck: one "+6" instead of three "+2" on one another. Other kinds, and a gain
+// once the waiting one shows, float on their own.
+TEST_F(GaugeFeedbackTest, HeatGainsMergeIntoTheOneStillWaitingAtTheirSpot) {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    GaugeFeedback* shown =
+        GaugeFeedback::CreateFeedback("+2", {0, 0}, FeedbackColorType::Heat, *canvas, nullptr, &a);
+    StepFrames(2);
+    GaugeFeedback* waiting =
+        GaugeFeedback::CreateFeedback("+2", {0, 0}, FeedbackColorType::Heat, *canvas, nullptr, &b);
+    ASSERT_GT(waiting->Delay(), 0.0f);
+    GaugeFeedback::CreateFeedback("+2", {0, 0}, FeedbackColorType::Heat, *canvas, nullptr, &c);
+    GaugeFeedback::CreateFeedback("+1.5", {0, 0}, FeedbackColorType::Heat, *canvas, nullptr, &a);
+    GaugeFeedback* damage =
+        GaugeFeedback::CreateFeedback("-2", {0, 0}, FeedbackColorType::Auto, *canvas, nullptr, &c);
+    EXPECT_NE(damage, waiting);
+    EXPECT_TRUE(damage->gameObject().ActiveSelf()) << "a loss is not a heat gain";
+    StepFrames(60);
+    EXPECT_EQ(shown->ShownText(), "+2");
+    EXPECT_EQ(waiting->ShownText(), "+5.5");
+    EXPECT_EQ(damage->ShownText(), "-2");
+}
+
 // A floating text asked for at the screen's edge (a hull bar against it, a unit at a corner) rises
 // wholly inside the screen; one asked for inside it is left where it was asked.
 TEST_F(GaugeFeedbackTest, AFeedbackAskedForAtTheScreensEdgeRisesInsideIt) {

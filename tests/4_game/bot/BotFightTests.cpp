@@ -88,6 +88,18 @@ TEST_F(BotFightTest, EveryFightEndsWithinItsCapAndLogsNothingUnexplained) {
     EXPECT_NE(std::count(outcomes.begin(), outcomes.end(), "defeat"), SEEDS);
 }
 
+// A fight plays on a clock of its own, and the run's clock goes on after it by the fight's length:
+// started again from zero, it came back to the moment of the run's last save a while later, and a
+// save then found one "less than half a second" before it.
+TEST_F(BotFightTest, TheRunsClockGoesOnAfterAFight) {
+    TestSupport::LogCapture log;
+    AllowKnownLines(log);
+    const BotFightRecord record = PlayFirstFight(4, 2);
+    ASSERT_GT(record.clock, 0.0f);
+    // PlayFirstFight starts the fight a minute into the run's clock.
+    EXPECT_GT(Engine::Time::RealtimeSinceStartup(), 60.0);
+}
+
 // Run by the test below in a process of its own: writes the journal of seed 7's fight to the file
 // $VELMORA_BOT_JOURNAL names, and does nothing without it.
 TEST_F(BotFightTest, WriteTheJournalOfASeedForAnotherProcess) {

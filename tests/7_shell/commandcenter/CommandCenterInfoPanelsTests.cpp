@@ -30,10 +30,12 @@
 #include "2_rules/navigation/POI.h"
 #include "2_rules/playerstatus/AuxiliarySystem.h"
 #include "2_rules/playerstatus/BattleshipState.h"
+#include "2_rules/profile/SaveState.h"
 #include "4_game/fight/flow/FightSideFactory.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 #include "6_screens/exploration/view/AnomalyIndicator.h"
+#include "6_screens/exploration/view/RefuellingPanel.h"
 #include "6_screens/exploration/view/SystemViewController.h"
 #include "6_screens/exploration/view/SystemViewFsmListener.h"
 #include "6_screens/infopanels/AuxiliarySystemUI.h"
@@ -48,6 +50,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::CommandCenter {
@@ -200,14 +203,11 @@ TEST_F(BridgeInfoPanelsTest, HoveringASlotOrTheBadgeShowsItInTheHubsPopup) {
     EXPECT_FALSE(BadgeShown());
 }
 
-// On the bridge the list and the badge stand in a column under the resources, clear of the star
-// map's button, the resources, the anomaly indicator and the point's name card.
-TEST_F(BridgeInfoPanelsTest, TheListAndTheBadgeOverlapNothingOfTheBridgesHud) {
-    // A frame drawn on a 1280 x 720 screen lays the HUD canvas out at its reference size.
-    Engine::RenderComponents::Register();
-    Engine::SoftwareRenderBackend backend(1280, 720);
-    Engine::RenderPass pass(backend);
-    pass.Render();
+// On the bridge the list stands under the resources and the badge at the right edge above the
+// system map's button, clear of each other, of the star map's button, the resources, the anomaly
+// indicator, a sun's refuel panel and the map's button, whichever of the player's battleships the
+// run flies (the list's width follows its auxiliary slots, the badge shows for a mutator).
+TEST_F(BridgeInfoPanelsTest, TheListAndTheBadgeOverlapNothingOfTheBridgesHudOnEveryBattleship) {
     struct Box {
         const char* name;
         float left, bottom, right, top;
@@ -217,24 +217,53 @@ TEST_F(BridgeInfoPanelsTest, TheListAndTheBadgeOverlapNothingOfTheBridgesHud) {
         static_cast<Engine::RectTransform&>(_object.transform()).GetWorldCorners(corners);
         return Box{_name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     };
-    std::vector<Box> others = {
-        boxOf("resources", view->ResourcesGroup()->gameObject()),
-        boxOf("star-map button", view->StarMapToggle()->gameObject()),
-        boxOf("anomaly indicator", view->AnomalyIndicatorUIGroup()->gameObject()),
-    };
-    const Box list = boxOf("list", view->AuxiliarySystemsListUI()->gameObject());
-    const Box badge = boxOf("badge", view->MutatorUI()->gameObject());
-    others.push_back(badge);
     const auto overlap = [](const Box& _a, const Box& _b) {
         return _a.left < _b.right && _b.left < _a.right && _a.bottom < _b.top && _b.bottom < _a.top;
     };
-    for (const Box& other : others) {
-        EXPECT_FALSE(overlap(list, other)) << other.name;
-        if (&other != &others.back()) {
+    std::vector<std::string> ships = {"player-empire"};
+    for (std::string_view unlock : SaveState::UNLOCKABLE_BATTLESHIPS)
+        ships.emplace_back(unlock.substr(SaveState::BATTLESHIP_UNLOCK_PREFIX.size()));
+    int withMutator = 0;
+    for (const std::string& id : ships) {
+        SCOPED_TRACE(id);
+        GameState::CurrentRunState()->SetBattleShip(id, {});
+        const std::shared_ptr<PlayerStatus::BattleshipState> ship = RunState::PlayerBattleship();
+        ASSERT_NE(ship, nullptr);
+        panels->InitForBattleship(ship);
+        const bool mutator = ship->BattleshipDef()->HasMutator();
+        withMutator += mutator ? 1 : 0;
+        if (mutator) view->ShowCoreSystem(0.0f);
+        StepFrames(20);
+        EXPECT_EQ(BadgeShown(), mutator);
+        // A frame drawn on a 1280 x 720 screen lays the HUD canvas out at its reference size.
+        Engine::RenderComponents::Register();
+        Engine::SoftwareRenderBackend backend(1280, 720);
+        Engine::RenderPass pass(backend);
+        pass.Render();
+        ASSERT_NE(view->SystemMap().refuelPanel.Get(), nullptr);
+        ASSERT_NE(view->SystemMap().poiNavigationPanel.Get(), nullptr);
+        const std::vector<Box> others = {
+            boxOf("resources", view->ResourcesGroup()->gameObject()),
+            boxOf("star-map button", view->StarMapToggle()->gameObject()),
+            boxOf("anomaly indicator", view->AnomalyIndicatorUIGroup()->gameObject()),
+            boxOf("refuel panel", view->SystemMap().refuelPanel->gameObject()),
+            boxOf("system map button", view->SystemMap().poiNavigationPanel->gameObject()),
+        };
+        const Box list = boxOf("list", view->AuxiliarySystemsListUI()->gameObject());
+        const Box badge = boxOf("badge", view->MutatorUI()->gameObject());
+        EXPECT_GT(list.right - list.left, 0.0f);
+        EXPECT_FALSE(overlap(list, badge));
+        for (const Box& other : others) {
+            EXPECT_FALSE(overlap(list, other)) << other.name;
             EXPECT_FALSE(overlap(badge, other)) << other.name;
         }
+        // Inside the screen.
+        EXPECT_GE(badge.left, 0.0f);
+        EXPECT_LE(badge.right, 1280.0f);
+        view->HideCoreSystem();
+        StepFrames(20);
     }
-    EXPECT_GT(list.right - list.left, 0.0f);
+    EXPECT_EQ(withMutator, 6) << "the six faction ships carry a mutator";
 }
 
 // The scan banner's caption is laid out at the open panel's width from the start and clipped to the

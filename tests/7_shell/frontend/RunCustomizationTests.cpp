@@ -26,6 +26,7 @@
 #include "1_foundation/engine/DateTime.h"
 #include "1_foundation/engine/Guid.h"
 #include "1_foundation/engine/PointerEventData.h"
+#include "1_foundation/engine/RawImage.h"
 #include "1_foundation/engine/RectMask2D.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/StateMachineComponent.h"
@@ -64,6 +65,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace Velmora::FrontEnd::Testing {
 namespace {
@@ -992,6 +994,31 @@ TEST_F(RunCustomizationTest, TheShipButtonShowsItsLiveTopViewAndHidesItOutsideTh
     rect.SetAnchoredPosition(home);
     StepFrames(1);
     EXPECT_TRUE(stage->ActiveSelf());
+}
+
+// A locked ship's card keeps the ship's own live top view, dimmed under the lock: its hull and
+// modules still read (an opaque, darkened tint), not a black block in the hull's outline.
+TEST_F(RunCustomizationTest, ALockedShipButtonShowsItsOwnTopViewDimmed) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    StepFrames(30);
+    ASSERT_EQ(screen.battleshipsList.size(), 1u);
+    Customization::BattleshipButtonUI& button = *screen.battleshipsList[0].Get();
+    ASSERT_TRUE(button.BattleshipModelLoaded());
+    const Engine::RawImage& picture = *button.battleshipModelImage.Get();
+    const Engine::Color unlocked = picture.color;
+    logCapture.Allow("velx.battleship.unlock.player-empire");
+    button.Init(false, false, false, false);
+    StepFrames(30);
+    EXPECT_EQ(picture.texture, button.ModelTexture()->Texture()) << "the ship's own picture";
+    EXPECT_TRUE(picture.Enabled());
+    EXPECT_FLOAT_EQ(picture.color.a, 1.0f) << "drawn whole, not as a see-through shadow";
+    for (const auto& [channel, lit] :
+         {std::pair{picture.color.r, unlocked.r}, std::pair{picture.color.g, unlocked.g},
+          std::pair{picture.color.b, unlocked.b}}) {
+        EXPECT_GT(channel, 0.1f * lit) << "not black: the modules read";
+        EXPECT_LT(channel, 0.5f * lit) << "dimmed";
+    }
 }
 
 // The list's ship button carries a badge per chapter under its card, each with the difficulty

@@ -60,7 +60,7 @@ protected:
 
 // Waiting on the bridge, the pointer rests on the first auxiliary slot (BridgeHoverSlot.json, frame
 // 700): the popup shows the system beside the list; in French, on the mutator badge
-// (BridgeHoverBadge.json), it shows the mutator.
+// at the right edge above the system map button (BridgeHoverBadge.json), it shows the mutator.
 TEST_F(BridgeInfoPopupTest, HoveringAnAuxiliarySlotOrTheMutatorBadgeOnTheBridgeShowsThePopup) {
     const struct {
         const char* script;

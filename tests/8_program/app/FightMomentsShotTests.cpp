@@ -13,11 +13,14 @@
 #include "2_rules/fight/model/HcoSquadron.h"
 #include "2_rules/playerstatus/BattleshipLife.h"
 #include "4_game/fight/flow/DeployableSquadron.h"
+#include "6_screens/fight/view/BattlefieldUI.h"
+#include "6_screens/fight/view/FinalExplosionViz.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
@@ -128,6 +131,18 @@ TEST_F(FightMomentsShotTest, ADyingBattleshipsModulesBlowUpOneByOne) {
     theirs->TakeDamages(theirs->GetTotalLife() + 1.0f, nullptr);
     StepFrames(30);
     ExpectFrameLooksAsDesigned("FightBattleshipDeath.png");
+}
+
+// Once its hull parts have blown up, the wreck's last blast at its middle: the flash cooling, the
+// shock wave and the debris flying out.
+TEST_F(FightMomentsShotTest, ADestroyedBattleshipsFinalExplosionFollowsItsModules) {
+    theirs->TakeDamages(theirs->GetTotalLife() + 1.0f, nullptr);
+    StepFrames(76);
+    std::vector<Fight::FinalExplosionViz*> finals;
+    wiring->Hub()->HcoHolder().GetComponentsInChildren(finals, false);
+    ASSERT_EQ(finals.size(), 1u);
+    ASSERT_TRUE(finals[0]->HasStarted());
+    ExpectFrameLooksAsDesigned("FightFinalExplosion.png");
 }
 
 // Hovering a hull part names its room beside it and opens no unit card: the card has nothing to

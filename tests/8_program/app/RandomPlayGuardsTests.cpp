@@ -57,6 +57,10 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // the panel's acknowledgement resumed the dialog and the system view, shown again,
         // resumed it a second time.
         {"WithRun", "StarMapOpenedOverAnOutcome.json", 3400, "Continue from deferred"},
+        // The first sector's arrival story answered with a sweep, and the star map opened over the
+        // sweep's outcome: the map, shown, started the story's dialog again, which took the panel's
+        // acknowledgement for its own. The map starts no story while an outcome waits on the player.
+        {"WithRun", "StarMapOpenedOverAStoryOutcome.json", 3000, "dequeue a post-trigger"},
         // Save and quit, then the main menu asked while the save was being written: both asked
         // for the black screen, and the main menu's was dropped. The save and quit has the last
         // word and the menu takes no other answer meanwhile.

@@ -61,7 +61,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         {5200, "ScriptedFuelLesson.png"},
         {5471, "ScriptedSystemMap.png"},
         {6926, "ScriptedRunSummary.png"},
-        // The hull breaking: its losses over the hull bar, its top view's modules broken with it;
+        // The hull breaking: its losses rising from the struck part, its top view's modules broken with it;
         // then the defeat screen, with no loading card after the black screen.
         {8562, "FightHit.png"},
         {9171, "ScriptedDefeat.png"}};

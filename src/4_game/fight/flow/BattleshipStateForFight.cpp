@@ -295,7 +295,11 @@ void BattleshipStateForFight::OnPartDamageTakenCb(HcoBattleshipPart& _part, floa
     if (TryAddHeat(_part.BattleshipRoom(), heat)) ShowHeatFeedback(heat, _part.Position(), _source);
     const std::shared_ptr<BattleshipStateForFight> alive =
         shared_from_this();  // the end of the fight may follow
+    hullHitPart = &_part;
+    hullHitSource = _source;
     TakeDamages(_amount, _source);
+    hullHitPart = nullptr;
+    hullHitSource = nullptr;
     if (IsPlayer()) RefreshFightCriticitySound();
     OnDamageReceived.Raise(*this, _amount);
 }
@@ -319,6 +323,10 @@ Engine::Vector3 BattleshipStateForFight::SoundPosition() const {
         ++parts;
     }
     return parts > 0 ? sum * (1.0f / static_cast<float>(parts)) : sum;
+}
+
+Engine::Vector3 BattleshipStateForFight::HullChangePosition() const {
+    return hullHitPart != nullptr ? hullHitPart->Position() : SoundPosition();
 }
 
 void BattleshipStateForFight::OnHullPartDestroyedCb(int) {

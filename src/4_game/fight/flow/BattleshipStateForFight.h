@@ -143,6 +143,12 @@ public:
     // Hull life.
     // True when the loss broke a hull bar.
     bool TakeDamages(float _amount, const IDamageSource* _source);
+    // Where the hull change being applied now comes from, for its floating number: the part struck
+    // while a part's damage reaches the hull, else the middle of the parts (a fire, a repair).
+    Engine::Vector3 HullChangePosition() const;
+    // What struck the part while its damage reaches the hull (its heat gain floats beside the
+    // loss), else null.
+    const void* HullChangeSource() const { return hullHitSource; }
     void Heal(float _amount);
     bool CanHeal() const;
     float GetTotalLife() const;
@@ -226,6 +232,10 @@ public:
     void RemoveSquadronsModifiersFrom(HcoAttributeModifierName _key, const void* _source);
 
 private:
+    // The part whose damage is reaching the hull, and what struck it, while it does.
+    const HcoBattleshipPart* hullHitPart = nullptr;
+    const void* hullHitSource = nullptr;
+
     void PlaceParts();
     void SubscribeToState();
     void UnsubscribeFromState();

@@ -169,10 +169,20 @@ void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float
     if (current >= 0 && current < static_cast<int>(bars.size()))
         OnHullPartUIUpdated.Raise(*bars[static_cast<std::size_t>(current)]);
     if (counts && previousNonBrokenHullPart != nullptr) {
-        // The bars stand against the screen's edge: the amount rises over its bar, inside the screen.
-        UI::GaugeFeedback::CreateGaugeFeedback(Tools::NumberText::Float(_amount),
-                                               previousNonBrokenHullPart->gameObject(),
-                                               UI::FeedbackColorType::Auto, nullptr, true);
+        Battlefield* battlefield = Battlefield::Instance();
+        if (const BattleshipStateForFight* battleship = FightBattleship();
+            battlefield != nullptr && battleship) {
+            // In a fight the amount rises from the battleship's part that was struck (beside that
+            // hit's heat gain), spread from the others that arrive at the part together.
+            battlefield->RequireDisapearingTextAndIcon(
+                battleship->HullChangePosition(), Tools::NumberText::Float(_amount), "",
+                FeedbackColorType::Auto, battleship->HullChangeSource());
+        } else {
+            // The bars stand against the screen's edge: the amount rises over its bar, inside the screen.
+            UI::GaugeFeedback::CreateGaugeFeedback(Tools::NumberText::Float(_amount),
+                                                   previousNonBrokenHullPart->gameObject(),
+                                                   UI::FeedbackColorType::Auto, nullptr, true);
+        }
     }
     RefreshLowLife();
 }

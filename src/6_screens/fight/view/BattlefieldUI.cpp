@@ -4,6 +4,7 @@
 #include "6_screens/fight/view/FightShapes.h"
 #include "6_screens/fight/view/FightViewStyle.h"
 #include "6_screens/fight/view/FightVisualKinds.h"
+#include "6_screens/fight/view/FinalExplosionViz.h"
 #include "6_screens/fight/view/HcoAuroraSquadronShipViz.h"
 #include "6_screens/fight/view/HcoDrillerSquadronShipViz.h"
 #include "6_screens/fight/view/HcoEmpTowerViz.h"
@@ -212,8 +213,10 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     Build();
     // The last fight's effects still playing (a lost battleship's blasts) end with it.
     for (std::size_t i = hcoHolder->ChildCount(); i-- > 0;) {
-        auto* effect = hcoHolder->GetChild(i)->GetComponent<EffectRingViz>();
+        Engine::GameObject& child = *hcoHolder->GetChild(i);
+        auto* effect = child.GetComponent<EffectRingViz>();
         if (effect != nullptr && effect->IsPlaying()) effect->Stop();
+        if (child.GetComponent<FinalExplosionViz>() != nullptr && !child.IsBeingDestroyed()) Destroy(child);
     }
     struct Holder {
         Engine::GameObject* object;
@@ -717,14 +720,22 @@ EffectRingViz* BattlefieldUI::PlayHullPartBlast(Engine::Vector3 _fightPosition, 
 }
 
 void BattlefieldUI::BlowUpHullParts(PlayerStatus::Team _loser) {
+    Build();
     int blasts = 0;
+    Engine::Vector3 middle{};
     for (const auto& [unit, viz] : hcoVizList) {
         HcoViz* shown = viz.Get();
         if (unit == nullptr || shown == nullptr || unit->Kind() != HexCellObjectKind::BattleshipPart ||
             unit->Team() != _loser)
             continue;
-        PlayHullPartBlast(shown->transform().LocalPosition(), 0.14f * static_cast<float>(blasts++));
+        const Engine::Vector3 at = shown->transform().LocalPosition();
+        PlayHullPartBlast(at, 0.14f * static_cast<float>(blasts++));
+        middle = middle + at;
     }
+    // Once the last part has gone up, the wreck's own last blast at its middle.
+    if (blasts > 0)
+        FinalExplosionViz::Create(*hcoHolder, middle * (1.0f / static_cast<float>(blasts)),
+                                  0.14f * static_cast<float>(blasts) + 0.2f);
 }
 
 EffectRingViz* BattlefieldUI::HoldEffect(Engine::GameObject& _parent, Engine::Color _color, float _radius) {

@@ -65,6 +65,11 @@ void HexCellUI::Build() {
                            FightShapes::Stroke(style.hexCell.outlineWidth * 1.5f), FightShapes::ORDER_EFFECT);
     emphasisRing->color = {1.0f, 1.0f, 1.0f, 0.0f};
     incomingDangerHolder = &gameObject().CreateChild("IncomingDanger");
+    incomingDangerArea = &FightShapes::Outline(
+        *incomingDangerHolder, "Area", FightShapes::Hexagon(radius * 0.92f),
+        FightShapes::FillAndStroke(0.45f, style.hexCell.outlineWidth * 1.6f), FightShapes::ORDER_CELL + 1);
+    // The dangers' own orange, apart from the enemy's red.
+    incomingDangerArea->color = INCOMING_DANGER_COLOR;
     incomingDangerText =
         &FightShapes::Label(*incomingDangerHolder, "Countdown", 0.22f, FightShapes::ORDER_LABEL);
     incomingDangerHolder->SetActive(false);
@@ -309,6 +314,11 @@ void HexCellUI::RefreshIncomingDanger(float _dt) {
             dangerText = buffer;
             incomingDangerText->SetText(dangerText);
         }
+        // The tint deepens from half to whole as the countdown runs out.
+        const float span = danger->TotalLifeSpan();
+        const float left = span > 0.0f ? std::clamp(danger->TimeLeft() / span, 0.0f, 1.0f) : 0.0f;
+        const float tint = alphaFactor * (1.0f - 0.5f * left);
+        if (incomingDangerArea->color.a != tint) incomingDangerArea->color.a = tint;
         hadIncomingDanger = true;
         return;
     }
@@ -321,6 +331,10 @@ void HexCellUI::RefreshIncomingDanger(float _dt) {
         dangerEndFade = std::max(0.0f, dangerEndFade - _dt);
         dangerEndFeedback->color.a = alphaFactor * dangerEndFade;
     }
+}
+
+float HexCellUI::DangerTint() const {
+    return IsDangerShown() && incomingDangerArea != nullptr ? incomingDangerArea->color.a : 0.0f;
 }
 
 int HexCellUI::DistanceFromBottomLeft() const {

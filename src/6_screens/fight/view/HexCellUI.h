@@ -81,6 +81,8 @@ public:
     bool HasVisibleOccupant() const { return hasVisibleOccupant; }
     bool IsDangerShown() const;
     const std::string& DangerText() const { return dangerText; }
+    // The opacity of the danger tint over the cell (0 without a danger).
+    float DangerTint() const;
     bool IsSelectedFeedbackShown() const { return selectedFeedbackShown; }
     // The marker of the player's weapons aimed at the cell.
     WeaponTargetViz* WeaponTarget() const;
@@ -118,6 +120,9 @@ private:
     Engine::VectorShapeRenderer* dangerEndFeedback = nullptr;
     Engine::VectorShapeRenderer* padCursor = nullptr;
     Engine::TextRenderer* incomingDangerText = nullptr;
+    static constexpr Engine::Color INCOMING_DANGER_COLOR{1.0f, 0.42f, 0.18f, 0.0f};
+    // The struck cell tinted in the danger colour under its countdown, deeper as the strike nears.
+    Engine::VectorShapeRenderer* incomingDangerArea = nullptr;
     Engine::GameObject* incomingDangerHolder = nullptr;
 
     float alphaFactor = 1.0f;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -22,7 +23,8 @@ class HexCell;
 class Projectile;
 class VisualPool;
 
-// One shot across the battlefield: a bright dot with a fading trail in its side's colour. A real
+// One shot across the battlefield: a bright dot with a fading trail in its side's colour, drawn in
+// the look of the class of weapon that fired it (see Look). A real
 // shot follows a projectile of the fight model and marks its impacts and cell hits with rings; a
 // fake one (a squadron's skirmish fire) flies on its own to a point scattered near its target, a
 // hit ending there with an explosion sound and a miss flying on past it while it fades. Motion runs
@@ -34,6 +36,16 @@ class ProjectileViz : public Engine::ComponentOf<ProjectileViz>,
 public:
     static constexpr float FADE_OUT_DURATION = 0.5f;
     static constexpr int TRAIL_POINTS = 6;
+
+    // How a shot is drawn, by the class of the battleship weapon that fired it: a plain bolt
+    // (squadrons' shots and any other), a laser's long thin beam, a missile's dart in a wide smoke
+    // trail, flak's scattered pellets on a short trail, a tesla coil's jagged arc, a mine layer's
+    // ringed mine.
+    enum class Look { Basic, Laser, Missile, Flak, Tesla, Mine };
+    // The look of a battleship weapon's shots from the id of its weapon's visual; Basic for others.
+    static Look LookOfWeaponViz(std::string_view _weaponVizId);
+    Look ShotLook() const { return look; }
+    void SetLook(Look _look);
 
     ProjectileViz() = default;
     ProjectileViz(const ProjectileViz& _other);
@@ -84,6 +96,8 @@ private:
     void SetAlpha(float _alpha);
     void PushTrail();
     void FillTrailTowards(Engine::Vector3 _destination);
+    // Lays the trail and the shot's oriented parts out from the trail's points, in the look's way.
+    void DrawTrail();
 
     std::weak_ptr<Projectile> projectile;
     bool isFake = false;
@@ -111,6 +125,9 @@ private:
     Engine::VectorShapeRenderer* dot = nullptr;
     Engine::VectorShapeRenderer* trail = nullptr;
     std::array<Engine::Vector3, TRAIL_POINTS> trailPoints{};
+    Look look = Look::Basic;
+    // Where the shot last headed (a unit vector), for its oriented parts while it stands still.
+    Engine::Vector3 heading{1.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Velmora::Fight

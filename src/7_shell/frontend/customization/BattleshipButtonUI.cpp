@@ -70,6 +70,9 @@ constexpr int MODEL_TEXTURE_HEIGHT = 168;
 constexpr float MODEL_HOVER_ANGLE = -4.0f;
 constexpr float MODEL_SELECTED_ANGLE = -2.0f;
 constexpr float MODEL_TURN_DURATION = 0.25f;
+// How much a locked battleship's picture is darkened, resting and under the pointer.
+constexpr float LOCKED_DIM = 0.72f;
+constexpr float LOCKED_HOVER_DIM = 0.6f;
 
 Engine::Color Alpha(Engine::Color _color, float _alpha) {
     _color.a = _alpha;
@@ -516,8 +519,12 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             UpdateNav(*this, false);
             TurnModelTo(0.0f);
             const bool hover = _look == Look::LockedHover;
-            s.Insert(0.0f,
-                     ColorTo(battleshipModelImage, Alpha(palette.DefaultBlack(), hover ? 0.75f : 0.5f), f));
+            // The battleship's own top view, dimmed: its hull and modules read under the lock, as
+            // a ship still to win rather than a black block.
+            s.Insert(
+                0.0f,
+                ColorTo(battleshipModelImage,
+                        Darkened(palette.DefaultNeutral(), hover ? LOCKED_HOVER_DIM : LOCKED_DIM, 1.0f), f));
             s.Insert(0.0f,
                      ColorTo(background, Darkened(palette.PrimaryColor(), hover ? 0.25f : 0.5f, 0.125f), f));
             setAlpha(lockImage.Get(), 1.0f);

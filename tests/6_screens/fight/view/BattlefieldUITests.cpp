@@ -1,6 +1,7 @@
 #include "6_screens/fight/view/FightViewTestSupport.h"
 
 #include "6_screens/fight/view/EffectRingViz.h"
+#include "6_screens/fight/view/FinalExplosionViz.h"
 #include "6_screens/fight/view/HcoSquadronShipViz.h"
 #include "6_screens/fight/view/HcoViz.h"
 #include "6_screens/fight/view/HexCellUI.h"
@@ -305,13 +306,32 @@ TEST_F(BattlefieldUITest, TheLosingSidesHullPartsBlowUpOneAfterTheOther) {
                 return std::abs(_part.x - at.x) < 0.01f && std::abs(_part.y - at.y) < 0.01f;
             })) << "a blast where a part of the losing side stood";
         }
+        // The wreck's own last blast, one, at the middle of its parts, once they have all gone up.
+        const auto finals = [this] {
+            std::vector<FinalExplosionViz*> found;
+            hub->HcoHolder().GetComponentsInChildren(found, false);
+            std::erase_if(found, [](FinalExplosionViz* _f) { return _f->gameObject().IsBeingDestroyed(); });
+            return found;
+        };
+        ASSERT_EQ(finals().size(), 1u);
+        Engine::Vector3 middle{};
+        for (const Engine::Vector3& part : losers) middle = middle + part;
+        middle = middle * (1.0f / static_cast<float>(losers.size()));
+        EXPECT_NEAR(finals()[0]->transform().LocalPosition().x, middle.x, 0.01f);
+        EXPECT_NEAR(finals()[0]->transform().LocalPosition().y, middle.y, 0.01f);
+        EXPECT_FALSE(finals()[0]->HasStarted());
         EXPECT_EQ(started(), 1) << "the first part goes off at once";
         StepSeconds(0.2f);
         EXPECT_EQ(started(), 2) << "the next one a moment later";
+        EXPECT_FALSE(finals()[0]->HasStarted());
         StepSeconds(0.3f);
         EXPECT_EQ(started(), static_cast<int>(losers.size()));
+        StepSeconds(0.5f);
+        ASSERT_EQ(finals().size(), 1u);
+        EXPECT_TRUE(finals()[0]->HasStarted()) << "the last blast follows the parts'";
         StepSeconds(2.0f);
         EXPECT_TRUE(blasts().empty()) << "each blast goes back to its pool";
+        EXPECT_TRUE(finals().empty()) << "the last blast ends by itself";
     }
 }
 

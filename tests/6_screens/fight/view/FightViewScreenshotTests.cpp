@@ -145,6 +145,29 @@ TEST_F(FightViewScreenshotTest, APausedFightShowsTheGridBothBattleshipsSquadrons
     ExpectLooksLike("PausedFight");
 }
 
+// The shots of each class of battleship weapon, caught in flight side by side, each side's row
+// in its colour: the plain bolt, the laser's beam, the missile's dart in its smoke, flak's pellets,
+// the tesla's jagged arc and the mine layer's ringed mine.
+TEST_F(FightViewScreenshotTest, EachWeaponClassShotLooksItsOwn) {
+    StartFight();
+    Battlefield::Pause(true);
+    overlay->StartShowing();
+    using Look = ProjectileViz::Look;
+    const Look looks[] = {Look::Basic, Look::Laser, Look::Missile, Look::Flak, Look::Tesla, Look::Mine};
+    for (int row = 0; row < 2; ++row) {
+        const Team team = row == 0 ? Team::player : Team::enemy;
+        for (int i = 0; i < 6; ++i) {
+            const Engine::Vector3 at = grid->GetCellAt(Coords(2 + 2 * i, 3 + 2 * row))->Position();
+            const Engine::Vector3 to = at + Engine::Vector3{row == 0 ? 2.0f : -2.0f, 0.6f, 0.0f};
+            ProjectileViz& shot = ProjectileViz::Create(hub->HcoHolder());
+            shot.FakeInit(Spot(at), nullptr, Spot(to), 4.0f, true, team);
+            shot.SetLook(looks[i]);
+        }
+    }
+    StepFrames(4);
+    ExpectLooksLike("WeaponClassShots");
+}
+
 TEST_F(FightViewScreenshotTest, AHoveredSquadronShowsItsLifeBarShieldPipsAndRangeWithDamagePerSecond) {
     StartFight();
     const auto frigate = AddSquadron({5, 4}, Team::player, "frigate-mk1");

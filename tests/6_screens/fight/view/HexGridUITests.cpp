@@ -199,12 +199,18 @@ TEST_F(HexGridUITest, AnIncomingDangerCountsDownOnItsCell) {
     StepFrames(1);
     EXPECT_TRUE(Widget({5, 3}).IsDangerShown());
     EXPECT_EQ(Widget({5, 3}).DangerText(), "12.50");
+    // The struck cell is tinted under its countdown, half at first and deeper as the strike nears.
+    const float first = Widget({5, 3}).DangerTint();
+    EXPECT_NEAR(first, 0.5f, 0.01f);
     danger->Update(8.25f);
     StepFrames(1);
     EXPECT_EQ(Widget({5, 3}).DangerText(), "04.25");
+    EXPECT_GT(Widget({5, 3}).DangerTint(), first);
+    EXPECT_EQ(Widget({5, 4}).DangerTint(), 0.0f) << "only the struck cell";
     cell.SetIncomingDanger(nullptr);
     StepFrames(1);
     EXPECT_FALSE(Widget({5, 3}).IsDangerShown());
+    EXPECT_EQ(Widget({5, 3}).DangerTint(), 0.0f);
 }
 
 }  // namespace

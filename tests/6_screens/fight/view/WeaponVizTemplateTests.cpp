@@ -1,5 +1,6 @@
 #include "6_screens/fight/view/FightViewTestSupport.h"
 
+#include "6_screens/fight/view/ProjectileViz.h"
 #include "6_screens/fight/view/WeaponViz.h"
 
 #include "1_foundation/definitions/BattleshipWeaponDatabase.h"
@@ -26,7 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmora::Fight {
 namespace {
@@ -108,7 +112,33 @@ TEST_F(WeaponVizTemplateTest, EveryBattleshipWeaponsTemplateLoadsAndReleasesOneS
         StepSeconds(firing.clip->Duration() + 0.2f);
         EXPECT_EQ(shots, 1);
         EXPECT_EQ(std::string(viz.CurrentStateStr()), "Deployed");
+        // Its shot is drawn in its class's own look, not the squadrons' plain bolt.
+        const ProjectileViz::Look look = ProjectileViz::LookOfWeaponViz(definition->WeaponVizId());
+        EXPECT_NE(look, ProjectileViz::Look::Basic);
+        std::vector<ProjectileViz*> drawn;
+        hub->gameObject().GetComponentsInChildren(drawn, true);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                [look](const ProjectileViz* _shot) { return _shot->ShotLook() == look; }));
     }
+}
+
+// Each class of battleship weapon has a look of its own; an id of no weapon class (a squadron's
+// shot has none) draws the plain bolt.
+TEST_F(WeaponVizTemplateTest, EachWeaponClassShootsInALookOfItsOwn) {
+    using Look = ProjectileViz::Look;
+    const std::pair<const char*, Look> rows[] = {
+        {"weapon-viz-laser", Look::Laser},     {"weapon-viz-missile", Look::Missile},
+        {"weapon-viz-flak", Look::Flak},       {"weapon-viz-tesla", Look::Tesla},
+        {"weapon-viz-mine-layer", Look::Mine}, {"", Look::Basic},
+        {"weapon-viz-unknown", Look::Basic}};
+    for (const auto& [id, look] : rows) EXPECT_EQ(ProjectileViz::LookOfWeaponViz(id), look) << id;
+    const Definitions* shipped = GameConfig::Definitions();
+    ASSERT_NE(shipped, nullptr);
+    std::set<Look> classes;
+    for (const auto& definition : shipped->BattleshipWeapons()->Entries())
+        classes.insert(ProjectileViz::LookOfWeaponViz(definition->WeaponVizId()));
+    EXPECT_EQ(classes.size(), 5u) << "every shipped class has its look";
+    EXPECT_FALSE(classes.contains(Look::Basic));
 }
 
 }  // namespace
