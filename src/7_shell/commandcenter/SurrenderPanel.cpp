@@ -121,7 +121,8 @@ void SurrenderPanel::Build() {
     // Under the frame, on the dimmed fight: the buttons that answer (set once the platform's
     // answers are known, at wake).
     Widgets::ButtonHints& row =
-        Widgets::ButtonHints::Create(box, "ButtonHints", {0.5f, 0.0f}, {0.5f, 1.0f}, {WIDTH, 24}, {0, -8});
+        Widgets::ButtonHints::Create(content, "ButtonHints", {0.5f, 0.5f}, {0.5f, 1.0f}, {WIDTH, 24},
+                                     {0, -kSurrenderPanelHeight / 2.0f - 8.0f});
     hints = Engine::ObjectHandle<Widgets::ButtonHints>(row);
 
     // Keys and pad: the selection starts on fighting on; cancel refuses, validate accepts.
