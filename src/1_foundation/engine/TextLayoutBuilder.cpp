@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Velmora::Engine {
 
@@ -42,10 +43,29 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-// A line may break between `before` and `after`: after a blank, or next to a CJK character.
+// Characters a line never starts with: closing brackets and quotes, stops, commas and the other
+// marks that end a phrase, the iteration and prolonged-sound marks, and the small kana.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view closing =
+        U"、。，．・：；？！‼⁇⁈⁉）」』】〕〉》］｝〙〗〟〞’”»›ー゛゜ゝゞヽヾ々〻"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+        U"…‥％｠｣､｡･ｧｨｩｪｫｬｭｮｯｰﾞﾟ)]},.:;!?%";
+    return closing.find(c) != std::u32string_view::npos;
+}
+
+// Characters a line never ends with: opening brackets and quotes.
+bool NeverEndsALine(char32_t c) {
+    static constexpr std::u32string_view opening = U"（「『【〔〈《［｛〘〖〝‘“«‹｟｢([{";
+    return opening.find(c) != std::u32string_view::npos;
+}
+
+// A line may break between `before` and `after`: after a blank, or next to a CJK character,
+// except before a mark that closes a phrase or after one that opens it.
 bool CanBreakBetween(const Atom& before, const Atom& after) {
     if (IsBlank(before)) return true;
     if (IsBlank(after)) return false;
+    if (after.kind != AtomKind::Sprite && NeverStartsALine(after.codePoint)) return false;
+    if (before.kind != AtomKind::Sprite && NeverEndsALine(before.codePoint)) return false;
     const bool cjkBefore = before.kind != AtomKind::Sprite && IsCjk(before.codePoint);
     const bool cjkAfter = after.kind != AtomKind::Sprite && IsCjk(after.codePoint);
     return cjkBefore || cjkAfter;

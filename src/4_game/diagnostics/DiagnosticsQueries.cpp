@@ -21,6 +21,11 @@ std::function<void(bool)>& FastForwardSwitch() {
     return fastForwardSwitch;
 }
 
+std::function<void(bool)>& ShortcutsEnabler() {
+    static std::function<void(bool)> enabler;
+    return enabler;
+}
+
 }  // namespace
 
 bool DiagnosticsQueries::DebugShortcutsActive() {
@@ -47,10 +52,19 @@ void DiagnosticsQueries::SetDebugFastForwardSwitch(std::function<void(bool)> _sw
     FastForwardSwitch() = std::move(_switch);
 }
 
+void DiagnosticsQueries::EnableDebugShortcuts(bool _enabled) {
+    if (ShortcutsEnabler()) ShortcutsEnabler()(_enabled);
+}
+
+void DiagnosticsQueries::SetDebugShortcutsEnabler(std::function<void(bool)> _enabler) {
+    ShortcutsEnabler() = std::move(_enabler);
+}
+
 void DiagnosticsQueries::Reset() {
     Query() = nullptr;
     Opener() = nullptr;
     FastForwardSwitch() = nullptr;
+    ShortcutsEnabler() = nullptr;
 }
 
 }  // namespace Velmora::Platform

@@ -17,7 +17,11 @@ public:
     // animations play and allow it again once their dialog starts. Nothing without a layer.
     static void AllowDebugFastForward(bool _allow);
     static void SetDebugFastForwardSwitch(std::function<void(bool)> _switch);
-    // No query, no opener and no switch (tests).
+    // Switches the layer's shortcuts on (true) or off (false): the bug-report form turns them off
+    // while the player types. Nothing without a layer.
+    static void EnableDebugShortcuts(bool _enabled);
+    static void SetDebugShortcutsEnabler(std::function<void(bool)> _enabler);
+    // No query, no opener and no switches (tests).
     static void Reset();
 };
 

@@ -180,6 +180,18 @@ void UserReportVelxSpecifics::SendSilentReport() {
 bool UserReportVelxSpecifics::ReportInProgress() {
     return State().reportInProgress;
 }
+
+void UserReportVelxSpecifics::ActivateShortcuts() {
+    ChangeDebugShortcustState(true);
+}
+
+void UserReportVelxSpecifics::DeactivateShortcuts() {
+    ChangeDebugShortcustState(false);
+}
+
+void UserReportVelxSpecifics::ChangeDebugShortcustState(bool _isActive) {
+    DiagnosticsQueries::EnableDebugShortcuts(_isActive);
+}
 Engine::Event<>& UserReportVelxSpecifics::OnBugReportOpened() {
     return State().onOpened;
 }

@@ -48,6 +48,11 @@ public:
     static void SendSilentReport();
 
     static bool ReportInProgress();
+    // Turn the debug layer's shortcut component on or off, when there is a layer (the form turns
+    // it off while it is shown, so typed letters never reach a chord).
+    static void ActivateShortcuts();
+    static void DeactivateShortcuts();
+    static void ChangeDebugShortcustState(bool _isActive);
     static Engine::Event<>& OnBugReportOpened();
     static Engine::Event<>& OnBugReportClosed();
 

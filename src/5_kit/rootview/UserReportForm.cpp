@@ -148,6 +148,8 @@ void UserReportForm::Show(std::shared_ptr<BugReport> _report) {
     summary->SetText("");
     description->SetText("");
     panel->SetActive(true);
+    // What the player types is a report, not a chord.
+    Platform::UserReportVelxSpecifics::DeactivateShortcuts();
     summary->Focus();
 }
 
@@ -169,6 +171,7 @@ void UserReportForm::Close() {
     summary->Blur();
     description->Blur();
     panel->SetActive(false);
+    Platform::UserReportVelxSpecifics::ActivateShortcuts();
     Platform::UserReportVelxSpecifics::BugReportClosed();
 }
 

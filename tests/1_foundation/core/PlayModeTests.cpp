@@ -61,6 +61,7 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
         {Engine::SystemLanguage::French, "[1, 2]", "FR"},
         {Engine::SystemLanguage::German, "[1, 2, 3]", "DE"},
         {Engine::SystemLanguage::German, "[1, 2]", "EN"},
+        {Engine::SystemLanguage::Japanese, "[1, 2, 3, 7]", "JA"},
         {Engine::SystemLanguage::Japanese, "[1, 2]", "EN"},
         {Engine::SystemLanguage::Italian, "[1, 2]", "EN"},
     };

@@ -77,11 +77,11 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
     EXPECT_EQ(configuration->FuelStart(), 20);
     EXPECT_EQ(configuration->CommandosStart(), 10);
     EXPECT_FALSE(configuration->NavigationConfiguration().HasFixedMapSeed());
-    EXPECT_EQ(
-        std::vector<Tools::SupportedLanguages>(configuration->LanguagesInGame().begin(),
-                                               configuration->LanguagesInGame().end()),
-        (std::vector<Tools::SupportedLanguages>{Tools::SupportedLanguages::EN, Tools::SupportedLanguages::FR,
-                                                Tools::SupportedLanguages::DE}));
+    EXPECT_EQ(std::vector<Tools::SupportedLanguages>(configuration->LanguagesInGame().begin(),
+                                                     configuration->LanguagesInGame().end()),
+              (std::vector<Tools::SupportedLanguages>{
+                  Tools::SupportedLanguages::EN, Tools::SupportedLanguages::FR, Tools::SupportedLanguages::DE,
+                  Tools::SupportedLanguages::JA}));
     for (const auto* set :
          {&configuration->EasyDifficultyConfiguration(), &configuration->NormalDifficultyConfiguration(),
           &configuration->HardDifficultyConfiguration()}) {

@@ -95,6 +95,41 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndAnywhereInCjk) {
     EXPECT_EQ(TextEngine::Layout("the quick brown fox jumps", settings).lines.size(), 1u);
 }
 
+// Chinese and Japanese break between any two characters, but a line never starts with a mark
+// that closes a phrase (、。」）！, the prolonged-sound mark, a small kana) nor ends with one that
+// opens it (「（): the character before moves down with it. A run with no break at all still
+// breaks where it must.
+TEST_F(TextLayoutTest, CjkLinesNeverStartWithAClosingMarkNorEndWithAnOpeningOne) {
+    const float em = Width("あ");
+    ASSERT_GT(em, 10.0f);
+    ASSERT_NEAR(Width("あ。「ー"), 4.0f * em, 0.5f);  // every character here is one em wide
+    const struct {
+        const char* text;
+        int ems;  // the box width
+        const char* lines;
+    } cases[] = {
+        {"あいうえお", 3, "あいう|えお"},
+        {"漢字漢字。漢字", 4, "漢字漢|字。漢字"},
+        {"あいう、えお", 3, "あい|う、え|お"},
+        {"総員、戦闘配置！", 7, "総員、戦闘配|置！"},
+        {"あいう「えお」", 4, "あいう|「えお」"},
+        {"これは（試験）です", 3, "これは|（試|験）で|す"},
+        {"スクラップ", 3, "スク|ラップ"},
+        {"我们的舰队，正在前进。", 4, "我们的舰|队，正在|前进。"},
+        {"「」「」", 2, "「」|「」"},
+        {"ーーーー", 2, "ーー|ーー"},
+    };
+    for (const auto& c : cases) {
+        TextSettings settings;
+        settings.width = static_cast<float>(c.ems) * em + 0.5f;
+        const auto layout = TextEngine::Layout(c.text, settings);
+        std::string lines;
+        for (std::size_t l = 0; l < layout.lines.size(); ++l)
+            lines += (l > 0 ? "|" : "") + LineText(layout, static_cast<int>(l));
+        EXPECT_EQ(lines, c.lines) << c.text << " in " << c.ems << " ems";
+    }
+}
+
 TEST_F(TextLayoutTest, AlignsInTheNinePlacesOfTheBox) {
     const Vector2 text = TextEngine::Measure("Hi", TextSettings{});
     const float right = 200.0f - text.x;

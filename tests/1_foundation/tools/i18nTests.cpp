@@ -222,6 +222,12 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
     EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "Willkommen an Bord, Admiral Ada.");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "1 Einheit Treibstoff");
     EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "4 Einheiten Treibstoff");
+
+    // Japanese puts the title after the name and counts without plural forms.
+    i18n::SetLang("ja");
+    EXPECT_EQ(i18n::t("velx.ui.welcome", {"name", "Ada"}), "ようこそ、Ada提督。");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 1), "燃料 1");
+    EXPECT_EQ(i18n::t("velx.ui.fuel", "COUNT", 4), "燃料 4");
     i18n::SetLang("fr");
 
     // The events instance reads its own folder, in the shared default language until told (here

@@ -242,5 +242,38 @@ TEST_F(LanguagePackGlyphs, EveryCharacterOfEveryPackIsInTheFontsOfItsLanguage) {
     }
 }
 
+// Chinese and Japanese share the ideographs but not their shapes (直, 骨, 角 are drawn apart):
+// once a language is picked, its own face of the CJK font comes first in every font the packs
+// are set in, and a Chinese face never draws the Japanese texts.
+TEST_F(LanguagePackGlyphs, EachCjkLanguageIsDrawnWithItsOwnFaceOfTheCjkFont) {
+    ASSERT_TRUE(Engine::FontLibrary::LoadTable());
+    InstantLoader loader;
+    FontManager::SetLoader(&loader);
+    auto& object = NewObject("Fonts");
+    auto& manager = object.AddComponent<FontManager>();
+    const struct {
+        SupportedLanguages language;
+        std::set<std::string> faces;  // the font assets allowed to draw its ideographs
+    } cases[] = {
+        {SupportedLanguages::JA, {"MainJA", "MainBoldJA"}},
+    };
+    for (const auto& c : cases) {
+        manager.ApplyFontFallbacks(c.language, {});
+        loader.CompleteAll();
+        for (const char* font : {"Main", "MainBold", "Dialog", "DialogBold"}) {
+            for (const int style : {Engine::FontFace::Regular, Engine::FontFace::Bold}) {
+                Engine::FontStack& stack = Engine::FontLibrary::Stack(font, 24, style);
+                for (const char32_t ideograph : {U'直', U'骨', U'角', U'戦'}) {
+                    const int face = Engine::FontLibrary::FaceFor(stack, ideograph);
+                    ASSERT_GE(face, 0) << font;
+                    EXPECT_TRUE(c.faces.contains(Engine::FontLibrary::FaceFont(face)))
+                        << Tools::SupportedLanguagesExtensions::GetKey(c.language) << " " << font << " style "
+                        << style << ": drawn with " << Engine::FontLibrary::FaceFont(face);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::UI

@@ -227,7 +227,7 @@ TEST_F(GameOptionsMenuTest, TheLanguageListShowsTheGamesLanguagesAndOnlyAnotherO
     GameOptionsMenu& menu = Build();
     menu.Open(false);
     Engine::Dropdown& list = *menu.languageDropdown.Get();
-    ASSERT_EQ(list.options, (std::vector<std::string>{"English", "Français", "Deutsch"}));
+    ASSERT_EQ(list.options, (std::vector<std::string>{"English", "Français", "Deutsch", "日本語"}));
     EXPECT_EQ(list.Value(), 0);
 
     // The language in use: the validation sound and nothing else.
@@ -252,6 +252,12 @@ TEST_F(GameOptionsMenuTest, TheLanguageListShowsTheGamesLanguagesAndOnlyAnotherO
     EXPECT_EQ(Tools::Internationalization::i18n::Instance().LanguageKey(), "DE");
     menu.Open(false);
     EXPECT_EQ(menu.languageDropdown.Get()->Value(), 2);
+    menu.languageDropdown.Get()->SetValue(3);
+    EXPECT_EQ(StoredSettings::GetString(P::LANG_PREFNAME), "JA");
+    EXPECT_EQ(Tools::Internationalization::i18n::Instance().LanguageKey(), "JA");
+    menu.Open(false);
+    EXPECT_EQ(menu.languageDropdown.Get()->Value(), 3);
+    EXPECT_EQ(menu.languageDropdown.Get()->options[3], "日本語");
 }
 
 TEST_F(GameOptionsMenuTest, ResettingAllDataAsksFirstAndKeepsTheOptions) {

@@ -46,17 +46,14 @@ TEST_F(BridgeCrewFlowTest, TheCrewStandsIsHoveredSpeaksLeavesAndComesBackLooking
         const char* language = "EN";
     };
     // Three figures at rest, clear of the point's name card; the third figure hovered, its
-    // officer's card beside it and above the screen's bottom, in English, French and German; Mara
+    // officer's card beside it and above the screen's bottom, in English, French, German and Japanese; Mara
     // speaking in her bubble; the bridge at black with her gone; her call from the shuttle in the
     // dialog's view.
     const Shot shots[] = {
-        {900, "BridgeCrewThreeOfficers.png"},
-        {935, "BridgeCrewHoveredOfficer.png"},
-        {935, "BridgeCrewHoveredOfficerFR.png", "FR"},
-        {935, "BridgeCrewHoveredOfficerDE.png", "DE"},
-        {1895, "BridgeCrewHeroSpeaks.png"},
-        {2100, "BridgeCrewHeroAwayAtBlack.png"},
-        {2260, "BridgeCrewHeroCalls.png"},
+        {900, "BridgeCrewThreeOfficers.png"},          {935, "BridgeCrewHoveredOfficer.png"},
+        {935, "BridgeCrewHoveredOfficerFR.png", "FR"}, {935, "BridgeCrewHoveredOfficerDE.png", "DE"},
+        {935, "BridgeCrewHoveredOfficerJA.png", "JA"}, {1895, "BridgeCrewHeroSpeaks.png"},
+        {2100, "BridgeCrewHeroAwayAtBlack.png"},       {2260, "BridgeCrewHeroCalls.png"},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.reference);

@@ -237,6 +237,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"RunCustomizationOfficersFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
     {"RunCustomizationOfficersFR.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationOfficersDE.png", {"cut-text", "NameBack/Name", ""}},
+    {"RunCustomizationOfficersJA.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationLastShip.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHint.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHintFR.png", {"cut-text", "UpgradeList/", ""}},
@@ -278,6 +279,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"BridgeCrewHoveredOfficer.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"BridgeCrewHoveredOfficerFR.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"BridgeCrewHoveredOfficerDE.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
+    {"BridgeCrewHoveredOfficerJA.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
     {"SpaceAtAPlanet.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"SpaceSectorJumpArrival.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     {"ScriptedSectorThreeEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
@@ -300,6 +302,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"LessonStarMap.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapFR.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapDE.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"LessonStarMapJA.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
     // over the cell's letter: they become part of the cell's icon.
     {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
@@ -308,17 +311,27 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
     {"ScriptedSecondBossFight.png", {"texts", "1"}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
-    // its timeline, the chapter selection's title behind its vignette, a predicted expedition
-    // result's line, the intel broker's disabled buy button and a resource's fading feedback.
+    // its timeline (in Japanese, one run a character), the chapter selection's title behind its
+    // vignette, a predicted expedition result's line, the intel broker's disabled buy button and a
+    // resource's fading feedback.
     {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
     {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
     {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},
+    {"IntroMenuPointJA.png", {"texts", "錆"}},
+    {"IntroMenuPointJA.png", {"texts", "の"}},
+    {"IntroMenuPointJA.png", {"texts", "帯"}},
     {"MainMenuFirstStart.png", {"texts", "The Rust Belt"}},
     {"MainMenuFirstStartFR.png", {"texts", "La Ceinture de rouille"}},
     {"MainMenuFirstStartDE.png", {"texts", "Der Rostgürtel"}},
+    {"MainMenuFirstStartJA.png", {"texts", "錆"}},
+    {"MainMenuFirstStartJA.png", {"texts", "の"}},
+    {"MainMenuFirstStartJA.png", {"texts", "帯"}},
     {"MainMenuRunSummary.png", {"texts", "The Rust Belt"}},
     {"MainMenuRunSummaryFR.png", {"texts", "La Ceinture de rouille"}},
     {"MainMenuRunSummaryDE.png", {"texts", "Der Rostgürtel"}},
+    {"MainMenuRunSummaryJA.png", {"texts", "錆"}},
+    {"MainMenuRunSummaryJA.png", {"texts", "の"}},
+    {"MainMenuRunSummaryJA.png", {"texts", "帯"}},
     {"OptionsClosed.png", {"texts", "The Rust Belt"}},
     {"UnlockPopup.png", {"texts", "House KB Space"}},
     {"ChapterSelection.png", {"texts", "e"}},

@@ -15,19 +15,24 @@ protected:
     FightLanguageTest() : ScriptedPlayTest("velmora-fight-language-") {}
 };
 
-// The fight in German, over the committed "AtAnAmbush" run continued from the main menu into its
-// pirate ambush (AmbushHoverSquadron.json): at frame 1330 the fight is paused with its hint, the
-// docks and rooms named, and the pointer rests on the enemy's fighter. Every text of the frame is
-// legible and stays in its box.
-TEST_F(FightLanguageTest, TheFightReadsInGerman) {
-    CopyFixture("AtAnAmbush");
-    UseLanguage("DE");
-    const std::filesystem::path shot = folder / "FightHoveredSquadronDE.png";
-    const RunResult run = PlayWith(1330, {.script = TestDataPath("AmbushHoverSquadron.json"), .shot = shot});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("Started Fight"));
-    EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty());
-    ExpectLooksLike(shot, "FightHoveredSquadronDE.png");
+// The fight in German and in Japanese, over the committed "AtAnAmbush" run continued from the
+// main menu into its pirate ambush (AmbushHoverSquadron.json): at frame 1330 the fight is paused
+// with its hint, the docks and rooms named, and the pointer rests on the enemy's fighter. Every
+// text of the frame is legible and stays in its box.
+TEST_F(FightLanguageTest, TheFightReadsInGermanAndInJapanese) {
+    for (const char* language : {"DE", "JA"}) {
+        SCOPED_TRACE(language);
+        const std::string reference = std::string("FightHoveredSquadron") + language + ".png";
+        CopyFixture("AtAnAmbush");
+        UseLanguage(language);
+        const std::filesystem::path shot = folder / reference;
+        const RunResult run =
+            PlayWith(1330, {.script = TestDataPath("AmbushHoverSquadron.json"), .shot = shot});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, HasSubstr("Started Fight"));
+        EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty());
+        ExpectLooksLike(shot, reference);
+    }
 }
 
 }  // namespace

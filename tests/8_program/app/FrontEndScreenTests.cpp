@@ -60,10 +60,12 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
         {"FirstStart", 240, "SkipIntro.json", "EN", "MainMenuFirstStart.png"},
         {"FirstStart", 240, "SkipIntro.json", "FR", "MainMenuFirstStartFR.png"},
         {"FirstStart", 240, "SkipIntro.json", "DE", "MainMenuFirstStartDE.png"},
+        {"FirstStart", 240, "SkipIntro.json", "JA", "MainMenuFirstStartJA.png"},
         // The pointer rests on continue from frame 200: the run summary slides out and types in.
         {"WithRun", 270, "HoverContinue.json", "EN", "MainMenuRunSummary.png"},
         {"WithRun", 270, "HoverContinue.json", "FR", "MainMenuRunSummaryFR.png"},
         {"WithRun", 270, "HoverContinue.json", "DE", "MainMenuRunSummaryDE.png"},
+        {"WithRun", 270, "HoverContinue.json", "JA", "MainMenuRunSummaryJA.png"},
         {"Finished", 260, "", "EN", "UnlockPopup.png"},
         {"FinishedUnlocked", 260, "OpenChapters.json", "EN", "ChapterSelection.png"},
         {"AtLaunchPoint", 760, "ContinueAndPause.json", "EN", "GameMenu.png"},

@@ -157,7 +157,7 @@ TEST_F(GameFlowTest, TheFirstLaunchPlayedTwiceKeepsTheSameRosterBattleshipOffice
 // Run customization from a new run ("FirstStart", RunCustomizationWindows.json: Return on the
 // menu's new-run button at 260, the officer window opened with F at 570): the ship window once its
 // opening is over (frame 560) and the officer window with its roster, legends and DNA list (665),
-// in English, French and German.
+// in English, French, German and Japanese.
 TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
     struct Shot {
         std::string fixture;
@@ -167,9 +167,11 @@ TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
     for (const Shot& shot : {Shot{"FirstStart", 560, "RunCustomizationShips.png"},
                              Shot{"FirstStartFR", 560, "RunCustomizationShipsFR.png"},
                              Shot{"FirstStartDE", 560, "RunCustomizationShipsDE.png"},
+                             Shot{"FirstStartJA", 560, "RunCustomizationShipsJA.png"},
                              Shot{"FirstStart", 665, "RunCustomizationOfficers.png"},
                              Shot{"FirstStartFR", 665, "RunCustomizationOfficersFR.png"},
-                             Shot{"FirstStartDE", 665, "RunCustomizationOfficersDE.png"}}) {
+                             Shot{"FirstStartDE", 665, "RunCustomizationOfficersDE.png"},
+                             Shot{"FirstStartJA", 665, "RunCustomizationOfficersJA.png"}}) {
         SCOPED_TRACE(shot.reference);
         CopyFixture(shot.fixture);
         const std::filesystem::path file = folder / shot.reference;
@@ -202,7 +204,7 @@ TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) 
 }
 
 // The options screen opened from the main menu's Options button (the "FirstStart" folder: down
-// once from the new-run button at frame 200, Return at 206): at rest, in French or German once
+// once from the new-run button at frame 200, Return at 206): at rest, in French, German or Japanese once
 // the language is picked from its list (the game goes back to the main menu, where the button
 // opens the screen again at frame 506), and with a frame limit and an aspect ratio picked from
 // the video lists, which the store keeps once the screen is closed.
@@ -215,6 +217,7 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInAnotherLanguageAndWi
     for (const Shot& shot : {Shot{"OptionsScreen.json", 256, "OptionsScreen.png"},
                              Shot{"OptionsLanguage.json", 556, "OptionsScreenFR.png"},
                              Shot{"OptionsLanguageDE.json", 556, "OptionsScreenDE.png"},
+                             Shot{"OptionsLanguageJA.json", 556, "OptionsScreenJA.png"},
                              Shot{"OptionsVideo.json", 326, "OptionsScreenVideo.png"}}) {
         SCOPED_TRACE(shot.reference);
         std::filesystem::remove_all(data);

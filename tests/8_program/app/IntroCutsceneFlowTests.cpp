@@ -51,7 +51,7 @@ protected:
 };
 
 // The menu point (the menu over the tower, after the skip) and the awakening's dialog, in
-// English, French and German: both pictures from one play of each language.
+// English, French, German and Japanese: both pictures from one play of each language.
 TEST_F(IntroCutsceneFlowTest, TheMenuPointAndTheAwakeningDialogLookAsDesigned) {
     struct Language {
         const char* name;
@@ -60,7 +60,8 @@ TEST_F(IntroCutsceneFlowTest, TheMenuPointAndTheAwakeningDialogLookAsDesigned) {
     };
     for (const Language& language : {Language{"EN", "IntroMenuPoint.png", "IntroAwakeningDialog.png"},
                                      Language{"FR", "IntroMenuPointFR.png", "IntroAwakeningDialogFR.png"},
-                                     Language{"DE", "IntroMenuPointDE.png", "IntroAwakeningDialogDE.png"}}) {
+                                     Language{"DE", "IntroMenuPointDE.png", "IntroAwakeningDialogDE.png"},
+                                     Language{"JA", "IntroMenuPointJA.png", "IntroAwakeningDialogJA.png"}}) {
         SCOPED_TRACE(language.name);
         CopyFixture("FirstStart");
         UseLanguage(language.name);

@@ -261,7 +261,7 @@ TEST_F(ShopFlowTest, PointingAtAnItemOpensItsCardBesideTheShop) {
 }
 
 // The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
-// in English, French and German.
+// in English, French, German and Japanese.
 TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     ExpectKindOnScreen("ShopMecano.png");
     CopyFixture("AtAShop");
@@ -270,6 +270,9 @@ TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     CopyFixture("AtAShop");
     UseLanguage("DE");
     ExpectKindOnScreen("ShopMecanoDE.png");
+    CopyFixture("AtAShop");
+    UseLanguage("JA");
+    ExpectKindOnScreen("ShopMecanoJA.png");
     struct KindCase {
         const char* id;
         const char* reference;

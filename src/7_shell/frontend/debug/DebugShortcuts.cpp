@@ -136,6 +136,9 @@ void DebugShortcuts::Initialize() {
             layer->DeactivateFastForward();
         }
     });
+    DiagnosticsQueries::SetDebugShortcutsEnabler([](bool _enabled) {
+        if (DebugShortcuts* layer = DebugShortcuts::Instance()) layer->SetEnabled(_enabled);
+    });
 
     // The panel: a canvas above every screen, hidden until asked for.
     Engine::GameObject& canvas = gameObject().CreateChild("DebugCanvas");
@@ -169,6 +172,7 @@ void DebugShortcuts::OnDestroy() {
     DiagnosticsQueries::SetDebugShortcutsActiveQuery(nullptr);
     DiagnosticsQueries::SetDebugShortcutsPanelOpener(nullptr);
     DiagnosticsQueries::SetDebugFastForwardSwitch(nullptr);
+    DiagnosticsQueries::SetDebugShortcutsEnabler(nullptr);
 }
 
 void DebugShortcuts::GenerateLists() {

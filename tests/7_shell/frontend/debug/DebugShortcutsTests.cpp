@@ -3,10 +3,13 @@
 #include "7_shell/frontend/debug/DebugShortcutLists.h"
 #include "7_shell/frontend/debug/DebugShortcutTable.h"
 
+#include "5_kit/rootview/UserReportForm.h"
+
 #include "1_foundation/core/SceneName.h"
 #include "1_foundation/tools/ListTools.h"
 #include "1_foundation/ui/GenericButton.h"
 #include "2_rules/player/PlayerState.h"
+#include "4_game/diagnostics/LocalBugReportService.h"
 #include "4_game/gamestate/RunState.h"
 
 #include <gmock/gmock.h>
@@ -200,6 +203,28 @@ TEST_F(DebugShortcutsTest, TheFpsCounterStartsHiddenAndItsChordShowsAndHidesIt) 
     ReleaseAll();
     EXPECT_FALSE(counter->gameObject().ActiveSelf());
     EXPECT_EQ(counter->CurrentMode(), FpsCounter::Mode::Disabled);
+}
+
+// While the bug-report form is up its letters are a report, not chords: the form switches the
+// layer's component off as it opens and on again as it closes.
+TEST_F(DebugShortcutsTest, TheBugReportFormSwitchesTheShortcutsOffWhileItIsUp) {
+    DebugShortcuts& layer = StartAuthorised();
+    Activate(layer);
+    ASSERT_TRUE(DebugShortcuts::IsActive());
+    LocalBugReportService service;
+    service.Register();
+    auto& form = scene->CreateGameObject("ReportForm").AddComponent<RootView::UserReportForm>();
+    FpsCounter* counter = layer.Counter();
+    ASSERT_NE(counter, nullptr);
+
+    form.CreateUserReport();
+    ASSERT_TRUE(form.IsShown());
+    EXPECT_FALSE(layer.Enabled());
+    form.Cancel();
+    EXPECT_TRUE(layer.Enabled());
+    PressChord({K::S, K::F, K::C});
+    ReleaseAll();
+    EXPECT_TRUE(counter->gameObject().ActiveSelf()) << "the chords run again once the form is gone";
 }
 
 // Every start de-authorises the layer and stores 0; authorised, the chord switches it on and stores 1.
