@@ -215,7 +215,7 @@ void MixerSoundEngine::LoadClips(const std::filesystem::path& folder) {
 
     const std::vector<SoundEntry>& sounds = table_.Sounds();
     soundClips_.assign(sounds.size(), {});
-    lastStart_.assign(sounds.size(), -never);
+    lastStart_.assign(sounds.size(), {});
     stops_.assign(sounds.size(), {});
     for (std::size_t s = 0; s < sounds.size(); ++s) {
         const SoundEntry& entry = sounds[s];
@@ -400,8 +400,11 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
         SoundLog::Silent("stops only");
         return NextId();
     }
-    double& last = lastStart_[static_cast<std::size_t>(sound)];
-    if (now_ - last < entry.cooldown) {
+    // The cooldown holds back a source's own repeats only: the other side's same shot still plays.
+    const SoundPlacement::Place place = SoundPlacement::Current();
+    auto& starts = lastStart_[static_cast<std::size_t>(sound)];
+    const auto seen = starts.find(place.source);
+    if (seen != starts.end() && now_ - seen->second < entry.cooldown) {
         SoundLog::Silent("cooldown");
         return invalidPlayingId;
     }
@@ -457,11 +460,10 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
     if (entry.levelVariation > 0.0f)
         gain *= FromDecibels(-std::uniform_real_distribution<float>(0.0f, entry.levelVariation)(random_));
     // A battlefield event comes from its place on screen, softened when off it.
-    const SoundPlacement::Place place = SoundPlacement::Current();
     gain *= place.level;
     voice.gain = gain;
     voice.pan = place.pan;
-    last = now_;
+    starts[place.source] = now_;
     sc.lastFile = file;
     ApplyVoiceVolume(channel);
     SoundLog::Played(clips_[static_cast<std::size_t>(sc.clips[static_cast<std::size_t>(file)])].name,

@@ -35,18 +35,16 @@ struct MixerOptions {
 };
 
 // The game's sound engine, on SDL_mixer: the audio table says what each posted event plays. Sound
-// effects obey their cooldown, their group's voice limit and the mixer's channel count (the oldest
-// voice gives way, faded out over a few milliseconds, not cut); music states crossfade on channels
-// of their own. "Master_Volume", "Music_Volume", "SFX_Volume" and "UI_Volume" (fader positions,
-// 0 to 1) scale everything playing at once. Files
-// are checked when the engine opens (a missing, truncated or damaged one is reported with its
-// path and refused) and decoded the
-// first time they are played: an effect stays decoded, a music track is let go once it has faded
-// out, so opening costs no decoding and only what plays is held. A music track is decoded on a
-// worker thread: its state starts on the first frame after the decode, so a music change never
-// holds up a frame. A file that cannot be read is
-// reported, with its path, when it is first played, and plays nothing (another variation of its
-// sound plays instead). An event without an entry is reported once, by name, and plays nothing.
+// effects obey their cooldown (per source, SoundPlacement), their group's voice limit and the mixer's channel
+// count (the oldest voice gives way, faded out over a few milliseconds, not cut); music states crossfade on
+// channels of their own. "Master_Volume", "Music_Volume", "SFX_Volume" and "UI_Volume" (fader positions, 0 to
+// 1) scale everything playing at once. Files are checked when the engine opens (a missing, truncated or
+// damaged one is reported with its path and refused) and decoded the first time they are played: an effect
+// stays decoded, a music track is let go once it has faded out, so opening costs no decoding and only what
+// plays is held. A music track is decoded on a worker thread: its state starts on the first frame after the
+// decode, so a music change never holds up a frame. A file that cannot be read is reported, with its path,
+// when it is first played, and plays nothing (another variation of its sound plays instead). An event without
+// an entry is reported once, by name, and plays nothing.
 //
 // The mix is the engine's own: each channel's samples are taken before SDL sums them, scaled by
 // the voice's gain and pan (ramped, so volume moves, stops and steals never click), summed in
@@ -241,7 +239,8 @@ private:
     std::vector<int> lowHullClips_;                   // per music state, -1 without a low-hull track
     bool lowHull_ = false;
     std::vector<std::vector<int>> stops_;  // per sound: the sounds it stops
-    std::vector<double> lastStart_;
+    // Per sound: its last start from each source (SoundPlacement::Source), for its cooldown.
+    std::vector<std::unordered_map<std::uint64_t, double>> lastStart_;
     std::vector<Voice> voices_;  // by effect channel, spares for fading voices included
     int voiceLimit_ = 0;         // voices playing at once
     std::unique_ptr<ChannelMix[]> mix_;

@@ -19,17 +19,19 @@ SoundPlacement::Place& Now() {
 
 }  // namespace
 
-SoundPlacement::Scope::Scope(Vector3 world) : previous(Now()) {
+SoundPlacement::Scope::Scope(Vector3 world, Source source) : previous(Now()) {
     const Camera* camera = Camera::Main();
     Now() = camera != nullptr ? FromViewport(camera->Projection().WorldToViewportPoint(world)) : Place{};
+    Now().source = source;
 }
 
 SoundPlacement::Scope::Scope(Place place) : previous(Now()) {
     Now() = place;
 }
 
-SoundPlacement::Scope::Scope(const GameObject& object) : previous(Now()) {
+SoundPlacement::Scope::Scope(const GameObject& object, Source source) : previous(Now()) {
     Now() = OfObject(object);
+    Now().source = source;
 }
 
 SoundPlacement::Scope::~Scope() {

@@ -40,9 +40,9 @@ struct SoundGroup {
 
 // What a sound event plays: one of its files (at random, never the same one twice in a row when
 // there are several) at `volume`, pitched at random within [pitchMin, pitchMax]. It does not start
-// again within `cooldown` seconds of its last start, so a burst of hits plays a few sounds. Each
-// start is up to `levelVariation` dB quieter than `volume`, at random, so repeats do not sound
-// stamped. A looping sound plays until an event that `stops` it. An entry without files only stops
+// again within `cooldown` seconds of its last start from the same source (SoundPlacement), so a burst of hits
+// plays a few sounds. Each start is up to `levelVariation` dB quieter than `volume`, at random, so repeats do
+// not sound stamped. A looping sound plays until an event that `stops` it. An entry without files only stops
 // others. An entry with `lowHull` also turns the fight's low-hull music on (true) or off (false).
 struct SoundEntry {
     std::string event;

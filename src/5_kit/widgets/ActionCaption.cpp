@@ -10,9 +10,11 @@
 
 namespace Velmora::Widgets {
 
-ActionCaption& ActionCaption::Attach(Engine::UIText& _text, std::string _caption, std::string _action) {
+ActionCaption& ActionCaption::Attach(Engine::UIText& _text, std::string _caption, std::string _action,
+                                     bool _bracketed) {
     ActionCaption& worded = _text.gameObject().AddComponent<ActionCaption>();
     worded.action = std::move(_action);
+    worded.bracketed = _bracketed;
     worded.SetCaption(std::move(_caption));
     return worded;
 }
@@ -22,11 +24,11 @@ void ActionCaption::SetCaption(std::string _caption) {
     Refresh();
 }
 
-std::string ActionCaption::Worded(std::string_view _caption, std::string_view _action) {
+std::string ActionCaption::Worded(std::string_view _caption, std::string_view _action, bool _bracketed) {
     const std::optional<std::string> button =
         ButtonHints::ButtonFor(_action, UI::ActiveInputDevice::Current());
     std::string text(_caption);
-    if (button && !button->empty()) text += "  " + *button;
+    if (button && !button->empty()) text += _bracketed ? "  [" + *button + "]" : "  " + *button;
     return text;
 }
 
@@ -41,7 +43,7 @@ void ActionCaption::OnEnable() {
 void ActionCaption::Refresh() {
     Engine::UIText* text = gameObject().GetComponent<Engine::UIText>();
     if (text == nullptr) return;
-    const std::string worded = Worded(caption, action);
+    const std::string worded = Worded(caption, action, bracketed);
     if (text->Text() != worded) text->SetText(worded);
 }
 

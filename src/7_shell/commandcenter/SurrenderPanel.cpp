@@ -16,6 +16,7 @@
 #include "1_foundation/ui/ControlType.h"
 #include "1_foundation/ui/GenericButton.h"
 #include "1_foundation/ui/InputContext.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/OutcomeSummaryPanelUI.h"
@@ -117,6 +118,12 @@ void SurrenderPanel::Build() {
     }));
     accept.SetControlType(UI::ControlType::Validate);
     refuse.SetControlType(UI::ControlType::Cancel);
+    // Under the frame, on the dimmed fight: the buttons that answer (set once the platform's
+    // answers are known, at wake).
+    Widgets::ButtonHints& row =
+        Widgets::ButtonHints::Create(content, "ButtonHints", {0.5f, 0.5f}, {0.5f, 1.0f}, {WIDTH, 24},
+                                     {0, -kSurrenderPanelHeight / 2.0f - 8.0f});
+    hints = Engine::ObjectHandle<Widgets::ButtonHints>(row);
 
     // Keys and pad: the selection starts on fighting on; cancel refuses, validate accepts.
     auto& context = content.AddComponent<UI::InputContext>();
@@ -129,8 +136,12 @@ void SurrenderPanel::Awake() {
     Build();
     subscriptions.push_back(OnGroupHidden.Subscribe([this](UI::UIGroupManager&) { OnHidden(); }));
     InstantHide(false, false);
+    Widgets::ButtonHints* row = hints.Get();
     if (Tools::PlatformOverride::IsStandalone()) {
-        // On desktop a surrender is accepted by a click only.
+        // On desktop a surrender is accepted by a click only: the keys and the pad take the
+        // selection (fighting on) or refuse.
+        if (row != nullptr)
+            row->SetHints({{"Validate", "velx.hints.select"}, {"Back", "velx.fight.surrender.refuse"}});
         if (Engine::GameObject* content = optionalContentHolder.Get()) {
             if (auto* context = content->GetComponent<UI::InputContext>()) context->UnassignValidateButton();
         }
@@ -140,6 +151,10 @@ void SurrenderPanel::Awake() {
             unreachable.mode = Engine::Navigation::Mode::None;
             accept->SetNavigation(unreachable);
         }
+    } else if (row != nullptr) {
+        row->SetHints({{std::string(Widgets::ButtonHint::MOVE), "velx.hints.choose"},
+                       {"Validate", "velx.fight.surrender.accept"},
+                       {"Back", "velx.fight.surrender.refuse"}});
     }
 }
 

@@ -22,12 +22,17 @@ namespace Velmora::UI {
 class GenericButton;
 }
 
+namespace Velmora::Widgets {
+class ButtonHints;
+}
+
 namespace Velmora::CommandCenter {
 
 // The panel that offers the player to accept the enemy's surrender during a fight, with what
 // accepting would bring. It reports the answer once, when it has finished hiding after a
 // `Display`; a hide it was not opened for reports nothing. On desktop only a click accepts: the
 // validate key is not bound to the accept button and the keyboard's selection cannot reach it.
+// A hint row under the frame names the keys or the pad buttons that answer.
 class SurrenderPanel : public Engine::ComponentOf<SurrenderPanel, UI::UIGroupManager> {
 public:
     static constexpr float WIDTH = 560.0f;
@@ -41,6 +46,8 @@ public:
     Engine::ObjectHandle<Outcomes::OutcomeSummaryPanelUI> outcomeSummaryPanelUI;
     Engine::ObjectHandle<UI::GenericButton> validateButton;
     Engine::ObjectHandle<UI::GenericButton> refuseButton;
+    // The buttons that answer, for the device in use, under the frame.
+    Engine::ObjectHandle<Widgets::ButtonHints> hints;
 
     SurrenderPanel() = default;
     // A copy has the settings, none of the parts or state.

@@ -1,5 +1,6 @@
 #include "7_shell/commandcenter/SystemMapView.h"
 
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
@@ -28,6 +29,7 @@
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/GenericButton.h"
 #include "1_foundation/ui/InputActionName.h"
+#include "1_foundation/ui/InputActionNameExtensions.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "1_foundation/ui/UINavigationGroup.h"
 
@@ -79,9 +81,10 @@ Dialogs::UIShape& MapGlyph(Engine::GameObject& _parent, const std::string& _name
     return shape;
 }
 
-// A framed button with a label and, for the keyboard and the gamepad, the action that presses it.
+// A framed button with a label followed by the key or the pad button that presses it, for the
+// device in use.
 UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _labelKey,
-                             UI::InputActionName _action, const std::string& _keyHint) {
+                             UI::InputActionName _action) {
     auto& frame = _object.AddComponent<Engine::UIImage>();
     frame.color = Palette::ACCENT;
     Engine::GameObject& inside = W::Fill(_object, "Inside");
@@ -92,7 +95,8 @@ UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _la
     Engine::GameObject& caption = W::Fill(_object, "Label");
     W::RectOf(caption).SetSizeDelta({-16, 0});
     Engine::UIText& text = W::BoxText(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
-    text.SetText(i18n::t(_labelKey) + (_keyHint.empty() ? std::string() : "  [" + _keyHint + "]"));
+    Widgets::ActionCaption::Attach(text, i18n::t(_labelKey),
+                                   std::string(UI::InputActionNameExtensions::Name(_action)), true);
     auto& button = _object.AddComponent<UI::GenericButton>();
     button.inputActionName = _action;
     button.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(frame);
@@ -402,7 +406,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     Engine::GameObject& rechargeObject =
         W::Placed(refuelInside, "RechargeFuelButton", {0.5f, 0}, {0.5f, 0}, {256, 40}, {0, 12});
     auto& recharge = MapButton(rechargeObject, "velx.ui.miniSystem.rechargeFuelButton.label",
-                               UI::InputActionName::RightShoulder1, "E");
+                               UI::InputActionName::RightShoulder1);
     panel.rechargeFuelButton = Engine::ObjectHandle<Engine::Button>(recharge);
     Engine::GameObject& infoObject =
         W::Placed(refuelInside, "RechargeFuelInfo", {0.5f, 0}, {0.5f, 0}, {264, 48}, {0, 8});
@@ -494,7 +498,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
 
     Engine::GameObject& exitObject =
         W::Placed(mapObject, "ExitButton", {0.5f, 0}, {0.5f, 0}, {220, 44}, {-150, 70});
-    auto& exit = MapButton(exitObject, "velx.ui.back", UI::InputActionName::Back, "Esc");
+    auto& exit = MapButton(exitObject, "velx.ui.back", UI::InputActionName::Back);
 
     map.poiVizPrefab = [](Engine::GameObject& _parent) -> Navigation::PlanetViz& {
         return MakePlanet(_parent);

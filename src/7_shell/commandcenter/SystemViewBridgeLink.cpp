@@ -5,6 +5,7 @@
 #include "7_shell/commandcenter/CommandCenterInfoPanels.h"
 #include "7_shell/commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
+#include "7_shell/commandcenter/ToggleStarMap.h"
 
 #include "1_foundation/definitions/CharacterBehaviour.h"
 #include "1_foundation/engine/Component.h"
@@ -108,7 +109,7 @@ private:
         if (!_refuel) hints.push_back({"RightShoulder1", "velx.hints.weapons"});
         hints.push_back({"LeftShoulder2", "velx.hints.hull"});
         if (_systemMap) hints.push_back({"Action1", "velx.hints.systemMap"});
-        hints.push_back({"Action2", "velx.hints.starMap"});
+        hints.push_back({std::string(ToggleStarMap::STAR_MAP_ACTION), "velx.hints.starMap"});
         row->SetHints(std::move(hints));
     }
 

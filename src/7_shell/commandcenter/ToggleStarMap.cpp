@@ -53,9 +53,9 @@ void ToggleStarMap::Update() {
     const SceneName scene = GameState::MainScene();
     if (scene != lastScene) RefreshUI();
     lastScene = scene;
-    // The keyboard's M and the pad's Y press the button.
+    // The star map's input (the keyboard's M, the pad's Y) presses the button.
     if (buttonActive && UI::InputManager::InputsAreEnabled() && !Root::RootScene::MenuIsOpen() &&
-        (Engine::Input::GetKeyDown(Engine::KeyCode::M) || UI::InputManager::Pressed("Action2")))
+        UI::InputManager::Pressed(STAR_MAP_ACTION))
         OnStarmapButtonClick();
 }
 

@@ -7,6 +7,8 @@
 #include "1_foundation/engine/TweenHandle.h"
 #include "1_foundation/ui/InputModuleHandlers.h"
 
+#include <string_view>
+
 namespace Velmora::Engine {
 class Button;
 class GameObject;
@@ -18,10 +20,13 @@ namespace Velmora::CommandCenter {
 
 // The top-HUD button that switches between the system view and the sector's star map: its caption
 // and icon follow the current screen, it is greyed out while the command centre forbids the
-// switch, and it glows when the player runs out of fuel in a system. A click, the M key or the
-// pad's Y button (the "Action2" input) presses it; an upward swipe on the system view does too.
+// switch, and it glows when the player runs out of fuel in a system. A click or the "StarMap" input
+// (the M key, the pad's Y button) presses it; an upward swipe on the system view does too.
 class ToggleStarMap : public Engine::ComponentOf<ToggleStarMap> {
 public:
+    // The input that presses the button; the bridge's hints name its key and pad button.
+    static constexpr std::string_view STAR_MAP_ACTION = "StarMap";
+
     Engine::ObjectHandle<Engine::Graphic> border;
     Engine::ObjectHandle<Engine::GameObject> StarMapIcon;
     Engine::ObjectHandle<Engine::GameObject> CloseIcon;

@@ -16,6 +16,7 @@
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/ConfirmPanel.h"
 #include "1_foundation/ui/EventSystemTools.h"
 #include "1_foundation/ui/GenericButton.h"
@@ -131,6 +132,14 @@ void GameMenu::Build() {
     Engine::UIText& keys = B::CentredText(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE,
                                           Palette::SECONDARY, Engine::TextAlignment::Top);
     texts.emplace_back(&keys, "velx.gameMenu.keys");
+    // The shortcut keys are the keyboard's alone: a pad player reads the hint row only.
+    Engine::ObjectHandle<Engine::GameObject> keysObject(&keys.gameObject());
+    const auto showKeys = [keysObject](UI::InputDeviceKind _device) {
+        if (Engine::GameObject* object = keysObject.Get())
+            object->SetActive(_device != UI::InputDeviceKind::Pad);
+    };
+    showKeys(UI::ActiveInputDevice::Current());
+    clicks.push_back(UI::ActiveInputDevice::OnChanged().Subscribe(showKeys));
     // Under the shortcut keys, at the bottom of the right column: the buttons that move along the
     // column, press and go back to the game.
     buttonHints =

@@ -20,6 +20,7 @@
 #include "1_foundation/ui/InputContext.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -40,6 +41,8 @@ constexpr float PICTURE_Y = 10.0f;
 constexpr float PICTURE_GAP = 8.0f;
 // The height of the line under the picture.
 constexpr float LINE_HEIGHT = 64.0f;
+// The strip along the window's bottom, under its OK, that holds the hint row.
+constexpr float HINTS_STRIP = 30.0f;
 // Above every screen's keys and the game menu's, under the question panel's.
 constexpr int INPUT_PRIORITY = 900;
 
@@ -103,6 +106,9 @@ void UnlockablePopup::Build() {
     UI::GenericButton& close =
         B::TextButton(window, "Close", {160, 36}, {0, 0}, i18n::t("global.buttons.ok.label"));
     closeClick = close.onClick.Subscribe([this] { Hide(); });
+    // Under the OK: the key or the pad button that takes it.
+    Widgets::ButtonHints::Create(window, "ButtonHints", {0.5f, 0.5f}, {0.5f, 0.0f}, {200, 24}, {0, -214})
+        .SetHints({{"Validate", "velx.hints.continue"}});
     // The keys and the pad answer the popup alone while it is up: its context is pushed when the
     // popup shows and leaves the stack when it has hidden.
     auto& context = root.AddComponent<UI::InputContext>();
@@ -172,12 +178,15 @@ void UnlockablePopup::ListenTo(PlayerStatus::UnlocksModel& _unlocks) {
 void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
     Engine::RectTransform* rect = UITweens::Rect(unlockWindow.Get());
     if (rect == nullptr) return;
-    rect->SetSizeDelta(_size);
+    // The window grows by the hint row's strip at its bottom; what stands above keeps its place
+    // from the strip up.
+    rect->SetSizeDelta({_size.x, _size.y + HINTS_STRIP});
     rect->SetAnchoredPosition({finalPosition.x, _y});
     // The texts and the button keep to the window's size.
-    const float top = _size.y / 2.0f;
+    const float top = (_size.y + HINTS_STRIP) / 2.0f;
+    const float bottom = -top + HINTS_STRIP;
     UITweens::SetY(UITweens::Rect(messageUnlockWindowText.Get()), top - 28.0f);
-    const float lineY = -top + 104.0f;
+    const float lineY = bottom + 104.0f;
     UITweens::SetY(UITweens::Rect(unlockWindowText.Get()), lineY);
     // The picture stands above the line: in the narrow windows its usual place would cover it.
     const float lineTop = lineY + LINE_HEIGHT / 2.0f;
@@ -186,7 +195,8 @@ void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
         Engine::RectTransform* picture = UITweens::Rect(holder->Get());
         if (picture == nullptr) continue;
         const float height = picture->SizeDelta().y;
-        UITweens::SetY(picture, std::max(PICTURE_Y, lineTop + PICTURE_GAP + height / 2.0f));
+        UITweens::SetY(picture,
+                       std::max(PICTURE_Y + HINTS_STRIP / 2.0f, lineTop + PICTURE_GAP + height / 2.0f));
     }
     if (Engine::UIText* line = unlockWindowText.Get())
         UITweens::Rect(line)->SetSizeDelta({_size.x - 24.0f, LINE_HEIGHT});
@@ -194,7 +204,9 @@ void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
         UITweens::Rect(message)->SetSizeDelta({_size.x - 24.0f, 40.0f});
     if (Engine::GameObject* window = unlockWindow.Get()) {
         if (Engine::GameObject* close = window->FindChild("Close"))
-            UITweens::SetY(UITweens::Rect(close), -top + 34.0f);
+            UITweens::SetY(UITweens::Rect(close), bottom + 34.0f);
+        if (Engine::GameObject* hints = window->FindChild("ButtonHints"))
+            UITweens::SetY(UITweens::Rect(hints), -top + 6.0f);
     }
 }
 

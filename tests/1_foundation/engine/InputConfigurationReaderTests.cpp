@@ -64,9 +64,11 @@ TEST_F(InputConfigurationReaderTest, TheGamesConfigurationLoadsWithoutFaults) {
     std::vector<std::string> errors;
     const InputConfiguration config = InputConfigurationReader::Read("input/InputConfiguration", errors);
     EXPECT_TRUE(errors.empty()) << Joined(errors);
-    ASSERT_EQ(config.actions.size(), 31u);
+    // The named actions, then the star map's own input (the M key and the pad's Y).
+    ASSERT_EQ(config.actions.size(), 32u);
     EXPECT_EQ(config.actions.front().name, "None");
-    EXPECT_EQ(config.actions.back().name, "DisplayDebugCommands");
+    EXPECT_EQ(config.actions[30].name, "DisplayDebugCommands");
+    EXPECT_EQ(config.actions.back().name, "StarMap");
     ASSERT_FALSE(config.players.empty());
     EXPECT_EQ(config.players[0].id, 0);
     EXPECT_EQ(config.players[0].name, "Player0");

@@ -146,6 +146,24 @@ TEST_F(MixerSoundEngineTest, CooldownAndVoiceLimitKeepBurstsSmall) {
     EXPECT_EQ(mixer->PlayingVoicesInGroup("ui"), 0);
 }
 
+// The cooldown holds back one source's repeats only: a burst of one side's shots leaves the other
+// side's same shot free to start, and sounds fired from no source share one cooldown.
+TEST_F(MixerSoundEngineTest, TheCooldownIsKeptPerSource) {
+    mixer->Update(1.0);
+    const auto startsFrom = [this](SoundPlacement::Source _source) {
+        const SoundPlacement::Scope from(SoundPlacement::Place{0.0f, 1.0f, _source});
+        return mixer->PostEvent("Hit", 1) != invalidPlayingId;
+    };
+    EXPECT_TRUE(startsFrom(1));
+    EXPECT_FALSE(startsFrom(1)) << "the same side again within the cooldown";
+    EXPECT_TRUE(startsFrom(2)) << "the other side's same shot in the same frame";
+    EXPECT_FALSE(startsFrom(2));
+    mixer->Update(1.2);
+    EXPECT_TRUE(startsFrom(1)) << "once the cooldown has passed";
+    EXPECT_TRUE(mixer->PostEvent("Hit", 1) != invalidPlayingId) << "no source is a source of its own";
+    EXPECT_FALSE(mixer->PostEvent("Hit", 1) != invalidPlayingId);
+}
+
 TEST_F(MixerSoundEngineTest, LoopsPlayUntilStoppedOrTheirObjectGoes) {
     mixer->Update(1.0);
     mixer->PostEvent("Hum", 7);

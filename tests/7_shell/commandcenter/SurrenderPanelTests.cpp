@@ -19,8 +19,10 @@
 #include "1_foundation/engine/UIComponents.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/AdvancedStandaloneInputModule.h"
 #include "1_foundation/ui/GenericButton.h"
+#include "5_kit/widgets/ButtonHints.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,7 @@ protected:
         camera.backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
     }
     void TearDown() override {
+        UI::ActiveInputDevice::Reset();
         subscriptions.clear();
         Engine::SceneManager::Reset();
         UI::AdvancedStandaloneInputModule::ResetShared();
@@ -154,6 +157,39 @@ TEST_F(SurrenderPanelTest, OnAConsoleThePadMovesToAcceptingAndValidates) {
     PressPad(Engine::GamepadButton::B);
     Hold(0.6f);
     EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+}
+
+// The row under the offer names what answers it, for the device in use and switching with it: on
+// desktop the keys and the pad take the selection (fighting on) or refuse, as a click alone
+// accepts; on a console the pad moves to accepting as well.
+TEST_F(SurrenderPanelTest, TheRowUnderTheOfferNamesTheButtonsThatAnswerIt) {
+    using UI::InputDeviceKind;
+    struct Case {
+        std::string_view platform;
+        InputDeviceKind device;
+        std::string described;
+    };
+    const Case cases[] = {
+        {"pg:desktop", InputDeviceKind::Mouse, "Return: Select | Esc: Fight on"},
+        {"pg:desktop", InputDeviceKind::Keyboard, "Return: Select | Esc: Fight on"},
+        {"pg:desktop", InputDeviceKind::Pad, "A: Select | B: Fight on"},
+        {"pg:consoles", InputDeviceKind::Pad, "D-pad: Pick | A: Accept surrender | B: Fight on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " " + std::string(UI::ActiveInputDevice::Name(c.device)));
+        UI::ActiveInputDevice::Reset();
+        SurrenderPanel& panel = MakeSurrenderPanel(c.platform);
+        DisplayAndWait(panel);
+        UI::ActiveInputDevice::Set(c.device);
+        Frame();
+        const Widgets::ButtonHints* row = panel.hints.Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Describe(), c.described);
+        // The set shown is the device's.
+        const Engine::GameObject* pad = row->gameObject().FindChild("Pad");
+        ASSERT_NE(pad, nullptr);
+        EXPECT_EQ(pad->ActiveSelf(), c.device == InputDeviceKind::Pad);
+    }
 }
 
 TEST_F(SurrenderPanelTest, TheOfferLooksAsDesigned) {

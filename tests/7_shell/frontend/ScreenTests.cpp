@@ -1,5 +1,6 @@
 #include "FrontEndFixture.h"
 
+#include "5_kit/widgets/ButtonHints.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
 #include "7_shell/frontend/CreditSceneController.h"
@@ -41,6 +42,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -360,6 +362,21 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesByKindAndItsHideStepFollowsTheAnimatio
         const auto [pictureBottom, pictureTop] = span(picture);
         EXPECT_GT(pictureBottom, span(&popup.unlockWindowText.Get()->gameObject()).second);
         EXPECT_LT(pictureTop, span(&popup.messageUnlockWindowText.Get()->gameObject()).first);
+        // Under the OK and inside the window, a row names the key or the pad button that takes it.
+        const auto onScreen = [](Engine::GameObject* _object) {
+            std::array<Engine::Vector3, 4> corners;
+            UITweens::Rect(_object)->GetWorldCorners(corners);
+            return std::pair<float, float>{corners[0].y, corners[2].y};
+        };
+        Engine::GameObject* window = popup.unlockWindow.Get();
+        Engine::GameObject* row = window->FindChild("ButtonHints");
+        ASSERT_NE(row, nullptr);
+        const auto* hints = row->GetComponent<Widgets::ButtonHints>();
+        ASSERT_NE(hints, nullptr);
+        EXPECT_EQ(hints->Buttons(UI::InputDeviceKind::Keyboard), std::vector<std::string>{"Return"});
+        EXPECT_EQ(hints->Buttons(UI::InputDeviceKind::Pad), std::vector<std::string>{"A"});
+        EXPECT_LE(onScreen(row).second, onScreen(window->FindChild("Close")).first);
+        EXPECT_GE(onScreen(row).first, onScreen(window).first);
     }
     // A key of no kind is reported and changes nothing.
     const std::string before = popup.unlockWindowText.Get()->Text();

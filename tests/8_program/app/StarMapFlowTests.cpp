@@ -190,19 +190,22 @@ TEST_F(StarMapFlowTest, TheSystemViewPlaysTheArrivalEventThenTheToggleOpensTheMa
 // the keys: the event's choices name the keys that pick and take one, the outcome panel the key
 // that goes on, the bridge the keys of its rooms and maps, the star map those that move, travel and
 // close. On the bridge a press of the pad's left stick (it acts on nothing there) turns the rows to
-// the pad's buttons, and the Tab key (nothing either) back to the keys. The map's last frame is
-// drawn.
+// the pad's buttons, and the Tab key (nothing either) back to the keys. The star map has one key,
+// the one its hint names: C (the key of run customisation's launch) leaves the bridge as it is. The
+// map's last frame is drawn.
 TEST_F(StarMapFlowTest, EachScreenOfTheLoopNamesItsButtonsForTheDeviceInUse) {
     ScriptWriter script = ScriptWriter::Read(TestDataPath("StarMapJump.json"));
     script.Step(935, "the choices' keys", {{"hints", "\u2190\u2191\u2193\u2192: Pick | Return: Select"}});
     script.Step(1120, "the outcome's key", {{"hints", "Return: Continue"}});
     script.Step(1230, "the bridge's keys",
-                {{"hints", ".: Officers | Q: Squadrons | E: Weapons | Z: Hull | C: Star map"}});
+                {{"hints", ".: Officers | Q: Squadrons | E: Weapons | Z: Hull | M: Star map"}});
     script.Pad(1234, "LeftStick");
     script.Step(1240, "the bridge's pad buttons",
                 {{"hints", "R stick: Officers | LB: Squadrons | RB: Weapons | LT: Hull | Y: Star map"}});
     script.Key(1244, "Tab");
     script.Step(1250, "the bridge's keys again", {{"hints", "Q: Squadrons"}});
+    script.Key(1252, "C");
+    script.Step(1258, "C opens no star map", {{"main", "Exploration"}});
     script.Step(1375, "the star map's keys",
                 {{"hints", "\u2190\u2191\u2193\u2192: Pick | Return: Travel | Esc: Close"}});
     std::filesystem::remove_all(data);

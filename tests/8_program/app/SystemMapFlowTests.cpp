@@ -126,6 +126,28 @@ TEST_F(SystemMapFlowTest, TheSunGivesItsFuelOnceAndSaysSoWhenComingBack) {
     EXPECT_EQ(RunDocument()["fuelAmount"].get<int>(), 2);
 }
 
+// The sun's harvest button names the key or the pad button that harvests, for the device in use:
+// the pad's left stick (it acts on nothing on the bridge) turns it to the pad's RB, Tab back to the
+// keys' E, and the pad's RB harvests.
+TEST_F(SystemMapFlowTest, TheHarvestButtonNamesTheButtonOfTheDeviceInUse) {
+    CopyFixture("AtNormalSun");
+    ScriptWriter script;
+    script.Key(200, "Return");
+    script.Wait("the keys' harvest", {{"text", "Harvest fuel  [E]"}}, 900);
+    // From here on, frames count from the end of the wait.
+    script.Pad(10, "LeftStick");
+    script.Step(20, "the pad's harvest", {{"text", "Harvest fuel  [RB]"}});
+    script.Key(30, "Tab");
+    script.Step(40, "the keys' harvest again", {{"text", "Harvest fuel  [E]"}});
+    script.Pad(50, "RightShoulder");
+    const RunResult run = ScriptedPlayTest::Play(1100, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    const Engine::Json sun =
+        RunDocument()["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][0];
+    EXPECT_GE(sun["generatedFuel"].get<int>(), 0) << "the pad's RB harvested the sun";
+}
+
 TEST_F(SystemMapFlowTest, TheMapAndTheRefuelPanelLookAsDesigned) {
     struct Shot {
         int frame;

@@ -153,7 +153,8 @@ void DeployableWeapon::StartFiringAt(HexCell& _cell) {
             if (const BattleshipWeaponDefinition* definition = state->GetDefinition()) {
                 // The shot is heard from where the weapon fires.
                 std::optional<Engine::SoundPlacement::Scope> place;
-                if (const auto source = weapon->Source()) place.emplace(source->Position());
+                if (const auto source = weapon->Source())
+                    place.emplace(source->Position(), Engine::SoundPlacement::SourceOf(DeployableTeam()));
                 Tools::Audio::WwiseEventLinks::TriggerContextualLink(*definition, "weapon");
             }
         });

@@ -143,7 +143,10 @@ void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float
                            : Life::HitKind::Hull;
         // The hit is heard from the battleship's place on the field.
         std::optional<Engine::SoundPlacement::Scope> place;
-        if (const auto* battleship = FightBattleship()) place.emplace(battleship->SoundPosition());
+        if (const auto* battleship = FightBattleship())
+            place.emplace(battleship->SoundPosition(),
+                          Engine::SoundPlacement::SourceOf(enemy ? PlayerStatus::Team::enemy
+                                                                 : PlayerStatus::Team::player));
         if (struck == Life::HitKind::Shield) {
             WwiseEventLinks::TriggerFromKey(enemy ? Life::SHIELD_HIT_ENEMY_KEY : Life::SHIELD_HIT_PLAYER_KEY);
         } else if (struck == Life::HitKind::Armour) {

@@ -599,7 +599,8 @@ void HcoSquadronShipViz::FireOneShot(const HcoSquadron& _squadron) {
     shot->FakeInit(CacProjectileAnchor(), nullptr, *aim, cosmetics.projectileSpeed, hit, team);
     if (!skirmishSoundKey.empty()) {
         // The shot is heard from the ship's nose.
-        const Engine::SoundPlacement::Scope place(CacProjectileAnchor().Position());
+        const Engine::SoundPlacement::Scope place(CacProjectileAnchor().Position(),
+                                                  Engine::SoundPlacement::SourceOf(team));
         Tools::Audio::WwiseEventLinks::TriggerFromKey(skirmishSoundKey);
     }
 }

@@ -192,7 +192,8 @@ void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool,
                 if (rangedSoundKey.empty()) return;
                 // The volley is heard from where it leaves.
                 std::optional<Engine::SoundPlacement::Scope> place;
-                if (_shot != nullptr) place.emplace(_shot->Position());
+                if (_shot != nullptr)
+                    place.emplace(_shot->Position(), Engine::SoundPlacement::SourceOf(this->Team()));
                 Tools::Audio::WwiseEventLinks::TriggerFromKey(rangedSoundKey);
             }));
     }

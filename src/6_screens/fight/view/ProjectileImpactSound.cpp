@@ -38,7 +38,8 @@ const BattleshipWeaponDefinition* ProjectileImpactSound::BattleshipWeaponOf(cons
 void ProjectileImpactSound::Play(const Projectile& _projectile) {
     using Tools::Audio::WwiseEventLinks;
     // The impact is heard from where it lands.
-    const Engine::SoundPlacement::Scope place(_projectile.Position());
+    const Engine::SoundPlacement::Scope place(_projectile.Position(),
+                                              Engine::SoundPlacement::SourceOf(_projectile.Team()));
     const std::shared_ptr<Weapon> weapon = _projectile.WeaponOrigin();
     const bool fromProjectile = std::dynamic_pointer_cast<Projectile>(_projectile.Source()) != nullptr;
     if (weapon != nullptr) {

@@ -326,7 +326,7 @@ void ProjectileViz::StartDying() {
     if (willHit) {
         if (isFake) {
             // The blast is heard from where the shot lands.
-            const Engine::SoundPlacement::Scope place(position);
+            const Engine::SoundPlacement::Scope place(position, Engine::SoundPlacement::SourceOf(team));
             Tools::Audio::WwiseEventLinks::TriggerNamedLink(
                 Tools::Audio::WwiseEventLinkNames::Sfx_Fight_Explosion);
         }
