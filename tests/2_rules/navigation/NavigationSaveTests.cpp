@@ -190,8 +190,8 @@ TEST_F(NavigationSaveTest, EntryAndExitLabelsFollowTheLanguageAfterAReload) {
         const char* exit;
     };
     const Case cases[] = {
-        {1, false, "Point de départ", "Sortie du secteur"},
-        {3, true, "Entrée du secteur", "Porte finale"},
+        {1, false, "Départ", "Sortie"},
+        {3, true, "Entrée", "Porte finale"},
     };
     struct LanguageBack {
         ~LanguageBack() { i18n::Reset(); }
