@@ -1,5 +1,6 @@
 #include "1_foundation/ui/FontManager.h"
 
+#include "ManualFontLoader.h"
 #include "WidgetFixture.h"
 
 #include "1_foundation/engine/FontLibrary.h"
@@ -15,33 +16,6 @@ namespace {
 
 using Tools::SupportedLanguages;
 using Names = std::vector<std::string>;
-
-// Loads complete when the test says so; a listed font fails.
-class ManualLoader : public IFontAssetLoader {
-public:
-    std::shared_ptr<FontLoadHandle> Load(std::string_view font,
-                                         std::function<void(FontLoadHandle&)> done) override {
-        auto handle = std::make_shared<FontLoadHandle>();
-        pending.push_back({handle, std::string(font), std::move(done)});
-        return handle;
-    }
-    void Release(const std::shared_ptr<FontLoadHandle>&) override {}
-    void CompleteAll() {
-        auto loads = std::exchange(pending, {});
-        for (auto& load : loads) {
-            load.handle->done = true;
-            if (load.font != failing) load.handle->result = load.font;
-            load.done(*load.handle);
-        }
-    }
-    struct Pending {
-        std::shared_ptr<FontLoadHandle> handle;
-        std::string font;
-        std::function<void(FontLoadHandle&)> done;
-    };
-    std::vector<Pending> pending;
-    std::string failing;
-};
 
 class FontManagerTest : public Testing::WidgetFixture {
 protected:
@@ -75,7 +49,7 @@ protected:
         WidgetFixture::TearDown();
     }
 
-    ManualLoader loader;
+    Testing::ManualFontLoader loader;
     FontManager* manager = nullptr;
     Engine::UIText* label = nullptr;
 };

@@ -1,6 +1,7 @@
 // The shipped translation packs against the English ones and against the fonts that draw them.
 // Each test runs over whatever packs the content holds, so a new language is only new files.
 
+#include "ManualFontLoader.h"
 #include "WidgetFixture.h"
 
 #include "1_foundation/engine/FontLibrary.h"
@@ -160,32 +161,6 @@ TEST(LanguagePacks, EveryTranslationKeepsThePlaceholdersAndTagsOfTheEnglishText)
     }
 }
 
-// Loads complete at once: the fonts the game would load are the ones the font table names.
-class InstantLoader : public IFontAssetLoader {
-public:
-    std::shared_ptr<FontLoadHandle> Load(std::string_view font,
-                                         std::function<void(FontLoadHandle&)> done) override {
-        auto handle = std::make_shared<FontLoadHandle>();
-        pending.push_back({handle, std::string(font), std::move(done)});
-        return handle;
-    }
-    void Release(const std::shared_ptr<FontLoadHandle>&) override {}
-    void CompleteAll() {
-        auto loads = std::exchange(pending, {});
-        for (auto& load : loads) {
-            load.handle->done = true;
-            load.handle->result = load.font;
-            load.done(*load.handle);
-        }
-    }
-    struct Pending {
-        std::shared_ptr<FontLoadHandle> handle;
-        std::string font;
-        std::function<void(FontLoadHandle&)> done;
-    };
-    std::vector<Pending> pending;
-};
-
 class LanguagePackGlyphs : public Testing::WidgetFixture {
 protected:
     void TearDown() override {
@@ -200,7 +175,7 @@ protected:
 // The interface is set in the main fonts; the events' texts in the dialog fonts as well.
 TEST_F(LanguagePackGlyphs, EveryCharacterOfEveryPackIsInTheFontsOfItsLanguage) {
     ASSERT_TRUE(Engine::FontLibrary::LoadTable());
-    InstantLoader loader;
+    Testing::ManualFontLoader loader;
     FontManager::SetLoader(&loader);
     auto& object = NewObject("Fonts");
     auto& manager = object.AddComponent<FontManager>();
@@ -247,7 +222,7 @@ TEST_F(LanguagePackGlyphs, EveryCharacterOfEveryPackIsInTheFontsOfItsLanguage) {
 // are set in, and a Chinese face never draws the Japanese texts.
 TEST_F(LanguagePackGlyphs, EachCjkLanguageIsDrawnWithItsOwnFaceOfTheCjkFont) {
     ASSERT_TRUE(Engine::FontLibrary::LoadTable());
-    InstantLoader loader;
+    Testing::ManualFontLoader loader;
     FontManager::SetLoader(&loader);
     auto& object = NewObject("Fonts");
     auto& manager = object.AddComponent<FontManager>();
@@ -279,7 +254,7 @@ TEST_F(LanguagePackGlyphs, EachCjkLanguageIsDrawnWithItsOwnFaceOfTheCjkFont) {
 // too, draw them with the Simplified Chinese faces, and back in English the authored order returns.
 TEST_F(LanguagePackGlyphs, SimplifiedChineseIsDrawnWithTheSimplifiedChineseFaces) {
     ASSERT_TRUE(Engine::FontLibrary::LoadTable());
-    InstantLoader loader;
+    Testing::ManualFontLoader loader;
     FontManager::SetLoader(&loader);
     auto& manager = NewObject("Fonts").AddComponent<FontManager>();
     struct Case {

@@ -266,16 +266,8 @@ TEST_F(BattlefieldUITest, TheLosingSidesHullPartsBlowUpOneAfterTheOther) {
     for (const Case c : {Case{"victory", true}, Case{"defeat", false}}) {
         SCOPED_TRACE(c.name);
         log.Expect("PlayerController instance was null !");
-        if (Battlefield::Instance() == nullptr) {
-            // The next fight, after the one the first case ended.
-            battlefield = &Battlefield::CreateInstance();
-            grid = &battlefield->SetGrid(13, 9, 0.5f);
-            overlay->AttachTo(*grid);
-            hub->InitBeforeFightBuilt();
-            player = AddBattleship(Team::player);
-            enemy = AddBattleship(Team::enemy);
-            hub->InitAfterFightBuilt();
-        }
+        // The next fight, after the one the first case ended.
+        if (Battlefield::Instance() == nullptr) BuildFight();
         StartFight();
         std::vector<Engine::Vector3> losers;
         for (const auto& part : (c.victory ? enemy : player)->BattleshipParts())

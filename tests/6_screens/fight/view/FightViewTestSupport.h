@@ -63,6 +63,12 @@ protected:
         overlay->nbCellV = 9;
         hub = &scene.CreateGameObject("Battlefield").AddComponent<BattlefieldUI>();
         hub->sendSceneEvent = [this](std::string_view _event) { sceneEvents.emplace_back(_event); };
+        BuildFight();
+    }
+
+    // A new battlefield on the scene's grid and hub, with a battleship on each side (also the
+    // next fight, once one has ended).
+    void BuildFight() {
         battlefield = &Battlefield::CreateInstance();
         grid = &battlefield->SetGrid(13, 9, 0.5f);
         overlay->AttachTo(*grid);
