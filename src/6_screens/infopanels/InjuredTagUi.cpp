@@ -13,7 +13,8 @@ namespace Velmora::InfoPanels {
 
 InjuredTagUi& InjuredTagUi::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                    float _size) {
-    Engine::GameObject& root = Widgets::WidgetKit::TopLeft(_parent, std::move(_name), _position, {_size, _size});
+    Engine::GameObject& root =
+        Widgets::WidgetKit::TopLeft(_parent, std::move(_name), _position, {_size, _size});
     InjuredTagUi& tag = root.AddComponent<InjuredTagUi>();
     Engine::UIIcon& icon = Widgets::IconImage::On(root, ICON, Widgets::Palette::Colors().DefaultDanger());
     icon.raycastTarget = false;

@@ -27,7 +27,6 @@ public:
 
     // Shows the tag when the officer is hurt and hides it otherwise (and without an officer).
     void UpdateHealthStatus(const IOfficer* _officer);
-
 };
 
 }  // namespace Velmora::InfoPanels

@@ -11,10 +11,10 @@
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/EngineSystems.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/NullSoundEngine.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneManager.h"
-#include "1_foundation/engine/NullSoundEngine.h"
 #include "1_foundation/engine/SoundEngine.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/engine/UIImage.h"
@@ -52,12 +52,13 @@ protected:
         UI::TimeManager::Reset();
         shipped = std::make_unique<Velmora::TestSupport::ShippedRun>();
         systems = Engine::EngineSystems::Install(loop);
-        Engine::GameObject& canvas = Engine::SceneManager::CreateScene("Indicator").CreateGameObject("Canvas");
+        Engine::GameObject& canvas =
+            Engine::SceneManager::CreateScene("Indicator").CreateGameObject("Canvas");
         canvas.UseTransform<Engine::RectTransform>();
         Engine::GameObject& block = WidgetKit::TopLeft(canvas, "Leader", {0, 0}, {248, 132});
         indicator = &block.AddComponent<ExpeditionIndicatorOfficerUI>();
-        indicator->backgroundImage = Engine::ObjectHandle<Engine::UIImage>(
-            WidgetKit::Image(WidgetKit::Fill(block, "Light"), Widgets::Palette::WithAlpha(Widgets::Palette::ACCENT, 0)));
+        indicator->backgroundImage = Engine::ObjectHandle<Engine::UIImage>(WidgetKit::Image(
+            WidgetKit::Fill(block, "Light"), Widgets::Palette::WithAlpha(Widgets::Palette::ACCENT, 0)));
         grid = &InfoPanels::OfficerSkillsGrid::Create(block, "OtherSkills", {122, 36}, 18);
         indicator->otherSkills = Engine::ObjectHandle<InfoPanels::OfficerSkillsGrid>(*grid);
         tag = &InfoPanels::InjuredTagUi::Create(block, "InjuredTag", {216, 8}, 20);
@@ -90,12 +91,15 @@ protected:
     void Seconds(float _seconds) { StepFrames(static_cast<int>(_seconds / FRAME + 0.5f), FRAME); }
     int Posted(std::string_view _event) const {
         const auto& posted = Engine::SoundEngine::Recorder()->Posted();
-        return static_cast<int>(std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
-            return _p.eventId == Engine::SoundEngine::IdFromName(_event);
-        }));
+        return static_cast<int>(
+            std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
+                return _p.eventId == Engine::SoundEngine::IdFromName(_event);
+            }));
     }
     // The background's alpha, the other skills' alpha.
-    std::pair<float, float> Details() const { return {indicator->BackgroundAlpha(), indicator->OtherSkillsAlpha()}; }
+    std::pair<float, float> Details() const {
+        return {indicator->BackgroundAlpha(), indicator->OtherSkillsAlpha()};
+    }
 
     std::unique_ptr<Velmora::TestSupport::ShippedRun> shipped;
     std::vector<Engine::Subscription> systems;
@@ -195,13 +199,15 @@ TEST_F(LeaderIndicatorTest, TheTransmissionDisplaysComeOnInTurnAndFollowTheSigna
     using Signal = TransmissionModuleUI::SignalState;
     using Wave = TransmissionModuleUI::AudioWaveState;
     int displayed = 0;
-    Engine::Subscription done = module->OnTransmissionModuleDisplayed.Subscribe([&displayed] { ++displayed; });
+    Engine::Subscription done =
+        module->OnTransmissionModuleDisplayed.Subscribe([&displayed] { ++displayed; });
     module->Show(*progress);
     EXPECT_FALSE(module->SignalQualityDisplayShown());
     EXPECT_EQ(module->SignalQuality(), Signal::Neutral);
     EXPECT_EQ(module->AudioWave(), Wave::Searching);
     EXPECT_EQ(module->Indicator(), Signal::Neutral);
-    const std::vector<std::vector<bool>> steps = {{true, false, false}, {true, true, false}, {true, true, true}};
+    const std::vector<std::vector<bool>> steps = {
+        {true, false, false}, {true, true, false}, {true, true, true}};
     for (const std::vector<bool>& lit : steps) {
         Seconds(0.3f);
         EXPECT_EQ((std::vector<bool>{module->SignalQualityDisplayShown(), module->AudioWaveDisplayShown(),
