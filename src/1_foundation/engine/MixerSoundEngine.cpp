@@ -682,7 +682,8 @@ double MixerSoundEngine::BarLine(int state) const {
     if (table_.Music()[static_cast<std::size_t>(state)].bar <= 0.0f) return now_;
     const MusicLayer* leading = nullptr;
     for (const MusicLayer& layer : layers_) {
-        if (layer.active && layer.to > 0.0f && (leading == nullptr || layer.to > leading->to)) leading = &layer;
+        if (layer.active && layer.to > 0.0f && (leading == nullptr || layer.to > leading->to))
+            leading = &layer;
     }
     // Nothing measured plays, or the state only moves the volume of what plays.
     if (leading == nullptr || leading->bar <= 0.0f || leading->track == TrackOf(state)) return now_;
@@ -802,7 +803,8 @@ void MixerSoundEngine::Update(double now) {
             if (decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready) done.push_back(track);
         }
         for (int track : done) CollectDecode(track, true);
-        if (pendingMusic_ >= 0 && pendingAt_ < 0.0 && decoding_.find(TrackOf(pendingMusic_)) == decoding_.end())
+        if (pendingMusic_ >= 0 && pendingAt_ < 0.0 &&
+            decoding_.find(TrackOf(pendingMusic_)) == decoding_.end())
             pendingAt_ = BarLine(pendingMusic_);
         StartPendingOnItsBar();
         for (int track : done) ReleaseTrack(track);

@@ -186,7 +186,7 @@ private:
         float to = 0.0f;
         double fadeStart = 0.0;
         float fadeLength = 0.0f;
-        double end = 0.0;  // when a track that does not loop runs out
+        double end = 0.0;      // when a track that does not loop runs out
         double started = 0.0;  // when its track began, for its bar lines
         float bar = 0.0f;      // its state's bar, in seconds (0: unmeasured)
     };
@@ -260,7 +260,7 @@ private:
     std::minstd_rand random_;
     std::array<MusicLayer, musicLayers> layers_{};
     int musicState_ = -1;
-    int pendingMusic_ = -1;  // the state waiting for its track to be decoded, or for its bar line
+    int pendingMusic_ = -1;    // the state waiting for its track to be decoded, or for its bar line
     double pendingAt_ = -1.0;  // when it starts (-1: not known until its track is decoded)
     std::unordered_map<int, std::future<Decoded>> decoding_;  // music tracks, by clip
     std::vector<std::string> banks_;
