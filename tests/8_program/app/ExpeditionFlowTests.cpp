@@ -99,6 +99,19 @@ TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
 }
 
+// The committed expedition replay from its own fixture (the same planet and crew as above), which
+// the coverage run plays too: its step checks name what the scan and the route must show at their
+// moments, and the expedition ends done.
+TEST_F(ExpeditionFlowTest, TheCommittedExpeditionReplayMeetsEveryStepOnItsFixture) {
+    CopyFixture("AtAnExpedition");
+    const RunResult run =
+        PlayWith(AfterLaunch(6300), {.script = TestDataPath("ExpeditionScanAndRoute.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectEveryStepMatched(run);
+    EXPECT_TRUE(ThePoint(Run())["expeditionIsDone"].get<bool>());
+    EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
+}
+
 // Once the first expedition is done: no briefing, the quick choice screen and the speed-up, which C
 // turns on; the choice is kept in the profile.
 TEST_F(ExpeditionFlowTest, ALaterExpeditionSkipsTheBriefingAndKeepsTheSpeedUpChosen) {
