@@ -205,19 +205,26 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     star.raycastTarget = false;
     button.specialOfficerImage = Engine::ObjectHandle<Engine::GameObject>(special);
 
-    // The stock, the name and the price with its scrap mark.
-    Engine::GameObject& stockBox = W::Placed(root, "Stock", {0, 0.5f}, {0, 0.5f}, {30, height}, {42, 0});
+    // The name beside the badge, and the price with its scrap mark at the right; a stock stands
+    // over the price, which then sits lower in the row (ShopItemUI centres it again without one).
+    const float priceY = _compact ? 0.0f : Exploration::ShopItemUI::PRICE_BELOW_STOCK_Y;
+    Engine::GameObject& stockBox =
+        W::Placed(root, "Stock", {1, 0.5f}, {1, 0.5f}, {44, 20}, {-22, _compact ? 0.0f : 10.0f});
     button.subText = Engine::ObjectHandle<Engine::UIText>(
-        W::BoxText(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
+        W::BoxText(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right, false));
     Engine::GameObject& label =
         W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {Exploration::ShopItemUI::LABEL_WIDTH, height},
                   {Exploration::ShopItemUI::LABEL_INSET, 0});
-    button.labelText = Engine::ObjectHandle<Engine::UIText>(
-        W::BoxText(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
-    Engine::GameObject& price = W::Placed(root, "Price", {1, 0.5f}, {1, 0.5f}, {52, height}, {-22, 0});
+    // A long name wraps to a second line rather than losing its end; only a name longer than two
+    // lines is cut.
+    Engine::UIText& labelText = W::BoxText(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
+    labelText.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    button.labelText = Engine::ObjectHandle<Engine::UIText>(labelText);
+    Engine::GameObject& price =
+        W::Placed(root, "Price", {1, 0.5f}, {1, 0.5f}, {44, _compact ? height : 20.0f}, {-22, priceY});
     button.infoText = Engine::ObjectHandle<Engine::UIText>(
         W::BoxText(price, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
-    Engine::GameObject& scrap = W::Placed(root, "Scrap", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
+    Engine::GameObject& scrap = W::Placed(root, "Scrap", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, priceY});
     auto& scrapShape = scrap.AddComponent<Dialogs::UIShape>();
     scrapShape.AddPolygon({{6, 0}, {12, 6}, {6, 12}, {0, 6}}, Palette::WARNING);
     scrapShape.raycastTarget = false;

@@ -227,9 +227,9 @@ struct KnownReferenceFault {
 };
 inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // Names longer than their row in the run set-up (upgrades, the skill legend's tabs, the
-    // officers' names and skills), the shops' item rows, the forge's squadron name, the hangar's
-    // dock candidates and the upgrade screen's French titles: they are laid out again or become
-    // icons with the one widget set.
+    // officers' names and skills), the shops' one-line sell rows, the forge's squadron name, the
+    // hangar's dock candidates and the upgrade screen's French titles: they are laid out again or
+    // become icons with the one widget set.
     {"RunCustomizationShips.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationShipsFR.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
@@ -252,16 +252,9 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"LessonSpecialOfficerFR.png", {"cut-text", "NameBack/Name", ""}},
     {"LessonSpecialOfficerFR.png", {"cut-text", "Info/Skills", ""}},
     {"ShopForcedSale.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopMecano.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopMecanoFR.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopMecanoRU.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopSectorEntrance.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopSellTab.png", {"cut-text", "ShopItem/Label", ""}},
     {"UpgradeScreenFR.png", {"cut-text", "UpgradeItemUI(", ""}},
-    {"ScriptedEntranceTrader.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ScriptedShipyard.png", {"cut-text", "ShopItem/Label", ""}},
     {"ScriptedShipyardSold.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ScriptedSquadronRepair.png", {"cut-text", "ShopItem/Label", ""}},
     {"ScriptedRunCustomization.png", {"cut-text", "UpgradeList/", ""}},
     {"ScriptedForge.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
     {"FightHoveredSquadronRU.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
@@ -299,16 +292,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedChapterFightPaused.png", {"outside-screen", "NotificationFeedback(Clone)/Text", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
-    // The star map's system label sets its first indicator a few pixels into the system's name.
-    {"StarMapHoverPanel.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"StarMapAlertWave.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"StarMapKeysHints.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"StarMapWithToggle.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMap.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMapFR.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMapDE.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMapJA.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMapRU.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
     // over the cell's letter: they become part of the cell's icon.
     {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
