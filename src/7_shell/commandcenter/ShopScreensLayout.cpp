@@ -1,5 +1,7 @@
 #include "7_shell/commandcenter/ShopScreensLayout.h"
 
+#include "7_shell/commandcenter/CommandCenterView.h"
+
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
@@ -282,7 +284,9 @@ protected:
 };
 
 void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
-    Engine::GameObject& card = W::Placed(_systemUI, "POIActions", {1, 0}, {1, 0}, {380, 120}, {-20, 70});
+    Engine::GameObject& card =
+        W::Placed(_systemUI, "POIActions", {1, 0}, {1, 0}, {CommandCenterView::POI_ACTIONS_WIDTH, 120},
+                  {-20, CommandCenterView::BOTTOM_CONTROLS_Y});
     _layout.actions = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(card, 0.25f));
     card.AddComponent<PoiActionsInput>();
     Engine::GameObject& shopCard = W::Fill(card, "ShopPreview");
