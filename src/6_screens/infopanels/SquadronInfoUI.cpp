@@ -87,6 +87,11 @@ void SquadronInfoUI::Build(float _width) {
     squadronNameTMP =
         &WidgetKit::Label(root, "SquadronName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
     squadronNameTMP->EditSettings().bold = true;
+    // A long name steps down to the small size on one line before it would be cut.
+    squadronNameTMP->EditSettings().wrap = false;
+    squadronNameTMP->EditSettings().autoSize = true;
+    squadronNameTMP->EditSettings().autoSizeMin = WidgetKit::SMALL_SIZE;
+    squadronNameTMP->EditSettings().autoSizeMax = 18.0f;
     typeGroup = &WidgetKit::TopLeft(root, "TypeGroup", {64, 32}, {_width - 72, 40});
     squadronTypeIcon =
         &WidgetKit::Image(WidgetKit::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});

@@ -255,7 +255,7 @@ void UnitInfoPopupUI::KeepAboveTheBottom() {
     Engine::RectTransform* rect = RectTransform();
     if (rect == nullptr) return;
     Engine::Vector2 anchored = rect->AnchoredPosition();
-    anchored.y = std::max(anchored.y, -(CanvasHeight() - ComputedHeight() - SCREEN_MARGIN));
+    anchored.y = std::max(anchored.y, -(CanvasHeight() - ComputedHeight() - bottomClearance));
     rect->SetAnchoredPosition(anchored);
 }
 
@@ -326,7 +326,9 @@ float UnitInfoPopupUI::BesideX(float _width, float _canvasWidth, Span _widget, c
     return std::max(0.0f, std::min(_widget.right + GAP, _canvasWidth - _width));
 }
 
-void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from, const Engine::RectTransform* _around) {
+void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from, const Engine::RectTransform* _around,
+                                 float _bottomClearance) {
+    bottomClearance = std::max(SCREEN_MARGIN, _bottomClearance);
     Engine::RectTransform* rect = RectTransform();
     if (rect != nullptr && !fixedPosition && _from != nullptr) {
         // The popup's pivot is its top-left corner: placed on a corner, its anchored position is
@@ -356,14 +358,15 @@ void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from, const Engin
 }
 
 void UnitInfoPopupUI::ShowBesideWidget(const InfoSubject& _subject, const Engine::RectTransform& _from,
-                                       const Engine::RectTransform* _around) {
+                                       const Engine::RectTransform* _around, float _bottomClearance) {
     source = &const_cast<Engine::GameObject&>(_from.gameObject());
     Fill(_subject);
-    if (!linkedObject.IsNull()) ShowBeside(&_from, _around);
+    if (!linkedObject.IsNull()) ShowBeside(&_from, _around, _bottomClearance);
 }
 
 void UnitInfoPopupUI::ShowAt(const InfoSubject& _subject, Engine::Vector2 _anchoredPosition) {
     source = &gameObject();
+    bottomClearance = SCREEN_MARGIN;
     Fill(_subject);
     if (linkedObject.IsNull()) return;
     if (Engine::RectTransform* rect = RectTransform()) rect->SetAnchoredPosition(_anchoredPosition);
@@ -378,6 +381,7 @@ void UnitInfoPopupUI::ShowFor(Fight::ISelectable& _object) {
 
 void UnitInfoPopupUI::ShowFor(Fight::HexCellObject& _unit, Engine::Transform& _anchor) {
     source = &_anchor.gameObject();
+    bottomClearance = SCREEN_MARGIN;
     if (Engine::Camera* camera = Tools::StellarSystemCamera::Current()) cameraForPositioning = camera;
     Fill(SubjectFor(_unit));
     if (!linkedObject.IsNull() && linkedObject.Alive()) Show();

@@ -103,8 +103,10 @@ public:
     // Shows the object beside a widget (see BesideX), its top level with the widget's and kept on
     // the screen, or at the fixed anchor for a fixed popup. `_around` is the panel that holds the
     // widget (a shop's lists), which the popup keeps clear of where the screen has room.
+    // `_bottomClearance` is the room kept free over the screen's bottom edge (controls standing
+    // there), at least SCREEN_MARGIN.
     void ShowBesideWidget(const InfoSubject& _subject, const Engine::RectTransform& _from,
-                          const Engine::RectTransform* _around = nullptr);
+                          const Engine::RectTransform* _around = nullptr, float _bottomClearance = 0.0f);
 
     // A left and a right edge along the canvas's width.
     struct Span {
@@ -155,11 +157,13 @@ private:
     void DeactivateEveryPopupUIExcept(const InfoSubject& _subject);
     void FillSquadron(ISquadron& _squadron, Fight::HexCellObject* _unit);
     void ApplySize();
-    // Moves the popup up so that its bottom stays SCREEN_MARGIN above the screen's.
+    // Moves the popup up so that its bottom stays SCREEN_MARGIN (or the clearance asked for by the
+    // widget it is shown beside) above the screen's.
     void KeepAboveTheBottom();
     // Shows in its channel, placed beside `_from` (a widget's rectangle, held by `_around`) or at
-    // the fixed anchor.
-    void ShowBeside(const Engine::RectTransform* _from, const Engine::RectTransform* _around = nullptr);
+    // the fixed anchor, `_bottomClearance` (at least SCREEN_MARGIN) free over the screen's bottom.
+    void ShowBeside(const Engine::RectTransform* _from, const Engine::RectTransform* _around = nullptr,
+                    float _bottomClearance = 0.0f);
 
     Engine::UIImage* background = nullptr;
     Engine::UIImage* border = nullptr;
@@ -178,6 +182,8 @@ private:
     bool additionnalUIDisplayed = false;
     bool resizePending = false;
     bool wasShown = false;
+    // The room the shown popup keeps free over the screen's bottom edge (ShowBesideWidget).
+    float bottomClearance = SCREEN_MARGIN;
     const Fight::AbstractDeployable* shownDeployable = nullptr;
     std::shared_ptr<Tools::IWithInfo> shownInfo;
     Engine::Event<> onHidden;

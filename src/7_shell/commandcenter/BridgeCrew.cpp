@@ -294,7 +294,12 @@ void BridgeCrew::OnOfficerHoveredCb(CommandCenterOfficerVizPrefab* _figure) {
         const CharacterBehaviour* visual = _figure->CharacterVisual();
         const auto* rect =
             visual != nullptr ? dynamic_cast<const Engine::RectTransform*>(&visual->transform()) : nullptr;
-        if (rect != nullptr) popup->ShowBesideWidget(InfoPanels::InfoSubject::Of(officer), *rect);
+        // The card stands over the system view's bottom-right controls, not on them.
+        if (rect != nullptr)
+            popup->ShowBesideWidget(InfoPanels::InfoSubject::Of(officer), *rect, nullptr,
+                                    CommandCenterView::BOTTOM_CONTROLS_Y +
+                                        CommandCenterView::BOTTOM_CONTROLS_HEIGHT +
+                                        InfoPanels::UnitInfoPopupUI::SCREEN_MARGIN);
         if (Exploration::SystemViewController::Instance() != nullptr) view->HideCoreSystem();
     } else {
         popup->Hide();

@@ -50,9 +50,11 @@ protected:
 }  // namespace
 
 void CommandCenterView::BuildUpgradeView(Engine::GameObject& _hud, Engine::GameObject& _systemUI) {
-    // The system view's button, at the bottom right beside the system map's button, clear of the
-    // point's name card at the bottom left.
-    Engine::GameObject& button = W::Placed(_systemUI, "UpgradeButton", {1, 0}, {1, 0}, {240, 44}, {-290, 70});
+    // The system view's button, at the bottom right left of the system map's button and of a
+    // point's actions card, which take the corner in turn.
+    Engine::GameObject& button =
+        W::Placed(_systemUI, "UpgradeButton", {1, 0}, {1, 0}, {200, BOTTOM_CONTROLS_HEIGHT},
+                  {-(20.0f + POI_ACTIONS_WIDTH + 8.0f), BOTTOM_CONTROLS_Y});
     upgradeButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(button, 0.25f));
     auto& border = button.AddComponent<Engine::UIImage>();
     border.color = Palette::ACCENT;

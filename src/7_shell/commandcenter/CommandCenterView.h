@@ -78,6 +78,12 @@ class CommandCenterView : public Engine::ComponentOf<CommandCenterView> {
 public:
     using Callback = std::function<void()>;
     static constexpr float GLASS_TINT_DURATION = 0.3f;
+    // The system view's controls at the bottom right (the upgrade button, the system map's button,
+    // a point's actions card) stand on this line over the screen's bottom edge, so tall.
+    static constexpr float BOTTOM_CONTROLS_Y = 70.0f;
+    static constexpr float BOTTOM_CONTROLS_HEIGHT = 44.0f;
+    // How wide a point's actions card is.
+    static constexpr float POI_ACTIONS_WIDTH = 380.0f;
 
     Engine::Event<> OnGlassDarkened;
     Engine::Event<> OnGlassTinted;

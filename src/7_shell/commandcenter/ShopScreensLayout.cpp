@@ -1,5 +1,7 @@
 #include "7_shell/commandcenter/ShopScreensLayout.h"
 
+#include "7_shell/commandcenter/CommandCenterView.h"
+
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
@@ -205,19 +207,26 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     star.raycastTarget = false;
     button.specialOfficerImage = Engine::ObjectHandle<Engine::GameObject>(special);
 
-    // The stock, the name and the price with its scrap mark.
-    Engine::GameObject& stockBox = W::Placed(root, "Stock", {0, 0.5f}, {0, 0.5f}, {30, height}, {42, 0});
+    // The name beside the badge, and the price with its scrap mark at the right; a stock stands
+    // over the price, which then sits lower in the row (ShopItemUI centres it again without one).
+    const float priceY = _compact ? 0.0f : Exploration::ShopItemUI::PRICE_BELOW_STOCK_Y;
+    Engine::GameObject& stockBox =
+        W::Placed(root, "Stock", {1, 0.5f}, {1, 0.5f}, {44, 20}, {-22, _compact ? 0.0f : 10.0f});
     button.subText = Engine::ObjectHandle<Engine::UIText>(
-        W::BoxText(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
+        W::BoxText(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right, false));
     Engine::GameObject& label =
         W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {Exploration::ShopItemUI::LABEL_WIDTH, height},
                   {Exploration::ShopItemUI::LABEL_INSET, 0});
-    button.labelText = Engine::ObjectHandle<Engine::UIText>(
-        W::BoxText(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
-    Engine::GameObject& price = W::Placed(root, "Price", {1, 0.5f}, {1, 0.5f}, {52, height}, {-22, 0});
+    // A long name wraps to a second line rather than losing its end; only a name longer than two
+    // lines is cut.
+    Engine::UIText& labelText = W::BoxText(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
+    labelText.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    button.labelText = Engine::ObjectHandle<Engine::UIText>(labelText);
+    Engine::GameObject& price =
+        W::Placed(root, "Price", {1, 0.5f}, {1, 0.5f}, {44, _compact ? height : 20.0f}, {-22, priceY});
     button.infoText = Engine::ObjectHandle<Engine::UIText>(
         W::BoxText(price, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
-    Engine::GameObject& scrap = W::Placed(root, "Scrap", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
+    Engine::GameObject& scrap = W::Placed(root, "Scrap", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, priceY});
     auto& scrapShape = scrap.AddComponent<Dialogs::UIShape>();
     scrapShape.AddPolygon({{6, 0}, {12, 6}, {6, 12}, {0, 6}}, Palette::WARNING);
     scrapShape.raycastTarget = false;
@@ -275,7 +284,9 @@ protected:
 };
 
 void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
-    Engine::GameObject& card = W::Placed(_systemUI, "POIActions", {1, 0}, {1, 0}, {380, 120}, {-20, 70});
+    Engine::GameObject& card =
+        W::Placed(_systemUI, "POIActions", {1, 0}, {1, 0}, {CommandCenterView::POI_ACTIONS_WIDTH, 120},
+                  {-20, CommandCenterView::BOTTOM_CONTROLS_Y});
     _layout.actions = Engine::ObjectHandle<UI::UIGroupManager>(W::HiddenGroup(card, 0.25f));
     card.AddComponent<PoiActionsInput>();
     Engine::GameObject& shopCard = W::Fill(card, "ShopPreview");

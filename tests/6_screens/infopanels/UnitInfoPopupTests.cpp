@@ -305,6 +305,33 @@ TEST_F(UnitInfoPopupTest, ThePopupGrowsAtTheEndOfTheFrameOnlyForALongText) {
     }
 }
 
+// A popup beside a widget low on the screen (an officer standing on the bridge) keeps the room
+// asked for free over the bottom edge, where controls stand; the next popup shown without it keeps
+// only the margin.
+TEST_F(UnitInfoPopupTest, APopupBesideALowWidgetKeepsTheBottomClearanceAskedForThatShowOnly) {
+    UnitInfoPopupUI& beside = UnitInfoPopupUI::Create(*canvas, "Beside", false, {0, 0});
+    Engine::GameObject& figure = Widgets::WidgetKit::TopLeft(*canvas, "Figure", {200, 560}, {100, 150});
+    Frames(1, 0.1f, false);
+    auto described = std::make_shared<Described>("A line.");
+    // The room between the popup's bottom edge and the 720-high canvas's.
+    const auto roomBelow = [&beside] {
+        const Engine::RectTransform* rect = beside.RectTransform();
+        return 720.0f + rect->AnchoredPosition().y - rect->GetRect().height;
+    };
+    const struct {
+        float clearance;
+        float expected;
+    } cases[] = {
+        {122.0f, 122.0f}, {0.0f, UnitInfoPopupUI::SCREEN_MARGIN}, {2.0f, UnitInfoPopupUI::SCREEN_MARGIN}};
+    for (const auto& c : cases) {
+        beside.ShowBesideWidget(InfoSubject::Of(described), Widgets::WidgetKit::RectOf(figure), nullptr,
+                                c.clearance);
+        Frames(2, 0.1f, false);
+        EXPECT_FLOAT_EQ(roomBelow(), c.expected) << "asked for " << c.clearance;
+        EXPECT_GE(beside.RectTransform()->AnchoredPosition().x, 300.0f) << "beside the figure, not on it";
+    }
+}
+
 // Every marker badge of the card, in each shipped language: its word stays on one line inside the
 // badge's frame at the small text size, drawn at the reference size or in a larger window; and the
 // squadron's badges that can show together (shielded or out of action, with wrecked) stand apart

@@ -302,25 +302,24 @@ TEST_F(ShopScreenTest, ANonStackingSystemCannotBeBoughtTwice) {
               Tools::Internationalization::i18n::t("velx.auxiliary.system.tooltip.shop.only.one"));
 }
 
-// An officer button is 64 high with its label at 76; a squadron, weapon or system hides its
-// stock and puts its label at 48, 122 wide; on handhelds every other button is 58 high.
+// An officer button is 64 high; every label stands at 48, 128 wide, from the badge to the price;
+// a squadron, weapon, system or officer hides its stock and centres its price, a resource shows
+// its stock over a lowered price; on handhelds every other button is 58 high.
 TEST_F(ShopScreenTest, ButtonsTakeTheSizeOfTheirEntry) {
     struct SizeCase {
         const char* platform;
         ShopItemType type;
         float height;
-        float inset;
-        float width;
         bool stockShown;
     };
     const Fight::OfficerDefinition* officer =
         Definition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
-    for (const SizeCase& c : {SizeCase{"pg:desktop", ShopItemType::Officer, 64, 76, 96, false},
-                              SizeCase{"pg:desktop", ShopItemType::Squadron, 44, 48, 122, false},
-                              SizeCase{"pg:desktop", ShopItemType::Fuel, 44, 76, 96, true},
-                              SizeCase{"pg:mobile", ShopItemType::Squadron, 58, 48, 122, false},
-                              SizeCase{"pg:mobile", ShopItemType::Fuel, 58, 76, 96, true},
-                              SizeCase{"pg:mobile", ShopItemType::Officer, 64, 76, 96, false}}) {
+    for (const SizeCase& c : {SizeCase{"pg:desktop", ShopItemType::Officer, 64, false},
+                              SizeCase{"pg:desktop", ShopItemType::Squadron, 44, false},
+                              SizeCase{"pg:desktop", ShopItemType::Fuel, 44, true},
+                              SizeCase{"pg:mobile", ShopItemType::Squadron, 58, false},
+                              SizeCase{"pg:mobile", ShopItemType::Fuel, 58, true},
+                              SizeCase{"pg:mobile", ShopItemType::Officer, 64, false}}) {
         SCOPED_TRACE(std::string(c.platform) + " " + ShopItemTypes::Name(c.type));
         Tools::PlatformOverride::ApplyOverrideText(c.platform);
         auto made = MakeShop(c.type == ShopItemType::Officer ? "SlavePost" : "ArmyDepot");
@@ -338,9 +337,21 @@ TEST_F(ShopScreenTest, ButtonsTakeTheSizeOfTheirEntry) {
         EXPECT_FLOAT_EQ(button->Height(), c.height);
         const auto* label =
             dynamic_cast<Engine::RectTransform*>(&button->labelText.Get()->gameObject().transform());
-        EXPECT_FLOAT_EQ(label->AnchoredPosition().x, c.inset);
-        EXPECT_FLOAT_EQ(label->SizeDelta().x, c.width);
+        EXPECT_FLOAT_EQ(label->AnchoredPosition().x, ShopItemUI::LABEL_INSET);
+        EXPECT_FLOAT_EQ(label->SizeDelta().x, ShopItemUI::LABEL_WIDTH);
         EXPECT_EQ(button->subText.Get()->gameObject().ActiveSelf(), c.stockShown);
+        const auto* price =
+            dynamic_cast<Engine::RectTransform*>(&button->infoText.Get()->gameObject().transform());
+        // Level with the name's middle, or under it below the stock.
+        if (c.stockShown)
+            EXPECT_LT(price->AnchoredPosition().y, label->AnchoredPosition().y);
+        else
+            EXPECT_FLOAT_EQ(price->AnchoredPosition().y, label->AnchoredPosition().y);
+        // The price hangs from the row's right edge by its own right edge.
+        const auto* row = dynamic_cast<Engine::RectTransform*>(&button->gameObject().transform());
+        EXPECT_LE(label->AnchoredPosition().x + label->SizeDelta().x,
+                  row->SizeDelta().x + price->AnchoredPosition().x - price->SizeDelta().x)
+            << "the name stops short of the price";
         if (c.type == ShopItemType::Officer) {
             EXPECT_TRUE(button->specialOfficerImage.Get()->ActiveSelf());
         }

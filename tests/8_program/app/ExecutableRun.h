@@ -227,9 +227,9 @@ struct KnownReferenceFault {
 };
 inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // Names longer than their row in the run set-up (upgrades, the skill legend's tabs, the
-    // officers' names and skills), the shops' item rows, the forge's squadron name, the hangar's
-    // dock candidates and the upgrade screen's French titles: they are laid out again or become
-    // icons with the one widget set.
+    // officers' names and skills), the shops' one-line sell rows, the Russian squadron card's name,
+    // the hangar's dock candidates and the upgrade screen's French titles: they are laid out again or
+    // become icons with the one widget set.
     {"RunCustomizationShips.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationShipsFR.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
@@ -252,18 +252,10 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"LessonSpecialOfficerFR.png", {"cut-text", "NameBack/Name", ""}},
     {"LessonSpecialOfficerFR.png", {"cut-text", "Info/Skills", ""}},
     {"ShopForcedSale.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopMecano.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopMecanoFR.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopMecanoRU.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopSectorEntrance.png", {"cut-text", "ShopItem/Label", ""}},
     {"ShopSellTab.png", {"cut-text", "ShopItem/Label", ""}},
     {"UpgradeScreenFR.png", {"cut-text", "UpgradeItemUI(", ""}},
-    {"ScriptedEntranceTrader.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ScriptedShipyard.png", {"cut-text", "ShopItem/Label", ""}},
     {"ScriptedShipyardSold.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ScriptedSquadronRepair.png", {"cut-text", "ShopItem/Label", ""}},
     {"ScriptedRunCustomization.png", {"cut-text", "UpgradeList/", ""}},
-    {"ScriptedForge.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
     {"FightHoveredSquadronRU.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
     {"ScriptedChapterHangar.png", {"cut-text", "DockCandidate", ""}},
     // The credits roll through a masked view and the anomaly's scrambled caption scrolls through
@@ -276,19 +268,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // The forge's loading panel lies over the item being forged while it works.
     {"ForgeForging.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
-    // Cards and panels that open over what they do not describe: the officer's hover card over the
-    // upgrade button, the upgrade button over the shop preview. They move with the system view's
-    // bottom-right controls.
-    {"BridgeCrewHoveredOfficer.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
-    {"BridgeCrewHoveredOfficerFR.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
-    {"BridgeCrewHoveredOfficerDE.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
-    {"BridgeCrewHoveredOfficerJA.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
-    {"BridgeCrewHoveredOfficerRU.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
-    {"BridgeCrewHoveredOfficerES.png", {"panel-overlap", "UnitInfoPopupUI/OfficerInfo/Skills", ""}},
-    {"SpaceAtAPlanet.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
-    {"SpaceSectorJumpArrival.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
-    {"ScriptedSectorThreeEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
-    {"ScriptedSectorTwoEntrance.png", {"panel-overlap", "SystemUI/UpgradeButton", ""}},
     // In a surrender the resource strip lies over the enemy's hull-room bar, and the enemy HUD's
     // critical badges and the fight notifications stacked past their container run off the screen:
     // they move with the window layout's anchors and safe areas.
@@ -299,16 +278,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedChapterFightPaused.png", {"outside-screen", "NotificationFeedback(Clone)/Text", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
-    // The star map's system label sets its first indicator a few pixels into the system's name.
-    {"StarMapHoverPanel.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"StarMapAlertWave.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"StarMapKeysHints.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"StarMapWithToggle.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMap.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMapFR.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMapDE.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMapJA.png", {"text-overlap", "SystemLabel/Indicator", ""}},
-    {"LessonStarMapRU.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
     // over the cell's letter: they become part of the cell's icon.
     {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},

@@ -58,7 +58,8 @@ Engine::Color Primary() {
                                     : Engine::Color{0.24f, 0.65f, 1.0f, 1.0f};
 }
 
-bool HasWideLabel(ShopItemType _type) {
+// The units sold one at a time, whose row shows no stock.
+bool ShowsNoStock(ShopItemType _type) {
     return _type == ShopItemType::Squadron || _type == ShopItemType::Officer ||
            _type == ShopItemType::AuxiliarySystem || _type == ShopItemType::BattleshipWeapon;
 }
@@ -157,13 +158,13 @@ void ShopItemUI::_Init() {
     const IBattleshipProp* unit = item != nullptr ? item->Item() : nullptr;
     if (unit != nullptr && subText.Get() != nullptr) {
         PlaceLabel(LABEL_INSET, LABEL_WIDTH);
-        if (HasWideLabel(item->Type())) {
+        if (ShowsNoStock(item->Type())) {
             Engine::UIText* sub = subText.Get();
             sub->gameObject().SetActive(false);
             if (Engine::Transform* parent = sub->gameObject().transform().Parent();
                 parent != nullptr && &parent->gameObject() != &gameObject())
                 parent->gameObject().SetActive(false);
-            PlaceLabel(WIDE_LABEL_INSET, WIDE_LABEL_WIDTH);
+            CentrePrice();
         }
         if (const auto* officer = dynamic_cast<const IOfficer*>(unit)) {
             const Fight::OfficerDefinition* definition = officer->GetDefinition();
@@ -247,6 +248,14 @@ void ShopItemUI::PlaceLabel(float _inset, float _width) {
     rect->SetPivot({0.0f, rect->Pivot().y});
     rect->SetSizeDelta({_width, rect->SizeDelta().y});
     rect->SetAnchoredPosition({_inset, rect->AnchoredPosition().y});
+}
+
+void ShopItemUI::CentrePrice() {
+    for (Engine::GameObject* part :
+         {infoText.Get() != nullptr ? &infoText.Get()->gameObject() : nullptr, scrap.Get()}) {
+        auto* rect = part != nullptr ? dynamic_cast<Engine::RectTransform*>(&part->transform()) : nullptr;
+        if (rect != nullptr) rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0.0f});
+    }
 }
 
 void ShopItemUI::SetHeight(float _height) {

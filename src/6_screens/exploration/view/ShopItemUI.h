@@ -43,10 +43,11 @@ class ShopItemUI : public UI::ListItemButtonUI, public Tools::IWithInfo {
 public:
     static constexpr float OFFICER_HEIGHT = 64.0f;
     static constexpr float HANDHELD_HEIGHT = 58.0f;
-    static constexpr float LABEL_INSET = 76.0f;
-    static constexpr float LABEL_WIDTH = 96.0f;
-    static constexpr float WIDE_LABEL_INSET = 48.0f;
-    static constexpr float WIDE_LABEL_WIDTH = 122.0f;
+    // The name's box, from the badge to the price.
+    static constexpr float LABEL_INSET = 48.0f;
+    static constexpr float LABEL_WIDTH = 128.0f;
+    // How far below the row's middle the price sits under a stock.
+    static constexpr float PRICE_BELOW_STOCK_Y = -9.0f;
     static constexpr float FLASH_STEP = 0.15f;
     static constexpr float PORTRAIT_SCALE = 0.5f;
 
@@ -128,6 +129,8 @@ protected:
 private:
     void PlaceLabel(float _inset, float _width);
     void SetHeight(float _height);
+    // The price and its scrap mark in the row's middle, for a row without a stock over them.
+    void CentrePrice();
     void ResetFeedBack();
     void DisplayBoughtFeedback();
     void ShowOfficerPortrait(Engine::GameObject& _holder, const Fight::OfficerDefinition* _definition);

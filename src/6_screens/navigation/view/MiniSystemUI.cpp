@@ -25,7 +25,8 @@ using Widgets::Palette;
 namespace {
 
 constexpr float NAME_Y = 0.0f;
-constexpr float ROW_Y = -0.24f;
+// The indicators' row, a few pixels clear of the name above it.
+constexpr float ROW_Y = -0.30f;
 // The space between two indicators of the row.
 constexpr float ROW_GAP = 0.08f;
 // The card's alpha below which its texts hide (a card set back, not one merely dimmed).
@@ -77,7 +78,7 @@ void MiniSystemUI::Build() {
     if (systemName != nullptr) return;
     Engine::GameObject& self = gameObject();
     systemName = &StarMapStyle::Text(self, "SystemName", {0.0f, NAME_Y, 0.0f}, 18.0f, Palette::TEXT);
-    debugText = &StarMapStyle::Text(self, "Debug", {0.0f, -0.48f, 0.0f}, 14.0f, Palette::SECONDARY);
+    debugText = &StarMapStyle::Text(self, "Debug", {0.0f, -0.54f, 0.0f}, 14.0f, Palette::SECONDARY);
     debugText->gameObject().SetActive(false);
     for (int i = 0; i < static_cast<int>(Indicator::Count); ++i) {
         indicators[i] =
@@ -112,7 +113,7 @@ void MiniSystemUI::Build() {
     for (Engine::VectorShapeRenderer* image : images) image->gameObject().SetActive(false);
     topHoldHint =
         &StarMapStyle::Text(self, "TopHoldHint", {0.0f, 0.55f, 0.0f}, 13.0f, Palette::ACCENT).gameObject();
-    bottomHoldHint = &StarMapStyle::Text(self, "BottomHoldHint", {0.0f, -0.42f, 0.0f}, 13.0f, Palette::ACCENT)
+    bottomHoldHint = &StarMapStyle::Text(self, "BottomHoldHint", {0.0f, -0.48f, 0.0f}, 13.0f, Palette::ACCENT)
                           .gameObject();
     topHoldHint->GetComponent<Engine::TextRenderer>()->SetText("\u25B2 HOLD");
     bottomHoldHint->GetComponent<Engine::TextRenderer>()->SetText("\u25BC HOLD");
