@@ -145,6 +145,26 @@ TEST_F(FightMomentsShotTest, ADestroyedBattleshipsFinalExplosionFollowsItsModule
     ExpectFrameLooksAsDesigned("FightFinalExplosion.png");
 }
 
+// The player's battleship with three hull bars, the two outer ones broken and the last one low:
+// the critical hull label stands clear of the bars and of the figures rising from the hits.
+TEST_F(FightMomentsShotTest, TheCriticalHullLabelStandsClearOfSeveralBrokenBars) {
+    PlayerStatus::BattleshipLife& life = *ours->BattleshipState().BattleshipLife();
+    life.AddLifeBar(30.0f);
+    life.AddLifeBar(30.0f);
+    StepFrames(20);
+    ASSERT_EQ(life.GetHullPartCount(), 3);
+    ASSERT_TRUE(ours->TakeDamages(30.0f, nullptr));
+    StepFrames(4);
+    ASSERT_TRUE(ours->TakeDamages(30.0f, nullptr));
+    StepFrames(4);
+    ASSERT_FALSE(ours->TakeDamages(life.GetHullPartMaxLife(0) * 0.8f, nullptr));
+    ASSERT_EQ(life.GetLastNonBrokenHullPartIndex(), 0);
+    ASSERT_TRUE(life.IsLowLife());
+    StepFrames(6);
+    PauseAndSettle();
+    ExpectFrameLooksAsDesigned("FightHullCriticalSeveralBars.png");
+}
+
 // Hovering a hull part names its room beside it and opens no unit card: the card has nothing to
 // say about a part (it used to open empty, in the enemy's colour, away from the part).
 TEST_F(FightMomentsShotTest, HoveringAnEnemyHullPartOpensNoEmptyCard) {

@@ -46,9 +46,14 @@ void BattleshipLifeUI::Build() {
         object.SetActive(false);
         bars.push_back(&bar);
     }
-    lowLifeWarning = &WidgetKit::Rect(gameObject(), "LowLife", {0, 1}, {0, 1}, {120, 18}, {0, -28}, {0, 1});
-    WidgetKit::Text(*lowLifeWarning, "HULL CRITICAL", 14, Palette::Colors().DefaultDanger(),
-                    Engine::TextAlignment::Left);
+    // Beside the row of bars, on their line: below them it would lie under the room headers and in
+    // the way of the amounts rising from the first bar. LateUpdate follows the row's width.
+    lowLifeWarning = &WidgetKit::Rect(gameObject(), "LowLife", {0, 1}, {0, 1}, {120, LOW_LIFE_HEIGHT},
+                                      {0, -(HullPartUI::NORMAL_HEIGHT - LOW_LIFE_HEIGHT) / 2.0f}, {0, 1});
+    // A dark plate under it, as under the bars' numbers: it reads over any backdrop.
+    WidgetKit::Image(*lowLifeWarning, Palette::WithAlpha(Palette::SPACE, 0.85f));
+    WidgetKit::Text(WidgetKit::Rect(*lowLifeWarning, "Label", {0, 0}, {1, 1}, {-8, 0}, {0, 0}),
+                    "HULL CRITICAL", 14, Palette::Colors().DefaultDanger(), Engine::TextAlignment::Left);
     lowLifeWarning->SetActive(false);
 }
 
@@ -242,6 +247,9 @@ void BattleshipLifeUI::LateUpdate() {
         WidgetKit::RectOf(bar->gameObject()).SetAnchoredPosition({x, 0});
         x += bar->Width() + BAR_SPACING;
     }
+    if (lowLifeWarning != nullptr)
+        WidgetKit::RectOf(*lowLifeWarning)
+            .SetAnchoredPosition({x + LOW_LIFE_GAP, -(HullPartUI::NORMAL_HEIGHT - LOW_LIFE_HEIGHT) / 2.0f});
 }
 
 }  // namespace Velmora::Fight

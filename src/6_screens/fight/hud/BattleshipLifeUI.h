@@ -34,6 +34,9 @@ class BattleshipLifeUI : public Engine::ComponentOf<BattleshipLifeUI> {
 public:
     static constexpr int MAX_BARS = 8;
     static constexpr float BAR_SPACING = 4.0f;
+    // The critical hull label: its height, and its distance from the last bar.
+    static constexpr float LOW_LIFE_HEIGHT = 18.0f;
+    static constexpr float LOW_LIFE_GAP = 8.0f;
     enum class LifeState { low = 0, high = 1 };
 
     Engine::Event<HullPartUI&> OnHullPartUIUpdated;

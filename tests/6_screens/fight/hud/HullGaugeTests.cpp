@@ -117,6 +117,38 @@ TEST_F(HullGaugeTest, TheLowHullNotificationIsAskedOnceUntilTheHullRecovers) {
     EXPECT_EQ(notifications, 2);
 }
 
+// However many bars the hull has and however many are broken, the critical hull label stands on
+// the bars' line past the last one: not over a bar, nor under the first bar where the amounts of
+// the hits rise.
+TEST_F(HullGaugeTest, TheCriticalHullLabelStandsPastTheLastBarWhateverTheirCount) {
+    const auto box = [](Engine::GameObject& _object) {
+        std::array<Engine::Vector3, 4> corners;
+        WidgetKit::RectOf(_object).GetWorldCorners(corners);
+        return corners;  // bottom left, top left, top right, bottom right
+    };
+    for (const int bars : {2, 3, 5}) {
+        SCOPED_TRACE(bars);
+        life->Init(30.0f, Team::player);
+        for (int i = 1; i < bars; ++i) life->AddLifeBar(30.0f);
+        gauge->Init(player->state, Team::player);
+        Frames(1, 0.1f, false);
+        for (int i = 1; i < bars; ++i) life->Decrease(30.0f);  // the bars break from the last one
+        life->Decrease(25.0f);
+        Frames(10, 0.1f, false);
+        ASSERT_EQ(life->GetLastNonBrokenHullPartIndex(), 0);
+        ASSERT_TRUE(gauge->LowLifeWarningShown());
+        Engine::GameObject* label = gauge->gameObject().FindChild("LowLife");
+        ASSERT_NE(label, nullptr);
+        const auto labelBox = box(*label);
+        const auto firstBar = box(gauge->Bar(0).gameObject());
+        const auto lastBar = box(gauge->Bar(gauge->ActiveBarCount() - 1).gameObject());
+        EXPECT_EQ(gauge->ActiveBarCount(), bars);
+        EXPECT_GT(labelBox[0].x, lastBar[2].x) << "past the last bar";
+        EXPECT_LE(labelBox[1].y, firstBar[1].y) << "within the bars' line";
+        EXPECT_GE(labelBox[0].y, firstBar[0].y) << "within the bars' line";
+    }
+}
+
 TEST_F(HullGaugeTest, EachWholePointChangeFloatsItsAmountOverTheBarThatTookIt) {
     Engine::GameObject& feedback = canvas->CreateChild("FeedbackTemplate");
     feedback.UseTransform<Engine::RectTransform>();
