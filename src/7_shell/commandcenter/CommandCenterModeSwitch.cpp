@@ -35,11 +35,23 @@ bool IsCutscene(SceneName _scene) {
 
 }  // namespace
 
+CommandCenterModeSwitch::CommandCenterModeSwitch(CommandCenterController& _hub) : hub(_hub) {
+    // The way out of a run clears the main screen under its black screen, while the hub's screens
+    // still play on until the next screen replaces them: a star map jump landing then would take
+    // the hub back into the system view, over the way out.
+    mainSceneCleared =
+        GameState::OnMainSceneChanged().Subscribe([this](SceneName _previous, SceneName _current) {
+            if (_current == SceneName::none && _previous != SceneName::none) runLeft = true;
+        });
+}
+
 void CommandCenterModeSwitch::SwitchTo(HubMode _mode, Callback _onShown) {
+    if (runLeft) return;
     Mode(_mode).Enter(std::move(_onShown));
 }
 
 void CommandCenterModeSwitch::SwitchToCutscene(SceneName _scene, Callback _onLaunched) {
+    if (runLeft) return;
     hub.GetCutsceneMode().Launch(_scene, std::move(_onLaunched));
 }
 
@@ -112,7 +124,7 @@ void CommandCenterModeSwitch::EnableInput() {
 void CommandCenterModeSwitch::FinishSectorLoading() {
     // A mode that finishes opening once the run is being left (the game menu's way back to the
     // main menu clears the main screen) must not take down the loading screen of what comes next.
-    if (GameState::MainScene() == SceneName::none) return;
+    if (runLeft || GameState::MainScene() == SceneName::none) return;
     if (Root::RootScene::GameInConfinedMode()) return;
     const RunState* run = GameState::CurrentRunState();
     Root::RootScene::FinishLoading(run != nullptr ? run->SectorNumber() : 1,
@@ -120,6 +132,7 @@ void CommandCenterModeSwitch::FinishSectorLoading() {
 }
 
 void CommandCenterModeSwitch::Release() {
+    mainSceneCleared.Reset();
     screenShown.Reset();
     screenHidden.Reset();
     if (inputBlocked) EnableInput();

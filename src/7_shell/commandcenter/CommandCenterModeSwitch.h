@@ -21,12 +21,13 @@ class CommandCenterModeSwitch {
 public:
     using Callback = std::function<void()>;
 
-    explicit CommandCenterModeSwitch(CommandCenterController& _hub) : hub(_hub) {}
+    explicit CommandCenterModeSwitch(CommandCenterController& _hub);
     CommandCenterModeSwitch(const CommandCenterModeSwitch&) = delete;
     CommandCenterModeSwitch& operator=(const CommandCenterModeSwitch&) = delete;
 
     // Enters the mode; `_onShown` runs once its screen is up. A cutscene needs its scene
-    // (SwitchToCutscene): asked for here it is reported and nothing changes.
+    // (SwitchToCutscene): asked for here it is reported and nothing changes. Once the run is being
+    // left (the game menu's main menu or restart), no mode is entered any more.
     void SwitchTo(HubMode _mode, Callback _onShown = {});
     // Loads the cutscene's scene beside the hub; `_onLaunched` runs once it covers the hub.
     void SwitchToCutscene(SceneName _scene, Callback _onLaunched = {});
@@ -58,6 +59,9 @@ public:
 private:
     CommandCenterController& hub;
     bool inputBlocked = false;
+    // The run is being left: the main screen was cleared for what comes after the hub.
+    bool runLeft = false;
+    Engine::Subscription mainSceneCleared;
 };
 
 }  // namespace Velmora::CommandCenter

@@ -92,6 +92,16 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // comes up: a second screen done loading asked the loading screen to hide while its first
         // hide was under way. A hide under way ends the loading for both.
         {"WithRun", "MainMenuAskedWhileTheMenuLoads.json", 1900, "no callback registered"},
+        // A jump ordered on the star map, then the game menu's main menu while the ship flies: the
+        // jump landed under the way out's black screen and took the command centre back into the
+        // system view, whose loading screen took down the one the main menu waited on. The game
+        // stayed in the old run, whose next fight could not open ("Unable to find needed
+        // controllers"). Once the run is being left, the command centre changes mode no more.
+        {"AtKaus", "MainMenuAskedWhileAJumpLands.json", 2520, "did not match"},
+        // In the ambush's fight, a squadron taken by its dock's key, its destination still being
+        // chosen when the game menu's main menu leaves the fight: the choice went on under the way
+        // out's black screen, its squadron no longer in a fight. Leaving the fight ends it.
+        {"AtAnAmbush", "MainMenuAskedWhileChoosingADestination.json", 4700, "selectedSelectable was null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -102,6 +102,72 @@ TEST_F(PlayerControllerTest, AFighterWreckedWhileLaunchedAndSelectedEndsItsDesti
     EXPECT_EQ(after.front(), "event squadronRemoved");
 }
 
+// A weapon fires only once its dock has deployed it: activated while it still deploys (here in a
+// pause, with nothing or a squadron selected), its dock takes no selection and the workflow stays
+// where it was, with nothing asserted; deployed, the same dock selects it and its target is shot.
+TEST_F(PlayerControllerTest, AWeaponStillDeployingIsNotTakenUntilItIsDeployed) {
+    StartFight();
+    const auto squadron = Launch(0, {4, 6});
+    Frame();
+    player->BattleshipState().AddBattleshipWeaponState("laser-mk1", -1);
+    auto weapon =
+        std::dynamic_pointer_cast<DeployableWeapon>(player->BattleshipState().DeployableWeapons()->back());
+    auto weaponDock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
+    weaponDock->StartDeploying(weapon, false, true);
+    Frame();
+    Battlefield::Pause(true);
+    Frame();
+    ASSERT_EQ(weaponDock->GetState(), DockState::deploying);
+    struct Case {
+        const char* name;
+        ISelectable* before;
+        PlayerControllerState state;
+    };
+    const Case cases[] = {
+        {"nothing selected", nullptr, PlayerControllerState::Idle},
+        {"its squadron selected", squadron.get(), PlayerControllerState::SquadronDestinationSelecting},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.before != nullptr) controller->ActivateDockAction(*dockUIs.front(), true);
+        ASSERT_EQ(controller->SelectedSelectable(), test.before);
+        TakeJournal();
+        controller->ActivateDockAction(*dockUIs.back(), true);
+        EXPECT_EQ(controller->SelectedSelectable(), test.before);
+        EXPECT_EQ(controller->State(), test.state);
+        EXPECT_FALSE(weapon->Selected());
+        EXPECT_EQ(TakeJournal(), std::vector<std::string>());
+        controller->DeselectSelectable();
+    }
+    weaponDock->FinalizeDeployment();
+    ASSERT_EQ(weaponDock->GetState(), DockState::deployed);
+    controller->ActivateDockAction(*dockUIs.back(), true);
+    EXPECT_EQ(controller->State(), PlayerControllerState::WeaponTargetSelecting);
+    HexCell* target = enemy->BattleshipParts()[0]->MainCell();
+    controller->SelectWeaponTarget(view.cellViews.at(target));
+    EXPECT_EQ(weapon->GetWeapon().CurrentTarget().get(), static_cast<IWithPosition*>(target));
+}
+
+// The game menu's main menu or restart, taken while a squadron's destination is chosen: the game
+// leaves the fight screen under a black screen while the fight's scene still runs. The choice
+// ends there, as the fight's end does, with nothing asserted while the black screen lasts.
+TEST_F(PlayerControllerTest, LeavingTheFightScreenMidChoiceEndsTheChoiceQuietly) {
+    StartFight();
+    const auto squadron = Launch(0, {4, 6});
+    Frame();
+    controller->ActivateDockAction(*dockUIs.front(), true);
+    ASSERT_EQ(controller->State(), PlayerControllerState::SquadronDestinationSelecting);
+    TakeJournal();
+    GameState::SetCurrentScene(SceneName::none, true);
+    Frame(30);
+    EXPECT_EQ(controller->State(), PlayerControllerState::OutOfFight);
+    EXPECT_EQ(controller->SelectedSelectable(), nullptr);
+    EXPECT_FALSE(squadron->Selected());
+    const std::vector<std::string> after = TakeJournal();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), "state OutOfFight");
+}
+
 TEST_F(PlayerControllerTest, OnTouchTheShotLeavesTheFrameAfterItsTargetIsChosen) {
     Tools::PlatformOverride::ApplyOverrideText("pg:mobile");
     StartFight();

@@ -122,10 +122,13 @@ void PlayerController::Awake() {
     FsmListenerBehaviour::Awake();
     selectedSelectable = SelectableRef();
     selectedMovable.reset();
+    mainSceneSubscription = GameState::OnMainSceneChanged().Subscribe(
+        [this](SceneName _previous, SceneName _current) { OnMainSceneChangedCb(_previous, _current); });
 }
 
 void PlayerController::OnDestroy() {
     FsmListenerBehaviour::OnDestroy();
+    mainSceneSubscription.Reset();
     candidateSubscriptions.clear();
     if (RegisteredController() == this) RegisteredController() = nullptr;
 }
@@ -217,6 +220,12 @@ void PlayerController::RefreshSelectedMovable() {
 }
 
 void PlayerController::SelectSelectable(ISelectable* _selectable, bool _cancelPreviousAction) {
+    // A weapon takes a target only once its dock has deployed it: one still deploying (or going
+    // back) is not taken, and whatever was selected stays so, as its dock button refuses the click.
+    if (auto* weapon = dynamic_cast<DeployableWeapon*>(_selectable);
+        weapon != nullptr && !weapon->IsSelectable() && FightInProgress()) {
+        return;
+    }
     ISelectable* previous = selectedSelectable.Get();
     if (_selectable != previous) {
         targetCellUI.Reset();
@@ -453,6 +462,15 @@ void PlayerController::ClearMemorizedActions() {
 
 void PlayerController::OnPauseStatusChangedCb(bool) {
     if (!Battlefield::IsPaused()) ClearMemorizedActions();
+}
+
+// A fight left before it ends (the game menu's main menu or restart) takes no more orders: the
+// selection goes and the workflow leaves its fight states now, not when the scene is unloaded.
+void PlayerController::OnMainSceneChangedCb(SceneName _previous, SceneName _current) {
+    if (_previous != SceneName::Fight || _current == SceneName::Fight) return;
+    if (State() == PlayerControllerState::OutOfFight) return;
+    SelectSelectable(nullptr, true);
+    FightRelatedReset();
 }
 
 // --- Per-frame step

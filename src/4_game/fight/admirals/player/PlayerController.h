@@ -7,6 +7,7 @@
 #include "4_game/fight/flow/AbstractAdmiralController.h"
 
 #include "1_foundation/core/FsmListenerBehaviour.h"
+#include "1_foundation/core/SceneName.h"
 #include "1_foundation/definitions/HexGabarit.h"
 #include "1_foundation/engine/Subscription.h"
 
@@ -162,6 +163,7 @@ private:
     void OnWeaponTargetSelectionCb(Raycaster::Button _button, IHexCellUI* _cellUI,
                                    const Raycaster::SquadronVizList& _visuals);
     void OnPauseStatusChangedCb(bool _paused);
+    void OnMainSceneChangedCb(SceneName _previous, SceneName _current);
     void OnDeployableCandidateSelection(const std::shared_ptr<AbstractDeployable>& _deployable,
                                         IDockUI& _dockUI);
     void OnWeaponHovered(DeployableWeapon& _weapon);
@@ -207,6 +209,7 @@ private:
     Engine::Subscription weaponTargetSubscription;
     Engine::Subscription doubleClickSubscription;
     Engine::Subscription pauseStatusSubscription;
+    Engine::Subscription mainSceneSubscription;
     Engine::Subscription selectedDockSubscription;
     Engine::Subscription squadronRemovedSubscription;
     std::vector<std::pair<const DeployableWeapon*, Engine::Subscription>> weaponHoverSubscriptions;
