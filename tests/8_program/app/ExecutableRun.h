@@ -309,6 +309,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"LessonStarMapDE.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapJA.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     {"LessonStarMapRU.png", {"text-overlap", "SystemLabel/Indicator", ""}},
+    {"LessonStarMapZH.png", {"text-overlap", "SystemLabel/Indicator", ""}},
     // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
     // over the cell's letter: they become part of the cell's icon.
     {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
@@ -327,6 +328,9 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"IntroMenuPointJA.png", {"texts", "の"}},
     {"IntroMenuPointJA.png", {"texts", "帯"}},
     {"IntroMenuPointES.png", {"texts", "El Cinturón de Óxido"}},
+    {"IntroMenuPointZH.png", {"texts", "锈带"}},
+    {"MainMenuFirstStartZH.png", {"texts", "锈带"}},
+    {"MainMenuRunSummaryZH.png", {"texts", "锈带"}},
     {"MainMenuFirstStart.png", {"texts", "The Rust Belt"}},
     {"MainMenuFirstStartFR.png", {"texts", "La Ceinture de rouille"}},
     {"MainMenuFirstStartDE.png", {"texts", "Der Rostgürtel"}},
