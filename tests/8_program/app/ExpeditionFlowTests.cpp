@@ -178,6 +178,27 @@ TEST_F(ExpeditionFlowTest, TheTransmissionModuleNamesTheButtonsOfTheDeviceInUse)
     ExpectAClearLog(run);
 }
 
+// The leader's indicator under the vitals shows its skills while the pointer rests on it, while Q
+// is held and while the pad's left shoulder is held; at the safe stop the transmission module's
+// signal strip is lit: a good signal, the team talking, the green lamp.
+TEST_F(ExpeditionFlowTest, TheLeadersSkillsAndTheTransmissionsSignalsShowByEveryDevice) {
+    GiveTheRetreatUpgrade();
+    ScriptWriter script = ToTheStartThenReturns(4940);
+    // Layout positions of the leader's indicator and of a bare spot above the vitals.
+    script.Hover(AfterLaunch(3000), -492, -190).Hover(AfterLaunch(3100), 0, 300);
+    script.HoldKey(AfterLaunch(4960), "Q", 100);
+    script.Pad(AfterLaunch(5070), "LeftStick");
+    script.Add(AfterLaunch(5080), {{"gamepad", "LeftShoulder"}, {"state", "down"}});
+    script.Add(AfterLaunch(5200), {{"gamepad", "LeftShoulder"}, {"state", "up"}});
+    const std::vector<ScriptShot> shots = {{AfterLaunch(3060), "ExpeditionLeaderHovered.png"},
+                                           {AfterLaunch(5040), "ExpeditionSafeStopSignals.png"},
+                                           {AfterLaunch(5160), "ExpeditionLeaderSkillsByPad.png"}};
+    const RunResult run = PlayTakingShots(AfterLaunch(5220), script, shots);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectShotsLookAsDesigned(shots);
+}
+
 // A danger's result being revealed over the vitals that took its injuries, and the retreat's two
 // choices, in English and in French.
 TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {
