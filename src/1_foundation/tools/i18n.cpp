@@ -201,7 +201,12 @@ std::optional<std::string> i18n::GetRawText(const TranslationPack* pack, bool ex
     if (key.empty() || pack == nullptr) return std::nullopt;
     std::string pluralKey;
     if (!amountName.empty()) {
-        pluralKey = PluralKeyFromCount(key, amount);
+        pluralKey = PluralKeyFromCount(key, amount, pack->LanguageKey());
+        // A text not written in its "few" form reads as the plural.
+        if (pluralKey.ends_with(".$few")) {
+            if (auto few = GetRawText(pack, exactMatchOnly, pluralKey)) return few;
+            pluralKey = PluralKeyFromCount(key, amount);
+        }
         key = pluralKey;
     }
     const auto fromGroup = [&](std::string_view lookupKey,
@@ -248,15 +253,24 @@ std::optional<std::string> i18n::GetRawText(const TranslationPack* pack, bool ex
 
 // --- Text helpers --------------------------------------------------------------------------------
 
-std::string i18n::PluralKeyFromCount(std::string_view baseKey, int count) {
+std::string i18n::PluralKeyFromCount(std::string_view baseKey, int count, std::string_view languageKey) {
     std::string key(baseKey);
-    if (count <= 0) {
-        key += ".$none";
-    } else if (count == 1) {
-        key += ".$one";
-    } else {
-        key += ".$plural";
+    if (count <= 0) return key + ".$none";
+    if (TranslationKeyComparer{}(languageKey, "RU")) {
+        // One for 1, 21, 31 ... (not 11), few for 2-4, 22-24 ... (not 12-14), the plural for the rest.
+        const int units = count % 10;
+        const int tens = count % 100;
+        if (units == 1 && tens != 11) return key + ".$one";
+        if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return key + ".$few";
+        return key + ".$plural";
     }
+    return key + (count == 1 ? ".$one" : ".$plural");
+}
+
+std::string i18n::PluralKey(std::string_view baseKey, int count) {
+    const TranslationPack* pack = Instance().Pack();
+    std::string key = PluralKeyFromCount(baseKey, count, pack != nullptr ? pack->LanguageKey() : "");
+    if (key.ends_with(".$few") && !GetRawText(pack, false, key)) key = PluralKeyFromCount(baseKey, count);
     return key;
 }
 

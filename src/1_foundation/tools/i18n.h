@@ -83,8 +83,13 @@ public:
 
     // --- Text helpers --------------------------------------------------------------------------
 
-    // key + ".$none" for a count of 0 or less, ".$one" for 1, ".$plural" above.
-    static std::string PluralKeyFromCount(std::string_view baseKey, int count);
+    // key + ".$none" for a count of 0 or less, then the language's form: ".$one" for 1 and
+    // ".$plural" above; in Russian ".$one" for 1, 21, 31 ... but not 11, ".$few" for 2-4, 22-24 ...
+    // but not 12-14, ".$plural" for the rest. A lookup of a "few" form the pack lacks reads the plural.
+    static std::string PluralKeyFromCount(std::string_view baseKey, int count,
+                                          std::string_view languageKey = {});
+    // The form of the key the process-wide instance's pack holds for the count.
+    static std::string PluralKey(std::string_view baseKey, int count);
     // Fills every {{NAME}} in one pass: the amount where NAME is the amount name (same case),
     // else the value of the first pair whose name matches ignoring case; others stay as written.
     static std::string ReplaceVariables(std::string_view input, std::string_view amountName, int amount,

@@ -59,6 +59,7 @@ FontManager::FontManager(const FontManager& other)
       dialogFontAsset(other.dialogFontAsset),
       dialogBoldFontAsset(other.dialogBoldFontAsset),
       mainJA(other.mainJA),
+      mainBoldJA(other.mainBoldJA),
       dialogJA(other.dialogJA),
       mainRU(other.mainRU),
       mainBoldRU(other.mainBoldRU),
@@ -75,11 +76,12 @@ FontManager::~FontManager() {
 void FontManager::Read(Engine::FieldReader& fields) {
     Component::Read(fields);
     for (auto [name, field] :
-         std::array<std::pair<const char*, std::string*>, 12>{{{"mainFontAsset", &mainFontAsset},
+         std::array<std::pair<const char*, std::string*>, 13>{{{"mainFontAsset", &mainFontAsset},
                                                                {"mainBoldFontAsset", &mainBoldFontAsset},
                                                                {"dialogFontAsset", &dialogFontAsset},
                                                                {"dialogBoldFontAsset", &dialogBoldFontAsset},
                                                                {"mainJA", &mainJA},
+                                                               {"mainBoldJA", &mainBoldJA},
                                                                {"dialogJA", &dialogJA},
                                                                {"mainRU", &mainRU},
                                                                {"mainBoldRU", &mainBoldRU},
@@ -147,8 +149,9 @@ void FontManager::ApplyFontFallbacks(SupportedLanguages language, std::function<
         }
         case SupportedLanguages::JA: {
             const bool a = LoadFallbackFontAsset(mainJA);
-            const bool b = LoadFallbackFontAsset(dialogJA);
-            atOnce = a && b;
+            const bool b = LoadFallbackFontAsset(mainBoldJA);
+            const bool c = LoadFallbackFontAsset(dialogJA);
+            atOnce = a && b && c;
             break;
         }
         case SupportedLanguages::ZH: {
@@ -175,7 +178,7 @@ void FontManager::ApplyAllFontFallbacks(std::function<void()> callback) {
     }
     pendingCallbacks.push_back(std::move(callback));
     for (const std::string* reference :
-         {&mainJA, &dialogJA, &mainZH, &mainBoldZH, &dialogZH, &mainRU, &mainBoldRU, &dialogRU})
+         {&mainJA, &mainBoldJA, &dialogJA, &mainZH, &mainBoldZH, &dialogZH, &mainRU, &mainBoldRU, &dialogRU})
         LoadFallbackFontAsset(*reference);
 }
 
@@ -242,9 +245,11 @@ void FontManager::ApplyLoaded(SupportedLanguages language) {
             Insert(dialogBoldFontAsset, 0, mainBoldZH);
             break;
         case SupportedLanguages::JA:
+            // Bold text keeps the bold Japanese face, as Chinese does its own.
             Insert(mainFontAsset, 0, mainJA);
-            Insert(mainBoldFontAsset, 0, mainJA);
+            Insert(mainBoldFontAsset, 0, mainBoldJA);
             Insert(dialogFontAsset, 0, dialogJA);
+            Insert(dialogBoldFontAsset, 0, mainBoldJA);
             break;
         default:
             break;

@@ -34,6 +34,7 @@ public:
     std::string dialogFontAsset = "Dialog";
     std::string dialogBoldFontAsset = "DialogBold";
     std::string mainJA = "MainJA";
+    std::string mainBoldJA = "MainBoldJA";
     std::string dialogJA = "MainJA";
     std::string mainRU = "MainRU";
     std::string mainBoldRU = "MainBoldRU";

@@ -139,8 +139,9 @@ void LoadingController::Build() {
     // The end of a chapter, with its two answers.
     Engine::GameObject& end = B::FillWith(self, "EndChapterOverlay", Palette::SPACE);
     Engine::GameObject& endTexts = B::Fill(end, "Texts");
-    B::CentredText(endTexts, "Heading", {800, 32}, {0, 80}, B::BODY_SIZE, Palette::SECONDARY)
-        .SetText(i18n::t("velx.endChapter.title"));
+    endChapterFixedTexts.emplace_back(
+        &B::CentredText(endTexts, "Heading", {800, 32}, {0, 80}, B::BODY_SIZE, Palette::SECONDARY),
+        "velx.endChapter.title");
     endChapterText = &B::CentredText(endTexts, "Chapter", {1000, 48}, {0, 30}, B::TITLE_SIZE, Palette::TEXT);
     // The two answers take the mouse, and the keys and a pad through the buttons' own context
     // (which listens while they are shown): Continue is selected first.
@@ -149,12 +150,14 @@ void LoadingController::Build() {
         B::TextButton(buttons, "Continue", {280, 48}, {-160, -120}, i18n::t("velx.endChapter.continue"));
     UI::GenericButton& menu = B::TextButton(buttons, "ReturnToMenu", {280, 48}, {160, -120},
                                             i18n::t("velx.endChapter.returnToMenu"));
+    endChapterButtons.emplace_back(&next, "velx.endChapter.continue");
+    endChapterButtons.emplace_back(&menu, "velx.endChapter.returnToMenu");
     endChapterClicks.push_back(next.onClick.Subscribe([this] { OnContinueButtonClicked(); }));
     endChapterClicks.push_back(menu.onClick.Subscribe([this] { OnReturnToMainMenuButtonClicked(); }));
     // Under the two answers: the buttons that move between them and take one.
-    Widgets::ButtonHints::Create(buttons, "ButtonHints", {0.5f, 0.5f}, {0, 0.5f}, {300, 24}, {-300, -176})
-        .SetHints(
-            {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"}, {"Validate", "velx.hints.select"}});
+    endChapterHints = &Widgets::ButtonHints::Create(buttons, "ButtonHints", {0.5f, 0.5f}, {0, 0.5f},
+                                                    {300, 24}, {-300, -176});
+    RefreshEndChapterTexts();
     buttons.AddComponent<UI::InputContext>().firstSelectable =
         Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
     endChapterOverlay.Attach(end);
@@ -340,8 +343,21 @@ void LoadingController::HideBlackScreen(Callback _callback) {
 
 // --- End of a chapter
 
+// The screen is built with the root, maybe in another language than the one in use by the end of
+// a chapter: its words are read again each time it shows.
+void LoadingController::RefreshEndChapterTexts() {
+    for (auto& [text, key] : endChapterFixedTexts)
+        if (Engine::UIText* label = text.Get()) label->SetText(i18n::t(key));
+    for (auto& [button, key] : endChapterButtons)
+        if (UI::GenericButton* answer = button.Get()) answer->SetLabel(i18n::t(key));
+    if (Widgets::ButtonHints* hints = endChapterHints.Get())
+        hints->SetHints(
+            {{std::string(Widgets::ButtonHint::MOVE), "velx.hints.move"}, {"Validate", "velx.hints.select"}});
+}
+
 void LoadingController::ShowEndChapter(int _chapterNumber, Callback _callback, bool _instant) {
     Root::RootScene::ActivateGameMenu(false);
+    RefreshEndChapterTexts();
     const std::string key = ChapterKey(_chapterNumber);
     SetText(endChapterText, key.empty() ? std::string() : i18n::t(key));
     endChapterOverlay.InstantHide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "5_kit/rootview/FadingOverlay.h"
+#include "5_kit/widgets/ButtonHints.h"
 
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/GameObject.h"
@@ -9,9 +10,11 @@
 #include "1_foundation/engine/Subscription.h"
 #include "1_foundation/engine/TweenHandle.h"
 #include "1_foundation/engine/UIText.h"
+#include "1_foundation/ui/GenericButton.h"
 #include "4_game/root/ILoadingOverlays.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -82,6 +85,7 @@ private:
     void DelayedHide(float _delay, float _duration);
     Engine::Routine DelayedHideRoutine(float _delay, float _duration);
     void FillSectorTexts(int _sectorNumber, int _chapterNumber);
+    void RefreshEndChapterTexts();
 
     FadingOverlay endChapterOverlay;
     FadingOverlay endChapterTexts;
@@ -90,6 +94,10 @@ private:
     FadingOverlay nextSectorTexts;
     FadingOverlay loadingGroupManager;
     Engine::ObjectHandle<Engine::UIText> endChapterText;
+    // The end-chapter screen's fixed words, by key, and its hint row.
+    std::vector<std::pair<Engine::ObjectHandle<Engine::UIText>, std::string>> endChapterFixedTexts;
+    std::vector<std::pair<Engine::ObjectHandle<UI::GenericButton>, std::string>> endChapterButtons;
+    Engine::ObjectHandle<Widgets::ButtonHints> endChapterHints;
     Engine::ObjectHandle<Engine::UIText> nextSectorText;
     Engine::ObjectHandle<Engine::UIText> chapterText;
     Engine::ObjectHandle<Engine::UIText> chapterTitle;

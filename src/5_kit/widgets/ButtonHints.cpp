@@ -97,8 +97,13 @@ std::optional<ControlType> ControlOf(Engine::GamepadAxis _axis) {
     }
 }
 
-// The short name the hints give a pad element (tests and the screen report).
-std::string_view PadName(ControlType _type) {
+// The short name the hints give a pad element (captions, tests and the screen report): the face
+// buttons and shoulders by their letters, the others in the player's language.
+std::string PadName(ControlType _type) {
+    const auto worded = [](std::string_view _key, std::string_view _english) {
+        return i18n::TryTranslate(i18n::Instance().Pack(), "velx.pad." + std::string(_key))
+            .value_or(std::string(_english));
+    };
     switch (_type) {
         case ControlType::Validate:
             return "A";
@@ -109,19 +114,19 @@ std::string_view PadName(ControlType _type) {
         case ControlType::Action2:
             return "Y";
         case ControlType::Select:
-            return "View";
+            return worded("view", "View");
         case ControlType::Start:
-            return "Menu";
+            return worded("menu", "Menu");
         case ControlType::DPad:
-            return "D-pad";
+            return worded("dpad", "D-pad");
         case ControlType::DPadUp:
-            return "D-pad up";
+            return worded("dpadUp", "D-pad up");
         case ControlType::DPadDown:
-            return "D-pad down";
+            return worded("dpadDown", "D-pad down");
         case ControlType::DPadLeft:
-            return "D-pad left";
+            return worded("dpadLeft", "D-pad left");
         case ControlType::DPadRight:
-            return "D-pad right";
+            return worded("dpadRight", "D-pad right");
         case ControlType::LeftShoulder1:
             return "LB";
         case ControlType::RightShoulder1:
@@ -131,17 +136,17 @@ std::string_view PadName(ControlType _type) {
         case ControlType::RightShoulder2:
             return "RT";
         case ControlType::LStickPress:
-            return "L press";
+            return worded("lPress", "L press");
         case ControlType::RStickPress:
-            return "R press";
+            return worded("rPress", "R press");
         case ControlType::LStick:
         case ControlType::LStickHorizontal:
         case ControlType::LStickVertical:
-            return "L stick";
+            return worded("lStick", "L stick");
         case ControlType::RStick:
         case ControlType::RStickHorizontal:
         case ControlType::RStickVertical:
-            return "R stick";
+            return worded("rStick", "R stick");
         case ControlType::None:
             break;
     }
@@ -202,6 +207,9 @@ std::optional<ControlType> ButtonHints::PadFor(std::string_view _action) {
 }
 
 std::string ButtonHints::CapName(std::string_view _keyName) {
+    // A key with a word on its cap reads as the player's keyboard writes it.
+    if (auto worded = i18n::TryTranslate(i18n::Instance().Pack(), "velx.keys." + std::string(_keyName)))
+        return *worded;
     struct Cap {
         std::string_view key;
         std::string_view cap;
@@ -238,7 +246,7 @@ std::optional<std::string> ButtonHints::ButtonFor(std::string_view _action, UI::
     if (_device != UI::InputDeviceKind::Pad) return KeyFor(_action);
     const std::optional<ControlType> pad = PadFor(_action);
     if (!pad) return std::nullopt;
-    return std::string(PadName(*pad));
+    return PadName(*pad);
 }
 
 std::string ButtonHints::Describe() const {

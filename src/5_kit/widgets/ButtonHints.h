@@ -62,7 +62,8 @@ public:
     // The name of the key (as its cap reads) or of the pad button the device in use has for an
     // action, as the hints name it; nothing when the device has no binding for it.
     static std::optional<std::string> ButtonFor(std::string_view _action, UI::InputDeviceKind _device);
-    // A key's name as its cap reads ("Esc", "Return", "PgUp", the arrows as arrows).
+    // A key's name as its cap reads in the player's language ("Esc", "Return", "PgUp"; "Entrée" in
+    // French), the arrows as arrows.
     static std::string CapName(std::string_view _keyName);
 
 protected:

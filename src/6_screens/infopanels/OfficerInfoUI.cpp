@@ -31,6 +31,7 @@
 #include "1_foundation/ui/IdentifiableElementExtensions.h"
 #include "1_foundation/ui/IdentifierOverlay.h"
 #include "1_foundation/ui/Tooltip.h"
+#include "2_rules/playerstatus/BattleshipRoomExtensions.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/IBattleshipStateForFight.h"
 #include "2_rules/playerstatus/OfficerState.h"
@@ -149,17 +150,19 @@ void OfficerInfoUI::Build(float _width) {
     abilityName->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     // A room the ability works on is a filled badge with a dark letter; the others are outlined,
     // their letter in the secondary text colour.
-    const char* roomLetters[] = {"H", "S", "W"};
+    const char* roomNames[] = {"H", "S", "W"};
+    const BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons};
     for (int i = 0; i < 3; ++i) {
         Engine::GameObject& room =
-            WidgetKit::TopLeft(root, std::string("Room") + roomLetters[i],
+            WidgetKit::TopLeft(root, std::string("Room") + roomNames[i],
                                {_width - 82 + static_cast<float>(i) * 26, 102}, {22, 22});
         roomIcons[static_cast<std::size_t>(i)] = &WidgetKit::Image(room, colors.DefaultNeutral());
         roomInsides[static_cast<std::size_t>(i)] =
             &WidgetKit::Image(WidgetKit::Fill(room, "Inside", 1.0f), Palette::PANEL);
-        roomLettersText[static_cast<std::size_t>(i)] =
-            &WidgetKit::Text(WidgetKit::Fill(room, "Letter"), roomLetters[i], 14.0f, Palette::SPACE,
-                             Engine::TextAlignment::Center);
+        roomLettersText[static_cast<std::size_t>(i)] = &WidgetKit::Text(
+            WidgetKit::Fill(room, "Letter"),
+            PlayerStatus::BattleshipRoomExtensions::Letter(rooms[static_cast<std::size_t>(i)]), 14.0f,
+            Palette::SPACE, Engine::TextAlignment::Center);
     }
     const float gridWidth = 3.0f * (OfficerSkillsGrid::CARD_CELL_SIZE + 8.0f);
     officerAbilityDescriptionTMP = &WidgetKit::Label(root, "AbilityDescription", {8, 136},

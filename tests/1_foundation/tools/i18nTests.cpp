@@ -29,9 +29,10 @@ Engine::Json Entry(std::string_view id, std::optional<std::string_view> text) {
 }
 
 std::shared_ptr<TranslationPack> MakePack(
-    std::initializer_list<std::pair<std::string_view, std::optional<std::string_view>>> entries) {
+    std::initializer_list<std::pair<std::string_view, std::optional<std::string_view>>> entries,
+    std::string_view languageKey = "EN") {
     Engine::Json json = Engine::Json::object();
-    json["languageKey"] = "EN";
+    json["languageKey"] = languageKey;
     json["serializedTranslations"] = Engine::Json::array();
     for (const auto& [id, text] : entries) json["serializedTranslations"].push_back(Entry(id, text));
     auto pack = TranslationPack::FromJson(json, "test pack");
@@ -200,6 +201,53 @@ TEST_F(I18nTest, OddPairsAreReportedAndTheLookupGoesOn) {
     EXPECT_EQ(i18n::ReplaceVariables("{{a}}", {}, 0, {}), "{{a}}");
     EXPECT_EQ(i18n::GetAllReplacementsVarFromString("{{a}} {{b}} {{a}} {{}} {{{c}}"),
               (std::vector<std::string>{"a", "b", "a", "c"}));
+}
+
+// Russian counts in three forms: one for 1, 21, 101 (not 11), few for 2-4, 22-24 (not 12-14),
+// the plural for the rest. A text not written in its few form reads as the plural; the other
+// languages keep one form for 1 and the plural above.
+TEST_F(I18nTest, RussianCountsPickOneFewOrManyAndTheOthersOneOrMany) {
+    const auto russian = MakePack({{"ship.$none", "нет"},
+                                   {"ship.$one", "{{N}} корабль"},
+                                   {"ship.$few", "{{N}} корабля"},
+                                   {"ship.$plural", "{{N}} кораблей"},
+                                   {"turn.$one", "ход"},
+                                   {"turn.$plural", "ходов"}},
+                                  "RU");
+    const auto english = MakePack({{"ship.$one", "one"}, {"ship.$few", "few"}, {"ship.$plural", "many"}});
+    struct Case {
+        int count;
+        std::string_view ship;
+        std::string_view turn;
+        std::string_view english;
+    };
+    const Case cases[] = {
+        {0, "нет", "MT:turn", "MT:ship"},        {1, "1 корабль", "ход", "one"},
+        {2, "2 корабля", "ходов", "many"},       {4, "4 корабля", "ходов", "many"},
+        {5, "5 кораблей", "ходов", "many"},      {11, "11 кораблей", "ходов", "many"},
+        {12, "12 кораблей", "ходов", "many"},    {14, "14 кораблей", "ходов", "many"},
+        {21, "21 корабль", "ход", "many"},       {22, "22 корабля", "ходов", "many"},
+        {111, "111 кораблей", "ходов", "many"},  {112, "112 кораблей", "ходов", "many"},
+        {1004, "1004 корабля", "ходов", "many"},
+    };
+    LogCapture log;
+    log.Allow("Unable to find key: 'turn' from language 'RU'");
+    log.Allow("Unable to find key: 'ship' from language 'EN'");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(i18n::Translate(russian.get(), "ship", "N", c.count), c.ship);
+        EXPECT_EQ(i18n::Translate(russian.get(), "turn", "N", c.count), c.turn);
+        EXPECT_EQ(i18n::Translate(english.get(), "ship", "N", c.count), c.english);
+    }
+
+    // The key the process-wide pack holds for a count, as the star map's turn counters take it.
+    i18n::SetLang("ru");
+    EXPECT_EQ(i18n::PluralKey("velx.navigation.counter.delayed", 3), "velx.navigation.counter.delayed.$few");
+    EXPECT_EQ(i18n::PluralKey("velx.ui.fuel", 3), "velx.ui.fuel.$plural");
+    EXPECT_EQ(i18n::PluralKey("velx.ui.fuel", 21), "velx.ui.fuel.$one");
+    EXPECT_EQ(i18n::t("velx.navigation.specials.anomaly", "COUNT", 3), "3 аномалии");
+    i18n::SetLang("en");
+    EXPECT_EQ(i18n::PluralKey("velx.ui.fuel", 21), "velx.ui.fuel.$plural");
 }
 
 TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {

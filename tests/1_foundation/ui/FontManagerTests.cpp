@@ -29,6 +29,7 @@ protected:
             { "name": "DialogBold", "file": "a.ttf", "fallbacks": [ "Symbols" ] },
             { "name": "Symbols", "file": "a.ttf" }, { "name": "Emoji", "file": "a.ttf" },
             { "name": "Icons", "file": "a.ttf" }, { "name": "MainJA", "file": "a.ttf" },
+            { "name": "MainBoldJA", "file": "a.ttf" },
             { "name": "MainZH", "file": "a.ttf" }, { "name": "MainBoldZH", "file": "a.ttf" },
             { "name": "MainRU", "file": "a.ttf" },
             { "name": "MainBoldRU", "file": "a.ttf" }, { "name": "DialogRU", "file": "a.ttf" } ] })",
@@ -64,8 +65,9 @@ TEST_F(FontManagerTest, JapaneseThenRussianKeepOnlyTheLatestLanguageInFrontOfThe
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(label->Enabled());
     EXPECT_EQ(Engine::FontLibrary::Fallbacks("Main"), (Names{"MainJA", "Symbols", "Emoji", "Icons"}));
-    EXPECT_EQ(Engine::FontLibrary::Fallbacks("MainBold"), (Names{"MainJA", "Symbols", "Emoji", "Icons"}));
+    EXPECT_EQ(Engine::FontLibrary::Fallbacks("MainBold"), (Names{"MainBoldJA", "Symbols", "Emoji", "Icons"}));
     EXPECT_EQ(Engine::FontLibrary::Fallbacks("Dialog"), (Names{"MainJA", "Symbols"}));
+    EXPECT_EQ(Engine::FontLibrary::Fallbacks("DialogBold"), (Names{"MainBoldJA", "Symbols"}));
 
     manager->ApplyFontFallbacks(SupportedLanguages::RU, {});
     loader.CompleteAll();

@@ -97,6 +97,14 @@ std::vector<char32_t> CodePoints(const std::string& text) {
     return points;
 }
 
+// The English key a translated key stands for: a Russian "few" form translates the English plural
+// (English has no such form, and no other language of the game has one).
+std::string EnglishSourceOf(const std::string& id, const std::string& language) {
+    const std::string few = ".$few";
+    if (language == "RU" && id.ends_with(few)) return id.substr(0, id.size() - few.size()) + ".$plural";
+    return id;
+}
+
 TEST(LanguagePacks, EveryLanguageOfTheGameHasEveryEnglishKeyAndNoOther) {
     const std::vector<std::string> languages = LanguagesInGame();
     ASSERT_FALSE(languages.empty());
@@ -123,7 +131,7 @@ TEST(LanguagePacks, EveryLanguageOfTheGameHasEveryEnglishKeyAndNoOther) {
                     ADD_FAILURE() << folder << " " << language << ": an empty text for " << id;
             }
             for (const auto& [id, text] : pack.texts) {
-                if (!english.texts.contains(id))
+                if (!english.texts.contains(EnglishSourceOf(id, language)))
                     ADD_FAILURE() << folder << " " << language << ": " << id << " is not an English key";
             }
         }
@@ -140,7 +148,7 @@ TEST(LanguagePacks, EveryTranslationKeepsThePlaceholdersAndTagsOfTheEnglishText)
         for (const auto& [language, pack] : packs) {
             if (language == "EN") continue;
             for (const auto& [id, text] : pack.texts) {
-                const auto source = english.texts.find(id);
+                const auto source = english.texts.find(EnglishSourceOf(id, language));
                 if (source == english.texts.end()) continue;
                 const auto expected = Tokens(source->second);
                 const auto found = Tokens(text);
@@ -156,6 +164,33 @@ TEST(LanguagePacks, EveryTranslationKeepsThePlaceholdersAndTagsOfTheEnglishText)
                         ADD_FAILURE() << folder << " " << language << " " << id << ": " << token
                                       << " is not in the English text";
                 }
+            }
+        }
+    }
+}
+
+// A room's badge shows one character for its name: in the scripts with capitals the initial of
+// the room's name in that language, and never the same character for two rooms.
+TEST(LanguagePacks, EachRoomsBadgeLetterIsOneCharacterOfItsOwn) {
+    const auto packs = PacksOf("LanguagePacks");
+    for (const std::string& language : LanguagesInGame()) {
+        const auto found = packs.find(language);
+        if (found == packs.end()) continue;
+        const Pack& pack = found->second;
+        std::set<std::string> letters;
+        for (const char* room : {"hull", "squadrons", "weapons"}) {
+            const auto letter = pack.texts.find(std::string("battleship.room.letter.") + room);
+            const auto name = pack.texts.find(std::string("battleship.room.") + room);
+            ASSERT_NE(letter, pack.texts.end()) << language << " " << room;
+            ASSERT_NE(name, pack.texts.end()) << language << " " << room;
+            const std::vector<char32_t> letterPoints = CodePoints(letter->second);
+            EXPECT_EQ(letterPoints.size(), 1u) << language << " " << room << ": " << letter->second;
+            EXPECT_TRUE(letters.insert(letter->second).second)
+                << language << " " << room << ": " << letter->second;
+            const bool cjk = language == "ZH" || language == "JA";
+            if (!cjk && !letterPoints.empty()) {
+                EXPECT_EQ(CodePoints(name->second).front(), letterPoints.front())
+                    << language << " " << room << ": " << letter->second << " for " << name->second;
             }
         }
     }
@@ -219,7 +254,7 @@ TEST_F(LanguagePackGlyphs, EveryCharacterOfEveryPackIsInTheFontsOfItsLanguage) {
 
 // Chinese and Japanese share the ideographs but not their shapes (直, 骨, 角 are drawn apart):
 // once a language is picked, its own face of the CJK font comes first in every font the packs
-// are set in, and a Chinese face never draws the Japanese texts.
+// are set in, the bold face in the bold fonts, and a Chinese face never draws the Japanese texts.
 TEST_F(LanguagePackGlyphs, EachCjkLanguageIsDrawnWithItsOwnFaceOfTheCjkFont) {
     ASSERT_TRUE(Engine::FontLibrary::LoadTable());
     Testing::ManualFontLoader loader;
@@ -228,22 +263,25 @@ TEST_F(LanguagePackGlyphs, EachCjkLanguageIsDrawnWithItsOwnFaceOfTheCjkFont) {
     auto& manager = object.AddComponent<FontManager>();
     const struct {
         SupportedLanguages language;
-        std::set<std::string> faces;  // the font assets allowed to draw its ideographs
+        std::string regular;  // the face that draws its ideographs in regular text
+        std::string bold;     // in the bold fonts and bold runs
     } cases[] = {
-        {SupportedLanguages::JA, {"MainJA", "MainBoldJA"}},
+        {SupportedLanguages::JA, "MainJA", "MainBoldJA"},
+        {SupportedLanguages::ZH, "MainZH", "MainBoldZH"},
     };
     for (const auto& c : cases) {
         manager.ApplyFontFallbacks(c.language, {});
         loader.CompleteAll();
-        for (const char* font : {"Main", "MainBold", "Dialog", "DialogBold"}) {
+        for (const std::string font : {"Main", "MainBold", "Dialog", "DialogBold"}) {
             for (const int style : {Engine::FontFace::Regular, Engine::FontFace::Bold}) {
+                const bool bold = style == Engine::FontFace::Bold || font.ends_with("Bold");
                 Engine::FontStack& stack = Engine::FontLibrary::Stack(font, 24, style);
                 for (const char32_t ideograph : {U'直', U'骨', U'角', U'戦'}) {
                     const int face = Engine::FontLibrary::FaceFor(stack, ideograph);
                     ASSERT_GE(face, 0) << font;
-                    EXPECT_TRUE(c.faces.contains(Engine::FontLibrary::FaceFont(face)))
+                    EXPECT_EQ(Engine::FontLibrary::FaceFont(face), bold ? c.bold : c.regular)
                         << Tools::SupportedLanguagesExtensions::GetKey(c.language) << " " << font << " style "
-                        << style << ": drawn with " << Engine::FontLibrary::FaceFont(face);
+                        << style << " " << static_cast<unsigned>(ideograph);
                 }
             }
         }

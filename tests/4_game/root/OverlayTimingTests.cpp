@@ -12,11 +12,14 @@
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/Tweens.h"
+#include "1_foundation/engine/UIText.h"
+#include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/GenericButton.h"
 #include "1_foundation/ui/InputContext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,36 @@ TEST_F(OverlayTimingTest, TheEndOfAChapterAnswersOnceBehindTheBlackScreen) {
     // Shown again, it answers again.
     overlays->ShowEndChapter(2, {}, true);
     EXPECT_TRUE(buttons[0]->IsActiveAndEnabled());
+}
+
+// The overlays are built with the root, in the language of the start: a language chosen since
+// then is the one the end-chapter screen speaks, its heading and its answers.
+TEST_F(OverlayTimingTest, TheEndOfAChapterSpeaksTheLanguageInUseWhenItShows) {
+    using Tools::Internationalization::i18n;
+    logCapture.Allow("RootScene instance does not exists");
+    struct LanguageBack {
+        ~LanguageBack() { i18n::Reset(); }
+    } languageBack;
+    i18n::SetLang("EN");
+    overlays->ShowEndChapter(1, {}, true);
+    const auto texts = [this] {
+        std::vector<Engine::UIText*> found;
+        overlays->gameObject().GetComponentsInChildren(found);
+        std::vector<std::string> shown;
+        for (Engine::UIText* text : found)
+            if (text->IsActiveAndEnabled()) shown.push_back(text->Text());
+        return shown;
+    };
+    const auto shows = [](const std::vector<std::string>& _texts, const std::string& _text) {
+        return std::find(_texts.begin(), _texts.end(), _text) != _texts.end();
+    };
+    EXPECT_TRUE(shows(texts(), "Main menu"));
+    i18n::SetLang("ES");
+    overlays->ShowEndChapter(1, {}, true);
+    const std::vector<std::string> spanish = texts();
+    for (const char* text : {"Capítulo completado", "Continuar", "Menú principal"})
+        EXPECT_TRUE(shows(spanish, text)) << text;
+    EXPECT_FALSE(shows(spanish, "Main menu"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/UIText.h"
+#include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/ActiveInputDevice.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -155,5 +156,47 @@ TEST_F(ButtonHintsTest, AButtonsCaptionNamesTheButtonOfTheDeviceInUse) {
     ActiveInputDevice::Set(InputDeviceKind::Mouse);
     EXPECT_EQ(text.Text(), "Retreat  Return");
 }
+
+// Keys with a word on their caps and the pad's named buttons read in the player's language, in
+// the row and in captions alike; letters, the face buttons and the arrows stay as they are.
+TEST_F(ButtonHintsTest, NamedKeysAndPadButtonsReadInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> keys;  // Validate, Back, FightTogglePause, FightSpeedup, Action1
+        std::vector<std::string> pad;   // Validate, Menu, CenterLeft, move
+    };
+    const Case cases[] = {
+        {"EN", {"Return", "Esc", "Space", "Tab", "F"}, {"A", "Menu", "View", "D-pad"}},
+        {"FR", {"Entrée", "Échap", "Espace", "Tab", "F"}, {"A", "Menu", "Affichage", "Croix"}},
+        {"DE", {"Enter", "Esc", "Leertaste", "Tab", "F"}, {"A", "Menü", "Ansicht", "Steuerkreuz"}},
+        {"ES", {"Intro", "Esc", "Espacio", "Tab", "F"}, {"A", "Menú", "Vista", "Cruceta"}},
+        {"RU", {"Enter", "Esc", "Пробел", "Tab", "F"}, {"A", "Меню", "Просмотр", "Крестовина"}},
+        {"ZH", {"回车", "Esc", "空格", "Tab", "F"}, {"A", "菜单", "视图", "十字键"}},
+        {"JA", {"Enter", "Esc", "スペース", "Tab", "F"}, {"A", "メニュー", "ビュー", "十字キー"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Tools::Internationalization::i18n::SetLang(c.language);
+        ButtonHints& keys = Row(600);
+        keys.SetHints({{"Validate", "velx.hints.select"},
+                       {"Back", "velx.hints.back"},
+                       {"FightTogglePause", "velx.hints.back"},
+                       {"FightSpeedup", "velx.hints.back"},
+                       {"Action1", "velx.hints.back"}});
+        EXPECT_EQ(keys.Buttons(InputDeviceKind::Keyboard), c.keys);
+        ButtonHints& pad = Row(600);
+        pad.SetHints({{"Validate", "velx.hints.select"},
+                      {"Menu", "velx.hints.mainMenu"},
+                      {"CenterLeft", "velx.hints.back"},
+                      {std::string(ButtonHint::MOVE), "velx.hints.move"}});
+        EXPECT_EQ(pad.Buttons(InputDeviceKind::Pad), c.pad);
+        ActiveInputDevice::Set(InputDeviceKind::Pad);
+        EXPECT_EQ(ActionCaption::Worded("Go", "Menu"), "Go  " + c.pad[1]);
+        ActiveInputDevice::Set(InputDeviceKind::Keyboard);
+        EXPECT_EQ(ActionCaption::Worded("Go", "Validate"), "Go  " + c.keys[0]);
+    }
+    Tools::Internationalization::i18n::SetLang("EN");
+}
+
 }  // namespace
 }  // namespace Velmora::Widgets

@@ -20,7 +20,7 @@ protected:
 // at frame 1330 the fight is paused with its hint, the docks and rooms named, and the pointer rests
 // on the enemy's fighter. Every text of the frame is legible and stays in its box.
 TEST_F(FightLanguageTest, TheFightReadsInEveryLanguageThatRunsLongOrInAnotherScript) {
-    for (const char* language : {"DE", "RU", "JA"}) {
+    for (const char* language : {"DE", "RU", "JA", "ZH"}) {
         SCOPED_TRACE(language);
         const std::string reference = std::string("FightHoveredSquadron") + language + ".png";
         CopyFixture("AtAnAmbush");

@@ -157,7 +157,7 @@ TEST_F(GameFlowTest, TheFirstLaunchPlayedTwiceKeepsTheSameRosterBattleshipOffice
 // Run customization from a new run ("FirstStart", RunCustomizationWindows.json: Return on the
 // menu's new-run button at 260, the officer window opened with F at 570): the ship window once its
 // opening is over (frame 560) and the officer window with its roster, legends and DNA list (665),
-// in English, French, German, Russian and Japanese.
+// in English, French, German, Russian and Japanese (the ship window in Chinese too).
 TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
     struct Shot {
         std::string fixture;
@@ -168,6 +168,7 @@ TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
                              Shot{"FirstStartFR", 560, "RunCustomizationShipsFR.png"},
                              Shot{"FirstStartDE", 560, "RunCustomizationShipsDE.png"},
                              Shot{"FirstStartJA", 560, "RunCustomizationShipsJA.png"},
+                             Shot{"FirstStartZH", 560, "RunCustomizationShipsZH.png"},
                              Shot{"FirstStart", 665, "RunCustomizationOfficers.png"},
                              Shot{"FirstStartFR", 665, "RunCustomizationOfficersFR.png"},
                              Shot{"FirstStartDE", 665, "RunCustomizationOfficersDE.png"},
@@ -207,10 +208,9 @@ TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) 
 
 // The options screen opened from the main menu's Options button (the "FirstStart" folder: down
 // once from the new-run button at frame 200, Return at 206): at rest, in French, German, Japanese,
-// Russian or Spanish once
-// the language is picked from its list (the game goes back to the main menu, where the button
-// opens the screen again at frame 506), and with a frame limit and an aspect ratio picked from
-// the video lists, which the store keeps once the screen is closed.
+// Chinese, Russian or Spanish once the language is picked from its list (the game goes back to
+// the main menu, where the button opens the screen again at frame 506), and with a frame limit and
+// an aspect ratio picked from the video lists, which the store keeps once the screen is closed.
 TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInAnotherLanguageAndWithItsVideoListsChanged) {
     struct Shot {
         std::string script;
@@ -221,6 +221,7 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInAnotherLanguageAndWi
                              Shot{"OptionsLanguage.json", 556, "OptionsScreenFR.png"},
                              Shot{"OptionsLanguageDE.json", 556, "OptionsScreenDE.png"},
                              Shot{"OptionsLanguageJA.json", 556, "OptionsScreenJA.png"},
+                             Shot{"OptionsLanguageZH.json", 556, "OptionsScreenZH.png"},
                              Shot{"OptionsLanguageRU.json", 556, "OptionsScreenRU.png"},
                              Shot{"OptionsLanguageES.json", 556, "OptionsScreenES.png"},
                              Shot{"OptionsVideo.json", 326, "OptionsScreenVideo.png"}}) {

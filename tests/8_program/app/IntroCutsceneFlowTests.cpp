@@ -51,8 +51,8 @@ protected:
 };
 
 // The menu point (the menu over the tower, after the skip) and the awakening's dialog, in
-// English, French, German, Japanese, Russian and Spanish: both pictures from one play of each
-// language.
+// English, French, German, Japanese, Russian, Spanish and Chinese: both pictures from one play of
+// each language.
 TEST_F(IntroCutsceneFlowTest, TheMenuPointAndTheAwakeningDialogLookAsDesigned) {
     struct Language {
         const char* name;
@@ -64,7 +64,8 @@ TEST_F(IntroCutsceneFlowTest, TheMenuPointAndTheAwakeningDialogLookAsDesigned) {
                                      Language{"DE", "IntroMenuPointDE.png", "IntroAwakeningDialogDE.png"},
                                      Language{"JA", "IntroMenuPointJA.png", "IntroAwakeningDialogJA.png"},
                                      Language{"RU", "IntroMenuPointRU.png", "IntroAwakeningDialogRU.png"},
-                                     Language{"ES", "IntroMenuPointES.png", "IntroAwakeningDialogES.png"}}) {
+                                     Language{"ES", "IntroMenuPointES.png", "IntroAwakeningDialogES.png"},
+                                     Language{"ZH", "IntroMenuPointZH.png", "IntroAwakeningDialogZH.png"}}) {
         SCOPED_TRACE(language.name);
         CopyFixture("FirstStart");
         UseLanguage(language.name);

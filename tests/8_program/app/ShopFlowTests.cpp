@@ -261,7 +261,7 @@ TEST_F(ShopFlowTest, PointingAtAnItemOpensItsCardBesideTheShop) {
 }
 
 // The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
-// in English, French, German, Japanese, Russian and Spanish.
+// in English, French, German, Japanese, Russian, Spanish and Chinese.
 TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     ExpectKindOnScreen("ShopMecano.png");
     CopyFixture("AtAShop");
@@ -279,6 +279,9 @@ TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     CopyFixture("AtAShop");
     UseLanguage("ES");
     ExpectKindOnScreen("ShopMecanoES.png");
+    CopyFixture("AtAShop");
+    UseLanguage("ZH");
+    ExpectKindOnScreen("ShopMecanoZH.png");
     struct KindCase {
         const char* id;
         const char* reference;

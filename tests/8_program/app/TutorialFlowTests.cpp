@@ -146,10 +146,10 @@ TEST_F(TutorialFlowTest, ALessonStepAndARecapPageLookAsDesigned) {
         const char* reference;
     };
     const TutorialShot shots[] = {
-        {true, "EN", 1000, "LessonStarMap.png"},     {true, "FR", 1000, "LessonStarMapFR.png"},
-        {true, "DE", 1000, "LessonStarMapDE.png"},   {true, "JA", 1000, "LessonStarMapJA.png"},
-        {true, "RU", 1000, "LessonStarMapRU.png"},   {false, "EN", 960, "RecapNavigation.png"},
-        {false, "FR", 960, "RecapNavigationFR.png"},
+        {true, "EN", 1000, "LessonStarMap.png"},   {true, "FR", 1000, "LessonStarMapFR.png"},
+        {true, "DE", 1000, "LessonStarMapDE.png"}, {true, "JA", 1000, "LessonStarMapJA.png"},
+        {true, "RU", 1000, "LessonStarMapRU.png"}, {true, "ZH", 1000, "LessonStarMapZH.png"},
+        {false, "EN", 960, "RecapNavigation.png"}, {false, "FR", 960, "RecapNavigationFR.png"},
     };
     for (const TutorialShot& shot : shots) {
         SCOPED_TRACE(shot.reference);

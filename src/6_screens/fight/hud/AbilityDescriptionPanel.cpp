@@ -17,6 +17,7 @@
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/StringExtension.h"
+#include "2_rules/playerstatus/BattleshipRoomExtensions.h"
 
 namespace Velmora::Fight {
 
@@ -36,12 +37,14 @@ void AbilityDescriptionPanel::Build() {
     description = &WidgetKit::Text(WidgetKit::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -88}, {0, -8}),
                                    "", 14, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
     roomLinkContainer = &WidgetKit::Rect(root, "Rooms", {0, 0}, {0, 0}, {88, 24}, {8, 8}, {0, 0});
-    static constexpr const char* letters[] = {"H", "S", "W"};
+    static constexpr const char* names[] = {"H", "S", "W"};
+    static constexpr BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons,
+                                               BattleshipRoom::Weapons};
     for (std::size_t i = 0; i < roomIcons.size(); ++i) {
-        Engine::GameObject& badge = WidgetKit::Rect(*roomLinkContainer, letters[i], {0, 0.5f}, {0, 0.5f},
+        Engine::GameObject& badge = WidgetKit::Rect(*roomLinkContainer, names[i], {0, 0.5f}, {0, 0.5f},
                                                     {24, 24}, {12.0f + 32.0f * static_cast<float>(i), 0});
         roomIcons[i] = &WidgetKit::Image(badge, Palette::TEXT);
-        WidgetKit::Text(badge, letters[i], 14, Palette::SPACE);
+        WidgetKit::Text(badge, PlayerStatus::BattleshipRoomExtensions::Letter(rooms[i]), 14, Palette::SPACE);
     }
 }
 

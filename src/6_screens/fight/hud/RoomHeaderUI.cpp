@@ -11,6 +11,7 @@
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/TooltipPanel.h"
+#include "2_rules/playerstatus/BattleshipRoomExtensions.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 
 #include <cmath>
@@ -34,8 +35,8 @@ void RoomHeaderUI::Build(BattleshipRoom _room) {
     backgroundImage = &WidgetKit::Image(root, Palette::PANEL, true);
     lineImage =
         &WidgetKit::Image(WidgetKit::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), Palette::ACCENT);
-    const char* text = _room == BattleshipRoom::Hull ? "H" : _room == BattleshipRoom::Squadrons ? "S" : "W";
-    letter = &WidgetKit::Text(WidgetKit::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}), text, 18,
+    letter = &WidgetKit::Text(WidgetKit::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}),
+                              PlayerStatus::BattleshipRoomExtensions::Letter(_room), 18,
                               Palette::Hex(0xFFFFFF));  // white: the header's tint leaves the letter 5:1
     upDownSign = &WidgetKit::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
     WidgetKit::Text(*upDownSign, ">", 14, Palette::TEXT);

@@ -16,6 +16,7 @@
 #include "1_foundation/tools/i18n.h"
 #include "2_rules/fight/model/HcoBattleshipPart.h"
 #include "2_rules/playerstatus/BattleshipLife.h"
+#include "2_rules/playerstatus/BattleshipRoomExtensions.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/IBattleshipStateForFight.h"
 #include "2_rules/playerstatus/TeamExtensions.h"
@@ -60,17 +61,7 @@ std::string RoomName(BattleshipRoom _room) {
 }  // namespace
 
 std::string HcoBattleshipPartViz::LetterOf(BattleshipRoom _room) {
-    switch (_room) {
-        case BattleshipRoom::Hull:
-            return "H";
-        case BattleshipRoom::Squadrons:
-            return "S";
-        case BattleshipRoom::Weapons:
-            return "W";
-        default:
-            break;
-    }
-    return {};
+    return PlayerStatus::BattleshipRoomExtensions::Letter(_room);
 }
 
 HcoBattleshipPart* HcoBattleshipPartViz::BattleshipPart() const {

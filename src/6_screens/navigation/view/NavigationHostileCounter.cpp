@@ -54,7 +54,7 @@ void ApplyAlpha(Engine::GameObject& _object, float _alpha) {
 void SayTurns(Engine::GameObject* _holder, std::string_view _key, int _turns) {
     if (_holder == nullptr) return;
     if (auto* text = _holder->GetComponent<Engine::TextRenderer>())
-        text->SetText(i18n::t(i18n::PluralKeyFromCount(_key, _turns)));
+        text->SetText(i18n::t(i18n::PluralKey(_key, _turns)));
 }
 
 }  // namespace
