@@ -77,6 +77,28 @@ TEST_F(SystemViewPadFlowTest, TheKeysAndTheStickCycleBothWays) {
     EXPECT_TRUE(ScreenReached::From(run).HasOpen("officer card mara-voss")) << ScreenReached::From(run);
 }
 
+// The bridge's row names the star map's key at full strength while the map opens, faded while it
+// is locked: here the story's opening is still ahead of the profile and the fleet waits outside
+// the sector's entrance, where the star map stays shut. The pad's row, drawn, is faded the same way.
+TEST_F(SystemViewPadFlowTest, TheStarMapsHintFadesWhileTheMapIsLocked) {
+    Engine::Json profile = ReadJson(Profile());
+    profile["storyEventsData"]["storyEventsEnded"] = Engine::Json::array();
+    std::ofstream(Profile(), std::ios::trunc) << profile.dump(1);
+    PatchRunDocument(
+        [](Engine::Json& _run) { _run["sectorNavigationModel"]["graph"]["systems"][0]["type"] = 0; });
+    ScriptWriter script = Continue();
+    script.Wait("the bridge's keys, the star map's faded",
+                {{"hints", "F: Plot a course | M: Star map (dimmed)"}}, 900);
+    script.Pad(10, "LeftStick");
+    script.Step(20, "the pad's buttons, the star map's faded",
+                {{"hints", "X: Plot a course | Y: Star map (dimmed)"}});
+    const RunResult run = Play(1000, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectEveryStepMatched(run);
+    ExpectLooksLike(LastFrame(), "SystemViewStarMapHintFaded.png");
+}
+
 // The pad at an army depot: X opens it, right moves to the resources (fuel) and right again to
 // the weapons, whose first entry A buys; B closes. The weapon is in the saved run, not the fuel.
 TEST_F(SystemViewPadFlowTest, ThePadMovesBetweenTheShopsBlocksAndBuysThere) {
