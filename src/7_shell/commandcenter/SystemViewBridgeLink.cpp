@@ -54,8 +54,9 @@ bool TouchOrPadPlatform() {
 // open over it (the game menu, a popup that holds the buttons): the right stick (or "." and ",") cycles the
 // officers, the right stick up and down (or Page Up and Page Down) step through the heads-up parts, the left
 // trigger and the shoulders (or Z, Q and E) open the hull, squadron and weapon rooms, and the back clears the
-// selection of an officer or a heads-up part. Meanwhile its hint row names those buttons, with the system
-// map's (while the point lets the fleet move on) and the star map's.
+// selection of an officer or a heads-up part. Meanwhile its hint row names those buttons, the heads-up
+// parts' once an officer or a part is chosen, with the system map's (while the point lets the fleet move
+// on) and the star map's.
 class SystemViewPadInput : public Engine::ComponentOf<SystemViewPadInput> {
 public:
     SystemViewPadInput() = default;
@@ -73,9 +74,13 @@ protected:
                                !(held && held()) && view != nullptr && view->AcceptsSystemInputs();
         const Exploration::RefuellingPanel* refuel = listening ? view->RefuelPanel.Get() : nullptr;
         const CommandCenterController* hub = listening ? CommandCenterController::Instance() : nullptr;
+        // Once an officer or a heads-up part holds the selection, the stick's other axis steps
+        // through the heads-up parts.
+        const bool cycleSystems =
+            listening && (view->SelectedItemIsOfficer() || view->SelectedItemIsInUINavigationList());
         ShowHints(listening, listening && view->CanNavigateBetweenPOI(),
                   refuel != nullptr && Shown(refuel->uIGroupManager.Get()),
-                  hub != nullptr && hub->IsToggleStarMapButtonActive());
+                  hub != nullptr && hub->IsToggleStarMapButtonActive(), cycleSystems);
         if (!listening) return;
         if (InputManager::Pressed("RStickRight")) {
             view->OnNextOfficerInfoInput();
@@ -103,19 +108,21 @@ private:
     // A sun's refuel panel gives the weapon room's button to its harvest, which names it.
     // The star map's hint stands faded while the map is locked (a drop pending, the first
     // expedition still ahead, the point's event under way).
-    void ShowHints(bool _shown, bool _systemMap, bool _refuel, bool _starMap) {
+    void ShowHints(bool _shown, bool _systemMap, bool _refuel, bool _starMap, bool _cycleSystems) {
         Widgets::ButtonHints* row = hintRow.Get();
         if (row == nullptr) return;
         if (row->gameObject().ActiveSelf() != _shown) row->gameObject().SetActive(_shown);
         if (!_shown || (hintsBuilt && _systemMap == systemMapHinted && _refuel == refuelHinted &&
-                        _starMap == starMapHinted))
+                        _starMap == starMapHinted && _cycleSystems == cycleSystemsHinted))
             return;
         hintsBuilt = true;
         systemMapHinted = _systemMap;
         refuelHinted = _refuel;
         starMapHinted = _starMap;
-        std::vector<Widgets::ButtonHint> hints{{"RStickRight", "velx.hints.officers"},
-                                               {"LeftShoulder1", "velx.hints.squadrons"}};
+        cycleSystemsHinted = _cycleSystems;
+        std::vector<Widgets::ButtonHint> hints{{"RStickRight", "velx.hints.officers"}};
+        if (_cycleSystems) hints.push_back({"RStickDown", "velx.hints.systems"});
+        hints.push_back({"LeftShoulder1", "velx.hints.squadrons"});
         if (!_refuel) hints.push_back({"RightShoulder1", "velx.hints.weapons"});
         hints.push_back({"LeftShoulder2", "velx.hints.hull"});
         if (_systemMap) hints.push_back({"Action1", "velx.hints.systemMap"});
@@ -128,6 +135,7 @@ private:
     bool systemMapHinted = false;
     bool refuelHinted = false;
     bool starMapHinted = false;
+    bool cycleSystemsHinted = false;
 };
 
 }  // namespace
