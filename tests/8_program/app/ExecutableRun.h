@@ -324,6 +324,8 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // resource's fading feedback; the bridge's star map hint while the map is locked.
     {"SystemViewStarMapHintFaded.png", {"texts", "Y"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map"}},
+    {"PickedShipBridge.png", {"texts", "M"}},
+    {"PickedShipBridge.png", {"texts", "Star map"}},
     {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
     {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
     {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},
