@@ -286,6 +286,7 @@ void MixerSoundEngine::ReleaseTrack(int track) {
     for (const MusicLayer& layer : layers_) {
         if (layer.active && layer.track == track) return;
     }
+    if (pendingMusic_ >= 0 && TrackOf(pendingMusic_) == track) return;  // it waits for its bar line
     Mix_FreeChunk(clip.chunk);
     clip.chunk = nullptr;
 }
@@ -649,7 +650,11 @@ void MixerSoundEngine::PlayMusic(int state, bool again) {
     SoundLog::Music(low ? music.lowHullTrack : music.track, music.volume * MusicFader());
     if (state == musicState_ && !again) return;
     musicState_ = state;
-    pendingMusic_ = -1;
+    if (pendingMusic_ >= 0) {
+        const int waiting = TrackOf(std::exchange(pendingMusic_, -1));
+        if (waiting != TrackOf(state) && decoding_.find(waiting) == decoding_.end()) ReleaseTrack(waiting);
+    }
+    pendingAt_ = -1.0;
     const int track = TrackOf(state);
     // A track is decoded when its state is first asked for (and let go once it has faded out), on
     // a worker: the state starts once it is ready.
@@ -668,7 +673,29 @@ void MixerSoundEngine::PlayMusic(int state, bool again) {
             return;
         }
     }
-    StartMusic(state);
+    pendingMusic_ = state;
+    pendingAt_ = BarLine(state);
+    StartPendingOnItsBar();
+}
+
+double MixerSoundEngine::BarLine(int state) const {
+    if (table_.Music()[static_cast<std::size_t>(state)].bar <= 0.0f) return now_;
+    const MusicLayer* leading = nullptr;
+    for (const MusicLayer& layer : layers_) {
+        if (layer.active && layer.to > 0.0f && (leading == nullptr || layer.to > leading->to))
+            leading = &layer;
+    }
+    // Nothing measured plays, or the state only moves the volume of what plays.
+    if (leading == nullptr || leading->bar <= 0.0f || leading->track == TrackOf(state)) return now_;
+    const double bar = leading->bar;
+    const double wait = bar - std::fmod(std::max(0.0, now_ - leading->started), bar);
+    return wait >= bar - 1e-3 ? now_ : now_ + wait;
+}
+
+void MixerSoundEngine::StartPendingOnItsBar() {
+    if (pendingMusic_ < 0 || pendingAt_ < 0.0 || now_ < pendingAt_) return;
+    pendingAt_ = -1.0;
+    StartMusic(std::exchange(pendingMusic_, -1));
 }
 
 bool MixerSoundEngine::CollectDecode(int track, bool wait) {
@@ -697,10 +724,8 @@ void MixerSoundEngine::FinishDecoding() {
     std::vector<int> tracks;
     for (const auto& [track, decode] : decoding_) tracks.push_back(track);
     for (int track : tracks) CollectDecode(track, true);
-    if (pendingMusic_ >= 0) {
-        const int state = std::exchange(pendingMusic_, -1);
-        StartMusic(state);
-    }
+    if (pendingMusic_ >= 0 && pendingAt_ < 0.0) pendingAt_ = BarLine(pendingMusic_);
+    StartPendingOnItsBar();
     for (int track : tracks) ReleaseTrack(track);  // a decode no state wants any more
 }
 
@@ -748,12 +773,17 @@ void MixerSoundEngine::StartMusic(int state) {
         if (StartChannel(target, clip.chunk, music.loop ? -1 : 0)) {
             layer.active = true;
             layer.track = track;
+            layer.started = now_;
+            layer.bar = music.bar;
             layer.end = music.loop ? never : now_ + clip.seconds;
         } else {
             target = -1;
         }
     }
-    if (target >= 0) fade(layers_[static_cast<std::size_t>(target)], music.volume);
+    if (target >= 0) {
+        layers_[static_cast<std::size_t>(target)].bar = music.bar;
+        fade(layers_[static_cast<std::size_t>(target)], music.volume);
+    }
     for (int l = 0; l < musicLayers; ++l) ApplyMusicVolume(l);
 }
 
@@ -773,12 +803,13 @@ void MixerSoundEngine::Update(double now) {
             if (decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready) done.push_back(track);
         }
         for (int track : done) CollectDecode(track, true);
-        if (pendingMusic_ >= 0) {
-            const int track = TrackOf(pendingMusic_);
-            if (decoding_.find(track) == decoding_.end()) StartMusic(std::exchange(pendingMusic_, -1));
-        }
+        if (pendingMusic_ >= 0 && pendingAt_ < 0.0 &&
+            decoding_.find(TrackOf(pendingMusic_)) == decoding_.end())
+            pendingAt_ = BarLine(pendingMusic_);
+        StartPendingOnItsBar();
         for (int track : done) ReleaseTrack(track);
     }
+    StartPendingOnItsBar();
     for (int l = 0; l < musicLayers; ++l) {
         MusicLayer& layer = layers_[static_cast<std::size_t>(l)];
         if (!layer.active) continue;
@@ -809,6 +840,7 @@ void MixerSoundEngine::StopAll() {
     }
     musicState_ = -1;
     pendingMusic_ = -1;
+    pendingAt_ = -1.0;
 }
 
 void MixerSoundEngine::SetRtpc(std::string_view name, float value, SoundObjectId object) {

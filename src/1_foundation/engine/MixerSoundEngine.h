@@ -186,7 +186,9 @@ private:
         float to = 0.0f;
         double fadeStart = 0.0;
         float fadeLength = 0.0f;
-        double end = 0.0;  // when a track that does not loop runs out
+        double end = 0.0;      // when a track that does not loop runs out
+        double started = 0.0;  // when its track began, for its bar lines
+        float bar = 0.0f;      // its state's bar, in seconds (0: unmeasured)
     };
 
     MixerSoundEngine() = default;
@@ -209,6 +211,11 @@ private:
     int TrackOf(int state) const;
     // Starts the music state's track now, decoded.
     void StartMusic(int state);
+    // When the music state may start: now, or the next bar line of the measured track that plays
+    // when the state is measured too.
+    double BarLine(int state) const;
+    // Starts the pending state if its bar line has come.
+    void StartPendingOnItsBar();
     // Takes a finished decode of a music track; with `wait`, waits for it.
     bool CollectDecode(int track, bool wait);
     // A channel for a new voice of the group; -1 when the group is full of voices that have only
@@ -253,7 +260,8 @@ private:
     std::minstd_rand random_;
     std::array<MusicLayer, musicLayers> layers_{};
     int musicState_ = -1;
-    int pendingMusic_ = -1;                                   // the state waiting for its track to be decoded
+    int pendingMusic_ = -1;    // the state waiting for its track to be decoded, or for its bar line
+    double pendingAt_ = -1.0;  // when it starts (-1: not known until its track is decoded)
     std::unordered_map<int, std::future<Decoded>> decoding_;  // music tracks, by clip
     std::vector<std::string> banks_;
     std::unordered_set<std::uint32_t> reportedUnknown_;

@@ -129,6 +129,10 @@ void SoundTable::Check(std::string_view fileName, std::vector<std::string>& erro
             errors.push_back(place + ": fade is negative; read as 0");
             m.fade = 0.0f;
         }
+        if (m.bar < 0.0f) {
+            errors.push_back(place + ": bar is negative; read as 0");
+            m.bar = 0.0f;
+        }
         keptMusic.push_back(std::move(m));
     }
     music = std::move(keptMusic);

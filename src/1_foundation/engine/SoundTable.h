@@ -79,7 +79,9 @@ struct SoundEntry {
 // that track instead (the fight's music turns urgent when the hull is nearly gone), crossfading
 // to it and back as the hull goes low and is mended. A state with `lowHull` turns the low-hull
 // music on or off as it starts (a fight's deployment starts with it off, whatever the last fight
-// ended in).
+// ended in). A state with a `bar` (its track's bar, in seconds) that follows another one with a bar
+// waits for the playing track's next bar line before it crossfades, so the beat carries across;
+// a state without one (a pause, a stinger, a story moment) comes in at once.
 struct MusicState {
     std::string event;
     std::string track;  // under the table's folder
@@ -87,6 +89,7 @@ struct MusicState {
     std::optional<bool> lowHull;
     float volume = 1.0f;
     float fade = 1.5f;
+    float bar = 0.0f;
     bool loop = true;
 
     template <class V>
@@ -97,6 +100,7 @@ struct MusicState {
         v("lowHull", lowHull);
         v("volume", volume);
         v("fade", fade);
+        v("bar", bar);
         v("loop", loop);
     }
 };

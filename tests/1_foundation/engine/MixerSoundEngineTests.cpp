@@ -239,6 +239,58 @@ TEST_F(MixerSoundEngineTest, MusicCrossfadesOnTheFrameClock) {
     EXPECT_EQ(layers(), Layers{});
 }
 
+// Between two measured states the change waits for the playing track's next bar line, so the beat
+// carries across; a state without a bar comes in at once.
+TEST_F(MixerSoundEngineTest, MeasuredMusicChangesOnThePlayingTracksBarLine) {
+    using Layers = std::vector<std::pair<std::string, float>>;
+    const auto layers = [this] {
+        Layers out;
+        for (const auto& l : mixer->MusicLayers())
+            out.emplace_back(l.track, std::round(l.gain * 1000.0f) / 1000.0f);
+        return out;
+    };
+    const auto post = [this](const char* _event) {
+        mixer->PostEvent(_event, 1);
+        mixer->FinishDecoding();
+    };
+    mixer->Update(10.0);
+    post("March");  // nothing plays: at once
+    mixer->Update(10.5);
+    EXPECT_EQ(layers(), (Layers{{"battle.wav", 1.0f}}));
+    mixer->Update(11.25);
+    post("Rest");
+    EXPECT_EQ(layers(), (Layers{{"battle.wav", 1.0f}}));
+    mixer->Update(11.95);
+    EXPECT_EQ(layers(), (Layers{{"battle.wav", 1.0f}})) << "before the bar line at 12";
+    mixer->Update(12.0);
+    mixer->Update(12.5);
+    EXPECT_EQ(layers(), (Layers{{"battle.wav", 0.5f}, {"tone.wav", 0.4f}}));
+
+    // The hull going low moves the fight to its low track on the bar too.
+    mixer->Update(20.0);
+    post("March");  // on Rest's bar line (it began at 12): at once
+    mixer->Update(20.5);
+    EXPECT_EQ(layers(), (Layers{{"battle.wav", 1.0f}}));
+    mixer->Update(21.5);
+    post("HullLow");
+    mixer->Update(21.9);
+    EXPECT_EQ(layers(), (Layers{{"battle.wav", 1.0f}}));
+    mixer->Update(22.0);
+    mixer->Update(22.25);
+    EXPECT_EQ(layers(), (Layers{{"battle.wav", 0.5f}, {"tone.wav", 0.5f}}));
+
+    // A state without a bar (here the calm) does not wait; one asked for while another waits
+    // takes its place.
+    mixer->Update(30.0);
+    post("HullMended");
+    mixer->Update(30.5);
+    post("Rest");
+    post("Calm");
+    EXPECT_EQ(layers(), (Layers{{"battle.wav", 1.0f}, {"tone.wav", 0.0f}}));
+    mixer->Update(31.5);
+    EXPECT_EQ(layers(), (Layers{{"tone.wav", 0.8f}}));
+}
+
 // The fight's music turns to its low-hull track while the hull is nearly gone, and back once it
 // is mended; the next fight's deployment starts with it off, though the last fight ended low.
 TEST_F(MixerSoundEngineTest, TheLowHullMusicCrossfadesTheFightToItsOwnTrackAndBack) {

@@ -70,9 +70,9 @@ TEST_F(SoundLogFlowTest, AReplayedFightLogsItsMusicShotsHitsAndTheMenusClicks) {
             return Has(_l, "\tlink " + _link + "\t") && Has(_l, "\tmusic " + _track + "\t");
         });
     };
-    EXPECT_GT(music("FightDeploy", "music/tense.ogg"), 0);
+    EXPECT_GT(music("FightDeploy", "music/deploy.ogg"), 0);
     EXPECT_GT(music("FightRegular", "music/battle.ogg"), 0);
-    EXPECT_GT(music("Music_GameOver", "music/defeat.ogg"), 0);
+    EXPECT_GT(music("Music_GameOver", "music/gameover.ogg"), 0);
     // What played in each category: shots, hits, explosions, the interface's clicks and hovers.
     const auto played = [&count](const std::string& _category) {
         return count([&](const std::string& _l) {
