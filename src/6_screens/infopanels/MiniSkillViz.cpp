@@ -1,6 +1,7 @@
 #include "6_screens/infopanels/MiniSkillViz.h"
 
 #include "6_screens/infopanels/IRunSelectionSkillCounter.h"
+#include "6_screens/infopanels/InjuredTagUi.h"
 
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
@@ -26,6 +27,9 @@ MiniSkillViz& MiniSkillViz::Create(Engine::GameObject& _parent, std::string _nam
         Widgets::WidgetKit::Image(indicator, {1, 1, 1, 0});
         row.allSkillIndicators.push_back(&indicator);
     }
+    const float tag = _dot * 2.0f;
+    row.injuredTag =
+        &InjuredTagUi::Create(root, "InjuredTag", {9.0f * (_dot + 2.0f), (_dot - tag) / 2.0f}, tag);
     return row;
 }
 
@@ -57,6 +61,7 @@ int MiniSkillViz::GetIndicatorIndex(OfficerSkill _skill) {
 void MiniSkillViz::Update() {
     AbstractAttachable::Update();
     RefreshDots();
+    if (injuredTag != nullptr) injuredTag->UpdateHealthStatus(AttachedObject().get());
 }
 
 void MiniSkillViz::RefreshDots() {

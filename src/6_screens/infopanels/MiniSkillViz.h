@@ -16,6 +16,8 @@ class UIImage;
 
 namespace Velmora::InfoPanels {
 
+class InjuredTagUi;
+
 // A row of nine dots, one per expedition skill: the attached officer's skills at full strength and,
 // under a run set-up, the skills the chosen crew already covers (white, or the warning colour when
 // more than one officer has it).
@@ -35,6 +37,8 @@ public:
     static int GetIndicatorIndex(Expedition::OfficerSkill _skill);
 
     std::vector<Engine::GameObject*> allSkillIndicators;
+    // After the row while the attached officer is hurt; optional.
+    InjuredTagUi* injuredTag = nullptr;
     const std::vector<Engine::UIImage*>& MainSkillIndicImage() const { return mainSkillIndicImage; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "6_screens/infopanels/OfficerSkillsGrid.h"
 
+#include "6_screens/infopanels/InjuredTagUi.h"
 #include "6_screens/infopanels/SkillViz.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -37,6 +38,9 @@ OfficerSkillsGrid& OfficerSkillsGrid::Create(Engine::GameObject& _parent, std::s
                                    2.0f + static_cast<float>(i / 3) * step};
         *views[i] = &SkillViz::Create(root, names[i], cell, _cellSize);
     }
+    const float tag = _cellSize * 0.75f;
+    grid.injuredTag =
+        &InjuredTagUi::Create(root, "InjuredTag", {step * 3.0f - tag * 0.75f, -tag * 0.25f}, tag);
     grid.EnsureSkillsInitialized();
     return grid;
 }
@@ -114,6 +118,12 @@ void OfficerSkillsGrid::_Refresh() {
         team = teamed->Team();
     }
     LoadSkills(officer->Skills(), lent, team);
+    if (injuredTag != nullptr) injuredTag->UpdateHealthStatus(officer.get());
+}
+
+void OfficerSkillsGrid::Update() {
+    AbstractAttachable::Update();
+    if (injuredTag != nullptr) injuredTag->UpdateHealthStatus(AttachedObject().get());
 }
 
 void OfficerSkillsGrid::_Reset() {

@@ -23,6 +23,7 @@ class UINavigationGroup;
 
 namespace Velmora::InfoPanels {
 
+class InjuredTagUi;
 class SkillViz;
 
 // The nine expedition skills of one officer, lit for the skills the officer has and marked for the
@@ -56,6 +57,8 @@ public:
     SkillViz* erudition = nullptr;
     SkillViz* hack = nullptr;
     SkillViz* engineering = nullptr;
+    // Over the grid's top-right corner while the attached officer is hurt; optional.
+    InjuredTagUi* injuredTag = nullptr;
 
     bool SkillsInitialized() const { return skillsInitialized; }
     // The nine views in skill value order.
@@ -72,6 +75,8 @@ protected:
     void _Init() override;
     void _Refresh() override;
     void _Reset() override;
+    // Keeps the injured tag on the officer's health as it changes.
+    void Update() override;
 
 private:
     std::vector<SkillViz*> existingSkills;

@@ -239,6 +239,8 @@ void CommandCenterOfficerVizPrefab::Hide(bool _instantly) {
 
 void CommandCenterOfficerVizPrefab::Hover() {
     if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole()) return;
+    // An officer away from the bridge (on an expedition's ground) has no figure here to mark.
+    if (!OfficerVisualShown()) return;
     if (GameState::MainScene() == SceneName::Expedition)
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(
             Tools::Audio::WwiseEventLinkNames::ExpeditionHoverOfficer);

@@ -30,6 +30,7 @@
 #include "6_screens/expedition/view/ExpeditionSceneController.h"
 #include "6_screens/expedition/view/ExpeditionSimulationViz.h"
 #include "6_screens/expedition/view/ExpeditionSituationRailroad.h"
+#include "6_screens/expedition/view/Radar.h"
 #include "6_screens/infopanels/OfficerSkillsGrid.h"
 #include "6_screens/infopanels/SkillViz.h"
 
@@ -37,6 +38,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora::CommandCenter {
@@ -53,6 +55,12 @@ constexpr float PI = 3.14159265f;
 constexpr Engine::Vector2 BRIEFING_SIZE{380, 560};
 constexpr float BLOCK_WIDTH = 168.0f;
 constexpr float ROW_HEIGHT = 22.0f;
+// The radar's frame over the planet's corner of the choice panel, 8 from its edges, and its square
+// at the start of a scan: wide enough for three reductions of at least 20 each down to a final
+// side of up to 99. The planet's centre lies up and left of the frame's.
+constexpr Engine::Vector2 RADAR_FRAME{168, 168};
+constexpr Engine::Vector2 RADAR_SIZE{160, 160};
+constexpr Engine::Vector2 RADAR_FRAME_OFFSET{28, -28};
 
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
@@ -679,6 +687,27 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     Engine::GameObject& timerLabel = W::Centred(hologram, "TimerText", {96, 24});
     view.timerText = Engine::ObjectHandle<Engine::UIText>(
         W::BoxText(timerLabel, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
+
+    // The radar's search zone: a square that narrows onto the planet while the scan runs, within
+    // its frame, shown only then.
+    Engine::GameObject& radarFrame = W::Centred(_planet, "RadarFrame", RADAR_FRAME, RADAR_FRAME_OFFSET);
+    Engine::GameObject& zone = W::Centred(radarFrame, "ScanRadar", RADAR_SIZE);
+    W::Image(zone, Palette::WithAlpha(Palette::ACCENT, 0.08f));
+    auto& radar = zone.AddComponent<Expedition::Radar>();
+    radar.defaultSize = RADAR_SIZE;
+    const std::array<std::pair<Engine::Vector2, Engine::Vector2>, 4> sides = {
+        {{{0, 1}, {1, 1}}, {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}}};
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const bool across = sides[i].first.y == sides[i].second.y;
+        Engine::GameObject& line = W::Rect(zone, "Side" + std::to_string(i), sides[i].first, sides[i].second,
+                                           across ? Engine::Vector2{0, 1.5f} : Engine::Vector2{1.5f, 0});
+        radar.radarSideLines.emplace_back(W::Image(line, Palette::WARNING));
+    }
+    Engine::GameObject& mark = W::Centred(zone, "Centre", {6, 6});
+    radar.radarCentralSquare = Engine::ObjectHandle<Engine::UIImage>(W::Image(mark, Palette::WARNING));
+    _screen.radar = Engine::ObjectHandle<Expedition::Radar>(radar);
+    _screen.radarTarget = {-RADAR_FRAME_OFFSET.x, -RADAR_FRAME_OFFSET.y};
+    zone.SetActive(false);
 
     // Beside the choice panel: the scan result, the predictions and the broker.
     Engine::GameObject& briefing =

@@ -13,6 +13,8 @@
 #include "1_foundation/engine/GraphicRaycaster.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Subscription.h"
+#include "1_foundation/engine/Time.h"
+#include "1_foundation/engine/UIIcon.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
@@ -26,6 +28,7 @@
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/ButtonHints.h"
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
@@ -34,9 +37,11 @@
 #include "6_screens/expedition/view/ExpeditionSceneController.h"
 #include "6_screens/expedition/view/ExpeditionSceneFsmListener.h"
 #include "6_screens/expedition/view/ExpeditionSituationViz.h"
+#include "6_screens/expedition/view/TeamVitalsController.h"
 #include "6_screens/expedition/view/TransmissionModuleUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +60,25 @@ constexpr float MAP_MARGIN = 24.0f;
 // The costs of a retreat: green when nothing is lost, red otherwise.
 constexpr Engine::Color POSITIVE = Palette::ALLIED;
 constexpr Engine::Color NEGATIVE = Palette::ENEMY;
+// The module's signal strip: the signal's quality at its left, the audio wave, the indicator lamp.
+constexpr float STRIP_HEIGHT = 32.0f;
+constexpr Engine::Vector2 WAVE_SIZE{328, 24};
+// Held on the map, it shows the leader's skills beside the vitals.
+constexpr const char* SKILLS_ACTION = "LeftShoulder1";
+using SignalState = Expedition::TransmissionModuleUI::SignalState;
+using AudioWaveState = Expedition::TransmissionModuleUI::AudioWaveState;
+
+Engine::Color SignalColor(SignalState _state) {
+    switch (_state) {
+        case SignalState::Positive:
+            return Palette::ALLIED;
+        case SignalState::Negative:
+            return Palette::ENEMY;
+        case SignalState::Neutral:
+            break;
+    }
+    return Palette::WARNING;
+}
 
 Engine::UIText& ScreenLabel(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                             Engine::Vector2 _size, float _textSize, Engine::Color _color) {
@@ -96,6 +120,10 @@ public:
     Engine::ObjectHandle<Engine::GameObject> modulePanel, continueButton, retreatButton, choices, savedLine;
     Engine::ObjectHandle<Engine::UIText> moduleText, retreatNumber, withoutInjured, withoutInjuredDead,
         withoutInjuredSaved, withoutScrap, withoutScrapDetails;
+    // The signal strip: one picture per signal quality (ok, interference, searching), the wave and
+    // the indicator lamp.
+    Engine::ObjectHandle<Engine::GameObject> okSignal, interferenceSignal, searchingSignal;
+    Engine::ObjectHandle<Dialogs::UIShape> audioWave, signalIndicator;
     // The buttons that act on what the screen shows, named for the device in use.
     Engine::ObjectHandle<Widgets::ButtonHints> hintRow;
     std::vector<Engine::Subscription> clicks;
@@ -143,6 +171,11 @@ protected:
         if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() ||
             Tutorial::TutorialController::InProgress())
             return;
+        // The leader's skills beside the vitals while the shoulder button is held.
+        if (onMap && UI::InputManager::Pressed(SKILLS_ACTION))
+            owner->OnShowOfficerSkillsFromInput();
+        else if (UI::InputManager::Released(SKILLS_ACTION))
+            owner->OnHideOfficerSkillsFromInput();
         if (moduleShown && module->ButtonZoneShown()) {
             if (module->RetreatChoicesShown()) {
                 if (UI::InputManager::Pressed("Action1"))
@@ -190,7 +223,7 @@ protected:
 private:
     // What the hint row names, by what the screen shows and takes input for: the officer choice,
     // the team's message and its retreat choices, a situation's end, the speed toggle on the map.
-    enum class Hints { None, Choice, Scan, Message, MessageAndRetreat, Retreat, Speed };
+    enum class Hints { None, Choice, Scan, Message, MessageAndRetreat, Retreat, Speed, Skills };
     void RefreshHints(const Expedition::ExpeditionSceneController& _owner, bool _choosing, bool _onMap,
                       const Expedition::TransmissionModuleUI* _module) {
         Widgets::ButtonHints* row = hintRow.Get();
@@ -210,6 +243,8 @@ private:
             wanted = Hints::Message;
         } else if (_onMap && _owner.ShouldShowSpeedUp()) {
             wanted = Hints::Speed;
+        } else if (_onMap && _owner.TeamVitals() != nullptr && _owner.TeamVitals()->Shown()) {
+            wanted = Hints::Skills;
         } else if (_choosing && screen != nullptr && !screen->AwaitingStartConfirmation() &&
                    !screen->IntelBrokerOpen()) {
             wanted = screen->CurrentStage() == Stage::WaitingForScan ? Hints::Scan : Hints::Choice;
@@ -236,7 +271,11 @@ private:
                                    {"Back", "velx.hints.back"}});
                     break;
                 case Hints::Speed:
-                    row->SetHints({{"Action2", "velx.hints.speed"}});
+                    row->SetHints(
+                        {{"Action2", "velx.hints.speed"}, {SKILLS_ACTION, "velx.hints.officerInfo"}});
+                    break;
+                case Hints::Skills:
+                    row->SetHints({{SKILLS_ACTION, "velx.hints.officerInfo"}});
                     break;
                 case Hints::None:
                     break;
@@ -247,6 +286,9 @@ private:
     }
 
     Hints shownHints = Hints::None;
+    int shownIndicator = -2;
+    int shownWave = -2;
+    float wavePhase = 0.0f;
 
     Expedition::ExpeditionOfficerChoiceScreen* Screen() const {
         Expedition::ExpeditionSceneController* owner = controller.Get();
@@ -310,7 +352,68 @@ private:
         SetShown(quitButton, screen->QuitAllowed());
     }
 
+    void RefreshSignals(const Expedition::TransmissionModuleUI& _module) {
+        const bool quality = _module.SignalQualityDisplayShown();
+        SetShown(okSignal, quality && _module.SignalQuality() == SignalState::Positive);
+        SetShown(interferenceSignal, quality && _module.SignalQuality() == SignalState::Negative);
+        SetShown(searchingSignal, quality && _module.SignalQuality() == SignalState::Neutral);
+        if (Dialogs::UIShape* lamp = signalIndicator.Get()) {
+            const int look =
+                _module.SignalIndicatorDisplayShown() ? static_cast<int>(_module.Indicator()) : -1;
+            if (look != shownIndicator) {
+                shownIndicator = look;
+                lamp->Clear();
+                if (look >= 0) {
+                    const Engine::Color color = SignalColor(_module.Indicator());
+                    lamp->AddDisc({12, 12}, 11, Palette::WithAlpha(color, 0.25f), 24);
+                    lamp->AddDisc({12, 12}, 7, color, 20);
+                    lamp->AddDisc({10, 14}, 2.5f, Palette::WithAlpha(Palette::WHITE, 0.6f), 10);
+                }
+            }
+        }
+        Dialogs::UIShape* wave = audioWave.Get();
+        if (wave == nullptr) return;
+        wavePhase += Engine::Time::DeltaTime();
+        const int state = _module.AudioWaveDisplayShown() ? static_cast<int>(_module.AudioWave()) : -1;
+        // Silence and an unlit display hold still: drawn once.
+        if (state == shownWave && (state < 0 || _module.AudioWave() == AudioWaveState::Silence)) return;
+        shownWave = state;
+        wave->Clear();
+        if (state < 0) return;
+        const float middle = WAVE_SIZE.y / 2.0f;
+        wave->AddRect({0, middle - 0.5f}, {WAVE_SIZE.x, 1}, Palette::WithAlpha(Palette::BORDER, 1.0f));
+        std::vector<Engine::Vector2> line;
+        constexpr int POINTS = 82;
+        for (int i = 0; i < POINTS; ++i) {
+            const float x = WAVE_SIZE.x * static_cast<float>(i) / static_cast<float>(POINTS - 1);
+            float y = 0.0f;
+            switch (_module.AudioWave()) {
+                case AudioWaveState::Talking: {
+                    // A voice: a fast carrier under a slow swell that runs along the line.
+                    const float swell = 0.55f + 0.45f * std::sin(x * 0.045f - wavePhase * 5.0f);
+                    y = std::sin(x * 0.38f + wavePhase * 14.0f) * swell * (middle - 2.0f);
+                    break;
+                }
+                case AudioWaveState::Searching: {
+                    // A lone blip sweeping the band.
+                    const float sweep = std::fmod(wavePhase * 160.0f, WAVE_SIZE.x + 60.0f) - 30.0f;
+                    const float d = (x - sweep) / 14.0f;
+                    y = std::exp(-d * d) * std::sin(x * 0.6f) * (middle - 4.0f);
+                    break;
+                }
+                case AudioWaveState::Silence:
+                    break;
+            }
+            line.push_back({x, middle + y});
+        }
+        const Engine::Color color = _module.AudioWave() == AudioWaveState::Talking     ? Palette::ACCENT
+                                    : _module.AudioWave() == AudioWaveState::Searching ? Palette::SECONDARY
+                                                                                       : Palette::NEUTRAL;
+        wave->AddPolyline(line, 1.5f, color);
+    }
+
     void RefreshModule(Expedition::TransmissionModuleUI& _module) {
+        RefreshSignals(_module);
         Write(moduleText, _module.TypedText());
         Write(retreatNumber, _module.RetreatNumberShown() ? _module.RetreatNumberText() : std::string());
         const bool buttons = _module.ButtonZoneShown() && !_module.RetreatChoicesShown();
@@ -496,14 +599,37 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
 
     // The transmission module: the team's message, continue and retreat, then the retreat choices;
     // it ends above the map's panel.
-    Engine::GameObject& module =
-        W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f}, {440, 308}, {-32, 66});
+    Engine::GameObject& module = W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f},
+                                           {440, 308 + STRIP_HEIGHT}, {-32, 66 + STRIP_HEIGHT / 2.0f});
     Engine::GameObject& window = W::PanelOn(module);
+    // The signal strip across the top: quality, wave and lamp, each lit in turn as the module opens.
+    const auto signalPicture = [&window](const char* _name, std::string_view _icon, Engine::Color _color) {
+        Engine::GameObject& picture = W::Placed(window, _name, {0, 1}, {0, 1}, {24, 24}, {16, -12});
+        Widgets::IconImage::On(picture, _icon, _color).raycastTarget = false;
+        picture.SetActive(false);
+        return Engine::ObjectHandle<Engine::GameObject>(picture);
+    };
+    view.okSignal = signalPicture("OkSignal", "icons/signal-ok", Palette::ALLIED);
+    view.interferenceSignal =
+        signalPicture("InterferenceSignal", "icons/signal-interference", Palette::WARNING);
+    view.searchingSignal = signalPicture("SearchingSignal", "icons/signal-searching", Palette::SECONDARY);
+    Engine::GameObject& waveObject = W::Placed(window, "AudioWave", {0, 1}, {0, 1}, WAVE_SIZE, {52, -12});
+    auto& waveShape = waveObject.AddComponent<Dialogs::UIShape>();
+    waveShape.raycastTarget = false;
+    view.audioWave = Engine::ObjectHandle<Dialogs::UIShape>(waveShape);
+    Engine::GameObject& lampObject =
+        W::Placed(window, "SignalIndicator", {0, 1}, {0, 1}, {24, 24}, {400, -12});
+    auto& lampShape = lampObject.AddComponent<Dialogs::UIShape>();
+    lampShape.raycastTarget = false;
+    view.signalIndicator = Engine::ObjectHandle<Dialogs::UIShape>(lampShape);
+    Engine::GameObject& rule = W::Placed(window, "SignalRule", {0, 1}, {0, 1}, {408, 1}, {16, -44});
+    W::Image(rule, Palette::BORDER);
     view.moduleText = Engine::ObjectHandle<Engine::UIText>(
-        ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
-    view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(
-        ScreenLabel(window, "RetreatNumber", {360, 96}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
-    Engine::Button& keepOn = ScreenButton(window, "Continue", {16, 124}, {196, 36}, "", &caption);
+        ScreenLabel(window, "Message", {16, 16 + STRIP_HEIGHT}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
+    view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(
+        window, "RetreatNumber", {360, 96 + STRIP_HEIGHT}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
+    Engine::Button& keepOn =
+        ScreenButton(window, "Continue", {16, 124 + STRIP_HEIGHT}, {196, 36}, "", &caption);
     Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.transmissionModule.continue"),
                                    "Validate");
     view.continueButton = Engine::ObjectHandle<Engine::GameObject>(keepOn.gameObject());
@@ -511,7 +637,8 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
             owner->Module()->ContinueButtonClick();
     }));
-    Engine::Button& retreat = ScreenButton(window, "Retreat", {228, 124}, {196, 36}, "", &caption);
+    Engine::Button& retreat =
+        ScreenButton(window, "Retreat", {228, 124 + STRIP_HEIGHT}, {196, 36}, "", &caption);
     Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.transmissionModule.retreat"),
                                    "Action1");
     view.retreatButton = Engine::ObjectHandle<Engine::GameObject>(retreat.gameObject());
@@ -520,7 +647,7 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
             owner->Module()->RetreatButtonClick();
     }));
     Engine::GameObject& choiceHolder =
-        W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -96});
+        W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -96 - STRIP_HEIGHT});
     Engine::UIText* injuredCaption = nullptr;
     Engine::Button& injured =
         ScreenButton(choiceHolder, "WithoutInjured", {16, 8}, {408, 32}, "", &injuredCaption);

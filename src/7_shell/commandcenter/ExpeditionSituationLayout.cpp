@@ -1,6 +1,7 @@
 #include "7_shell/commandcenter/ExpeditionSituationLayout.h"
 
 #include "6_screens/expedition/view/CommandoVitalViz.h"
+#include "6_screens/expedition/view/ExpeditionIndicatorOfficerUI.h"
 #include "6_screens/expedition/view/ExpeditionSceneController.h"
 #include "6_screens/expedition/view/ExpeditionSituationViz.h"
 #include "6_screens/expedition/view/Saynetes.h"
@@ -15,12 +16,15 @@
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/InputManager.h"
+#include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/DeviceText.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
+#include "6_screens/infopanels/InjuredTagUi.h"
+#include "6_screens/infopanels/OfficerSkillsGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +43,9 @@ using Tools::Internationalization::i18n;
 
 constexpr Engine::Vector2 PANEL_SIZE{320, 168};
 constexpr Engine::Vector2 VITALS_SIZE{248, 312};
+// The leader's indicator under the vitals: its figure, its name and injured tag, and its skills
+// while hovered.
+constexpr Engine::Vector2 LEADER_SIZE{248, 132};
 constexpr float ROW = 22.0f;
 constexpr int MAX_ROWS = 12;
 // The mini-scene's window is drawn at this scale above the situation panel.
@@ -68,6 +75,9 @@ public:
     Engine::ObjectHandle<Dialogs::UIShape> header, cross, hitMarks, feedback, outcome, miniSceneFrame;
     Engine::ObjectHandle<Engine::UIText> name, skill, result;
     std::vector<Engine::ObjectHandle<Engine::UIText>> rowNames, rowLives;
+    Engine::ObjectHandle<Engine::GameObject> leaderPanel;
+    Engine::ObjectHandle<Expedition::ExpeditionIndicatorOfficerUI> leaderIndicator;
+    Engine::ObjectHandle<Engine::UIText> leaderName;
     Engine::ObjectHandle<Dialogs::UIShape> rowMarks;
     std::vector<Engine::Subscription> clicks;
 
@@ -92,6 +102,16 @@ protected:
         const bool vitalsShown = inExpedition && vitals != nullptr && vitals->Shown();
         Shown(vitalsPanel, vitalsShown);
         if (vitalsShown) RefreshVitals(*vitals);
+        // The vitals follow the screen's own indicator of the leader.
+        Expedition::ExpeditionIndicatorOfficerUI* leader = leaderIndicator.Get();
+        if (vitals != nullptr && leader != nullptr && vitals->HeroIndicatorViz() != leader)
+            vitals->UseHeroIndicator(*leader);
+        const bool leaderShown = vitalsShown && leader != nullptr && leader->Officer() != nullptr;
+        Shown(leaderPanel, leaderShown);
+        if (leaderShown) {
+            const PlayerStatus::OfficerState& officer = *leader->Officer();
+            Write(leaderName, officer.Name(), Palette::TEXT);
+        }
         if (!panelShown || !view->ContinueInteractable()) return;
         if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
         if (UI::InputManager::Pressed("Validate")) view->FinishSituation();
@@ -376,6 +396,37 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     view.rowMarks = Engine::ObjectHandle<Dialogs::UIShape>(markShape);
     vitals.SetActive(false);
     view.vitalsPanel = Engine::ObjectHandle<Engine::GameObject>(vitals);
+
+    // The leader's indicator under the vitals; hovering it (or holding the pad's shoulder button)
+    // lights it and fades its skills in.
+    Engine::GameObject& leader = W::Placed(_canvas, "LeaderIndicator", {0, 0.5f}, {0, 1}, LEADER_SIZE,
+                                           {24, 40 - VITALS_SIZE.y / 2.0f - 8.0f});
+    Engine::GameObject& leaderInside = W::PanelOn(leader);
+    auto& indicator = leader.AddComponent<Expedition::ExpeditionIndicatorOfficerUI>();
+    Engine::GameObject& light = W::Fill(leaderInside, "HoverLight");
+    indicator.backgroundImage =
+        Engine::ObjectHandle<Engine::UIImage>(W::Image(light, Palette::Scaled(Palette::ACCENT, 0.55f, 0.0f)));
+    // The figure stands at the left, its feet on the panel's floor.
+    Engine::GameObject& holder =
+        W::Placed(leaderInside, "OfficerVizHolder", {0, 0}, {0, 0}, {96, LEADER_SIZE.y - 8}, {8, 3});
+    indicator.officerVizHolder = Engine::ObjectHandle<Engine::GameObject>(holder);
+    view.leaderName = Engine::ObjectHandle<Engine::UIText>(
+        Label(leaderInside, "Name", {112, 8}, {100, ROW}, W::SMALL_SIZE, Palette::TEXT));
+    indicator.injuredTagUi = Engine::ObjectHandle<InfoPanels::InjuredTagUi>(
+        InfoPanels::InjuredTagUi::Create(leaderInside, "InjuredTag", {216, 8}, 20));
+    InfoPanels::OfficerSkillsGrid& skillGrid =
+        InfoPanels::OfficerSkillsGrid::Create(leaderInside, "OtherSkills", {122, 36}, 18);
+    // The indicator's own tag stays in sight while the grid is faded out.
+    if (InfoPanels::InjuredTagUi* gridTag = skillGrid.injuredTag) {
+        Engine::EngineObject::DestroyImmediate(gridTag->gameObject());
+        skillGrid.injuredTag = nullptr;
+    }
+    indicator.otherSkills = Engine::ObjectHandle<InfoPanels::OfficerSkillsGrid>(skillGrid);
+    view.leaderIndicator = Engine::ObjectHandle<Expedition::ExpeditionIndicatorOfficerUI>(indicator);
+    if (Expedition::TeamVitalsController* teamVitals = _controller.TeamVitals())
+        teamVitals->UseHeroIndicator(indicator);
+    leader.SetActive(false);
+    view.leaderPanel = Engine::ObjectHandle<Engine::GameObject>(leader);
 }
 
 }  // namespace Velmora::CommandCenter

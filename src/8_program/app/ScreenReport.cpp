@@ -104,7 +104,11 @@ std::string DescribeFight() {
     int out = 0;
     int seated = 0;
     int waypoints = 0;
+    int enemies = 0;
     if (const Fight::Battlefield* battlefield = Fight::Battlefield::Instance()) {
+        if (const Fight::Battlefield::List* units =
+                battlefield->GetList<Fight::HcoSquadron>(PlayerStatus::Team::enemy))
+            enemies = static_cast<int>(units->size());
         if (const Fight::Battlefield::List* units =
                 battlefield->GetList<Fight::HcoSquadron>(PlayerStatus::Team::player)) {
             out = static_cast<int>(units->size());
@@ -141,7 +145,8 @@ std::string DescribeFight() {
            std::to_string(counts[static_cast<int>(Type::MoveSquadron)] +
                           counts[static_cast<int>(Type::ChaseSquadron)]) +
            ", fire " + count(Type::FireWeapon) + ", undeploy " + count(Type::UnDeploy) + ", waypoints " +
-           std::to_string(waypoints) + "; " + (card ? "card shown" : "no card");
+           std::to_string(waypoints) + ", enemy squadrons " + std::to_string(enemies) + "; " +
+           (card ? "card shown" : "no card");
 }
 
 std::string MainScreen() {

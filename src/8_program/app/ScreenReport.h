@@ -15,10 +15,11 @@ std::string DescribeScreen();
 
 // In a fight, what the player has done in it, in one line (tests read it):
 //   "fight squadrons out 1, officers seated 1, orders deploy 1, move 1, fire 1, undeploy 0,
-//    waypoints 2; card shown"
+//    waypoints 2, enemy squadrons 3; card shown"
 // counting the player's squadrons on the battlefield, the officers sitting in the rooms' seats,
 // the player admiral's orders still in its history (a deploy puts a unit in a dock), the
-// waypoints still ahead on the player's squadrons' routes, and whether a unit's card is up
+// waypoints still ahead on the player's squadrons' routes, the enemy's squadrons on the
+// battlefield (reinforcements included once they are in), and whether a unit's card is up
 // (the fight's popups or the command centre's) ("no card" otherwise). Empty outside a fight.
 std::string DescribeFight();
 

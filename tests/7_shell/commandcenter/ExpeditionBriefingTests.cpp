@@ -5,6 +5,9 @@
 #include "1_foundation/definitions/OfficerDatabase.h"
 #include "1_foundation/definitions/OfficerDefinition.h"
 #include "1_foundation/definitions/UpgradeType.h"
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/UIImage.h"
 #include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/ui/TimeManager.h"
 #include "2_rules/expedition/ExpeditionModel.h"
@@ -18,6 +21,7 @@
 #include "6_screens/expedition/view/ExpeditionModifierListViz.h"
 #include "6_screens/expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "6_screens/expedition/view/ExpeditionSimulationViz.h"
+#include "6_screens/expedition/view/Radar.h"
 #include "6_screens/expedition/view/UnownedModel.h"
 #include "6_screens/infopanels/OfficerSkillsGrid.h"
 #include "6_screens/infopanels/SkillViz.h"
@@ -27,6 +31,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora::CommandCenter {
@@ -310,6 +315,59 @@ TEST_F(BriefingWidgetsTest,
     predictions.OfficerHoveredCb(officers[1]);
     EXPECT_TRUE(predictions.SelectedFeedbackActive());
     Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
+}
+
+// The scan drives the radar the scene gives: shown from the start of the scan, it narrows in
+// three moves and zooms, one after the other, onto its target from draws seeded by the expedition
+// alone, so a second scan of the same expedition narrows alike; it goes once its last zoom is over.
+TEST_F(BriefingWidgetsTest, TheScanNarrowsTheRadarOntoItsTargetAlikeEachTimeThenHidesIt) {
+    Crew(1);
+    auto& screen = Widget<Expedition::ExpeditionOfficerChoiceScreen>("Choice");
+    Engine::GameObject& frame = scene->CreateGameObject("RadarFrame");
+    frame.UseTransform<Engine::RectTransform>().SetSizeDelta({200, 200});
+    Engine::GameObject& zone = frame.CreateChild("ScanRadar");
+    zone.UseTransform<Engine::RectTransform>();
+    zone.AddComponent<Engine::UIImage>();
+    auto& radar = zone.AddComponent<Expedition::Radar>();
+    radar.defaultSize = {184, 184};
+    for (int i = 0; i < 4; ++i)
+        radar.radarSideLines.emplace_back(
+            zone.CreateChild("Side" + std::to_string(i)).AddComponent<Engine::UIImage>());
+    zone.SetActive(false);
+    screen.radar = Engine::ObjectHandle<Expedition::Radar>(radar);
+    screen.radarTarget = {30, -20};
+    ExpeditionModel& expedition = Expedition({"artefact-relic"});
+
+    std::vector<std::pair<Engine::Vector2, Engine::Vector2>> narrowed;
+    for (int scan = 0; scan < 2; ++scan) {
+        screen.Init(expedition);
+        screen.expeditionCentralPOI.Get()->searchingMovementDegPerSec = 240;
+        EXPECT_FALSE(zone.ActiveSelf()) << "no radar before the scan";
+        screen.OnScanButtonClicked();
+        StepFrames(2);
+        EXPECT_TRUE(zone.ActiveSelf());
+        EXPECT_TRUE(radar.Shown());
+        // Each reduction's move and zoom play out in full: the side rests during each of the three
+        // moves, then at the final size.
+        int plateaus = 0, unchanged = 0;
+        float side = radar.ShownSize().x;
+        for (int frames = 0; frames < 600 && zone.ActiveSelf(); ++frames) {
+            StepFrames(1);
+            unchanged = radar.ShownSize().x == side ? unchanged + 1 : 0;
+            side = radar.ShownSize().x;
+            if (unchanged == 15) ++plateaus;
+        }
+        EXPECT_FALSE(zone.ActiveSelf()) << "gone after its last zoom";
+        EXPECT_EQ(plateaus, 4);
+        EXPECT_EQ(radar.ShownSize().x, static_cast<float>(radar.FinalSize()));
+        const Engine::Vector2 centre = radar.LastKnownPosition();
+        const float reach = radar.CurrentSize().x / 2 - Expedition::Radar::SEARCH_ZONE_PADDING + 1e-3f;
+        EXPECT_LE(std::abs(centre.x - 30.0f), reach);
+        EXPECT_LE(std::abs(centre.y + 20.0f), reach);
+        EXPECT_EQ(radar.ShownPosition(), (Engine::Vector2{std::round(centre.x), std::round(centre.y)}));
+        narrowed.emplace_back(centre, radar.CurrentSize());
+    }
+    EXPECT_EQ(narrowed[0], narrowed[1]);
 }
 
 // The choice screen alone in quick mode, making its own widgets.

@@ -99,6 +99,19 @@ TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
 }
 
+// The committed expedition replay from its own fixture (the same planet and crew as above), which
+// the coverage run plays too: its step checks name what the scan and the route must show at their
+// moments, and the expedition ends done.
+TEST_F(ExpeditionFlowTest, TheCommittedExpeditionReplayMeetsEveryStepOnItsFixture) {
+    CopyFixture("AtAnExpedition");
+    const RunResult run =
+        PlayWith(AfterLaunch(6300), {.script = TestDataPath("ExpeditionScanAndRoute.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectEveryStepMatched(run);
+    EXPECT_TRUE(ThePoint(Run())["expeditionIsDone"].get<bool>());
+    EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
+}
+
 // Once the first expedition is done: no briefing, the quick choice screen and the speed-up, which C
 // turns on; the choice is kept in the profile.
 TEST_F(ExpeditionFlowTest, ALaterExpeditionSkipsTheBriefingAndKeepsTheSpeedUpChosen) {
@@ -176,6 +189,27 @@ TEST_F(ExpeditionFlowTest, TheTransmissionModuleNamesTheButtonsOfTheDeviceInUse)
     const RunResult run = Play(AfterLaunch(5000) + 420, script);
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     ExpectAClearLog(run);
+}
+
+// The leader's indicator under the vitals shows its skills while the pointer rests on it, while Q
+// is held and while the pad's left shoulder is held; at the safe stop the transmission module's
+// signal strip is lit: a good signal, the team talking, the green lamp.
+TEST_F(ExpeditionFlowTest, TheLeadersSkillsAndTheTransmissionsSignalsShowByEveryDevice) {
+    GiveTheRetreatUpgrade();
+    ScriptWriter script = ToTheStartThenReturns(4940);
+    // Layout positions of the leader's indicator and of a bare spot above the vitals.
+    script.Hover(AfterLaunch(3000), -492, -190).Hover(AfterLaunch(3100), 0, 300);
+    script.HoldKey(AfterLaunch(4960), "Q", 100);
+    script.Pad(AfterLaunch(5070), "LeftStick");
+    script.Add(AfterLaunch(5080), {{"gamepad", "LeftShoulder"}, {"state", "down"}});
+    script.Add(AfterLaunch(5200), {{"gamepad", "LeftShoulder"}, {"state", "up"}});
+    const std::vector<ScriptShot> shots = {{AfterLaunch(3060), "ExpeditionLeaderHovered.png"},
+                                           {AfterLaunch(5040), "ExpeditionSafeStopSignals.png"},
+                                           {AfterLaunch(5160), "ExpeditionLeaderSkillsByPad.png"}};
+    const RunResult run = PlayTakingShots(AfterLaunch(5220), script, shots);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectShotsLookAsDesigned(shots);
 }
 
 // A danger's result being revealed over the vitals that took its injuries, and the retreat's two

@@ -360,7 +360,7 @@ struct FightDone {
 FightDone FightDoneIn(const RunResult& _run) {
     FightDone done;
     static const std::regex line(
-        R"(velmora: fight squadrons out (\d+), officers seated (\d+), orders deploy (\d+), move (\d+), fire (\d+), undeploy (\d+), waypoints (\d+); (card shown|no card))");
+        R"(velmora: fight squadrons out (\d+), officers seated (\d+), orders deploy (\d+), move (\d+), fire (\d+), undeploy (\d+), waypoints (\d+), enemy squadrons (\d+); (card shown|no card))");
     std::smatch match;
     if (std::regex_search(_run.out, match, line)) {
         done.squadronsOut = std::stoi(match[1].str());
@@ -370,7 +370,7 @@ FightDone FightDoneIn(const RunResult& _run) {
         done.shots = std::stoi(match[5].str());
         done.undeploys = std::stoi(match[6].str());
         done.waypoints = std::stoi(match[7].str());
-        done.card = match[8].str() == "card shown";
+        done.card = match[9].str() == "card shown";
     }
     return done;
 }

@@ -113,6 +113,7 @@ void ExpeditionOfficerChoiceScreen::Init(ExpeditionModel& _model) {
         indicator->AttachTo(nullptr, model, false);
         indicator->gameObject().SetActive(false);
     }
+    StopRadar();
     stage = Stage::WaitingForScan;
 }
 
@@ -161,6 +162,7 @@ bool ExpeditionOfficerChoiceScreen::IntelBrokerAvailable() {
 
 void ExpeditionOfficerChoiceScreen::KillTweens() {
     scanTween.Kill();
+    radarSteps.Kill();
     transitionPoiToGroundSequence.Kill();
     modifierTween.Kill();
     simulationTween.Kill();
@@ -182,6 +184,7 @@ void ExpeditionOfficerChoiceScreen::OnScanButtonClicked() {
         return;
     }
     scanTween = poi->BuildScanningPlanetSequence(scanningDuration);
+    StartRadar();
     scanTween.OnComplete([this] {
         if (stage != Stage::Scanning) return;
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStopRadarMovement);
@@ -212,6 +215,43 @@ void ExpeditionOfficerChoiceScreen::StartPoiToGround() {
     });
     transitionPoiToGroundSequence = sequence;
     UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, sequence);
+}
+
+void ExpeditionOfficerChoiceScreen::StartRadar() {
+    radarSteps.Kill();
+    Radar* zone = radar.Get();
+    if (zone == nullptr) return;
+    radarRandomizer = Tools::SeededRandomizer(model != nullptr ? model->Randomizer().Seed() : 0);
+    zone->gameObject().SetActive(true);
+    zone->Init(RADAR_REDUCTIONS, radarRandomizer);
+    zone->ShowRadar();
+    // The reductions follow one another, each once the last one's move and zoom are over, from the
+    // start of the scan on; the square goes a moment after the last. It does not follow the
+    // speed-up, and may stay over the planet a little into the scan result.
+    Engine::ObjectHandle<Radar> handle(*zone);
+    const Engine::Vector2 target = radarTarget;
+    const float step = 2.0f * Radar::MOVE_DURATION;
+    Engine::SequenceHandle steps = Engine::Tweens::Sequence();
+    for (int reduction = 0; reduction < RADAR_REDUCTIONS; ++reduction) {
+        steps.InsertCallback(step * static_cast<float>(reduction), [handle, target] {
+            if (Radar* shown = handle.Get()) shown->Reduce({target.x, target.y, 0.0f});
+        });
+    }
+    steps.InsertCallback(step * static_cast<float>(RADAR_REDUCTIONS) + RADAR_LINGER, [handle] {
+        if (Radar* shown = handle.Get()) {
+            shown->HideRadar();
+            shown->gameObject().SetActive(false);
+        }
+    });
+    radarSteps = steps;
+}
+
+void ExpeditionOfficerChoiceScreen::StopRadar() {
+    radarSteps.Kill();
+    Radar* zone = radar.Get();
+    if (zone == nullptr) return;
+    zone->HideRadar();
+    zone->gameObject().SetActive(false);
 }
 
 void ExpeditionOfficerChoiceScreen::StartScanResult() {
@@ -395,6 +435,7 @@ void ExpeditionOfficerChoiceScreen::AbortExpedition() {
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionAbortPreparation);
     // Leaving mid-scan must not let the scan's steps go on.
     KillTweens();
+    StopRadar();
     officerSelected.Reset();
     if (IExpeditionHost* host = ExpeditionHost::Get()) host->DisableOfficerSelection();
     stage = Stage::Left;

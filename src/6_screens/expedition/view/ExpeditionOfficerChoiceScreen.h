@@ -8,6 +8,8 @@
 #include "1_foundation/engine/SequenceHandle.h"
 #include "1_foundation/engine/Subscription.h"
 #include "1_foundation/engine/TweenHandle.h"
+#include "1_foundation/engine/Vector2.h"
+#include "1_foundation/tools/SeededRandomizer.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,7 @@ class ExpeditionIntelBlackMarketViz;
 class ExpeditionModel;
 class ExpeditionModifierListViz;
 class ExpeditionSimulationViz;
+class Radar;
 
 // The first screen of an expedition: the planet hologram is scanned, it moves to the ground, the
 // scan result lists the expedition's artefacts and predicaments, the predictions run for every
@@ -31,7 +34,9 @@ class ExpeditionSimulationViz;
 // starts, or leaves (not on the first expedition). Above the improved-retreat upgrade's first
 // level the intel broker sells skills for the expedition. Quick mode (the first expedition done)
 // scans in 1.1 s, moves in 0.9 s and predicts in half the time. Widgets the scene does not give
-// are made on the screen's object, so the steps always run.
+// are made on the screen's object, so the steps always run. A radar, when the scene gives one,
+// narrows its search zone onto the planet in three steps from the start of the scan; its draws come
+// from a randomizer of its own seeded with the expedition's seed, so the expedition's are untouched.
 class ExpeditionOfficerChoiceScreen : public Engine::ComponentOf<ExpeditionOfficerChoiceScreen> {
 public:
     enum class Stage {
@@ -57,6 +62,13 @@ public:
     // The detailed prediction of the officer selected last; detached at the end of the frame
     // the selection is cleared.
     Engine::ObjectHandle<ExpeditionIndicatorOfficerUI> selectedOfficerIndicatorUI;
+    // The scan's search zone, its object active only while the scan runs; the point it narrows
+    // onto, in its frame's coordinates.
+    Engine::ObjectHandle<Radar> radar;
+    Engine::Vector2 radarTarget{0.0f, 0.0f};
+    static constexpr int RADAR_REDUCTIONS = 3;
+    // How long the narrowed square stays once its last zoom is over.
+    static constexpr float RADAR_LINGER = 0.3f;
 
     Engine::Event<std::shared_ptr<PlayerStatus::OfficerState>> OnOfficerChosen;
     // The player left before starting: the flow sends "forceExit".
@@ -115,6 +127,8 @@ protected:
 private:
     void StartPoiToGround();
     void StartScanResult();
+    void StartRadar();
+    void StopRadar();
     void AfterScanCompleted();
     void PredictionsDone();
     void KillTweens();
@@ -128,6 +142,8 @@ private:
     Engine::Subscription officerSelected;
     Stage stage = Stage::Hidden;
     Engine::SequenceHandle scanTween;
+    Tools::SeededRandomizer radarRandomizer{0};
+    Engine::SequenceHandle radarSteps;
     Engine::SequenceHandle transitionPoiToGroundSequence;
     Engine::SequenceHandle modifierTween;
     Engine::SequenceHandle simulationTween;

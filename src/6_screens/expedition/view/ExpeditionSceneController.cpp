@@ -2,6 +2,7 @@
 
 #include "6_screens/expedition/view/ExpeditionSituationRailroad.h"
 
+#include "6_screens/expedition/view/ExpeditionIndicatorOfficerUI.h"
 #include "6_screens/expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "6_screens/expedition/view/ExpeditionPathViz.h"
 #include "6_screens/expedition/view/ExpeditionSituationViz.h"
@@ -572,6 +573,17 @@ void ExpeditionSceneController::OnSelectPrevStepFromInput() {
 
 void ExpeditionSceneController::OnDeSelectFromInput() {
     if (ExpeditionSituationRailroad* log = railroad.Get()) log->DeselectStep();
+}
+
+void ExpeditionSceneController::OnShowOfficerSkillsFromInput() {
+    if (TeamVitalsController* vitals = teamVitalsController.Get())
+        if (ExpeditionIndicatorOfficerUI* indicator = vitals->HeroIndicatorViz())
+            indicator->ShowDetailsFromInput();
+}
+
+void ExpeditionSceneController::OnHideOfficerSkillsFromInput() {
+    if (TeamVitalsController* vitals = teamVitalsController.Get())
+        if (ExpeditionIndicatorOfficerUI* indicator = vitals->HeroIndicatorViz()) indicator->SetUnHovered();
 }
 
 void ExpeditionSceneController::OnToggleSpeedFromInput() {

@@ -93,6 +93,9 @@ public:
     void OnSelectNextStepFromInput();
     void OnSelectPrevStepFromInput();
     void OnDeSelectFromInput();
+    // The pad's hold on the leader: its indicator beside the vitals shows its details, then hides them.
+    void OnShowOfficerSkillsFromInput();
+    void OnHideOfficerSkillsFromInput();
 
     void OnToggleSpeedFromInput();
     void OnFastSpeedToggle(bool _on);

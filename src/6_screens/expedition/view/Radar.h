@@ -21,7 +21,7 @@ namespace Velmora::Expedition {
 // A square search zone over the expedition map that narrows in on a point step by step: each
 // reduction shrinks it by a random share and moves it, at random, to a place where the point
 // still lies at least SEARCH_ZONE_PADDING inside, never leaving its parent frame. Moves and zooms
-// are animated and snap to whole units. No screen drives it yet; it is a finished component.
+// are animated and snap to whole units. The officer choice screen drives it during its scan.
 class Radar : public Engine::ComponentOf<Radar> {
 public:
     static constexpr float SEARCH_ZONE_PADDING = 20.0f;

@@ -34,6 +34,10 @@ ExpeditionIndicatorOfficerUI* TeamVitalsController::HeroIndicatorViz() const {
     return heroIndicatorViz.Get();
 }
 
+void TeamVitalsController::UseHeroIndicator(ExpeditionIndicatorOfficerUI& _indicator) {
+    heroIndicatorViz = Engine::ObjectHandle<ExpeditionIndicatorOfficerUI>(_indicator);
+}
+
 CommandoVitalViz* TeamVitalsController::HeroVital() const {
     return heroVital.Get();
 }

@@ -46,6 +46,8 @@ public:
 
     bool Shown() const { return shown; }
     ExpeditionIndicatorOfficerUI* HeroIndicatorViz() const;
+    // The screen's own indicator of the leader, drawn beside the vitals, in place of the bare one.
+    void UseHeroIndicator(ExpeditionIndicatorOfficerUI& _indicator);
     CommandoVitalViz* HeroVital() const;
     // The lines in their order: the officer's, then the commandos'.
     std::vector<CommandoVitalViz*> Lines() const;

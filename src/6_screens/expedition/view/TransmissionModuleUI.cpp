@@ -72,8 +72,11 @@ void TransmissionModuleUI::Show(ExpeditionProgress& _progress) {
     typingTime = 0.0f;
     buttonZoneShown = false;
     retreatChoicesShown = false;
-    indicator = signalQuality = SignalState::Neutral;
-    audioWave = AudioWaveState::Searching;
+    displaysShown = 0;
+    // The default state: searching, the window collapsed.
+    RefreshIndicatorState(SignalState::Neutral);
+    RefreshSignalQualityState(SignalState::Neutral);
+    RefreshAudioWave(AudioWaveState::Searching);
     isExpandedWindow = false;
     shown = true;
     appearanceStep = 0;
@@ -88,6 +91,7 @@ void TransmissionModuleUI::Hide() {
     buttonZoneShown = false;
     retreatChoicesShown = false;
     appearanceStep = -1;
+    displaysShown = 0;
 }
 
 void TransmissionModuleUI::DisplayText(std::string _text, float _timingBetweenLetters) {
@@ -106,23 +110,26 @@ void TransmissionModuleUI::RefreshSignalFromSituation(const ExpeditionSituation&
     if (_lastSituation.IsSafeStop() && !_lastSituation.IsFinalSituation()) {
         isExpandedWindow = true;
         DisplayText(i18n::t("velx.expedition.transmissionModule.safeMessage"), 0.01f);
-        indicator = signalQuality = SignalState::Positive;
-        audioWave = AudioWaveState::Talking;
+        RefreshIndicatorState(SignalState::Positive);
+        RefreshSignalQualityState(SignalState::Positive);
+        RefreshAudioWave(AudioWaveState::Talking);
         buttonZoneShown = true;
         retreatButtonShown = true;
         retreatNumberShown = true;
     } else {
         DisplayText(i18n::t("velx.expedition.transmissionModule.content.noTransmissionAvailable"), 0.04f);
-        indicator = signalQuality = SignalState::Negative;
-        audioWave = AudioWaveState::Silence;
+        RefreshIndicatorState(SignalState::Negative);
+        RefreshSignalQualityState(SignalState::Negative);
+        RefreshAudioWave(AudioWaveState::Silence);
     }
 }
 
 void TransmissionModuleUI::FinalSignal() {
     isExpandedWindow = true;
     DisplayText(i18n::t("velx.expedition.transmissionModule.victoryMessage"), 0.01f);
-    indicator = signalQuality = SignalState::Positive;
-    audioWave = AudioWaveState::Talking;
+    RefreshIndicatorState(SignalState::Positive);
+    RefreshSignalQualityState(SignalState::Positive);
+    RefreshAudioWave(AudioWaveState::Talking);
     buttonZoneShown = true;
     retreatButtonShown = false;
     retreatNumberShown = false;
@@ -178,6 +185,7 @@ void TransmissionModuleUI::Advance(float _deltaTime) {
     // The signal quality, the audio wave and the signal indicator come on one after the other.
     while (appearanceStep >= 0 && appearanceTime >= appearanceStepDuration) {
         appearanceTime -= appearanceStepDuration;
+        displaysShown = std::min(3, displaysShown + 1);
         if (++appearanceStep == 3) {
             appearanceStep = -1;
             OnTransmissionModuleDisplayed.Raise();

@@ -55,6 +55,10 @@ public:
     void OnRetreatWithoutScrapClicked() { RetreatFromExpedition(RetreatChoiceType::withoutScrap); }
     // One frame of the appearance and of the typing.
     void Advance(float _deltaTime);
+    // The three signal displays: the indicator lamp, the signal's quality and the audio wave.
+    void RefreshIndicatorState(SignalState _state) { indicator = _state; }
+    void RefreshSignalQualityState(SignalState _state) { signalQuality = _state; }
+    void RefreshAudioWave(AudioWaveState _state) { audioWave = _state; }
 
     bool Shown() const { return shown; }
     bool Expanded() const { return isExpandedWindow; }
@@ -69,6 +73,10 @@ public:
     SignalState Indicator() const { return indicator; }
     SignalState SignalQuality() const { return signalQuality; }
     AudioWaveState AudioWave() const { return audioWave; }
+    // Whether each display has come on yet: the signal's quality, then the wave, then the indicator.
+    bool SignalQualityDisplayShown() const { return shown && displaysShown >= 1; }
+    bool AudioWaveDisplayShown() const { return shown && displaysShown >= 2; }
+    bool SignalIndicatorDisplayShown() const { return shown && displaysShown >= 3; }
     const RetreatCosts& Costs() const { return costs; }
     const std::string& LeaveTheCommandosText() const { return leaveTheCommandosText; }
     const std::string& LeaveTheCommandosDeadText() const { return leaveTheCommandosDeadText; }
@@ -99,6 +107,7 @@ private:
     bool retreatChoicesShown = false;
     bool retreatNumberShown = false;
     int appearanceStep = -1;  // -1: done or not showing
+    int displaysShown = 0;
     float appearanceTime = 0.0f;
     float appearanceStepDuration = 0.3f;
     std::string retreatNumberText;
