@@ -4,6 +4,7 @@
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/ControllerMap.h"
 #include "1_foundation/engine/EngineObject.h"
 #include "1_foundation/engine/GameObject.h"
@@ -256,6 +257,7 @@ std::string ButtonHints::Describe() const {
         if (buttons[i].empty()) continue;
         if (!text.empty()) text += " | ";
         text += buttons[i] + ": " + i18n::t(hints[i].labelKey);
+        if (hints[i].alpha < 1.0f) text += " (dimmed)";
     }
     return text;
 }
@@ -301,6 +303,7 @@ void ButtonHints::BuildSet(Engine::GameObject& _set, bool _pad) {
         }
         Engine::GameObject& item =
             WidgetKit::Placed(_set, "Hint", {0, 1}, {0, 1}, {hintWidth, ROW_HEIGHT}, {x, y});
+        if (hint.alpha < 1.0f) item.AddComponent<Engine::CanvasGroup>().alpha = hint.alpha;
         Engine::GameObject& button =
             WidgetKit::Placed(item, _pad ? "Button" : "Key", {0, 0.5f}, {0, 0.5f}, {buttonWidth, CAP_HEIGHT});
         if (_pad) {

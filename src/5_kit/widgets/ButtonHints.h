@@ -19,12 +19,15 @@ class GameObject;
 namespace Velmora::Widgets {
 
 // One button a screen names: the action of the input configuration it is bound to (or "Move" for
-// the focus moves: the arrows, the D-pad) and the text key of what it does there.
+// the focus moves: the arrows, the D-pad) and the text key of what it does there. A hint whose
+// button does nothing for now stays in its place, faded to `alpha`.
 struct ButtonHint {
     static constexpr std::string_view MOVE = "Move";
+    static constexpr float DIMMED = 0.25f;
 
     std::string action;
     std::string labelKey;
+    float alpha = 1.0f;
 };
 
 // The row of buttons that act on a screen, for the device in use: key caps with the keyboard and
@@ -50,7 +53,8 @@ public:
     void SetHints(std::vector<ButtonHint> _hints);
     const std::vector<ButtonHint>& Hints() const { return hints; }
 
-    // What the row shows now, "Return: Select | Esc: Back" (tests and the screen report).
+    // What the row shows now, "Return: Select | Esc: Back | M: Star map (dimmed)" (tests and the
+    // screen report).
     std::string Describe() const;
     // The text of each key or button for one device, in hint order ("" where it is left out).
     std::vector<std::string> Buttons(UI::InputDeviceKind _device) const;

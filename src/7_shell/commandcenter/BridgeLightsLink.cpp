@@ -37,6 +37,11 @@ void BridgeLightsLink::Register() {
         "CommandCenterLightsController");
 }
 
+void BridgeLightsLink::SetLightsOn(bool _on) {
+    if (Space::CommandCenterLightsController* lights = Space::CommandCenterLightsController::Instance())
+        lights->SetLightsActive(_on);
+}
+
 AllCharactersController* BridgeLightsLink::Characters() const {
     return characters.Get();
 }

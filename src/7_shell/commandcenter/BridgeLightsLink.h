@@ -44,6 +44,8 @@ public:
     // The fight's directional light follows the camera, 0 in the system view, 1 in the fight; the
     // first call hands it to the star system.
     static void FollowFightCamera(float _towardsFight);
+    // The bridge lights on or off (nothing without bridge lights).
+    static void SetLightsOn(bool _on);
 
 protected:
     void Update() override;

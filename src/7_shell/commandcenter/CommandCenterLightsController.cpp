@@ -129,6 +129,17 @@ void CommandCenterLightsController::OnDestroy() {
     if (Slot() == this) Slot() = nullptr;
 }
 
+void CommandCenterLightsController::SetLightsActive(bool _on) {
+    FindParts();
+    Engine::GameObject* holder = lightsHolder.Get();
+    if (holder != nullptr && holder != &gameObject()) holder->SetActive(_on);
+}
+
+bool CommandCenterLightsController::LightsActive() const {
+    const Engine::GameObject* holder = lightsHolder.Get();
+    return holder == nullptr || holder->ActiveSelf();
+}
+
 void CommandCenterLightsController::FindParts() {
     if (partsFound) return;
     partsFound = true;

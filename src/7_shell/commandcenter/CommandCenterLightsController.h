@@ -92,6 +92,9 @@ public:
     float SunCoverage() const;
     // The per-frame step (Update runs it).
     void RefreshLights();
+    // Turns the lights held under this object's "Lights" on or off (nothing without that holder).
+    void SetLightsActive(bool _on);
+    bool LightsActive() const;
 
 protected:
     void Awake() override;

@@ -163,7 +163,13 @@ void CommandCenterView::Build() {
     frameShape.raycastTarget = false;
     // The hologram pod on the consoles (the layout's "HoloPod", drawn from vector shapes) stands on
     // the bridge, in front of the glass and behind the crew, and leaves with the bridge.
-    if (Engine::GameObject* pod = root.FindChild("HoloPod")) pod->SetParent(&bridgeObject, false);
+    if (Engine::GameObject* pod = root.FindChild("HoloPod")) {
+        pod->SetParent(&bridgeObject, false);
+        if (Engine::GameObject* hologram = pod->FindChild("Hologram")) {
+            holoPodDisplay = Engine::ObjectHandle<Engine::GameObject>(*hologram);
+            hologram->SetActive(holopodCameraOn);
+        }
+    }
     Engine::GameObject& broken =
         W::FillWith(bridgeObject, "BrokenCC", Palette::WithAlpha(Palette::ENEMY, 0.25f));
     broken.SetActive(false);
@@ -400,6 +406,23 @@ void CommandCenterView::BrokeCommandCenter() {
     }
     if (Engine::GameObject* object = brokenCC.Get()) object->SetActive(true);
     BridgeLightsLink::BreakLights(glass.Get());
+}
+
+void CommandCenterView::SetHolopodCameraState(bool _activated) {
+    holopodCameraOn = _activated;
+    if (Engine::GameObject* hologram = holoPodDisplay.Get()) hologram->SetActive(_activated);
+}
+
+void CommandCenterView::TurnLightsOn() {
+    ChangeLightSettings(true);
+}
+
+void CommandCenterView::TurnLightsOff() {
+    ChangeLightSettings(false);
+}
+
+void CommandCenterView::ChangeLightSettings(bool _on) {
+    BridgeLightsLink::SetLightsOn(_on);
 }
 
 void CommandCenterView::SetBridgeVisible(bool _visible) {

@@ -107,6 +107,14 @@ public:
     void Hide();
     // The bridge's backdrop drawn under the star map or not.
     void SetBridgeVisible(bool _visible);
+    // The hologram over the pod on the consoles: on while the system view, the star map or the
+    // expedition stands, off while one of them hides and in the fight.
+    void SetHolopodCameraState(bool _activated);
+    bool HolopodCameraState() const { return holopodCameraOn; }
+    // The bridge lights on or off.
+    void TurnLightsOn();
+    void TurnLightsOff();
+    static void ChangeLightSettings(bool _on);
 
     void RefreshAnomalyIndicator(bool _show);
     void ShowResources();
@@ -224,6 +232,8 @@ private:
     Engine::ObjectHandle<Engine::GameObject> bridge;
     Engine::ObjectHandle<Engine::Graphic> glass;
     Engine::ObjectHandle<Engine::GameObject> brokenCC;
+    Engine::ObjectHandle<Engine::GameObject> holoPodDisplay;
+    bool holopodCameraOn = true;
     Engine::ObjectHandle<UI::UIGroupManager> starMapButtonGroup;
     Engine::ObjectHandle<ToggleStarMap> toggle;
     Engine::ObjectHandle<Exploration::AnomalyIndicator> anomaly;

@@ -75,6 +75,7 @@ void ExpeditionMode::Enter(Callback _onShown) {
         CommandCenterController* controller = self.Get();
         if (controller == nullptr) return;
         CommandCenterView* view = controller->View();
+        if (view != nullptr) view->SetHolopodCameraState(true);
         if (view == nullptr || view->State() == GlassState::broken) {
             controller->Modes().EnableInput();
             end();

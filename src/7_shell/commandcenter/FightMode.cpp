@@ -55,6 +55,7 @@ void FightMode::Enter(Callback _onShown) {
         CommandCenterController* controller = self.Get();
         if (controller == nullptr) return;
         if (CommandCenterView* view = controller->View()) {
+            view->SetHolopodCameraState(false);
             view->Hide();
             if (CommandCenterInfoPanels* panels = view->BridgeInfoPanels()) panels->SetInFightMode();
         }

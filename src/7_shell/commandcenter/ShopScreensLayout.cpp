@@ -45,6 +45,8 @@ using Tools::Internationalization::i18n;
 constexpr float COLUMN_WIDTH = 244.0f;
 constexpr float BUTTON_HEIGHT = 44.0f;
 constexpr float SELL_CELL_HEIGHT = 22.0f;
+// Below the shop's panel (500 high, 10 under the centre of a 720 high screen): the crew's feet.
+constexpr float CREW_STRIP_HEIGHT = 100.0f;
 
 // A child placed from its parent's top-left corner (x right, y down).
 Engine::GameObject& At(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
@@ -323,7 +325,14 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     Engine::GameObject& root = W::Fill(_hud, "ShopUI");
     auto& group = W::HiddenGroup(root, 0.25f);
     group.blocksRaycasts = true;
-    W::FillWith(root, "Backdrop", Palette::WithAlpha(Palette::SPACE, 0.55f));
+    W::Image(W::Fill(root, "Backdrop"), Palette::WithAlpha(Palette::SPACE, 0.55f));
+    // The bridge under the shop takes no pointer, except the strip of the crew's feet below the
+    // shop's panel: the pointer on an officer there shows that officer's card.
+    Engine::GameObject& shield = W::Fill(root, "PointerShield");
+    W::Image(shield, Palette::WithAlpha(Palette::SPACE, 0.0f), true);
+    Engine::RectTransform& shieldRect = W::RectOf(shield);
+    shieldRect.SetPivot({0.5f, 1.0f});
+    shieldRect.SetSizeDelta({0.0f, -CREW_STRIP_HEIGHT});
     auto& shop = root.AddComponent<Exploration::ShopUI>();
     shop.group = Engine::ObjectHandle<UI::UIGroupManager>(group);
     if (_resources != nullptr) shop.resourcesUI = Engine::ObjectHandle<Fight::ResourcesUI>(*_resources);

@@ -84,7 +84,10 @@ void StarMapMode::Hide(Callback _continuation) {
     }
     modes.screenHidden = map->OnNavigationHidden.Subscribe([this, callback = std::move(_continuation)] {
         hub.Modes().screenHidden.Reset();
-        if (CommandCenterView* view = hub.View()) view->SetBridgeVisible(true);
+        if (CommandCenterView* view = hub.View()) {
+            view->SetHolopodCameraState(false);
+            view->SetBridgeVisible(true);
+        }
         callback();
     });
     map->HideNavigation();
@@ -99,6 +102,7 @@ void StarMapMode::Show(Callback _callback) {
         return;
     }
     if (CommandCenterView* view = hub.View()) {
+        view->SetHolopodCameraState(true);
         view->RefreshAnomalyIndicator(false);
         // The map draws its own space over the darkened bridge.
         view->SetBridgeVisible(false);

@@ -2,6 +2,7 @@
 
 #include "7_shell/commandcenter/AllCharactersController.h"
 #include "7_shell/commandcenter/BridgeCrew.h"
+#include "7_shell/commandcenter/CommandCenterController.h"
 #include "7_shell/commandcenter/CommandCenterInfoPanels.h"
 #include "7_shell/commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
@@ -10,10 +11,12 @@
 #include "1_foundation/definitions/CharacterBehaviour.h"
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/ui/EventSystemTools.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
+#include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "6_screens/exploration/view/RefuellingPanel.h"
@@ -51,8 +54,9 @@ bool TouchOrPadPlatform() {
 // open over it (the game menu, a popup that holds the buttons): the right stick (or "." and ",") cycles the
 // officers, the right stick up and down (or Page Up and Page Down) step through the heads-up parts, the left
 // trigger and the shoulders (or Z, Q and E) open the hull, squadron and weapon rooms, and the back clears the
-// selection of an officer or a heads-up part. Meanwhile its hint row names those buttons, with the system
-// map's (while the point lets the fleet move on) and the star map's.
+// selection of an officer or a heads-up part. Meanwhile its hint row names those buttons, the heads-up
+// parts' once an officer or a part is chosen, with the system map's (while the point lets the fleet move
+// on) and the star map's.
 class SystemViewPadInput : public Engine::ComponentOf<SystemViewPadInput> {
 public:
     SystemViewPadInput() = default;
@@ -69,8 +73,14 @@ protected:
         const bool listening = InputManager::InputsAreEnabled() && !Root::RootScene::MenuIsOpen() &&
                                !(held && held()) && view != nullptr && view->AcceptsSystemInputs();
         const Exploration::RefuellingPanel* refuel = listening ? view->RefuelPanel.Get() : nullptr;
+        const CommandCenterController* hub = listening ? CommandCenterController::Instance() : nullptr;
+        // Once an officer or a heads-up part holds the selection, the stick's other axis steps
+        // through the heads-up parts.
+        const bool cycleSystems =
+            listening && (view->SelectedItemIsOfficer() || view->SelectedItemIsInUINavigationList());
         ShowHints(listening, listening && view->CanNavigateBetweenPOI(),
-                  refuel != nullptr && Shown(refuel->uIGroupManager.Get()));
+                  refuel != nullptr && Shown(refuel->uIGroupManager.Get()),
+                  hub != nullptr && hub->IsToggleStarMapButtonActive(), cycleSystems);
         if (!listening) return;
         if (InputManager::Pressed("RStickRight")) {
             view->OnNextOfficerInfoInput();
@@ -96,26 +106,36 @@ protected:
 
 private:
     // A sun's refuel panel gives the weapon room's button to its harvest, which names it.
-    void ShowHints(bool _shown, bool _systemMap, bool _refuel) {
+    // The star map's hint stands faded while the map is locked (a drop pending, the first
+    // expedition still ahead, the point's event under way).
+    void ShowHints(bool _shown, bool _systemMap, bool _refuel, bool _starMap, bool _cycleSystems) {
         Widgets::ButtonHints* row = hintRow.Get();
         if (row == nullptr) return;
         if (row->gameObject().ActiveSelf() != _shown) row->gameObject().SetActive(_shown);
-        if (!_shown || (hintsBuilt && _systemMap == systemMapHinted && _refuel == refuelHinted)) return;
+        if (!_shown || (hintsBuilt && _systemMap == systemMapHinted && _refuel == refuelHinted &&
+                        _starMap == starMapHinted && _cycleSystems == cycleSystemsHinted))
+            return;
         hintsBuilt = true;
         systemMapHinted = _systemMap;
         refuelHinted = _refuel;
-        std::vector<Widgets::ButtonHint> hints{{"RStickRight", "velx.hints.officers"},
-                                               {"LeftShoulder1", "velx.hints.squadrons"}};
+        starMapHinted = _starMap;
+        cycleSystemsHinted = _cycleSystems;
+        std::vector<Widgets::ButtonHint> hints{{"RStickRight", "velx.hints.officers"}};
+        if (_cycleSystems) hints.push_back({"RStickDown", "velx.hints.systems"});
+        hints.push_back({"LeftShoulder1", "velx.hints.squadrons"});
         if (!_refuel) hints.push_back({"RightShoulder1", "velx.hints.weapons"});
         hints.push_back({"LeftShoulder2", "velx.hints.hull"});
         if (_systemMap) hints.push_back({"Action1", "velx.hints.systemMap"});
-        hints.push_back({std::string(ToggleStarMap::STAR_MAP_ACTION), "velx.hints.starMap"});
+        hints.push_back({std::string(ToggleStarMap::STAR_MAP_ACTION), "velx.hints.starMap",
+                         _starMap ? 1.0f : Widgets::ButtonHint::DIMMED});
         row->SetHints(std::move(hints));
     }
 
     bool hintsBuilt = false;
     bool systemMapHinted = false;
     bool refuelHinted = false;
+    bool starMapHinted = false;
+    bool cycleSystemsHinted = false;
 };
 
 }  // namespace
@@ -168,6 +188,20 @@ void SystemViewBridgeLink::SelectOfficer(std::size_t _index) {
     UI::EventSystemTools::SetCurrentSelectedObject(&figure->gameObject());
     // On the desktop the officer's card follows the hovered figure: the pad's choice hovers it.
     if (!TouchOrPadPlatform()) roster->SetHoveredCharacter(figure);
+}
+
+Engine::Subscription SystemViewBridgeLink::WatchOfficerFigures(OfficerFigureCallback _figure) {
+    AllCharactersController* roster = Roster();
+    if (roster == nullptr || !_figure) return {};
+    auto& event = TouchOrPadPlatform() ? roster->OnCharacterSelected : roster->OnCharacterHovered;
+    return event.Subscribe([callback = std::move(_figure)](CommandCenterOfficerVizPrefab* _viz) {
+        const std::shared_ptr<PlayerStatus::OfficerState> officer =
+            _viz != nullptr ? _viz->LinkedOfficer() : nullptr;
+        const CharacterBehaviour* visual = officer != nullptr ? _viz->CharacterVisual() : nullptr;
+        const auto* rect =
+            visual != nullptr ? dynamic_cast<const Engine::RectTransform*>(&visual->transform()) : nullptr;
+        callback(officer, rect);
+    });
 }
 
 Engine::GameObject* SystemViewBridgeLink::MutatorPanel() const {

@@ -27,6 +27,7 @@ public:
     void EnableOfficerSelection(bool _showSelector, bool _isClickable) override;
     void DisableOfficerSelection() override;
     void SelectOfficer(std::size_t _index) override;
+    Engine::Subscription WatchOfficerFigures(OfficerFigureCallback _figure) override;
     Engine::GameObject* MutatorPanel() const override;
     Fight::InhibitedFightUI* InhibitedFight() const override;
     InfoPanels::AuxiliarySystemsListUI* AuxiliarySystems() const override;

@@ -67,6 +67,7 @@ void SystemViewMode::Enter(Callback _onShown) {
             onClear();
             return;
         }
+        view->SetHolopodCameraState(true);
         view->Show(instant);
         const bool broken = view->State() == GlassState::broken;
         view->LightenCommandCenter(onClear);
@@ -87,6 +88,7 @@ void SystemViewMode::Hide(Callback _continuation) {
     modes.screenHidden =
         systemView->OnSystemViewHidden.Subscribe([this, callback = std::move(_continuation)] {
             hub.Modes().screenHidden.Reset();
+            if (CommandCenterView* view = hub.View()) view->SetHolopodCameraState(false);
             if (!GameState::IsInScene(SceneName::Expedition)) {
                 if (Exploration::SystemViewController* view = SystemView()) view->ReturnToNavigationFSM();
             }

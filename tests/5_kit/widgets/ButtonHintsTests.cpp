@@ -3,6 +3,7 @@
 
 #include "1_foundation/ui/UIInputFixture.h"
 
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Scene.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora::Widgets {
@@ -90,6 +92,25 @@ TEST_F(ButtonHintsTest, TheRowShownFollowsTheDeviceInUse) {
         EXPECT_EQ(pad->ActiveSelf(), !s.keysShown);
         EXPECT_EQ(hints.Describe(), s.described);
     }
+}
+
+// A hint faded for a button that does nothing for now keeps its place in both rows, drawn at its
+// alpha through the whole hint, and the row's report says so; the others stay at full strength.
+TEST_F(ButtonHintsTest, AFadedHintKeepsItsPlaceAtItsAlpha) {
+    ButtonHints& hints = Row(600);
+    hints.SetHints({{"Validate", "velx.hints.select"}, {"Back", "velx.hints.back", ButtonHint::DIMMED}});
+    for (const auto& [device, name] :
+         {std::pair{InputDeviceKind::Keyboard, "Keys"}, std::pair{InputDeviceKind::Pad, "Pad"}}) {
+        SCOPED_TRACE(name);
+        ActiveInputDevice::Set(device);
+        Engine::GameObject* set = Set(hints, name);
+        ASSERT_NE(set, nullptr);
+        ASSERT_EQ(set->ChildCount(), 2u);
+        EXPECT_FLOAT_EQ(Engine::CanvasGroup::CombinedAlpha(*set->GetChild(0)), 1.0f);
+        for (Engine::GameObject* part : {set->GetChild(1), set->GetChild(1)->GetChild(1)})
+            EXPECT_FLOAT_EQ(Engine::CanvasGroup::CombinedAlpha(*part), 0.25f) << part->Name();
+    }
+    EXPECT_EQ(hints.Describe(), "A: Select | B: Back (dimmed)");
 }
 
 // A hint that would leave the row's width starts a new row under the first, from the left; none

@@ -21,6 +21,7 @@
 #include "6_screens/space/StellarAmbianceManager.h"
 #include "6_screens/space/StellarObjectViz.h"
 #include "7_shell/commandcenter/CommandCenterLightsController.h"
+#include "7_shell/commandcenter/CommandCenterView.h"
 #include "7_shell/commandcenter/ILitCharacters.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,29 @@ TEST_F(BridgeLightsTest, TheBrokenBridgePulsesOneAlarmOnUnscaledTime) {
     controller->RefreshLights();
     EXPECT_EQ(Light("CentralPodLight").IntensityMultiplier(), 1.0f)
         << "the alarm keeps the pod light's multiplier";
+}
+
+// The command centre turns the lights held under "Lights" off and on again through its view; the
+// controller that holds them keeps running either way.
+TEST_F(BridgeLightsTest, TheCommandCentreTurnsTheBridgeLightsOffAndOn) {
+    Engine::GameObject* holder = Engine::FindByChildPath(controller->gameObject(), "Lights");
+    ASSERT_NE(holder, nullptr);
+    CommandCenter::CommandCenterView::ChangeLightSettings(false);
+    EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_FALSE(controller->LightsActive());
+    EXPECT_TRUE(controller->gameObject().ActiveSelf());
+    CommandCenter::CommandCenterView::ChangeLightSettings(true);
+    EXPECT_TRUE(holder->ActiveSelf());
+    EXPECT_TRUE(controller->LightsActive());
+}
+
+// Without a "Lights" holder the controller's own object stands for it: turning the lights off
+// leaves it running.
+TEST_F(BridgeLightsTest, LightsWithoutTheirHolderAreLeftAlone) {
+    Engine::GameObject& bare = scene->CreateGameObject("BareLights");
+    auto& lights = bare.AddComponent<CommandCenterLightsController>();
+    lights.SetLightsActive(false);
+    EXPECT_TRUE(bare.ActiveSelf());
 }
 
 }  // namespace

@@ -137,6 +137,26 @@ TEST_F(ModeSwitchTest, TheSystemViewAndTheStarMapHideBeforeTheOtherShows) {
     EXPECT_EQ(flow->CurrentStateStr(), "Hidden") << "the system view's flow went back to the map's";
 }
 
+// The pod's hologram stands while the system view or the star map stands, and goes dark from the
+// moment the screen left has hidden until the next one starts to show (here while the glass
+// darkens for the star map).
+TEST_F(ModeSwitchTest, ThePodsHologramStandsWithTheScreenShownAndGoesDarkBetween) {
+    EXPECT_TRUE(hubView->HolopodCameraState()) << "on the star map";
+    bool shown = false;
+    hub->Modes().SwitchTo(HubMode::SystemView, [&shown] { shown = true; });
+    StepUntil([&shown] { return shown; });
+    EXPECT_TRUE(hubView->HolopodCameraState()) << "in the system view";
+    WaitInTheSystemView();
+
+    said.clear();
+    hub->Modes().SwitchTo(HubMode::StarMap);
+    StepUntil([this] { return !said.empty() && said.front() == "system view hidden"; });
+    StepFrames(1);
+    EXPECT_FALSE(hubView->HolopodCameraState()) << "the system view hidden, the glass darkening";
+    StepUntil([this] { return StarMapShown(); });
+    EXPECT_TRUE(hubView->HolopodCameraState()) << "on the star map again";
+}
+
 struct PreviousScreenRow {
     const char* name;
     SceneName previous;

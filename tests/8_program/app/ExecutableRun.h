@@ -288,7 +288,11 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), the chapter selection's title behind its
     // vignette, a predicted expedition result's line, the intel broker's disabled buy button and a
-    // resource's fading feedback.
+    // resource's fading feedback; the bridge's star map hint while the map is locked.
+    {"SystemViewStarMapHintFaded.png", {"texts", "Y"}},
+    {"SystemViewStarMapHintFaded.png", {"texts", "Star map"}},
+    {"PickedShipBridge.png", {"texts", "M"}},
+    {"PickedShipBridge.png", {"texts", "Star map"}},
     {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
     {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
     {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},

@@ -260,6 +260,30 @@ TEST_F(ShopFlowTest, PointingAtAnItemOpensItsCardBesideTheShop) {
     ExpectLooksLike(LastFrame(), "ShopItemCard.png");
 }
 
+// With the shipyard open on the drones' card, the pointer on the third officer of the bridge shows
+// that officer's card in the shop's card place and takes the action button away; the pointer gone
+// from the crew, the card goes and the action button comes back for the drones.
+TEST_F(ShopFlowTest, PointingAtAnOfficerWithTheShopOpenShowsTheOfficersCard) {
+    PatchRun([](Engine::Json& _run) {
+        _run["officers"] = {Officer("mara-voss", false), Officer("ilan-dresk", false),
+                            Officer("sable-orin", false)};
+    });
+    ScriptWriter script = Continue();
+    script.Key(750, "F")
+        .Click(820, kSecondColumnX, 25)  // the drones
+        .Hover(900, -113, -292)          // the third figure, under the shop's panel
+        .Hover(902, -112, -292)
+        .Hover(904, -111, -292)
+        .Step(930, "the officer's card in the shop", {{"text", "Sable Orin"}})
+        .Hover(945, 60, 290);
+    const std::vector<ScriptShot> shots{{935, "ShopOfficerCard.png"}, {990, "ShopOfficerCardGone.png"}};
+    const RunResult run = PlayTakingShots(1000, script, shots);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectEveryStepMatched(run);
+    ExpectShotsLookAsDesigned(shots);
+}
+
 // The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
 // in English, French, German, Japanese, Russian, Spanish and Chinese.
 TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {

@@ -59,6 +59,29 @@ TEST_F(SystemViewPadFlowTest, TheKeysCycleTheOfficersAndTheBackClearsTheChoice) 
     EXPECT_TRUE(reached.HasOpen("officer card mara-voss")) << reached;
 }
 
+// The bridge's row names the keys that step through the heads-up parts once an officer holds the
+// selection, and drops them when the back clears it; the pad's row, drawn, names the stick the same
+// way.
+TEST_F(SystemViewPadFlowTest, TheHintsNameTheHeadsUpPartsOnceAnOfficerIsChosen) {
+    PatchRunDocument([](Engine::Json& _run) {
+        _run["officers"] = {CrewMember("mara-voss"), CrewMember("ilan-dresk"), CrewMember("sable-orin")};
+    });
+    ScriptWriter script = Continue();
+    script.Wait("the bridge's keys", {{"hints", ".: Officers | Q: Squadrons"}}, 900)
+        .Key(10, "Period")
+        .Step(20, "an officer chosen", {{"hints", ".: Officers | PgDn: Systems | Q: Squadrons"}})
+        .Key(30, "Escape")
+        .Step(40, "the choice cleared", {{"hints", ".: Officers | Q: Squadrons"}})
+        .Stick(50, "RightX", 1.0f, 10)
+        .Step(80, "an officer chosen with the pad",
+              {{"hints", "R stick: Officers | R stick: Systems | LB: Squadrons"}});
+    const RunResult run = Play(1100, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectEveryStepMatched(run);
+    ExpectLooksLike(LastFrame(), "SystemViewHeadsUpHint.png");
+}
+
 // "," from nothing picks the last officer; the pad's right stick then wraps to the first.
 TEST_F(SystemViewPadFlowTest, TheKeysAndTheStickCycleBothWays) {
     PatchRunDocument([](Engine::Json& _run) {
@@ -75,6 +98,28 @@ TEST_F(SystemViewPadFlowTest, TheKeysAndTheStickCycleBothWays) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
     EXPECT_TRUE(ScreenReached::From(run).HasOpen("officer card mara-voss")) << ScreenReached::From(run);
+}
+
+// The bridge's row names the star map's key at full strength while the map opens, faded while it
+// is locked: here the story's opening is still ahead of the profile and the fleet waits outside
+// the sector's entrance, where the star map stays shut. The pad's row, drawn, is faded the same way.
+TEST_F(SystemViewPadFlowTest, TheStarMapsHintFadesWhileTheMapIsLocked) {
+    Engine::Json profile = ReadJson(Profile());
+    profile["storyEventsData"]["storyEventsEnded"] = Engine::Json::array();
+    std::ofstream(Profile(), std::ios::trunc) << profile.dump(1);
+    PatchRunDocument(
+        [](Engine::Json& _run) { _run["sectorNavigationModel"]["graph"]["systems"][0]["type"] = 0; });
+    ScriptWriter script = Continue();
+    script.Wait("the bridge's keys, the star map's faded",
+                {{"hints", "F: Plot a course | M: Star map (dimmed)"}}, 900);
+    script.Pad(10, "LeftStick");
+    script.Step(20, "the pad's buttons, the star map's faded",
+                {{"hints", "X: Plot a course | Y: Star map (dimmed)"}});
+    const RunResult run = Play(1000, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectEveryStepMatched(run);
+    ExpectLooksLike(LastFrame(), "SystemViewStarMapHintFaded.png");
 }
 
 // The pad at an army depot: X opens it, right moves to the resources (fuel) and right again to

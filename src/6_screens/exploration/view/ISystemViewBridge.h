@@ -1,9 +1,18 @@
 #pragma once
 
+#include "1_foundation/engine/Subscription.h"
+
 #include <cstddef>
+#include <functional>
+#include <memory>
 
 namespace Velmora::Engine {
 class GameObject;
+class RectTransform;
+}  // namespace Velmora::Engine
+
+namespace Velmora::PlayerStatus {
+class OfficerState;
 }
 
 namespace Velmora::Fight {
@@ -33,6 +42,12 @@ public:
     virtual void DisableOfficerSelection() = 0;
     // Makes the figure at `_index` the UI selection, its officer's card showing.
     virtual void SelectOfficer(std::size_t _index) = 0;
+    // Calls `_figure` with the officer whose figure the pointer hovers (tapped on touch devices,
+    // selected with the pad) and the figure's rectangle, and with none when it leaves them, for
+    // as long as the subscription lives.
+    using OfficerFigureCallback =
+        std::function<void(const std::shared_ptr<PlayerStatus::OfficerState>&, const Engine::RectTransform*)>;
+    virtual Engine::Subscription WatchOfficerFigures(OfficerFigureCallback _figure) = 0;
 
     // The heads-up parts, each none when the bridge has not built it.
     virtual Engine::GameObject* MutatorPanel() const = 0;

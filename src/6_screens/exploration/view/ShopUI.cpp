@@ -1,5 +1,6 @@
 #include "6_screens/exploration/view/ShopUI.h"
 
+#include "6_screens/exploration/view/ISystemViewBridge.h"
 #include "6_screens/exploration/view/SystemViewController.h"
 
 #include "2_rules/exploration/ProxyISquadron.h"
@@ -42,6 +43,7 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
 #include "6_screens/fight/hud/ResourcesUI.h"
+#include "6_screens/infopanels/InfoSubject.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 
 #include <algorithm>
@@ -180,6 +182,8 @@ void ShopUI::Init(std::shared_ptr<Shop> _shopDefinition, SystemViewController* _
 }
 
 void ShopUI::Reset() {
+    officerFigures.Reset();
+    RaiseCardOverShop(false);
     isInSellingState = false;
     SetToggles(true);
     for (const auto& element : buyElements) {
@@ -213,6 +217,8 @@ void ShopUI::OnDestroy() {
     wired.clear();
     controls.clear();
     groupHidden.Reset();
+    officerFigures.Reset();
+    RaiseCardOverShop(false);
     if (backRegistered) Root::RootScene::UnregisterAndroidBackButtonListenerNextFrame(*this);
     backRegistered = false;
 }
@@ -306,6 +312,8 @@ void ShopUI::Toggle(std::function<void()> _callback) {
         backRegistered = true;
         screen->Show(-1.0f);
     } else {
+        officerFigures.Reset();
+        RaiseCardOverShop(false);
         if (backRegistered) Root::RootScene::UnregisterAndroidBackButtonListenerNextFrame(*this);
         backRegistered = false;
         screen->Hide(0.0f);
@@ -318,6 +326,8 @@ void ShopUI::Toggle() {
 }
 
 void ShopUI::Hide() {
+    officerFigures.Reset();
+    RaiseCardOverShop(false);
     if (backRegistered) Root::RootScene::UnregisterAndroidBackButtonListenerNextFrame(*this);
     backRegistered = false;
     CleanButtonsSequence();
@@ -336,7 +346,60 @@ void ShopUI::BackFromInput() {
 }
 
 void ShopUI::RefreshOfficerInteraction() {
-    // The bridge's officer figures answer the shop with the bridge crew; nothing to set up yet.
+    ISystemViewBridge* bridge = SystemViewBridge::Get();
+    if (bridge == nullptr) return;
+    // The pad moves through the shop's own blocks; the pointer and the finger reach the crew.
+    if (PlatformOverride::IsConsole()) {
+        bridge->DisableOfficerSelection();
+        officerFigures.Reset();
+        return;
+    }
+    bridge->EnableOfficerSelection(false, PlatformOverride::IsMobile());
+    officerFigures = bridge->WatchOfficerFigures(
+        [this](const std::shared_ptr<PlayerStatus::OfficerState>& _officer,
+               const Engine::RectTransform* _figure) { OnOfficerHoveredCb(_officer, _figure); });
+}
+
+void ShopUI::RaiseCardOverShop(bool _raised) {
+    InfoPanels::UnitInfoPopupUI* popup = itemInfoUi.Get();
+    if (popup == nullptr || _raised == (raisedCardParent.Get() != nullptr)) return;
+    Engine::GameObject& card = popup->gameObject();
+    if (_raised) {
+        // Lent to the shop, last over its panel; both fill the same heads-up canvas.
+        if (card.Parent() == nullptr) return;
+        raisedCardParent = Engine::ObjectHandle<Engine::GameObject>(*card.Parent());
+        raisedCardIndex = card.SiblingIndex();
+        card.SetParent(&gameObject(), false);
+    } else {
+        card.SetParent(raisedCardParent.Get(), false);
+        card.SetSiblingIndex(raisedCardIndex);
+        raisedCardParent = {};
+    }
+}
+
+void ShopUI::OnOfficerHoveredCb(const std::shared_ptr<PlayerStatus::OfficerState>& _officer,
+                                const Engine::RectTransform* _figure) {
+    InfoPanels::UnitInfoPopupUI* popup = itemInfoUi.Get();
+    Engine::Button* action = buyItemButton.Get();
+    if (_officer == nullptr) {
+        RaiseCardOverShop(false);
+        if (PlatformOverride::IsMobile() || PlatformOverride::IsConsole()) {
+            OnShopButtonSelectedCb(selectedItem.Get());
+            return;
+        }
+        if (popup != nullptr) popup->Hide(-1.0f);
+        if (action != nullptr && selectedItem.Get() != nullptr) action->gameObject().SetActive(true);
+        return;
+    }
+    // Beside the shop's panel, level with its top (the figure stands under the panel), and over
+    // the panel where the screen has no room beside it.
+    const Engine::RectTransform* panel = RectOf(shopContainer.Get());
+    if (popup != nullptr && (panel != nullptr || _figure != nullptr)) {
+        RaiseCardOverShop(true);
+        popup->ShowBesideWidget(InfoPanels::InfoSubject::Of(_officer), panel != nullptr ? *panel : *_figure);
+    }
+    if (action != nullptr) action->gameObject().SetActive(false);
+    if (PlatformOverride::IsMobile() || PlatformOverride::IsConsole()) SetShown(auxOnlyOneMessage, false);
 }
 
 // --- Tabs

@@ -179,6 +179,11 @@ public:
     void ShowInfoOf(ShopItemUI& _button);
     void OnShopButtonExitedCb(ShopItemUI* _button);
     void RefreshSelectedItemUINavigation();
+    // A bridge officer hovered (tapped on touch devices, selected with the pad) while the shop
+    // shows: the officer's card in the item info panel, the action button hidden; none: the
+    // current choice comes back.
+    void OnOfficerHoveredCb(const std::shared_ptr<PlayerStatus::OfficerState>& _officer,
+                            const Engine::RectTransform* _figure);
 
     // --- Moving between blocks (ShopUINavigation.cpp)
     // Links the blocks of the current tab and kind, then selects the first one.
@@ -234,6 +239,9 @@ private:
     void Wire(ShopItemUI& _button, Wiring _wiring);
     void CleanButtonsSequence();
     void CleanToggleSequence();
+    // Draws the item card over the shop's panel (an officer's card, which may overlap it), or
+    // puts it back in its place.
+    void RaiseCardOverShop(bool _raised);
     void SetToggles(bool _buying);
     void RebuildLayout();
     void MoveSelection(int _step);
@@ -263,6 +271,11 @@ private:
     std::vector<Wired> wired;
     std::vector<Engine::Subscription> controls;
     Engine::Subscription groupHidden;
+    // The bridge's officer figures while the shop shows: the hovered (or tapped) officer's card.
+    Engine::Subscription officerFigures;
+    // The item card's own place while it stands over the shop for an officer.
+    Engine::ObjectHandle<Engine::GameObject> raisedCardParent;
+    std::size_t raisedCardIndex = 0;
     bool backRegistered = false;
     bool controlsBound = false;
 };

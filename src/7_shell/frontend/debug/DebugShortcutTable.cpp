@@ -219,7 +219,7 @@ std::vector<Shortcut> DebugShortcutTable::Create() {
         std::string("Tuto"), "Tuto example", [] { E::StartExampleTutorial(); }, std::vector<K>{K::F, K::T});
     t.emplace_back(
         none, "Display rating popup", MOBILE, [] { E::DisplayRatingPopup(); }, std::vector<K>{K::D, K::R});
-    // No frame-rate counter overlay is part of this build: the row is listed and does nothing.
+    // Shows the frame-rate counter in the corner of the screen, and hides it again.
     t.emplace_back(
         none, "Toggle FPS Counter", [] { E::ToggleFpsCounter(); }, std::vector<K>{K::S, K::F, K::C});
     t.emplace_back(
