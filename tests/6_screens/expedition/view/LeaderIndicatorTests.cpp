@@ -36,7 +36,7 @@
 namespace Velmora::Expedition {
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float INDICATOR_FRAME = 1.0f / 60.0f;
 using Widgets::WidgetKit;
 
 // The leader's indicator as the expedition screen lays it out (a background lit on hover, the
@@ -88,7 +88,9 @@ protected:
         EngineFixture::TearDown();
     }
 
-    void Seconds(float _seconds) { StepFrames(static_cast<int>(_seconds / FRAME + 0.5f), FRAME); }
+    void Seconds(float _seconds) {
+        StepFrames(static_cast<int>(_seconds / INDICATOR_FRAME + 0.5f), INDICATOR_FRAME);
+    }
     int Posted(std::string_view _event) const {
         const auto& posted = Engine::SoundEngine::Recorder()->Posted();
         return static_cast<int>(
@@ -177,14 +179,14 @@ TEST_F(LeaderIndicatorTest, TheInjuredTagFollowsTheOfficersHealth) {
     ASSERT_NE(cardGrid.injuredTag, nullptr);
     indicator->AttachTo(leader, model.get(), true);
     cardGrid.AttachTo(leader);
-    StepFrames(1, FRAME);
+    StepFrames(1, INDICATOR_FRAME);
     EXPECT_FALSE(tag->gameObject().ActiveSelf());
     EXPECT_FALSE(cardGrid.injuredTag->gameObject().ActiveSelf());
 
     leader->DealDamages(10);
     ASSERT_TRUE(leader->Damaged());
     indicator->Refresh();
-    StepFrames(1, FRAME);
+    StepFrames(1, INDICATOR_FRAME);
     EXPECT_TRUE(tag->gameObject().ActiveSelf());
     EXPECT_TRUE(cardGrid.injuredTag->gameObject().ActiveSelf()) << "the grid follows the hurt on its own";
 
