@@ -182,8 +182,7 @@ void ShopUI::Init(std::shared_ptr<Shop> _shopDefinition, SystemViewController* _
 }
 
 void ShopUI::Reset() {
-    officerFigures.Reset();
-    RaiseCardOverShop(false);
+    StopOfficerInteraction();
     isInSellingState = false;
     SetToggles(true);
     for (const auto& element : buyElements) {
@@ -217,8 +216,7 @@ void ShopUI::OnDestroy() {
     wired.clear();
     controls.clear();
     groupHidden.Reset();
-    officerFigures.Reset();
-    RaiseCardOverShop(false);
+    StopOfficerInteraction();
     if (backRegistered) Root::RootScene::UnregisterAndroidBackButtonListenerNextFrame(*this);
     backRegistered = false;
 }
@@ -312,8 +310,7 @@ void ShopUI::Toggle(std::function<void()> _callback) {
         backRegistered = true;
         screen->Show(-1.0f);
     } else {
-        officerFigures.Reset();
-        RaiseCardOverShop(false);
+        StopOfficerInteraction();
         if (backRegistered) Root::RootScene::UnregisterAndroidBackButtonListenerNextFrame(*this);
         backRegistered = false;
         screen->Hide(0.0f);
@@ -326,8 +323,7 @@ void ShopUI::Toggle() {
 }
 
 void ShopUI::Hide() {
-    officerFigures.Reset();
-    RaiseCardOverShop(false);
+    StopOfficerInteraction();
     if (backRegistered) Root::RootScene::UnregisterAndroidBackButtonListenerNextFrame(*this);
     backRegistered = false;
     CleanButtonsSequence();
@@ -358,6 +354,11 @@ void ShopUI::RefreshOfficerInteraction() {
     officerFigures = bridge->WatchOfficerFigures(
         [this](const std::shared_ptr<PlayerStatus::OfficerState>& _officer,
                const Engine::RectTransform* _figure) { OnOfficerHoveredCb(_officer, _figure); });
+}
+
+void ShopUI::StopOfficerInteraction() {
+    officerFigures.Reset();
+    RaiseCardOverShop(false);
 }
 
 void ShopUI::RaiseCardOverShop(bool _raised) {

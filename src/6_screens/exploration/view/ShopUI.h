@@ -242,6 +242,8 @@ private:
     // Draws the item card over the shop's panel (an officer's card, which may overlap it), or
     // puts it back in its place.
     void RaiseCardOverShop(bool _raised);
+    // Stops following the bridge's officers and puts a lent card back.
+    void StopOfficerInteraction();
     void SetToggles(bool _buying);
     void RebuildLayout();
     void MoveSelection(int _step);
