@@ -12,6 +12,7 @@
 #include "1_foundation/engine/Quaternion.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Subscription.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
@@ -61,6 +62,11 @@ constexpr float ROW_HEIGHT = 22.0f;
 constexpr Engine::Vector2 RADAR_FRAME{168, 168};
 constexpr Engine::Vector2 RADAR_SIZE{160, 160};
 constexpr Engine::Vector2 RADAR_FRAME_OFFSET{28, -28};
+// The compact line of a railroad item: its width right of the kind's mark, its height, and the
+// room between the skills tested and the reward.
+constexpr float COMPACT_WIDTH = 244.0f;
+constexpr float COMPACT_LINE = 20.0f;
+constexpr float COMPACT_GAP = 8.0f;
 
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
@@ -590,9 +596,9 @@ private:
         drawing.collapsed =
             Engine::ObjectHandle<Engine::CanvasGroup>(compact.AddComponent<Engine::CanvasGroup>());
         drawing.skills = Engine::ObjectHandle<Engine::UIText>(
-            Label(compact, "Skills", {0, 7}, {120, 20}, W::SMALL_SIZE, Palette::TEXT));
+            Label(compact, "Skills", {0, 7}, {COMPACT_WIDTH, COMPACT_LINE}, W::SMALL_SIZE, Palette::TEXT));
         drawing.reward = Engine::ObjectHandle<Engine::UIText>(
-            Label(compact, "Reward", {120, 7}, {124, 20}, W::SMALL_SIZE, Palette::SECONDARY));
+            Label(compact, "Reward", {120, 7}, {124, COMPACT_LINE}, W::SMALL_SIZE, Palette::SECONDARY));
         Engine::GameObject& details = W::Placed(object, "Expanded", {0, 1}, {0, 1}, {248, 58}, {32, 0});
         drawing.expanded =
             Engine::ObjectHandle<Engine::CanvasGroup>(details.AddComponent<Engine::CanvasGroup>());
@@ -605,15 +611,30 @@ private:
 
     void Fill(ItemDrawing& _drawing, const Item& _item) {
         _drawing.filled = true;
+        // The skills tested, by their names in the language in use; one not overcome in brackets.
         std::string skills;
         for (const Item::SkillIcon& icon : _item.SkillIcons()) {
-            const std::string name = Expedition::SkillsAndJobs::SkillName(icon.skill);
-            // A skill not overcome is struck through by its colour: dim in brackets.
-            skills += icon.deactivated ? "(" + name.substr(0, 2) + ") " : name.substr(0, 2) + " ";
+            const std::string name = Expedition::SkillsAndJobs::GetI18nName(icon.skill);
+            if (!skills.empty()) skills += " ";
+            skills += icon.deactivated ? "(" + name + ")" : name;
         }
-        if (Engine::UIText* text = _drawing.skills.Get()) text->SetText(skills);
-        if (Engine::UIText* text = _drawing.reward.Get())
-            text->SetText(_item.RewardShown() ? _item.RewardText() : std::string());
+        const std::string reward = _item.RewardShown() ? _item.RewardText() : std::string();
+        Engine::UIText* rewardText = _drawing.reward.Get();
+        if (rewardText != nullptr) rewardText->SetText(reward);
+        // The reward keeps the width it needs at the right; the skills take the rest of the line.
+        float rewardWidth = 0.0f;
+        if (rewardText != nullptr && !reward.empty()) {
+            rewardWidth =
+                std::min(COMPACT_WIDTH / 2.0f,
+                         Engine::TextEngine::MeasureFitted(reward, rewardText->Settings(), COMPACT_WIDTH).x);
+            W::RectOf(rewardText->gameObject()).SetSizeDelta({rewardWidth, COMPACT_LINE});
+            W::RectOf(rewardText->gameObject()).SetAnchoredPosition({COMPACT_WIDTH - rewardWidth, -7});
+        }
+        if (Engine::UIText* text = _drawing.skills.Get()) {
+            text->SetText(skills);
+            const float left = COMPACT_WIDTH - (rewardWidth > 0.0f ? rewardWidth + COMPACT_GAP : 0.0f);
+            W::RectOf(text->gameObject()).SetSizeDelta({left, COMPACT_LINE});
+        }
         if (Engine::UIText* text = _drawing.result.Get()) {
             std::string line = _item.ResultText();
             if (_item.RewardShown()) line += "  " + _item.RewardText();

@@ -627,7 +627,7 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.moduleText = Engine::ObjectHandle<Engine::UIText>(
         ScreenLabel(window, "Message", {16, 16 + STRIP_HEIGHT}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
     view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(
-        window, "RetreatNumber", {360, 96 + STRIP_HEIGHT}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
+        window, "RetreatNumber", {360, 92 + STRIP_HEIGHT}, {64, 20}, W::SMALL_SIZE, Palette::SECONDARY));
     Engine::Button& keepOn =
         ScreenButton(window, "Continue", {16, 124 + STRIP_HEIGHT}, {196, 36}, "", &caption);
     Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.transmissionModule.continue"),
@@ -647,7 +647,7 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
             owner->Module()->RetreatButtonClick();
     }));
     Engine::GameObject& choiceHolder =
-        W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -96 - STRIP_HEIGHT});
+        W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -104 - STRIP_HEIGHT});
     Engine::UIText* injuredCaption = nullptr;
     Engine::Button& injured =
         ScreenButton(choiceHolder, "WithoutInjured", {16, 8}, {408, 32}, "", &injuredCaption);
