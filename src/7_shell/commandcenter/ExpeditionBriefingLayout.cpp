@@ -595,8 +595,12 @@ private:
         Engine::GameObject& compact = W::Placed(object, "Collapsed", {0, 1}, {0, 1}, {248, 32}, {32, 0});
         drawing.collapsed =
             Engine::ObjectHandle<Engine::CanvasGroup>(compact.AddComponent<Engine::CanvasGroup>());
-        drawing.skills = Engine::ObjectHandle<Engine::UIText>(
-            Label(compact, "Skills", {0, 7}, {COMPACT_WIDTH, COMPACT_LINE}, W::SMALL_SIZE, Palette::TEXT));
+        Engine::UIText& skillsLabel =
+            Label(compact, "Skills", {0, 7}, {COMPACT_WIDTH, COMPACT_LINE}, W::SMALL_SIZE, Palette::TEXT);
+        // One line: past its width it ends in an ellipsis rather than running under the item.
+        skillsLabel.EditSettings().wrap = false;
+        skillsLabel.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+        drawing.skills = Engine::ObjectHandle<Engine::UIText>(skillsLabel);
         drawing.reward = Engine::ObjectHandle<Engine::UIText>(
             Label(compact, "Reward", {120, 7}, {124, COMPACT_LINE}, W::SMALL_SIZE, Palette::SECONDARY));
         Engine::GameObject& details = W::Placed(object, "Expanded", {0, 1}, {0, 1}, {248, 58}, {32, 0});
@@ -618,22 +622,33 @@ private:
             if (!skills.empty()) skills += " ";
             skills += icon.deactivated ? "(" + name + ")" : name;
         }
-        const std::string reward = _item.RewardShown() ? _item.RewardText() : std::string();
+        Engine::UIText* skillsText = _drawing.skills.Get();
         Engine::UIText* rewardText = _drawing.reward.Get();
-        if (rewardText != nullptr) rewardText->SetText(reward);
-        // The reward keeps the width it needs at the right; the skills take the rest of the line.
+        const auto widthOf = [](const std::string& _text, const Engine::UIText& _label) {
+            return Engine::TextEngine::MeasureFitted(_text, _label.Settings(), 10000.0f).x;
+        };
+        // The reward keeps the width it needs at the right and the skills take the rest of the line;
+        // when both cannot share it the reward is left to the details the item opens to.
+        std::string reward = _item.RewardShown() ? _item.RewardText() : std::string();
         float rewardWidth = 0.0f;
-        if (rewardText != nullptr && !reward.empty()) {
-            rewardWidth =
-                std::min(COMPACT_WIDTH / 2.0f,
-                         Engine::TextEngine::MeasureFitted(reward, rewardText->Settings(), COMPACT_WIDTH).x);
-            W::RectOf(rewardText->gameObject()).SetSizeDelta({rewardWidth, COMPACT_LINE});
-            W::RectOf(rewardText->gameObject()).SetAnchoredPosition({COMPACT_WIDTH - rewardWidth, -7});
+        if (rewardText != nullptr && skillsText != nullptr && !reward.empty()) {
+            rewardWidth = widthOf(reward, *rewardText);
+            if (rewardWidth + COMPACT_GAP + widthOf(skills, *skillsText) > COMPACT_WIDTH) {
+                reward.clear();
+                rewardWidth = 0.0f;
+            }
         }
-        if (Engine::UIText* text = _drawing.skills.Get()) {
-            text->SetText(skills);
+        if (rewardText != nullptr) {
+            rewardText->SetText(reward);
+            if (rewardWidth > 0.0f) {
+                W::RectOf(rewardText->gameObject()).SetSizeDelta({rewardWidth, COMPACT_LINE});
+                W::RectOf(rewardText->gameObject()).SetAnchoredPosition({COMPACT_WIDTH - rewardWidth, -7});
+            }
+        }
+        if (skillsText != nullptr) {
+            skillsText->SetText(skills);
             const float left = COMPACT_WIDTH - (rewardWidth > 0.0f ? rewardWidth + COMPACT_GAP : 0.0f);
-            W::RectOf(text->gameObject()).SetSizeDelta({left, COMPACT_LINE});
+            W::RectOf(skillsText->gameObject()).SetSizeDelta({left, COMPACT_LINE});
         }
         if (Engine::UIText* text = _drawing.result.Get()) {
             std::string line = _item.ResultText();
