@@ -102,6 +102,12 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // chosen when the game menu's main menu leaves the fight: the choice went on under the way
         // out's black screen, its squadron no longer in a fight. Leaving the fight ends it.
         {"AtAnAmbush", "MainMenuAskedWhileChoosingADestination.json", 4700, "selectedSelectable was null"},
+        // In the ambush's fight, a squadron sent out from the hangar and taken by its dock's key while
+        // its dock still readied it, its destination still being chosen when the pirates wrecked it:
+        // the choice had begun before the squadron had a unit to watch, and went on with nothing
+        // selected. The choice watches the unit from the moment the dock puts it out, and ends with it.
+        {"AtAnAmbush", "LaunchingSquadronWreckedWhileItsDestinationIsChosen.json", 3000,
+         "selectedSelectable was null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
