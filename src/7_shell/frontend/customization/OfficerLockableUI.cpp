@@ -9,7 +9,9 @@
 #include "1_foundation/engine/Graphic.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/SkeletalAnimation.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/Tweens.h"
+#include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/IdentifierOverlay.h"
@@ -57,6 +59,29 @@ Engine::GameObject& Mark(Engine::GameObject& _parent, const char* _name, std::st
     WidgetKit::Image(mark, Palette::PANEL);
     WidgetKit::Text(WidgetKit::Fill(mark, "Text"), _text, 14.0f, _color, Engine::TextAlignment::Center);
     return mark;
+}
+
+// A name too long for the entry's width takes two lines: its band grows up over the figure's
+// feet, and the "new" mark above the band moves up with it.
+void FitName(Engine::UIText& _name, Engine::GameObject* _newLabel) {
+    constexpr float LINE = 18.0f;
+    Engine::GameObject* band = _name.gameObject().Parent();
+    if (band == nullptr) return;
+    Engine::TextSettings probe = _name.Settings();
+    probe.wrap = false;
+    probe.width = 0.0f;
+    probe.height = 0.0f;
+    probe.pixelScale = 1.0f;
+    Engine::RectTransform& nameRect = WidgetKit::RectOf(_name.gameObject());
+    const bool twoLines = Engine::TextEngine::Measure(_name.Text(), probe).x > nameRect.SizeDelta().x;
+    const float lines = twoLines ? 2.0f : 1.0f;
+    Engine::RectTransform& bandRect = WidgetKit::RectOf(*band);
+    bandRect.SetSizeDelta({bandRect.SizeDelta().x, 2.0f + LINE * lines});
+    bandRect.SetAnchoredPosition({bandRect.AnchoredPosition().x, -(98.0f - 2.0f - LINE * lines)});
+    nameRect.SetSizeDelta({nameRect.SizeDelta().x, LINE * lines});
+    _name.EditSettings().wrap = twoLines;
+    if (_newLabel != nullptr)
+        WidgetKit::RectOf(*_newLabel).SetAnchoredPosition({4, -(twoLines ? 42.0f : 60.0f)});
 }
 
 }  // namespace
@@ -134,8 +159,10 @@ void OfficerLockableUI::Init(int _growthLevel, bool _isNew) {
             for (Engine::Graphic* graphic : graphics) graphic->raycastTarget = false;
         }
     }
-    if (Engine::UIText* name = officerName.Get())
+    if (Engine::UIText* name = officerName.Get()) {
         name->SetText(officerDefinition != nullptr ? officerDefinition->I18nName() : officerId);
+        FitName(*name, newLabel.Get());
+    }
     if (Engine::GameObject* mark = unlockedStatus.Get()) mark->SetActive(isUnlocked);
     if (Engine::GameObject* mark = lockedStatus.Get()) mark->SetActive(!isUnlocked);
     if (!isUnlocked) {
