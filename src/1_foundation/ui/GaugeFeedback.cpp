@@ -269,11 +269,7 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
     feedback->direction = {0.0f, -1.0f};
     auto* rect = RectOf(*feedback);
     const float h = rect != nullptr ? rect->SizeDelta().y : 0.0f;
-    // Each notification below the one before while it shows; one that would pass the bottom of
-    // the parent's box starts the stack over at the spawn.
-    const auto* parentRect = dynamic_cast<const Engine::RectTransform*>(&parent.transform());
-    const float bottom = parentRect != nullptr ? -parentRect->GetRect().height * 0.5f : -1.0e9f;
-    if (shared.lastNotif.Get() != nullptr && shared.lastNotifY - (h + 4.0f) - h * 0.5f >= bottom - 0.5f)
+    if (shared.lastNotif.Get() != nullptr)
         shared.lastNotifY -= h + 4.0f;
     else
         shared.lastNotifY = spawn.y;

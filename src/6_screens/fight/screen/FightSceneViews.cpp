@@ -64,7 +64,7 @@ constexpr float CAMERA_DEPTH = 10.0f;
 constexpr float FIGHT_WIDGETS_WIDTH = FightScreenLayout::FRAME_RIGHT - FightScreenLayout::FRAME_LEFT;
 constexpr float FIGHT_WIDGETS_HEIGHT = FightScreenLayout::TOP_BAND;
 constexpr float FRAME_CENTRE_OFFSET = FightScreenLayout::FRAME_CENTRE_X - FightScreenLayout::WIDTH * 0.5f;
-// Where the fight notifications stack, two at most: across the battlefield's frame, under the
+// Where the fight notifications stack: across the battlefield's frame, under the
 // grid and over the pause banner, wide enough for the longest line.
 constexpr float NOTIFICATION_LEFT = FightScreenLayout::FRAME_LEFT + 12.0f;
 constexpr float NOTIFICATION_TOP = 584.0f;
