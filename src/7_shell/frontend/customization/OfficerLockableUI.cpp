@@ -166,6 +166,11 @@ void OfficerLockableUI::Init(int _growthLevel, bool _isNew) {
     if (Engine::UIText* name = officerName.Get()) {
         name->SetText(officerDefinition != nullptr ? officerDefinition->I18nName() : officerId);
         FitName(*name);
+        // The "new" mark stands just above the name's band, so it moves up with a second line.
+        if (Engine::GameObject* label = newLabel.Get();
+            label != nullptr && name->gameObject().Parent() != nullptr)
+            WidgetKit::RectOf(*label).SetAnchoredPosition(
+                {4, WidgetKit::RectOf(*name->gameObject().Parent()).AnchoredPosition().y + 18.0f});
     }
     if (Engine::GameObject* mark = unlockedStatus.Get()) mark->SetActive(isUnlocked);
     if (Engine::GameObject* mark = lockedStatus.Get()) mark->SetActive(!isUnlocked);
