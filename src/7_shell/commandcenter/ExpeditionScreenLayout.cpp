@@ -26,6 +26,7 @@
 #include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/behaviours/SceneBehaviours.h"
 #include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/IconImage.h"
@@ -57,6 +58,8 @@ using Stage = Expedition::ExpeditionOfficerChoiceScreen::Stage;
 
 constexpr Engine::Vector2 MAP_SIZE{720, 240};
 constexpr float MAP_MARGIN = 24.0f;
+// The next stop's mark: its rectangle, centred on the stop.
+constexpr float DESTINATION_SIZE = 24.0f;
 // The costs of a retreat: green when nothing is lost, red otherwise.
 constexpr Engine::Color POSITIVE = Palette::ALLIED;
 constexpr Engine::Color NEGATIVE = Palette::ENEMY;
@@ -115,6 +118,10 @@ public:
     Engine::ObjectHandle<Engine::GameObject> choicePanel, mapPanel, scanButton, startButton, quitButton;
     Engine::ObjectHandle<Engine::UIText> planetName, requirement, embark, warning, status, speed, situation;
     Engine::ObjectHandle<Dialogs::UIShape> routeShape, markerShape;
+    // The mark on the route's next stop the situation view is placed above; it blinks as the view
+    // announces the situation.
+    Engine::ObjectHandle<Engine::GameObject> destinationMarker;
+    Engine::ObjectHandle<Dialogs::UIShape> destinationShape;
     Engine::ObjectHandle<Engine::GameObject> speedButton;
     // The transmission module's window, its buttons and its retreat choices.
     Engine::ObjectHandle<Engine::GameObject> modulePanel, continueButton, retreatButton, choices, savedLine;
@@ -455,6 +462,32 @@ private:
             shownDashes = path->Dashes().size();
             DrawRoute(*path);
         }
+        RefreshDestination(*path, _owner.SituationViz());
+    }
+
+    void RefreshDestination(const Expedition::ExpeditionPathViz& _path,
+                            const Expedition::ExpeditionSituationViz* _view) {
+        Engine::GameObject* marker = destinationMarker.Get();
+        if (marker == nullptr) return;
+        // The stop the team walks to, and once there the one it reached, where its situation plays.
+        const bool arrived = !_path.Walking() && _path.NextStopIndex() > 0;
+        const Engine::Vector2 at = ToMap(arrived ? _path.LastStopPosition() : _path.NextStopPosition());
+        Engine::RectTransform& rect = W::RectOf(*marker);
+        if (rect.AnchoredPosition() != at) rect.SetAnchoredPosition(at);
+        const bool announced = _view != nullptr && _view->gameObject().ActiveSelf() && _view->Visible();
+        const float alpha = announced ? _view->MarkerAlpha() * _view->WholeAlpha() : 0.0f;
+        const float scale = announced ? _view->MarkerScale() : 0.0f;
+        if (alpha == shownMarkerAlpha && scale == shownMarkerScale) return;
+        shownMarkerAlpha = alpha;
+        shownMarkerScale = scale;
+        if (Dialogs::UIShape* shape = destinationShape.Get()) {
+            shape->Clear();
+            if (alpha > 0.0f) {
+                const Engine::Vector2 centre{DESTINATION_SIZE / 2, DESTINATION_SIZE / 2};
+                shape->AddDisc(centre, 9.0f * scale, Palette::WithAlpha(Palette::WARNING, 0.45f * alpha), 20);
+                shape->AddDisc(centre, 5.0f * scale, Palette::WithAlpha(Palette::WARNING, alpha), 16);
+            }
+        }
     }
 
     Engine::Vector2 ToMap(const Expedition::ExpeditionPathViz::Vec2& _point) const {
@@ -502,6 +535,7 @@ private:
     std::size_t shownRouteSize = 0;
     std::size_t shownDashes = static_cast<std::size_t>(-1);
     float minX = 0, maxX = 1, minY = 0, maxY = 1;
+    float shownMarkerAlpha = -1.0f, shownMarkerScale = -1.0f;
 };
 
 }  // namespace
@@ -582,6 +616,15 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     auto& markerShape = marker.AddComponent<Dialogs::UIShape>();
     markerShape.raycastTarget = false;
     view.markerShape = Engine::ObjectHandle<Dialogs::UIShape>(markerShape);
+    Engine::GameObject& destination = W::Placed(ground, "DestinationMarker", {0, 0}, {0.5f, 0.5f},
+                                                {DESTINATION_SIZE, DESTINATION_SIZE}, {0, 0});
+    auto& destinationShape = destination.AddComponent<Dialogs::UIShape>();
+    destinationShape.raycastTarget = false;
+    // The mark swells and settles while it shows.
+    destination.AddComponent<InfoPanels::SwingScale>();
+    view.destinationShape = Engine::ObjectHandle<Dialogs::UIShape>(destinationShape);
+    view.destinationMarker = Engine::ObjectHandle<Engine::GameObject>(destination);
+    _controller.destinationMarker = view.destinationMarker;
     Engine::UIText* speedCaption = nullptr;
     Engine::Button& speedToggle =
         ScreenButton(ground, "SpeedToggle", {MAP_SIZE.x - 136, 8}, {120, 28}, "", &speedCaption);
