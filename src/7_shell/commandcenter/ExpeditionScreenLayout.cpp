@@ -492,12 +492,12 @@ private:
 
     void RefreshDestination(const Expedition::ExpeditionPathViz& _path,
                             const Expedition::ExpeditionSituationViz* _view) {
-        Engine::GameObject* marker = destinationMarker.Get();
-        if (marker == nullptr) return;
+        Engine::GameObject* mark = destinationMarker.Get();
+        if (mark == nullptr) return;
         // The stop the team walks to, and once there the one it reached, where its situation plays.
         const bool arrived = !_path.Walking() && _path.NextStopIndex() > 0;
         const Engine::Vector2 at = ToMap(arrived ? _path.LastStopPosition() : _path.NextStopPosition());
-        Engine::RectTransform& rect = W::RectOf(*marker);
+        Engine::RectTransform& rect = W::RectOf(*mark);
         if (rect.AnchoredPosition() != at) rect.SetAnchoredPosition(at);
         const bool announced = _view != nullptr && _view->gameObject().ActiveSelf() && _view->Visible();
         const float alpha = announced ? _view->MarkerAlpha() * _view->WholeAlpha() : 0.0f;
