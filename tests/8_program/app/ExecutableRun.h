@@ -288,11 +288,16 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), the chapter selection's title behind its
     // vignette, a predicted expedition result's line, the intel broker's disabled buy button and a
-    // resource's fading feedback; the bridge's star map hint while the map is locked.
+    // resource's fading feedback; the bridge's star map hint and the name card's star map line
+    // while the map is locked (a jump under way, the point's event ahead).
     {"SystemViewStarMapHintFaded.png", {"texts", "Y"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map"}},
+    {"SystemViewStarMapHintFaded.png", {"texts", "Star map: Y"}},
     {"PickedShipBridge.png", {"texts", "M"}},
     {"PickedShipBridge.png", {"texts", "Star map"}},
+    {"PickedShipBridge.png", {"texts", "Star map: M"}},
+    {"SpaceJumpMidSwirl.png", {"texts", "Star map: M"}},
+    {"ArrivalScan.png", {"texts", "Star map: M"}},
     {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
     {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
     {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},
@@ -391,7 +396,7 @@ inline void ExpectPictureLooksLike(const std::filesystem::path& shot, const std:
     ASSERT_TRUE(expected) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
     const std::filesystem::path kept =
-        std::filesystem::temp_directory_path() / ("velmora-" + referenceName + "-actual.png");
+        Engine::Testing::ActualPictureOf(std::filesystem::path(referenceName).stem().string());
     if (!d.sameSize || d.differingShare > 0.001)
         std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(d.sameSize);
