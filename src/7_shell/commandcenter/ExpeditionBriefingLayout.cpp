@@ -2,6 +2,7 @@
 
 #include "7_shell/commandcenter/tutorial/TutorialController.h"
 
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/SkillsAndJobs.h"
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/CanvasGroup.h"
@@ -62,11 +63,8 @@ constexpr float ROW_HEIGHT = 22.0f;
 constexpr Engine::Vector2 RADAR_FRAME{168, 168};
 constexpr Engine::Vector2 RADAR_SIZE{160, 160};
 constexpr Engine::Vector2 RADAR_FRAME_OFFSET{28, -28};
-// The compact line of a railroad item: its width right of the kind's mark, its height, and the
-// room between the skills tested and the reward.
-constexpr float COMPACT_WIDTH = 244.0f;
+// The height of a railroad item's compact line.
 constexpr float COMPACT_LINE = 20.0f;
-constexpr float COMPACT_GAP = 8.0f;
 
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
@@ -495,7 +493,9 @@ struct ItemDrawing {
     Engine::ObjectHandle<Engine::GameObject> object;
     Engine::ObjectHandle<Engine::UIImage> background;
     Engine::ObjectHandle<Engine::CanvasGroup> collapsed, expanded;
-    Engine::ObjectHandle<Engine::UIText> skills, reward, result, costs;
+    Engine::ObjectHandle<Engine::UIText> reward, result, costs;
+    // The row of the skills the situation tested, by their icons.
+    Engine::ObjectHandle<Engine::GameObject> skills;
     bool filled = false;
 };
 
@@ -595,12 +595,8 @@ private:
         Engine::GameObject& compact = W::Placed(object, "Collapsed", {0, 1}, {0, 1}, {248, 32}, {32, 0});
         drawing.collapsed =
             Engine::ObjectHandle<Engine::CanvasGroup>(compact.AddComponent<Engine::CanvasGroup>());
-        Engine::UIText& skillsLabel =
-            Label(compact, "Skills", {0, 7}, {COMPACT_WIDTH, COMPACT_LINE}, W::SMALL_SIZE, Palette::TEXT);
-        // One line: past its width it ends in an ellipsis rather than running under the item.
-        skillsLabel.EditSettings().wrap = false;
-        skillsLabel.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-        drawing.skills = Engine::ObjectHandle<Engine::UIText>(skillsLabel);
+        drawing.skills = Engine::ObjectHandle<Engine::GameObject>(
+            W::Placed(compact, "Skills", {0, 1}, {0, 1}, {120, 32}, {0, 0}));
         drawing.reward = Engine::ObjectHandle<Engine::UIText>(
             Label(compact, "Reward", {120, 7}, {124, COMPACT_LINE}, W::SMALL_SIZE, Palette::SECONDARY));
         Engine::GameObject& details = W::Placed(object, "Expanded", {0, 1}, {0, 1}, {248, 58}, {32, 0});
@@ -615,41 +611,29 @@ private:
 
     void Fill(ItemDrawing& _drawing, const Item& _item) {
         _drawing.filled = true;
-        // The skills tested, by their names in the language in use; one not overcome in brackets.
-        std::string skills;
-        for (const Item::SkillIcon& icon : _item.SkillIcons()) {
-            const std::string name = Expedition::SkillsAndJobs::GetI18nName(icon.skill);
-            if (!skills.empty()) skills += " ";
-            skills += icon.deactivated ? "(" + name + ")" : name;
-        }
-        Engine::UIText* skillsText = _drawing.skills.Get();
-        Engine::UIText* rewardText = _drawing.reward.Get();
-        const auto widthOf = [](const std::string& _text, const Engine::UIText& _label) {
-            return Engine::TextEngine::MeasureFitted(_text, _label.Settings(), 10000.0f).x;
-        };
-        // The reward keeps the width it needs at the right and the skills take the rest of the line;
-        // when both cannot share it the reward is left to the details the item opens to.
-        std::string reward = _item.RewardShown() ? _item.RewardText() : std::string();
-        float rewardWidth = 0.0f;
-        if (rewardText != nullptr && skillsText != nullptr && !reward.empty()) {
-            rewardWidth = widthOf(reward, *rewardText);
-            if (rewardWidth + COMPACT_GAP + widthOf(skills, *skillsText) > COMPACT_WIDTH) {
-                reward.clear();
-                rewardWidth = 0.0f;
+        if (Engine::GameObject* row = _drawing.skills.Get()) {
+            constexpr float iconSize = 20.0f;
+            constexpr float step = 24.0f;
+            // As many icons as the row holds; a skill not overcome is dimmed and struck through.
+            const std::size_t fits = static_cast<std::size_t>(120.0f / step);
+            const auto& icons = _item.SkillIcons();
+            for (std::size_t i = 0; i < icons.size() && i < fits; ++i) {
+                const float x = static_cast<float>(i) * step;
+                Engine::GameObject& cell = W::Placed(*row, "Skill" + std::to_string(i), {0, 1}, {0, 1},
+                                                     {iconSize, iconSize}, {x, -6});
+                auto& image = cell.AddComponent<Engine::UIImage>();
+                image.LoadSprite(IconPaths::Skill(icons[i].skill));
+                image.color =
+                    icons[i].deactivated ? Palette::WithAlpha(Palette::SECONDARY, 0.55f) : Palette::TEXT;
+                if (icons[i].deactivated) {
+                    Engine::GameObject& strike = W::Centred(cell, "Strike", {26, 2});
+                    strike.transform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, -45));
+                    W::Image(strike, _item.ResultColor());
+                }
             }
         }
-        if (rewardText != nullptr) {
-            rewardText->SetText(reward);
-            if (rewardWidth > 0.0f) {
-                W::RectOf(rewardText->gameObject()).SetSizeDelta({rewardWidth, COMPACT_LINE});
-                W::RectOf(rewardText->gameObject()).SetAnchoredPosition({COMPACT_WIDTH - rewardWidth, -7});
-            }
-        }
-        if (skillsText != nullptr) {
-            skillsText->SetText(skills);
-            const float left = COMPACT_WIDTH - (rewardWidth > 0.0f ? rewardWidth + COMPACT_GAP : 0.0f);
-            W::RectOf(skillsText->gameObject()).SetSizeDelta({left, COMPACT_LINE});
-        }
+        if (Engine::UIText* text = _drawing.reward.Get())
+            text->SetText(_item.RewardShown() ? _item.RewardText() : std::string());
         if (Engine::UIText* text = _drawing.result.Get()) {
             std::string line = _item.ResultText();
             if (_item.RewardShown()) line += "  " + _item.RewardText();
