@@ -201,6 +201,17 @@ TEST_F(BridgeInfoPanelsTest, HoveringASlotOrTheBadgeShowsItInTheHubsPopup) {
     view->HideCoreSystem();
     StepFrames(20);
     EXPECT_FALSE(BadgeShown());
+
+    // Shown again, the badge catches the pointer; once it starts fading out it lets the pointer
+    // through to the system map's list of points standing in its place.
+    view->ShowCoreSystem(0.0f);
+    StepFrames(20);
+    ASSERT_TRUE(BadgeShown());
+    EXPECT_TRUE(badge.container->CanvasGroup().blocksRaycasts);
+    view->HideCoreSystem();
+    StepFrames(1);
+    ASSERT_TRUE(badge.gameObject().ActiveInHierarchy()) << "still fading out";
+    EXPECT_FALSE(badge.container->CanvasGroup().blocksRaycasts);
 }
 
 // On the bridge the list stands under the resources and the badge at the right edge above the
