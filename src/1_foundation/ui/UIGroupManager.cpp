@@ -142,8 +142,6 @@ void UIGroupManager::Hide(float _delay, float duration) {
     timer = 0.0f;
     state = UIGroupManagerState::disapearing;
     group.interactable = false;
-    // A group on its way out no longer catches the pointer.
-    if (blocksRaycasts) group.blocksRaycasts = false;
     OnGroupHiding.Raise(*this);
 }
 

@@ -202,16 +202,20 @@ TEST_F(BridgeInfoPanelsTest, HoveringASlotOrTheBadgeShowsItInTheHubsPopup) {
     StepFrames(20);
     EXPECT_FALSE(BadgeShown());
 
-    // Shown again, the badge catches the pointer; once it starts fading out it lets the pointer
-    // through to the system map's list of points standing in its place.
+    // Shown, the badge catches the pointer; hidden, it stands invisible at its corner and lets the
+    // pointer through to the system map's list of points standing in its place.
+    const InfoPanels::MutatorUI& neverShown = *view->MutatorUIFight();
+    EXPECT_FALSE(neverShown.gameObject().ActiveInHierarchy() &&
+                 neverShown.container->CanvasGroup().blocksRaycasts)
+        << "the fight's badge, never shown on the bridge";
     view->ShowCoreSystem(0.0f);
     StepFrames(20);
     ASSERT_TRUE(BadgeShown());
     EXPECT_TRUE(badge.container->CanvasGroup().blocksRaycasts);
     view->HideCoreSystem();
-    StepFrames(1);
-    ASSERT_TRUE(badge.gameObject().ActiveInHierarchy()) << "still fading out";
-    EXPECT_FALSE(badge.container->CanvasGroup().blocksRaycasts);
+    StepFrames(20);
+    EXPECT_FALSE(BadgeShown());
+    EXPECT_FALSE(badge.gameObject().ActiveInHierarchy() && badge.container->CanvasGroup().blocksRaycasts);
 }
 
 // On the bridge the list stands under the resources and the badge at the right edge above the
