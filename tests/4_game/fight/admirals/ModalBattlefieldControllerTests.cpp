@@ -1,5 +1,6 @@
 #include "4_game/fight/admirals/PlayerInputTestSupport.h"
 
+#include "4_game/fight/admirals/player/IUnitInfoPopupUI.h"
 #include "4_game/fight/admirals/player/ModalBattlefieldControllerUI.h"
 
 #include "1_foundation/engine/CanvasGroup.h"
@@ -134,6 +135,62 @@ TEST_F(ModalPanelTest, EveryHideOfAnOpenPanelWithdrawsItsPauseRequest) {
         EXPECT_EQ(Battlefield::PauseRequestCount(), 0);
         EXPECT_TRUE(Battlefield::IsPlayingNormalSpeed());
         Frame(30);
+    }
+}
+
+// The card the panel opens, as far as the panel asks it: whether its status bar shows anything.
+class StatusOnlyCard : public IUnitInfoPopupUI {
+public:
+    void ShowFor(ISelectable&) override { shown = true; }
+    void Hide() override { shown = false; }
+    bool IsShownOrShowing() const override { return shown; }
+    Engine::Event<>& OnHidden() override { return hidden; }
+    bool HasStatusItems() const override { return statusItems; }
+
+    bool shown = false;
+    bool statusItems = false;
+    Engine::Event<> hidden;
+};
+
+// The card of a held squadron names the pad's commands of its abilities and its status bar, each
+// faded while it has nothing to step through; a status gained while the card is open lights its
+// command, and a closed card names neither.
+TEST_F(ModalPanelTest, ASquadronsCardFadesTheCommandsOfAbilitiesAndStatusItHasNothingFor) {
+    Tools::PlatformOverride::ApplyOverrideText("pg:consoles");
+    StartFight();
+    StatusOnlyCard card;
+    panel->SetInfoPopup(&card);
+    struct Case {
+        const char* squadron;
+        bool statusItems;
+        float abilities;
+        float status;
+    };
+    const Case cases[] = {
+        {"fighter-mk1", false, ModalBattlefieldControllerUI::DIMMED_ALPHA,
+         ModalBattlefieldControllerUI::DIMMED_ALPHA},
+        {"cruiser-mk3", false, 1.0f, ModalBattlefieldControllerUI::DIMMED_ALPHA},
+        {"fighter-mk1", true, ModalBattlefieldControllerUI::DIMMED_ALPHA, 1.0f},
+    };
+    int dock = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.squadron) + (test.statusItems ? " with a status" : ""));
+        const auto squadron = Launch(dock, {4 + 2 * dock, 6}, test.squadron);
+        ++dock;
+        card.statusItems = test.statusItems;
+        panel->Attach(squadron->Unit().get(), Team::player);
+        panel->Show(true);
+        panel->OnShowInfoClicked();
+        ASSERT_TRUE(card.shown);
+        EXPECT_TRUE(panel->InfoShowsSquadron());
+        EXPECT_FLOAT_EQ(panel->CycleInfoHintAlpha(), test.abilities);
+        EXPECT_FLOAT_EQ(panel->ExploreStatusHintAlpha(), test.status);
+        card.statusItems = true;
+        panel->RefreshInfo();
+        EXPECT_FLOAT_EQ(panel->ExploreStatusHintAlpha(), 1.0f) << "a status gained while the card is open";
+        panel->HideInfo();
+        EXPECT_FALSE(panel->InfoShowsSquadron());
+        panel->Hide(true);
     }
 }
 
