@@ -160,25 +160,26 @@ TEST_F(ModalPanelTest, ASquadronsCardFadesTheCommandsOfAbilitiesAndStatusItHasNo
     StartFight();
     StatusOnlyCard card;
     panel->SetInfoPopup(&card);
+    // Fighters have no ability, the heavy cruiser has one.
+    const auto fighters = Launch(0, {4, 6}, "fighter-mk1");
+    const auto cruiser = Launch(1, {6, 6}, "cruiser-mk3");
+    constexpr float dimmed = ModalBattlefieldControllerUI::DIMMED_ALPHA;
     struct Case {
-        const char* squadron;
+        const char* what;
+        const DeployableSquadron* squadron;
         bool statusItems;
         float abilities;
         float status;
     };
     const Case cases[] = {
-        {"fighter-mk1", false, ModalBattlefieldControllerUI::DIMMED_ALPHA,
-         ModalBattlefieldControllerUI::DIMMED_ALPHA},
-        {"cruiser-mk3", false, 1.0f, ModalBattlefieldControllerUI::DIMMED_ALPHA},
-        {"fighter-mk1", true, ModalBattlefieldControllerUI::DIMMED_ALPHA, 1.0f},
+        {"fighters", fighters.get(), false, dimmed, dimmed},
+        {"the cruiser", cruiser.get(), false, 1.0f, dimmed},
+        {"fighters with a status", fighters.get(), true, dimmed, 1.0f},
     };
-    int dock = 0;
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::string(test.squadron) + (test.statusItems ? " with a status" : ""));
-        const auto squadron = Launch(dock, {4 + 2 * dock, 6}, test.squadron);
-        ++dock;
+        SCOPED_TRACE(test.what);
         card.statusItems = test.statusItems;
-        panel->Attach(squadron->Unit().get(), Team::player);
+        panel->Attach(test.squadron->Unit().get(), Team::player);
         panel->Show(true);
         panel->OnShowInfoClicked();
         ASSERT_TRUE(card.shown);
@@ -192,6 +193,7 @@ TEST_F(ModalPanelTest, ASquadronsCardFadesTheCommandsOfAbilitiesAndStatusItHasNo
         EXPECT_FALSE(panel->InfoShowsSquadron());
         panel->Hide(true);
     }
+    panel->SetInfoPopup(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(TouchAndPad, ModalPanelTest,
