@@ -226,24 +226,6 @@ struct KnownReferenceFault {
     Engine::Testing::KnownLayoutFault fault;
 };
 inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
-    // Names longer than their row in the run set-up (upgrades, the skill legend's tabs, the
-    // officers' skills) and the upgrade screen's French titles: they are laid out again
-    // or become icons with the one widget set.
-    {"RunCustomizationShips.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationShipsFR.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationOfficersFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationLastShip.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationLockedHint.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationLockedHintFR.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationLastShipOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationLastShipOfficers.png", {"cut-text", "Info/Skills", ""}},
-    {"LessonSpecialOfficer.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"LessonSpecialOfficer.png", {"cut-text", "Info/Skills", ""}},
-    {"LessonSpecialOfficerFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"LessonSpecialOfficerFR.png", {"cut-text", "Info/Skills", ""}},
-    {"UpgradeScreenFR.png", {"cut-text", "UpgradeItemUI(", ""}},
-    {"ScriptedRunCustomization.png", {"cut-text", "UpgradeList/", ""}},
     // The anomaly's scrambled caption scrolls through its clip: a line entering at the edge is cut
     // on purpose.
     {"SpaceJumpMidSwirl.png", {"cut-text", "CaptionClip/Caption", ""}},
