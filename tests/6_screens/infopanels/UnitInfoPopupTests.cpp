@@ -13,6 +13,12 @@
 #include "1_foundation/definitions/BattleshipWeaponDefinition.h"
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/definitions/ITeamed.h"
+#include "1_foundation/engine/ContentPaths.h"
+#include "1_foundation/engine/Device.h"
+#include "1_foundation/engine/Input.h"
+#include "1_foundation/engine/InputMapper.h"
+#include "1_foundation/engine/InputScript.h"
+#include "1_foundation/engine/InputScriptPlayer.h"
 #include "1_foundation/engine/Json.h"
 #include "1_foundation/engine/JsonRecord.h"
 #include "1_foundation/engine/TextEngine.h"
@@ -22,6 +28,7 @@
 #include "1_foundation/tools/IWithInfo.h"
 #include "1_foundation/tools/StringExtension.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "2_rules/fight/model/HcoAsteroidField.h"
 #include "2_rules/fight/model/HcoBattleshipPart.h"
@@ -286,6 +293,58 @@ TEST_F(UnitInfoPopupTest, GoBackClosesTheOpenAbilityPanelFirstThenHidesThePopup)
     }
     popup->Squadron()->CycleAbilityPanelFromInput();
     EXPECT_EQ(popup->Squadron()->LastAccessedAbilityIndex(), -1);
+}
+
+// The same popup played by a pad through the game's input mapping.
+class UnitInfoPopupPadTest : public UnitInfoPopupTest {
+protected:
+    void SetUp() override {
+        UnitInfoPopupTest::SetUp();
+        Engine::Input::Reset();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        ASSERT_TRUE(Engine::InputMapper::Load());
+        UI::InputManager::Reset();
+    }
+    void TearDown() override {
+        padSource = {};
+        UI::InputManager::Reset();
+        Engine::Input::Reset();
+        Engine::InputMapper::Reset();
+        UnitInfoPopupTest::TearDown();
+    }
+    // Clicks the right stick once (the pad joins at the first frame), then lets the frame pass.
+    void ClickRightStick() {
+        std::vector<std::string> errors;
+        auto script = Engine::InputScript::Parse(R"({"events": [{"frame": 0, "gamepadAdded": 0},
+            {"frame": 1, "gamepad": "RightStick", "state": "down"},
+            {"frame": 2, "gamepad": "RightStick", "state": "up"}]})",
+                                                 "right stick", errors);
+        ASSERT_TRUE(script) << errors.front();
+        padInputs = std::make_unique<Engine::InputScriptPlayer>(std::move(*script));
+        padSource = Engine::Input::AddSource(*padInputs);
+        Frames(4, 0.1f, false);
+        EXPECT_TRUE(padInputs->Finished());
+    }
+
+    std::unique_ptr<Engine::InputScriptPlayer> padInputs;
+    Engine::Subscription padSource;
+};
+
+// Each click of the right stick opens the next ability's description, and the one after the last
+// closes it: none, 0, 1, none.
+TEST_F(UnitInfoPopupPadTest, TheRightStickStepsThroughTheAbilitiesDescriptions) {
+    auto squadron = DeployedSquadron("cruiser-mk4");
+    popup->Fill(InfoSubject::Of(squadron));
+    ShowPopup();
+    ASSERT_EQ(squadron->GetDefinition()->Abilities().size(), 2u);
+    const auto* panel = popup->Squadron()->AbilityPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject().ActiveSelf());
+    for (const int expected : {0, 1, -1}) {
+        ClickRightStick();
+        EXPECT_EQ(popup->Squadron()->LastAccessedAbilityIndex(), expected);
+        EXPECT_EQ(panel->gameObject().ActiveSelf(), expected >= 0) << "after the step to " << expected;
+    }
 }
 
 TEST_F(UnitInfoPopupTest, ThePopupGrowsAtTheEndOfTheFrameOnlyForALongText) {
