@@ -74,7 +74,7 @@ TEST_F(ShippedEvents, EveryEventIsPickedSafelyAndShowsWhatItNames) {
     EXPECT_THAT(TestSupport::EventContentCheck::Run(game->Config()), IsEmpty());
 }
 
-// The exit of each sector of chapters two and three meets its ruling faction's boss of that sector,
+// The exit of each sector of chapters two to four meets its ruling faction's boss of that sector,
 // and only it: the filter the exit's point builds keeps one event, whatever the draw. House AS rules
 // a sector of the last chapter too, where its chapter-three bosses have no place.
 TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
