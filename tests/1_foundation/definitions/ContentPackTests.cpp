@@ -642,11 +642,24 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "Configuration.json: normalStoryConfiguration: chapter 4 sector 2 has no story event"},
+        {"chapter five's first exit without its boss event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Events.json", [](Engine::Json& _json) {
+                 Engine::Json& entries = _json["entries"];
+                 for (auto it = entries.begin(); it != entries.end(); ++it) {
+                     if ((*it)["id"] == "boss-empire-governor") {
+                         entries.erase(it);
+                         break;
+                     }
+                 }
+             });
+         },
+         "chapter 5 sector 1 has no boss event of empire for its exit"},
         {"chapter four without a recap",
          [](ContentCopy& _copy) {
              _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
-                 EraseStoryItems(_json, {"recap-c4-walls_event", "recap-c4-quarry_event", "recap-c4-shard_event",
-                                         "recap-c4-vault_event"});
+                 EraseStoryItems(_json, {"recap-c4-walls_event", "recap-c4-quarry_event",
+                                         "recap-c4-shard_event", "recap-c4-vault_event"});
              });
          },
          "chapter 4 has no recap (no AwakeningSummary item)"},

@@ -173,7 +173,7 @@ struct StoryStop {
     const char* event;
 };
 
-// Chapters three and four as a player plays them one after the other (or from chapter selection): a
+// Chapters three to five as a player plays them one after the other (or from chapter selection): a
 // new run in a chapter opens on the chapter's recap before anything happened, each sector's story can
 // be met in full, and the recap follows the story sector by sector.
 TEST_F(ShippedStoryTests, ALaterChaptersStoryCanBeMetSectorBySectorAndItsRecapFollowsIt) {
@@ -214,6 +214,18 @@ TEST_F(ShippedStoryTests, ALaterChaptersStoryCanBeMetSectorBySectorAndItsRecapFo
            {false, P::Beacon, 1, "story-c4-siege-line"},
            {false, P::Sun, 2, "story-c4-vault"}}},
          {"recap-c4-quarry_localizer", "recap-c4-shard_localizer", "recap-c4-vault_localizer"}},
+        {5,
+         "recap-c5-core_localizer",
+         {{{true, P::Sun, 0, "story-c5-arrival"},
+           {false, P::Planet, 1, "story-c5-loyalists"},
+           {false, P::Beacon, 1, "story-c5-picket"}},
+          {{false, P::Sun, 1, "story-c5-refugees"},
+           {false, P::Station, 1, "story-c5-shipyard"},
+           {false, P::Planet, 2, "story-c5-tower"}},
+          {{false, P::Station, 1, "story-c5-carrow-station"},
+           {false, P::Beacon, 1, "story-c5-herald"},
+           {false, P::Sun, 2, "story-c5-gate-sun"}}},
+         {"recap-c5-governor_localizer", "recap-c5-tower_localizer", "recap-c5-gate_localizer"}},
     };
     for (const Chapter& chapter : chapters) {
         SCOPED_TRACE("chapter " + std::to_string(chapter.number));
@@ -224,7 +236,8 @@ TEST_F(ShippedStoryTests, ALaterChaptersStoryCanBeMetSectorBySectorAndItsRecapFo
             run.sector = static_cast<int>(s) + 1;
             for (const StoryStop& stop : chapter.sectors[s]) {
                 SCOPED_TRACE(stop.event);
-                GameState::SetCurrentScene(stop.entrance ? SceneName::Navigation : SceneName::Exploration, false);
+                GameState::SetCurrentScene(stop.entrance ? SceneName::Navigation : SceneName::Exploration,
+                                           false);
                 run.inEntrance = stop.entrance;
                 run.poiCategory = stop.category;
                 run.distance = stop.distance;
