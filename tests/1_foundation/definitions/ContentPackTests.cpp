@@ -655,6 +655,14 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "chapter 5 sector 1 has no boss event of empire for its exit"},
+        {"sector of the last chapter without a story event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 EraseStoryItems(_json,
+                                 {"story-c6-last-lane", "story-c6-houses-fleet", "story-c6-throne-sun"});
+             });
+         },
+         "Configuration.json: normalStoryConfiguration: chapter 6 sector 3 has no story event"},
         {"chapter four without a recap",
          [](ContentCopy& _copy) {
              _copy.EditJson("Configuration.json", [](Engine::Json& _json) {

@@ -173,7 +173,7 @@ struct StoryStop {
     const char* event;
 };
 
-// Chapters three to five as a player plays them one after the other (or from chapter selection): a
+// Chapters three to six as a player plays them one after the other (or from chapter selection): a
 // new run in a chapter opens on the chapter's recap before anything happened, each sector's story can
 // be met in full, and the recap follows the story sector by sector.
 TEST_F(ShippedStoryTests, ALaterChaptersStoryCanBeMetSectorBySectorAndItsRecapFollowsIt) {
@@ -226,6 +226,18 @@ TEST_F(ShippedStoryTests, ALaterChaptersStoryCanBeMetSectorBySectorAndItsRecapFo
            {false, P::Beacon, 1, "story-c5-herald"},
            {false, P::Sun, 2, "story-c5-gate-sun"}}},
          {"recap-c5-governor_localizer", "recap-c5-tower_localizer", "recap-c5-gate_localizer"}},
+        {6,
+         "recap-c6-approach_localizer",
+         {{{true, P::Sun, 0, "story-c6-arrival"},
+           {false, P::Station, 1, "story-c6-pirate-toll"},
+           {false, P::Planet, 1, "story-c6-fallen-vanguard"}},
+          {{false, P::Sun, 1, "story-c6-hollin"},
+           {false, P::Beacon, 1, "story-c6-holdouts"},
+           {false, P::Planet, 2, "story-c6-voice"}},
+          {{false, P::Station, 1, "story-c6-last-lane"},
+           {false, P::Beacon, 1, "story-c6-houses-fleet"},
+           {false, P::Sun, 2, "story-c6-throne-sun"}}},
+         {"recap-c6-wrecks_localizer", "recap-c6-voice_localizer", "recap-c6-throne_localizer"}},
     };
     for (const Chapter& chapter : chapters) {
         SCOPED_TRACE("chapter " + std::to_string(chapter.number));
