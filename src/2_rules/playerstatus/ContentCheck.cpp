@@ -177,7 +177,7 @@ bool CutsceneStillToPlace(const std::string& _value) {
 }
 
 // The chapters a player can play through so far, each with a story in every sector.
-constexpr int WRITTEN_CHAPTERS = 3;
+constexpr int WRITTEN_CHAPTERS = 6;
 constexpr int SECTORS_PER_CHAPTER = 3;
 
 // What a written chapter lacks: a sector without a story event or without the boss event its

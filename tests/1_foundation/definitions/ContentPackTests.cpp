@@ -620,6 +620,57 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "chapter 2 sector 1 has no boss event of church for its exit"},
+        // The marshal's event gone, House KB's last exit would fall back on no boss at all: the
+        // warlord who stands for the later chapters no longer belongs to chapter four.
+        {"chapter four's last exit without its boss event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Events.json", [](Engine::Json& _json) {
+                 Engine::Json& entries = _json["entries"];
+                 for (auto it = entries.begin(); it != entries.end(); ++it) {
+                     if ((*it)["id"] == "boss-housekb-marshal") {
+                         entries.erase(it);
+                         break;
+                     }
+                 }
+             });
+         },
+         "chapter 4 sector 3 has no boss event of housekb for its exit"},
+        {"sector of chapter four without a story event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 EraseStoryItems(_json, {"story-c4-convoy", "story-c4-keep", "story-c4-shard"});
+             });
+         },
+         "Configuration.json: normalStoryConfiguration: chapter 4 sector 2 has no story event"},
+        {"chapter five's first exit without its boss event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Events.json", [](Engine::Json& _json) {
+                 Engine::Json& entries = _json["entries"];
+                 for (auto it = entries.begin(); it != entries.end(); ++it) {
+                     if ((*it)["id"] == "boss-empire-governor") {
+                         entries.erase(it);
+                         break;
+                     }
+                 }
+             });
+         },
+         "chapter 5 sector 1 has no boss event of empire for its exit"},
+        {"sector of the last chapter without a story event",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 EraseStoryItems(_json,
+                                 {"story-c6-last-lane", "story-c6-houses-fleet", "story-c6-throne-sun"});
+             });
+         },
+         "Configuration.json: normalStoryConfiguration: chapter 6 sector 3 has no story event"},
+        {"chapter four without a recap",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 EraseStoryItems(_json, {"recap-c4-walls_event", "recap-c4-quarry_event",
+                                         "recap-c4-shard_event", "recap-c4-vault_event"});
+             });
+         },
+         "chapter 4 has no recap (no AwakeningSummary item)"},
         {"written chapter without a recap",
          [](ContentCopy& _copy) {
              _copy.EditJson("Configuration.json", [](Engine::Json& _json) {

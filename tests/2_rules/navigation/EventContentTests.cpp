@@ -74,7 +74,7 @@ TEST_F(ShippedEvents, EveryEventIsPickedSafelyAndShowsWhatItNames) {
     EXPECT_THAT(TestSupport::EventContentCheck::Run(game->Config()), IsEmpty());
 }
 
-// The exit of each sector of chapters two and three meets its ruling faction's boss of that sector,
+// The exit of each sector of chapters two to four meets its ruling faction's boss of that sector,
 // and only it: the filter the exit's point builds keeps one event, whatever the draw. House AS rules
 // a sector of the last chapter too, where its chapter-three bosses have no place.
 TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
@@ -83,10 +83,21 @@ TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
         int sector;
         const char* boss;
     };
-    const Exit exits[] = {{2, 1, "boss-church-abbess"},     {2, 2, "boss-church-confessor"},
-                          {2, 3, "boss-church-inquisitor"}, {3, 1, "boss-houseas-toll-gate"},
-                          {3, 2, "boss-houseas-duke"},      {3, 3, "boss-houseas-warlord"},
-                          {6, 3, "boss-warlord"},           {6, 4, "boss-church-inquisitor"}};
+    const Exit exits[] = {{2, 1, "boss-church-abbess"},
+                          {2, 2, "boss-church-confessor"},
+                          {2, 3, "boss-church-inquisitor"},
+                          {3, 1, "boss-houseas-toll-gate"},
+                          {3, 2, "boss-houseas-duke"},
+                          {3, 3, "boss-houseas-warlord"},
+                          {4, 1, "boss-housekb-baron"},
+                          {4, 2, "boss-housekb-margravine"},
+                          {4, 3, "boss-housekb-marshal"},
+                          {5, 1, "boss-empire-governor"},
+                          {5, 2, "boss-empire-high-admiral"},
+                          {5, 3, "boss-empire-regent"},
+                          {6, 2, "boss-warlord"},
+                          {6, 3, "boss-warlord"},
+                          {6, 4, "boss-church-inquisitor"}};
     const Events::EventDatabase* events = game->Defs().Events();
     ASSERT_NE(events, nullptr);
     for (const auto& [chapter, sector, boss] : exits) {

@@ -173,47 +173,94 @@ struct StoryStop {
     const char* event;
 };
 
-// Chapter three from a run started in it (chapter selection, or the chapter two's end): a new run
-// opens on the chapter's recap before anything happened, each sector's story can be met in full,
-// and the recap follows the story sector by sector.
-TEST_F(ShippedStoryTests, ChapterThreesStoryCanBeMetSectorBySectorAndItsRecapFollowsIt) {
+// Chapters three to six as a player plays them one after the other (or from chapter selection): a
+// new run in a chapter opens on the chapter's recap before anything happened, each sector's story can
+// be met in full, and the recap follows the story sector by sector.
+TEST_F(ShippedStoryTests, ALaterChaptersStoryCanBeMetSectorBySectorAndItsRecapFollowsIt) {
     std::vector<std::string> errors;
     TestSupport::ConfiguredGame game(Load(errors));
     ASSERT_TRUE(errors.empty()) << errors.front();
     story.LoadConfiguration();
-    run.chapter = 3;
-    EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(3), "recap-c3-houses_localizer");
 
     using P = Navigation::POICategory;
-    const std::vector<std::vector<StoryStop>> sectors = {
-        {{true, P::Sun, 0, "story-c3-arrival"},
-         {false, P::Station, 1, "story-c3-toll"},
-         {false, P::Beacon, 2, "story-overloaded-relay"}},
-        {{false, P::Sun, 1, "story-c3-herald"},
-         {false, P::Planet, 1, "story-c3-garrison"},
-         {false, P::Beacon, 2, "story-c3-cryoprison"}},
-        {{false, P::Station, 1, "story-c3-broker"},
-         {false, P::Beacon, 1, "story-c3-outriders"},
-         {false, P::Sun, 2, "story-c3-warlord-sun"}},
+    struct Chapter {
+        int number;
+        const char* openingRecap;
+        std::vector<std::vector<StoryStop>> sectors;
+        std::vector<const char*> recapsAfter;
     };
-    const char* recaps[] = {"recap-c3-relay_localizer", "recap-c3-dedirir_localizer",
-                            "recap-c3-warlord_localizer"};
-    for (std::size_t s = 0; s < sectors.size(); ++s) {
-        SCOPED_TRACE("sector " + std::to_string(s + 1));
-        run.sector = static_cast<int>(s) + 1;
-        for (const StoryStop& stop : sectors[s]) {
-            SCOPED_TRACE(stop.event);
-            GameState::SetCurrentScene(stop.entrance ? SceneName::Navigation : SceneName::Exploration, false);
-            run.inEntrance = stop.entrance;
-            run.poiCategory = stop.category;
-            run.distance = stop.distance;
-            EXPECT_EQ(PlayDue(), stop.event);
+    const Chapter chapters[] = {
+        {3,
+         "recap-c3-houses_localizer",
+         {{{true, P::Sun, 0, "story-c3-arrival"},
+           {false, P::Station, 1, "story-c3-toll"},
+           {false, P::Beacon, 2, "story-overloaded-relay"}},
+          {{false, P::Sun, 1, "story-c3-herald"},
+           {false, P::Planet, 1, "story-c3-garrison"},
+           {false, P::Beacon, 2, "story-c3-cryoprison"}},
+          {{false, P::Station, 1, "story-c3-broker"},
+           {false, P::Beacon, 1, "story-c3-outriders"},
+           {false, P::Sun, 2, "story-c3-warlord-sun"}}},
+         {"recap-c3-relay_localizer", "recap-c3-dedirir_localizer", "recap-c3-warlord_localizer"}},
+        {4,
+         "recap-c4-walls_localizer",
+         {{{true, P::Sun, 0, "story-c4-arrival"},
+           {false, P::Station, 1, "story-c4-fort"},
+           {false, P::Planet, 1, "story-c4-quarry"}},
+          {{false, P::Sun, 1, "story-c4-convoy"},
+           {false, P::Planet, 1, "story-c4-keep"},
+           {false, P::Beacon, 2, "story-c4-shard"}},
+          {{false, P::Station, 1, "story-c4-harbour"},
+           {false, P::Beacon, 1, "story-c4-siege-line"},
+           {false, P::Sun, 2, "story-c4-vault"}}},
+         {"recap-c4-quarry_localizer", "recap-c4-shard_localizer", "recap-c4-vault_localizer"}},
+        {5,
+         "recap-c5-core_localizer",
+         {{{true, P::Sun, 0, "story-c5-arrival"},
+           {false, P::Planet, 1, "story-c5-loyalists"},
+           {false, P::Beacon, 1, "story-c5-picket"}},
+          {{false, P::Sun, 1, "story-c5-refugees"},
+           {false, P::Station, 1, "story-c5-shipyard"},
+           {false, P::Planet, 2, "story-c5-tower"}},
+          {{false, P::Station, 1, "story-c5-carrow-station"},
+           {false, P::Beacon, 1, "story-c5-herald"},
+           {false, P::Sun, 2, "story-c5-gate-sun"}}},
+         {"recap-c5-governor_localizer", "recap-c5-tower_localizer", "recap-c5-gate_localizer"}},
+        {6,
+         "recap-c6-approach_localizer",
+         {{{true, P::Sun, 0, "story-c6-arrival"},
+           {false, P::Station, 1, "story-c6-pirate-toll"},
+           {false, P::Planet, 1, "story-c6-fallen-vanguard"}},
+          {{false, P::Sun, 1, "story-c6-hollin"},
+           {false, P::Beacon, 1, "story-c6-holdouts"},
+           {false, P::Planet, 2, "story-c6-voice"}},
+          {{false, P::Station, 1, "story-c6-last-lane"},
+           {false, P::Beacon, 1, "story-c6-houses-fleet"},
+           {false, P::Sun, 2, "story-c6-throne-sun"}}},
+         {"recap-c6-wrecks_localizer", "recap-c6-voice_localizer", "recap-c6-throne_localizer"}},
+    };
+    for (const Chapter& chapter : chapters) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter.number));
+        run.chapter = chapter.number;
+        EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(chapter.number), chapter.openingRecap);
+        for (std::size_t s = 0; s < chapter.sectors.size(); ++s) {
+            SCOPED_TRACE("sector " + std::to_string(s + 1));
+            run.sector = static_cast<int>(s) + 1;
+            for (const StoryStop& stop : chapter.sectors[s]) {
+                SCOPED_TRACE(stop.event);
+                GameState::SetCurrentScene(stop.entrance ? SceneName::Navigation : SceneName::Exploration,
+                                           false);
+                run.inEntrance = stop.entrance;
+                run.poiCategory = stop.category;
+                run.distance = stop.distance;
+                EXPECT_EQ(PlayDue(), stop.event);
+            }
+            EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(chapter.number), chapter.recapsAfter[s]);
+            // The exit plays its boss, not a story event.
+            run.inExit = true;
+            EXPECT_FALSE(story.HasAvailableStoryEventId());
+            run.inExit = false;
         }
-        EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(3), recaps[s]);
-        // The exit plays its boss, not a story event.
-        run.inExit = true;
-        EXPECT_FALSE(story.HasAvailableStoryEventId());
-        run.inExit = false;
     }
     EXPECT_TRUE(log.TakeAsserts().empty());
 }
