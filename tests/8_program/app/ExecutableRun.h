@@ -283,6 +283,8 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
     {"ScriptedBossFight.png", {"texts", "0.0s"}},
     {"ScriptedBossFight.png", {"texts", "1"}},
+    {"ScriptedOfficerSeated.png", {"texts", "0.0s"}},
+    {"ScriptedOfficerSeated.png", {"texts", "1"}},
     {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
     {"ScriptedSecondBossFight.png", {"texts", "1"}},
     // A dialog's warning word ("flare", the negative highlight) on the speaker's panel reads at
