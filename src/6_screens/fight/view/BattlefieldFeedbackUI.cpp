@@ -80,10 +80,10 @@ void BattlefieldFeedbackUI::ShowNotifiaction(NotificationType _type,
                                              std::shared_ptr<const Engine::Sprite> _icon) {
     Engine::GameObject* container = notificationContainer ? notificationContainer() : nullptr;
     if (container == nullptr) return;
-    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&container->transform());
-    const Engine::Vector2 anchored = rect != nullptr ? rect->AnchoredPosition() : Engine::Vector2{};
+    // The stack starts at the container's own top: the container already sits where the HUD keeps
+    // its notifications, so its place is not added a second time.
     UI::GaugeFeedback::CreateFeedbackNotification(static_cast<UI::NotificationType>(static_cast<int>(_type)),
-                                                  anchored, *container, std::move(_icon));
+                                                  {0.0f, 0.0f}, *container, std::move(_icon));
 }
 
 std::shared_ptr<const Engine::Sprite> BattlefieldFeedbackUI::NotificationIcon(NotificationType _type) const {
