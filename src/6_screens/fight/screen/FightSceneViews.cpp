@@ -64,9 +64,9 @@ constexpr float CAMERA_DEPTH = 10.0f;
 constexpr float FIGHT_WIDGETS_WIDTH = FightScreenLayout::FRAME_RIGHT - FightScreenLayout::FRAME_LEFT;
 constexpr float FIGHT_WIDGETS_HEIGHT = FightScreenLayout::TOP_BAND;
 constexpr float FRAME_CENTRE_OFFSET = FightScreenLayout::FRAME_CENTRE_X - FightScreenLayout::WIDTH * 0.5f;
-// Where the fight notifications stack: in the player's column, under its docks.
+// Where the fight notifications stack: in the player's column, under its docks and the panel below them.
 constexpr float NOTIFICATION_LEFT = 16.0f;
-constexpr float NOTIFICATION_TOP = 500.0f;
+constexpr float NOTIFICATION_TOP = 530.0f;
 constexpr float NOTIFICATION_WIDTH = 304.0f;
 constexpr float NOTIFICATION_HEIGHT = 60.0f;
 // Where the side popups of the unit panel stand.
