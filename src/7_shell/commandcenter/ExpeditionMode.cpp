@@ -9,6 +9,8 @@
 #include "7_shell/commandcenter/ExpeditionScreenLayout.h"
 #include "7_shell/commandcenter/ExpeditionSituationLayout.h"
 
+#include "6_screens/expedition/view/ExpeditionGround.h"
+#include "6_screens/expedition/view/ExpeditionGroundSurface.h"
 #include "6_screens/expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "6_screens/expedition/view/ExpeditionPathViz.h"
 #include "6_screens/expedition/view/ExpeditionSceneController.h"
@@ -48,6 +50,8 @@ void ExpeditionMode::Register() {
     Expedition::ExpeditionSceneController::Register();
     Expedition::ExpeditionSceneFsmListener::Register();
     Expedition::ExpeditionPathViz::Register();
+    ExpeditionGround::Register();
+    Expedition::ExpeditionGroundSurface::Register();
     Expedition::ExpeditionOfficerChoiceScreen::Register();
     Expedition::TransmissionModuleUI::Register();
     RegisterExpeditionSituationViews();

@@ -11,6 +11,7 @@
 #include "1_foundation/engine/CanvasScaler.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/GraphicRaycaster.h"
+#include "1_foundation/engine/RectMask2D.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Subscription.h"
 #include "1_foundation/engine/Time.h"
@@ -32,6 +33,8 @@
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
+#include "6_screens/expedition/view/ExpeditionGround.h"
+#include "6_screens/expedition/view/ExpeditionGroundSurface.h"
 #include "6_screens/expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "6_screens/expedition/view/ExpeditionPathViz.h"
 #include "6_screens/expedition/view/ExpeditionSceneController.h"
@@ -56,7 +59,15 @@ using Tools::Internationalization::i18n;
 using Stage = Expedition::ExpeditionOfficerChoiceScreen::Stage;
 
 constexpr Engine::Vector2 MAP_SIZE{720, 240};
-constexpr float MAP_MARGIN = 24.0f;
+// The ground inside the map's border.
+constexpr Engine::Vector2 GROUND_SIZE{MAP_SIZE.x - 2, MAP_SIZE.y - 2};
+// The route is laid wider than the map, so the view follows the team along it; the team's marker
+// sits from a fifth of the way across at the start to four fifths at the end.
+constexpr Engine::Vector2 ROUTE_SPAN{GROUND_SIZE.x * 1.4f, GROUND_SIZE.y * 0.42f};
+constexpr float ROUTE_BOTTOM = GROUND_SIZE.y * 0.2f;
+constexpr Engine::Vector2 ANCHOR_INIT{GROUND_SIZE.x * 0.2f, GROUND_SIZE.y * 0.42f};
+constexpr Engine::Vector2 ANCHOR_FINAL{GROUND_SIZE.x * 0.8f, GROUND_SIZE.y * 0.42f};
+constexpr Engine::Vector2 MARKER_SIZE{24, 24};
 // The costs of a retreat: green when nothing is lost, red otherwise.
 constexpr Engine::Color POSITIVE = Palette::ALLIED;
 constexpr Engine::Color NEGATIVE = Palette::ENEMY;
@@ -114,7 +125,10 @@ public:
     Engine::ObjectHandle<Expedition::ExpeditionSceneController> controller;
     Engine::ObjectHandle<Engine::GameObject> choicePanel, mapPanel, scanButton, startButton, quitButton;
     Engine::ObjectHandle<Engine::UIText> planetName, requirement, embark, warning, status, speed, situation;
-    Engine::ObjectHandle<Dialogs::UIShape> routeShape, markerShape;
+    // The route still to walk, the dashes walked and the stops, in that order.
+    Engine::ObjectHandle<Dialogs::UIShape> routeShape, dashShape, stopShape;
+    // The route's layer, which slides under the team's marker, and the marker on it.
+    Engine::ObjectHandle<Engine::GameObject> movableGround, marker;
     Engine::ObjectHandle<Engine::GameObject> speedButton;
     // The transmission module's window, its buttons and its retreat choices.
     Engine::ObjectHandle<Engine::GameObject> modulePanel, continueButton, retreatButton, choices, savedLine;
@@ -449,59 +463,89 @@ private:
                   i18n::t("velx.expedition.ui.situationCount", {"INDEX", std::to_string(index), "COUNT",
                                                                 std::to_string(progress->SituationCount())}));
         }
-        if (path == nullptr || !path->HasRoute()) return;
-        if (path->Route().size() != shownRouteSize || path->Dashes().size() != shownDashes) {
-            shownRouteSize = path->Route().size();
-            shownDashes = path->Dashes().size();
-            DrawRoute(*path);
+        if (path == nullptr || !path->HasRoute()) {
+            // The next route is drawn afresh, whatever its size.
+            shownRouteSize = 0;
+            return;
         }
+        ExpeditionGround* ground = _owner.expeditionGround.Get();
+        // The route and its stops are drawn when they change; the dashes as they are laid.
+        const Expedition::ExpeditionPathViz::Vec2 start = path->Route().front();
+        if (path->Route().size() != shownRouteSize || start.x != shownRouteStart.x ||
+            start.y != shownRouteStart.y || path->Dashes().size() < shownDashes) {
+            shownRouteSize = path->Route().size();
+            shownRouteStart = start;
+            shownDashes = 0;
+            DrawRoute(*path, ground);
+        }
+        if (path->Dashes().size() != shownDashes) AddDashes(*path);
+        if (ground != nullptr) Follow(*ground);
+    }
+
+    // The route's layer where the ground has slid it, and the marker where the ground moved it.
+    void Follow(const ExpeditionGround& _ground) {
+        const auto place = [](const Engine::ObjectHandle<Engine::GameObject>& _object, Engine::Vector2 _at) {
+            Engine::GameObject* object = _object.Get();
+            if (object == nullptr) return;
+            Engine::RectTransform& rect = W::RectOf(*object);
+            const Engine::Vector2 now = rect.AnchoredPosition();
+            if (now.x != _at.x || now.y != _at.y) rect.SetAnchoredPosition(_at);
+        };
+        place(movableGround, _ground.MovableGroundPosition());
+        const Engine::Vector2 at = _ground.RouteToFrame(_ground.ItemToFollow());
+        place(marker, {at.x - MARKER_SIZE.x / 2.0f, at.y - MARKER_SIZE.y / 2.0f});
     }
 
     Engine::Vector2 ToMap(const Expedition::ExpeditionPathViz::Vec2& _point) const {
-        const float width = std::max(1.0f, maxX - minX);
-        const float height = std::max(1.0f, maxY - minY);
-        return {MAP_MARGIN + (_point.x - minX) / width * (MAP_SIZE.x - 2 * MAP_MARGIN),
-                MAP_MARGIN + (_point.y - minY) / height * (MAP_SIZE.y - 2 * MAP_MARGIN)};
+        return {routeOffset.x + _point.x * routeScale.x, routeOffset.y + _point.y * routeScale.y};
     }
 
-    void DrawRoute(const Expedition::ExpeditionPathViz& _path) {
-        minX = minY = 1e30f;
-        maxX = maxY = -1e30f;
+    void DrawRoute(const Expedition::ExpeditionPathViz& _path, ExpeditionGround* _ground) {
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
         for (const auto& point : _path.Route()) {
             minX = std::min(minX, point.x);
             maxX = std::max(maxX, point.x);
             minY = std::min(minY, point.y);
             maxY = std::max(maxY, point.y);
         }
+        routeScale = {ROUTE_SPAN.x / std::max(1.0f, maxX - minX), ROUTE_SPAN.y / std::max(1.0f, maxY - minY)};
+        routeOffset = {-minX * routeScale.x, ROUTE_BOTTOM - minY * routeScale.y};
+        if (_ground != nullptr) _ground->SetRoutePlacement(routeOffset, routeScale);
         if (Dialogs::UIShape* shape = routeShape.Get()) {
             shape->Clear();
-            // The route still to walk, faint; the walked part as dashes.
+            // The route still to walk, faint over the ground; the walked part as dashes.
             std::vector<Engine::Vector2> line;
             line.reserve(_path.Route().size());
             for (const auto& point : _path.Route()) line.push_back(ToMap(point));
-            shape->AddPolyline(line, 1.0f, Palette::WithAlpha(Palette::SECONDARY, 0.35f));
-            for (const auto& dash : _path.Dashes()) {
-                const Engine::Vector2 centre = ToMap(dash.position);
-                shape->AddRect({centre.x - 1.5f, centre.y - 1.5f}, {3, 3}, Palette::ACCENT);
-            }
+            // A dark bed under the line keeps it clear of the relief.
+            shape->AddPolyline(line, 4.0f, Palette::WithAlpha(Palette::SPACE, 0.55f));
+            shape->AddPolyline(line, 1.5f, Palette::WithAlpha(Palette::TEXT, 0.55f));
+        }
+        if (Dialogs::UIShape* shape = dashShape.Get()) shape->Clear();
+        if (Dialogs::UIShape* shape = stopShape.Get()) {
+            shape->Clear();
             for (float stop : _path.StopsPercents()) {
                 const Engine::Vector2 at = ToMap(_path.PointAt(stop));
                 shape->AddDisc(at, 4.0f, Palette::WARNING, 12);
             }
         }
-        if (Dialogs::UIShape* marker = markerShape.Get()) {
-            marker->Clear();
-            const Engine::Vector2 at = ToMap(_path.CurrentPathPosition());
-            marker->AddDisc(at, 7.0f, Palette::WithAlpha(Palette::ACCENT, 0.35f), 16);
-            marker->AddDisc(at, 4.0f, Palette::TEXT, 12);
+    }
+
+    void AddDashes(const Expedition::ExpeditionPathViz& _path) {
+        Dialogs::UIShape* shape = dashShape.Get();
+        for (; shownDashes < _path.Dashes().size(); ++shownDashes) {
+            if (shape == nullptr) continue;
+            const Engine::Vector2 centre = ToMap(_path.Dashes()[shownDashes].position);
+            shape->AddRect({centre.x - 1.5f, centre.y - 1.5f}, {3, 3}, Palette::ACCENT);
         }
     }
 
     Stage shownStage = Stage::Hidden;
     const PlayerStatus::OfficerState* shownOfficer = nullptr;
     std::size_t shownRouteSize = 0;
-    std::size_t shownDashes = static_cast<std::size_t>(-1);
-    float minX = 0, maxX = 1, minY = 0, maxY = 1;
+    std::size_t shownDashes = 0;
+    Expedition::ExpeditionPathViz::Vec2 shownRouteStart{0, 0};
+    Engine::Vector2 routeOffset{0, 0}, routeScale{1, 1};
 };
 
 }  // namespace
@@ -574,14 +618,37 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     // The expedition map: the ground seen from above, the route and the marker, and the speed.
     Engine::GameObject& map = W::Placed(root, "ExpeditionMap", {0.5f, 0}, {0.5f, 0}, MAP_SIZE, {0, 24});
     Engine::GameObject& ground = W::PanelOn(map);
-    Engine::GameObject& route = W::Fill(ground, "Route");
+    ground.AddComponent<Engine::RectMask2D>();
+    // The planet's face under the route, then the route's sliding layer with the marker on it.
+    Engine::GameObject& face = W::Fill(ground, "ExpeditionGround");
+    auto& surface = face.AddComponent<Expedition::ExpeditionGroundSurface>();
+    if (ExpeditionGround* planetGround = _controller.expeditionGround.Get()) {
+        planetGround->frameSize = GROUND_SIZE;
+        planetGround->anchorPositionInit = ANCHOR_INIT;
+        planetGround->anchorPositionFinal = ANCHOR_FINAL;
+        surface.ground = Engine::ObjectHandle<ExpeditionGround>(*planetGround);
+    }
+    if (Expedition::ExpeditionOfficerChoiceScreen* screen = _controller.officerChoicePanel.Get()) {
+        screen->EnsureWidgets();
+        surface.hologram = screen->expeditionCentralPOI;
+    }
+    Engine::GameObject& movable = W::Fill(ground, "MovableGround");
+    view.movableGround = Engine::ObjectHandle<Engine::GameObject>(movable);
+    Engine::GameObject& route = W::Fill(movable, "Route");
     auto& routeShape = route.AddComponent<Dialogs::UIShape>();
     routeShape.raycastTarget = false;
     view.routeShape = Engine::ObjectHandle<Dialogs::UIShape>(routeShape);
-    Engine::GameObject& marker = W::Fill(ground, "Marker");
+    for (auto [name, shape] : {std::pair{"Dashes", &view.dashShape}, {"Stops", &view.stopShape}}) {
+        auto& layer = W::Fill(movable, name).AddComponent<Dialogs::UIShape>();
+        layer.raycastTarget = false;
+        *shape = Engine::ObjectHandle<Dialogs::UIShape>(layer);
+    }
+    Engine::GameObject& marker = W::Placed(movable, "Marker", {0, 0}, {0, 0}, MARKER_SIZE);
     auto& markerShape = marker.AddComponent<Dialogs::UIShape>();
     markerShape.raycastTarget = false;
-    view.markerShape = Engine::ObjectHandle<Dialogs::UIShape>(markerShape);
+    markerShape.AddDisc({12, 12}, 9.0f, Palette::WithAlpha(Palette::ACCENT, 0.35f), 20);
+    markerShape.AddDisc({12, 12}, 5.0f, Palette::TEXT, 14);
+    view.marker = Engine::ObjectHandle<Engine::GameObject>(marker);
     Engine::UIText* speedCaption = nullptr;
     Engine::Button& speedToggle =
         ScreenButton(ground, "SpeedToggle", {MAP_SIZE.x - 136, 8}, {120, 28}, "", &speedCaption);

@@ -3,6 +3,7 @@
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/Quaternion.h"
 #include "1_foundation/engine/SequenceHandle.h"
+#include "1_foundation/engine/Vector3.h"
 
 #include <string>
 #include <vector>
@@ -52,6 +53,15 @@ public:
     float HologramAlpha() const { return hologramAlpha; }
     void SetHologramAlpha(float _alpha) { hologramAlpha = _alpha; }
     const std::vector<Phase>& Phases() const { return phases; }
+
+    // The planet's own pose while it moves onto the expedition's ground: its place from the map
+    // frame's centre (z its depth, in front at 10), its scale (1: the hologram's radius), its turn
+    // in degrees and its colour's alpha.
+    static constexpr float PLANET_RADIUS = 46.0f;
+    Engine::Vector3 planetLocalPosition{0.0f, 0.0f, 0.0f};
+    float planetLocalScale = 1.0f;
+    float planetRotation = 0.0f;
+    float planetAlpha = 1.0f;
 
     void Read(Engine::FieldReader& _fields) override;
     static void Register();

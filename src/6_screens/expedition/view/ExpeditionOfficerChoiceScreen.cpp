@@ -1,6 +1,7 @@
 #include "6_screens/expedition/view/ExpeditionOfficerChoiceScreen.h"
 
 #include "6_screens/expedition/view/ExpeditionCentralPOI.h"
+#include "6_screens/expedition/view/ExpeditionGround.h"
 #include "6_screens/expedition/view/ExpeditionIndicatorOfficerUI.h"
 #include "6_screens/expedition/view/ExpeditionIntelBlackMarketViz.h"
 #include "6_screens/expedition/view/ExpeditionModifierListViz.h"
@@ -118,6 +119,10 @@ void ExpeditionOfficerChoiceScreen::Init(ExpeditionModel& _model) {
 }
 
 void ExpeditionOfficerChoiceScreen::EnsureWidgets() {
+    if (expeditionGround.Get() == nullptr) {
+        if (auto* ground = gameObject().GetComponent<ExpeditionGround>())
+            expeditionGround = Engine::ObjectHandle<ExpeditionGround>(*ground);
+    }
     if (expeditionCentralPOI.Get() == nullptr) {
         Engine::GameObject& object = gameObject().CreateChild("PlanetHologram");
         expeditionCentralPOI =
@@ -215,6 +220,75 @@ void ExpeditionOfficerChoiceScreen::StartPoiToGround() {
     });
     transitionPoiToGroundSequence = sequence;
     UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, sequence);
+}
+
+Engine::SequenceHandle ExpeditionOfficerChoiceScreen::BuildTransitionGroundToMissionSequence() {
+    if (expeditionGround.Get() == nullptr) {
+        if (auto* found = gameObject().GetComponent<ExpeditionGround>())
+            expeditionGround = Engine::ObjectHandle<ExpeditionGround>(*found);
+    }
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    ExpeditionGround* ground = expeditionGround.Get();
+    if (ground == nullptr) return sequence;
+    const float duration = mapAppearingDuration;
+    Engine::ObjectHandle<ExpeditionGround> face(*ground);
+    if (ExpeditionCentralPOI* poi = expeditionCentralPOI.Get()) {
+        poi->planetLocalPosition = {0.0f, 0.0f, 10.0f};
+        poi->planetLocalScale = 1.0f;
+        poi->planetAlpha = 1.0f;
+        poi->SetHologramAlpha(1.0f);
+        // The anchor is the ground's own face: its centre, from the frame's centre, and its size.
+        const Engine::Vector2 centre = ground->PlanetCentre();
+        const Engine::Vector3 anchor{centre.x - ground->frameSize.x / 2.0f,
+                                     centre.y - ground->frameSize.y / 2.0f, 0.0f};
+        const float scale = ground->PlanetRadius() / ExpeditionCentralPOI::PLANET_RADIUS;
+        Engine::ObjectHandle<ExpeditionCentralPOI> planet(*poi);
+        const auto tween = [&sequence, planet](float _at, float ExpeditionCentralPOI::*_field, float _end,
+                                               float _length) {
+            sequence.Insert(
+                _at, Engine::Tweens::To(
+                         [planet, _field] { return planet.Get() != nullptr ? planet.Get()->*_field : 0.0f; },
+                         [planet, _field](float _value) {
+                             if (ExpeditionCentralPOI* shown = planet.Get()) shown->*_field = _value;
+                         },
+                         _end, _length));
+        };
+        sequence.Insert(0.0f, Engine::Tweens::To(
+                                  [planet] {
+                                      return planet.Get() != nullptr ? planet.Get()->planetLocalPosition
+                                                                     : Engine::Vector3{};
+                                  },
+                                  [planet](Engine::Vector3 _position) {
+                                      if (ExpeditionCentralPOI* shown = planet.Get())
+                                          shown->planetLocalPosition = _position;
+                                  },
+                                  anchor, duration));
+        tween(0.0f, &ExpeditionCentralPOI::planetLocalScale, scale, duration);
+        tween(0.0f, &ExpeditionCentralPOI::planetRotation, ground->rotation, duration);
+        tween(0.0f, &ExpeditionCentralPOI::planetAlpha, 0.0f, duration);
+        sequence.Insert(
+            0.0f, Engine::Tweens::To(
+                      [planet] { return planet.Get() != nullptr ? planet.Get()->HologramAlpha() : 0.0f; },
+                      [planet](float _alpha) {
+                          if (ExpeditionCentralPOI* shown = planet.Get()) shown->SetHologramAlpha(_alpha);
+                      },
+                      0.0f, duration / 2.0f));
+    }
+    ground->Activate();
+    const auto groundTween = [&sequence, face](float _at, float ExpeditionGround::*_field, float _end,
+                                               float _length) {
+        return sequence.Insert(
+            _at,
+            Engine::Tweens::To([face, _field] { return face.Get() != nullptr ? face.Get()->*_field : 0.0f; },
+                               [face, _field](float _value) {
+                                   if (ExpeditionGround* shown = face.Get()) shown->*_field = _value;
+                               },
+                               _end, _length));
+    };
+    groundTween(duration / 3.0f, &ExpeditionGround::colorAlpha, 1.0f, duration * 2.0f / 3.0f);
+    groundTween(duration * 2.0f / 3.0f, &ExpeditionGround::displacement, ExpeditionGround::SHOWN_DISPLACEMENT,
+                duration / 3.0f);
+    return sequence;
 }
 
 void ExpeditionOfficerChoiceScreen::StartRadar() {

@@ -18,6 +18,10 @@ namespace Velmora::PlayerStatus {
 class OfficerState;
 }
 
+namespace Velmora {
+class ExpeditionGround;
+}
+
 namespace Velmora::Expedition {
 
 class ExpeditionCentralPOI;
@@ -56,6 +60,8 @@ public:
     float mapAppearingDuration = 1.5f;
 
     Engine::ObjectHandle<ExpeditionCentralPOI> expeditionCentralPOI;
+    // The expedition's ground, which the planet hologram becomes when the map shows.
+    Engine::ObjectHandle<ExpeditionGround> expeditionGround;
     Engine::ObjectHandle<ExpeditionModifierListViz> expeditionModifierListViz;
     Engine::ObjectHandle<ExpeditionSimulationViz> expeditionSimulationViz;
     Engine::ObjectHandle<ExpeditionIntelBlackMarketViz> intelBrokerViz;
@@ -93,6 +99,9 @@ public:
     void OnShowIntelBrokerButtonClickedCb();
     void OnCloseIntelBrokerButtonClickedCb();
     void KillIntelBrokerTween();
+    // The planet hologram, set in front of the map frame's centre, grows onto the ground's face and
+    // fades while the ground shows and its relief rises; over the map's appearing duration.
+    Engine::SequenceHandle BuildTransitionGroundToMissionSequence();
     // Makes the widgets the scene did not give, on the screen's object.
     void EnsureWidgets();
 

@@ -2,6 +2,7 @@
 
 #include "6_screens/expedition/view/ExpeditionSituationRailroad.h"
 
+#include "6_screens/expedition/view/ExpeditionGround.h"
 #include "6_screens/expedition/view/ExpeditionIndicatorOfficerUI.h"
 #include "6_screens/expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "6_screens/expedition/view/ExpeditionPathViz.h"
@@ -118,6 +119,10 @@ void ExpeditionSceneController::Awake() {
         if (auto* path = gameObject().GetComponent<ExpeditionPathViz>())
             expeditionPathViz = Engine::ObjectHandle<ExpeditionPathViz>(*path);
     }
+    if (!expeditionGround) {
+        if (auto* ground = gameObject().GetComponent<ExpeditionGround>())
+            expeditionGround = Engine::ObjectHandle<ExpeditionGround>(*ground);
+    }
     if (!situationViz) {
         if (auto* view = gameObject().GetComponentInChildren<ExpeditionSituationViz>(true))
             situationViz = Engine::ObjectHandle<ExpeditionSituationViz>(*view);
@@ -179,6 +184,7 @@ void ExpeditionSceneController::StartChoosingOfficer() {
     IExpeditionHost* host = ExpeditionHost::Get();
     if (progress != nullptr && host != nullptr && progress->LeadingOfficer() != nullptr)
         host->ShowOfficer(progress->LeadingOfficer());
+    if (ExpeditionGround* ground = expeditionGround.Get()) ground->Hide({});
     if (ExpeditionPathViz* path = expeditionPathViz.Get()) path->ClearPath();
     ExpeditionOfficerChoiceScreen* screen = officerChoicePanel.Get();
     if (screen == nullptr || model == nullptr) {
@@ -276,6 +282,16 @@ void ExpeditionSceneController::StartShowingExpeditionMap() {
     ExpeditionPathViz* path = expeditionPathViz.Get();
     if (path != nullptr && progress != nullptr && !path->groundTexture.Empty())
         path->Init(progress->Randomizer().CreateChild(), progress->SituationCount());
+    MoveGroundMarker(0.0f);
+    // The planet hologram becomes the ground, at the expedition's speed; the marker then settles.
+    // The team's vitals fill meanwhile.
+    mapAnimation.Kill();
+    if (ExpeditionOfficerChoiceScreen* screen = officerChoicePanel.Get();
+        screen != nullptr && expeditionGround.Get() != nullptr) {
+        mapAnimation = screen->BuildTransitionGroundToMissionSequence();
+        mapAnimation.OnComplete([this] { MoveGroundMarker(0.5f); });
+        UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, mapAnimation);
+    }
     TeamVitalsController* vitals = teamVitalsController.Get();
     if (vitals == nullptr || progress == nullptr) {
         OnMapShown.Raise();
@@ -294,11 +310,21 @@ void ExpeditionSceneController::StartMoving() {
         OnSituationStarting.Raise();
         return;
     }
+    pathMoved = path->OnMoved.Subscribe([this] { MoveGroundMarker(0.5f); });
     pathPartDone = path->OnPathPartDone.Subscribe([this] {
         pathPartDone.Reset();
+        pathMoved.Reset();
         OnSituationStarting.Raise();
     });
     path->StartMoving();
+}
+
+void ExpeditionSceneController::MoveGroundMarker(float _duration) {
+    ExpeditionGround* ground = expeditionGround.Get();
+    const ExpeditionPathViz* path = expeditionPathViz.Get();
+    if (ground == nullptr || path == nullptr || !path->HasRoute()) return;
+    const ExpeditionPathViz::Vec2 at = path->CurrentPathPosition();
+    ground->SetMarkerPosition({at.x, at.y, 0.0f}, path->PercentForArrival(), _duration);
 }
 
 void ExpeditionSceneController::StartApplyingNextSituation() {
@@ -307,6 +333,10 @@ void ExpeditionSceneController::StartApplyingNextSituation() {
     ExpeditionSituationRailroad* log = railroad.Get();
     const bool logged = log != nullptr && situation != nullptr && !situation->IsFinalSituation();
     if (logged) log->ShowSituation(*situation);
+    // The ground holds still while an artefact or a predicament plays.
+    if (ExpeditionGround* ground = expeditionGround.Get(); ground != nullptr && situation != nullptr)
+        ground->SetStopRotation(situation->Type() == ExpeditionSituationType::Artefact ||
+                                situation->Type() == ExpeditionSituationType::Predicament);
     ExpeditionSituationViz* view = situationViz.Get();
     TeamVitalsController* vitals = teamVitalsController.Get();
     if (view == nullptr || vitals == nullptr || situation == nullptr) {
@@ -327,6 +357,7 @@ void ExpeditionSceneController::StartApplyingNextSituation() {
 }
 
 void ExpeditionSceneController::SituationEndedCb() {
+    if (ExpeditionGround* ground = expeditionGround.Get()) ground->SetStopRotation(false);
     OnSituationOccurred.Raise();
     if (progress != nullptr && progress->ProgressStatus() == ExpeditionProgressStatus::InProgress)
         RaiseMusicIntensity();
@@ -441,6 +472,7 @@ void ExpeditionSceneController::HideTransmissionModule() {
 }
 
 void ExpeditionSceneController::StartOfficerReturnAnimation() {
+    if (ExpeditionGround* ground = expeditionGround.Get()) ground->Hide({});
     if (ExpeditionPathViz* path = expeditionPathViz.Get()) path->ClearPath();
     Engine::ObjectHandle<ExpeditionSceneController> self(*this);
     FadeEllipsis(
@@ -613,6 +645,8 @@ void ExpeditionSceneController::OnDestroy() {
     transmissionContinue.Reset();
     transmissionRetreat.Reset();
     pathPartDone.Reset();
+    pathMoved.Reset();
+    mapAnimation.Kill();
     situationEnded.Reset();
     vitalsDisplayed.Reset();
     shuttleLanded.Reset();

@@ -3,6 +3,7 @@
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/Event.h"
 #include "1_foundation/engine/ObjectHandle.h"
+#include "1_foundation/engine/SequenceHandle.h"
 #include "1_foundation/engine/Subscription.h"
 
 #include <memory>
@@ -11,6 +12,10 @@
 
 namespace Velmora::PlayerStatus {
 class OfficerState;
+}
+
+namespace Velmora {
+class ExpeditionGround;
 }
 
 namespace Velmora::Expedition {
@@ -45,6 +50,8 @@ public:
 
     Engine::ObjectHandle<ExpeditionOfficerChoiceScreen> officerChoicePanel;
     Engine::ObjectHandle<ExpeditionPathViz> expeditionPathViz;
+    // The planet's ground under the route: the marker follows the walk on it.
+    Engine::ObjectHandle<ExpeditionGround> expeditionGround;
     Engine::ObjectHandle<TransmissionModuleUI> transmissionModule;
     Engine::ObjectHandle<ExpeditionSituationRailroad> railroad;
     // The situation view, the team's vitals and the mini-scenes: the scene's, found below the
@@ -143,6 +150,8 @@ private:
     void SituationEndedCb();
     void FinalResultAcknowledgedCb();
     void StopFastForwardCursor() { canShowFastForwardCursor = false; }
+    // Puts the ground's marker on the route's current point, over `_duration` seconds.
+    void MoveGroundMarker(float _duration);
 
     std::shared_ptr<ExpeditionModel> ownModel;  // confined mode's own expedition
     ExpeditionModel* model = nullptr;           // the point's, which outlives the screen
@@ -155,6 +164,8 @@ private:
     int successState = 0;
     Engine::Subscription officerChosen;
     Engine::Subscription pathPartDone;
+    Engine::Subscription pathMoved;
+    Engine::SequenceHandle mapAnimation;
     Engine::Subscription briefEnded;
     Engine::Subscription transmissionContinue;
     Engine::Subscription transmissionRetreat;
