@@ -1,11 +1,15 @@
 #include "7_shell/commandcenter/SystemNameCardView.h"
 
+#include "7_shell/commandcenter/CommandCenterController.h"
+
+#include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/DeviceText.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/UIShape.h"
 #include "6_screens/exploration/view/SystemPOIVis.h"
 
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
@@ -25,6 +29,23 @@ using Tools::Internationalization::i18n;
 
 constexpr Engine::Vector2 CARD_SIZE{400, 116};
 constexpr float CARD_FADE = 0.25f;
+
+// The card's star map line stands faded, like the bridge's row of hints, while the star map is
+// locked (a drop pending, the first expedition still ahead, the point's event under way).
+class StarMapLineFade : public Engine::ComponentOf<StarMapLineFade> {
+public:
+    StarMapLineFade() = default;
+    StarMapLineFade(const StarMapLineFade& _other) : ComponentOf(_other) {}
+
+protected:
+    void Update() override {
+        Engine::CanvasGroup* group = gameObject().GetComponent<Engine::CanvasGroup>();
+        if (group == nullptr) return;
+        const CommandCenterController* hub = CommandCenterController::Instance();
+        const bool open = hub == nullptr || hub->IsToggleStarMapButtonActive();
+        group->alpha = open ? 1.0f : Widgets::ButtonHint::DIMMED;
+    }
+};
 
 // A badge at the card's top right naming the system's alert, hidden at first.
 Engine::ObjectHandle<UI::UIGroupManager> AlertBadge(Engine::GameObject& _card, const std::string& _name,
@@ -89,6 +110,8 @@ Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::Game
     // The key or the pad's button that opens the star map, for the device in use.
     Widgets::DeviceText::Attach(W::BoxText(hint, W::SMALL_SIZE, Palette::SECONDARY),
                                 "velx.ui.topHud.leaveSystem.hint");
+    hint.AddComponent<Engine::CanvasGroup>();
+    hint.AddComponent<StarMapLineFade>();
 
     vis.stationPresence = PresenceMark(card, "StationPresence", -12, true);
     vis.anomalyPresence = PresenceMark(card, "AnomalyPresence", -40, false);

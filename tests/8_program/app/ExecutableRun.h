@@ -288,11 +288,16 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), the chapter selection's title behind its
     // vignette, a predicted expedition result's line, the intel broker's disabled buy button and a
-    // resource's fading feedback; the bridge's star map hint while the map is locked.
+    // resource's fading feedback; the bridge's star map hint and the name card's star map line
+    // while the map is locked (a jump under way, the point's event ahead).
     {"SystemViewStarMapHintFaded.png", {"texts", "Y"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map"}},
+    {"SystemViewStarMapHintFaded.png", {"texts", "Star map: Y"}},
     {"PickedShipBridge.png", {"texts", "M"}},
     {"PickedShipBridge.png", {"texts", "Star map"}},
+    {"PickedShipBridge.png", {"texts", "Star map: M"}},
+    {"SpaceJumpMidSwirl.png", {"texts", "Star map: M"}},
+    {"ArrivalScan.png", {"texts", "Star map: M"}},
     {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
     {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
     {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},

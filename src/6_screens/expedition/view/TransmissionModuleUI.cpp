@@ -68,7 +68,9 @@ void TransmissionModuleUI::Show(ExpeditionProgress& _progress) {
     ++remainingRetreat;
     retreatNumberText = std::to_string(remainingRetreat) + "/" + std::to_string(maxRetreat);
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Exp_Module_Transmission_Start);
+    staticText.clear();
     message.clear();
+    loopTyping = false;
     typingTime = 0.0f;
     buttonZoneShown = false;
     retreatChoicesShown = false;
@@ -94,16 +96,23 @@ void TransmissionModuleUI::Hide() {
     displaysShown = 0;
 }
 
-void TransmissionModuleUI::DisplayText(std::string _text, float _timingBetweenLetters) {
-    message = std::move(_text);
+void TransmissionModuleUI::DisplayText(std::string _static, std::string _animated,
+                                       float _timingBetweenLetters, bool _loop) {
+    staticText = std::move(_static);
+    message = std::move(_animated);
     typingTime = 0.0f;
     timingBetweenLetters = _timingBetweenLetters;
+    loopTyping = _loop;
 }
 
 std::string TransmissionModuleUI::TypedText() const {
-    if (timingBetweenLetters <= 0.0f) return message;
-    const std::size_t count = static_cast<std::size_t>(std::ceil(typingTime / timingBetweenLetters));
-    return message.substr(0, std::min(count, message.size()));
+    if (timingBetweenLetters <= 0.0f || message.empty()) return staticText + message;
+    float time = typingTime;
+    // A looping text starts again from nothing once it has been typed whole.
+    const float whole = static_cast<float>(message.size()) * timingBetweenLetters;
+    if (loopTyping && time >= whole) time = std::fmod(time, whole);
+    const std::size_t count = static_cast<std::size_t>(std::ceil(time / timingBetweenLetters));
+    return staticText + message.substr(0, std::min(count, message.size()));
 }
 
 void TransmissionModuleUI::RefreshSignalFromSituation(const ExpeditionSituation& _lastSituation) {
@@ -133,6 +142,16 @@ void TransmissionModuleUI::FinalSignal() {
     buttonZoneShown = true;
     retreatButtonShown = false;
     retreatNumberShown = false;
+}
+
+void TransmissionModuleUI::SearchingSignal() {
+    isExpandedWindow = false;
+    DisplayText(i18n::t("velx.expedition.transmissionModule.content.searching"), " ...", 0.8f, true);
+    RefreshIndicatorState(SignalState::Neutral);
+    RefreshSignalQualityState(SignalState::Neutral);
+    RefreshAudioWave(AudioWaveState::Searching);
+    HideButtonZone();
+    retreatChoicesShown = false;
 }
 
 void TransmissionModuleUI::ContinueButtonClick() {

@@ -47,6 +47,10 @@ public:
     void Hide();
     void RefreshSignalFromSituation(const ExpeditionSituation& _lastSituation);
     void FinalSignal();
+    // The window collapsed, the buttons put away and "Searching" with its dots typed over and
+    // over: the signal lost between two messages.
+    void SearchingSignal();
+    void HideButtonZone() { buttonZoneShown = false; }
 
     void ContinueButtonClick();
     void RetreatButtonClick();
@@ -67,7 +71,7 @@ public:
     bool RetreatChoicesShown() const { return retreatChoicesShown; }
     bool RetreatNumberShown() const { return retreatNumberShown; }
     const std::string& RetreatNumberText() const { return retreatNumberText; }
-    // The message as typed so far, and whole.
+    // The message as typed so far (its static part included), and the typed part whole.
     std::string TypedText() const;
     const std::string& Message() const { return message; }
     SignalState Indicator() const { return indicator; }
@@ -94,7 +98,12 @@ protected:
 
 private:
     void RetreatFromExpedition(RetreatChoiceType _type);
-    void DisplayText(std::string _text, float _timingBetweenLetters);
+    // Shows `_static` at once, then types `_animated` out letter by letter, again and again with
+    // `_loop`.
+    void DisplayText(std::string _static, std::string _animated, float _timingBetweenLetters, bool _loop);
+    void DisplayText(std::string _text, float _timingBetweenLetters) {
+        DisplayText({}, std::move(_text), _timingBetweenLetters, false);
+    }
     static int RetreatLevel();
 
     ExpeditionProgress* currentExpeditionProgress = nullptr;
@@ -111,7 +120,9 @@ private:
     float appearanceTime = 0.0f;
     float appearanceStepDuration = 0.3f;
     std::string retreatNumberText;
+    std::string staticText;
     std::string message;
+    bool loopTyping = false;
     float typingTime = 0.0f;
     float timingBetweenLetters = 0.01f;
     SignalState indicator = SignalState::Neutral;

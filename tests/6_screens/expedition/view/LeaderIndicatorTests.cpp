@@ -20,6 +20,7 @@
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
+#include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/TimeManager.h"
 #include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/fight/flow/FightSideFactory.h"
@@ -243,6 +244,38 @@ TEST_F(LeaderIndicatorTest, TheTransmissionDisplaysComeOnInTurnAndFollowTheSigna
     }
     module->Hide();
     EXPECT_FALSE(module->SignalQualityDisplayShown()) << "a hidden module lights nothing";
+}
+
+// A lost signal puts the buttons of a safe stop away, collapses the window and types its dots
+// after the fixed "searching" words, one every 0.8 s, starting again once all are out.
+TEST_F(LeaderIndicatorTest, ASearchingSignalTypesItsDotsOverAndOverWithTheButtonsAway) {
+    using Signal = TransmissionModuleUI::SignalState;
+    module->Show(*progress);
+    ExpeditionSituation stop("", ExpeditionSituationType::Artefact);
+    stop.SetSafeStop(true);
+    module->RefreshSignalFromSituation(stop);
+    ASSERT_TRUE(module->ButtonZoneShown());
+    module->SearchingSignal();
+    EXPECT_FALSE(module->Expanded());
+    EXPECT_FALSE(module->ButtonZoneShown());
+    EXPECT_EQ(module->SignalQuality(), Signal::Neutral);
+    EXPECT_EQ(module->Indicator(), Signal::Neutral);
+    EXPECT_EQ(module->AudioWave(), TransmissionModuleUI::AudioWaveState::Searching);
+    const std::string words =
+        Tools::Internationalization::i18n::t("velx.expedition.transmissionModule.content.searching");
+    // Moments taken between two letters, clear of the frame steps' rounding.
+    float elapsed = 0.0f;
+    for (const auto& [seconds, typed] : std::vector<std::pair<float, std::string>>{
+             {0.0f, ""}, {0.4f, " "}, {1.2f, " ."}, {2.8f, " ..."}, {3.6f, " "}, {4.4f, " ."}}) {
+        SCOPED_TRACE(seconds);
+        Seconds(seconds - elapsed);
+        elapsed = seconds;
+        EXPECT_EQ(module->TypedText(), words + typed);
+    }
+    int continued = 0;
+    Engine::Subscription onContinue = module->OnContinueExpedition.Subscribe([&continued] { ++continued; });
+    module->ContinueButtonClick();
+    EXPECT_EQ(continued, 0) << "the put-away continue button answers no more";
 }
 
 }  // namespace
