@@ -161,7 +161,8 @@ std::unique_ptr<MixerSoundEngine> MixerSoundEngine::Open(const MixerOptions& opt
     engine->voices_.resize(static_cast<std::size_t>(2 * effectChannels));
     engine->mix_ = std::make_unique<ChannelMix[]>(static_cast<std::size_t>(engine->mixChannels_));
     engine->ownMix_ = format == AUDIO_S16SYS && channels == 2;
-    engine->random_.seed(std::random_device{}());
+    engine->repeatable_ = options.repeatable;
+    engine->random_.seed(options.repeatable ? 1u : std::random_device{}());
     if (engine->ownMix_) {
         // Room for the largest buffer SDL hands the mixer, in samples.
         engine->bus_.assign(1 << 16, 0.0f);
@@ -796,11 +797,13 @@ float MixerSoundEngine::LayerGain(const MusicLayer& layer) const {
 void MixerSoundEngine::Update(double now) {
     now_ = now;
     ExpireVoices();
-    // Decodes that are over; the state waiting for its track starts now.
+    // Decodes that are over (a repeatable mixer waits for them all); the state waiting for its
+    // track starts now.
     if (!decoding_.empty()) {
         std::vector<int> done;
         for (auto& [track, decode] : decoding_) {
-            if (decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready) done.push_back(track);
+            if (repeatable_ || decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                done.push_back(track);
         }
         for (int track : done) CollectDecode(track, true);
         if (pendingMusic_ >= 0 && pendingAt_ < 0.0 &&

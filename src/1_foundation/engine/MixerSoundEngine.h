@@ -32,6 +32,11 @@ struct MixerOptions {
     // The game's sounds are made at 48 kHz; the device plays them as they are.
     int frequency = 48000;
     int effectChannels = 28;
+    // A replay's mixer: the picks among a sound's files, pitches and levels follow a fixed seed, and
+    // a music track being decoded is waited for at the next Update, so the same input plays the same
+    // sounds on the same frames however busy the machine is. Otherwise the picks are seeded from
+    // the system's entropy and a track starts on the first frame after its decode is over.
+    bool repeatable = false;
 };
 
 // The game's sound engine, on SDL_mixer: the audio table says what each posted event plays. Sound
@@ -258,6 +263,7 @@ private:
     std::atomic<float> busPeak_{0.0f};
     std::atomic<float> outputPeak_{0.0f};
     std::minstd_rand random_;
+    bool repeatable_ = false;
     std::array<MusicLayer, musicLayers> layers_{};
     int musicState_ = -1;
     int pendingMusic_ = -1;    // the state waiting for its track to be decoded, or for its bar line

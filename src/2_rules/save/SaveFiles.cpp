@@ -21,6 +21,7 @@
 #include "1_foundation/engine/TweenHandle.h"
 #include "1_foundation/engine/Tweens.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,9 @@ struct SaveFilesState {
     // it in frames), so the spacing check holds however fast the frames run.
     double lastImmediateSaveClock = 0.0;
     bool loadErrorDecisionPending = false;
+    bool waitsForWrites = false;
+    // The frame the last save was handed to the writer in (a replay's).
+    std::int64_t handedOverFrame = -1;
     int failedSaves = 0;
     // Quitting waits for the save being written.
     Engine::Subscription shutdown;
@@ -322,7 +326,13 @@ bool SaveFiles::Save(SerializableStateData* _overrideStateData) {
     // Any save ends the pending one: this save writes what it would have written.
     state.delayedSaveTween.Kill();
     state.delayedSaveTween = Engine::TweenHandle();
-    DeliverFinishedSaves();
+    if (state.waitsForWrites) {
+        // The save before is written first; its report comes with the next frame, as the writer
+        // posts it.
+        SaveWriter::WaitUntilIdle();
+    } else {
+        DeliverFinishedSaves();
+    }
 
     if (state.loadErrorDecisionPending) {
         Log(Engine::LogType::Warning, "Save skipped: a save loading error waits for the player's answer.");
@@ -373,6 +383,7 @@ bool SaveFiles::Save(SerializableStateData* _overrideStateData) {
     if (!state.shutdown.Active())
         state.shutdown = Engine::EngineLoop::OnShutdown().Subscribe([] { SaveFiles::WaitForSaves(); });
     SaveWriter::Submit(std::move(job), PromptDelivery);
+    state.handedOverFrame = Engine::Time::FrameCount();
     if (_overrideStateData == nullptr) return true;
 
     // Override data reports through itself, so its save is waited for and its result given.
@@ -390,7 +401,18 @@ void SaveFiles::WaitForSaves() {
     DeliverFinishedSaves();
 }
 
+void SaveFiles::SetWaitsForWrites(bool _waits) {
+    State().waitsForWrites = _waits;
+}
+
 bool SaveFiles::IsWritingSave() {
+    const SaveFilesState& state = State();
+    if (state.waitsForWrites) {
+        // A save is under way for the rest of the frame it was handed over in, and written after.
+        if (state.handedOverFrame == Engine::Time::FrameCount()) return true;
+        SaveWriter::WaitUntilIdle();
+        return false;
+    }
     return !SaveWriter::Idle();
 }
 
@@ -466,6 +488,8 @@ void SaveFiles::Reset() {
     state.lastImmediateSave = Engine::DateTime();
     state.lastImmediateSaveClock = 0.0;
     state.loadErrorDecisionPending = false;
+    state.waitsForWrites = false;
+    state.handedOverFrame = -1;
     state.failedSaves = 0;
     state.shutdown.Reset();
 }

@@ -80,6 +80,11 @@ public:
     static bool IsWritingSave();
     // Returns once no save is being written, with the finished saves' reports delivered.
     static void WaitForSaves();
+    // A replay waits for its saves: a save waits for the one before to be written (whose report
+    // comes with the next frame), and a save counts as being written for the rest of the frame it
+    // was handed over in and as written after, so no save gives way to a newer one and what waits
+    // on a save goes on at the same frame, however the machine's load schedules the writer.
+    static void SetWaitsForWrites(bool _waits);
     // Delivers the reports of the saves written so far (main thread; each frame prompts it).
     static void DeliverFinishedSaves();
     // How many written saves have failed since the start (reported when delivered): whoever must

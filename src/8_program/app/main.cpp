@@ -41,6 +41,7 @@
 #include "1_foundation/engine/UnseededRandom.h"
 #include "1_foundation/engine/WindowSettings.h"
 #include "1_foundation/ui/ActiveInputDevice.h"
+#include "2_rules/save/SaveFiles.h"
 #include "2_rules/save/SaveWriter.h"
 #include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/FightController.h"
@@ -222,6 +223,8 @@ int main(int argc, char** argv) {
     }
     MixerOptions soundOptions;
     soundOptions.dummyDriver = !window;
+    // A replay plays the same sounds on the same frames every time, as it draws the same frames.
+    soundOptions.repeatable = scriptPlayer != nullptr;
     if (auto mixer = MixerSoundEngine::Open(soundOptions, error)) {
         SoundEngine::SetBackend(std::move(mixer));
     } else {
@@ -289,6 +292,9 @@ int main(int argc, char** argv) {
         // way to a newer one, so on fast frames a backup, "_previous", would skip a save.)
         tickers.push_back(
             loop.AddTicker(FramePhase::EndOfFrame, [] { Velmora::SaveWriter::WaitUntilIdle(); }));
+        // Nor does what waits on a save (the game menu's save and quit) go on at another frame
+        // when the writer's thread is slow to run.
+        Velmora::SaveFiles::SetWaitsForWrites(true);
     }
     // The script's steps are checked once their frame is over, and its wait polled; the first that
     // does not match (or an entry aimed at an object not there) ends the replay, so the last frame

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -504,6 +505,42 @@ TEST_F(MixerSoundEngineTest, AMusicTrackDecodesOffTheFrameAndStartsOnTheFrameAft
     mixer->FinishDecoding();
     mixer->Update(20.0);
     EXPECT_TRUE(mixer->MusicLayers().empty());
+}
+
+// A replay's mixer: two sessions of one input draw the same levels, and a music state asked for
+// starts at the next Update however long its decode takes on a busy machine.
+TEST(MixerRepeatableTest, TwoSessionsOfOneInputPlayTheSameSoundsOnTheSameFrames) {
+    LogCapture log;
+    log.Expect("data/audio/missing.ogg is missing", 2);
+    log.Expect("data/audio/broken.ogg is refused: it is not an Ogg file; it plays nothing", 2);
+    const auto session = [] {
+        MixerOptions options;
+        options.table = std::string(VELMORA_TEST_DATA_DIR) + "/audio/Sounds.json";
+        options.dummyDriver = true;
+        options.effectChannels = 8;
+        options.repeatable = true;
+        std::string error;
+        std::unique_ptr<MixerSoundEngine> mixer = MixerSoundEngine::Open(options, error);
+        std::vector<float> levels;
+        if (mixer == nullptr) {
+            ADD_FAILURE() << error;
+            return levels;
+        }
+        for (int frame = 0; frame < 8; ++frame) {
+            mixer->Update(1.0 + frame);
+            levels.push_back(mixer->VoiceMixVolume(mixer->PostEvent("Chatter", 1)).value_or(-1.0f));
+        }
+        mixer->PostEvent("Calm", 1);
+        mixer->Update(10.0);
+        EXPECT_EQ(mixer->MusicLayers().size(), 1u) << "the state starts at the next frame";
+        return levels;
+    };
+    const std::vector<float> first = session();
+    const std::vector<float> second = session();
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(std::adjacent_find(first.begin(), first.end(), std::not_equal_to<>()), first.end())
+        << "the levels vary from one play to the next";
 }
 
 TEST_F(MixerSoundEngineTest, FaultyFilesAndUnknownEventsAreReportedOnceAndPlayNothing) {

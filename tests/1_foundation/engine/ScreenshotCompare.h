@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace Velmora::Engine::Testing {
 
 // How far two pictures are apart: the pixels whose channels differ by more than a tolerance,
@@ -43,9 +45,22 @@ inline bool UpdatingReferences() {
     return v != nullptr && std::string(v) == "1";
 }
 
+// Where a frame that differs from its reference named `_name` is kept for a look: in the folder
+// "actual" beside the test program, so in the build folder ("build/default/tests/actual/
+// <name>-actual.png"), and two checkouts testing at once keep their own.
+inline std::filesystem::path ActualPictureOf(const std::string& _name) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path folder =
+        !error ? program.parent_path() / "actual"
+               : std::filesystem::temp_directory_path() / ("velmora-actual-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder, error);
+    return folder / (_name + "-actual.png");
+}
+
 // The frame matches the reference within `_share` of its pixels (channels within 8); with
-// VELMORA_UPDATE_SCREENSHOTS=1 the frame becomes the reference. A frame that differs is kept in
-// the temporary directory as "velmora-<name>-actual.png" for a look.
+// VELMORA_UPDATE_SCREENSHOTS=1 the frame becomes the reference. A frame that differs is kept as
+// ActualPictureOf(the reference's name) for a look, which the failure names.
 inline void ExpectMatchesReference(const Image& _frame, const std::filesystem::path& _reference,
                                    double _share) {
     std::string error;
@@ -56,8 +71,7 @@ inline void ExpectMatchesReference(const Image& _frame, const std::filesystem::p
     const auto expected = PngFile::Read(_reference, error);
     ASSERT_TRUE(expected) << error;
     const ImageDifference d = Compare(_frame, *expected, 8);
-    const std::filesystem::path actual =
-        std::filesystem::temp_directory_path() / ("velmora-" + _reference.stem().string() + "-actual.png");
+    const std::filesystem::path actual = ActualPictureOf(_reference.stem().string());
     if (!d.sameSize || d.differingShare > _share) PngFile::Write(_frame, actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, _share) << "the frame drawn is in " << actual;

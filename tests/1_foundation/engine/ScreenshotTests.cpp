@@ -94,8 +94,7 @@ TEST_F(ScreenshotTest, TheFixtureSceneMatchesItsReference) {
     const auto reference = PngFile::Read(Reference(), error);
     ASSERT_TRUE(reference) << error;
     const ImageDifference d = Compare(backend.Target(), *reference, kChannelTolerance);
-    const std::filesystem::path actual =
-        std::filesystem::temp_directory_path() / "velmora-Fixture-actual.png";
+    const std::filesystem::path actual = Engine::Testing::ActualPictureOf("Fixture");
     if (!d.sameSize || d.differingShare > kDifferingShare) backend.SaveScreenshot(actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, kDifferingShare) << "the frame drawn is in " << actual;

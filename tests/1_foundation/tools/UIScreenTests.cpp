@@ -162,8 +162,7 @@ TEST_F(UIScreenTest, TheFixtureScreenMatchesItsReference) {
     const auto reference = PngFile::Read(Reference(), error);
     ASSERT_TRUE(reference) << error;
     const auto d = Engine::Testing::Compare(backend.Target(), *reference, 8);
-    const std::filesystem::path actual =
-        std::filesystem::temp_directory_path() / "velmora-FixtureScreen-actual.png";
+    const std::filesystem::path actual = Engine::Testing::ActualPictureOf("FixtureScreen");
     if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;

@@ -258,8 +258,7 @@ TEST_F(WidgetGalleryTest, TheGalleryMatchesItsReference) {
     const auto reference = Engine::PngFile::Read(Reference(), error);
     ASSERT_TRUE(reference) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *reference, 8);
-    const std::filesystem::path actual =
-        std::filesystem::temp_directory_path() / "velmora-WidgetGallery-actual.png";
+    const std::filesystem::path actual = Engine::Testing::ActualPictureOf("WidgetGallery");
     if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;

@@ -381,6 +381,29 @@ TEST_F(SaveFilesTest, SavesWriteInTurnAndQuittingWaitsForTheLastOne) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Waited for (as a replay waits for its saves), saves asked for back to back are each written
+// before the next is built, so the previous copies hold the one before the last; the last counts
+// as being written until its frame ends, and as written from the next frame on. Otherwise a save
+// still waiting for the writer gives way to a newer one, and whether one is still being written
+// depends on how the writer's thread is scheduled.
+TEST_F(SaveFilesTest, WaitedForSavesEachReachTheirFilesAndEndWithTheirFrame) {
+    SaveFiles::SetWaitsForWrites(true);
+    for (int i = 1; i <= 3; ++i) {
+        game.profile = FakeState{i, "turn"};
+        game.run = FakeState{10 + i, "turn"};
+        ASSERT_TRUE(SaveFiles::Save(nullptr));
+    }
+    EXPECT_TRUE(SaveFiles::IsWritingSave()) << "in the frame it was handed over";
+    Engine::Time::BeginFrame(1.0f / 60.0f, 1.0 / 60.0);
+    EXPECT_FALSE(SaveFiles::IsWritingSave()) << "in the next frame";
+    EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{3, "turn"}));
+    EXPECT_EQ(StateIn(SavePaths::PreviousSaveStatePath()), (FakeState{2, "turn"}));
+    EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{13, "turn"}));
+    EXPECT_EQ(StateIn(SavePaths::PreviousRunStatePath()), (FakeState{12, "turn"}));
+    SaveFiles::WaitForSaves();
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SaveFilesTest, BackupsPreviousFilesBetaSavesAndDeletion) {
     game.profile = FakeState{1, "first"};
     game.run = FakeState{1, "run"};

@@ -396,7 +396,7 @@ inline void ExpectPictureLooksLike(const std::filesystem::path& shot, const std:
     ASSERT_TRUE(expected) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
     const std::filesystem::path kept =
-        std::filesystem::temp_directory_path() / ("velmora-" + referenceName + "-actual.png");
+        Engine::Testing::ActualPictureOf(std::filesystem::path(referenceName).stem().string());
     if (!d.sameSize || d.differingShare > 0.001)
         std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(d.sameSize);

@@ -456,8 +456,7 @@ TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
         const auto expected = Engine::PngFile::Read(reference, error);
         ASSERT_TRUE(expected) << error;
         const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-        const std::filesystem::path actual =
-            std::filesystem::temp_directory_path() / "velmora-FightEnemySquadronPopup-actual.png";
+        const std::filesystem::path actual = Engine::Testing::ActualPictureOf("FightEnemySquadronPopup");
         if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
         EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
     }

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,12 @@ TEST_F(RandomPlayGuards, ShortSequencesFoundByRandomPlayTripNoGuard) {
         // chosen when the game menu's main menu leaves the fight: the choice went on under the way
         // out's black screen, its squadron no longer in a fight. Leaving the fight ends it.
         {"AtAnAmbush", "MainMenuAskedWhileChoosingADestination.json", 4700, "selectedSelectable was null"},
+        // In the ambush's fight, a squadron sent out from the hangar and taken by its dock's key while
+        // its dock still readied it, its destination still being chosen when the pirates wrecked it:
+        // the choice had begun before the squadron had a unit to watch, and went on with nothing
+        // selected. The choice watches the unit from the moment the dock puts it out, and ends with it.
+        {"AtAnAmbush", "LaunchingSquadronWreckedWhileItsDestinationIsChosen.json", 3000,
+         "selectedSelectable was null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -135,6 +143,69 @@ TEST_F(RandomPlayGuards, SeededRandomPlayTripsNothingAndLeavesSavesThatLoad) {
             EXPECT_THAT(again.err, Not(HasSubstr("LoadSaveStateError")));
             EXPECT_THAT(again.err, Not(HasSubstr("LoadRunStateError")));
             EXPECT_THAT(again.err, Not(HasSubstr("[Error]")));
+        }
+    }
+}
+
+// One session played by two processes at once, each taking the machine from the other: both play
+// the same game, the same log, the same sounds on the same frames (the sound log is the session's
+// frame by frame journal) and the same saves, however the machine shares its time out. A fight
+// (its shots vary in level) and a seed of random play that saves and quits from the game menu.
+TEST_F(RandomPlayGuards, OneSessionPlayedByTwoProcessesAtOncePlaysTheSameGame) {
+    const std::filesystem::path seeded = folder / "seed3.json";
+    RandomPlay::Script(3, 1200).Save(seeded);
+    struct Case {
+        const char* fixture;
+        std::filesystem::path script;
+        int frames;
+    };
+    const Case cases[] = {
+        {"AtAnAmbush", TestDataPath("LaunchingSquadronWreckedWhileItsDestinationIsChosen.json"), 3000},
+        {"WithRun", seeded, 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.filename().string());
+        struct Session {
+            std::filesystem::path folder;
+            std::filesystem::path data;
+            std::filesystem::path sounds;
+            std::future<RunResult> running;
+            RunResult run;
+        };
+        std::array<Session, 2> sessions;
+        for (std::size_t i = 0; i < sessions.size(); ++i) {
+            Session& session = sessions[i];
+            session.folder = folder / (std::string(c.fixture) + std::to_string(i));
+            session.data = session.folder / "data";
+            session.sounds = session.folder / "sounds.log";
+            std::filesystem::create_directories(session.folder);
+            std::filesystem::copy(TestDataPath(c.fixture), session.data,
+                                  std::filesystem::copy_options::recursive);
+        }
+        for (Session& session : sessions) {
+            RunRequest request;
+            request.args = {"--headless",           "--frames",   std::to_string(c.frames), "--replay",
+                            c.script.string(),      "--data-dir", session.data.string(),    "--sound-log",
+                            session.sounds.string()};
+            session.running = std::async(std::launch::async,
+                                         [request, &session] { return RunVelmora(request, session.folder); });
+        }
+        for (Session& session : sessions) {
+            session.run = session.running.get();
+            ASSERT_EQ(session.run.exitCode, 0) << session.run.err;
+        }
+        const Session& first = sessions[0];
+        const Session& second = sessions[1];
+        EXPECT_EQ(first.run.out, second.run.out);
+        EXPECT_EQ(first.run.err, second.run.err);
+        const std::string sounds = ReadWhole(first.sounds);
+        EXPECT_THAT(sounds, HasSubstr("played"));
+        EXPECT_EQ(sounds, ReadWhole(second.sounds));
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(first.data / "saves")) {
+            if (!entry.is_regular_file()) continue;
+            const std::filesystem::path relative = std::filesystem::relative(entry.path(), first.data);
+            SCOPED_TRACE(relative.string());
+            EXPECT_EQ(ReadWhole(entry.path()), ReadWhole(second.data / relative));
         }
     }
 }

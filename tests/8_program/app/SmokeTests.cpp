@@ -86,7 +86,7 @@ TEST_F(SmokeTest, AScreenshotRunWritesTheTitleAsItsReferenceShowsIt) {
     const auto expected = Engine::PngFile::Read(reference, error);
     ASSERT_TRUE(expected) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() / "velmora-Title-actual.png";
+    const std::filesystem::path kept = Engine::Testing::ActualPictureOf("Title");
     if (!d.sameSize || d.differingShare > 0.001)
         std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(d.sameSize);

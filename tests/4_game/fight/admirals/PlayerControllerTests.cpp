@@ -84,22 +84,55 @@ TEST_F(PlayerControllerTest, UndeployingADockEarlyInItsDeploymentDuringAPauseFin
     }
 }
 
-// A fighter selected on its dock's button while it flies out, wrecked before its destination is
-// chosen, ends the choice as one picked on the battlefield does, with nothing asserted.
+// A fighter selected on its dock's button, wrecked before its destination is chosen, ends the
+// choice as one picked on the battlefield does, with nothing asserted: selected while it flies out,
+// or while its dock still readies it (the choice began before it had a unit on the battlefield).
 TEST_F(PlayerControllerTest, AFighterWreckedWhileLaunchedAndSelectedEndsItsDestinationChoice) {
     StartFight();
-    const auto squadron = Launch(0, {4, 6});
     Frame();
-    controller->ActivateDockAction(*dockUIs.front(), true);
-    ASSERT_EQ(controller->SelectedSelectable(), static_cast<ISelectable*>(squadron.get()));
-    ASSERT_EQ(controller->State(), PlayerControllerState::SquadronDestinationSelecting);
-    TakeJournal();
-    squadron->Unit()->TryReceiveDirectDamages(1000000.0f, nullptr);
-    Frame(3);
-    EXPECT_EQ(controller->State(), PlayerControllerState::Idle);
-    const std::vector<std::string> after = TakeJournal();
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front(), "event squadronRemoved");
+    struct Case {
+        const char* name;
+        std::size_t dock;
+        bool outBeforeSelected;
+    };
+    const Case cases[] = {
+        {"selected while it flies out", 0, true},
+        {"selected while its dock readies it", 1, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::shared_ptr<DeployableSquadron> squadron;
+        auto dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[test.dock]);
+        if (test.outBeforeSelected) {
+            squadron = Launch(static_cast<int>(test.dock), {4, 6});
+            Frame();
+        } else {
+            player->BattleshipState().AddSquadronState(*ShippedSquadron("fighter-mk1"), false, -1,
+                                                       Engine::Guid());
+            squadron = std::dynamic_pointer_cast<DeployableSquadron>(
+                player->BattleshipState().DeployableSquadrons()->back());
+            dock->StartDeploying(squadron, false, true);
+            ASSERT_EQ(dock->GetState(), DockState::deploying);
+        }
+        controller->ActivateDockAction(*dockUIs[test.dock], true);
+        ASSERT_EQ(controller->SelectedSelectable(), static_cast<ISelectable*>(squadron.get()));
+        ASSERT_EQ(controller->State(), PlayerControllerState::SquadronDestinationSelecting);
+        if (!test.outBeforeSelected) {
+            dock->FinalizeDeployment();
+            ASSERT_NE(squadron->Unit(), nullptr);
+            AddVisual(squadron->Unit());
+            Frame();
+            ASSERT_EQ(controller->State(), PlayerControllerState::SquadronDestinationSelecting);
+        }
+        TakeJournal();
+        squadron->Unit()->TryReceiveDirectDamages(1000000.0f, nullptr);
+        Frame(3);
+        EXPECT_EQ(controller->State(), PlayerControllerState::Idle);
+        EXPECT_EQ(controller->SelectedSelectable(), nullptr);
+        const std::vector<std::string> after = TakeJournal();
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.front(), "event squadronRemoved");
+    }
 }
 
 // A weapon fires only once its dock has deployed it: activated while it still deploys (here in a

@@ -132,8 +132,7 @@ protected:
         const auto expected = Engine::PngFile::Read(reference, error);
         ASSERT_TRUE(expected) << error;
         const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-        const std::filesystem::path actual =
-            std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+        const std::filesystem::path actual = Engine::Testing::ActualPictureOf(_name);
         if (!d.sameSize || d.differingShare > 0.002) backend.SaveScreenshot(actual, error);
         EXPECT_TRUE(d.sameSize);
         EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;

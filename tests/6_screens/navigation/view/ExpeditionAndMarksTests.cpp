@@ -134,8 +134,7 @@ TEST_F(ExpeditionInfoTest, ThePanelMatchesItsReference) {
     const auto expected = Engine::PngFile::Read(reference, error);
     ASSERT_TRUE(expected) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-    const std::filesystem::path actual =
-        std::filesystem::temp_directory_path() / "velmora-ExpeditionInfo-actual.png";
+    const std::filesystem::path actual = Engine::Testing::ActualPictureOf("ExpeditionInfo");
     if (!d.sameSize || d.differingShare > 0.002) backend.SaveScreenshot(actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;

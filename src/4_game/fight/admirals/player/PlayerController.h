@@ -175,6 +175,7 @@ private:
     bool IsTeleporter() const;
     void InitDeploymentZone();
     void SetLastControlPointFromWaypoints(HcoSquadron* _unit);
+    void WatchSelectedUnitRemoval();
     IHexCellUI* CellUIOf(const HexCell* _cell) const;
 
     // Scene references.
@@ -210,6 +211,8 @@ private:
     Engine::Subscription doubleClickSubscription;
     Engine::Subscription pauseStatusSubscription;
     Engine::Subscription mainSceneSubscription;
+    // The dock of the selected weapon, or of a squadron whose destination is chosen while its dock
+    // still readies it.
     Engine::Subscription selectedDockSubscription;
     Engine::Subscription squadronRemovedSubscription;
     std::vector<std::pair<const DeployableWeapon*, Engine::Subscription>> weaponHoverSubscriptions;

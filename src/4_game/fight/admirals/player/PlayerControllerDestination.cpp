@@ -87,20 +87,32 @@ void PlayerController::SquadronDestinationSelecting(Phase, std::string_view, std
                 OnSquadronDestinationSelectionCb(_button, _cell, _visuals);
             });
     }
-    // The squadron's unit, whether it was picked on the battlefield or is being launched from its
-    // dock: when it is wrecked while its destination is chosen, the choice ends.
-    if (const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron()) {
-        squadronRemovedSubscription =
-            unit->OnRemove().Subscribe([this](auto&&...) { SendFsmEvent(SQUADRON_REMOVED_EVENT); });
-    }
+    WatchSelectedUnitRemoval();
     if (IsLaunching()) {
         auto* deployable = dynamic_cast<DeployableSquadron*>(selectedSelectable.Get());
+        // Taken while its dock still readies it, the squadron has no unit on the battlefield yet:
+        // it is watched from the moment the dock puts it out.
+        if (const std::shared_ptr<Dock> dock = deployable->LinkedDockHandle();
+            dock != nullptr && !squadronRemovedSubscription.Active()) {
+            selectedDockSubscription =
+                dock->OnStateChanged().Subscribe([this](auto&&...) { WatchSelectedUnitRemoval(); });
+        }
         HexCell* destination = deployable->DestinationCell();
         Battlefield* battlefield = Battlefield::Instance();
         if (destination == nullptr && battlefield != nullptr)
             destination = battlefield->GetDeployDestCell(Team::player);
         IHexGridInputUI* grid = IHexGridInputUI::Instance();
         if (grid != nullptr && destination != nullptr) grid->SelectCell(grid->GetCellUIFromCell(destination));
+    }
+}
+
+// The squadron's unit, whether it was picked on the battlefield or launched from its dock: when it
+// is wrecked while its destination is chosen, the choice ends.
+void PlayerController::WatchSelectedUnitRemoval() {
+    if (squadronRemovedSubscription.Active()) return;
+    if (const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron()) {
+        squadronRemovedSubscription =
+            unit->OnRemove().Subscribe([this](auto&&...) { SendFsmEvent(SQUADRON_REMOVED_EVENT); });
     }
 }
 
@@ -112,6 +124,7 @@ void PlayerController::OnSquadronDestinationSelectingExit(Phase, std::string_vie
     destinationSubscription.Reset();
     CleanPath();
     squadronRemovedSubscription.Reset();
+    selectedDockSubscription.Reset();
 }
 
 void PlayerController::OnSquadronDestinationAcknowledged(Phase, std::string_view, std::string_view) {
