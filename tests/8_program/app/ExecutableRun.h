@@ -314,7 +314,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ExpeditionLessonIntelBrokerShop.png", {"texts", "Buy  F"}},
     {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F"}},
     {"ScriptedChapterEndMainMenu.png", {"texts", "The Cathedral Reach"}},
-    {"ScriptedSecondBossFight.png", {"texts", "-7"}},
     // A fight notification caught as it fades on its plate.
     {"ScriptedChapterFightPaused.png", {"texts", "Our battleship is under attack!"}},
 };
