@@ -254,7 +254,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     // The enemy HUD's critical badges, beyond its support docks, run past the screen's right edge:
     // they move with the window layout's anchors and safe areas.
-    {"ScriptedBlockadeFight.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     {"ScriptedBossSurrender.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
