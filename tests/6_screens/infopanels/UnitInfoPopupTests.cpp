@@ -35,6 +35,7 @@
 #include "5_kit/widgets/Palette.h"
 #include "6_screens/fight/hud/AbilityDescriptionPanel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -451,6 +452,43 @@ TEST_F(UnitInfoPopupTest, TheDamageTextShowsTheChurchRangeAndTheDelayItsColour) 
         << "a faster weapon shows its delay coloured";
     EXPECT_FALSE(block.NonPiercerWeapon()->ActiveSelf());
     EXPECT_TRUE(block.NoSpecialHolder()->ActiveSelf());
+}
+
+// The weapon block's special line names what the shot leaves behind it: a rift for a spawn with a
+// distance (whatever else the spawn holds), and the first of its poison, regeneration and
+// invincibility modifiers, each with its duration; a poison that stands for another effect (a
+// data id) says nothing of its own.
+TEST_F(UnitInfoPopupTest, TheSpecialLineDescribesTheRiftAndTheShotsModifiersWithTheirDurations) {
+    const struct {
+        const char* projectile;
+        const char* expected;  // a part of the line, or none for no special line
+    } cases[] = {
+        {R"({"damages": 4, "weaponHcoData": {"enabled": true, "teleportDistance": 3}})",
+         "throws units 3 cells away"},
+        {R"({"damages": 4, "weaponHcoData": {"enabled": false, "teleportDistance": 3}})", nullptr},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 27, "modifiedAttribute": 10, "duration": 4}]})",
+         "Poisons the units hit for 4 s"},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 27, "modifiedAttribute": 10, "duration": 4, "dataId": "frost"}]})",
+         nullptr},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 26, "modifiedAttribute": 10, "duration": 5}]})",
+         "per second for 5 s"},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 4, "modifiedAttribute": 8, "duration": 6}]})",
+         "invincible for 6 s"},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 4, "modifiedAttribute": 8, "duration": 6}, {"key": 27, "modifiedAttribute": 10, "duration": 2}]})",
+         "Poisons the units hit for 2 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.projectile);
+        auto weapon = std::make_shared<FakeWeapon>(WeaponDefinition(c.projectile), Team::player, 0.3f, 0.3f);
+        popup->Fill(InfoSubject::Of(weapon));
+        const WeaponInfoUI& block = *popup->Weapon();
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(block.NoSpecialHolder()->ActiveSelf());
+            continue;
+        }
+        ASSERT_TRUE(block.SpecialDescriptionHolder()->ActiveSelf());
+        EXPECT_THAT(block.SpecialDescriptionText()->Text(), ::testing::HasSubstr(c.expected));
+    }
 }
 
 TEST_F(UnitInfoPopupTest, AMutatorShowsItsLabelAndBackgroundAnOrdinarySystemTheAuxiliaryLabel) {

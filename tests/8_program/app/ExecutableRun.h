@@ -270,7 +270,12 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
     // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map
     // hint and the name card's star map line while the map is locked (a jump under way, the
-    // point's event ahead).
+    // point's event ahead); the fight's pad commands of a squadron's card while it has no ability
+    // and no status to step through.
+    {"AmbushSquadronCardPad.png", {"texts", "R"}},
+    {"AmbushSquadronCardPad.png", {"texts", "Abilities"}},
+    {"AmbushSquadronCardPad.png", {"texts", "L"}},
+    {"AmbushSquadronCardPad.png", {"texts", "Status"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Y"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map: Y"}},
