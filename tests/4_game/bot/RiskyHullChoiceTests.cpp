@@ -39,7 +39,7 @@ TEST_F(RiskyHullChoiceTest, IsOfferedOnlyWithABarToSpare) {
     RunState& run = game.Run();
     run.SetBattleShip("player-empire", {});
     PlayerStatus::BattleshipLife& life = *RunState::PlayerBattleship()->BattleshipLife();
-    ASSERT_EQ(life.GetNonBrokenHullPartCount(), 1);
+    ASSERT_EQ(life.GetNonBrokenHullPartCount(), 3) << "one bar and the difficulty's gift of two";
     struct Case {
         std::string dialog;
         std::string choice;

@@ -113,20 +113,22 @@ TEST_F(UpgradeScreenTest, EachUpgradeStandsInTheColumnOfItsKind) {
 }
 
 // Buying up to the last level pays each price, raises the level, and leaves the widget at its
-// maximum: no increase button, "max" shown, "-" for a price, and the next-level area saying so.
+// maximum: no increase button, "max" shown, "-" for a price, and the next-level area saying so. The
+// heat capacitor starts a Normal run at its first level (the hull bars start at their last, a gift).
 TEST_F(UpgradeScreenTest, TheLastLevelLeavesNothingToBuy) {
     Player().SetScrap(100000);
-    UpgradeItemUI& widget = WidgetOf(UpgradeType::HullBar);
+    UpgradeItemUI& widget = WidgetOf(UpgradeType::HeatCapacitor);
     const int maximum = widget.UpgradeItem()->MaxLevel();
     ASSERT_GT(maximum, 0);
+    ASSERT_EQ(Model().GetUpgradeCurrentLevel(UpgradeType::HeatCapacitor), 0);
     screen->SelectUpgradeItem(&widget);
     int expected = 100000;
     for (int level = 0; level < maximum; ++level) {
-        expected -= Price(UpgradeType::HullBar, level);
+        expected -= Price(UpgradeType::HeatCapacitor, level);
         ASSERT_TRUE(widget.TryUpgrade());
     }
     EXPECT_EQ(Player().Scrap(), expected);
-    EXPECT_EQ(Model().GetUpgradeCurrentLevel(UpgradeType::HullBar), maximum);
+    EXPECT_EQ(Model().GetUpgradeCurrentLevel(UpgradeType::HeatCapacitor), maximum);
     EXPECT_FALSE(widget.increaseLevelButton->gameObject().ActiveSelf());
     EXPECT_TRUE(widget.maxReached->ActiveSelf());
     EXPECT_EQ(Text(widget.upgradeCost), "-");

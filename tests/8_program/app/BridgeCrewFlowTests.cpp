@@ -85,8 +85,9 @@ TEST_F(BridgeCrewFlowTest, ThePilotsErrandEndsWithTheEventDoneItsFuelAndTheCrewW
         const Engine::Json& beacon =
             document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
         EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
-        // 2 fuel, one spent on the jump, the shuttle's find of one added.
-        EXPECT_EQ(document["fuelAmount"].get<int>(), 2);
+        // 2 fuel, one spent on the jump, the shuttle's find of one added as three by Normal's
+        // resources factor (2.6).
+        EXPECT_EQ(document["fuelAmount"].get<int>(), 4);
         ASSERT_EQ(document["officers"].size(), 3u);
         EXPECT_EQ(document["officers"][0]["officerKey"], "mara-voss");
     }

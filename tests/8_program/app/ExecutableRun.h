@@ -236,17 +236,18 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     // The enemy HUD's critical badges, beyond its support docks, run past the screen's right edge:
     // they move with the window layout's anchors and safe areas.
-    {"ScriptedBlockadeFight.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     {"ScriptedBossSurrender.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
-    // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
-    // over the cell's letter: they become part of the cell's icon.
-    {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
     {"ScriptedBossFight.png", {"texts", "0.0s"}},
     {"ScriptedBossFight.png", {"texts", "1"}},
+    {"ScriptedOfficerSeated.png", {"texts", "0.0s"}},
+    {"ScriptedOfficerSeated.png", {"texts", "1"}},
     {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
     {"ScriptedSecondBossFight.png", {"texts", "1"}},
+    // A dialog's warning word ("flare", the negative highlight) on the speaker's panel reads at
+    // 4.28 : 1, short of 4.5 : 1: the highlight's tone wants lightening for dark panels.
+    {"ScriptedRiskyChoice.png", {"texts", "flare"}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
     // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map
@@ -296,7 +297,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ExpeditionLessonIntelBrokerShop.png", {"texts", "Buy  F"}},
     {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F"}},
     {"ScriptedChapterEndMainMenu.png", {"texts", "The Cathedral Reach"}},
-    {"ScriptedSecondBossFight.png", {"texts", "-7"}},
     // A fight notification caught as it fades on its plate.
     {"ScriptedChapterFightPaused.png", {"texts", "Our battleship is under attack!"}},
 };

@@ -136,7 +136,8 @@ TEST_F(ExpeditionFlowTest, ALaterExpeditionSkipsTheBriefingAndKeepsTheSpeedUpCho
 }
 
 // Each retreat at a safe stop ends the expedition there: leaving the loot keeps only the scrap the
-// choice saves (22) and no fuel; leaving the injured keeps the loot found so far.
+// choice saves (45 at Normal's resources factor) and no fuel; leaving the injured keeps the loot
+// found so far.
 TEST_F(ExpeditionFlowTest, EachRetreatAtASafeStopEndsTheExpeditionWithItsOwnLoot) {
     struct RetreatCase {
         const char* choice;
@@ -145,7 +146,7 @@ TEST_F(ExpeditionFlowTest, EachRetreatAtASafeStopEndsTheExpeditionWithItsOwnLoot
     const Engine::Json before = Run();
     const int fuel = before["fuelAmount"].get<int>();
     const int scrap = before["scrapAmount"].get<int>();
-    for (const RetreatCase& c : {RetreatCase{"C", 0, 22}, RetreatCase{"F", 4, 20}}) {
+    for (const RetreatCase& c : {RetreatCase{"C", 0, 45}, RetreatCase{"F", 5, 94}}) {
         PrepareExpeditionFixture();
         GiveTheRetreatUpgrade();
         const RunResult run = Play(AfterLaunch(6900), RetreatAtTheSecondSafeStop(c.choice));

@@ -49,7 +49,7 @@ int AmberPixels(const Engine::Image& _image, int _x0, int _y0, int _x1, int _y1)
 // enemy's fighter: its ships are ringed in the accent colour over the battlefield, though the
 // squadron itself is drawn in the enemy's red. Then the player's two fighters are sent out from
 // the hangar (dock 1 at 1340, its first card at 1380; dock 2 at 1400, its card at 1440), the
-// fight resumes at 1450 with the pointer off the grid, and at 1900 it is paused again: the first
+// fight resumes at 1450 with the pointer off the grid, and at 1950 it is paused again: the first
 // squadron's target line runs to the enemy fighter it attacks, in the player's blue, outlined by
 // the contours' target-line pass.
 TEST_F(FightContoursTest, TheHoveredEnemySquadronIsOutlinedAndASquadronsTargetLineToo) {
@@ -57,7 +57,7 @@ TEST_F(FightContoursTest, TheHoveredEnemySquadronIsOutlinedAndASquadronsTargetLi
     const std::filesystem::path content = CopyContent();
     const std::filesystem::path hovered = folder / "FightContoursHoveredSquadron.png";
     const std::filesystem::path targetLine = folder / "FightContoursTargetLine.png";
-    const RunResult run = PlayWith(1930, {.script = TestDataPath("AmbushHoverSquadron.json"),
+    const RunResult run = PlayWith(1980, {.script = TestDataPath("AmbushHoverSquadron.json"),
                                           .content = content,
                                           .shot = targetLine,
                                           .args = {"--shot", "1330:" + hovered.string()}});

@@ -149,8 +149,10 @@ TEST_F(FightMomentsShotTest, ADestroyedBattleshipsFinalExplosionFollowsItsModule
 // the critical hull label stands clear of the bars and of the figures rising from the hits.
 TEST_F(FightMomentsShotTest, TheCriticalHullLabelStandsClearOfSeveralBrokenBars) {
     PlayerStatus::BattleshipLife& life = *ours->BattleshipState().BattleshipLife();
-    life.AddLifeBar(30.0f);
-    life.AddLifeBar(30.0f);
+    // A Normal run's battleship starts with three bars; any it lacks are added, and all are made
+    // small so that a hit of 30 breaks one.
+    while (life.GetHullPartCount() < 3) life.AddLifeBar(30.0f);
+    life.SetMaxLifeToAllHullPart(30.0f);
     StepFrames(20);
     ASSERT_EQ(life.GetHullPartCount(), 3);
     ASSERT_TRUE(ours->TakeDamages(30.0f, nullptr));

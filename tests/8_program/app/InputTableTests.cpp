@@ -260,7 +260,7 @@ constexpr float kCardX = -488, kSquadronCardY = 193, kWeaponCardY = -9;
 constexpr float kDeployX = -234, kDeployY = -154;
 constexpr float kEnemyRoomX = 227, kEnemyRoomY = 139;
 // Where the enemy's fighters stand when the mouse pauses the fight again.
-constexpr float kEnemyFighterX = 60, kEnemyFighterY = 63;
+constexpr float kEnemyFighterX = 165, kEnemyFighterY = 98;
 constexpr float kPauseX = -40, kSpeedY = 252;
 // The squadrons room's officer seat beside its bar and the first card of its hangar; two cells of
 // the deployment cell's row to the right of it.

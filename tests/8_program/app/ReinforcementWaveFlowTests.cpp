@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace Velmora::App::Testing {
 namespace {
 
@@ -22,6 +24,10 @@ protected:
 
 TEST_F(ReinforcementWaveFlowTest, TheWavesWarningOpensCountsDownAndTheWaveEntersTheFight) {
     CopyFixture("AtAnAmbush");
+    // Normal sends no reinforcements: the run is played at Hard, which sends one wave.
+    Engine::Json saved = ReadJson(RunFile());
+    saved["difficulty"] = 3;
+    std::ofstream(RunFile(), std::ios::trunc) << saved.dump(1);
     const RunResult run = PlayWith(4700, {.script = TestDataPath("AmbushReinforcementWave.json")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectEveryStepMatched(run);

@@ -123,7 +123,7 @@ TEST_F(RunCustomizationShipsFlowTest, TheLastLockedShipsHintIsReadWholeInEitherL
 // (PickedShipFirstFight.json) from "EveryShipUnlocked": the mouse clicks the Salvager's card by
 // name and launches the run; the arrival, the first sun and the buoy are read by keys as in the
 // chapter's opening, and the raider scout's fight opens on the Salvager. Each step checks what
-// belongs to that ship and not to the Vanguard: the run saved on it, its 150 hull and three squadrons
+// belongs to that ship and not to the Vanguard: the run saved on it, its 190 hull and three squadrons
 // on the bridge, its own top view in the fight (the object of its look's prefab), its hangar and its
 // single weapon. The pictures: the bridge at the sun, the fight opened paused and under way.
 TEST_F(RunCustomizationShipsFlowTest, APickedShipIsTheOneOnTheBridgeAndInItsFirstFight) {

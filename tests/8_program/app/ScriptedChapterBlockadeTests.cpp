@@ -39,7 +39,7 @@ protected:
 TEST_F(ScriptedChapterBlockadeTest,
        AnUpgradedHullBreaksASectorThreeBlockadeTheSameEachTimeAndLooksAsDesigned) {
     const std::vector<ScriptShot> shots = {{1379, "ScriptedHullUpgrade.png"},
-                                           {5322, "ScriptedBlockadeFight.png"},
+                                           {5100, "ScriptedBlockadeFight.png"},
                                            {6872, "ScriptedBlockadeVictory.png"}};
     LegDocuments leg;
     PlayLegTwice("AtKaus", kQuitBefore, Script(), shots, leg);
@@ -47,9 +47,9 @@ TEST_F(ScriptedChapterBlockadeTest,
 
     const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["currentSystemIndex"], 6) << "at Regulus";
-    EXPECT_EQ(saved["fightWonCount"], 7);
-    EXPECT_EQ(saved["scrapAmount"], 119) << "211, less 180 for the plating, and the fight's 88";
-    EXPECT_EQ(saved["fuelAmount"], 15) << "one jump, and the fight's two";
+    EXPECT_EQ(saved["fightWonCount"], 6);
+    EXPECT_EQ(saved["scrapAmount"], 851) << "704, less 80 for the plating's last level, and the fight's 227";
+    EXPECT_EQ(saved["fuelAmount"], 31) << "27, less one jump, and the fight's five";
     EXPECT_EQ(saved["upgrades"]["items"][1]["upgradeKey"], 1);
     EXPECT_EQ(saved["upgrades"]["items"][1]["upgradeLevel"], 3) << "the hull plating at its last level";
     ASSERT_EQ(saved["squadrons"].size(), 2u);
@@ -59,7 +59,7 @@ TEST_F(ScriptedChapterBlockadeTest,
     EXPECT_EQ(regulus["eventId"], "anomaly-mercenary-raid");
     EXPECT_EQ(regulus["threatWasOvercome"], true);
     const Engine::Json profile = Engine::Json::parse(leg.profile);
-    EXPECT_EQ(profile["fightWonCount"], 7);
+    EXPECT_EQ(profile["fightWonCount"], 6);
     ExpectNextLegFixture(leg, "AtRegulus");
 }
 

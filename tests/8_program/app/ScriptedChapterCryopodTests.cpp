@@ -42,7 +42,7 @@ TEST_F(ScriptedChapterCryopodTest, ACryopodsOfficerIsUnlockedTheSameEachTimeAndL
     const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["sectorNumber"], 3);
     EXPECT_EQ(saved["currentSystemIndex"], 5) << "at Kaus";
-    EXPECT_EQ(saved["fuelAmount"], 14) << "one jump";
+    EXPECT_EQ(saved["fuelAmount"], 27) << "28, less one jump";
     const Engine::Json& kaus = saved["sectorNavigationModel"]["graph"]["systems"][5]["pointsOfInterest"][0];
     EXPECT_EQ(kaus["eventId"], "anomaly-cryopod");
     EXPECT_EQ(kaus["eventWasDone"], true);

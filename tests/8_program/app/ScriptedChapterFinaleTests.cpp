@@ -33,7 +33,7 @@ protected:
     ScriptedChapterFinaleTest() : ScriptedPlayTest("velmora-finale-") {}
 
     // Frames asked of the process, which stands on the main menu at the end (its wait holds at
-    // frame 11329).
+    // frame 11127).
     static constexpr int kFrames = 11400;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterFinale.json")); }
@@ -48,8 +48,8 @@ TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLoo
     const std::vector<ScriptShot> shots = {{2705, "ScriptedHoldOverfull.png"},
                                            {5943, "ScriptedLastForge.png"},
                                            {9695, "ScriptedLastBossFight.png"},
-                                           {10819, "ScriptedFinaleUnlock.png"},
-                                           {11020, "ScriptedFinaleChapterEnd.png"}};
+                                           {10600, "ScriptedFinaleUnlock.png"},
+                                           {10810, "ScriptedFinaleChapterEnd.png"}};
     std::string profiles[2];
     std::string endedRuns[2];
     for (int round = 0; round < 2; ++round) {
@@ -86,7 +86,7 @@ TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLoo
     EXPECT_EQ(profile["hasWonLastRun"], true);
     EXPECT_EQ(profile["sectorDone"], 3) << "all three sectors of the chapter";
     EXPECT_EQ(profile["lastClosedRunNumber"], 1) << "the won run is closed";
-    EXPECT_EQ(profile["fightWonCount"], 8) << "the queen's fight counts";
+    EXPECT_EQ(profile["fightWonCount"], 7) << "the queen's fight counts";
     const Engine::Json ended = Engine::Json::parse(endedRuns[0]);
     EXPECT_EQ(ended["currentSystemIndex"], 15) << "the run last saved at the chapter's exit";
     EXPECT_EQ(ended["squadrons"][1]["squadronKey"], "empire-cruiser-mk3") << "the forged cruiser";

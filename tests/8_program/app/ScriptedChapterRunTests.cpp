@@ -36,10 +36,10 @@ namespace {
 // upgrades, where the mouse buys the squadron room's officer dock. The star map, opened and steered
 // by the pad, jumps to a trader's system: its anomalies answered by keys and the mouse, the star's
 // fuel harvested by E, the shipyard's cruiser bought and the frigate sold by the mouse. The next
-// jump meets a pirate's distress call, whose risky help is a trap: that fight, the first with an
-// officer dock, opens on the officers' lesson and then the mutator's, both read by keys; both squadrons are
-// launched, an officer is seated in the new dock and the pirates are beaten. The last jump, with
-// the alert at the sector's entry, reaches the exit, where the script ends on the first sector's boss.
+// jump meets a solar flare, whose risky harvest (picked by the keys) fills the tanks. The last
+// jump, with the alert at the sector's entry, reaches the exit, where the script ends on the first
+// sector's boss; the battleship's new officer dock waits for that fight, the next leg's, to be
+// taught and used.
 // The script waits for each screen, dialog and fight it needs (a wait ends the moment its checks
 // hold) rather than padding frames, and clicks the docks, the dialogs' choices, the map's points and
 // the other named controls by name.
@@ -49,8 +49,8 @@ class ScriptedChapterRunTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterRunTest() : ScriptedPlayTest("velmora-chapter-") {}
 
-    // The last picture, the boss's fortress a while after the script's last wait holds (frame 34017).
-    static constexpr int kLastStep = 35026;
+    // The last picture, the boss's fortress a while after the script's last wait holds (frame 30153).
+    static constexpr int kLastStep = 31162;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterRun.json")); }
@@ -66,8 +66,7 @@ protected:
 // resting pointer, the fight paused again after the fast-forward, the outpost's trade, the picket's
 // fight on its lesson, and the expedition: its scan, its leader chosen, its situations under way
 // and the team back; the upgrade bought, the star map's legend, the shipyard before and after its
-// trades, the risky choice, the officer seated in a fight, the alert at the entry and the first
-// boss's fortress.
+// trades, the risky choice, the alert at the entry and the first boss's fortress.
 TEST_F(ScriptedChapterRunTest,
        TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByteAndLooksAsDesigned) {
     const std::vector<ScriptShot> shots = {
@@ -77,9 +76,8 @@ TEST_F(ScriptedChapterRunTest,
         {18218, "ScriptedExpeditionLeader.png"},  {20418, "ScriptedExpeditionUnderway.png"},
         {22268, "ScriptedExpeditionBack.png"},    {23070, "ScriptedUpgradeBought.png"},
         {23731, "ScriptedStarMapLegend.png"},     {27511, "ScriptedShipyard.png"},
-        {27847, "ScriptedShipyardSold.png"},      {28932, "ScriptedRiskyChoice.png"},
-        {30499, "ScriptedOfficerSeated.png"},     {33726, "ScriptedAlertAtEntry.png"},
-        {35026, "ScriptedBossArrival.png"}};
+        {27847, "ScriptedShipyardSold.png"},      {28960, "ScriptedRiskyChoice.png"},
+        {29866, "ScriptedAlertAtEntry.png"},      {31162, "ScriptedBossArrival.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
@@ -104,12 +102,12 @@ TEST_F(ScriptedChapterRunTest,
     const Engine::Json saved = Engine::Json::parse(runs[0]);
     EXPECT_EQ(saved.value("sectorNumber", 0), 1);
     EXPECT_EQ(saved.value("currentSystemIndex", -1), 15) << "at the sector's exit";
-    EXPECT_EQ(saved.value("fuelAmount", 0), 20)
-        << "three jumps, five moves, the trader's fuel, the expedition's and the star's";
-    EXPECT_EQ(saved.value("scrapAmount", 0), 104) << "three victories, the expedition and a cache, less the "
+    EXPECT_EQ(saved.value("fuelAmount", 0), 30)
+        << "three jumps, five moves, the trader's fuel, the expedition's, the star's and the flare's";
+    EXPECT_EQ(saved.value("scrapAmount", 0), 412) << "two victories, the expedition and a cache, less the "
                                                      "trader, the dock and the cruiser, plus the frigate";
-    EXPECT_EQ(saved.value("commandoAmount", 0), 8) << "two commandos lost on the planet";
-    EXPECT_EQ(saved.value("fightWonCount", -1), 3);
+    EXPECT_EQ(saved.value("commandoAmount", 0), 13) << "the crew as the planet's expedition left it";
+    EXPECT_EQ(saved.value("fightWonCount", -1), 2);
     ASSERT_EQ(saved["squadrons"].size(), 2u);
     EXPECT_EQ(saved["squadrons"][1]["squadronKey"], "cruiser-mk1") << "the frigate sold, the cruiser bought";
     EXPECT_EQ(saved["weapons"].size(), 2u);
@@ -118,27 +116,13 @@ TEST_F(ScriptedChapterRunTest,
               Engine::Json::array({"story-c1-arrival", "story-c1-star", "story-c1-signal", "story-c1-outpost",
                                    "story-c1-raiders", "story-c1-survivors"}));
     EXPECT_EQ(profile.value("firstGameOver", true), false);
-    // The officers' lesson is answered in the pirates' fight, the first with an officer dock.
-    EXPECT_EQ(profile["endedTutorialKeys"], Engine::Json::array({"refuel",
-                                                                 "squadron_deploy",
-                                                                 "weapon_deploy",
-                                                                 "pause",
-                                                                 "squadron_strong_against",
-                                                                 "seconddock",
-                                                                 "first_expedition",
-                                                                 "xpcommando",
-                                                                 "xpartefact",
-                                                                 "xpthreat",
-                                                                 "xpretreat",
-                                                                 "xpofficer_survival",
-                                                                 "xpresource",
-                                                                 "xpcommando_survival",
-                                                                 "starmap",
-                                                                 "navigation_all",
-                                                                 "navigation_legend",
-                                                                 "navigation_alert",
-                                                                 "officer_deploy",
-                                                                 "fight_mutator"}));
+    // The officers' and the mutator's lessons wait for the boss's fight, the first with an officer dock.
+    EXPECT_EQ(
+        profile["endedTutorialKeys"],
+        Engine::Json::array({"refuel", "squadron_deploy", "weapon_deploy", "pause", "squadron_strong_against",
+                             "seconddock", "first_expedition", "xpcommando", "xpartefact", "xpthreat",
+                             "xpretreat", "xpofficer_survival", "xpresource", "xpcommando_survival",
+                             "starmap", "navigation_all", "navigation_legend", "navigation_alert"}));
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(ScriptedChapterSectorTwoStoryTest,
     const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["sectorNumber"], 2);
     EXPECT_EQ(saved["currentSystemIndex"], 4) << "at Izar";
-    EXPECT_EQ(saved["fuelAmount"], 13) << "19, less two forgings of two fuel and one jump";
-    EXPECT_EQ(saved["scrapAmount"], 174) << "159 and the salvage's 15";
+    EXPECT_EQ(saved["fuelAmount"], 26) << "32, less a move, two forgings of two fuel and one jump";
+    EXPECT_EQ(saved["scrapAmount"], 656) << "617 and the salvage's 39";
     ASSERT_EQ(saved["squadrons"].size(), 2u);
     EXPECT_EQ(saved["squadrons"][0]["squadronKey"], "houseas-fighter-mk2") << "the fighter, forged";
     EXPECT_EQ(saved["squadrons"][1]["squadronKey"], "empire-cruiser-mk2") << "the cruiser, forged";

@@ -26,9 +26,10 @@ namespace {
 // squadrons' lesson, read by keys (no officers' lesson: the battleship has no officer dock); the game menu's
 // key shows the run summary, the fight's help is opened from it by keys (its recap pages built) and
 // closed by Escape, and the menu's key closes it; Space resumes and Tab, held, fast-forwards while the
-// admiral gives no order: the lessons the fight offers (weapons, the pause, then the heat, and the critical
-// hit as the hull breaks) each stop it, Tab held or not, and are answered by keys; Space resumes it and Tab
-// is held again, and the raider scout breaks the hull. The script waits for the defeat screen, whose "Main
+// admiral gives no order: the lessons the fight offers (weapons, the pause, then the heat, the critical
+// hit as the hull breaks, and the first of the battleship's three hull parts lost) each stop it, Tab held
+// or not, and are answered by keys; Space resumes it and Tab is held again, and the raider scout breaks
+// the other two parts. The script waits for the defeat screen, whose "Main
 // menu" is clicked by name once the admiral has read it, and waits for the main menu to open with no run. The
 // opening, up to the beacon's fight, is the chapter script's (ScriptedOpening.json, included by both). Each
 // step the script names is checked by the game at its frame (the script waits for each screen, dialog and
@@ -37,8 +38,8 @@ class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    // Frames asked of the process: the last wait, for the main menu, holds at frame 9367.
-    static constexpr int kFrames = 9432;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 11401.
+    static constexpr int kFrames = 11466;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -61,13 +62,15 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         {5200, "ScriptedFuelLesson.png"},
         {5471, "ScriptedSystemMap.png"},
         {6926, "ScriptedRunSummary.png"},
-        // The hull breaking: its losses rising from the struck part, its top view's modules broken with it;
-        // then the defeat screen, with no loading card after the black screen.
+        // The hull struck: its losses rising from the struck part; the first hull part lost, on its lesson,
+        // its top view's module broken with it and the two parts left whole on the hull's gauge; then the
+        // defeat screen, with no loading card after the black screen.
         {8562, "FightHit.png"},
-        {9171, "ScriptedDefeat.png"}};
+        {9060, "ScriptedHullPartLesson.png"},
+        {11205, "ScriptedDefeat.png"}};
     // The defeat beat: the lost battleship's hull parts blown up and its top view's modules blowing up
     // one by one as the black screen comes up over the fight, which covers every text.
-    const ScriptShot defeatBeat = {8850, "FightDefeat.png"};
+    const ScriptShot defeatBeat = {10884, "FightDefeat.png"};
     std::vector<ScriptShot> taken = shots;
     taken.push_back(defeatBeat);
     std::string profiles[2];
@@ -108,7 +111,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     EXPECT_EQ(profile.value("lastClosedRunNumber", 0), 1) << "the lost run is closed";
     EXPECT_EQ(profile["achievements"], Engine::Json::array({"achievement_first_death"}));
     EXPECT_EQ(profile["endedTutorialKeys"], Engine::Json::array({"refuel", "squadron_deploy", "weapon_deploy",
-                                                                 "pause", "heat", "critical"}))
+                                                                 "pause", "heat", "critical", "hull"}))
         << "no officers' lesson without an officer dock";
 }
 

@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 
 // What the sound log of a replay says, over the committed defeat script (ScriptedDefeatRun.json
 // from "FreshProfileSeed29": the main menu, a new run, the star map and the system map, the
-// beacon's fight lost as the hull breaks, and back to the main menu).
+// beacon's fight lost as its three hull parts break, and back to the main menu).
 class SoundLogFlowTest : public ScriptedPlayTest {
 protected:
     SoundLogFlowTest() : ScriptedPlayTest("velmora-soundlog-") {}
@@ -54,7 +54,7 @@ TEST_F(SoundLogFlowTest, AReplayedFightLogsItsMusicShotsHitsAndTheMenusClicks) {
     CopyFixture("FreshProfileSeed29");
     const std::filesystem::path log = folder / "sound.log";
     const RunResult run = PlayWith(
-        9640, {.script = TestDataPath("ScriptedDefeatRun.json"), .args = {"--sound-log", log.string()}});
+        11674, {.script = TestDataPath("ScriptedDefeatRun.json"), .args = {"--sound-log", log.string()}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(UnexplainedFaults(run), IsEmpty());
     const std::vector<std::string> lines = Lines(ReadWhole(log));

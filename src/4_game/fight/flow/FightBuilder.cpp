@@ -39,6 +39,7 @@
 #include "2_rules/navigation/NavigationContext.h"
 #include "2_rules/navigation/POI.h"
 #include "2_rules/player/PlayerState.h"
+#include "2_rules/playerstatus/BattleshipLife.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/FightDescriptor.h"
 #include "4_game/gamestate/GameState.h"
@@ -209,6 +210,13 @@ void FightBuilder::BuildEnemySide(PlayerStatus::FightDescriptor& _descriptor, Ba
     const BattleshipDefinition* definition = _descriptor.EnemyBattleshipDefinition();
     enemyBattleshipState = PlayerStatus::BattleshipState::CreateFromDefinition(
         definition, Team::enemy, _battlefield.Randomizer(), true, Difficulty::None);
+    // A lesson fight (tagged "tutorial") is played on its own numbers at every difficulty: its
+    // raider keeps the hull its lessons' squadron and weapons are made to break.
+    const bool lesson = readOnlyCurrentFightDefinition->HasTag(Tools::Tag("tutorial"));
+    if (lesson && enemyBattleshipState && definition != nullptr) {
+        enemyBattleshipState->SetStructuresLife(definition->StructuresLife());
+        enemyBattleshipState->BattleshipLife()->SetMaxLifeToAllHullPart(definition->StructuresLife());
+    }
     enemyBattleship = BattleshipStateForFight::Create(enemyBattleshipState);
     if (!enemyBattleship) {
         enemyTopVizReady = true;
@@ -250,6 +258,8 @@ void FightBuilder::BuildEnemySide(PlayerStatus::FightDescriptor& _descriptor, Ba
     if (AdmiralMaker()) aiController = AdmiralMaker()();
     if (aiController && !readOnlyCurrentFightDefinition->AiConfigurationId().empty())
         aiController->SetConfigId(readOnlyCurrentFightDefinition->AiConfigurationId());
+    // Its admiral gives orders at the configuration's own pace too.
+    if (aiController) aiController->SetPacedByDifficulty(!lesson);
     bool enemyReady = _descriptor.EnemyIsReady();
     if (playerBattleship && playerBattleship->BattleshipState().InhibitedFightLeft() > 0) enemyReady = true;
     enemyBattleship->SetShouldSetDockReady(enemyReady);

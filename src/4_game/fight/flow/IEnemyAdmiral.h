@@ -13,6 +13,8 @@ public:
     virtual ~IEnemyAdmiral() = default;
 
     virtual void SetConfigId(std::string _configId) = 0;
+    // Whether the run's difficulty scales the pace of its orders (a lesson fight plays at its own).
+    virtual void SetPacedByDifficulty(bool _paced) { (void)_paced; }
     virtual void Init() = 0;
     virtual void MakeMultipleActionChoices(int _count) = 0;
     virtual void Update() = 0;

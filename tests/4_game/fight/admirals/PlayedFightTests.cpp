@@ -182,7 +182,9 @@ TEST(OrdinaryFights,
 // A fight opening on critical effects on both sides, as a fight descriptor's tags give them: each
 // lands in a room the fight's seed draws, but a breach is never drawn that way. A breach put on
 // the enemy's squadron room during the fight holds its squadron docks until the enemy's officer
-// repairs it; the fires spread; the battlefield's clearing takes every effect off at once.
+// repairs it; the fires spread; the battlefield's clearing takes every effect off at once. The
+// fight's seed gives a fight long enough for the enemy admiral, paced by the difficulty, to send its
+// officer to the breach before the clearing.
 TEST(FightsOpeningOnCriticals, BreachAndFireSpreadRepairsAndClearingRunThroughTheFight) {
     using enum CriticalEffectType;
     using PlayerStatus::BattleshipRoom;
@@ -193,7 +195,7 @@ TEST(FightsOpeningOnCriticals, BreachAndFireSpreadRepairsAndClearingRunThroughTh
     fight.enemyCriticals = {breach, damages, fire};
     fight.focusFire = BattleshipRoom::Weapons;
     constexpr float kBreachAt = 5.0f;
-    constexpr float kClearAt = 60.0f;
+    constexpr float kClearAt = 70.0f;
     Engine::Subscription removals;
     bool clearing = false;
     bool breached = false;
@@ -230,7 +232,7 @@ TEST(FightsOpeningOnCriticals, BreachAndFireSpreadRepairsAndClearingRunThroughTh
     };
     const FightDefinition* definition = ShippedFight("fight-skirmish-t3");
     ASSERT_NE(definition, nullptr);
-    const PlayedFightRecord record = fight.Play(*definition, "church", 45, kStep, kTenMinutes);
+    const PlayedFightRecord record = fight.Play(*definition, "church", 48, kStep, kTenMinutes);
     ASSERT_TRUE(record.outcome == "victory" || record.outcome == "defeat") << record.outcome;
 
     // The openings: every effect asked for but the breach, each in a room of the seed's draw.

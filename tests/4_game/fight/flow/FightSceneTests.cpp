@@ -21,6 +21,8 @@
 #include "1_foundation/definitions/BattleshipDefinition.h"
 #include "1_foundation/definitions/DatabaseType.h"
 #include "1_foundation/definitions/Definitions.h"
+#include "1_foundation/definitions/Difficulty.h"
+#include "1_foundation/definitions/DifficultyConfiguration.h"
 #include "1_foundation/definitions/FactionNameExtensions.h"
 #include "1_foundation/definitions/FightDefinition.h"
 #include "1_foundation/definitions/GameConfig.h"
@@ -54,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,11 +141,13 @@ public:
 class RecordingAdmiral : public IEnemyAdmiral {
 public:
     void SetConfigId(std::string _configId) override { configId = std::move(_configId); }
+    void SetPacedByDifficulty(bool _paced) override { paced = _paced; }
     void Init() override { ++inits; }
     void MakeMultipleActionChoices(int _count) override { choices += _count; }
     void Update() override {}
     void StopThinking() override { ++stops; }
     std::string configId;
+    std::optional<bool> paced;
     int inits = 0;
     int choices = 0;
     int stops = 0;
@@ -229,10 +234,10 @@ protected:
 
     // The shipped patrol fight, on its own battleground; the rest is drawn from the seed. Each
     // fight takes a descriptor of its own.
-    void NewDescriptor() {
+    void NewDescriptor(const std::string& _fightId = "fight-patrol-t1") {
         Tools::SeededRandomizer randomizer(777);
         const auto* fight =
-            GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, "fight-patrol-t1");
+            GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, _fightId);
         ASSERT_NE(fight, nullptr);
         descriptor = std::make_shared<PlayerStatus::FightDescriptor>(randomizer, fight, "", false, false,
                                                                      nullptr, nullptr);
@@ -341,6 +346,40 @@ TEST_F(FightSceneTest, AFightFromTheRunsDescriptorIsSetUpAndOpensPausedAfterTheC
     EXPECT_EQ(gridUI.initForFight, 1);
     EXPECT_EQ(input.calls, std::vector<std::string>{"InitPlayerControllerForFight"});
     EXPECT_TRUE(controller.ShoulShowBattleshipStateUI());
+}
+
+// The run's first fights are lessons: at every difficulty their raider has the hull its definition
+// gives and their admiral its configuration's own pace, while any other fight's hull and pace are the
+// difficulty's.
+TEST_F(FightSceneTest, ALessonFightKeepsItsRaidersHullAndItsAdmiralsPaceAtEveryDifficulty) {
+    struct Case {
+        const char* fightId;
+        bool lesson;
+    };
+    for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        for (const Case& fightCase : {Case{"tier-0-1", true}, Case{"fight-patrol-t1", false}}) {
+            SCOPED_TRACE(std::string(fightCase.fightId) + " at difficulty " +
+                         std::to_string(static_cast<int>(difficulty)));
+            GameState::CurrentRunState()->SetDifficulty(difficulty);
+            const DifficultyConfiguration* tuning =
+                GameState::CurrentRunState()->CurrentDifficultyConfiguration();
+            ASSERT_NE(tuning, nullptr);
+            NewDescriptor(fightCase.fightId);
+            admiral = std::make_shared<RecordingAdmiral>();
+            FightController& controller = MakeScene();
+            ASSERT_TRUE(StepUntil("Fight"));
+            const float own = descriptor->EnemyBattleshipDefinition()->StructuresLife();
+            const float expected =
+                fightCase.lesson ? own : std::max(1.0f, std::round(own * tuning->EnemyLifeFactor()));
+            const PlayerStatus::BattleshipState& enemy = *controller.Builder().EnemyBattleshipState();
+            EXPECT_EQ(enemy.StructuresLife(), expected);
+            EXPECT_EQ(enemy.BattleshipLife()->GetHullPartMaxLife(0), expected);
+            EXPECT_EQ(enemy.BattleshipLife()->GetHullPartLife(0), expected) << "the hull starts whole";
+            EXPECT_EQ(admiral->paced, std::optional<bool>(!fightCase.lesson));
+            Engine::SceneManager::Reset();
+            Battlefield::Clear();
+        }
+    }
 }
 
 TEST_F(FightSceneTest, AWonFightIsAcknowledgedRepairsTheHullCountsTheWinAndReturnsToExploration) {

@@ -61,6 +61,8 @@ protected:
         if (PlayerStatus::BattleshipLife* life = RunState::PlayerBattleship()->BattleshipLife())
             life->AddLifeBar(life->GetHullPartMaxLife(0));
         run->Run().Initialize();
+        // An empty purse, so that a choice with a scrap cost waits greyed.
+        GameState::PlayerState()->SetScrap(0);
         // The star map puts the fleet at the sector's entrance when it first opens.
         run->Run().ResetPlayerPosition(true);
         EventsViewComponents::Register();

@@ -70,7 +70,7 @@ float AIController::IntervalBetweenActions() {
     const AIConfig* config = AiConfiguration();
     if (config == nullptr) return 0.0f;
     float factor = 1.0f;
-    if (CurrentRun::HasCurrentRun()) {
+    if (pacedByDifficulty && CurrentRun::HasCurrentRun()) {
         if (const DifficultyConfiguration* difficulty = CurrentRun::Get()->CurrentDifficultyConfiguration()) {
             factor = difficulty->AiIntervalAdjustedFactor();
         }

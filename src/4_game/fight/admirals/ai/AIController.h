@@ -59,6 +59,8 @@ public:
 
     void SetConfigId(std::string _configId) { aiConfigId = std::move(_configId); }
     const std::string& ConfigId() const { return aiConfigId; }
+    // Off, the interval between actions is the configuration's own at every difficulty.
+    void SetPacedByDifficulty(bool _paced) { pacedByDifficulty = _paced; }
     // The combat behaviours, in order, of the configuration of that id; without them the
     // configuration's own list is taken from the shipped behaviour assets.
     void SetCombatBehaviours(const std::string& _configId, Behaviours _behaviours);
@@ -70,7 +72,8 @@ public:
     bool Enabled() const { return enabled; }
     // The configuration in use, or null (asserting outside confined mode when no id is set).
     const AIConfig* AiConfiguration();
-    // The configuration's interval scaled by the run's difficulty, in seconds of fight clock.
+    // The configuration's interval scaled by the run's difficulty (unless unpaced), in seconds of
+    // fight clock.
     float IntervalBetweenActions();
     const RepeatingGameTimer& Timer() const { return timer; }
 
@@ -128,6 +131,7 @@ public:
 
 private:
     std::string aiConfigId;
+    bool pacedByDifficulty = true;
     const AIConfig* aiConfig = nullptr;
     std::map<std::string, Behaviours, std::less<>> behavioursByConfig;
     std::optional<Fleet> fleet;

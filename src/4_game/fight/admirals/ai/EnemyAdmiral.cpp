@@ -13,6 +13,10 @@ void EnemyAdmiral::SetConfigId(std::string _configId) {
     controller->SetConfigId(std::move(_configId));
 }
 
+void EnemyAdmiral::SetPacedByDifficulty(bool _paced) {
+    controller->SetPacedByDifficulty(_paced);
+}
+
 void EnemyAdmiral::Init() {
     controller->Init();
 }

@@ -18,6 +18,7 @@ public:
     ~EnemyAdmiral() override;
 
     void SetConfigId(std::string _configId) override;
+    void SetPacedByDifficulty(bool _paced) override;
     void Init() override;
     void MakeMultipleActionChoices(int _count) override;
     void Update() override;
