@@ -1,6 +1,7 @@
 #pragma once
 
 #include "1_foundation/definitions/BattleshipRoom.h"
+#include "1_foundation/definitions/OfficerSkill.h"
 
 #include <array>
 #include <string_view>
@@ -48,6 +49,16 @@ struct IconPaths {
                 break;
         }
         return {};
+    }
+
+    // The officer skill's icon; empty for a value that is no skill.
+    static constexpr std::string_view Skill(Expedition::OfficerSkill _skill) {
+        constexpr std::array<std::string_view, 9> icons = {
+            "icons/skill-piloting",   "icons/skill-demolition",  "icons/skill-fight",
+            "icons/skill-hack",       "icons/skill-engineering", "icons/skill-erudition",
+            "icons/skill-persuasion", "icons/skill-sharpsenses", "icons/skill-discretion"};
+        const auto index = static_cast<std::size_t>(_skill);
+        return index < icons.size() ? icons[index] : std::string_view{};
     }
 
     // Every icon above, for the content check.

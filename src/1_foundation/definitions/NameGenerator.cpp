@@ -11,11 +11,15 @@
 #include "1_foundation/tools/ListExtensions.h"
 #include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/SupportedLanguages.h"
+#include "1_foundation/tools/SupportedLanguagesExtensions.h"
+#include "1_foundation/tools/TranslationPack.h"
 #include "1_foundation/tools/i18n.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace Velmora::Tools {
 
@@ -495,6 +499,198 @@ std::string NameGenerator::PickRandomBeaconName(const Navigation::INamedSystem* 
     id += "-" + std::to_string(number);
     const std::string starName = _system != nullptr ? _system->Name() : std::string();
     return i18n::t("velx.exploration.navigation.poi.name.beacon", {"ID", id, "STAR_NAME", starName});
+}
+
+namespace {
+
+constexpr std::string_view BEACON_KEY = "velx.exploration.navigation.poi.name.beacon";
+constexpr std::array<SupportedLanguages, 7> READ_BACK_LANGUAGES = {
+    SupportedLanguages::EN, SupportedLanguages::FR, SupportedLanguages::DE, SupportedLanguages::RU,
+    SupportedLanguages::ZH, SupportedLanguages::ES, SupportedLanguages::JA};
+
+// How a generated name is said again: its text's key alone, or a text whose variables take the
+// texts of the parts' keys.
+struct NameRecipe {
+    std::string textKey;
+    std::vector<std::pair<std::string_view, std::string>> parts;  // variable, key
+};
+
+// The kinds of generated names read back: systems (and their suns), planets, stations.
+enum class MadeKind { System = 0, Planet = 1, Station = 2 };
+
+// What one language pack makes of the generator's parts, to read a name made in it back to them.
+struct MadeInLanguage {
+    std::array<std::unordered_map<std::string, NameRecipe>, 3> names;
+    std::string beaconTemplate;
+};
+
+using KeyedTexts = std::vector<std::pair<std::string, std::string>>;  // key, text
+
+KeyedTexts TextsOf(const Internationalization::TranslationPack& _pack, const std::vector<std::string>& _pool,
+                   std::string (*_keyOf)(std::string_view)) {
+    KeyedTexts texts;
+    for (const std::string& entry : _pool) {
+        std::string key = _keyOf(entry);
+        if (std::optional<std::string> text = i18n::TryTranslate(&_pack, key))
+            texts.emplace_back(std::move(key), std::move(*text));
+    }
+    return texts;
+}
+
+// Every name of a name and an optional suffix: the name alone, or the text joining the two.
+void AddWithSuffix(std::unordered_map<std::string, NameRecipe>& _names,
+                   const Internationalization::TranslationPack& _pack, const KeyedTexts& _names_,
+                   const KeyedTexts& _suffixes, std::string_view _textKey, std::string_view _nameVar,
+                   std::string_view _suffixVar) {
+    for (const auto& [nameKey, nameText] : _names_) {
+        _names.try_emplace(nameText, NameRecipe{nameKey, {}});
+        for (const auto& [suffixKey, suffixText] : _suffixes) {
+            const std::array<std::string_view, 4> vars = {_nameVar, nameText, _suffixVar, suffixText};
+            if (std::optional<std::string> whole = i18n::TryTranslate(&_pack, _textKey, vars))
+                _names.try_emplace(
+                    std::move(*whole),
+                    NameRecipe{std::string(_textKey), {{_nameVar, nameKey}, {_suffixVar, suffixKey}}});
+        }
+    }
+}
+
+// The packs' readings, each built at its first use: a name's language is not saved with it.
+const MadeInLanguage* MadeIn(SupportedLanguages _language) {
+    static std::map<SupportedLanguages, std::unique_ptr<MadeInLanguage>> built;
+    if (auto found = built.find(_language); found != built.end()) return found->second.get();
+    std::unique_ptr<MadeInLanguage>& made = built[_language];
+    const std::shared_ptr<Internationalization::TranslationPack> pack =
+        i18n::GetPack(SupportedLanguagesExtensions::GetKey(_language), std::nullopt);
+    if (pack == nullptr) return nullptr;
+    made = std::make_unique<MadeInLanguage>();
+    const NamePools& pools = NameGenerator::Pools();
+    using N = NameGenerator;
+    AddWithSuffix(made->names[static_cast<std::size_t>(MadeKind::Station)], *pack,
+                  TextsOf(*pack, pools.stationsName, &N::GetStationNameTranslationKey),
+                  TextsOf(*pack, pools.stationSuffix, &N::GetStationSuffixTranslationKey),
+                  "velx.generated.station.name.with.suffix", "STATIONNAME", "STATIONSUFFIX");
+    AddWithSuffix(made->names[static_cast<std::size_t>(MadeKind::Planet)], *pack,
+                  TextsOf(*pack, pools.planetsName, &N::GetPlanetNameTranslationKey),
+                  TextsOf(*pack, pools.planetSuffix, &N::GetPlanetSuffixTranslationKey),
+                  "velx.generated.planet.name.with.suffix", "PLANETNAME", "PLANETSUFFIX");
+    // A system's name: the star's, with a prefix, a suffix, both or neither.
+    auto& systems = made->names[static_cast<std::size_t>(MadeKind::System)];
+    const KeyedTexts stars = TextsOf(*pack, pools.systemsName, &N::GetStarNameTranslationKey);
+    const KeyedTexts prefixes = TextsOf(*pack, pools.systemsPrefix, &N::GetStarNamePreffixTranslationKey);
+    const KeyedTexts suffixes = TextsOf(*pack, pools.systemsSuffix, &N::GetStarNameSuffixTranslationKey);
+    AddWithSuffix(systems, *pack, stars, suffixes, "velx.generated.star.name.with.suffix", "STARNAME",
+                  "STARSUFFIX");
+    AddWithSuffix(systems, *pack, stars, prefixes, "velx.generated.star.name.with.preffix", "STARNAME",
+                  "STARPREFFIX");
+    constexpr std::string_view BOTH_KEY = "velx.generated.star.name.with.preffix.and.suffix";
+    for (const auto& [starKey, starText] : stars) {
+        for (const auto& [prefixKey, prefixText] : prefixes) {
+            for (const auto& [suffixKey, suffixText] : suffixes) {
+                const std::array<std::string_view, 6> vars = {"STARNAME", starText,     "STARPREFFIX",
+                                                              prefixText, "STARSUFFIX", suffixText};
+                if (std::optional<std::string> whole = i18n::TryTranslate(pack.get(), BOTH_KEY, vars))
+                    systems.try_emplace(std::move(*whole), NameRecipe{std::string(BOTH_KEY),
+                                                                      {{"STARNAME", starKey},
+                                                                       {"STARPREFFIX", prefixKey},
+                                                                       {"STARSUFFIX", suffixKey}}});
+            }
+        }
+    }
+    made->beaconTemplate = i18n::GetRawText(pack.get(), false, BEACON_KEY).value_or(std::string());
+    return made.get();
+}
+
+// The languages to try, the one in use first: most names were made in it.
+std::vector<SupportedLanguages> ReadBackOrder() {
+    std::vector<SupportedLanguages> order;
+    if (const auto current = SupportedLanguagesExtensions::TryFromKey(i18n::Instance().LanguageKey()))
+        order.push_back(*current);
+    for (const SupportedLanguages language : READ_BACK_LANGUAGES)
+        if (std::find(order.begin(), order.end(), language) == order.end()) order.push_back(language);
+    return order;
+}
+
+std::string SayAgain(const NameRecipe& _recipe) {
+    if (_recipe.parts.empty()) return i18n::t(_recipe.textKey);
+    std::vector<std::string> texts;
+    for (const auto& part : _recipe.parts) texts.push_back(i18n::t(part.second));
+    std::vector<std::string_view> vars;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        vars.push_back(_recipe.parts[i].first);
+        vars.push_back(texts[i]);
+    }
+    return i18n::t(_recipe.textKey, i18n::TransVars(vars.data(), vars.size()));
+}
+
+// Every "XY-123" of the text (two capitals, a dash, one to three digits), in order.
+std::vector<std::string> BeaconIdsIn(std::string_view _text) {
+    std::vector<std::string> ids;
+    const auto upper = [](char _c) { return _c >= 'A' && _c <= 'Z'; };
+    const auto digit = [](char _c) { return _c >= '0' && _c <= '9'; };
+    for (std::size_t i = 0; i + 3 < _text.size(); ++i) {
+        if (!upper(_text[i]) || !upper(_text[i + 1]) || _text[i + 2] != '-' || !digit(_text[i + 3])) continue;
+        std::size_t end = i + 3;
+        while (end < _text.size() && digit(_text[end])) ++end;
+        if (end - (i + 3) <= 3) ids.emplace_back(_text.substr(i, end - i));
+    }
+    return ids;
+}
+
+// Whether the text is the language's beacon text with that id, whatever system it names.
+bool IsBeaconText(std::string_view _text, const std::string& _template, const std::string& _id) {
+    if (_template.empty()) return false;
+    static constexpr std::string_view STAR_MARK = "\x01";
+    const std::string filled = i18n::ReplaceVariables(
+        _template, {}, 0, std::array<std::string_view, 4>{"ID", _id, "STAR_NAME", STAR_MARK});
+    const std::size_t mark = filled.find(STAR_MARK);
+    if (mark == std::string::npos) return _text == filled;
+    const std::string_view before = std::string_view(filled).substr(0, mark);
+    const std::string_view after = std::string_view(filled).substr(mark + STAR_MARK.size());
+    return _text.size() >= before.size() + after.size() && _text.starts_with(before) &&
+           _text.ends_with(after);
+}
+
+}  // namespace
+
+std::optional<std::string> NameGenerator::ReadNameAgain(Navigation::POICategory _category,
+                                                        std::string_view _made) {
+    MadeKind kind = MadeKind::System;
+    switch (_category) {
+        case Navigation::POICategory::Sun:
+            kind = MadeKind::System;
+            break;
+        case Navigation::POICategory::Planet:
+            kind = MadeKind::Planet;
+            break;
+        case Navigation::POICategory::Station:
+            kind = MadeKind::Station;
+            break;
+        default:
+            return std::nullopt;
+    }
+    const std::string made(_made);
+    for (const SupportedLanguages language : ReadBackOrder()) {
+        const MadeInLanguage* pack = MadeIn(language);
+        if (pack == nullptr) continue;
+        const auto& names = pack->names[static_cast<std::size_t>(kind)];
+        if (const auto found = names.find(made); found != names.end()) return SayAgain(found->second);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> NameGenerator::ReadBeaconNameAgain(std::string_view _made,
+                                                              std::string_view _starName) {
+    const std::vector<std::string> ids = BeaconIdsIn(_made);
+    if (ids.empty()) return std::nullopt;
+    for (const SupportedLanguages language : ReadBackOrder()) {
+        const MadeInLanguage* made = MadeIn(language);
+        if (made == nullptr) continue;
+        for (const std::string& id : ids) {
+            if (IsBeaconText(_made, made->beaconTemplate, id))
+                return i18n::t(BEACON_KEY, {"ID", id, "STAR_NAME", _starName});
+        }
+    }
+    return std::nullopt;
 }
 
 std::string NameGenerator::PickRandomPlanetSuffix(SeededRandomizer& _randomizer) {

@@ -116,6 +116,14 @@ public:
     // "XY-123" in the beacon text, with the system's name.
     static std::string PickRandomBeaconName(const Navigation::INamedSystem* _system,
                                             SeededRandomizer& _randomizer);
+    // A generated name of a system (or its sun), planet or station, kept in the language it was
+    // made in, read again in the language in use: the text is matched against what each language
+    // pack makes of the generator's parts (names, prefixes, suffixes), so a name saved in any
+    // language reads anew. A beacon's text is read back to its "XY-123" and names `_starName`, its
+    // system as shown now. Nothing when no pack makes that text (a name given by other means).
+    static std::optional<std::string> ReadNameAgain(Navigation::POICategory _category,
+                                                    std::string_view _made);
+    static std::optional<std::string> ReadBeaconNameAgain(std::string_view _made, std::string_view _starName);
     // With their probability (one draw) a translated pick from their cycle, else the empty text.
     static std::string PickRandomPlanetSuffix(SeededRandomizer& _randomizer);
     static std::string PickRandomStationSuffix(SeededRandomizer& _randomizer);

@@ -1,5 +1,7 @@
 #include "1_foundation/engine/PngFile.h"
 
+#include "1_foundation/engine/ContentPaths.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -52,6 +54,10 @@ bool PngFile::Write(const Image& image, const std::filesystem::path& file, std::
         return false;
     }
     return true;
+}
+
+std::optional<Image> PngFile::ReadContent(const std::string& resourcePath, std::string& error) {
+    return Read(ContentPaths::Resolve(resourcePath, ".png"), error);
 }
 
 }  // namespace Velmora::Engine

@@ -13,6 +13,9 @@ namespace Velmora::Engine {
 class PngFile {
 public:
     static std::optional<Image> Read(const std::filesystem::path& file, std::string& error);
+    // A picture of the content folder by its resource path ("textures/ground" reads
+    // "<content>/textures/ground.png").
+    static std::optional<Image> ReadContent(const std::string& resourcePath, std::string& error);
     static bool Write(const Image& image, const std::filesystem::path& file, std::string& error);
 };
 

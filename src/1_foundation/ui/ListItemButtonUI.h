@@ -70,6 +70,8 @@ public:
     // The scroll position (0 bottom, 1 top) that brings entry `index` of `count` into a viewport
     // showing `visible` entries: an entry above comes to the top row, one below to the bottom row.
     static float ScrollPositionFor(int index, int count, int visible, bool aboveViewport);
+    // Scrolls the nearest scroll view holding the entry until the entry shows whole.
+    void ScrollIntoView();
 
 protected:
     void Awake() override;
@@ -78,8 +80,6 @@ protected:
     void _Reset() override;
 
 private:
-    void ScrollIntoView();
-
     bool isHovered = false;
     bool wasActive = false;
     std::optional<std::array<ChildPath, 5>> copiedParts;  // where a copy's parts sit in its tree

@@ -8,6 +8,7 @@
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/engine/WaitForSeconds.h"
 #include "1_foundation/tools/PlatformOverride.h"
+#include "1_foundation/tools/i18n.h"
 
 #include <filesystem>
 #include <system_error>
@@ -157,7 +158,8 @@ void SplashScreenController::OnContinueAfterOBBDL() {
         if (!button->interactable) return;
         button->interactable = false;
     }
-    if (auto* label = continueAfterOBBDownloadButtonText.Get()) label->SetText("Loading...");
+    if (auto* label = continueAfterOBBDownloadButtonText.Get())
+        label->SetText(Tools::Internationalization::i18n::t("velx.ui.splash.loading"));
     LoadRoot();
 }
 

@@ -2,6 +2,7 @@
 
 #include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/NameGenerator.h"
 #include "1_foundation/definitions/SystemAmbianceDatabase.h"
 #include "1_foundation/definitions/UpgradeConfiguration.h"
 #include "1_foundation/engine/PlatformLog.h"
@@ -360,7 +361,11 @@ std::string NavigationSystem::VisibleName() const {
     // The entry and exit are labels of the sector in progress (the run shown is the one registered),
     // not the text saved with the map, which is in the language it was made in.
     if (type != SystemType::Normal) return i18n::t(LabelKeyFor(type, NavigationContext::Get()));
-    return HasVisibleName() ? name : i18n::t("velx.navigation.system.name.unknown");
+    return HasVisibleName() ? NameInLanguage() : i18n::t("velx.navigation.system.name.unknown");
+}
+
+std::string NavigationSystem::NameInLanguage() const {
+    return Tools::NameGenerator::ReadNameAgain(POICategory::Sun, name).value_or(name);
 }
 
 std::string NavigationSystem::LabelKeyFor(SystemType _type, const INavigationContext& _context) {

@@ -104,8 +104,12 @@ public:
     void SetHiddenForTuto(bool _hidden);
 
     bool HasVisibleName() const;
-    // The name the map shows: the sector's entry and exit are labels in the language of the moment.
+    // The name the map shows: the sector's entry and exit are labels in the language of the moment,
+    // a star system's generated name is said again in it (NameInLanguage).
     std::string VisibleName() const;
+    // The generated name, saved in the language it was made in, in the language in use; a name
+    // given otherwise as it was given.
+    std::string NameInLanguage() const;
     bool HasVisiblePOICount() const;
     bool HasVisibleShop() const;
     bool HasVisibleExpedition() const;

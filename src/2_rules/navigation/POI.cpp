@@ -82,10 +82,24 @@ void POI::SubscribeToSystem(NavigationSystem* _system) {
 
 // --- Queries
 
+std::string POI::NameInLanguage() const {
+    // A generated name is saved as it was made, in the language of that moment: it is read back to
+    // its parts and said again in the language in use.
+    if (category == POICategory::Beacon) {
+        // A beacon names its system as the map shows it: the entry and exit by their labels.
+        const std::string starName = parentSystem == nullptr ? std::string()
+                                     : parentSystem->Type() != SystemType::Normal
+                                         ? parentSystem->VisibleName()
+                                         : parentSystem->NameInLanguage();
+        return Tools::NameGenerator::ReadBeaconNameAgain(name, starName).value_or(name);
+    }
+    return Tools::NameGenerator::ReadNameAgain(category, name).value_or(name);
+}
+
 std::string POI::VisibleName() const {
     if (parentSystem == nullptr || parentSystem->LastVisibilitySeen() == SystemVisibilityType::Known ||
         parentSystem->Type() != SystemType::Normal)
-        return name;
+        return NameInLanguage();
     return Tools::Internationalization::i18n::t("velx.navigation.poi.name.unknown");
 }
 

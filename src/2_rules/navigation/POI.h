@@ -54,8 +54,13 @@ public:
     POI& operator=(const POI&) = delete;
 
     // --- Queries
+    // The name as it was made and is saved.
     const std::string& Name() const { return name; }
     void SetName(std::string _name) { name = std::move(_name); }
+    // The name in the language in use (a generated station's or beacon's, made in another, said
+    // again), else as it was made.
+    std::string NameInLanguage() const;
+    // NameInLanguage once its system is known (the entry and exit always are), else "unknown".
     std::string VisibleName() const;
     std::optional<std::string> ImperialName() const;
     bool HasEvent() const { return !eventWasDone && eventId.has_value(); }

@@ -28,6 +28,7 @@
 #include "1_foundation/definitions/OutcomeItemGenerator.h"
 #include "1_foundation/definitions/OutcomeItemType.h"
 #include "1_foundation/definitions/PrefabDatabase.h"
+#include "1_foundation/definitions/SkillsAndJobs.h"
 #include "1_foundation/definitions/SquadronDatabase.h"
 #include "1_foundation/definitions/SquadronTypeExtensions.h"
 #include "1_foundation/definitions/StoryEventConditionType.h"
@@ -596,6 +597,12 @@ private:
             }
         }
         for (std::string_view named : IconPaths::All) icon("icons", "drawn by the screens", named);
+        // Every officer skill is shown by its icon (the skill grids, the expedition's step log).
+        for (int skill = 0; skill < Expedition::SkillsAndJobs::kSkillCount; ++skill) {
+            const auto officerSkill = static_cast<Expedition::OfficerSkill>(skill);
+            icon("icons", "skill " + Expedition::SkillsAndJobs::SkillName(officerSkill),
+                 IconPaths::Skill(officerSkill));
+        }
     }
 
     void CheckFights() {

@@ -9,11 +9,13 @@
 #include "1_foundation/engine/Camera.h"
 #include "1_foundation/engine/ComponentRegistry.h"
 #include "1_foundation/engine/EngineObject.h"
+#include "1_foundation/engine/ExecuteEvents.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/Input.h"
 #include "1_foundation/engine/ParticleEmitter.h"
 #include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/PointerEventData.h"
 #include "1_foundation/engine/Quaternion.h"
 #include "1_foundation/engine/RenderFields.h"
 #include "1_foundation/engine/Routine.h"
@@ -234,9 +236,9 @@ void BattleShipIdleState::Read(Engine::FieldReader& _fields) {
 
 void BattleShipIdleState::Update() {
     angle += Engine::Time::DeltaTime() * rotationFactor;
-    transform().SetRotation(Engine::Quaternion::Euler(-std::sin(angle) * angleQuantity.x,
-                                                      std::cos(angle) * angleQuantity.y,
-                                                      std::cos(angle) * angleQuantity.z));
+    transform().SetLocalRotation(Engine::Quaternion::Euler(-std::sin(angle) * angleQuantity.x,
+                                                           std::cos(angle) * angleQuantity.y,
+                                                           std::cos(angle) * angleQuantity.z));
 }
 
 void MouseRotator::Read(Engine::FieldReader& _fields) {
@@ -494,8 +496,19 @@ void TextSkipper::Start() {
         dialogController = Engine::ObjectHandle<Dialogs::DialogController>(*found);
 }
 
-void TextSkipper::OnPointerClick(Engine::PointerEventData&) {
-    if (Dialogs::DialogController* dialog = dialogController.Get()) dialog->Continue(false);
+void TextSkipper::OnPointerClick(Engine::PointerEventData& _eventData) {
+    // The click goes on to the click handler above the area (the dialog's listener, which keeps
+    // the pace of reading on); only an area with none above reads on itself.
+    Engine::GameObject* above = gameObject().Parent();
+    if (Engine::ExecuteEvents::ExecuteHierarchy<Engine::IPointerClickHandler>(
+            above, _eventData, [](Engine::IPointerClickHandler& _handler, Engine::PointerEventData& _data) {
+                _handler.OnPointerClick(_data);
+            }) != nullptr)
+        return;
+    if (_eventData.button != Engine::PointerEventData::InputButton::Left) return;
+    if (Dialogs::DialogController* dialog = dialogController.Get();
+        dialog != nullptr && dialog->DialogIsActive())
+        dialog->Continue(false);
 }
 
 // --- Registration

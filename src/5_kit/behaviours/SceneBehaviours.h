@@ -87,7 +87,8 @@ private:
     float rotationFactor = 1.0f;
 };
 
-// The idle sway of a battleship model.
+// The idle sway of a battleship model, about its place in its parent: `rotationFactor` radians of
+// the sway's cycle a second, at most `angleQuantity` degrees about each axis.
 class BattleShipIdleState : public Engine::ComponentOf<BattleShipIdleState> {
 public:
     float angle = 0.0f;
@@ -281,7 +282,8 @@ protected:
     void Update() override;
 };
 
-// A click on it advances the dialog's text.
+// A click on it reads the dialog on (skipping the text being typed) through the click handler above
+// it, the dialog's own listener and its pace.
 class TextSkipper : public Engine::ComponentOf<TextSkipper>, public Engine::IPointerClickHandler {
 public:
     Engine::ObjectHandle<Dialogs::DialogController> dialogController;

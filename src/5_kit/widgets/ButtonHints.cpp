@@ -101,6 +101,8 @@ std::optional<ControlType> ControlOf(Engine::GamepadAxis _axis) {
 // The short name the hints give a pad element (captions, tests and the screen report): the face
 // buttons and shoulders by their letters, the others in the player's language.
 std::string PadName(ControlType _type) {
+    static constexpr std::string_view kLeftRight = "\xE2\x86\x90\xE2\x86\x92";
+    static constexpr std::string_view kUpDown = "\xE2\x86\x91\xE2\x86\x93";
     const auto worded = [](std::string_view _key, std::string_view _english) {
         return i18n::TryTranslate(i18n::Instance().Pack(), "velx.pad." + std::string(_key))
             .value_or(std::string(_english));
@@ -140,14 +142,19 @@ std::string PadName(ControlType _type) {
             return worded("lPress", "L press");
         case ControlType::RStickPress:
             return worded("rPress", "R press");
+        // A stick pushed one way or the other names its axis, so two hints on one stick differ.
         case ControlType::LStick:
-        case ControlType::LStickHorizontal:
-        case ControlType::LStickVertical:
             return worded("lStick", "L stick");
+        case ControlType::LStickHorizontal:
+            return worded("lStick", "L stick") + " " + std::string(kLeftRight);
+        case ControlType::LStickVertical:
+            return worded("lStick", "L stick") + " " + std::string(kUpDown);
         case ControlType::RStick:
-        case ControlType::RStickHorizontal:
-        case ControlType::RStickVertical:
             return worded("rStick", "R stick");
+        case ControlType::RStickHorizontal:
+            return worded("rStick", "R stick") + " " + std::string(kLeftRight);
+        case ControlType::RStickVertical:
+            return worded("rStick", "R stick") + " " + std::string(kUpDown);
         case ControlType::None:
             break;
     }

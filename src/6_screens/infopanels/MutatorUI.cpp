@@ -61,6 +61,9 @@ MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Eng
         WidgetKit::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {220, 52}, _position, {1, 1});
     auto& group = root.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;
+    // Hidden (it is built hidden but active), the badge lets the pointer through to what the screen
+    // shows in its place (the system map's list of points stands where the bridge shows it).
+    group.blocksRaycasts = true;
     MutatorUI& badge = root.AddComponent<MutatorUI>();
     badge.container = &group;
     badge.isInCC = _inCC;

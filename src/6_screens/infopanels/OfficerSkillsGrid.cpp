@@ -8,6 +8,7 @@
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/definitions/IOfficer.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/tools/PlatformOverride.h"
@@ -54,7 +55,9 @@ void OfficerSkillsGrid::EnsureSkillsInitialized() {
     existingSkills = {piloting,  demolition, fight,       hack,      engineering,
                       erudition, persuasion, sharpSenses, discretion};
     for (std::size_t i = 0; i < existingSkills.size(); ++i) {
-        if (existingSkills[i] != nullptr) existingSkills[i]->SetSkill(nullptr, static_cast<OfficerSkill>(i));
+        if (existingSkills[i] == nullptr) continue;
+        const std::string icon(IconPaths::Skill(static_cast<OfficerSkill>(i)));
+        existingSkills[i]->SetSkill(&icon, static_cast<OfficerSkill>(i));
     }
     skillsInitialized = true;
 }

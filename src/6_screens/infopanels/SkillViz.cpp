@@ -31,8 +31,8 @@ using Widgets::WidgetKit;
 
 namespace {
 
-// The letter that stands for the skill while it has no icon: text on a held skill's side colour,
-// secondary text on the plain ground, both legible (the icon keeps the configured skill tints).
+// The tint of the skill's icon (or of the letter standing for a skill without one): text on a held
+// skill's side colour, secondary text on the plain ground, both legible.
 Engine::Color LetterColor(bool _active) {
     return _active ? Palette::TEXT : Palette::SECONDARY;
 }
@@ -72,7 +72,10 @@ SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engin
 
 void SkillViz::SetSkill(const std::string* _sprite, Expedition::OfficerSkill _skill) {
     if (_sprite != nullptr && icon != nullptr) {
-        icon->SetSprite(_sprite->empty() ? nullptr : Engine::Sprite::Load(*_sprite));
+        if (_sprite->empty())
+            icon->SetSprite(nullptr);
+        else
+            icon->LoadSprite(*_sprite);
         icon->SetEnabled(icon->GetSprite() != nullptr);
     }
     officerSkill = _skill;
@@ -80,7 +83,8 @@ void SkillViz::SetSkill(const std::string* _sprite, Expedition::OfficerSkill _sk
     if (letter != nullptr) {
         const std::string name =
             Tools::Internationalization::i18n::t(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
-        letter->SetText(FirstLetter(name));
+        // The icon, once given, stands for the skill alone; its name is the tooltip.
+        letter->SetText(icon != nullptr && icon->GetSprite() != nullptr ? std::string() : FirstLetter(name));
     }
 }
 
@@ -88,15 +92,14 @@ void SkillViz::SetInstantActiveState(bool _active, std::optional<Engine::Color> 
     isActive = _active;
     const ColorsConfiguration& colors = Palette::Colors();
     if (background != nullptr) background->color = _background.value_or(colors.ComputedSkillBackground());
-    const Engine::Color tint = _active ? colors.ActiveSkill() : colors.UnactiveSkill();
-    if (icon != nullptr) icon->color = tint;
+    if (icon != nullptr) icon->color = LetterColor(_active);
     if (letter != nullptr) letter->color = LetterColor(_active);
 }
 
 void SkillViz::Init() {
     const ColorsConfiguration& colors = Palette::Colors();
     if (background != nullptr) background->color = colors.PrecomputedSkillBackground();
-    if (icon != nullptr) icon->color = colors.UnactiveSkill();
+    if (icon != nullptr) icon->color = LetterColor(false);
     if (letter != nullptr) letter->color = LetterColor(false);
 }
 

@@ -21,6 +21,7 @@
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Sprite.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/FloatExtensions.h"
@@ -190,6 +191,39 @@ void SquadronInfoUI::Build(float _width) {
     statusBarItemDescriptionPanel->Hide(true);
 }
 
+void SquadronInfoUI::LayOutName(const std::string& _name) {
+    // The second line's room: the name's box grows by a line, the class and hint under it move
+    // down by as much, the numbers and the markers by what the class's spacing leaves.
+    constexpr float NAME_LINE = 14.0f;
+    constexpr float NUMBERS_SHIFT = 10.0f;
+    Engine::RectTransform& nameRect = WidgetKit::RectOf(squadronNameTMP->gameObject());
+    Engine::TextSettings probe = squadronNameTMP->Settings();
+    probe.size = WidgetKit::SMALL_SIZE;
+    probe.autoSize = false;
+    probe.wrap = false;
+    probe.width = 0.0f;
+    probe.height = 0.0f;
+    probe.pixelScale = 1.0f;
+    const bool twoLines = Engine::TextEngine::Measure(_name, probe).x > nameRect.SizeDelta().x;
+    if (twoLines == nameOnTwoLines) return;
+    nameOnTwoLines = twoLines;
+    Engine::TextSettings& settings = squadronNameTMP->EditSettings();
+    settings.wrap = twoLines;
+    settings.autoSize = !twoLines;
+    if (twoLines) settings.size = WidgetKit::SMALL_SIZE;
+    const float sign = twoLines ? 1.0f : -1.0f;
+    nameRect.SetSizeDelta({nameRect.SizeDelta().x, nameRect.SizeDelta().y + sign * NAME_LINE});
+    const auto moveDown = [sign](Engine::GameObject* _object, float _by) {
+        if (_object == nullptr) return;
+        Engine::RectTransform& rect = WidgetKit::RectOf(*_object);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + Engine::Vector2{0.0f, -sign * _by});
+    };
+    moveDown(typeGroup, NAME_LINE);
+    for (Engine::GameObject* below :
+         {squadronStats, battleshipFlagInfo, wreckedIndicator, outOfCombatIcon, shieldAbsorbUIContainer})
+        moveDown(below, NUMBERS_SHIFT);
+}
+
 const Fight::SquadronDefinition* SquadronInfoUI::Definition() const {
     return attachedSquadron != nullptr ? attachedSquadron->GetDefinition() : nullptr;
 }
@@ -220,6 +254,7 @@ void SquadronInfoUI::AttachTo(ISquadron& _squadron) {
     wreckedIndicator->SetActive(_squadron.Wrecked() && _squadron.Life() <= 0.0f);
     if (definition != nullptr) {
         squadronIcon->SetSprite(ModifierIconSprites::Get(definition->Icon()));
+        LayOutName(definition->I18nName());
         squadronNameTMP->SetText(definition->I18nName());
     }
     const Fight::SquadronType type =

@@ -101,6 +101,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A name too long for its line at the small size takes two lines, and what lies under it
+    // moves down to make room; a name that fits goes back to one line.
+    void LayOutName(const std::string& _name);
     void RemoveListeners();
     void RefreshCapturableInfo();
     void RefreshSpeedText();
@@ -121,6 +124,7 @@ private:
 
     Engine::UIImage* squadronIcon = nullptr;
     Engine::UIText* squadronNameTMP = nullptr;
+    bool nameOnTwoLines = false;
     Engine::GameObject* typeGroup = nullptr;
     Engine::UIText* squadronTypeTMP = nullptr;
     Engine::UIImage* squadronTypeIcon = nullptr;

@@ -17,6 +17,7 @@
 #include "2_rules/player/PlayerState.h"
 #include "4_game/fight/flow/IBattleshipTopViz.h"
 #include "4_game/gamestate/GameState.h"
+#include "5_kit/behaviours/SceneBehaviours.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/space/GameObjectContentRandomizer.h"
 #include "6_screens/space/SpaceSceneProps.h"
@@ -26,6 +27,10 @@
 namespace Velmora::Space {
 
 namespace {
+
+// The foreground ship's idle sway: its greatest tilt about each axis, in degrees, and its pace.
+constexpr Engine::Vector3 FOREGROUND_SWAY_ANGLES{3.0f, 3.0f, 1.5f};
+constexpr float FOREGROUND_SWAY_SPEED = 0.8f;
 
 void DestroyChildren(Engine::GameObject* _holder) {
     if (_holder == nullptr) return;
@@ -162,6 +167,10 @@ void StellarSystemController::UseAsForegroundObject(Fight::IBattleshipTopViz& _t
     const float scale = width > 0.0f ? FOREGROUND_BATTLESHIP_LENGTH / width : 1.0f;
     canvasObject.transform().SetLocalScale({scale, scale, scale});
     canvasObject.AddComponent<Engine::Canvas>().renderMode = Engine::CanvasRenderMode::WorldSpace;
+    // Behind the glass the ship sways idly, as a model does.
+    auto& sway = canvasObject.AddComponent<InfoPanels::BattleShipIdleState>();
+    sway.angleQuantity = FOREGROUND_SWAY_ANGLES;
+    sway.rotationFactor = FOREGROUND_SWAY_SPEED;
     canvasObject.SetLayer(holder->Layer());
     rig->SetParent(&canvasObject, false);
     rig->transform().SetLocalPosition({});

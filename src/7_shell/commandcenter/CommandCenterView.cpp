@@ -61,8 +61,9 @@ namespace {
 using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
-// Where the resources panel stands beside the surrender offer: centred over the fight.
-constexpr Engine::Vector2 RESOURCES_SURRENDER_POSITION{-484.0f, -200.0f};
+// Where the resources panel stands beside the surrender offer: centred over the fight, just above
+// the offer's panel (300 high in the middle of the screen) and clear of both HUDs' columns.
+constexpr Engine::Vector2 RESOURCES_SURRENDER_POSITION{-484.0f, -168.0f};
 
 CommandCenterView*& Slot() {
     static CommandCenterView* instance = nullptr;

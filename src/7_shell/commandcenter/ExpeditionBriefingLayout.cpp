@@ -2,6 +2,7 @@
 
 #include "7_shell/commandcenter/tutorial/TutorialController.h"
 
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/SkillsAndJobs.h"
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/CanvasGroup.h"
@@ -12,6 +13,7 @@
 #include "1_foundation/engine/Quaternion.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Subscription.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
@@ -61,6 +63,8 @@ constexpr float ROW_HEIGHT = 22.0f;
 constexpr Engine::Vector2 RADAR_FRAME{168, 168};
 constexpr Engine::Vector2 RADAR_SIZE{160, 160};
 constexpr Engine::Vector2 RADAR_FRAME_OFFSET{28, -28};
+// The height of a railroad item's compact line.
+constexpr float COMPACT_LINE = 20.0f;
 
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
@@ -489,7 +493,9 @@ struct ItemDrawing {
     Engine::ObjectHandle<Engine::GameObject> object;
     Engine::ObjectHandle<Engine::UIImage> background;
     Engine::ObjectHandle<Engine::CanvasGroup> collapsed, expanded;
-    Engine::ObjectHandle<Engine::UIText> skills, reward, result, costs;
+    Engine::ObjectHandle<Engine::UIText> reward, result, costs;
+    // The row of the skills the situation tested, by their icons.
+    Engine::ObjectHandle<Engine::GameObject> skills;
     bool filled = false;
 };
 
@@ -589,10 +595,10 @@ private:
         Engine::GameObject& compact = W::Placed(object, "Collapsed", {0, 1}, {0, 1}, {248, 32}, {32, 0});
         drawing.collapsed =
             Engine::ObjectHandle<Engine::CanvasGroup>(compact.AddComponent<Engine::CanvasGroup>());
-        drawing.skills = Engine::ObjectHandle<Engine::UIText>(
-            Label(compact, "Skills", {0, 7}, {120, 20}, W::SMALL_SIZE, Palette::TEXT));
+        drawing.skills = Engine::ObjectHandle<Engine::GameObject>(
+            W::Placed(compact, "Skills", {0, 1}, {0, 1}, {120, 32}, {0, 0}));
         drawing.reward = Engine::ObjectHandle<Engine::UIText>(
-            Label(compact, "Reward", {120, 7}, {124, 20}, W::SMALL_SIZE, Palette::SECONDARY));
+            Label(compact, "Reward", {120, 7}, {124, COMPACT_LINE}, W::SMALL_SIZE, Palette::SECONDARY));
         Engine::GameObject& details = W::Placed(object, "Expanded", {0, 1}, {0, 1}, {248, 58}, {32, 0});
         drawing.expanded =
             Engine::ObjectHandle<Engine::CanvasGroup>(details.AddComponent<Engine::CanvasGroup>());
@@ -605,13 +611,27 @@ private:
 
     void Fill(ItemDrawing& _drawing, const Item& _item) {
         _drawing.filled = true;
-        std::string skills;
-        for (const Item::SkillIcon& icon : _item.SkillIcons()) {
-            const std::string name = Expedition::SkillsAndJobs::SkillName(icon.skill);
-            // A skill not overcome is struck through by its colour: dim in brackets.
-            skills += icon.deactivated ? "(" + name.substr(0, 2) + ") " : name.substr(0, 2) + " ";
+        if (Engine::GameObject* row = _drawing.skills.Get()) {
+            constexpr float iconSize = 20.0f;
+            constexpr float step = 24.0f;
+            // As many icons as the row holds; a skill not overcome is dimmed and struck through.
+            const std::size_t fits = static_cast<std::size_t>(120.0f / step);
+            const auto& icons = _item.SkillIcons();
+            for (std::size_t i = 0; i < icons.size() && i < fits; ++i) {
+                const float x = static_cast<float>(i) * step;
+                Engine::GameObject& cell = W::Placed(*row, "Skill" + std::to_string(i), {0, 1}, {0, 1},
+                                                     {iconSize, iconSize}, {x, -6});
+                auto& image = cell.AddComponent<Engine::UIImage>();
+                image.LoadSprite(IconPaths::Skill(icons[i].skill));
+                image.color =
+                    icons[i].deactivated ? Palette::WithAlpha(Palette::SECONDARY, 0.55f) : Palette::TEXT;
+                if (icons[i].deactivated) {
+                    Engine::GameObject& strike = W::Centred(cell, "Strike", {26, 2});
+                    strike.transform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, -45));
+                    W::Image(strike, _item.ResultColor());
+                }
+            }
         }
-        if (Engine::UIText* text = _drawing.skills.Get()) text->SetText(skills);
         if (Engine::UIText* text = _drawing.reward.Get())
             text->SetText(_item.RewardShown() ? _item.RewardText() : std::string());
         if (Engine::UIText* text = _drawing.result.Get()) {

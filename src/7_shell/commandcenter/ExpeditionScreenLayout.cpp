@@ -27,6 +27,7 @@
 #include "2_rules/playerstatus/OfficerState.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/behaviours/SceneBehaviours.h"
 #include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/IconImage.h"
@@ -68,6 +69,8 @@ constexpr float ROUTE_BOTTOM = GROUND_SIZE.y * 0.2f;
 constexpr Engine::Vector2 ANCHOR_INIT{GROUND_SIZE.x * 0.2f, GROUND_SIZE.y * 0.42f};
 constexpr Engine::Vector2 ANCHOR_FINAL{GROUND_SIZE.x * 0.8f, GROUND_SIZE.y * 0.42f};
 constexpr Engine::Vector2 MARKER_SIZE{24, 24};
+// The next stop's mark: its rectangle, centred on the stop.
+constexpr float DESTINATION_SIZE = 24.0f;
 // The costs of a retreat: green when nothing is lost, red otherwise.
 constexpr Engine::Color POSITIVE = Palette::ALLIED;
 constexpr Engine::Color NEGATIVE = Palette::ENEMY;
@@ -129,6 +132,10 @@ public:
     Engine::ObjectHandle<Dialogs::UIShape> routeShape, dashShape, stopShape;
     // The route's layer, which slides under the team's marker, and the marker on it.
     Engine::ObjectHandle<Engine::GameObject> movableGround, marker;
+    // The mark on the route's stop the situation view is placed above; it blinks as the view
+    // announces the situation.
+    Engine::ObjectHandle<Engine::GameObject> destinationMarker;
+    Engine::ObjectHandle<Dialogs::UIShape> destinationShape;
     Engine::ObjectHandle<Engine::GameObject> speedButton;
     // The transmission module's window, its buttons and its retreat choices.
     Engine::ObjectHandle<Engine::GameObject> modulePanel, continueButton, retreatButton, choices, savedLine;
@@ -480,6 +487,32 @@ private:
         }
         if (path->Dashes().size() != shownDashes) AddDashes(*path);
         if (ground != nullptr) Follow(*ground);
+        RefreshDestination(*path, _owner.SituationViz());
+    }
+
+    void RefreshDestination(const Expedition::ExpeditionPathViz& _path,
+                            const Expedition::ExpeditionSituationViz* _view) {
+        Engine::GameObject* mark = destinationMarker.Get();
+        if (mark == nullptr) return;
+        // The stop the team walks to, and once there the one it reached, where its situation plays.
+        const bool arrived = !_path.Walking() && _path.NextStopIndex() > 0;
+        const Engine::Vector2 at = ToMap(arrived ? _path.LastStopPosition() : _path.NextStopPosition());
+        Engine::RectTransform& rect = W::RectOf(*mark);
+        if (rect.AnchoredPosition() != at) rect.SetAnchoredPosition(at);
+        const bool announced = _view != nullptr && _view->gameObject().ActiveSelf() && _view->Visible();
+        const float alpha = announced ? _view->MarkerAlpha() * _view->WholeAlpha() : 0.0f;
+        const float scale = announced ? _view->MarkerScale() : 0.0f;
+        if (alpha == shownMarkerAlpha && scale == shownMarkerScale) return;
+        shownMarkerAlpha = alpha;
+        shownMarkerScale = scale;
+        if (Dialogs::UIShape* shape = destinationShape.Get()) {
+            shape->Clear();
+            if (alpha > 0.0f) {
+                const Engine::Vector2 centre{DESTINATION_SIZE / 2, DESTINATION_SIZE / 2};
+                shape->AddDisc(centre, 9.0f * scale, Palette::WithAlpha(Palette::WARNING, 0.45f * alpha), 20);
+                shape->AddDisc(centre, 5.0f * scale, Palette::WithAlpha(Palette::WARNING, alpha), 16);
+            }
+        }
     }
 
     // The route's layer where the ground has slid it, and the marker where the ground moved it.
@@ -546,6 +579,7 @@ private:
     std::size_t shownDashes = 0;
     Expedition::ExpeditionPathViz::Vec2 shownRouteStart{0, 0};
     Engine::Vector2 routeOffset{0, 0}, routeScale{1, 1};
+    float shownMarkerAlpha = -1.0f, shownMarkerScale = -1.0f;
 };
 
 }  // namespace
@@ -649,6 +683,15 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     markerShape.AddDisc({12, 12}, 9.0f, Palette::WithAlpha(Palette::ACCENT, 0.35f), 20);
     markerShape.AddDisc({12, 12}, 5.0f, Palette::TEXT, 14);
     view.marker = Engine::ObjectHandle<Engine::GameObject>(marker);
+    Engine::GameObject& destination = W::Placed(movable, "DestinationMarker", {0, 0}, {0.5f, 0.5f},
+                                                {DESTINATION_SIZE, DESTINATION_SIZE}, {0, 0});
+    auto& destinationShape = destination.AddComponent<Dialogs::UIShape>();
+    destinationShape.raycastTarget = false;
+    // The mark swells and settles while it shows.
+    destination.AddComponent<InfoPanels::SwingScale>();
+    view.destinationShape = Engine::ObjectHandle<Dialogs::UIShape>(destinationShape);
+    view.destinationMarker = Engine::ObjectHandle<Engine::GameObject>(destination);
+    _controller.destinationMarker = view.destinationMarker;
     Engine::UIText* speedCaption = nullptr;
     Engine::Button& speedToggle =
         ScreenButton(ground, "SpeedToggle", {MAP_SIZE.x - 136, 8}, {120, 28}, "", &speedCaption);
@@ -694,7 +737,7 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.moduleText = Engine::ObjectHandle<Engine::UIText>(
         ScreenLabel(window, "Message", {16, 16 + STRIP_HEIGHT}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
     view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(
-        window, "RetreatNumber", {360, 96 + STRIP_HEIGHT}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
+        window, "RetreatNumber", {360, 92 + STRIP_HEIGHT}, {64, 20}, W::SMALL_SIZE, Palette::SECONDARY));
     Engine::Button& keepOn =
         ScreenButton(window, "Continue", {16, 124 + STRIP_HEIGHT}, {196, 36}, "", &caption);
     Widgets::ActionCaption::Attach(*caption, i18n::t("velx.expedition.transmissionModule.continue"),
@@ -714,7 +757,7 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
             owner->Module()->RetreatButtonClick();
     }));
     Engine::GameObject& choiceHolder =
-        W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -96 - STRIP_HEIGHT});
+        W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -104 - STRIP_HEIGHT});
     Engine::UIText* injuredCaption = nullptr;
     Engine::Button& injured =
         ScreenButton(choiceHolder, "WithoutInjured", {16, 8}, {408, 32}, "", &injuredCaption);

@@ -53,6 +53,8 @@ constexpr float MINI_SCENE_SCALE = 0.6f;
 // The panel and the mini-scene stand right of the railroad's column (the map's left 280 points
 // and a gap), so an expanded railroad item never runs under them.
 constexpr float RAILROAD_CLEARANCE = 96.0f;
+// The panel's least gap to the screen's right edge.
+constexpr float PANEL_MARGIN = 16.0f;
 
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
@@ -97,7 +99,10 @@ protected:
         const bool panelShown =
             inExpedition && view != nullptr && view->gameObject().ActiveSelf() && view->Visible();
         Shown(panel, panelShown);
-        if (panelShown) RefreshPanel(*view);
+        if (panelShown) {
+            FollowView(*view);
+            RefreshPanel(*view);
+        }
         Expedition::TeamVitalsController* vitals = owner != nullptr ? owner->TeamVitals() : nullptr;
         const bool vitalsShown = inExpedition && vitals != nullptr && vitals->Shown();
         Shown(vitalsPanel, vitalsShown);
@@ -132,6 +137,20 @@ private:
         if (label == nullptr) return;
         if (label->Text() != _text) label->SetText(_text);
         if (label->color != _color) label->color = _color;
+    }
+
+    // Across, the panel stands over the view's place (the next stop, from the canvas's centre),
+    // kept right of the railroad's column and inside the screen.
+    void FollowView(const ExpeditionSituationViz& _view) {
+        Engine::GameObject* shown = panel.Get();
+        Engine::GameObject* canvas = shown != nullptr ? shown->Parent() : nullptr;
+        if (canvas == nullptr) return;
+        const float half = W::RectOf(*canvas).GetRect().width / 2.0f;
+        const float right = std::max(RAILROAD_CLEARANCE, half - PANEL_SIZE.x / 2.0f - PANEL_MARGIN);
+        const float x = std::clamp(_view.AnchoredPosition().x, RAILROAD_CLEARANCE, right);
+        Engine::RectTransform& rect = W::RectOf(*shown);
+        const Engine::Vector2 at{x, rect.AnchoredPosition().y};
+        if (rect.AnchoredPosition() != at) rect.SetAnchoredPosition(at);
     }
 
     // What the panel's shapes show; they are drawn again only when it changes, so a panel at rest
@@ -305,7 +324,21 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     view.controller = Engine::ObjectHandle<Expedition::ExpeditionSceneController>(_controller);
     Engine::ObjectHandle<ExpeditionSituationScreenView> self(view);
 
-    // The situation panel above the map's middle.
+    // The situation view's own object goes onto the screen's canvas, hung at its centre (the
+    // canvas's pivot), where it is placed over the route's next stop; the panel follows it across.
+    if (ExpeditionSituationViz* situation =
+            _controller.gameObject().GetComponentInChildren<ExpeditionSituationViz>(true)) {
+        Engine::GameObject& placed = situation->gameObject();
+        placed.SetParent(&_canvas, false);
+        if (dynamic_cast<Engine::RectTransform*>(&placed.transform()) == nullptr)
+            placed.UseTransform<Engine::RectTransform>();
+        Engine::RectTransform& rect = W::RectOf(placed);
+        rect.SetAnchorMin({0.5f, 0.5f});
+        rect.SetAnchorMax({0.5f, 0.5f});
+        rect.SetSizeDelta({0, 0});
+        rect.SetAnchoredPosition({0, 0});
+    }
+    // The situation panel above the map, over the next stop and clear of the railroad's column.
     Engine::GameObject& panel =
         W::Placed(_canvas, "SituationPanel", {0.5f, 0}, {0.5f, 0}, PANEL_SIZE, {RAILROAD_CLEARANCE, 276});
     Engine::GameObject& inside = W::PanelOn(panel);

@@ -192,9 +192,11 @@ void FightMode::ShowSurrenderPanel(const std::string& _title, const std::string&
 void FightMode::ShowSurrenderResources(bool _shown) {
     CommandCenterView* view = hub.View();
     if (view == nullptr) return;
+    // Over the offer's panel, clear of both HUDs' room bars; back at the bridge's place once gone.
     if (_shown) {
-        view->ShowResources();
+        view->ShowResourceForSurrender();
     } else {
+        view->HideResourceFromSurrender();
         hub.RefreshPlayerBattleshipStateUIAndResources();
     }
 }

@@ -10,6 +10,7 @@
 #include "1_foundation/engine/LayoutElement.h"
 #include "1_foundation/engine/RectMask2D.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/ScrollRect.h"
 #include "1_foundation/engine/Selectable.h"
 #include "1_foundation/engine/UIIcon.h"
 #include "1_foundation/engine/UIImage.h"
@@ -33,6 +34,8 @@
 #include "6_screens/fight/hud/ResourcesUI.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 
+#include <cmath>
+
 namespace Velmora::CommandCenter {
 
 using Widgets::Palette;
@@ -44,7 +47,12 @@ using Tools::Internationalization::i18n;
 
 constexpr float COLUMN_WIDTH = 244.0f;
 constexpr float BUTTON_HEIGHT = 44.0f;
-constexpr float SELL_CELL_HEIGHT = 22.0f;
+// A sell row holds a name of two lines; the rows start under their list's title.
+constexpr float SELL_CELL_HEIGHT = 32.0f;
+constexpr float SELL_CELL_GAP = 1.0f;
+constexpr float SELL_ROWS_TOP = 26.0f;
+// The shop's header (icon, title, tabs, close button) and the gap under it.
+constexpr float SHOP_HEADER_HEIGHT = 88.0f;
 // Below the shop's panel (500 high, 10 under the centre of a 720 high screen): the crew's feet.
 constexpr float CREW_STRIP_HEIGHT = 100.0f;
 
@@ -172,7 +180,7 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
 
     // The badge: the entry's icon (or its kind's letter) in a small frame, or the officer's
     // silhouette.
-    const float badge = _compact ? height - 4 : height - 12;
+    const float badge = _compact ? height - 8 : height - 12;
     Engine::GameObject& glyphFrame = W::Placed(root, "Badge", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& glyphBack = glyphFrame.AddComponent<Engine::UIImage>();
     glyphBack.color = Palette::WithAlpha(Palette::BORDER, 1.0f);
@@ -216,8 +224,10 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
         W::Placed(root, "Stock", {1, 0.5f}, {1, 0.5f}, {44, 20}, {-22, _compact ? 0.0f : 10.0f});
     button.subText = Engine::ObjectHandle<Engine::UIText>(
         W::BoxText(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right, false));
+    // A compact row's two lines take a little more than the row: their ink stays inside it.
     Engine::GameObject& label =
-        W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {Exploration::ShopItemUI::LABEL_WIDTH, height},
+        W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f},
+                  {Exploration::ShopItemUI::LABEL_WIDTH, _compact ? height + 4 : height},
                   {Exploration::ShopItemUI::LABEL_INSET, 0});
     // A long name wraps to a second line rather than losing its end; only a name longer than two
     // lines is cut.
@@ -343,6 +353,10 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     shop.shopContainer = Engine::ObjectHandle<Engine::GameObject>(container);
     Engine::GameObject& panel = W::Fill(container, "Panel");
     W::PanelOn(panel);
+    Engine::GameObject& body = W::Fill(container, "Body");
+    W::RectOf(body).SetSizeDelta({0, -SHOP_HEADER_HEIGHT});
+    W::RectOf(body).SetAnchoredPosition({0, -SHOP_HEADER_HEIGHT / 2});
+    shop.shopBody = Engine::ObjectHandle<Engine::GameObject>(body);
 
     // The header: the kind's icon, title and description, the tabs and the close button.
     Engine::GameObject& header = W::Placed(container, "Header", {0, 1}, {0, 1}, {0, 80});
@@ -477,10 +491,22 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         Label(title, "Title", {8, 2}, {200, 20}, W::SMALL_SIZE, Palette::TEXT)
             .SetText(i18n::UpperCaseFirst(_title));
         _background = Engine::ObjectHandle<Engine::UIImage>(background);
-        Engine::GameObject& holder = At(list, "Items", {0, 28}, {COLUMN_WIDTH, _height - 28});
+        // The rows scroll in a viewport of whole rows (by the wheel, and to the row the keys or the
+        // pad reach); the shop sizes the rows' holder to what it lists.
+        const float step = SELL_CELL_HEIGHT + SELL_CELL_GAP;
+        const float viewHeight =
+            std::floor((_height - SELL_ROWS_TOP + SELL_CELL_GAP) / step) * step - SELL_CELL_GAP;
+        Engine::GameObject& viewport = At(list, "Viewport", {0, SELL_ROWS_TOP}, {COLUMN_WIDTH, viewHeight});
+        viewport.AddComponent<Engine::RectMask2D>();
+        Engine::GameObject& holder = At(viewport, "Items", {0, 0}, {COLUMN_WIDTH, viewHeight});
         auto& grid = holder.AddComponent<Engine::GridLayoutGroup>();
         grid.cellSize = {COLUMN_WIDTH, SELL_CELL_HEIGHT};
-        grid.spacing = {0, 1};
+        grid.spacing = {0, SELL_CELL_GAP};
+        auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+        scroll.content = Engine::ObjectHandle<Engine::GameObject>(holder);
+        scroll.viewport = Engine::ObjectHandle<Engine::GameObject>(viewport);
+        scroll.horizontal = false;
+        scroll.scrollSensitivity = step;
         _holder = Engine::ObjectHandle<Engine::GameObject>(holder);
     };
     sellList("SellSquadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), {0, 0}, 352,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Velmora::Engine::Testing {
@@ -23,7 +24,15 @@ inline bool Matches(const KnownLayoutFault& known, const LayoutFinding& finding)
            (known.text.empty() || finding.text.find(known.text) != std::string::npos);
 }
 
-// Fails the test with every layout fault of `report` that `known` does not list.
+// One line naming a listed fault: its rule, element and text.
+inline std::string DescribeKnown(const KnownLayoutFault& known) {
+    std::string line = std::string(known.rule) + " " + std::string(known.element);
+    if (!known.text.empty()) line += " \"" + std::string(known.text) + "\"";
+    return line;
+}
+
+// Fails the test with every layout fault of `report` that `known` does not list, and with every
+// entry of `known` that matches none of the faults found: a fault mended leaves no stale entry.
 inline void ExpectCleanLayoutReport(const LayoutReport& report, std::string_view what,
                                     std::span<const KnownLayoutFault> known = {}) {
     LayoutReport failing;
@@ -34,6 +43,11 @@ inline void ExpectCleanLayoutReport(const LayoutReport& report, std::string_view
             failing.findings.push_back(finding);
     }
     EXPECT_TRUE(failing.findings.empty()) << what << ": layout faults:\n" << failing.Describe();
+    for (const KnownLayoutFault& k : known) {
+        EXPECT_TRUE(std::any_of(report.findings.begin(), report.findings.end(),
+                                [&](const LayoutFinding& finding) { return Matches(k, finding); }))
+            << what << ": the listed fault " << DescribeKnown(k) << " is no longer found: remove it";
+    }
 }
 
 }  // namespace Velmora::Engine::Testing

@@ -2,6 +2,7 @@
 
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/Device.h"
+#include "1_foundation/engine/LayoutCheck.h"
 #include "1_foundation/engine/LayoutReport.h"
 #include "1_foundation/engine/RectMask2D.h"
 #include "1_foundation/engine/RenderPass.h"
@@ -9,6 +10,7 @@
 #include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/UIText.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,6 +194,24 @@ TEST_F(LayoutReportTest, ReadsBackFromItsJson) {
     EXPECT_EQ(read.Describe(), report.Describe());
     EXPECT_EQ(read.findings.front().text, "12 s");
     EXPECT_EQ(read.findings.front().other, "Canvas/Card/A");
+}
+
+// A listed fault lets its finding pass; a listed fault that matches nothing found fails, so an
+// entry left after its fault was mended does not stay on the list.
+TEST(KnownLayoutFaultTest, ExcusesWhatItMatchesAndFailsWhenItMatchesNothing) {
+    LayoutReport report;
+    report.elementsChecked = 2;
+    report.findings.push_back({"cut-text", "Canvas/Shop/Row/Label", "Heavy fri…", "", 0, 0, 10, 10});
+    const KnownLayoutFault matching[] = {{"cut-text", "Row/Label", ""}};
+    ExpectCleanLayoutReport(report, "listed", matching);
+
+    const KnownLayoutFault stale[] = {{"cut-text", "Row/Label", ""}, {"text-overlap", "Row/Label", ""}};
+    EXPECT_NONFATAL_FAILURE(ExpectCleanLayoutReport(report, "stale", stale), "text-overlap Row/Label");
+    const KnownLayoutFault otherText[] = {{"cut-text", "Row/Label", "Heavy"},
+                                          {"cut-text", "Row/Label", "Light"}};
+    EXPECT_NONFATAL_FAILURE(ExpectCleanLayoutReport(report, "other text", otherText),
+                            "\"Light\" is no longer found");
+    EXPECT_NONFATAL_FAILURE(ExpectCleanLayoutReport(report, "unlisted", {}), "Heavy fri");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "2_rules/navigation/NavigationTestSupport.h"
 
+#include "1_foundation/definitions/NameGenerator.h"
 #include "1_foundation/definitions/SystemAmbianceDefinition.h"
 #include "1_foundation/tools/i18n.h"
 #include "2_rules/navigation/NavigationModel.h"
@@ -9,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Velmora::Navigation {
@@ -221,6 +225,109 @@ TEST_F(NavigationSaveTest, EntryAndExitLabelsFollowTheLanguageAfterAReload) {
             EXPECT_EQ(restored->Graph().EndSystem()->Name(), englishExit);
         }
     }
+}
+
+// The generated names of systems, suns, planets, stations and beacons are saved as they were
+// made, in the language of that moment; they are shown in the language in use. A map made in one language,
+// saved, and read back in another shows the names a map made in that other language has, and writes the same
+// document again.
+TEST_F(NavigationSaveTest, GeneratedNamesShowInTheLanguageInUseWhicheverTheyWereMadeIn) {
+    using Tools::Internationalization::i18n;
+    struct LanguageBack {
+        ~LanguageBack() { i18n::Reset(); }
+    } languageBack;
+    const auto generated = [this](const char* _language) {
+        i18n::SetLang(_language);
+        Tools::NameGenerator::ResetNamesGeneration();
+        return std::make_unique<NavigationModel>(game.Generate(42));
+    };
+    // Every system's and point's name, in the map's order, as made or as shown.
+    const auto names = [](const NavigationModel& _model, bool _shown) {
+        std::vector<std::string> all;
+        for (int i = 0; i < _model.Graph().SystemCount(); ++i) {
+            const NavigationSystem& system = *_model.Graph().GetSystemByIndex(i);
+            if (system.Type() == SystemType::Normal)
+                all.push_back(_shown ? system.NameInLanguage() : system.Name());
+            for (const auto& poi : system.PointsOfInterest())
+                all.push_back(_shown ? poi->NameInLanguage() : poi->Name());
+        }
+        return all;
+    };
+    struct Case {
+        const char* made;
+        const char* shown;
+    };
+    for (const Case c :
+         {Case{"EN", "FR"}, Case{"FR", "EN"}, Case{"EN", "ZH"}, Case{"DE", "RU"}, Case{"JA", "ES"}}) {
+        SCOPED_TRACE(std::string(c.made) + " shown in " + c.shown);
+        const std::vector<std::string> expected = names(*generated(c.shown), false);
+        const auto model = generated(c.made);
+        const std::vector<std::string> made = names(*model, false);
+        ASSERT_EQ(made.size(), expected.size());
+        EXPECT_NE(made, expected) << "the two languages name some of them apart";
+        const Engine::Json saved = Write(*model);
+
+        i18n::SetLang(c.shown);
+        EXPECT_EQ(names(*model, true), expected);
+        std::string error;
+        Velmora::TestSupport::LogCapture log;
+        const auto restored = Read(saved, error);
+        ASSERT_NE(restored, nullptr) << error;
+        EXPECT_EQ(names(*restored, true), expected);
+        EXPECT_EQ(names(*restored, false), made) << "the saved names are kept as made";
+        EXPECT_EQ(Write(*restored), saved);
+        EXPECT_TRUE(log.asserts.empty()) << log.asserts.front();
+    }
+}
+
+// A map saved by an earlier version of the game (a fixture of the executable's tests, made in
+// English) still loads, and its stations and beacons read in French, the systems they name too.
+TEST_F(NavigationSaveTest, AnEarlierSavedMapShowsItsGeneratedNamesInAnotherLanguage) {
+    using Tools::Internationalization::i18n;
+    struct LanguageBack {
+        ~LanguageBack() { i18n::Reset(); }
+    } languageBack;
+    const std::filesystem::path file = std::filesystem::path(VELMORA_CONTENT_DIR).parent_path() / "tests" /
+                                       "8_program" / "app" / "data" / "AtAShop" / "saves" / "save0" /
+                                       "runstate_data_unobfuscated";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    const Engine::Json run = Engine::Json::parse(in);
+    i18n::SetLang("FR");
+    std::string error;
+    Velmora::TestSupport::LogCapture log;
+    // The expeditions' artefacts are not among these tests' definitions.
+    log.Allow("Unknown expedition artefact");
+    const auto restored = Read(run.at("sectorNavigationModel"), error);
+    ASSERT_NE(restored, nullptr) << error;
+    int beacons = 0;
+    int stations = 0;
+    for (int i = 0; i < restored->Graph().SystemCount(); ++i) {
+        const NavigationSystem& system = *restored->Graph().GetSystemByIndex(i);
+        if (system.Type() == SystemType::Normal) {
+            EXPECT_TRUE(Tools::NameGenerator::ReadNameAgain(POICategory::Sun, system.Name()).has_value())
+                << system.Name();
+        }
+        for (const auto& poi : system.PointsOfInterest()) {
+            if (poi->Category() == POICategory::Beacon) {
+                ++beacons;
+                EXPECT_TRUE(poi->Name().starts_with("Beacon ")) << poi->Name();
+                EXPECT_TRUE(poi->NameInLanguage().starts_with("Balise ")) << poi->NameInLanguage();
+                if (system.Type() == SystemType::Normal) {
+                    EXPECT_TRUE(poi->NameInLanguage().ends_with(" de " + system.NameInLanguage()))
+                        << poi->NameInLanguage();
+                }
+            } else if (poi->Category() == POICategory::Station) {
+                ++stations;
+                EXPECT_TRUE(
+                    Tools::NameGenerator::ReadNameAgain(POICategory::Station, poi->Name()).has_value())
+                    << poi->Name();
+            }
+        }
+    }
+    EXPECT_GT(beacons, 0);
+    EXPECT_GT(stations, 0);
+    EXPECT_TRUE(log.asserts.empty()) << log.asserts.front();
 }
 
 TEST_F(NavigationSaveTest, UnknownAmbianceGetsASeededFallback) {

@@ -14,6 +14,7 @@
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/Json.h"
 #include "1_foundation/engine/LineRenderer.h"
+#include "1_foundation/engine/PointerEventData.h"
 #include "1_foundation/engine/Quaternion.h"
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneManager.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -28,6 +30,13 @@
 
 namespace Velmora::InfoPanels {
 namespace {
+
+// Counts the clicks that reach it, as a dialog's click listener would take them.
+class ClickCounter : public Engine::ComponentOf<ClickCounter>, public Engine::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(Engine::PointerEventData&) override { ++clicks; }
+};
 
 class SceneBehavioursTest : public Engine::Testing::EngineFixture {
 protected:
@@ -299,6 +308,52 @@ TEST_F(SceneBehavioursTest, TheDevelopmentSketchesDrawTheirLineAndLogTheirRadius
     EXPECT_EQ(messages[1].rfind("Cube center on screen: (", 0), 0u);
     EXPECT_EQ(messages[2].rfind("Screen radius: ", 0), 0u);
     EXPECT_FLOAT_EQ(eye.GetChild(1)->transform().Position().x, 0.5f);
+}
+
+// A ship model sways about its place in its parent: a parent turned half round keeps it turned
+// that way, and its tilt about z never passes the sway's quantity.
+TEST_F(SceneBehavioursTest, BattleShipIdleStateSwaysAboutItsParentsTurn) {
+    Engine::GameObject& holder = MakeObject("Holder");
+    holder.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    Engine::GameObject& ship = holder.CreateChild("Ship");
+    auto& sway = ship.AddComponent<BattleShipIdleState>();
+    sway.angleQuantity = {0.0f, 0.0f, 5.0f};
+    float widest = 0.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        StepFrames(1);
+        const float local = ZAngle(ship);
+        widest = std::max(widest, std::fabs(local));
+        float world = ship.transform().EulerAngles().z - 180.0f;
+        world = world > 180.0f ? world - 360.0f : (world < -180.0f ? world + 360.0f : world);
+        ASSERT_NEAR(world, local, 0.01f) << frame;
+    }
+    EXPECT_LE(widest, 5.0f + 1e-3f);
+    EXPECT_GT(widest, 4.0f);
+}
+
+// A click on a skip area goes on to the click handler above it (the dialog's listener, which keeps
+// the pace), once per click and whatever the button, and is not acted on twice; with no handler
+// above and no dialog, a click does nothing.
+TEST_F(SceneBehavioursTest, TextSkipperPassesItsClicksToTheHandlerAboveIt) {
+    Engine::GameObject& canvas = MakeObject("Canvas");
+    auto& listener = canvas.AddComponent<ClickCounter>();
+    Engine::GameObject& bubble = canvas.CreateChild("Bubble");
+    auto& skipper = bubble.AddComponent<TextSkipper>();
+    StepFrames(1);
+    Engine::PointerEventData click;
+    for (auto button :
+         {Engine::PointerEventData::InputButton::Left, Engine::PointerEventData::InputButton::Right}) {
+        click.button = button;
+        skipper.OnPointerClick(click);
+    }
+    EXPECT_EQ(listener.clicks, 2);
+
+    Engine::GameObject& alone = MakeObject("LoneBubble");
+    auto& lone = alone.AddComponent<TextSkipper>();
+    StepFrames(1);
+    click.button = Engine::PointerEventData::InputButton::Left;
+    lone.OnPointerClick(click);
+    EXPECT_EQ(listener.clicks, 2);
 }
 
 }  // namespace

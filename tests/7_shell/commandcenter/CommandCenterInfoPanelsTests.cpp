@@ -201,6 +201,21 @@ TEST_F(BridgeInfoPanelsTest, HoveringASlotOrTheBadgeShowsItInTheHubsPopup) {
     view->HideCoreSystem();
     StepFrames(20);
     EXPECT_FALSE(BadgeShown());
+
+    // Shown, the badge catches the pointer; hidden, it stands invisible at its corner and lets the
+    // pointer through to the system map's list of points standing in its place.
+    const InfoPanels::MutatorUI& neverShown = *view->MutatorUIFight();
+    EXPECT_FALSE(neverShown.gameObject().ActiveInHierarchy() &&
+                 neverShown.container->CanvasGroup().blocksRaycasts)
+        << "the fight's badge, never shown on the bridge";
+    view->ShowCoreSystem(0.0f);
+    StepFrames(20);
+    ASSERT_TRUE(BadgeShown());
+    EXPECT_TRUE(badge.container->CanvasGroup().blocksRaycasts);
+    view->HideCoreSystem();
+    StepFrames(20);
+    EXPECT_FALSE(BadgeShown());
+    EXPECT_FALSE(badge.gameObject().ActiveInHierarchy() && badge.container->CanvasGroup().blocksRaycasts);
 }
 
 // On the bridge the list stands under the resources and the badge at the right edge above the

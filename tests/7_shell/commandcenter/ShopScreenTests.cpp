@@ -497,9 +497,10 @@ TEST_F(ShopScreenTest, TheSellTabsRowsKeepTheirNamesAndCloseUpAfterASale) {
             SCOPED_TRACE(row->labelText.Get()->Text());
             const auto [rowBottom, rowTop] = verticalSpan(row->gameObject());
             const auto [labelBottom, labelTop] = verticalSpan(row->labelText.Get()->gameObject());
-            EXPECT_FLOAT_EQ(rowTop - rowBottom, 22.0f);
-            EXPECT_GE(labelBottom, rowBottom - 0.5f);
-            EXPECT_LE(labelTop, rowTop + 0.5f);
+            // A row holds two lines; the name's box passes it by 2 px a side, its ink does not.
+            EXPECT_FLOAT_EQ(rowTop - rowBottom, 32.0f);
+            EXPECT_GE(labelBottom, rowBottom - 2.5f);
+            EXPECT_LE(labelTop, rowTop + 2.5f);
         }
     };
     const std::vector<ShopItemUI*> officers = ShopUI::ButtonsUnder(shop->officerSellItemHolder.Get());

@@ -12,6 +12,7 @@
 #include "1_foundation/engine/EngineObject.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/Graphic.h"
+#include "1_foundation/engine/Quaternion.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/RenderFrame.h"
 #include "1_foundation/engine/RenderGeometry.h"
@@ -23,6 +24,7 @@
 #include "4_game/fight/flow/FightSideFactory.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
+#include "5_kit/behaviours/SceneBehaviours.h"
 #include "5_kit/rendering/CameraHelpers.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
@@ -34,6 +36,8 @@
 #include "6_screens/space/StellarSystemController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -208,6 +212,18 @@ TEST_F(SpacePropsHubTest, AWonFightsEnemyRigBreaksAndBlowsUpInFrontOfThePoint) {
                 0.01f)
         << "a foreground ship's length";
     EXPECT_GT(DrawsUnder(rigObject), 0) << "the space camera draws it";
+    // Behind the glass the ship sways idly about its place, a few degrees at most.
+    Engine::GameObject* rigCanvas = rigObject.Parent();
+    ASSERT_NE(rigCanvas, nullptr);
+    ASSERT_NE(rigCanvas->GetComponent<InfoPanels::BattleShipIdleState>(), nullptr);
+    float widest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1, 0.02f);
+        widest = std::max(widest, Engine::Quaternion::Angle(rigCanvas->transform().LocalRotation(),
+                                                            Engine::Quaternion::Identity()));
+    }
+    EXPECT_GT(widest, 1.0f);
+    EXPECT_LT(widest, 6.0f);
 
     // The victory acknowledged while the boss's dialog runs.
     auto dialog = std::make_shared<Dialogs::DialogDefinition>();

@@ -47,14 +47,20 @@ TEST_F(BridgeCrewFlowTest, TheCrewStandsIsHoveredSpeaksLeavesAndComesBackLooking
     };
     // Three figures at rest, clear of the point's name card; the third figure hovered, its
     // officer's card beside it and above the screen's bottom, in English, French, German, Russian,
-    // Spanish and Japanese; Mara speaking in her bubble; the bridge at black with her gone; her call
+    // Spanish, Japanese and Chinese; Mara speaking in her bubble; the bridge at black with her gone; her call
     // from the shuttle in the dialog's view.
     const Shot shots[] = {
-        {900, "BridgeCrewThreeOfficers.png"},          {935, "BridgeCrewHoveredOfficer.png"},
-        {935, "BridgeCrewHoveredOfficerFR.png", "FR"}, {935, "BridgeCrewHoveredOfficerDE.png", "DE"},
-        {935, "BridgeCrewHoveredOfficerJA.png", "JA"}, {935, "BridgeCrewHoveredOfficerRU.png", "RU"},
-        {935, "BridgeCrewHoveredOfficerES.png", "ES"}, {1895, "BridgeCrewHeroSpeaks.png"},
-        {2100, "BridgeCrewHeroAwayAtBlack.png"},       {2260, "BridgeCrewHeroCalls.png"},
+        {900, "BridgeCrewThreeOfficers.png"},
+        {935, "BridgeCrewHoveredOfficer.png"},
+        {935, "BridgeCrewHoveredOfficerFR.png", "FR"},
+        {935, "BridgeCrewHoveredOfficerDE.png", "DE"},
+        {935, "BridgeCrewHoveredOfficerJA.png", "JA"},
+        {935, "BridgeCrewHoveredOfficerRU.png", "RU"},
+        {935, "BridgeCrewHoveredOfficerES.png", "ES"},
+        {935, "BridgeCrewHoveredOfficerZH.png", "ZH"},
+        {1895, "BridgeCrewHeroSpeaks.png"},
+        {2100, "BridgeCrewHeroAwayAtBlack.png"},
+        {2260, "BridgeCrewHeroCalls.png"},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.reference);

@@ -227,55 +227,35 @@ struct KnownReferenceFault {
 };
 inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // Names longer than their row in the run set-up (upgrades, the skill legend's tabs, the
-    // officers' names and skills), the shops' one-line sell rows, the Russian squadron card's name,
-    // the hangar's dock candidates and the upgrade screen's French titles: they are laid out again or
-    // become icons with the one widget set.
+    // officers' skills) and the upgrade screen's French titles: they are laid out again
+    // or become icons with the one widget set.
     {"RunCustomizationShips.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationShipsFR.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationOfficers.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationOfficersFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationOfficersFR.png", {"cut-text", "NameBack/Name", ""}},
-    {"RunCustomizationOfficersDE.png", {"cut-text", "NameBack/Name", ""}},
-    {"RunCustomizationOfficersJA.png", {"cut-text", "NameBack/Name", ""}},
-    {"RunCustomizationOfficersRU.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationLastShip.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHint.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLockedHintFR.png", {"cut-text", "UpgradeList/", ""}},
     {"RunCustomizationLastShipOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationLastShipOfficers.png", {"cut-text", "NameBack/Name", ""}},
     {"RunCustomizationLastShipOfficers.png", {"cut-text", "Info/Skills", ""}},
     {"LessonSpecialOfficer.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"LessonSpecialOfficer.png", {"cut-text", "NameBack/Name", ""}},
     {"LessonSpecialOfficer.png", {"cut-text", "Info/Skills", ""}},
     {"LessonSpecialOfficerFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"LessonSpecialOfficerFR.png", {"cut-text", "NameBack/Name", ""}},
     {"LessonSpecialOfficerFR.png", {"cut-text", "Info/Skills", ""}},
-    {"ShopForcedSale.png", {"cut-text", "ShopItem/Label", ""}},
-    {"ShopSellTab.png", {"cut-text", "ShopItem/Label", ""}},
     {"UpgradeScreenFR.png", {"cut-text", "UpgradeItemUI(", ""}},
-    {"ScriptedShipyardSold.png", {"cut-text", "ShopItem/Label", ""}},
     {"ScriptedRunCustomization.png", {"cut-text", "UpgradeList/", ""}},
-    {"FightHoveredSquadronRU.png", {"cut-text", "SquadronInfo/SquadronName", ""}},
-    {"ScriptedChapterHangar.png", {"cut-text", "DockCandidate", ""}},
-    // The credits roll through a masked view and the anomaly's scrambled caption scrolls through
-    // its clip: a line entering at the edge is cut on purpose.
-    {"Credits.png", {"cut-text", "Content/Block/Line", ""}},
-    {"Credits.png", {"outside-screen", "Content/Block/Line", ""}},
+    // The anomaly's scrambled caption scrolls through its clip: a line entering at the edge is cut
+    // on purpose.
     {"SpaceJumpMidSwirl.png", {"cut-text", "CaptionClip/Caption", ""}},
     // The chapter carousel's vignettes beside the centred one slide past the screen's edges.
     {"ChapterSelection.png", {"outside-screen", "Vignettes/Vignette", ""}},
     // The forge's loading panel lies over the item being forged while it works.
     {"ForgeForging.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
-    // In a surrender the resource strip lies over the enemy's hull-room bar, and the enemy HUD's
-    // critical badges and the fight notifications stacked past their container run off the screen:
+    // The enemy HUD's critical badges, beyond its support docks, run past the screen's right edge:
     // they move with the window layout's anchors and safe areas.
-    {"ScriptedBossSurrender.png", {"panel-overlap", "Hud/Resources/Resources/", ""}},
     {"ScriptedBlockadeFight.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     {"ScriptedBossSurrender.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
-    {"ScriptedBossSurrender.png", {"outside-screen", "NotificationFeedback(Clone)/Text", ""}},
-    {"ScriptedChapterFightPaused.png", {"outside-screen", "NotificationFeedback(Clone)/Text", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
     // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
@@ -286,10 +266,10 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
     {"ScriptedSecondBossFight.png", {"texts", "1"}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
-    // its timeline (in Japanese, one run a character), the chapter selection's title behind its
-    // vignette, a predicted expedition result's line, the intel broker's disabled buy button and a
-    // resource's fading feedback; the bridge's star map hint and the name card's star map line
-    // while the map is locked (a jump under way, the point's event ahead).
+    // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
+    // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map
+    // hint and the name card's star map line while the map is locked (a jump under way, the
+    // point's event ahead).
     {"SystemViewStarMapHintFaded.png", {"texts", "Y"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map: Y"}},
@@ -325,13 +305,13 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"MainMenuRunSummaryRU.png", {"texts", "Ржавый пояс"}},
     {"OptionsClosed.png", {"texts", "The Rust Belt"}},
     {"UnlockPopup.png", {"texts", "House KB Space"}},
-    {"ChapterSelection.png", {"texts", "e"}},
-    {"ChapterSelection.png", {"texts", "s"}},
     {"ExpeditionScanResultPredicting.png", {"texts", "Mara Voss  commandos 0+7/10  reward 4/5"}},
     {"ExpeditionLessonIntelBrokerShop.png", {"texts", "Buy  F"}},
     {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F"}},
     {"ScriptedChapterEndMainMenu.png", {"texts", "The Cathedral Reach"}},
     {"ScriptedSecondBossFight.png", {"texts", "-7"}},
+    // A fight notification caught as it fades on its plate.
+    {"ScriptedChapterFightPaused.png", {"texts", "Our battleship is under attack!"}},
 };
 
 // The faults listed for a reference under `rule`.
@@ -377,6 +357,13 @@ inline void ExpectLooksLike(const std::filesystem::path& shot, const std::string
         return std::any_of(known.begin(), known.end(),
                            [&f](const Engine::Testing::KnownLayoutFault& k) { return k.element == f.text; });
     });
+    // A listed run that is legible now is a stale entry.
+    for (const Engine::Testing::KnownLayoutFault& k : known) {
+        EXPECT_TRUE(std::any_of(report.findings.begin(), report.findings.end(),
+                                [&k](const Engine::TextLegibilityFinding& f) { return k.element == f.text; }))
+            << referenceName << ": the listed illegible text \"" << k.element
+            << "\" is no longer found: remove it";
+    }
     Engine::Testing::ExpectLegibleReport(unlisted, referenceName);
     ExpectPictureLooksLike(shot, referenceName);
 }

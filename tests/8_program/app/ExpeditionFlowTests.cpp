@@ -100,14 +100,16 @@ TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike
 }
 
 // The committed expedition replay from its own fixture (the same planet and crew as above), which
-// the coverage run plays too: its step checks name what the scan and the route must show at their
-// moments, and the expedition ends done.
+// the coverage run plays too: its step checks name what the briefing, the scan and the route must
+// show at their moments (the situations placed over the route's stops, with nothing logged), and
+// the expedition ends done.
 TEST_F(ExpeditionFlowTest, TheCommittedExpeditionReplayMeetsEveryStepOnItsFixture) {
     CopyFixture("AtAnExpedition");
     const RunResult run =
         PlayWith(AfterLaunch(6300), {.script = TestDataPath("ExpeditionScanAndRoute.json")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectEveryStepMatched(run);
+    ExpectAClearLog(run);
     EXPECT_TRUE(ThePoint(Run())["expeditionIsDone"].get<bool>());
     EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
 }

@@ -157,7 +157,7 @@ TEST_F(GameFlowTest, TheFirstLaunchPlayedTwiceKeepsTheSameRosterBattleshipOffice
 // Run customization from a new run ("FirstStart", RunCustomizationWindows.json: Return on the
 // menu's new-run button at 260, the officer window opened with F at 570): the ship window once its
 // opening is over (frame 560) and the officer window with its roster, legends and DNA list (665),
-// in English, French, German, Russian and Japanese (the ship window in Chinese too).
+// in English, French, German, Russian, Japanese and Chinese.
 TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
     struct Shot {
         std::string fixture;
@@ -173,6 +173,7 @@ TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
                              Shot{"FirstStartFR", 665, "RunCustomizationOfficersFR.png"},
                              Shot{"FirstStartDE", 665, "RunCustomizationOfficersDE.png"},
                              Shot{"FirstStartJA", 665, "RunCustomizationOfficersJA.png"},
+                             Shot{"FirstStartZH", 665, "RunCustomizationOfficersZH.png"},
                              Shot{"FirstStartRU", 560, "RunCustomizationShipsRU.png"},
                              Shot{"FirstStartRU", 665, "RunCustomizationOfficersRU.png"}}) {
         SCOPED_TRACE(shot.reference);

@@ -219,6 +219,20 @@ TEST_F(ShopFlowTest, AnOverfullHoldAtAShopForcesASale) {
     EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
 }
 
+// The thirteen squadrons of an overfull hold fill more than the sell list's rows: the keys walk
+// down to the last one, and the list scrolls it into view, the first rows gone above.
+TEST_F(ShopFlowTest, TheKeysScrollTheSellListToItsLastSquadron) {
+    PatchRun([](Engine::Json& _run) {
+        for (int i = 0; i < 11; ++i) _run["squadrons"].push_back(SquadronRecord("frigate-mk1", i));
+    });
+    ScriptWriter script = Continue();
+    for (int i = 0; i < 13; ++i) script.Key(900 + 20 * i, "DownArrow");
+    const RunResult run = Play(1200, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectLooksLike(LastFrame(), "ShopForcedSaleScrolled.png");
+}
+
 // Seven officers for five places at a point without a shop: the drop panel opens for officers;
 // Down and Return drop one, the panel comes back, and a second drop leaves five. Nothing is paid.
 TEST_F(ShopFlowTest, AnOverfullHoldWithoutAShopDropsTwoOfficers) {

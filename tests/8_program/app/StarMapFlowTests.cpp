@@ -200,8 +200,9 @@ TEST_F(StarMapFlowTest, EachScreenOfTheLoopNamesItsButtonsForTheDeviceInUse) {
     script.Step(1230, "the bridge's keys",
                 {{"hints", ".: Officers | Q: Squadrons | E: Weapons | Z: Hull | M: Star map"}});
     script.Pad(1234, "LeftStick");
-    script.Step(1240, "the bridge's pad buttons",
-                {{"hints", "R stick: Officers | LB: Squadrons | RB: Weapons | LT: Hull | Y: Star map"}});
+    script.Step(
+        1240, "the bridge's pad buttons",
+        {{"hints", "R stick \u2190\u2192: Officers | LB: Squadrons | RB: Weapons | LT: Hull | Y: Star map"}});
     script.Key(1244, "Tab");
     script.Step(1250, "the bridge's keys again", {{"hints", "Q: Squadrons"}});
     script.Key(1252, "C");

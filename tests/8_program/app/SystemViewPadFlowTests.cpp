@@ -74,7 +74,7 @@ TEST_F(SystemViewPadFlowTest, TheHintsNameTheHeadsUpPartsOnceAnOfficerIsChosen) 
         .Step(40, "the choice cleared", {{"hints", ".: Officers | Q: Squadrons"}})
         .Stick(50, "RightX", 1.0f, 10)
         .Step(80, "an officer chosen with the pad",
-              {{"hints", "R stick: Officers | R stick: Systems | LB: Squadrons"}});
+              {{"hints", "R stick \u2190\u2192: Officers | R stick \u2191\u2193: Systems | LB: Squadrons"}});
     const RunResult run = Play(1100, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);

@@ -14,6 +14,7 @@
 #include "1_foundation/engine/UIText.h"
 #include "2_rules/events/DialogController.h"
 #include "2_rules/events/OfficerFigureHost.h"
+#include "5_kit/behaviours/SceneBehaviours.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/DialogBubble.h"
@@ -102,6 +103,8 @@ void IllustratedDialogView::Build() {
     bubbleGroup = Engine::ObjectHandle<Engine::CanvasGroup>(box.AddComponent<Engine::CanvasGroup>());
     Engine::GameObject& frame = W::Fill(box, "Frame");
     W::PanelOn(frame);
+    // A click on the bubble skips the typing, at the pace the dialog's click listener keeps.
+    box.AddComponent<InfoPanels::TextSkipper>();
     // Narration names no one: its box has no name line, its text starts at the top.
     float textTop = 16.0f;
     if (showSpeakerName) {

@@ -1,7 +1,6 @@
 #include "6_screens/expedition/view/ExpeditionGround.h"
 
 #include "1_foundation/engine/ComponentRegistry.h"
-#include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/ObjectHandle.h"
 #include "1_foundation/engine/PngFile.h"
@@ -190,8 +189,7 @@ ExpeditionGround::Vec2 ExpeditionGround::SurfacePoint(float _angle, float _depth
 
 bool ExpeditionGround::LoadGroundTexture(const std::string& _resourcePath) {
     std::string error;
-    std::optional<Engine::Image> image =
-        Engine::PngFile::Read(Engine::ContentPaths::Resolve(_resourcePath, ".png"), error);
+    std::optional<Engine::Image> image = Engine::PngFile::ReadContent(_resourcePath, error);
     groundTexture = image ? std::move(*image) : Engine::Image();
     return image.has_value();
 }

@@ -1,7 +1,6 @@
 #include "6_screens/expedition/view/ExpeditionPathViz.h"
 
 #include "1_foundation/engine/ComponentRegistry.h"
-#include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/PngFile.h"
@@ -59,8 +58,7 @@ void ExpeditionPathViz::Read(Engine::FieldReader& _fields) {
 
 bool ExpeditionPathViz::LoadGroundTexture(const std::string& _resourcePath) {
     std::string error;
-    std::optional<Engine::Image> image =
-        Engine::PngFile::Read(Engine::ContentPaths::Resolve(_resourcePath, ".png"), error);
+    std::optional<Engine::Image> image = Engine::PngFile::ReadContent(_resourcePath, error);
     groundTexture = image ? std::move(*image) : Engine::Image();
     return image.has_value();
 }

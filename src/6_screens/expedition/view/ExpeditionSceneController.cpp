@@ -353,7 +353,7 @@ void ExpeditionSceneController::StartApplyingNextSituation() {
             shown->FullyDisplayLastSituation();
         SituationEndedCb();
     });
-    view->Init(*progress, nullptr, *vitals, sayneteHolder.Get());
+    view->Init(*progress, destinationMarker.Get(), *vitals, sayneteHolder.Get());
 }
 
 void ExpeditionSceneController::SituationEndedCb() {

@@ -59,6 +59,9 @@ public:
     Engine::ObjectHandle<ExpeditionSituationViz> situationViz;
     Engine::ObjectHandle<TeamVitalsController> teamVitalsController;
     Engine::ObjectHandle<SaynetesController> sayneteHolder;
+    // The mark the screen keeps on the route's next stop: the situation view is placed above it.
+    // Without one the screen places the view itself.
+    Engine::ObjectHandle<Engine::GameObject> destinationMarker;
 
     Engine::Event<> OnSituationStarting;
     Engine::Event<> OnSituationOccurred;

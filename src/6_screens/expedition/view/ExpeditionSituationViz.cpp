@@ -20,6 +20,7 @@
 #include "1_foundation/definitions/SkillsAndJobs.h"
 #include "1_foundation/definitions/TimingsConfiguration.h"
 #include "1_foundation/engine/Camera.h"
+#include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/ComponentRegistry.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
@@ -261,12 +262,20 @@ void ExpeditionSituationViz::StartSituation() {
 void ExpeditionSituationViz::RefreshPosition() {
     Engine::GameObject* marker = situationWorldPosition.Get();
     if (marker == nullptr) return;
-    const Engine::Camera* camera = Engine::Camera::FindWithTag("UICam");
-    if (camera == nullptr) {
-        // Reported once per situation; the panel keeps its place.
-        if (!uiCameraReported) Engine::PlatformLog::Assert("Unable to find UIcam!");
-        uiCameraReported = true;
-        return;
+    // A panel on a screen overlay is placed in screen points, with no camera; one on a canvas seen
+    // through a camera, or on none, is seen through the canvas's camera or the UI camera.
+    const Engine::Camera* camera = nullptr;
+    Engine::Canvas* canvas = gameObject().GetComponentInParent<Engine::Canvas>(true);
+    Engine::Canvas* root = canvas != nullptr ? canvas->RootCanvas() : nullptr;
+    if (root == nullptr || root->renderMode != Engine::CanvasRenderMode::ScreenSpaceOverlay) {
+        camera = root != nullptr ? root->worldCamera.Get() : nullptr;
+        if (camera == nullptr) camera = Engine::Camera::FindWithTag("UICam");
+        if (camera == nullptr) {
+            // Reported once per situation; the panel keeps its place.
+            if (!uiCameraReported) Engine::PlatformLog::Assert("Unable to find UIcam!");
+            uiCameraReported = true;
+            return;
+        }
     }
     const Engine::Vector2 screen =
         Engine::RectTransformUtility::WorldToScreenPoint(camera, marker->transform().Position());

@@ -59,7 +59,8 @@ public:
     void Hide();
     // The continue button of artefacts and predicaments.
     void FinishSituation();
-    // Projects the marker onto the panel's parent; reports a missing "UICam" camera.
+    // Projects the marker onto the panel's parent: in screen points on an overlay canvas, else
+    // through the canvas's camera or the one tagged "UICam", whose absence is reported.
     void RefreshPosition();
 
     // --- What the panel shows

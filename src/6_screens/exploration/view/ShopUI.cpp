@@ -19,10 +19,12 @@
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/EngineObject.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/GridLayoutGroup.h"
 #include "1_foundation/engine/Input.h"
 #include "1_foundation/engine/LayoutRebuilder.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/ScrollRect.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
@@ -119,6 +121,25 @@ void DestroyButtons(Engine::GameObject* _holder) {
         button->gameObject().SetActive(false);
         Engine::EngineObject::Destroy(button->gameObject());
     }
+}
+
+// A list of rows scrolled in a viewport: its content grows to hold every row left (at least the
+// viewport's height) and the view goes back to its top.
+void FitScrolledRows(Engine::GameObject* _holder) {
+    Engine::GameObject* viewport = _holder != nullptr ? _holder->Parent() : nullptr;
+    auto* scroll = viewport != nullptr ? viewport->GetComponent<Engine::ScrollRect>() : nullptr;
+    auto* grid = _holder != nullptr ? _holder->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    Engine::RectTransform* rect = RectOf(_holder);
+    const Engine::RectTransform* view = RectOf(viewport);
+    if (scroll == nullptr || grid == nullptr || rect == nullptr || view == nullptr) return;
+    int rows = 0;
+    for (std::size_t i = 0; i < _holder->ChildCount(); ++i)
+        if (const Engine::GameObject* child = _holder->GetChild(i); child != nullptr && child->ActiveSelf())
+            ++rows;
+    const float step = grid->cellSize.y + grid->spacing.y;
+    const float height = std::max(view->GetRect().height, static_cast<float>(rows) * step - grid->spacing.y);
+    rect->SetSizeDelta({rect->SizeDelta().x, height});
+    scroll->SetVerticalNormalizedPosition(1.0f);
 }
 
 }  // namespace
@@ -392,9 +413,10 @@ void ShopUI::OnOfficerHoveredCb(const std::shared_ptr<PlayerStatus::OfficerState
         if (action != nullptr && selectedItem.Get() != nullptr) action->gameObject().SetActive(true);
         return;
     }
-    // Beside the shop's panel, level with its top (the figure stands under the panel), and over
-    // the panel where the screen has no room beside it.
-    const Engine::RectTransform* panel = RectOf(shopContainer.Get());
+    // Beside the shop's panel, level with the top of its lists (the figure stands under the panel),
+    // and over the lists, clear of the header's close button, where the screen has no room beside it.
+    const Engine::RectTransform* panel = RectOf(shopBody.Get());
+    if (panel == nullptr) panel = RectOf(shopContainer.Get());
     if (popup != nullptr && (panel != nullptr || _figure != nullptr)) {
         RaiseCardOverShop(true);
         popup->ShowBesideWidget(InfoPanels::InfoSubject::Of(_officer), panel != nullptr ? *panel : *_figure);
@@ -682,6 +704,8 @@ void ShopUI::MoveSelection(int _step) {
     } else if (_step < 0) {
         index = buttons.size() - 1;
     }
+    // A row of a scrolled list comes into view before its card opens beside it.
+    buttons[index]->ScrollIntoView();
     OnShopButtonSelectedCb(buttons[index]);
 }
 
@@ -896,6 +920,9 @@ void ShopUI::RefreshResellingContainers() {
         item->SetOwningShop(shop.get(), item->OwningShop());
         MakeButton(sellShopItemPrefab, holder, item, Wiring::Resale, true);
     }
+    for (const auto* list :
+         {&squadronSellItemHolder, &weaponsSellItemHolder, &officerSellItemHolder, &auxSystemsSellItemHolder})
+        FitScrolledRows(list->Get());
     RebuildLayout();
 }
 

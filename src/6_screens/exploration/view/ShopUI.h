@@ -85,6 +85,9 @@ public:
     std::vector<Engine::ObjectHandle<UI::UIGroupManager>> buyElements;
     std::vector<Engine::ObjectHandle<UI::UIGroupManager>> sellElements;
     Engine::ObjectHandle<Engine::GameObject> shopContainer;
+    // The shop's panel under its header: a bridge officer's card lies level with its top, so where
+    // the card must lie over the panel it leaves the tabs and the close button free.
+    Engine::ObjectHandle<Engine::GameObject> shopBody;
     Engine::ObjectHandle<Engine::GameObject> auxOnlyOneMessage;
     Engine::ObjectHandle<Engine::Button> buyButton;
     Engine::ObjectHandle<Engine::Button> sellButton;

@@ -14,9 +14,11 @@
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/SoundPlacement.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/NumberText.h"
+#include "1_foundation/tools/UITranslate.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/ui/GaugeFeedback.h"
 #include "2_rules/playerstatus/BattleshipLife.h"
@@ -52,8 +54,12 @@ void BattleshipLifeUI::Build() {
                                       {0, -(HullPartUI::NORMAL_HEIGHT - LOW_LIFE_HEIGHT) / 2.0f}, {0, 1});
     // A dark plate under it, as under the bars' numbers: it reads over any backdrop.
     WidgetKit::Image(*lowLifeWarning, Palette::WithAlpha(Palette::SPACE, 0.85f));
-    WidgetKit::Text(WidgetKit::Rect(*lowLifeWarning, "Label", {0, 0}, {1, 1}, {-8, 0}, {0, 0}),
-                    "HULL CRITICAL", 14, Palette::Colors().DefaultDanger(), Engine::TextAlignment::Left);
+    Engine::GameObject& label = WidgetKit::Rect(*lowLifeWarning, "Label", {0, 0}, {1, 1}, {-8, 0}, {0, 0});
+    lowLifeText =
+        &WidgetKit::Text(label, "", 14, Palette::Colors().DefaultDanger(), Engine::TextAlignment::Left);
+    lowLifeText->EditSettings().wrap = false;
+    lowLifeTranslate = &label.AddComponent<Tools::Internationalization::UITranslate>();
+    lowLifeTranslate->UpdateKey(LOW_LIFE_KEY);
     lowLifeWarning->SetActive(false);
 }
 
@@ -204,7 +210,10 @@ void BattleshipLifeUI::RefreshLowLife() {
             battlefield->RequireNotification(NotificationType::HullStateCritical);
     }
     lifeState = low ? LifeState::low : LifeState::high;
-    if (lowLifeWarning != nullptr) lowLifeWarning->SetActive(low);
+    if (lowLifeWarning == nullptr) return;
+    // Read again as it shows: the language may have changed while it was hidden.
+    if (low && !lowLifeWarning->ActiveSelf()) lowLifeTranslate->Refresh();
+    lowLifeWarning->SetActive(low);
 }
 
 bool BattleshipLifeUI::LowLifeWarningShown() const {
@@ -247,9 +256,16 @@ void BattleshipLifeUI::LateUpdate() {
         WidgetKit::RectOf(bar->gameObject()).SetAnchoredPosition({x, 0});
         x += bar->Width() + BAR_SPACING;
     }
-    if (lowLifeWarning != nullptr)
-        WidgetKit::RectOf(*lowLifeWarning)
-            .SetAnchoredPosition({x + LOW_LIFE_GAP, -(HullPartUI::NORMAL_HEIGHT - LOW_LIFE_HEIGHT) / 2.0f});
+    if (lowLifeWarning == nullptr) return;
+    Engine::RectTransform& plate = WidgetKit::RectOf(*lowLifeWarning);
+    plate.SetAnchoredPosition({x + LOW_LIFE_GAP, -(HullPartUI::NORMAL_HEIGHT - LOW_LIFE_HEIGHT) / 2.0f});
+    // The plate takes the label's length in the language in use, measured again when the text changes.
+    if (lowLifeWarning->ActiveSelf() && lowLifeText->Text() != lowLifeMeasuredText) {
+        lowLifeMeasuredText = lowLifeText->Text();
+        const float width =
+            Engine::TextEngine::MeasureFitted(lowLifeMeasuredText, lowLifeText->Settings(), 10000.0f).x;
+        plate.SetSizeDelta({std::ceil(width) + LOW_LIFE_PADDING, LOW_LIFE_HEIGHT});
+    }
 }
 
 }  // namespace Velmora::Fight

@@ -8,12 +8,19 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::Engine {
 class GameObject;
 class UIImage;
+class UIText;
 }  // namespace Velmora::Engine
+
+namespace Velmora::Tools::Internationalization {
+class UITranslate;
+}
 
 namespace Velmora::PlayerStatus {
 class BattleshipLife;
@@ -37,6 +44,9 @@ public:
     // The critical hull label: its height, and its distance from the last bar.
     static constexpr float LOW_LIFE_HEIGHT = 18.0f;
     static constexpr float LOW_LIFE_GAP = 8.0f;
+    // Around the label on its plate, both sides together.
+    static constexpr float LOW_LIFE_PADDING = 12.0f;
+    static constexpr std::string_view LOW_LIFE_KEY = "velx.fight.hud.hullCritical";
     enum class LifeState { low = 0, high = 1 };
 
     Engine::Event<HullPartUI&> OnHullPartUIUpdated;
@@ -77,6 +87,9 @@ private:
     std::array<Engine::Subscription, 3> subscriptions;
     int partBrokenByTheHit = -1;  // the bar the change being told broke, -1 when none
     Engine::GameObject* lowLifeWarning = nullptr;
+    Engine::UIText* lowLifeText = nullptr;
+    Tools::Internationalization::UITranslate* lowLifeTranslate = nullptr;
+    std::string lowLifeMeasuredText;  // the label's text the plate was last sized for
     // The bar that took the most recent counted change: its amount floats over it.
     HullPartUI* previousNonBrokenHullPart = nullptr;
 };

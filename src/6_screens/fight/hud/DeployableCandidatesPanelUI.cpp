@@ -21,12 +21,14 @@
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/ListTools.h"
 #include "1_foundation/tools/PlatformOverride.h"
+#include "1_foundation/tools/UITranslate.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "2_rules/playerstatus/BattleshipState.h"
@@ -86,7 +88,10 @@ void DeployableCandidatesPanelUI::Build(std::string _title) {
     slotHolder = &WidgetKit::Rect(root, "Slots", {0, 1}, {0, 1}, {0, 0}, {MARGIN, -TITLE_HEIGHT + 4}, {0, 1});
     warning = &WidgetKit::Rect(root, "Warning", {0, 0}, {1, 0}, {0, 22}, {0, -14});
     WidgetKit::Image(*warning, Palette::WithAlpha(Palette::Colors().DefaultDanger(), 0.9f));
-    WidgetKit::Text(*warning, "Cannot deploy here", 14, Palette::TEXT);
+    warningText = &WidgetKit::Text(*warning, "", 14, Palette::TEXT);
+    warningText->EditSettings().wrap = false;
+    warningTranslate = &warning->AddComponent<Tools::Internationalization::UITranslate>();
+    warningTranslate->UpdateKey(WARNING_KEY);
     warning->SetActive(false);
 }
 
@@ -402,6 +407,13 @@ void DeployableCandidatesPanelUI::Layout() {
 
 void DeployableCandidatesPanelUI::ShowWarning() {
     if (warning == nullptr) return;
+    // Read as it shows, and as wide as the text when that runs longer than a narrow panel.
+    warningTranslate->Refresh();
+    const float needed =
+        std::ceil(
+            Engine::TextEngine::MeasureFitted(warningText->Text(), warningText->Settings(), 10000.0f).x) +
+        2.0f * MARGIN;
+    WidgetKit::RectOf(*warning).SetSizeDelta({std::max(0.0f, needed - OpenSize().x), 22.0f});
     warning->SetActive(true);
     warningUntil = Engine::Time::UnscaledTime() + 1.5;
 }

@@ -11,12 +11,17 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::Engine {
 class GameObject;
 class UIText;
 }  // namespace Velmora::Engine
+
+namespace Velmora::Tools::Internationalization {
+class UITranslate;
+}
 
 namespace Velmora::PlayerStatus {
 class BattleshipState;
@@ -45,6 +50,7 @@ public:
     static constexpr float TITLE_HEIGHT = 28.0f;
     static constexpr int MAX_COLUMNS = 9;
     static constexpr float SHOW_DURATION = 0.5f;
+    static constexpr std::string_view WARNING_KEY = "velx.fight.deploy.cannotDeployHere";
     // Where the panel's top-left corner goes from the top-right corner of a support dock's widget
     // (squadrons and weapons rooms) or of the hull room's support dock row.
     static constexpr Engine::Vector2 SUPPORT_DOCK_OFFSET{-12.0f, 3.0f};
@@ -131,6 +137,8 @@ private:
 
     Engine::GameObject* slotHolder = nullptr;
     Engine::GameObject* warning = nullptr;
+    Engine::UIText* warningText = nullptr;
+    Tools::Internationalization::UITranslate* warningTranslate = nullptr;
     double warningUntil = -1.0;
     Engine::SequenceHandle panelAnimation;
     Engine::UIText* titleText = nullptr;

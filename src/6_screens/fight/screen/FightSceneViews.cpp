@@ -64,11 +64,12 @@ constexpr float CAMERA_DEPTH = 10.0f;
 constexpr float FIGHT_WIDGETS_WIDTH = FightScreenLayout::FRAME_RIGHT - FightScreenLayout::FRAME_LEFT;
 constexpr float FIGHT_WIDGETS_HEIGHT = FightScreenLayout::TOP_BAND;
 constexpr float FRAME_CENTRE_OFFSET = FightScreenLayout::FRAME_CENTRE_X - FightScreenLayout::WIDTH * 0.5f;
-// Where the fight notifications stack: in the player's column, under its docks and the panel below them.
-constexpr float NOTIFICATION_LEFT = 16.0f;
-constexpr float NOTIFICATION_TOP = 530.0f;
-constexpr float NOTIFICATION_WIDTH = 304.0f;
-constexpr float NOTIFICATION_HEIGHT = 60.0f;
+// Where the fight notifications stack: across the battlefield's frame, under the
+// grid and over the pause banner, wide enough for the longest line.
+constexpr float NOTIFICATION_LEFT = FightScreenLayout::FRAME_LEFT + 12.0f;
+constexpr float NOTIFICATION_TOP = 584.0f;
+constexpr float NOTIFICATION_WIDTH = FightScreenLayout::FRAME_RIGHT - FightScreenLayout::FRAME_LEFT - 24.0f;
+constexpr float NOTIFICATION_HEIGHT = 52.0f;
 // Where the side popups of the unit panel stand.
 constexpr float PLAYER_POPUP_LEFT = FightScreenLayout::FRAME_LEFT + 20.0f;
 constexpr float POPUP_TOP = 220.0f;
@@ -208,7 +209,7 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
         gameObject().CreateChild("ReinforcementMarkers"));
 
     hub = &gameObject().AddComponent<Fight::BattlefieldUI>();
-    // Floating texts rise in their own layer over the HUD; fight notifications stack at the top left.
+    // Floating texts rise in their own layer over the HUD; fight notifications stack under the grid.
     const Engine::ObjectHandle<Engine::GameObject> texts(
         &Widgets::WidgetKit::Fill(canvas, "TemporaryUIElement"));
     const Engine::ObjectHandle<Engine::GameObject> notifications(&Widgets::WidgetKit::Rect(

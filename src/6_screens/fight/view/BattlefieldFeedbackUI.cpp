@@ -20,6 +20,9 @@ namespace Velmora::Fight {
 
 namespace {
 
+// The height of a notification (its template's line).
+constexpr float NOTIFICATION_HEIGHT = 24.0f;
+
 UI::FeedbackColorType ToUI(FeedbackColorType _type) {
     return static_cast<UI::FeedbackColorType>(static_cast<int>(_type));
 }
@@ -80,10 +83,16 @@ void BattlefieldFeedbackUI::ShowNotifiaction(NotificationType _type,
                                              std::shared_ptr<const Engine::Sprite> _icon) {
     Engine::GameObject* container = notificationContainer ? notificationContainer() : nullptr;
     if (container == nullptr) return;
-    // The stack starts at the container's own top: the container already sits where the HUD keeps
-    // its notifications, so its place is not added a second time.
-    UI::GaugeFeedback::CreateFeedbackNotification(static_cast<UI::NotificationType>(static_cast<int>(_type)),
-                                                  {0.0f, 0.0f}, *container, std::move(_icon));
+    // The notifications stack inside their container from its top, as wide as it is.
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&container->transform());
+    const float width = rect != nullptr ? rect->GetRect().width : 0.0f;
+    const float height = rect != nullptr ? rect->GetRect().height : 0.0f;
+    UI::GaugeFeedback* shown = UI::GaugeFeedback::CreateFeedbackNotification(
+        static_cast<UI::NotificationType>(static_cast<int>(_type)),
+        {0.0f, (height - NOTIFICATION_HEIGHT) * 0.5f}, *container, std::move(_icon));
+    if (shown == nullptr || width <= 0.0f) return;
+    if (auto* own = dynamic_cast<Engine::RectTransform*>(&shown->transform()))
+        own->SetSizeDelta({width, own->SizeDelta().y});
 }
 
 std::shared_ptr<const Engine::Sprite> BattlefieldFeedbackUI::NotificationIcon(NotificationType _type) const {

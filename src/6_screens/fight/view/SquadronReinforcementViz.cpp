@@ -79,8 +79,10 @@ SquadronReinforcementViz::~SquadronReinforcementViz() = default;
 
 SquadronReinforcementViz& SquadronReinforcementViz::Create(Engine::GameObject& _parent,
                                                            Engine::GameObject& _markerHolder) {
+    // At the right of its area, inside the battlefield's frame: clear of the enemy's HUD column on
+    // its right and of the speed buttons under the fight's centre.
     Engine::GameObject& root =
-        WidgetKit::Rect(_parent, "SquadronReinforcement", {0, 1}, {0, 1}, {250, 112}, {16, -14}, {0, 1});
+        WidgetKit::Rect(_parent, "SquadronReinforcement", {1, 1}, {1, 1}, {230, 112}, {-8, -14}, {1, 1});
     // The panel fades in and out under the widget, which stays active to follow its waves.
     Engine::GameObject& panelObject = WidgetKit::Fill(root, "AllContent");
     auto& group = panelObject.AddComponent<UI::UIGroupManager>();

@@ -9,7 +9,9 @@
 #include "1_foundation/engine/Graphic.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/SkeletalAnimation.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/Tweens.h"
+#include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/IdentifierOverlay.h"
@@ -19,6 +21,8 @@
 #include "5_kit/rendering/lineworks/LWCanvas.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
+
+#include <algorithm>
 
 namespace Velmora::Customization {
 
@@ -30,6 +34,10 @@ using Widgets::WidgetKit;
 
 constexpr float ENTRY_WIDTH = 88.0f;
 constexpr float ENTRY_HEIGHT = 112.0f;
+// The band of the officer's name: its bottom, and the room its text has on one line.
+constexpr float NAME_BOTTOM = 98.0f;
+constexpr float NAME_WIDTH = ENTRY_WIDTH - 6.0f;
+constexpr float NAME_LINE_HEIGHT = 18.0f;
 
 int MaxGrowth() {
     return SaveState::MaxSpecialOfficerGrowthLevel();
@@ -97,13 +105,34 @@ OfficerLockableUI& OfficerLockableUI::Create(Engine::GameObject& _parent, Engine
     entry.newLabel = &label;
     Engine::GameObject& name = WidgetKit::TopLeft(root, "NameBack", {1, 78}, {ENTRY_WIDTH - 2, 20});
     WidgetKit::Image(name, Palette::PANEL);
-    entry.officerName = &WidgetKit::Label(name, "Name", {2, 1}, {ENTRY_WIDTH - 6, 18}, 14.0f, Palette::TEXT,
-                                          Engine::TextAlignment::Center);
+    entry.officerName = &WidgetKit::Label(name, "Name", {2, 1}, {NAME_WIDTH, NAME_LINE_HEIGHT}, 14.0f,
+                                          Palette::TEXT, Engine::TextAlignment::Center);
     entry.growthStatus = &WidgetKit::TopLeft(root, "Growth", {9, 101}, {70, 8});
     Engine::GameObject& feedback =
         WidgetKit::TopLeft(root, "Feedback", {0, ENTRY_HEIGHT - 2}, {ENTRY_WIDTH, 2});
     entry.selectedFeedback = &WidgetKit::Image(feedback, Palette::Colors().PrimaryColor());
     return entry;
+}
+
+// A name too long for one line ("Maximus Akai", a title and a name) goes on two: the band grows
+// up over the figure's feet, its bottom and the growth pips below it staying where they are.
+void OfficerLockableUI::FitName(Engine::UIText& _name) {
+    Engine::GameObject* band = _name.gameObject().Parent();
+    if (band == nullptr) return;
+    // Two words go on two lines at their space, so a Chinese title stays whole ("Ilsa / Koh医生").
+    const std::string text = _name.Text();
+    const auto widthOf = [&_name](std::string_view _line) {
+        return Engine::TextEngine::MeasureFitted(_line, _name.Settings(), 10000.0f).x;
+    };
+    if (const std::size_t space = text.rfind(' '); space != std::string::npos && widthOf(text) > NAME_WIDTH &&
+                                                   widthOf(text.substr(0, space)) <= NAME_WIDTH &&
+                                                   widthOf(text.substr(space + 1)) <= NAME_WIDTH)
+        _name.SetText(text.substr(0, space) + "\n" + text.substr(space + 1));
+    const float height = std::max(
+        NAME_LINE_HEIGHT, Engine::TextEngine::MeasureFitted(_name.Text(), _name.Settings(), NAME_WIDTH).y);
+    WidgetKit::RectOf(*band).SetSizeDelta({ENTRY_WIDTH - 2, height + 2});
+    WidgetKit::RectOf(*band).SetAnchoredPosition({1, -(NAME_BOTTOM - height - 2)});
+    WidgetKit::RectOf(_name.gameObject()).SetSizeDelta({NAME_WIDTH, height});
 }
 
 void OfficerLockableUI::Init(int _growthLevel, bool _isNew) {
@@ -134,8 +163,15 @@ void OfficerLockableUI::Init(int _growthLevel, bool _isNew) {
             for (Engine::Graphic* graphic : graphics) graphic->raycastTarget = false;
         }
     }
-    if (Engine::UIText* name = officerName.Get())
+    if (Engine::UIText* name = officerName.Get()) {
         name->SetText(officerDefinition != nullptr ? officerDefinition->I18nName() : officerId);
+        FitName(*name);
+        // The "new" mark stands just above the name's band, so it moves up with a second line.
+        if (Engine::GameObject* label = newLabel.Get();
+            label != nullptr && name->gameObject().Parent() != nullptr)
+            WidgetKit::RectOf(*label).SetAnchoredPosition(
+                {4, WidgetKit::RectOf(*name->gameObject().Parent()).AnchoredPosition().y + 18.0f});
+    }
     if (Engine::GameObject* mark = unlockedStatus.Get()) mark->SetActive(isUnlocked);
     if (Engine::GameObject* mark = lockedStatus.Get()) mark->SetActive(!isUnlocked);
     if (!isUnlocked) {

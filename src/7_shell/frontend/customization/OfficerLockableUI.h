@@ -93,6 +93,7 @@ protected:
 
 private:
     void TintFigure(Engine::Color _color);
+    static void FitName(Engine::UIText& _name);
 
     Engine::ObjectHandle<CommandCenter::CharacterBehaviour> officerViz;
     const Fight::OfficerDefinition* officerDefinition = nullptr;

@@ -15,8 +15,10 @@
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/PrefabDefinition.h"
 #include "1_foundation/definitions/SkillsAndJobs.h"
+#include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/EngineSystems.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/Tweens.h"
@@ -312,6 +314,42 @@ TEST_F(SituationViewTest, TheFinalSituationsPanelStaysAndAMarkerWithoutTheUICame
     StepFrames(30);
     EXPECT_TRUE(view->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(view->WholeAlpha(), 1.0f);
+}
+
+// On a screen overlay the panel needs no camera: it stands where its marker is, in its canvas's
+// points from the centre, whatever the canvas's scale, and follows the marker as it moves.
+TEST_F(SituationViewTest, APanelOnAnOverlayCanvasFollowsItsMarkerWithNoCamera) {
+    Start({SituationOfView(Type::Treasure, {OfficerSkill::Piloting})}, {OfficerSkill::Piloting});
+    Engine::GameObject& screen = view->gameObject().Parent()->CreateChild("Screen");
+    screen.UseTransform<Engine::RectTransform>();
+    auto& canvas = screen.AddComponent<Engine::Canvas>();
+    canvas.scaleFactor = 2.0f;
+    Engine::Canvas::UpdateCanvases(1280, 720);
+    view->gameObject().SetParent(&screen, false);
+    view->gameObject().UseTransform<Engine::RectTransform>();
+    Engine::GameObject& map = screen.CreateChild("Map");
+    auto& mapRect = map.UseTransform<Engine::RectTransform>();
+    mapRect.SetAnchorMin({0, 0});
+    mapRect.SetAnchorMax({0, 0});
+    mapRect.SetPivot({0, 0});
+    mapRect.SetSizeDelta({200, 100});
+    mapRect.SetAnchoredPosition({0, 0});
+    Engine::GameObject& marker = map.CreateChild("Marker");
+    auto& markerRect = marker.UseTransform<Engine::RectTransform>();
+    markerRect.SetAnchorMin({0, 0});
+    markerRect.SetAnchorMax({0, 0});
+    for (Engine::Vector2 at : {Engine::Vector2{30, 40}, Engine::Vector2{150, 10}}) {
+        markerRect.SetAnchoredPosition(at);
+        // The canvases lay out before each frame in play.
+        Engine::Canvas::UpdateCanvases(1280, 720);
+        view->Init(*progress, &marker, *vitals, saynetes);
+        StepFrames(2, FRAME);
+        // The map hangs at the canvas's bottom left corner.
+        const Engine::Rect whole = dynamic_cast<Engine::RectTransform&>(screen.transform()).GetRect();
+        ASSERT_GT(whole.width, 0.0f);
+        EXPECT_NEAR(view->AnchoredPosition().x, at.x - whole.width / 2.0f, 0.01f);
+        EXPECT_NEAR(view->AnchoredPosition().y, at.y - whole.height / 2.0f, 0.01f);
+    }
 }
 
 TEST_F(SituationViewTest, AMissingMiniSceneIsReportedAndNothingIsShown) {

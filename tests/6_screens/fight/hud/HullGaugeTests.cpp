@@ -5,13 +5,17 @@
 #include "6_screens/fight/hud/HullPartUI.h"
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/UIText.h"
+#include "1_foundation/tools/UITranslate.h"
+#include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/GaugeFeedback.h"
 #include "2_rules/playerstatus/BattleshipLife.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace Velmora::Fight::TestSupport {
 
@@ -146,6 +150,47 @@ TEST_F(HullGaugeTest, TheCriticalHullLabelStandsPastTheLastBarWhateverTheirCount
         EXPECT_GT(labelBox[0].x, lastBar[2].x) << "past the last bar";
         EXPECT_LE(labelBox[1].y, firstBar[1].y) << "within the bars' line";
         EXPECT_GE(labelBox[0].y, firstBar[0].y) << "within the bars' line";
+    }
+}
+
+// The critical hull label reads the language in use: when it shows, and again when the language
+// changes while it is up; its plate grows with the longest of them and the word stays on it.
+TEST_F(HullGaugeTest, TheCriticalHullLabelReadsAndFitsEveryLanguage) {
+    using Tools::Internationalization::i18n;
+    struct LanguageBack {
+        ~LanguageBack() { i18n::Reset(); }
+    } languageBack;
+    Engine::GameObject* plate = gauge->gameObject().FindChild("LowLife");
+    ASSERT_NE(plate, nullptr);
+    const Engine::UIText* label = plate->GetComponentInChildren<Engine::UIText>(true);
+    ASSERT_NE(label, nullptr);
+    const auto expectFits = [&] {
+        EXPECT_EQ(label->Text(), i18n::t(BattleshipLifeUI::LOW_LIFE_KEY));
+        Engine::TextSettings settings = label->Settings();
+        settings.width = 0.0f;
+        const float natural = Engine::TextEngine::Layout(label->Text(), settings).size.x;
+        EXPECT_LE(natural, WidgetKit::RectOf(label->gameObject()).GetRect().width) << label->Text();
+    };
+    life->Decrease(30.0f);
+    life->Decrease(5.0f);
+    for (const char* language : {"EN", "FR", "DE", "ES", "RU", "ZH", "JA"}) {
+        SCOPED_TRACE(language);
+        i18n::SetLang(language);
+        life->Decrease(20.0f);  // the last bar low: the label shows
+        Frames(2, 0.1f, false);
+        ASSERT_TRUE(gauge->LowLifeWarningShown());
+        expectFits();
+        life->Increase(0, 20.0f);
+        ASSERT_FALSE(gauge->LowLifeWarningShown());
+    }
+    life->Decrease(20.0f);
+    Frames(2, 0.1f, false);
+    for (const char* language : {"RU", "EN"}) {
+        SCOPED_TRACE(std::string("changed to ") + language + " while shown");
+        i18n::SetLang(language);
+        Tools::Internationalization::UITranslate::RefreshAll();
+        Frames(2, 0.1f, false);
+        expectFits();
     }
 }
 

@@ -117,9 +117,9 @@ TEST_F(BattlefieldFeedbackUITest, NotificationsStackInTheirContainerWithTheirIco
     battlefield->RequireNotification(NotificationType::HullStateCritical);
     std::vector<UI::GaugeFeedback*> shown = Shown(*container);
     ASSERT_EQ(shown.size(), 1u);
-    // At the container's own top: the container's place on the canvas is not added again.
-    EXPECT_FLOAT_EQ(Anchored(*shown[0]).x, 0.0f);
-    EXPECT_FLOAT_EQ(Anchored(*shown[0]).y, 0.0f);
+    // At the container's top, inside it (a notification is 24 high), whatever the container's place.
+    const float height = dynamic_cast<Engine::RectTransform&>(container->transform()).GetRect().height;
+    EXPECT_FLOAT_EQ(Anchored(*shown[0]).y + 12.0f, height * 0.5f);
     // The model may ask again and again: a kind shown less than 4 s ago keeps quiet.
     StepSeconds(1.0f);
     battlefield->RequireNotification(NotificationType::HullStateCritical);
