@@ -5,6 +5,7 @@
 #include "1_foundation/definitions/AuxiliarySystemTypeExtension.h"
 #include "1_foundation/definitions/BattleshipCosmeticsDefinition.h"
 #include "1_foundation/definitions/BattleshipDefinition.h"
+#include "1_foundation/definitions/BattleshipWeaponDefinition.h"
 #include "1_foundation/definitions/DatabaseType.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/engine/Time.h"
@@ -13,6 +14,7 @@
 #include "2_rules/player/PlayerState.h"
 #include "2_rules/playerstatus/AuxiliarySystemsList.h"
 #include "2_rules/playerstatus/BattleshipState.h"
+#include "2_rules/playerstatus/BattleshipWeaponState.h"
 #include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/profile/SaveState.h"
 #include "4_game/fight/flow/FightSideFactory.h"
@@ -94,6 +96,14 @@ TEST_F(PlayerBattleshipTest, EachShipStartsARunBuiltFromItsDefinition) {
         ASSERT_TRUE(definition->StartingWeapons().has_value());
         EXPECT_EQ(battleship->Weapons().size(), definition->StartingWeapons()->size());
         EXPECT_EQ(battleship->Squadrons().size(), definition->InitialSquadronsConfig().size());
+        // Sector one's enemies stand behind armour: a ship with no weapon that pierces it cannot
+        // break their hull and never wins a fight.
+        EXPECT_TRUE(
+            std::any_of(battleship->Weapons().begin(), battleship->Weapons().end(),
+                        [](const auto& _weapon) {
+                            return _weapon->GetDefinition()->WeaponData().projectileData.isAbleToPierceArmour;
+                        }))
+            << "no starting weapon pierces armour";
         // Its faction's mutator, when it has one, is aboard from the start.
         if (definition->HasMutator()) {
             const std::optional<PlayerStatus::AuxiliarySystemType> mutator =
@@ -108,8 +118,8 @@ TEST_F(PlayerBattleshipTest, EachShipStartsARunBuiltFromItsDefinition) {
     }
 }
 
-// Each fight ends within the cap. (On seed 9 the twin-laser duelling ship meets the empire's
-// first-tier ship, whose hull it never touches, and neither side wins within ten minutes.)
+// Each fight ends within the cap: every player battleship carries a weapon that pierces a
+// first-tier enemy's armour, so neither side is left unable to win.
 TEST_F(PlayerBattleshipTest, EachShipFightsASectorOneEnemyTheSameWayFromItsSeed) {
     TestSupport::LogCapture log;
     AllowHeadlessLines(log);
