@@ -33,8 +33,8 @@ TEST_F(ScriptedChapterTwoTest, TheReachsFirstSectorOpensOnItsStoryTheSameEachTim
     const std::vector<ScriptShot> shots = {{1090, "ScriptedChapterTwoArrival.png"},
                                            {2280, "ScriptedChapterTwoCache.png"}};
     LegDocuments saved;
-    PlayLegTwice("ChapterTwoStart", kQuitBefore, ScriptWriter::Read(TestDataPath("ScriptedChapterTwoStart.json")),
-                 shots, saved);
+    PlayLegTwice("ChapterTwoStart", kQuitBefore,
+                 ScriptWriter::Read(TestDataPath("ScriptedChapterTwoStart.json")), shots, saved);
     if (HasFatalFailure()) return;
 
     const Engine::Json run = Engine::Json::parse(saved.run);
