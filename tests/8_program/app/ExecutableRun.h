@@ -258,9 +258,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedBossSurrender.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
-    // The capturable cells' flag timers are drawn at the battlefield's scale, a few pixels high and
-    // over the cell's letter: they become part of the cell's icon.
-    {"ScriptedAmbushLesson.png", {"text-overlap", "BattlegroundFlagTimers", ""}},
     {"ScriptedBossFight.png", {"texts", "0.0s"}},
     {"ScriptedBossFight.png", {"texts", "1"}},
     {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
