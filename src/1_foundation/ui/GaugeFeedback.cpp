@@ -48,8 +48,15 @@ struct Shared {
     std::int64_t currentFrame = -1;
     std::map<int, double> lastNotificationTimes;
     std::vector<Engine::ObjectHandle<GaugeFeedback>> shownNotifications;
-    float lastNotifY = 0.0f;
-    Engine::ObjectHandle<GaugeFeedback> lastNotif;
+    // The places of the notifications in their parent, from the top: each taken by the notification
+    // it was given to, numbered in the order they came, until that one has faded out.
+    struct NotificationSlot {
+        Engine::ObjectHandle<GaugeFeedback> feedback;
+        int serial = 0;
+    };
+    std::vector<NotificationSlot> notificationSlots;
+    std::map<const GaugeFeedback*, int> notificationSerials;
+    int lastNotificationSerial = 0;
 };
 
 Shared& State() {
@@ -269,12 +276,40 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
     feedback->direction = {0.0f, -1.0f};
     auto* rect = RectOf(*feedback);
     const float h = rect != nullptr ? rect->SizeDelta().y : 0.0f;
-    if (shared.lastNotif.Get() != nullptr)
-        shared.lastNotifY -= h + 4.0f;
-    else
-        shared.lastNotifY = spawn.y;
-    shared.lastNotif = feedback;
-    if (rect != nullptr) rect->SetAnchoredPosition({spawn.x, shared.lastNotifY});
+    // Each notification in the highest place free, one under the other, as many as the parent's
+    // box holds (without a box, as many as come). When every place is taken, the oldest
+    // notification leaves at once for the new one: they never pile up past the box.
+    const auto* parentRect = dynamic_cast<const Engine::RectTransform*>(&parent.transform());
+    const float boxHeight = parentRect != nullptr ? parentRect->GetRect().height : 0.0f;
+    const std::size_t places =
+        boxHeight > 0.0f && h > 0.0f
+            ? std::max<std::size_t>(1, static_cast<std::size_t>((boxHeight + 4.0f) / (h + 4.0f)))
+            : std::numeric_limits<std::size_t>::max();
+    const auto taken = [&shared](const Shared::NotificationSlot& _slot) {
+        const GaugeFeedback* occupant = _slot.feedback.Get();
+        if (occupant == nullptr || occupant->gameObject().IsBeingDestroyed() ||
+            !occupant->gameObject().ActiveInHierarchy())
+            return false;
+        const auto serial = shared.notificationSerials.find(occupant);
+        return serial != shared.notificationSerials.end() && serial->second == _slot.serial;
+    };
+    std::size_t place = 0;
+    while (place < shared.notificationSlots.size() && taken(shared.notificationSlots[place])) ++place;
+    if (place >= places) {
+        place = 0;
+        for (std::size_t i = 1; i < shared.notificationSlots.size() && i < places; ++i) {
+            if (shared.notificationSlots[i].serial < shared.notificationSlots[place].serial) place = i;
+        }
+        if (GaugeFeedback* oldest = shared.notificationSlots[place].feedback.Get()) {
+            oldest->Clean();
+            oldest->OnFeedbackEnded.Raise();
+        }
+    }
+    if (place >= shared.notificationSlots.size()) shared.notificationSlots.resize(place + 1);
+    shared.notificationSlots[place] = {feedback, ++shared.lastNotificationSerial};
+    shared.notificationSerials[feedback] = shared.lastNotificationSerial;
+    if (rect != nullptr)
+        rect->SetAnchoredPosition({spawn.x, spawn.y - static_cast<float>(place) * (h + 4.0f)});
     if (Colorifier* c = feedback->colorifier.Get()) c->SetColor(NotificaitonTypeExtensions::ToColor(type));
     shared.shownNotifications.emplace_back(feedback);
     feedback->DisplayFeedback(Tools::Internationalization::i18n::t(NotificaitonTypeExtensions::TextKey(type)),
@@ -613,10 +648,6 @@ void GaugeFeedback::RemoveFromNotifications() {
     Shared& shared = State();
     std::erase_if(shared.shownNotifications,
                   [this](const auto& h) { return h.Get() == this || h.Get() == nullptr; });
-    if (shared.lastNotif.Get() == this) {
-        shared.lastNotif.Reset();
-        shared.lastNotifY = 0.0f;
-    }
 }
 
 void GaugeFeedback::Clean() {

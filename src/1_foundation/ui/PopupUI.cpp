@@ -53,6 +53,7 @@ PopupUI* PopupUI::InChannel(const std::string& channel) {
 }
 
 void PopupUI::Show() {
+    if (!started) shownBeforeStart = true;
     auto& channels = Channels();
     if (!displayChannel.empty()) {
         auto it = channels.find(displayChannel);
@@ -65,6 +66,7 @@ void PopupUI::Show() {
 }
 
 void PopupUI::InstantShow(Engine::GameObject* newSource) {
+    if (!started) shownBeforeStart = true;
     source = newSource;
     UiGroupManager()->InstantShow();
 }
@@ -95,7 +97,10 @@ void PopupUI::Start() {
     if (fixedPosition) {
         if (Engine::RectTransform* rect = RectTransform()) fixedAnchor = rect->AnchoredPosition();
     }
-    if (instantHideAtAwake) InstantHide();
+    started = true;
+    // A popup first shown while it had never been active starts its first frame shown: the hide it
+    // starts with is for one nobody asked to show yet.
+    if (instantHideAtAwake && !shownBeforeStart) InstantHide();
 }
 
 void PopupUI::Update() {

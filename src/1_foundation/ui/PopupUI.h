@@ -61,6 +61,11 @@ protected:
     float CanvasWidth();
     float CanvasHeight();
     void UnregisterFromChannel();
+
+private:
+    // Whether it was shown before its first frame: the hide it starts with must not undo that show.
+    bool started = false;
+    bool shownBeforeStart = false;
 };
 
 }  // namespace Velmora::UI

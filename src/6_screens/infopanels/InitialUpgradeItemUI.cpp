@@ -7,6 +7,8 @@
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/UpgradeConfiguration.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
@@ -17,12 +19,18 @@
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Velmora::InfoPanels {
 
 namespace {
 
 using Widgets::Palette;
 using Widgets::WidgetKit;
+
+// The height of one line of an item's title.
+constexpr float TITLE_LINE_HEIGHT = 18.0f;
 
 bool IsPhoneOrConsole() {
     return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
@@ -61,7 +69,18 @@ void InitialUpgradeItemUI::LoadData(const PlayerStatus::UpgradeItem& _item) {
         for (std::size_t i = 0; i < holder->ChildCount(); ++i)
             Engine::EngineObject::Destroy(*holder->GetChild(i));
     }
-    if (Engine::UIText* label = title.Get()) label->SetText(_item.Title());
+    if (Engine::UIText* label = title.Get()) {
+        label->SetText(_item.Title());
+        const float width = WidgetKit::RectOf(label->gameObject()).SizeDelta().x;
+        const float titleHeight = std::clamp(
+            std::ceil(Engine::TextEngine::MeasureFitted(label->Text(), label->Settings(), width).y),
+            TITLE_LINE_HEIGHT, 2.0f * TITLE_LINE_HEIGHT);
+        WidgetKit::RectOf(label->gameObject()).SetSizeDelta({width, titleHeight});
+        if (Engine::GameObject* holder = upgradeUnitHolder.Get())
+            WidgetKit::RectOf(*holder).SetAnchoredPosition({4.0f, -(titleHeight + 6.0f)});
+        WidgetKit::RectOf(gameObject())
+            .SetSizeDelta({WidgetKit::RectOf(gameObject()).SizeDelta().x, titleHeight + 22.0f});
+    }
     item = &_item;
     const Configuration* configuration = GameConfig::Configuration();
     const int levels =
@@ -77,6 +96,11 @@ void InitialUpgradeItemUI::LoadData(const PlayerStatus::UpgradeItem& _item) {
         else
             marker.Lock();
     }
+}
+
+float InitialUpgradeItemUI::Height() const {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&transform());
+    return rect != nullptr ? rect->SizeDelta().y : 0.0f;
 }
 
 void InitialUpgradeItemUI::OnEnable() {

@@ -35,7 +35,11 @@ public:
     Engine::ObjectHandle<Engine::UIText> descriptionLevel;
 
     const PlayerStatus::UpgradeItem* Item() const { return item; }
+    // Fills the item from the upgrade; a title longer than the item takes a second line, and the
+    // item grows to keep its marker row under it.
     void LoadData(const PlayerStatus::UpgradeItem& _item);
+    // The item's height once loaded: one line of title or two, and the marker row.
+    float Height() const;
     void Select();
     void Deselect();
     void SetHovered(bool _hovered);

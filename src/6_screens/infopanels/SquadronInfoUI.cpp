@@ -27,6 +27,8 @@
 #include "1_foundation/tools/FloatExtensions.h"
 #include "1_foundation/tools/StringExtension.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/InputActionNameExtensions.h"
+#include "1_foundation/ui/InputManager.h"
 #include "2_rules/fight/model/HcoAbstractBattlefieldCapturable.h"
 #include "2_rules/fight/model/HcoAttributeModifierExtensions.h"
 #include "2_rules/fight/model/HcoSquadron.h"
@@ -597,6 +599,10 @@ void SquadronInfoUI::Update() {
             statusBarItemDescriptionPanel->Hide();
         }
     }
+    // The pad's right stick click steps through the abilities' descriptions: none, the first, ...,
+    // the last, none again.
+    if (UI::InputManager::Pressed(UI::InputActionNameExtensions::Name(UI::InputActionName::RStickButton)))
+        CycleAbilityPanelFromInput();
 }
 
 }  // namespace Velmora::InfoPanels

@@ -8,6 +8,7 @@
 #include "6_screens/infopanels/DefaultInfoUI.h"
 #include "6_screens/infopanels/OfficerInfoUI.h"
 #include "6_screens/infopanels/SquadronInfoUI.h"
+#include "6_screens/infopanels/UnitInfoStatusBar.h"
 #include "6_screens/infopanels/WeaponInfoUI.h"
 
 #include "5_kit/widgets/Palette.h"
@@ -377,6 +378,21 @@ void UnitInfoPopupUI::ShowFor(Fight::ISelectable& _object) {
     source = &gameObject();
     Fill(SubjectFor(_object));
     if (!linkedObject.IsNull()) ShowBeside(nullptr);
+}
+
+void UnitInfoPopupUI::CycleAbilitiesFromInput() {
+    if (squadronInfoUI != nullptr && squadronUIDisplayed) squadronInfoUI->CycleAbilityPanelFromInput();
+}
+
+void UnitInfoPopupUI::NextStatusFromInput() {
+    if (squadronInfoUI == nullptr || !squadronUIDisplayed) return;
+    if (UnitInfoStatusBar* bar = squadronInfoUI->StatusBar()) bar->OnNextItemFromInput();
+}
+
+bool UnitInfoPopupUI::HasStatusItems() const {
+    const UnitInfoStatusBar* bar =
+        squadronInfoUI != nullptr && squadronUIDisplayed ? squadronInfoUI->StatusBar() : nullptr;
+    return bar != nullptr && bar->HasItems();
 }
 
 void UnitInfoPopupUI::ShowFor(Fight::HexCellObject& _unit, Engine::Transform& _anchor) {

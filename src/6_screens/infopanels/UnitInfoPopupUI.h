@@ -128,6 +128,9 @@ public:
     void Hide() override { Hide(-1.0f); }
     bool IsShownOrShowing() const override;
     Engine::Event<>& OnHidden() override { return onHidden; }
+    void CycleAbilitiesFromInput() override;
+    void NextStatusFromInput() override;
+    bool HasStatusItems() const override;
     // The movable popup.
     void ShowFor(Fight::HexCellObject& _unit, Engine::Transform& _anchor) override;
     bool IsLinkedTo(const Fight::HexCellObject& _unit) const override {

@@ -10,6 +10,8 @@
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace Velmora::InfoPanels {
@@ -20,7 +22,8 @@ using PlayerStatus::UpgradeType;
 using Widgets::Palette;
 using Widgets::WidgetKit;
 
-constexpr float ITEM_HEIGHT = 44.0f;
+// The space between two items of a column.
+constexpr float ITEM_SPACING = 4.0f;
 
 enum class UpgradeColumn { Squadrons, Weapons, Hull, SubSystems };
 
@@ -89,7 +92,7 @@ void UpgradeListUI::RefreshUsingUpgradeState(const PlayerStatus::UpgradeModel& _
     }
     upgradeUIs.clear();
     itemSubscriptions.clear();
-    int counts[4] = {0, 0, 0, 0};
+    float heights[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     UpgradeColumn previous = UpgradeColumn::Squadrons;
     for (const auto& upgrade : _model) {
         if (upgrade == nullptr) continue;
@@ -103,18 +106,27 @@ void UpgradeListUI::RefreshUsingUpgradeState(const PlayerStatus::UpgradeModel& _
         Engine::GameObject* holder = columns[static_cast<int>(*column)]->Get();
         if (holder == nullptr) continue;
         InitialUpgradeItemUI& item = InitialUpgradeItemUI::Create(*holder, columnWidth);
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&item.transform()))
-            rect->SetAnchoredPosition(
-                {0.0f, -ITEM_HEIGHT * static_cast<float>(counts[static_cast<int>(*column)])});
-        ++counts[static_cast<int>(*column)];
         item.descriptionContainer = descriptionGroup;
         item.description = upgradeDescriptionField;
         item.descriptionLevel = upgradeDescriptionLevelField;
         itemSubscriptions.push_back(item.OnItemHoverStatusChanged.Subscribe(
             [this](InitialUpgradeItemUI& _item, bool _hovered) { OnHovered.Raise(_item, _hovered); }));
         item.LoadData(*upgrade);
+        // Each item under the one before, as tall as its title needs.
+        float& columnHeight = heights[static_cast<int>(*column)];
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&item.transform()))
+            rect->SetAnchoredPosition({0.0f, -columnHeight});
+        columnHeight += item.Height() + ITEM_SPACING;
         upgradeUIs.emplace_back(&item);
     }
+    // The columns as tall as their items, the description panel under the tallest.
+    for (int i = 0; i < 4; ++i) {
+        if (Engine::GameObject* holder = columns[i]->Get())
+            WidgetKit::RectOf(*holder).SetSizeDelta({columnWidth, std::max(0.0f, heights[i] - ITEM_SPACING)});
+    }
+    const float tallest = *std::max_element(std::begin(heights), std::end(heights));
+    if (UI::UIGroupManager* group = descriptionGroup.Get())
+        WidgetKit::RectOf(group->gameObject()).SetAnchoredPosition({0.0f, -std::max(tallest, ITEM_SPACING)});
     if (UI::UIGroupManager* group = descriptionGroup.Get()) group->InstantHide(false, false);
 }
 

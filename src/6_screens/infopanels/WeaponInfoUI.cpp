@@ -65,10 +65,9 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
     if (p.weaponFlakBehaviour.HasFlakImpact())
         return i18n::t("velx.weapon.flak.info",
                        {"COUNT", std::to_string(p.weaponFlakBehaviour.NumberOfImpactedCells())});
-    const bool somethingToSpawn =
-        spawned.enabled && (spawned.battlegroundItemType != Fight::BattlegroundItemType::Nothing ||
-                            !spawned.spawnedHcoKey.empty());
-    if (spawned.teleportDistance > 0 && somethingToSpawn)
+    // A rift is a spawned unit of its own: an enabled spawn with a distance opens one, whatever it
+    // leaves on the cell.
+    if (spawned.teleportDistance > 0 && p.HasSpawnedHco())
         return i18n::t("velx.weapon.teleport.info", {"DISTANCE", std::to_string(spawned.teleportDistance)});
     if (id.find("sub-zero") != std::string::npos) {
         const float duration =
@@ -96,8 +95,7 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
             p.additionalHeat > 0.0f ? colors.DefaultPositive() : colors.DefaultNegative());
         return i18n::t("velx.weapon.description.heatAdditional", {"ADDITIONAL_HEAT", heat});
     }
-    const Fight::HcoModifierData* poison =
-        Fight::ProjectileDataExtensions::GetFirstModifierNamed(p, Fight::HcoAttributeModifierName::Poison);
+    const Fight::HcoModifierData* poison = Fight::ProjectileDataExtensions::GetFirstPoisonModifier(p);
     if (poison != nullptr && (!poison->dataId || poison->dataId->empty()))
         return i18n::t("velx.weapon.description.poison",
                        {"POISON_DURATION", D(poison->duration * _f), "POISON_DPS",
@@ -106,8 +104,7 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
         return i18n::t("velx.weapon.description.meltdown",
                        {"PERCENT", D(FightConfig().MeltdownDamagePercent() * 100.0f), "MIN_DAMAGE",
                         D(FightConfig().MeltdownMinDamage())});
-    const Fight::HcoModifierData* regen =
-        Fight::ProjectileDataExtensions::GetFirstModifierNamed(p, Fight::HcoAttributeModifierName::Regen);
+    const Fight::HcoModifierData* regen = Fight::ProjectileDataExtensions::GetFirstRegenModifier(p);
     if (regen != nullptr || p.healPercent > 0.0f) {
         std::string text;
         if (p.healPercent > 0.0f)
@@ -120,8 +117,8 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
                              "DURATION", D(regen->duration * _f)});
         return text;
     }
-    if (const Fight::HcoModifierData* invincible = Fight::ProjectileDataExtensions::GetFirstModifierNamed(
-            p, Fight::HcoAttributeModifierName::Invincible))
+    if (const Fight::HcoModifierData* invincible =
+            Fight::ProjectileDataExtensions::GetFirstInvincibilityModifier(p))
         return i18n::t("velx.weapon.description.invincible", {"DURATION", D(invincible->duration * _f)});
     if (spawned.enabled && spawned.unsummon) return i18n::t("velx.weapon.description.unsummon");
     return {};

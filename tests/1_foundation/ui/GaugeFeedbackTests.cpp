@@ -321,6 +321,38 @@ TEST_F(GaugeFeedbackTest, NotificationsOfAKindWaitForFourQuietSecondsAndStack) {
     EXPECT_TRUE(NotificaitonTypeExtensions::ToSound(NotificationType::UnitDestroyed).has_value());
 }
 
+// A box two notifications high (they are 20 high, 4 apart) holds two: a third leaves none below
+// the box but sends the oldest away at once and takes its place, and a place freed by a
+// notification that has faded out is taken again before the one under it.
+TEST_F(GaugeFeedbackTest, NotificationsKeepInsideTheirBoxTheOldestLeavingForANewOne) {
+    logCapture.Allow("velx.fight.warning");
+    auto& box = canvas->CreateChild("Notifications");
+    box.UseTransform<Engine::RectTransform>().SetSizeDelta({400, 44});
+    const auto notify = [&box](NotificationType _type) {
+        return GaugeFeedback::CreateFeedbackNotification(_type, {0, 12}, box);
+    };
+    const auto y = [](GaugeFeedback* _feedback) {
+        return dynamic_cast<Engine::RectTransform&>(_feedback->transform()).AnchoredPosition().y;
+    };
+    GaugeFeedback* first = notify(NotificationType::IncomingDanger);
+    GaugeFeedback* second = notify(NotificationType::HullbarLost);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(y(first), 12.0f);
+    EXPECT_FLOAT_EQ(y(second), -12.0f);
+    StepFrames(6);
+    GaugeFeedback* third = notify(NotificationType::UnitDestroyed);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FLOAT_EQ(y(third), 12.0f) << "in the oldest's place";
+    EXPECT_TRUE(first == third || !first->gameObject().ActiveInHierarchy()) << "the oldest has left";
+    EXPECT_TRUE(second->gameObject().ActiveInHierarchy());
+    // Once both have faded out (3 s shown, 1 s fading) the top place is free again.
+    StepFrames(5 * 60);
+    GaugeFeedback* fourth = notify(NotificationType::StealthDetected);
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_FLOAT_EQ(y(fourth), 12.0f);
+}
+
 TEST_F(GaugeFeedbackTest, PercentTextIsRoundedUpAndNotRewrittenForTheSameNumber) {
     auto& object = NewObject("Gauge");
     auto& filler = object.AddComponent<GaugeFiller>();

@@ -53,5 +53,19 @@ TEST_F(PopupTest, APopupWhoseWorldSourceGoesAwayHidesOnceFullyShown) {
     EXPECT_EQ(PopupUI::InChannel("default"), nullptr);
 }
 
+// A popup starts hidden, unless it was shown before its first frame: the card a button opens on a
+// popup never shown before stays open.
+TEST_F(PopupTest, APopupShownBeforeItsFirstFrameStaysShownAndOneNotShownStartsHidden) {
+    NamePopup& idle = Popup("Idle");
+    NamePopup& card = Popup("Card");
+    auto& anchor = NewObject("Slot");
+    anchor.UseTransform<Engine::RectTransform>();
+    card.Show(std::string("Fighters"), &anchor, Engine::Vector2{0, 0});
+    StepFrames(60);
+    EXPECT_EQ(idle.UiGroupManager()->State(), UIGroupManagerState::hidden);
+    EXPECT_EQ(card.UiGroupManager()->State(), UIGroupManagerState::shown);
+    EXPECT_EQ(PopupUI::InChannel("default"), &card);
+}
+
 }  // namespace
 }  // namespace Velmora::UI

@@ -13,6 +13,12 @@
 #include "1_foundation/definitions/BattleshipWeaponDefinition.h"
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/definitions/ITeamed.h"
+#include "1_foundation/engine/ContentPaths.h"
+#include "1_foundation/engine/Device.h"
+#include "1_foundation/engine/Input.h"
+#include "1_foundation/engine/InputMapper.h"
+#include "1_foundation/engine/InputScript.h"
+#include "1_foundation/engine/InputScriptPlayer.h"
 #include "1_foundation/engine/Json.h"
 #include "1_foundation/engine/JsonRecord.h"
 #include "1_foundation/engine/TextEngine.h"
@@ -22,6 +28,7 @@
 #include "1_foundation/tools/IWithInfo.h"
 #include "1_foundation/tools/StringExtension.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "2_rules/fight/model/HcoAsteroidField.h"
 #include "2_rules/fight/model/HcoBattleshipPart.h"
@@ -35,6 +42,7 @@
 #include "5_kit/widgets/Palette.h"
 #include "6_screens/fight/hud/AbilityDescriptionPanel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -287,6 +295,58 @@ TEST_F(UnitInfoPopupTest, GoBackClosesTheOpenAbilityPanelFirstThenHidesThePopup)
     EXPECT_EQ(popup->Squadron()->LastAccessedAbilityIndex(), -1);
 }
 
+// The same popup played by a pad through the game's input mapping.
+class UnitInfoPopupPadTest : public UnitInfoPopupTest {
+protected:
+    void SetUp() override {
+        UnitInfoPopupTest::SetUp();
+        Engine::Input::Reset();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        ASSERT_TRUE(Engine::InputMapper::Load());
+        UI::InputManager::Reset();
+    }
+    void TearDown() override {
+        padSource = {};
+        UI::InputManager::Reset();
+        Engine::Input::Reset();
+        Engine::InputMapper::Reset();
+        UnitInfoPopupTest::TearDown();
+    }
+    // Clicks the right stick once (the pad joins at the first frame), then lets the frame pass.
+    void ClickRightStick() {
+        std::vector<std::string> errors;
+        auto script = Engine::InputScript::Parse(R"({"events": [{"frame": 0, "gamepadAdded": 0},
+            {"frame": 1, "gamepad": "RightStick", "state": "down"},
+            {"frame": 2, "gamepad": "RightStick", "state": "up"}]})",
+                                                 "right stick", errors);
+        ASSERT_TRUE(script) << errors.front();
+        padInputs = std::make_unique<Engine::InputScriptPlayer>(std::move(*script));
+        padSource = Engine::Input::AddSource(*padInputs);
+        Frames(4, 0.1f, false);
+        EXPECT_TRUE(padInputs->Finished());
+    }
+
+    std::unique_ptr<Engine::InputScriptPlayer> padInputs;
+    Engine::Subscription padSource;
+};
+
+// Each click of the right stick opens the next ability's description, and the one after the last
+// closes it: none, 0, 1, none.
+TEST_F(UnitInfoPopupPadTest, TheRightStickStepsThroughTheAbilitiesDescriptions) {
+    auto squadron = DeployedSquadron("cruiser-mk4");
+    popup->Fill(InfoSubject::Of(squadron));
+    ShowPopup();
+    ASSERT_EQ(squadron->GetDefinition()->Abilities().size(), 2u);
+    const auto* panel = popup->Squadron()->AbilityPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject().ActiveSelf());
+    for (const int expected : {0, 1, -1}) {
+        ClickRightStick();
+        EXPECT_EQ(popup->Squadron()->LastAccessedAbilityIndex(), expected);
+        EXPECT_EQ(panel->gameObject().ActiveSelf(), expected >= 0) << "after the step to " << expected;
+    }
+}
+
 TEST_F(UnitInfoPopupTest, ThePopupGrowsAtTheEndOfTheFrameOnlyForALongText) {
     popup->shouldResizeIfNeeded = true;
     ShowPopup();
@@ -451,6 +511,43 @@ TEST_F(UnitInfoPopupTest, TheDamageTextShowsTheChurchRangeAndTheDelayItsColour) 
         << "a faster weapon shows its delay coloured";
     EXPECT_FALSE(block.NonPiercerWeapon()->ActiveSelf());
     EXPECT_TRUE(block.NoSpecialHolder()->ActiveSelf());
+}
+
+// The weapon block's special line names what the shot leaves behind it: a rift for a spawn with a
+// distance (whatever else the spawn holds), and the first of its poison, regeneration and
+// invincibility modifiers, each with its duration; a poison that stands for another effect (a
+// data id) says nothing of its own.
+TEST_F(UnitInfoPopupTest, TheSpecialLineDescribesTheRiftAndTheShotsModifiersWithTheirDurations) {
+    const struct {
+        const char* projectile;
+        const char* expected;  // a part of the line, or none for no special line
+    } cases[] = {
+        {R"({"damages": 4, "weaponHcoData": {"enabled": true, "teleportDistance": 3}})",
+         "throws units 3 cells away"},
+        {R"({"damages": 4, "weaponHcoData": {"enabled": false, "teleportDistance": 3}})", nullptr},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 27, "modifiedAttribute": 10, "duration": 4}]})",
+         "Poisons the units hit for 4 s"},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 27, "modifiedAttribute": 10, "duration": 4, "dataId": "frost"}]})",
+         nullptr},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 26, "modifiedAttribute": 10, "duration": 5}]})",
+         "per second for 5 s"},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 4, "modifiedAttribute": 8, "duration": 6}]})",
+         "invincible for 6 s"},
+        {R"({"damages": 4, "projectileModifiers": [{"key": 4, "modifiedAttribute": 8, "duration": 6}, {"key": 27, "modifiedAttribute": 10, "duration": 2}]})",
+         "Poisons the units hit for 2 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.projectile);
+        auto weapon = std::make_shared<FakeWeapon>(WeaponDefinition(c.projectile), Team::player, 0.3f, 0.3f);
+        popup->Fill(InfoSubject::Of(weapon));
+        const WeaponInfoUI& block = *popup->Weapon();
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(block.NoSpecialHolder()->ActiveSelf());
+            continue;
+        }
+        ASSERT_TRUE(block.SpecialDescriptionHolder()->ActiveSelf());
+        EXPECT_THAT(block.SpecialDescriptionText()->Text(), ::testing::HasSubstr(c.expected));
+    }
 }
 
 TEST_F(UnitInfoPopupTest, AMutatorShowsItsLabelAndBackgroundAnOrdinarySystemTheAuxiliaryLabel) {

@@ -15,6 +15,7 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootComponents.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/behaviours/SceneBehaviours.h"
 #include "5_kit/rootview/RootViewComponents.h"
 #include "6_screens/events/view/EventsViewComponents.h"
 #include "6_screens/navigation/view/StarMapScreen.h"
@@ -59,6 +60,7 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Cutscenes::CutsceneProps::Register();
     Dialogs::EventsViewComponents::Register();
     Fight::FightController::Register();
+    InfoPanels::SceneBehaviours::Register();
     for (const char* layout :
          {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
           "scenes/CommandCenter", "scenes/Credits", "scenes/Defeat", "scenes/StartDisclaimer",

@@ -49,6 +49,7 @@
 #include "5_kit/rendering/lineworks/LineWorksAnimationController.h"
 #include "5_kit/rootview/TooltipPanelView.h"
 #include "5_kit/widgets/Palette.h"
+#include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
 #include "6_screens/infopanels/InitialUpgradeItemUI.h"
@@ -846,6 +847,42 @@ TEST_F(RunCustomizationTest, ThePrototypeLegendShowsUntilTheSecondOfficerIsAboar
     EXPECT_FALSE(legend.ActiveSelf());
     cards[1]->OnClick();
     EXPECT_TRUE(legend.ActiveSelf());
+}
+
+// A title too long for its column takes a second line and its item grows: in each column every
+// item starts under the one before, its marker row under its title, and the description panel
+// opens under the tallest column.
+TEST_F(RunCustomizationTest, TheUpgradeListStacksItemsOfOneOrTwoTitleLinesWithoutOverlap) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    InfoPanels::UpgradeListUI& list = *screen.upgradeListUI.Get();
+    list.RefreshUsingUpgradeState(*screen.CurrentBattleshipState()->UpgradeModel());
+    const auto top = [](Engine::GameObject& _object) {
+        return -Widgets::WidgetKit::RectOf(_object).AnchoredPosition().y;
+    };
+    const auto height = [](Engine::GameObject& _object) {
+        return Widgets::WidgetKit::RectOf(_object).SizeDelta().y;
+    };
+    float tallest = 0.0f;
+    for (Engine::GameObject* column :
+         {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
+          list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()}) {
+        float bottom = 0.0f;
+        for (std::size_t i = 0; i < column->ChildCount(); ++i) {
+            Engine::GameObject& item = *column->GetChild(i);
+            const auto* ui = item.GetComponent<InfoPanels::InitialUpgradeItemUI>();
+            ASSERT_NE(ui, nullptr);
+            SCOPED_TRACE(ui->title.Get()->Text());
+            EXPECT_GE(top(item), bottom) << "under the item before";
+            Engine::GameObject& title = ui->title.Get()->gameObject();
+            Engine::GameObject& markers = *ui->upgradeUnitHolder.Get();
+            EXPECT_GE(top(markers), top(title) + height(title)) << "the markers under the title";
+            EXPECT_LE(top(markers) + height(markers), height(item)) << "inside the item";
+            bottom = top(item) + height(item);
+        }
+        tallest = std::max(tallest, bottom);
+    }
+    EXPECT_GE(top(list.descriptionGroup.Get()->gameObject()), tallest);
 }
 
 TEST_F(RunCustomizationTest, TheUpgradeListHoldsEachUpgradeOnceAndItsPipsFollowTheLevels) {

@@ -226,24 +226,6 @@ struct KnownReferenceFault {
     Engine::Testing::KnownLayoutFault fault;
 };
 inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
-    // Names longer than their row in the run set-up (upgrades, the skill legend's tabs, the
-    // officers' skills) and the upgrade screen's French titles: they are laid out again
-    // or become icons with the one widget set.
-    {"RunCustomizationShips.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationShipsFR.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationOfficersFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationLastShip.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationLockedHint.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationLockedHintFR.png", {"cut-text", "UpgradeList/", ""}},
-    {"RunCustomizationLastShipOfficers.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"RunCustomizationLastShipOfficers.png", {"cut-text", "Info/Skills", ""}},
-    {"LessonSpecialOfficer.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"LessonSpecialOfficer.png", {"cut-text", "Info/Skills", ""}},
-    {"LessonSpecialOfficerFR.png", {"cut-text", "SkillLegend/Tab/Label", ""}},
-    {"LessonSpecialOfficerFR.png", {"cut-text", "Info/Skills", ""}},
-    {"UpgradeScreenFR.png", {"cut-text", "UpgradeItemUI(", ""}},
-    {"ScriptedRunCustomization.png", {"cut-text", "UpgradeList/", ""}},
     // The anomaly's scrambled caption scrolls through its clip: a line entering at the edge is cut
     // on purpose.
     {"SpaceJumpMidSwirl.png", {"cut-text", "CaptionClip/Caption", ""}},
@@ -266,7 +248,12 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
     // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map
     // hint and the name card's star map line while the map is locked (a jump under way, the
-    // point's event ahead).
+    // point's event ahead); the fight's pad commands of a squadron's card while it has no ability
+    // and no status to step through.
+    {"AmbushSquadronCardPad.png", {"texts", "R"}},
+    {"AmbushSquadronCardPad.png", {"texts", "Abilities"}},
+    {"AmbushSquadronCardPad.png", {"texts", "L"}},
+    {"AmbushSquadronCardPad.png", {"texts", "Status"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Y"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map"}},
     {"SystemViewStarMapHintFaded.png", {"texts", "Star map: Y"}},

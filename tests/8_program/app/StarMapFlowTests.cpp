@@ -163,6 +163,18 @@ TEST_F(StarMapFlowTest, AJumpToANeighbourCostsOneFuelSpreadsTheAlertAndOpensTheS
     EXPECT_EQ(after["fuelAmount"].get<int>(), before["fuelAmount"].get<int>() - 1);
 }
 
+// The small behaviours the bridge and the map carry, named by the steps of StarMapSceneBehaviours.json
+// (the same script up to the map's opening): the hologram's sway and the core that stills it on the
+// bridge, then on the open map the clouds that follow the camera, the labels that face it, the
+// frame's sound of the map showing, and the space camera's far sky.
+TEST_F(StarMapFlowTest, TheBridgeAndTheOpenMapCarryTheirSceneBehaviours) {
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(pristine, data, std::filesystem::copy_options::recursive);
+    const RunResult run = Run(1380, TestDataPath("StarMapSceneBehaviours.json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectEveryStepMatched(run);
+}
+
 // The in-system loop of the same script, on screen: the arrival event on the bridge with its
 // choices, its outcome panel, the wait at the point with the HUD, and the map the toggle opens.
 TEST_F(StarMapFlowTest, TheSystemViewPlaysTheArrivalEventThenTheToggleOpensTheMap) {

@@ -27,4 +27,16 @@ const HcoModifierData* ProjectileDataExtensions::GetFirstModifierNamed(const Pro
     return nullptr;
 }
 
+const HcoModifierData* ProjectileDataExtensions::GetFirstPoisonModifier(const ProjectileData& _data) {
+    return GetFirstModifierNamed(_data, HcoAttributeModifierName::Poison);
+}
+
+const HcoModifierData* ProjectileDataExtensions::GetFirstRegenModifier(const ProjectileData& _data) {
+    return GetFirstModifierNamed(_data, HcoAttributeModifierName::Regen);
+}
+
+const HcoModifierData* ProjectileDataExtensions::GetFirstInvincibilityModifier(const ProjectileData& _data) {
+    return GetFirstModifierNamed(_data, HcoAttributeModifierName::Invincible);
+}
+
 }  // namespace Velmora::Fight

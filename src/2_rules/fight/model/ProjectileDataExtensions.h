@@ -14,6 +14,10 @@ public:
     static const HcoModifierData* GetFirstModifierFor(const ProjectileData& _data, HcoAttribute _attribute);
     static const HcoModifierData* GetFirstModifierNamed(const ProjectileData& _data,
                                                         HcoAttributeModifierName _key);
+    // The shot's first modifier that poisons, regenerates or makes invincible, or none.
+    static const HcoModifierData* GetFirstPoisonModifier(const ProjectileData& _data);
+    static const HcoModifierData* GetFirstRegenModifier(const ProjectileData& _data);
+    static const HcoModifierData* GetFirstInvincibilityModifier(const ProjectileData& _data);
 };
 
 }  // namespace Velmora::Fight

@@ -1,7 +1,9 @@
 #include "6_screens/fight/screen/FightPadHints.h"
 
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/EngineObject.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
@@ -61,6 +63,10 @@ std::vector<UI::ControlType> FightPadHints::Controls(Button _button) {
             return {ControlType::RStick};
         case Button::View:
             return {ControlType::Select};
+        case Button::LStickPress:
+            return {ControlType::LStickPress};
+        case Button::RStickPress:
+            return {ControlType::RStickPress};
     }
     return {};
 }
@@ -104,12 +110,17 @@ void FightPadHints::Layout() {
         total += glyphWidths.back() + GLYPH_GAP + Engine::TextEngine::Measure(labels.back(), settings).x;
     }
     total += HINT_GAP * static_cast<float>(shown.size() - 1);
-    float x = std::max(PADDING, (width - total) * 0.5f);
+    // A list longer than the row widens it about its centre, so every hint stays on its plate.
+    const float rowWidth = std::max(width, total + 2.0f * PADDING);
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform()))
+        rect->SetSizeDelta({rowWidth, HEIGHT});
+    float x = std::max(PADDING, (rowWidth - total) * 0.5f);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         // The button's pictures in a holder of their width, vertically centred.
         const std::vector<UI::ControlType> controls = Controls(shown[i].button);
         Engine::GameObject& holder = WidgetKit::Rect(panel, "PadButtons", {0, 0.5f}, {0, 0.5f},
                                                      {glyphWidths[i], GLYPH_SIZE}, {x, 0}, {0, 0.5f});
+        if (shown[i].alpha < 1.0f) holder.AddComponent<Engine::CanvasGroup>().alpha = shown[i].alpha;
         float left = -glyphWidths[i] * 0.5f;
         for (const UI::ControlType control : controls) {
             const float iconWidth = Widgets::PadIcon::Width(control, GLYPH_SIZE);
@@ -121,6 +132,7 @@ void FightPadHints::Layout() {
         Engine::GameObject& label = WidgetKit::Rect(panel, "Hint " + shown[i].textKey, {0, 0.5f}, {0, 0.5f},
                                                     {labelWidth, HEIGHT}, {x, 0}, {0, 0.5f});
         WidgetKit::Text(label, labels[i], LABEL_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
+        if (shown[i].alpha < 1.0f) label.AddComponent<Engine::CanvasGroup>().alpha = shown[i].alpha;
         x += labelWidth + HINT_GAP;
     }
 }

@@ -16,15 +16,18 @@ namespace Velmora::FightScreen {
 
 // The row of the pad's command hints along the foot of the battlefield: for each command that
 // the fight takes now, the picture of its pad button (the widget kit's PadIcon: A, B, X, Y, the
-// shoulders and triggers, the D-pad, the right stick, the View button) beside what it does. The fight's pad
+// shoulders and triggers, the D-pad, the right stick and the sticks' presses, the View button) beside
+// what it does. The fight's pad
 // input says which commands stand; the row is shown only while the pad is the device in use.
 class FightPadHints : public Engine::ComponentOf<FightPadHints> {
 public:
     // The pad's buttons the row can picture.
-    enum class Button { A, B, X, Y, LB, RB, LBRB, LT, RT, DPad, RStick, View };
+    enum class Button { A, B, X, Y, LB, RB, LBRB, LT, RT, DPad, RStick, View, LStickPress, RStickPress };
     struct Hint {
         Button button = Button::A;
         std::string textKey;
+        // A command that does nothing now stands faded.
+        float alpha = 1.0f;
         bool operator==(const Hint&) const = default;
     };
 

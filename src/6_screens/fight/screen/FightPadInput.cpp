@@ -38,6 +38,7 @@
 #include "6_screens/fight/view/BattlefieldUI.h"
 #include "6_screens/fight/view/HexCellUI.h"
 #include "6_screens/fight/view/HexGridUI.h"
+#include "6_screens/fight/view/IMovableUnitInfoPopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +149,7 @@ FightPadInput& FightPadInput::Build(Engine::GameObject& _owner, Engine::GameObje
     input.modal = Engine::ObjectHandle<Fight::ModalBattlefieldControllerUI>(&modal);
     input.hints = Engine::ObjectHandle<FightPadHints>(&hintRow);
     input.sideCard = std::move(_sideCard);
+    input.hoverCard = _hub.infoPopups.movableUnitInfoPopup;
     const Engine::ObjectHandle<Fight::ModalBattlefieldControllerUI> modalHandle(&modal);
     input.pauseChanged = _hub.OnPauseStatusChanged.Subscribe([modalHandle](bool _paused) {
         if (Fight::ModalBattlefieldControllerUI* controller = modalHandle.Get())
@@ -284,6 +286,14 @@ void FightPadInput::Update() {
             if (Pressed(InputActionName::Validate)) Validate();
             if (Pressed(InputActionName::Back)) Back();
             if (Pressed(InputActionName::CenterLeft)) ShowCard();
+            // The card of a held squadron: the stick presses step through its abilities and its
+            // status bar.
+            if (holding && controller->InfoShowsSquadron()) {
+                if (Fight::IUnitInfoPopupUI* card = controller->InfoPopup()) {
+                    if (Pressed(InputActionName::RStickButton)) card->CycleAbilitiesFromInput();
+                    if (Pressed(InputActionName::LStickButton)) card->NextStatusFromInput();
+                }
+            }
             if (holding && Pressed(InputActionName::Action1)) controller->OnToggleWaypointFromInput();
             if (Pressed(InputActionName::LeftShoulder2)) {
                 if (holding) {
@@ -497,12 +507,19 @@ bool FightPadInput::HideCards() {
 
 void FightPadInput::ShowCard() {
     if (HideCards()) return;
-    // The unit under the cursor first, else what the panel holds.
+    // The unit under the cursor first, else what the panel holds; the held unit's card is the
+    // panel's, which names the card's own commands.
     Fight::IHexCellUI* cell = Cursor();
     Fight::HexCell* hexCell = cell != nullptr ? cell->Cell() : nullptr;
     const Fight::HexCell::Occupant occupant =
         hexCell != nullptr ? hexCell->GetFirstVisibleOccupant(true) : Fight::HexCell::Occupant();
-    if (auto* unit = dynamic_cast<Fight::HexCellObject*>(occupant.get()); unit != nullptr && sideCard) {
+    Fight::ModalBattlefieldControllerUI* controller = modal.Get();
+    auto* unit = dynamic_cast<Fight::HexCellObject*>(occupant.get());
+    if (controller != nullptr && controller->IsActive() && unit != nullptr &&
+        unit == HeldUnit(controller->AttachedObject()))
+        unit = nullptr;
+    if (Fight::IMovableUnitInfoPopup* hover = hoverCard ? hoverCard() : nullptr) hover->Hide();
+    if (unit != nullptr && sideCard) {
         if (Fight::IUnitInfoPopupUI* card =
                 sideCard(unit->Team() == Team::player ? Team::player : Team::enemy)) {
             card->ShowFor(*unit);
@@ -510,10 +527,16 @@ void FightPadInput::ShowCard() {
             return;
         }
     }
-    if (Fight::ModalBattlefieldControllerUI* controller = modal.Get();
-        controller != nullptr && controller->IsActive()) {
-        controller->OnShowInfoClicked();
-    }
+    if (controller != nullptr && controller->IsActive()) controller->OnShowInfoClicked();
+}
+
+// The unit on the battlefield a held object stands for: the squadron a dock launched, a
+// squadron's visual's unit, or the unit itself.
+Fight::HexCellObject* FightPadInput::HeldUnit(Fight::ISelectable* _held) {
+    if (auto* deployable = dynamic_cast<Fight::DeployableSquadron*>(_held))
+        return deployable->HasSquadronDeployed() ? deployable->Unit().get() : nullptr;
+    if (auto* viz = dynamic_cast<Fight::IHcoSquadronViz*>(_held)) return viz->Squadron().get();
+    return dynamic_cast<Fight::HexCellObject*>(_held);
 }
 
 // --- The hangar
@@ -554,6 +577,22 @@ std::vector<FightPadHints::Hint> FightPadInput::CurrentHints() const {
     const Fight::ModalBattlefieldControllerUI* controller = modal.Get();
     Fight::ISelectable* held =
         controller != nullptr && controller->IsActive() ? controller->AttachedObject() : nullptr;
+    // A squadron's card open: its own commands, faded while they have nothing to show.
+    const bool squadronCard = held != nullptr && controller->InfoShowsSquadron();
+    const auto addCardCommands = [&list, controller] {
+        list.push_back({Button::RStickPress, "velx.fight.pad.abilities", controller->CycleInfoHintAlpha()});
+        list.push_back({Button::LStickPress, "velx.fight.pad.status", controller->ExploreStatusHintAlpha()});
+    };
+    if (held != nullptr && PlayerOrdersIt(held) && squadronCard) {
+        add(Button::DPad, "velx.fight.pad.cursor");
+        add(Button::A, dynamic_cast<Fight::DeployableSquadron*>(held) != nullptr ? "velx.fight.pad.launch"
+                                                                                 : "velx.fight.pad.order");
+        add(Button::RStick, "velx.fight.pad.targets");
+        addCardCommands();
+        add(Button::View, "velx.fight.pad.card");
+        add(Button::B, "velx.fight.pad.cancel");
+        return list;
+    }
     if (held != nullptr && PlayerOrdersIt(held)) {
         const bool weapon = dynamic_cast<Fight::DeployableWeapon*>(held) != nullptr;
         const bool launching = dynamic_cast<Fight::DeployableSquadron*>(held) != nullptr;
@@ -571,6 +610,7 @@ std::vector<FightPadHints::Hint> FightPadInput::CurrentHints() const {
     }
     if (held != nullptr) {
         add(Button::DPad, "velx.fight.pad.cursor");
+        if (squadronCard) addCardCommands();
         add(Button::View, "velx.fight.pad.card");
         add(Button::B, "velx.fight.pad.cancel");
         return list;

@@ -28,6 +28,8 @@ class HexCellUI;
 class HexGridUI;
 class IHexCellUI;
 class ISelectable;
+class HexCellObject;
+class IMovableUnitInfoPopup;
 class IUnitInfoPopupUI;
 class ModalBattlefieldControllerUI;
 }  // namespace Velmora::Fight
@@ -66,6 +68,8 @@ public:
     Engine::ObjectHandle<FightPadHints> hints;
     // The side card for a unit of that team (the player's popup or the enemy's).
     std::function<Fight::IUnitInfoPopupUI*(PlayerStatus::Team)> sideCard;
+    // The card that follows a hovered unit: a card the View opens takes its place.
+    std::function<Fight::IMovableUnitInfoPopup*()> hoverCard;
 
     // The input, its context, the modal controller's panel and the hint row on the fight screen.
     static FightPadInput& Build(Engine::GameObject& _owner, Engine::GameObject& _canvas,
@@ -98,6 +102,7 @@ private:
     void Validate();
     void Back();
     void ShowCard();
+    static Fight::HexCellObject* HeldUnit(Fight::ISelectable* _held);
     bool HideCards();
     void StepHangar(Fight::DeployableCandidatesPanelUI& _hangar, int _direction);
     Fight::IHexCellUI* Cursor() const;

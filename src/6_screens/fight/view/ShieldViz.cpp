@@ -15,6 +15,12 @@
 
 namespace Velmora::Fight {
 
+namespace {
+
+constexpr float SHIELD_TURN_DEGREES_PER_SECOND = 12.0f;
+
+}  // namespace
+
 ShieldViz::ShieldViz(const ShieldViz& _other)
     : Engine::ComponentOf<ShieldViz>(_other), scaleFactor(_other.scaleFactor), width(_other.width) {}
 
@@ -27,6 +33,9 @@ ShieldViz& ShieldViz::Create(Engine::GameObject& _parent, float _radius) {
     Engine::VectorShapeStyle style = FightShapes::FillAndStroke(0.125f, shield.width);
     shield.sphereRenderer->Add(Engine::VectorShape::Disc({}, _radius, style));
     shield.sphereRenderer->sortingOrder = FightShapes::ORDER_SHIELD;
+    // The sphere turns slowly, as much as it shows (FadeTurnWithAlpha).
+    auto& turn = object.AddComponent<InfoPanels::AutoRotate>();
+    turn.zAngleFactor = SHIELD_TURN_DEGREES_PER_SECOND;
     object.SetActive(false);
     return shield;
 }

@@ -1,5 +1,6 @@
 #include "6_screens/navigation/view/NavigationControllerBehaviour.h"
 
+#include "5_kit/behaviours/SceneBehaviours.h"
 #include "6_screens/navigation/view/GraphRotation.h"
 #include "6_screens/navigation/view/NavigationGraphViz.h"
 #include "6_screens/navigation/view/NavigationHostileCounter.h"
@@ -220,7 +221,10 @@ void NavigationControllerBehaviour::Show() {
         .Append(Engine::Tweens::To([this] { return mapAlpha; }, [this](float _a) { SetMapAlpha(_a); }, 1.0f,
                                    0.3f))
         .OnStart([this] {
-            WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationShowMap, &gameObject());
+            if (parts.showSound != nullptr)
+                parts.showSound->Play();
+            else
+                WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationShowMap, &gameObject());
         })
         .OnComplete([this] { InstantShow(); });
 }

@@ -18,6 +18,10 @@ class TextRenderer;
 class Transform;
 }  // namespace Velmora::Engine
 
+namespace Velmora::InfoPanels {
+class SoundTrigger;
+}  // namespace Velmora::InfoPanels
+
 namespace Velmora::Navigation {
 
 class GraphRotation;
@@ -57,6 +61,7 @@ public:
         Engine::TextRenderer* systemName = nullptr;
         Engine::GameObject* refuelPanel = nullptr;
         GraphRotation* graphRotation = nullptr;
+        InfoPanels::SoundTrigger* showSound = nullptr;  // the map's appearance, played as it shows
     };
 
     NavigationControllerBehaviour() = default;

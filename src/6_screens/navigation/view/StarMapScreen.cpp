@@ -10,6 +10,7 @@
 #include "6_screens/navigation/view/StarMapHost.h"
 #include "6_screens/navigation/view/StarMapStyle.h"
 
+#include "1_foundation/engine/Camera.h"
 #include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/CanvasScaler.h"
 #include "1_foundation/engine/ComponentRegistry.h"
@@ -26,6 +27,7 @@
 #include "1_foundation/tools/i18n.h"
 #include "4_game/gamestate/RunState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/behaviours/SceneBehaviours.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "5_kit/widgets/Palette.h"
 
@@ -50,6 +52,8 @@ constexpr float MIN_FRAMED_SHARE = 0.4f;
 // The height the map's camera sees, in world units, and the frame's room beyond the map's area.
 constexpr float VIEW_HEIGHT = 10.0f;
 constexpr float FRAME_OUTSET = 0.12f;
+// The share of the camera's moves the nebulae follow.
+constexpr float NEBULAE_CAMERA_SHARE = 0.5f;
 
 float Pixels(float _pixels) {
     return _pixels / StarMapStyle::TEXT_PIXELS_PER_UNIT;
@@ -101,6 +105,8 @@ void BuildNebulae(Engine::GameObject& _parent) {
         style.fillColor = cloud.c;
         renderer.Add(Engine::VectorShape::Disc({cloud.x, cloud.y, 0.0f}, cloud.r, style));
     }
+    // The clouds stand far behind the map: they follow the camera's moves but for a small share.
+    nebulae.AddComponent<InfoPanels::Parallax_Object>().f_distance = NEBULAE_CAMERA_SHARE;
 }
 
 GraphRotation& BuildHolobase(Engine::GameObject& _parent, const Engine::Rect& _area) {
@@ -210,6 +216,9 @@ void StarMapScreen::Build() {
     BuildNebulae(decoration);
     BuildStarField(decoration, starCount);
     parts.graphRotation = &BuildHolobase(decoration, MapArea());
+    // The sound of the map showing, played by the controller's show from the screen's own object.
+    parts.showSound = &self.AddComponent<InfoPanels::SoundTrigger>();
+    parts.showSound->soundId = "NavigationShowMap";
     for (std::size_t i = 0; i < decoration.ChildCount(); ++i)
         parts.decorations.push_back(decoration.GetChild(i));
 
@@ -228,6 +237,12 @@ void StarMapScreen::Build() {
     graphViz.templates.labelReferenceScale = scale;
     // The labels follow their systems on screen but keep their size when the map is framed.
     Engine::GameObject& labels = stars.CreateChild("SystemLabels");
+    // They face the way the camera looks, whatever the frame's swing.
+    auto& billboard = labels.AddComponent<InfoPanels::CameraFacingBilboard>();
+    if (Engine::Camera* camera = Engine::Camera::Main()) {
+        billboard.m_Camera = Engine::ObjectHandle<Engine::Camera>(*camera);
+        billboard.amActive = true;
+    }
     graphViz.SetLabelParent(&labels);
     parts.graphViz = &graphViz;
     Engine::GameObject& marker = frame.CreateChild("PlayerMarker");

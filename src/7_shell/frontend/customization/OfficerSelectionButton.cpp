@@ -135,17 +135,19 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     card.nameText = &WidgetKit::Label(info, "Name", {8, 132}, {CARD_WIDTH - 16, 22}, 18.0f, Palette::TEXT);
     card.abilityText = &WidgetKit::Label(info, "Ability", {8, 156}, {CARD_WIDTH - 16, 18}, 14.0f,
                                          Palette::Colors().PrimaryColor());
+    // The skills take a second line when their names run longer than the card.
     card.skillsText =
-        &WidgetKit::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 18}, 14.0f, Palette::SECONDARY);
+        &WidgetKit::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 36}, 14.0f, Palette::SECONDARY);
+    card.skillsText.Get()->EditSettings().wrap = true;
     // The details that open on selection: the skill dots and the ability's room.
-    Engine::GameObject& strip = WidgetKit::TopLeft(info, "Details", {4, 200}, {CARD_WIDTH - 8, 8});
+    Engine::GameObject& strip = WidgetKit::TopLeft(info, "Details", {4, 216}, {CARD_WIDTH - 8, 8});
     Engine::GameObject& details = WidgetKit::Fill(strip, "Container");
     if (auto* rect = RectOf(&details)) {
         rect->SetPivot({0.5f, 1.0f});
         rect->SetSizeDelta({0.0f, OFFICERINFOCONTAINER_CLOSED_SIZEDELTAY});
     }
     card.officerInfoContainer = &details;
-    Engine::GameObject& dots = WidgetKit::TopLeft(info, "MiniSkills", {8, 204}, {CARD_WIDTH - 16, 12});
+    Engine::GameObject& dots = WidgetKit::TopLeft(info, "MiniSkills", {8, 220}, {CARD_WIDTH - 16, 12});
     card.miniSkillGroup = &dots.AddComponent<Engine::CanvasGroup>();
     card.miniSkillViz = &InfoPanels::MiniSkillViz::Create(dots, "Dots", {0, 0}, 8.0f);
     Engine::GameObject& ability =

@@ -18,6 +18,7 @@
 #include "1_foundation/engine/RectMask2D.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/ScrollRect.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/Toggle.h"
 #include "1_foundation/tools/OverridablePropertyLayout.h"
 #include "1_foundation/tools/i18n.h"
@@ -29,6 +30,10 @@
 #include "6_screens/infopanels/MutatorUI.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 #include "6_screens/infopanels/UpgradeListUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace Velmora::Customization {
 
@@ -43,6 +48,8 @@ constexpr float WINDOW_X = 24.0f;
 constexpr float WINDOW_Y = 72.0f;
 constexpr float RIGHT_X = 904.0f;
 constexpr float RIGHT_WIDTH = 352.0f;
+// Where the legends' tabs start, past their titles: the rooms' always, the skills' when they fit.
+constexpr float LEGEND_TABS_X = 160.0f;
 
 Engine::GameObject& Window(Engine::GameObject& _canvas, const std::string& _name, Engine::Vector2 _position,
                            Engine::Vector2 _size, Engine::ObjectHandle<UI::UIGroupManager>& _group) {
@@ -216,8 +223,10 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
         *values[i] = &WidgetKit::Label(resources, "Value", {200, 28.0f + 24.0f * i}, {80, 20}, 14.0f,
                                        Palette::TEXT, Engine::TextAlignment::Right);
     }
-    Heading(details, "UpgradesTitle", {0, 362}, 200, "velx.ui.custo.upgrades");
-    InfoPanels::UpgradeListUI& upgrades = InfoPanels::UpgradeListUI::Create(details, {0, 388}, 136.0f);
+    // The upgrades under the officers, high enough for their columns of two-line titles and the
+    // description panel below them.
+    Heading(details, "UpgradesTitle", {0, 338}, 200, "velx.ui.custo.upgrades");
+    InfoPanels::UpgradeListUI& upgrades = InfoPanels::UpgradeListUI::Create(details, {0, 364}, 136.0f);
     upgradeListUI = &upgrades;
     upgradeDescriptionGroup = upgrades.descriptionGroup;
     // The panel that opens the officer window.
@@ -286,7 +295,7 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
         {PlayerStatus::BattleshipRoom::All, "velx.ui.custo.legend.all"}};
     for (int i = 0; i < 4; ++i) {
         Engine::GameObject& tabObject =
-            WidgetKit::TopLeft(abilities, "Tab", {160.0f + 112.0f * i, 0}, {104, 24});
+            WidgetKit::TopLeft(abilities, "Tab", {LEGEND_TABS_X + 112.0f * i, 0}, {104, 24});
         AbilityTab& tab = tabObject.AddComponent<AbilityTab>();
         tab.room = rooms[i].first;
         tab.initialColor = Palette::WithAlpha(Palette::PANEL, 1.0f);
@@ -301,12 +310,22 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
     abilitySkillButtonWarning = &warningMark;
     abilities.GetComponent<AbilityLegend>()->CollectTabs();
     Engine::GameObject& skills = WidgetKit::TopLeft(window, "SkillLegend", {8, 352}, {844, 24});
-    WidgetKit::Label(skills, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY)
-        .SetText(i18n::t("velx.ui.custo.legend.skills"));
+    Engine::UIText& skillsTitle =
+        WidgetKit::Label(skills, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY);
+    skillsTitle.SetText(i18n::t("velx.ui.custo.legend.skills"));
     skillLegend = &skills.AddComponent<SkillLegend>();
+    // Each skill's tab is as wide as its name, the row spread over the legend's width: from the
+    // rooms' tabs' edge when the names fit there with room around them, else from just past the
+    // legend's own title, closer around the names.
     const auto& allSkills = Expedition::SkillsAndJobs::allSkills;
+    constexpr float legendWidth = 844.0f;
+    constexpr float tabGap = 4.0f;
+    constexpr float roomyPadding = 12.0f;
+    std::vector<Engine::UIText*> skillLabels;
+    std::vector<float> nameWidths;
+    float namesWidth = 0.0f;
     for (std::size_t i = 0; i < allSkills.size(); ++i) {
-        Engine::GameObject& tabObject = WidgetKit::TopLeft(skills, "Tab", {160.0f + 76.0f * i, 0}, {72, 24});
+        Engine::GameObject& tabObject = WidgetKit::TopLeft(skills, "Tab", {0, 0}, {72, 24});
         SkillTab& tab = tabObject.AddComponent<SkillTab>();
         tab.skill = allSkills[i];
         tab.initialColor = Palette::WithAlpha(Palette::PANEL, 1.0f);
@@ -316,7 +335,27 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
         Engine::UIText& label =
             WidgetKit::Text(WidgetKit::Fill(tabObject, "Label"),
                             Expedition::SkillsAndJobs::GetI18nName(allSkills[i]), 14.0f, Palette::TEXT);
-        label.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+        skillLabels.push_back(&label);
+        nameWidths.push_back(
+            std::ceil(Engine::TextEngine::MeasureFitted(label.Text(), label.Settings(), 10000.0f).x));
+        namesWidth += nameWidths.back();
+    }
+    const float tabCount = static_cast<float>(std::max<std::size_t>(1, allSkills.size()));
+    const float gaps = tabGap * (tabCount - 1.0f);
+    const float ownTitleEnd =
+        std::ceil(Engine::TextEngine::MeasureFitted(skillsTitle.Text(), skillsTitle.Settings(), 10000.0f).x) +
+        tabGap * 2.0f;
+    const float start = namesWidth + gaps + roomyPadding * tabCount <= legendWidth - LEGEND_TABS_X
+                            ? LEGEND_TABS_X
+                            : ownTitleEnd;
+    WidgetKit::RectOf(skillsTitle.gameObject()).SetSizeDelta({start - tabGap, 20});
+    const float padding = (legendWidth - start - namesWidth - gaps) / tabCount;
+    float x = start;
+    for (std::size_t i = 0; i < skillLabels.size(); ++i) {
+        Engine::RectTransform& tabRect = WidgetKit::RectOf(*skillLabels[i]->gameObject().Parent());
+        tabRect.SetAnchoredPosition({x, 0.0f});
+        tabRect.SetSizeDelta({nameWidths[i] + padding, 24.0f});
+        x += nameWidths[i] + padding + tabGap;
     }
     skills.GetComponent<SkillLegend>()->CollectTabs();
     // The DNA list.

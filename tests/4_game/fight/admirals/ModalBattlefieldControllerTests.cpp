@@ -1,5 +1,6 @@
 #include "4_game/fight/admirals/PlayerInputTestSupport.h"
 
+#include "4_game/fight/admirals/player/IUnitInfoPopupUI.h"
 #include "4_game/fight/admirals/player/ModalBattlefieldControllerUI.h"
 
 #include "1_foundation/engine/CanvasGroup.h"
@@ -135,6 +136,64 @@ TEST_F(ModalPanelTest, EveryHideOfAnOpenPanelWithdrawsItsPauseRequest) {
         EXPECT_TRUE(Battlefield::IsPlayingNormalSpeed());
         Frame(30);
     }
+}
+
+// The card the panel opens, as far as the panel asks it: whether its status bar shows anything.
+class StatusOnlyCard : public IUnitInfoPopupUI {
+public:
+    void ShowFor(ISelectable&) override { shown = true; }
+    void Hide() override { shown = false; }
+    bool IsShownOrShowing() const override { return shown; }
+    Engine::Event<>& OnHidden() override { return hidden; }
+    bool HasStatusItems() const override { return statusItems; }
+
+    bool shown = false;
+    bool statusItems = false;
+    Engine::Event<> hidden;
+};
+
+// The card of a held squadron names the pad's commands of its abilities and its status bar, each
+// faded while it has nothing to step through; a status gained while the card is open lights its
+// command, and a closed card names neither.
+TEST_F(ModalPanelTest, ASquadronsCardFadesTheCommandsOfAbilitiesAndStatusItHasNothingFor) {
+    Tools::PlatformOverride::ApplyOverrideText("pg:consoles");
+    StartFight();
+    StatusOnlyCard card;
+    panel->SetInfoPopup(&card);
+    // Fighters have no ability, the heavy cruiser has one.
+    const auto fighters = Launch(0, {4, 6}, "fighter-mk1");
+    const auto cruiser = Launch(1, {6, 6}, "cruiser-mk3");
+    constexpr float dimmed = ModalBattlefieldControllerUI::DIMMED_ALPHA;
+    struct Case {
+        const char* what;
+        const DeployableSquadron* squadron;
+        bool statusItems;
+        float abilities;
+        float status;
+    };
+    const Case cases[] = {
+        {"fighters", fighters.get(), false, dimmed, dimmed},
+        {"the cruiser", cruiser.get(), false, 1.0f, dimmed},
+        {"fighters with a status", fighters.get(), true, dimmed, 1.0f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        card.statusItems = test.statusItems;
+        panel->Attach(test.squadron->Unit().get(), Team::player);
+        panel->Show(true);
+        panel->OnShowInfoClicked();
+        ASSERT_TRUE(card.shown);
+        EXPECT_TRUE(panel->InfoShowsSquadron());
+        EXPECT_FLOAT_EQ(panel->CycleInfoHintAlpha(), test.abilities);
+        EXPECT_FLOAT_EQ(panel->ExploreStatusHintAlpha(), test.status);
+        card.statusItems = true;
+        panel->RefreshInfo();
+        EXPECT_FLOAT_EQ(panel->ExploreStatusHintAlpha(), 1.0f) << "a status gained while the card is open";
+        panel->HideInfo();
+        EXPECT_FALSE(panel->InfoShowsSquadron());
+        panel->Hide(true);
+    }
+    panel->SetInfoPopup(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(TouchAndPad, ModalPanelTest,

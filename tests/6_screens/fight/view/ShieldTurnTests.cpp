@@ -36,13 +36,15 @@ protected:
     std::vector<Engine::Subscription> systems;
 };
 
-// A shield that turns turns as much as it shows: not at all while it is transparent, fully once it
-// has grown in, and less again as it fades out.
+// Every shield's sphere turns, as much as it shows: not at all while it is transparent, fully once
+// it has grown in, and less again as it fades out.
 TEST_F(ShieldTurnTest, ATurningShieldTurnsWithItsFade) {
     Engine::Scene& scene = Engine::SceneManager::CreateScene("Shield");
     Engine::GameObject& unit = scene.CreateGameObject("Unit");
     ShieldViz& shield = ShieldViz::Create(unit, 0.5f);
-    auto& turn = shield.gameObject().AddComponent<InfoPanels::AutoRotate>();
+    auto* turning = shield.gameObject().GetComponent<InfoPanels::AutoRotate>();
+    ASSERT_NE(turning, nullptr) << "a shield is made turning";
+    InfoPanels::AutoRotate& turn = *turning;
     shield.Show();
     StepFrames(1, 0.0f);
     EXPECT_FLOAT_EQ(turn.RotationFactor(), 0.0f);

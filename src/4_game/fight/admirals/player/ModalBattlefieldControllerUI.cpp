@@ -72,6 +72,14 @@ bool ModalBattlefieldControllerUI::IsSquadron(ISelectable* _object) {
            dynamic_cast<DeployableSquadron*>(_object) != nullptr;
 }
 
+const SquadronDefinition* ModalBattlefieldControllerUI::SquadronDefinitionOf(ISelectable* _object) {
+    if (auto* deployable = dynamic_cast<DeployableSquadron*>(_object)) return deployable->GetDefinition();
+    if (auto* squadron = dynamic_cast<HcoSquadron*>(_object)) return squadron->SquadronDef();
+    const auto* viz = dynamic_cast<IHcoSquadronViz*>(_object);
+    const std::shared_ptr<HcoSquadron> unit = viz != nullptr ? viz->Squadron() : nullptr;
+    return unit != nullptr ? unit->SquadronDef() : nullptr;
+}
+
 std::shared_ptr<HcoSquadron> ModalBattlefieldControllerUI::AttachedSquadronUnit() const {
     ISelectable* object = attachedObject.Get();
     if (auto* viz = dynamic_cast<IHcoSquadronViz*>(object)) return viz->Squadron();
@@ -328,6 +336,8 @@ void ModalBattlefieldControllerUI::RefreshInfo() {
     } else {
         RefreshButtons();
     }
+    // A status gained or lost while the card is open lights or fades its command.
+    if (InfoShowsSquadron()) RefreshInfoAndStatusCommand(infoSquadron);
 }
 
 void ModalBattlefieldControllerUI::RefreshButtons() {
@@ -399,15 +409,36 @@ void ModalBattlefieldControllerUI::ShowObjectInfo(ISelectable* _object) {
     SetHeaderAlpha(0.0f);
     infoIsShown = true;
     Play(WwiseEventLinkNames::UI_Toggle_Light);
+    infoSquadron = nullptr;
     if (infoPopup != nullptr) {
         infoPopup->ShowFor(*object);
         popupHidden = infoPopup->OnHidden().Subscribe([this] { HideInfo(); });
+        if (IsSquadron(object)) {
+            infoSquadron = SquadronDefinitionOf(object);
+            RefreshInfoAndStatusCommand(infoSquadron);
+        }
     }
+}
+
+void ModalBattlefieldControllerUI::RefreshInfoAndStatusCommand(const SquadronDefinition* _squadron) {
+    if (_squadron == nullptr) {
+        Engine::PlatformLog::Assert(
+            "ModalBattlefieldControllerUI.RefreshInfoAndStatusCommand: _squadron must not be null");
+        return;
+    }
+    if (infoPopup == nullptr) {
+        Engine::PlatformLog::Assert(
+            "ModalBattlefieldControllerUI.RefreshInfoAndStatusCommand: the unit info popup must not be null");
+        return;
+    }
+    cycleInfoHintAlpha = _squadron->Abilities().empty() ? DIMMED_ALPHA : 1.0f;
+    exploreStatusHintAlpha = infoPopup->HasStatusItems() ? 1.0f : DIMMED_ALPHA;
 }
 
 void ModalBattlefieldControllerUI::HideInfo() {
     SetHeaderAlpha(1.0f);
     infoIsShown = false;
+    infoSquadron = nullptr;
     SetActive(overlay, false);
     if (infoPopup != nullptr && infoPopup->IsShownOrShowing()) {
         popupHidden.Reset();

@@ -25,6 +25,7 @@ namespace Velmora::Fight {
 class HcoSquadron;
 class HexCell;
 class IUnitInfoPopupUI;
+class SquadronDefinition;
 
 // The touch and pad platforms' unit panel. When the player selects a unit, a battleship weapon or
 // a squadron being launched, the fight view attaches the object and shows the panel; the fight
@@ -127,6 +128,14 @@ public:
     ISelectable* AttachedObject() const { return attachedObject.Get(); }
     ObjectType AttachedObjectType() const { return objectType; }
     bool InfoIsShown() const { return infoIsShown; }
+    // The pad's hints over a squadron's card: stepping through its abilities' descriptions, faded
+    // when it has none, and through its status bar, faded while the bar is empty.
+    void RefreshInfoAndStatusCommand(const SquadronDefinition* _squadron);
+    float CycleInfoHintAlpha() const { return cycleInfoHintAlpha; }
+    float ExploreStatusHintAlpha() const { return exploreStatusHintAlpha; }
+    // The card shows a squadron: the pad's commands of its abilities and status bar stand.
+    bool InfoShowsSquadron() const { return infoIsShown && infoSquadron != nullptr; }
+    IUnitInfoPopupUI* InfoPopup() const { return infoPopup; }
     bool LockByCritic() const;
     bool IsLockByGuerrilla() const;
     bool CannotReceiveOrder() const { return LockByCritic() || IsLockByGuerrilla(); }
@@ -148,6 +157,7 @@ private:
     void WithdrawPauseRequest();
     std::shared_ptr<HcoSquadron> AttachedSquadronUnit() const;
     static bool IsSquadron(ISelectable* _object);
+    static const SquadronDefinition* SquadronDefinitionOf(ISelectable* _object);
 
     SelectableRef attachedObject;
     PlayerStatus::Team objectTeam = PlayerStatus::Team::none;
@@ -160,6 +170,9 @@ private:
     std::function<void()> onShowCallback;
     bool infoOnShow = false;
     bool infoIsShown = false;
+    const SquadronDefinition* infoSquadron = nullptr;
+    float cycleInfoHintAlpha = 1.0f;
+    float exploreStatusHintAlpha = 1.0f;
     bool cancelWaypointPath = true;
     bool pauseRequested = false;
     bool backKeyRegistered = false;
