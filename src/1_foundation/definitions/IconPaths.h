@@ -2,6 +2,7 @@
 
 #include "1_foundation/definitions/BattleshipRoom.h"
 #include "1_foundation/definitions/OfficerSkill.h"
+#include "1_foundation/definitions/SquadronType.h"
 
 #include <array>
 #include <string_view>
@@ -20,6 +21,7 @@ struct IconPaths {
     static constexpr std::string_view KindSquadron = "icons/kind-squadron";
     static constexpr std::string_view KindWeapon = "icons/kind-weapon";
     static constexpr std::string_view Officer = "icons/officer";
+    static constexpr std::string_view OfficerInjured = "icons/officer-injured";
 
     static constexpr std::string_view Pause = "icons/ui-pause";
     static constexpr std::string_view Play = "icons/ui-play";
@@ -61,14 +63,34 @@ struct IconPaths {
         return index < icons.size() ? icons[index] : std::string_view{};
     }
 
+    // The picture of a squadron's type (the plate by each unit in a fight); empty for unknown.
+    static constexpr std::string_view Squadron(Fight::SquadronType _type) {
+        switch (_type) {
+            case Fight::SquadronType::cruiser:
+                return "icons/squadron-cruiser";
+            case Fight::SquadronType::fighter:
+                return "icons/squadron-fighter";
+            case Fight::SquadronType::drone:
+                return "icons/squadron-drone";
+            case Fight::SquadronType::frigate:
+                return "icons/squadron-frigate";
+            case Fight::SquadronType::turret:
+                return "icons/battleground-turret";
+            case Fight::SquadronType::unknown:
+                break;
+        }
+        return {};
+    }
+
     // Every icon above, for the content check.
-    static constexpr std::array<std::string_view, 20> All = {Fuel,
+    static constexpr std::array<std::string_view, 21> All = {Fuel,
                                                              Scrap,
                                                              Commandos,
                                                              Quarks,
                                                              KindSquadron,
                                                              KindWeapon,
                                                              Officer,
+                                                             OfficerInjured,
                                                              Pause,
                                                              Play,
                                                              FastForward,

@@ -7,6 +7,8 @@
 #include "1_foundation/definitions/BattleshipCosmeticDatabase.h"
 #include "1_foundation/definitions/BattleshipDatabase.h"
 #include "1_foundation/definitions/BattleshipWeaponDatabase.h"
+#include "1_foundation/definitions/BossSuperPowerDatabase.h"
+#include "1_foundation/definitions/BossSuperPowerDefinition.h"
 #include "1_foundation/definitions/CodeBuiltTemplates.h"
 #include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/ConfigurationHolder.h"
@@ -602,6 +604,36 @@ private:
             const auto officerSkill = static_cast<Expedition::OfficerSkill>(skill);
             icon("icons", "skill " + Expedition::SkillsAndJobs::SkillName(officerSkill),
                  IconPaths::Skill(officerSkill));
+        }
+        // A fight draws every unit's kind by its icon on the plate beside its life bar.
+        for (const Fight::SquadronType type :
+             {Fight::SquadronType::cruiser, Fight::SquadronType::fighter, Fight::SquadronType::drone,
+              Fight::SquadronType::frigate, Fight::SquadronType::turret}) {
+            icon("icons", "squadron type " + Fight::SquadronTypeExtensions::ToString(type),
+                 IconPaths::Squadron(type));
+        }
+        // Each auxiliary system (a mutator too) is shown by its icon: the shop, the bridge's slots,
+        // the fight's mutator badge and cards.
+        if (const auto* systems = definitions.AuxiliarySystems()) {
+            for (std::size_t i = 0; i < systems->Entries().size(); ++i) {
+                if (const auto& system = systems->Entries()[i])
+                    icon(system->AssetName(), Entry(i, "icon"), system->Icon());
+            }
+        }
+        // Each faction's insignia.
+        const auto& factions = configuration.IconsConfiguration().FactionIcons();
+        for (std::size_t i = 0; i < factions.size(); ++i) {
+            icon(configuration.AssetName(),
+                 "iconsConfiguration.factionIcons[" + std::to_string(i) + "] (" +
+                     FactionNameExtensions::ToString(factions[i].FactionName) + ")",
+                 factions[i].Icon);
+        }
+        // The boss's power shows its icon in the banner over the fight and in its card.
+        if (const auto* powers = definitions.BossSuperPower()) {
+            for (std::size_t i = 0; i < powers->Entries().size(); ++i) {
+                if (const auto& power = powers->Entries()[i])
+                    icon(power->AssetName(), Entry(i, "icon"), power->Icon());
+            }
         }
     }
 

@@ -704,6 +704,32 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
         {"interface glyph removed",
          [](ContentCopy& _copy) { std::filesystem::remove(_copy.root / "icons" / "ui-pause.json"); },
          "icons: drawn by the screens: the icon 'icons/ui-pause' is missing"},
+        {"auxiliary system still drawn by a lettered stand-in",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/AuxiliarySystems.json", [](Engine::Json& _json) {
+                 _json["entries"][2]["icon"] = "sprites/auxiliarySystems/QuarksCoolingSystem";
+             });
+         },
+         "definitions/AuxiliarySystems.json: entries[2].icon: 'sprites/auxiliarySystems/QuarksCoolingSystem' "
+         "is no icon under icons/"},
+        {"boss power without its icon",
+         [](ContentCopy& _copy) {
+             std::filesystem::remove(_copy.root / "icons" / "boss-power-church-freeze.json");
+         },
+         "definitions/BossSuperPower.json: entries[1].icon: the icon 'icons/boss-power-church-freeze' is "
+         "missing"},
+        {"squadron type without its plate icon",
+         [](ContentCopy& _copy) {
+             std::filesystem::remove(_copy.root / "icons" / "battleground-turret.json");
+         },
+         "icons: squadron type turret: the icon 'icons/battleground-turret' is missing"},
+        {"faction insignia left empty",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 _json["iconsConfiguration"]["factionIcons"][3]["Icon"] = "";
+             });
+         },
+         "iconsConfiguration.factionIcons[3] (pirate): '' is no icon under icons/"},
         {"tier mark that does not read",
          [](ContentCopy& _copy) {
              _copy.EditJson("icons/tier-3.json",

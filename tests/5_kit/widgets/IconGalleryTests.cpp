@@ -45,60 +45,73 @@ protected:
         UIFixture::SetUp();
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         Engine::Device::SetScreenSize(kGalleryWidth, kGalleryHeight);
-        Engine::Scene& scene = NewScene("IconGallery");
-        canvas = &NewCanvas(scene);
-        auto& scaler = canvas->AddComponent<Engine::CanvasScaler>();
-        scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler.referenceResolution = {1280, 720};
-        Box(*canvas, "Space", {640, 360}, {1280, 720}, Palette::SPACE);
     }
     void TearDown() override {
         Engine::VectorIcon::ClearCache();
         UIFixture::TearDown();
     }
 
+    // A new page of the gallery, over the space colour; the page before it is put away.
+    void NewPage(std::size_t _page) {
+        if (canvas != nullptr) canvas->SetActive(false);
+        Engine::Scene& scene = NewScene("IconGallery" + std::to_string(_page));
+        canvas = &NewCanvas(scene);
+        auto& scaler = canvas->AddComponent<Engine::CanvasScaler>();
+        scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler.referenceResolution = {1280, 720};
+        Box(*canvas, "Space", {640, 360}, {1280, 720}, Palette::SPACE);
+    }
+
     Engine::GameObject* canvas = nullptr;
 };
 
+// The gallery's pages: IconGallery.png, then IconGallery2.png, ... each as many icons as fit.
 TEST_F(IconGalleryTest, TheIconSetAtThreeSizesMatchesItsReference) {
     const std::vector<std::string> paths = ContentIconPaths();
-    const auto rows = static_cast<int>((paths.size() + kGalleryColumns - 1) / kGalleryColumns);
-    ASSERT_LE(static_cast<float>(rows) * kCellHeight + 16.0f, static_cast<float>(kGalleryHeight))
-        << "the gallery needs another layout for " << paths.size() << " icons";
-    std::vector<Engine::UIIcon*> shown;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        const float left = 24.0f + static_cast<float>(i % kGalleryColumns) * (kCellWidth + 2.0f);
-        const float top = static_cast<float>(kGalleryHeight) - 16.0f -
-                          static_cast<float>(i / kGalleryColumns) * (kCellHeight + 2.0f);
-        Box(*canvas, "Cell", {left + kCellWidth / 2.0f, top - kCellHeight / 2.0f}, {kCellWidth, kCellHeight},
-            Palette::PANEL);
-        struct Size {
-            float side;
-            Engine::Color color;
-        };
-        float x = left + 8.0f;
-        for (const Size size :
-             {Size{64, Palette::ACCENT}, Size{32, Palette::ENEMY}, Size{16, Palette::TEXT}}) {
-            Engine::GameObject& holder =
-                Child(*canvas, paths[i], {0, 0}, {0, 0}, {size.side, size.side},
-                      {x + size.side / 2.0f, top - kCellHeight / 2.0f - (64.0f - size.side) / 2.0f});
-            shown.push_back(&IconImage::On(holder, paths[i], size.color));
-            x += size.side + 12.0f;
+    const auto rowsPerPage = static_cast<std::size_t>((kGalleryHeight - 16.0f) / (kCellHeight + 2.0f));
+    const std::size_t perPage = rowsPerPage * kGalleryColumns;
+    for (std::size_t first = 0, page = 1; first < paths.size(); first += perPage, ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        NewPage(page);
+        std::vector<Engine::UIIcon*> shown;
+        const std::size_t last = std::min(paths.size(), first + perPage);
+        for (std::size_t i = first; i < last; ++i) {
+            const std::size_t at = i - first;
+            const float left = 24.0f + static_cast<float>(at % kGalleryColumns) * (kCellWidth + 2.0f);
+            const float top = static_cast<float>(kGalleryHeight) - 16.0f -
+                              static_cast<float>(at / kGalleryColumns) * (kCellHeight + 2.0f);
+            Box(*canvas, "Cell", {left + kCellWidth / 2.0f, top - kCellHeight / 2.0f},
+                {kCellWidth, kCellHeight}, Palette::PANEL);
+            struct Size {
+                float side;
+                Engine::Color color;
+            };
+            float x = left + 8.0f;
+            for (const Size size :
+                 {Size{64, Palette::ACCENT}, Size{32, Palette::ENEMY}, Size{16, Palette::TEXT}}) {
+                Engine::GameObject& holder =
+                    Child(*canvas, paths[i], {0, 0}, {0, 0}, {size.side, size.side},
+                          {x + size.side / 2.0f, top - kCellHeight / 2.0f - (64.0f - size.side) / 2.0f});
+                shown.push_back(&IconImage::On(holder, paths[i], size.color));
+                x += size.side + 12.0f;
+            }
         }
+        Engine::SoftwareRenderBackend backend(kGalleryWidth, kGalleryHeight);
+        Engine::RenderPass pass(backend);
+        const Engine::Subscription render = pass.Install(loop);
+        StepFrames(2);
+        // Each icon is a picture of its own, drawn at the size it shows: never a stand-in.
+        for (const Engine::UIIcon* icon : shown) {
+            ASSERT_TRUE(icon->GetSprite()) << icon->gameObject().Name();
+            EXPECT_FALSE(icon->GetSprite()->placeholder) << icon->gameObject().Name();
+            EXPECT_TRUE(Engine::VectorIcon::IsDrawnFromIcon(*icon->GetSprite())) << icon->gameObject().Name();
+        }
+        EXPECT_TRUE(messages.empty());
+        const std::string file =
+            page == 1 ? "IconGallery.png" : "IconGallery" + std::to_string(page) + ".png";
+        Engine::Testing::ExpectMatchesReference(backend.Target(),
+                                                std::filesystem::path(VELMORA_TEST_DATA_DIR) / file, 0.002);
     }
-    Engine::SoftwareRenderBackend backend(kGalleryWidth, kGalleryHeight);
-    Engine::RenderPass pass(backend);
-    const Engine::Subscription render = pass.Install(loop);
-    StepFrames(2);
-    // Each icon is a picture of its own, drawn at the size it shows: never a stand-in.
-    for (const Engine::UIIcon* icon : shown) {
-        ASSERT_TRUE(icon->GetSprite()) << icon->gameObject().Name();
-        EXPECT_FALSE(icon->GetSprite()->placeholder) << icon->gameObject().Name();
-        EXPECT_TRUE(Engine::VectorIcon::IsDrawnFromIcon(*icon->GetSprite())) << icon->gameObject().Name();
-    }
-    EXPECT_TRUE(messages.empty());
-    Engine::Testing::ExpectMatchesReference(
-        backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "IconGallery.png", 0.002);
 }
 
 }  // namespace

@@ -100,14 +100,15 @@ std::string ShopItemUI::IconPath(const ShopItem& _item) {
             return std::string(IconPaths::Room(PlayerStatus::BattleshipRoom::Hull));
         case ShopItemType::SquadronRepair:
         case ShopItemType::Squadron:
-        case ShopItemType::BattleshipWeapon: {
+        case ShopItemType::BattleshipWeapon:
+        case ShopItemType::AuxiliarySystem: {
             std::string path = _item.IconId();
             return Engine::VectorIcon::IsIconPath(path) ? path : std::string();
         }
         case ShopItemType::OfficerHeal:
+            return std::string(IconPaths::OfficerInjured);
         case ShopItemType::Officer:
-        case ShopItemType::AuxiliarySystem:
-            break;
+            return std::string(IconPaths::Officer);
     }
     return {};
 }

@@ -11,16 +11,18 @@
 #include "1_foundation/definitions/FightConfiguration.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/HcoDefinition.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/SquadronDefinition.h"
-#include "1_foundation/definitions/SquadronTypeExtensions.h"
 #include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/MaterialPropertySet.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/Renderer.h"
+#include "1_foundation/engine/SpriteRenderer.h"
 #include "1_foundation/engine/TextRenderer.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/Transform.h"
+#include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/engine/VectorShapeRenderer.h"
 #include "1_foundation/tools/FloatExtensions.h"
 #include "1_foundation/tools/PlatformOverride.h"
@@ -38,7 +40,6 @@
 #include "4_game/fight/flow/Battlefield.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -69,13 +70,8 @@ Engine::VectorShapeRenderer& Rectangle(Engine::GameObject& _parent, const char* 
     return renderer;
 }
 
-std::string Initial(std::string_view _text) {
-    for (const char c : _text) {
-        if (std::isalpha(static_cast<unsigned char>(c)))
-            return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    }
-    return {};
-}
+// The pixels the kind's icon is drawn at: sharp at the largest zoom of the fight's camera.
+constexpr int ICON_PIXELS = 48;
 
 }  // namespace
 
@@ -123,7 +119,10 @@ void HcoUI::Build(const Parts& _parts) {
         unitType = &canvas->CreateChild("UnitType");
         unitTypePlate = &FightShapes::Disc(*unitType, "Plate", shape.iconSize * 0.5f,
                                            FightShapes::FillAndStroke(0.35f, 0.8f), top + 1);
-        unitTypeLetter = &FightShapes::Label(*unitType, "Letter", shape.iconSize * 0.75f, top + 2);
+        Engine::GameObject& icon = unitType->CreateChild("Icon");
+        unitTypeIcon = &icon.AddComponent<Engine::SpriteRenderer>();
+        unitTypeIcon->size = {shape.iconSize * 0.72f, shape.iconSize * 0.72f};
+        unitTypeIcon->sortingOrder = top + 2;
     }
     if (_parts.abilityTimer && unitType != nullptr) {
         Engine::GameObject& ring = unitType->CreateChild("AbilityTimer");
@@ -323,18 +322,17 @@ void HcoUI::InitUnitType(const Fight::HexCellObject& _hco) {
         if (background != nullptr) background->gameObject().SetActive(false);
         return;
     }
-    std::string letter;
+    std::string_view path;
     if (const auto* squadron = dynamic_cast<const HcoSquadron*>(&_hco)) {
-        letter = Initial(SquadronTypeExtensions::ToString(squadron->GetSquadronType()));
-    } else if (_hco.Definition() != nullptr) {
-        letter =
-            Initial(_hco.Definition()->Icon().empty() ? _hco.Definition()->Id() : _hco.Definition()->Icon());
-    } else {
-        unitType->SetActive(false);
-        return;
+        path = IconPaths::Squadron(squadron->GetSquadronType());
+    } else if (_hco.Definition() != nullptr && Engine::VectorIcon::IsIconPath(_hco.Definition()->Icon())) {
+        path = _hco.Definition()->Icon();
     }
-    unitType->SetActive(true);
-    unitTypeLetter->SetText(letter);
+    // A unit without a picture of its kind shows no plate: never a letter in its place.
+    std::shared_ptr<const Engine::Sprite> sprite =
+        path.empty() ? nullptr : Engine::VectorIcon::Load(path, ICON_PIXELS);
+    unitType->SetActive(sprite != nullptr);
+    unitTypeIcon->SetSprite(std::move(sprite));
 }
 
 void HcoUI::InitLifeBarWidth(const Fight::HexCellObject& _hco) {

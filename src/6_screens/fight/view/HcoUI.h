@@ -14,6 +14,7 @@
 
 namespace Velmora::Engine {
 class Renderer;
+class SpriteRenderer;
 class TextRenderer;
 class Transform;
 class VectorShapeRenderer;
@@ -175,7 +176,8 @@ private:
     Engine::VectorShapeRenderer* background = nullptr;
     Engine::GameObject* unitType = nullptr;
     Engine::VectorShapeRenderer* unitTypePlate = nullptr;
-    Engine::TextRenderer* unitTypeLetter = nullptr;
+    // The picture of the unit's kind on the plate (a squadron's type, a battleground object's own).
+    Engine::SpriteRenderer* unitTypeIcon = nullptr;
     Engine::GameObject* lifeBarContainer = nullptr;
     Engine::VectorShapeRenderer* lifeBarBack = nullptr;
     Engine::VectorShapeRenderer* lifeBarImage = nullptr;
