@@ -380,10 +380,6 @@ void UnitInfoPopupUI::ShowFor(Fight::ISelectable& _object) {
     if (!linkedObject.IsNull()) ShowBeside(nullptr);
 }
 
-void UnitInfoPopupUI::CycleAbilitiesFromInput() {
-    if (squadronInfoUI != nullptr && squadronUIDisplayed) squadronInfoUI->CycleAbilityPanelFromInput();
-}
-
 void UnitInfoPopupUI::NextStatusFromInput() {
     if (squadronInfoUI == nullptr || !squadronUIDisplayed) return;
     if (UnitInfoStatusBar* bar = squadronInfoUI->StatusBar()) bar->OnNextItemFromInput();

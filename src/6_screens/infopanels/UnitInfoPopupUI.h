@@ -128,7 +128,6 @@ public:
     void Hide() override { Hide(-1.0f); }
     bool IsShownOrShowing() const override;
     Engine::Event<>& OnHidden() override { return onHidden; }
-    void CycleAbilitiesFromInput() override;
     void NextStatusFromInput() override;
     bool HasStatusItems() const override;
     // The movable popup.

@@ -286,13 +286,10 @@ void FightPadInput::Update() {
             if (Pressed(InputActionName::Validate)) Validate();
             if (Pressed(InputActionName::Back)) Back();
             if (Pressed(InputActionName::CenterLeft)) ShowCard();
-            // The card of a held squadron: the stick presses step through its abilities and its
-            // status bar.
-            if (holding && controller->InfoShowsSquadron()) {
-                if (Fight::IUnitInfoPopupUI* card = controller->InfoPopup()) {
-                    if (Pressed(InputActionName::RStickButton)) card->CycleAbilitiesFromInput();
-                    if (Pressed(InputActionName::LStickButton)) card->NextStatusFromInput();
-                }
+            // The card of a held squadron: the left stick press steps through its status bar (the
+            // card's squadron block takes the right stick press for its abilities itself).
+            if (holding && controller->InfoShowsSquadron() && Pressed(InputActionName::LStickButton)) {
+                if (Fight::IUnitInfoPopupUI* card = controller->InfoPopup()) card->NextStatusFromInput();
             }
             if (holding && Pressed(InputActionName::Action1)) controller->OnToggleWaypointFromInput();
             if (Pressed(InputActionName::LeftShoulder2)) {

@@ -16,9 +16,8 @@ public:
     // Neither hidden nor on its way out.
     virtual bool IsShownOrShowing() const = 0;
     virtual Engine::Event<>& OnHidden() = 0;
-    // The squadron block's pad commands: the next of its abilities' descriptions (then none
-    // again), and the next item of its status bar.
-    virtual void CycleAbilitiesFromInput() {}
+    // The squadron block's pad command: the next item of its status bar (the block steps through
+    // its abilities' descriptions on the right stick press itself).
     virtual void NextStatusFromInput() {}
     // Whether the squadron block's status bar shows anything to step through.
     virtual bool HasStatusItems() const { return false; }
