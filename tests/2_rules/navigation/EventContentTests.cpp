@@ -74,7 +74,7 @@ TEST_F(ShippedEvents, EveryEventIsPickedSafelyAndShowsWhatItNames) {
     EXPECT_THAT(TestSupport::EventContentCheck::Run(game->Config()), IsEmpty());
 }
 
-// The exit of each sector of chapters two to four meets its ruling faction's boss of that sector,
+// The exit of each sector of every chapter meets its ruling faction's boss of that sector,
 // and only it: the filter the exit's point builds keeps one event, whatever the draw. House AS rules
 // a sector of the last chapter too, where its chapter-three bosses have no place.
 TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
@@ -83,7 +83,10 @@ TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
         int sector;
         const char* boss;
     };
-    const Exit exits[] = {{2, 1, "boss-church-abbess"},
+    const Exit exits[] = {{1, 1, "boss-scrapper-gorrek"},
+                          {1, 2, "boss-scrapper-brine"},
+                          {1, 3, "boss-scrapper-queen"},
+                          {2, 1, "boss-church-abbess"},
                           {2, 2, "boss-church-confessor"},
                           {2, 3, "boss-church-inquisitor"},
                           {3, 1, "boss-houseas-toll-gate"},

@@ -237,14 +237,16 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // The enemy HUD's critical badges, beyond its support docks, run past the screen's right edge:
     // they move with the window layout's anchors and safe areas.
     {"ScriptedBossSurrender.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
+    {"ScriptedSecondBossFight.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
     {"ScriptedBossFight.png", {"texts", "0.0s"}},
     {"ScriptedBossFight.png", {"texts", "1"}},
     {"ScriptedOfficerSeated.png", {"texts", "0.0s"}},
     {"ScriptedOfficerSeated.png", {"texts", "1"}},
-    {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
-    {"ScriptedSecondBossFight.png", {"texts", "1"}},
+    // The enemy's hull room under fire flashes red: its letter reads at 4.4 : 1 at the flash's peak,
+    // short of 4.5 : 1.
+    {"ScriptedSecondBossFight.png", {"texts", "H"}},
     // A dialog's warning word ("flare", the negative highlight) on the speaker's panel reads at
     // 4.28 : 1, short of 4.5 : 1: the highlight's tone wants lightening for dark panels.
     {"ScriptedRiskyChoice.png", {"texts", "flare"}},

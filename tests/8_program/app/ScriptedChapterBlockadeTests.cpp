@@ -48,7 +48,7 @@ TEST_F(ScriptedChapterBlockadeTest,
     const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["currentSystemIndex"], 6) << "at Regulus";
     EXPECT_EQ(saved["fightWonCount"], 6);
-    EXPECT_EQ(saved["scrapAmount"], 851) << "704, less 80 for the plating's last level, and the fight's 227";
+    EXPECT_EQ(saved["scrapAmount"], 839) << "692, less 80 for the plating's last level, and the fight's 227";
     EXPECT_EQ(saved["fuelAmount"], 31) << "27, less one jump, and the fight's five";
     EXPECT_EQ(saved["upgrades"]["items"][1]["upgradeKey"], 1);
     EXPECT_EQ(saved["upgrades"]["items"][1]["upgradeLevel"], 3) << "the hull plating at its last level";

@@ -23,7 +23,8 @@ namespace {
 // chapter's last exit, the Scrapper Queen's fortress; her dialog is read by keys and the battle
 // stations taken by the pad. In the last fight the mouse launches the forged cruiser at her
 // squadron room and orders the missile rack at her hull room; the run's last fight ends without an
-// outcome panel, the chapter's end unlocks the Salvager (OK clicked), the end-chapter screen follows
+// outcome panel, her word after it and Marrow's are read by keys, the chapter's end unlocks the
+// Salvager (OK clicked), the end-chapter screen follows
 // and its "Main menu" is taken by the pad: the main menu opens on chapter two with no run. Each step
 // the script names is checked by the game at its frame. The script waits for each screen, dialog and fight it
 // needs (a wait ends the moment its checks hold) rather than padding frames, and clicks its controls
@@ -33,8 +34,8 @@ protected:
     ScriptedChapterFinaleTest() : ScriptedPlayTest("velmora-finale-") {}
 
     // Frames asked of the process, which stands on the main menu at the end (its wait holds at
-    // frame 11127).
-    static constexpr int kFrames = 11400;
+    // frame 11776).
+    static constexpr int kFrames = 12050;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterFinale.json")); }
     std::filesystem::path Saves() const { return data / "saves" / "save0"; }
@@ -47,9 +48,9 @@ protected:
 TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLooksAsDesigned) {
     const std::vector<ScriptShot> shots = {{2705, "ScriptedHoldOverfull.png"},
                                            {5943, "ScriptedLastForge.png"},
-                                           {9695, "ScriptedLastBossFight.png"},
-                                           {10600, "ScriptedFinaleUnlock.png"},
-                                           {10810, "ScriptedFinaleChapterEnd.png"}};
+                                           {9250, "ScriptedLastBossFight.png"},
+                                           {11249, "ScriptedFinaleUnlock.png"},
+                                           {11459, "ScriptedFinaleChapterEnd.png"}};
     std::string profiles[2];
     std::string endedRuns[2];
     for (int round = 0; round < 2; ++round) {

@@ -13,12 +13,13 @@ namespace {
 // Chapter one goes on after a relaunch where the sector 2 story's script left it ("AtIzar": the
 // run as ScriptedChapterSectorTwoStory.json saves it at Izar, byte for byte, which that script's
 // test checks). ScriptedChapterSectorThree.json: the main menu's continue by keys; the star map, by
-// the pad, jumps to sector 2's exit, where the Scrapper Queen waits again; her dialog is read by keys
-// into her fight. The cruiser, docked since the queen's first fight, is launched by the mouse beside
+// the pad, jumps to sector 2's exit, where Brine's guard ship waits; her dialog is read by keys
+// into her fight. The cruiser, docked since Gorrek's fight, is launched by the mouse beside
 // the battleship, where it meets her drone, while the forged fighter stays wrecked in the hold; Space
 // resumes the fight, and the missile rack and the laser are ordered at her hull room each time they
 // have reloaded. Her drone wrecked and a hull bar broken, she offers to surrender; the offer is
-// accepted by the mouse and the victory taken by the pad. The fleet jumps to sector 3, where the
+// accepted by the mouse and the victory taken by the pad, and her word after the fight and Marrow's
+// are read by keys. The fleet jumps to sector 3, where the
 // entrance trader, opened by the mouse, repairs the wrecked fighter (the mouse again) and is closed
 // by keys. The game menu, opened by the mouse, saves and quits by its key. Each step the script
 // names is checked by the game at its frame. The script waits for each screen, dialog and fight it
@@ -29,7 +30,7 @@ protected:
     ScriptedChapterSectorThreeTest() : ScriptedPlayTest("velmora-sectorthree-") {}
 
     // Frames asked of the process, which quits before by the game menu.
-    static constexpr int kQuitBefore = 7000;
+    static constexpr int kQuitBefore = 7900;
 
     static ScriptWriter Script() {
         return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorThree.json"));
@@ -44,9 +45,9 @@ protected:
 // (bench/8_program/app/data/LateRun, with settings of its own), whose saves are the same documents.
 TEST_F(ScriptedChapterSectorThreeTest,
        TheSecondBossAndSectorThreeAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
-    const std::vector<ScriptShot> shots = {{4040, "ScriptedSecondBossFight.png"},
-                                           {5365, "ScriptedSectorThreeEntrance.png"},
-                                           {5700, "ScriptedSquadronRepair.png"}};
+    const std::vector<ScriptShot> shots = {{4240, "ScriptedSecondBossFight.png"},
+                                           {6214, "ScriptedSectorThreeEntrance.png"},
+                                           {6549, "ScriptedSquadronRepair.png"}};
     LegDocuments leg;
     PlayLegTwice("AtIzar", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;
@@ -57,7 +58,7 @@ TEST_F(ScriptedChapterSectorThreeTest,
     EXPECT_EQ(saved["sectorNumber"], 3);
     EXPECT_EQ(saved["currentSystemIndex"], 0) << "at sector 3's entrance";
     EXPECT_EQ(saved["fightWonCount"], 5) << "the second boss is the fifth fight won";
-    EXPECT_EQ(saved["scrapAmount"], 704) << "656 and her surrender's 78, less one repair of 30";
+    EXPECT_EQ(saved["scrapAmount"], 692) << "656 and her surrender's 66, less one repair of 30";
     EXPECT_EQ(saved["fuelAmount"], 28) << "26, less the jump to the exit, and her surrender's 3";
     ASSERT_EQ(saved["squadrons"].size(), 2u);
     EXPECT_EQ(saved["squadrons"][0]["isWrecked"], false) << "the fighter, repaired";
