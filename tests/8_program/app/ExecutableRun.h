@@ -234,9 +234,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // The forge's loading panel lies over the item being forged while it works.
     {"ForgeForging.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
-    // The enemy HUD's critical badges, beyond its support docks, run past the screen's right edge:
-    // they move with the window layout's anchors and safe areas.
-    {"ScriptedBossSurrender.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
     {"ScriptedBossFight.png", {"texts", "0.0s"}},
