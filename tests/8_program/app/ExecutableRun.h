@@ -242,9 +242,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedOfficerSeated.png", {"texts", "1"}},
     {"ScriptedSecondBossFight.png", {"texts", "0.0s"}},
     {"ScriptedSecondBossFight.png", {"texts", "1"}},
-    // A dialog's warning word ("flare", the negative highlight) on the speaker's panel reads at
-    // 4.28 : 1, short of 4.5 : 1: the highlight's tone wants lightening for dark panels.
-    {"ScriptedRiskyChoice.png", {"texts", "flare"}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
     // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map
