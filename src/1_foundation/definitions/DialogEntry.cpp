@@ -20,16 +20,17 @@ std::string ToUpper(std::string_view _text) {
     return upper;
 }
 
+constexpr Engine::Color NEGATIVE_HIGHLIGHT{1.0f, 0x5A / 255.0f, 0x4E / 255.0f, 1.0f};
+
 std::optional<Engine::Color> TagColor(const std::string& _tag) {
     const Velmora::Configuration* configuration = GameConfig::Configuration();
     if (_tag == "hl") {
         return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
                                         : Engine::Color{1, 1, 1, 1};
     }
-    if (_tag == "nhl") {
-        return configuration != nullptr ? configuration->ColorsConfiguration().DefaultNegative()
-                                        : Engine::Color{1, 1, 1, 1};
-    }
+    // A warning word reads on the speakers' dark panels: the enemy's lighter red rather than the
+    // danger red of the gauges, which falls short of the text contrast there.
+    if (_tag == "nhl") return NEGATIVE_HIGHLIGHT;
     Engine::PlatformLog::Assert("tags found in dialogs should exists within tagColors values, <" + _tag +
                                 "> didn't");
     return std::nullopt;

@@ -483,6 +483,69 @@ TEST_F(RunCustomizationTest, EachLockedCardNamesItsClassAndFitsItsWholeUnlockHin
     Tools::Internationalization::i18n::SetLang("EN");
 }
 
+// The roster's cards stand side by side at their pitch and the clone's card keeps to its panel; in
+// every language each officer's ability shows whole on its card, on a second line where it runs
+// long, and the skills and the selection's details move down under it, still inside the card.
+TEST_F(RunCustomizationTest, TheOfficerCardsKeepToTheirPlacesAndALongAbilityTakesASecondLine) {
+    NewRun();
+    Unlock("pirate-smuggler", 5);
+    game.Profile().RecentlyUnlockedOfficerIds() = {"pirate-smuggler"};
+    RunCustomizationController& screen = Open();
+    std::vector<OfficerSelectionButton*> cards = Roster(screen);
+    ASSERT_EQ(cards.size(), 4u);
+    const auto rect = [](Engine::GameObject& _object) -> Engine::RectTransform& {
+        return Widgets::WidgetKit::RectOf(_object);
+    };
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        Engine::RectTransform& left = rect(cards[i - 1]->gameObject());
+        EXPECT_LE(left.AnchoredPosition().x + left.SizeDelta().x,
+                  rect(cards[i]->gameObject()).AnchoredPosition().x)
+            << "card " << i - 1 << " runs over card " << i;
+    }
+    OfficerSelectionButton* special = SpecialCard(screen, "pirate-smuggler");
+    ASSERT_NE(special, nullptr);
+    ASSERT_NE(special->gameObject().Parent(), nullptr);
+    EXPECT_LE(rect(special->gameObject()).SizeDelta().x, rect(*special->gameObject().Parent()).SizeDelta().x);
+
+    const auto* officers =
+        GameConfig::GetDatabase<GenericDatabase<Fight::OfficerDefinition>>(DatabaseType::Officers);
+    ASSERT_NE(officers, nullptr);
+    OfficerSelectionButton& card = *cards[0];
+    const float cardHeight = rect(card.gameObject()).SizeDelta().y;
+    bool wrapped = false;
+    for (const char* language : {"EN", "FR", "DE", "ES", "RU", "ZH", "JA"}) {
+        SCOPED_TRACE(language);
+        Tools::Internationalization::i18n::SetLang(language);
+        std::set<InfoPanels::OfficerAbilityType> seen;
+        for (const GenericDefinition* entry : officers->GenericEntries()) {
+            const auto* officer = dynamic_cast<const Fight::OfficerDefinition*>(entry);
+            if (officer == nullptr || !seen.insert(officer->OfficerAbillity()).second) continue;
+            card.Init(std::shared_ptr<Fight::OfficerDefinition>(
+                std::shared_ptr<void>(), const_cast<Fight::OfficerDefinition*>(officer)));
+            Engine::UIText& ability = *card.abilityText.Get();
+            SCOPED_TRACE(ability.Text());
+            Engine::RectTransform& abilityBox = rect(ability.gameObject());
+            Engine::TextSettings settings = ability.Settings();
+            settings.width = abilityBox.SizeDelta().x;
+            settings.height = abilityBox.SizeDelta().y;
+            const Engine::TextLayout layout = Engine::TextEngine::Layout(ability.Text(), settings);
+            EXPECT_FALSE(layout.truncated);
+            ASSERT_FALSE(layout.lines.empty());
+            EXPECT_LE(layout.lines.back().y + layout.lines.back().height, settings.height + 0.5f);
+            wrapped = wrapped || layout.lines.size() > 1;
+            const float abilityBottom = -abilityBox.AnchoredPosition().y + abilityBox.SizeDelta().y;
+            Engine::RectTransform& skills = rect(card.skillsText.Get()->gameObject());
+            EXPECT_GE(-skills.AnchoredPosition().y, abilityBottom) << "the skills under the ability";
+            Engine::RectTransform& dots = rect(card.miniSkillGroup.Get()->gameObject());
+            EXPECT_GE(-dots.AnchoredPosition().y, -skills.AnchoredPosition().y + skills.SizeDelta().y);
+            EXPECT_LE(-dots.AnchoredPosition().y + dots.SizeDelta().y, cardHeight)
+                << "the dots inside the card";
+        }
+    }
+    EXPECT_TRUE(wrapped) << "some ability runs long enough for a second line";
+    Tools::Internationalization::i18n::SetLang("EN");
+}
+
 // With every battleship unlocked the list holds the eight, two cards in its viewport: walking it
 // card by card, as the keys and the pad move the focus, chooses each ship and scrolls its card
 // whole into view, down to the last and back up to the first; a click chooses the card under the

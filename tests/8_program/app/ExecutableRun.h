@@ -234,10 +234,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // The forge's loading panel lies over the item being forged while it works.
     {"ForgeForging.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
-    // The enemy HUD's critical badges, beyond its support docks, run past the screen's right edge:
-    // they move with the window layout's anchors and safe areas.
-    {"ScriptedBossSurrender.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
-    {"ScriptedSecondBossFight.png", {"outside-screen", "EnemySide/EnemyBattleshipHud", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
     {"ScriptedBossFight.png", {"texts", "0.0s"}},
@@ -247,9 +243,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // The enemy's hull room under fire flashes red: its letter reads at 4.4 : 1 at the flash's peak,
     // short of 4.5 : 1.
     {"ScriptedSecondBossFight.png", {"texts", "H"}},
-    // A dialog's warning word ("flare", the negative highlight) on the speaker's panel reads at
-    // 4.28 : 1, short of 4.5 : 1: the highlight's tone wants lightening for dark panels.
-    {"ScriptedRiskyChoice.png", {"texts", "flare"}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
     // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map

@@ -68,6 +68,9 @@ constexpr std::array<BattleshipRoom, 3> ROOMS{BattleshipRoom::Hull, BattleshipRo
                                               BattleshipRoom::Weapons};
 constexpr float LEFT = 16.0f;
 constexpr float HEADER_HEIGHT = 24.0f;
+// The enemy's critical sign stands in the battlefield's frame this far left of its column, as the
+// player's stands beyond the right of theirs.
+constexpr float CRITICAL_SIGN_OUTSIDE = 68.0f;
 
 }  // namespace
 
@@ -150,6 +153,7 @@ void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _sta
     squadronGroup->AddDocks(state->SquadronDocks(), squadronHangar);
     for (const auto& dock : state->SquadronDocks()) SubscribeDock(*dock);
     for (RoomUI* room : rooms) room->AttachTo(state, this);
+    LayOutCriticals(state->Team() == Team::enemy);
     lifeUI->Init(state, state->Team());
     officerHangar->Init(state, DeployableType::officer);
     weaponHangar->Init(state, DeployableType::weapon);
@@ -529,27 +533,51 @@ void BattleshipStateUI::Update() {
     }
 }
 
+void BattleshipStateUI::LayOutCriticals(bool _underHeaders) {
+    criticalsUnderHeaders = _underHeaders;
+    for (std::size_t i = 0; i < ROOMS.size(); ++i) {
+        rooms[i]->SetCriticalsUnderHeader(_underHeaders);
+        // The recovery countdown follows the badges on the header's line, or comes before them on
+        // their own line.
+        Engine::RectTransform& recovery = WidgetKit::RectOf(*recoveryHolders[i]);
+        recovery.SetAnchorMin(_underHeaders ? Engine::Vector2{0, 1} : Engine::Vector2{1, 1});
+        recovery.SetAnchorMax(_underHeaders ? Engine::Vector2{0, 1} : Engine::Vector2{1, 1});
+        recovery.SetPivot(_underHeaders ? Engine::Vector2{1, 1} : Engine::Vector2{0, 1});
+        recovery.SetAnchoredPosition(_underHeaders ? Engine::Vector2{-RoomUI::SUPPORT_DOCK_SPACING, 0}
+                                                   : Engine::Vector2{16, 0});
+    }
+}
+
+float BattleshipStateUI::CriticalsLine(std::size_t _room) const {
+    const RoomUI& room = *rooms[_room];
+    if (!room.CriticalsUnderHeader()) return 0.0f;
+    const bool shown = room.HasCritical() || recoveryHolders[_room]->ActiveSelf();
+    return shown ? RoomUI::CRITICALS_LINE_HEIGHT : 0.0f;
+}
+
 void BattleshipStateUI::LateUpdate() {
     if (squadronGroup == nullptr) return;
     // The side bar keeps below the top inset, with the critical effects beside its hull boxes.
     WidgetKit::RectOf(*sideBar).SetAnchoredPosition({0, -topInset});
     WidgetKit::RectOf(criticalManager->gameObject())
-        .SetAnchoredPosition({SIDE_BAR_WIDTH - 40, -16 - topInset});
+        .SetAnchoredPosition(
+            {criticalsUnderHeaders ? -CRITICAL_SIGN_OUTSIDE : SIDE_BAR_WIDTH - 40, -16 - topInset});
     // The side bar's column: the hull room, the squadrons room and its docks, the weapons room
-    // and its docks; each hangar opens beside its docks.
+    // and its docks; each hangar opens beside its docks. A room whose criticals stand under its
+    // header opens their line while it shows any.
     float y = -52.0f;
     WidgetKit::RectOf(rooms[0]->gameObject()).SetAnchoredPosition({LEFT, y});
     // The rooms' support docks stand taller than their headers.
-    y -= HEADER_HEIGHT + 22.0f;
+    y -= HEADER_HEIGHT + 22.0f + CriticalsLine(0);
     WidgetKit::RectOf(rooms[1]->gameObject()).SetAnchoredPosition({LEFT, y});
-    y -= HEADER_HEIGHT + 4.0f;
+    y -= HEADER_HEIGHT + 4.0f + CriticalsLine(1);
     WidgetKit::RectOf(squadronGroup->gameObject()).SetAnchoredPosition({LEFT, y});
     WidgetKit::RectOf(squadronHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
     if (!officerHangar->PlacedBesideSupportDock())
         WidgetKit::RectOf(officerHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
     y -= squadronGroup->ContainerHeight() + 8.0f;
     WidgetKit::RectOf(rooms[2]->gameObject()).SetAnchoredPosition({LEFT, y});
-    y -= HEADER_HEIGHT + 4.0f;
+    y -= HEADER_HEIGHT + 4.0f + CriticalsLine(2);
     WidgetKit::RectOf(weaponGroup->gameObject()).SetAnchoredPosition({LEFT, y});
     WidgetKit::RectOf(weaponHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
 }

@@ -132,6 +132,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Each room's criticals and recovery countdown beside its support docks, or under its header.
+    void LayOutCriticals(bool _underHeaders);
+    // The height of a room's criticals line under its header: none while it shows nothing there.
+    float CriticalsLine(std::size_t _room) const;
     void SubscribeDock(IDock& _dock);
     void OnDockAddedCb(IDock& _dock);
     void OnDockStateChangedCb(Dock& _dock, DockState _current);
@@ -156,6 +160,7 @@ private:
 
     BattleshipLifeUI* lifeUI = nullptr;
     std::array<RoomUI*, 3> rooms{};
+    bool criticalsUnderHeaders = false;
     DockUIGroup* squadronGroup = nullptr;
     DockUIGroup* weaponGroup = nullptr;
     DeployableCandidatesPanelUI* officerHangar = nullptr;

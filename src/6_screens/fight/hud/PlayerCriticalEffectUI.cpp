@@ -91,8 +91,6 @@ void PlayerCriticalEffectUI::Init(std::shared_ptr<BattleshipStateForFight> _batt
                 if (_effect.Type() == criticalType && _effect.Room() == battleshipRoom) RefreshUIState();
             });
     }
-    if (team == PlayerStatus::Team::enemy && content != nullptr)
-        content->transform().SetLocalScale({-1, 1, 1});
     RefreshUIState();
 }
 

@@ -38,6 +38,10 @@ constexpr Engine::Color PANEL_COLOR{0.06f, 0.08f, 0.14f, 0.88f};
 constexpr Engine::Color ENEMY_COLOR{0.9f, 0.3f, 0.28f, 1.0f};
 constexpr Engine::Color TEXT_COLOR{0.92f, 0.94f, 0.98f, 1.0f};
 constexpr Engine::Color HALF_BLACK{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr Engine::Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
+// The flash to the neutral colour and the large visual's whole play, in seconds.
+constexpr float FLASH_DURATION = 0.15f;
+constexpr float BIG_VISUAL_DURATION = 0.85f;
 
 bool TouchOrPad() {
     return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
@@ -211,6 +215,11 @@ void BossSuperPowerViz::_Reset() {
     StopBlink();
     power.reset();
     attached = false;
+    ClearActivationVisuals();
+}
+
+void BossSuperPowerViz::ClearActivationVisuals() {
+    if (Engine::UIImage* flash = powerActivatedIndicator.Get()) flash->color = CLEAR;
 }
 
 void BossSuperPowerViz::SetCountdownText(const std::string& _text) {
@@ -285,45 +294,48 @@ void BossSuperPowerViz::OnSuperPowerAppliedCb() {
         big->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
         big->gameObject().SetActive(true);
     }
-    StepActivation(0.0f);
+    StepActivation(0.0f, 0.0f);
 }
 
-void BossSuperPowerViz::StepActivation(float _dt) {
+void BossSuperPowerViz::StepActivation(float _dt, float _unscaledDt) {
     if (!activation.running) return;
     Activation& a = activation;
     a.elapsed += _dt;
+    a.shown += _unscaledDt;
     const float e = a.elapsed;
-    if (Engine::UIImage* flash = powerActivatedIndicator.Get()) {
-        const Engine::Color neutral = NeutralColor();
-        flash->color = e < 0.15f ? Lerp(a.startColor, neutral, Phase(e, 0.0f, 0.15f))
-                                 : Lerp(neutral, HALF_BLACK, Phase(e, 0.15f, a.darkening));
-    }
-    if (Engine::CanvasGroup* big = bigVisualisation.Get()) {
-        // Two flashes from nothing, then it grows to three times its size as it fades.
-        if (e < 0.15f) {
-            big->alpha = Phase(e, 0.0f, 0.15f);
-        } else if (e < 0.3f) {
-            big->alpha = Phase(e, 0.15f, 0.15f);
-        } else if (e < 0.6f) {
-            big->alpha = 1.0f;
-        } else {
-            const float t = Phase(e, 0.6f, 0.25f);
-            big->alpha = 1.0f - t;
-            const float scale = 1.0f + 2.0f * t;
-            big->transform().SetLocalScale({scale, scale, 1.0f});
-        }
-    }
-    const float back = 0.15f + a.darkening + (a.warnDuration - a.darkening);
+    const float shown = a.shown;
+    const float back = FLASH_DURATION + a.warnDuration;
     if (!a.countdownBack && e >= back) {
         a.countdownBack = true;
         pauseVisual = false;
         warnSound = false;
     }
-    if (a.countdownBack && e >= std::max(back, 0.85f)) a.running = false;
+    if (Engine::UIImage* flash = powerActivatedIndicator.Get()) {
+        const Engine::Color neutral = NeutralColor();
+        flash->color = shown < FLASH_DURATION
+                           ? Lerp(a.startColor, neutral, Phase(shown, 0.0f, FLASH_DURATION))
+                           : Lerp(neutral, HALF_BLACK, Phase(shown, FLASH_DURATION, a.darkening));
+    }
+    if (Engine::CanvasGroup* big = bigVisualisation.Get()) {
+        // Two flashes from nothing, then it grows to three times its size as it fades.
+        if (shown < 0.15f) {
+            big->alpha = Phase(shown, 0.0f, 0.15f);
+        } else if (shown < 0.3f) {
+            big->alpha = Phase(shown, 0.15f, 0.15f);
+        } else if (shown < 0.6f) {
+            big->alpha = 1.0f;
+        } else {
+            const float t = Phase(shown, 0.6f, 0.25f);
+            big->alpha = 1.0f - t;
+            const float scale = 1.0f + 2.0f * t;
+            big->transform().SetLocalScale({scale, scale, 1.0f});
+        }
+    }
+    if (a.countdownBack && shown >= BIG_VISUAL_DURATION) a.running = false;
 }
 
 void BossSuperPowerViz::Update() {
-    StepActivation(Engine::Time::DeltaTime());
+    StepActivation(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
     selectedFade.Step(selectedFeedback.Get(), Engine::Time::UnscaledDeltaTime());
     if (!pauseVisual) RefreshCountdown();
 }

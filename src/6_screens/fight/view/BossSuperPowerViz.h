@@ -86,12 +86,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The strike's animation, on scaled time: the indicator flashes to the neutral colour, darkens
-    // to half-transparent black, rests, then the countdown comes back; the large visual flashes
-    // twice, then grows and fades.
+    // The strike's animation: the indicator flashes to the neutral colour and darkens to
+    // half-transparent black, and the large visual flashes twice, then grows and fades, on the
+    // screen's own time, so a fight stopped mid-strike (a surrender offered) never keeps the
+    // flash over the widget; the countdown rests for the warning time on the fight's scaled
+    // time, then comes back. Letting the power go clears the indicator.
     struct Activation {
         bool running = false;
         float elapsed = 0.0f;
+        float shown = 0.0f;
         float warnDuration = 0.0f;
         float darkening = 0.0f;
         bool countdownBack = false;
@@ -103,7 +106,8 @@ private:
     void _Reset();
     void RefreshCountdown();
     void OnSuperPowerAppliedCb();
-    void StepActivation(float _dt);
+    void StepActivation(float _dt, float _unscaledDt);
+    void ClearActivationVisuals();
     void StartBlink();
     void StopBlink();
     void SetCountdownText(const std::string& _text);

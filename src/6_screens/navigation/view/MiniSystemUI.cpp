@@ -85,8 +85,9 @@ void MiniSystemUI::Build() {
             &StarMapStyle::Text(self, "Indicator", {0.0f, ROW_Y, 0.0f}, 15.0f, Palette::SECONDARY);
         indicators[i]->gameObject().SetActive(false);
     }
-    indicators[static_cast<int>(Indicator::Threat)]->EditSettings().color =
-        StarMapStyle::AlertColor(NavigationAlertLevel::Hostile);
+    // The threat's count in the enemy's red, a shade lighter than the hostile ring's, to read on
+    // the map's glow.
+    indicators[static_cast<int>(Indicator::Threat)]->EditSettings().color = Palette::ENEMY;
     indicators[static_cast<int>(Indicator::AlertWarning)]->EditSettings().color =
         StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious);
     // Main badges, drawn left of the name: the way in, the way out, and a diamond for the rest.

@@ -12,6 +12,7 @@
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/PointerEventData.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
@@ -21,6 +22,7 @@
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/infopanels/MiniSkillViz.h"
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 
@@ -31,8 +33,18 @@ namespace {
 using Widgets::Palette;
 using Widgets::WidgetKit;
 
-constexpr float CARD_WIDTH = 176.0f;
+// The roster lays its cards at a 168 px pitch and the clone panel is 164 px wide: a card leaves a
+// 4 px gap to the next.
+constexpr float CARD_WIDTH = 164.0f;
 constexpr float CARD_HEIGHT = 260.0f;
+// The ability's name takes a second line where it runs longer than the card; the skills and the
+// details below move down with it.
+constexpr float ABILITY_TOP = 156.0f;
+constexpr float TEXT_LINE_HEIGHT = 18.0f;
+constexpr float SKILLS_GAP = 2.0f;
+constexpr float SKILLS_HEIGHT = 36.0f;
+constexpr float DETAILS_GAP = 4.0f;
+constexpr float DOTS_GAP = 4.0f;
 constexpr float FIGURE_SCALE = 0.5f;
 
 float FadeIn() {
@@ -133,14 +145,17 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     Engine::GameObject& scaler = WidgetKit::TopLeft(vizArea, "Scaler", {CARD_WIDTH * 0.5f, 120}, {0, 0});
     scaler.transform().SetLocalScale({0.75f, 0.75f, 1.0f});
     card.nameText = &WidgetKit::Label(info, "Name", {8, 132}, {CARD_WIDTH - 16, 22}, 18.0f, Palette::TEXT);
-    card.abilityText = &WidgetKit::Label(info, "Ability", {8, 156}, {CARD_WIDTH - 16, 18}, 14.0f,
-                                         Palette::Colors().PrimaryColor());
+    card.abilityText =
+        &WidgetKit::Label(info, "Ability", {8, ABILITY_TOP}, {CARD_WIDTH - 16, TEXT_LINE_HEIGHT}, 14.0f,
+                          Palette::Colors().PrimaryColor());
+    card.abilityText.Get()->EditSettings().wrap = true;
     // The skills take a second line when their names run longer than the card.
-    card.skillsText =
-        &WidgetKit::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 36}, 14.0f, Palette::SECONDARY);
+    card.skillsText = &WidgetKit::Label(info, "Skills", {8, ABILITY_TOP + TEXT_LINE_HEIGHT + SKILLS_GAP},
+                                        {CARD_WIDTH - 16, SKILLS_HEIGHT}, 14.0f, Palette::SECONDARY);
     card.skillsText.Get()->EditSettings().wrap = true;
     // The details that open on selection: the skill dots and the ability's room.
     Engine::GameObject& strip = WidgetKit::TopLeft(info, "Details", {4, 216}, {CARD_WIDTH - 8, 8});
+    card.detailsStrip = &strip;
     Engine::GameObject& details = WidgetKit::Fill(strip, "Container");
     if (auto* rect = RectOf(&details)) {
         rect->SetPivot({0.5f, 1.0f});
@@ -165,6 +180,25 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     return card;
 }
 
+void OfficerSelectionButton::LayOutTexts() {
+    Engine::UIText* ability = abilityText.Get();
+    if (ability == nullptr) return;
+    Engine::RectTransform& abilityRect = WidgetKit::RectOf(ability->gameObject());
+    const float width = abilityRect.SizeDelta().x;
+    const float abilityHeight =
+        std::clamp(Engine::TextEngine::MeasureFitted(ability->Text(), ability->Settings(), width).y,
+                   TEXT_LINE_HEIGHT, 2.0f * TEXT_LINE_HEIGHT);
+    abilityRect.SetSizeDelta({width, abilityHeight});
+    const float skillsTop = ABILITY_TOP + abilityHeight + SKILLS_GAP;
+    if (Engine::UIText* skills = skillsText.Get())
+        WidgetKit::RectOf(skills->gameObject()).SetAnchoredPosition({8.0f, -skillsTop});
+    const float detailsTop = skillsTop + SKILLS_HEIGHT + DETAILS_GAP;
+    if (Engine::GameObject* strip = detailsStrip.Get())
+        WidgetKit::RectOf(*strip).SetAnchoredPosition({4.0f, -detailsTop});
+    if (Engine::CanvasGroup* dots = miniSkillGroup.Get())
+        WidgetKit::RectOf(dots->gameObject()).SetAnchoredPosition({8.0f, -(detailsTop + DOTS_GAP)});
+}
+
 Engine::Transform* OfficerSelectionButton::Figure() const {
     Engine::GameObject* holder = viz.Get();
     if (holder == nullptr || holder->ChildCount() == 0) return nullptr;
@@ -181,6 +215,7 @@ void OfficerSelectionButton::Init(std::shared_ptr<Fight::OfficerDefinition> _def
     if (Engine::UIText* text = abilityText.Get())
         text->SetText(InfoPanels::OfficerAbilityExtension::GetI18nName(officer->OfficerAbillity()));
     if (Engine::UIText* text = skillsText.Get()) text->SetText(SkillsLine(*officer));
+    LayOutTexts();
     if (Engine::UIText* text = abilityDescription.Get())
         text->SetText(InfoPanels::OfficerAbilityExtension::GetI18nName(officer->OfficerAbillity()) + "\n" +
                       InfoPanels::OfficerAbilityExtension::GetI18nDescription(officer->OfficerAbillity()));

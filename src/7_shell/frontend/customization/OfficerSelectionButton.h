@@ -57,6 +57,7 @@ public:
     Engine::ObjectHandle<Engine::CanvasGroup> miniSkillGroup;
     Engine::ObjectHandle<Engine::UIText> nameText;
     Engine::ObjectHandle<Engine::UIText> abilityText;
+    Engine::ObjectHandle<Engine::GameObject> detailsStrip;
     Engine::ObjectHandle<Engine::UIText> skillsText;
     Engine::ObjectHandle<Engine::GameObject> abilityPanel;
     Engine::ObjectHandle<Engine::UIText> abilityDescription;
@@ -87,13 +88,15 @@ public:
     void OnPointerLongPressStart(Engine::PointerEventData& _eventData) override;
     void OnPointerLongPressEnd(Engine::PointerEventData& _eventData) override;
 
-    // A card of 176 x 260 under `_parent`, at `_position` from its top-left corner.
+    // A card of 164 x 260 under `_parent`, at `_position` from its top-left corner.
     static OfficerSelectionButton& Create(Engine::GameObject& _parent, const std::string& _name,
                                           Engine::Vector2 _position);
 
 private:
     void ApplySelectedLook(bool _selected, bool _instant);
     Engine::Transform* Figure() const;
+    // Gives the ability's name the lines it needs and moves the skills and the details under it.
+    void LayOutTexts();
 
     std::shared_ptr<Fight::OfficerDefinition> officer;
     OfficerSelectionState buttonState = OfficerSelectionState::selectable;

@@ -153,6 +153,71 @@ TEST_F(BattleshipStateUITest, ADockGroupBuiltTwiceKeepsOnlyItsNewButtons) {
     EXPECT_EQ(group.GetFirstAvailableDock(), group.DockUIs()[0]);
 }
 
+// The enemy's column leaves a room no width for its criticals beside the header and its support
+// docks: there they stand on their own line under the header's right end, the recovery countdown
+// before them, and what lies below moves down while the line shows. The player's criticals stay
+// beside the support docks on the header's line.
+TEST_F(BattleshipStateUITest, TheEnemysCriticalsTakeTheirOwnLineUnderTheHeaderAndTheRoomsBelowMakeWayForIt) {
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const auto box = [](Engine::GameObject& _object) {
+        std::array<Engine::Vector3, 4> corners;
+        WidgetKit::RectOf(_object).GetWorldCorners(corners);
+        Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Engine::Vector3& c : corners) {
+            b.left = std::min(b.left, c.x);
+            b.right = std::max(b.right, c.x);
+            b.bottom = std::min(b.bottom, c.y);
+            b.top = std::max(b.top, c.y);
+        }
+        return b;
+    };
+    const auto recoveryOf = [](RoomUI& _room) -> Engine::GameObject& {
+        Engine::GameObject& holder = _room.CriticalHolder();
+        for (std::size_t i = 0; i < holder.ChildCount(); ++i)
+            if (holder.GetChild(i)->Name() == "CriticalRecovery") return *holder.GetChild(i);
+        return holder;
+    };
+    StartFight();
+    BattleshipStateUI& playerHud = MakeHud(*player);
+    BattleshipStateUI& enemyHud = MakeHud(*enemy);
+    Frames(2);
+    const float squadronsTop = box(enemyHud.Room(BattleshipRoom::Squadrons).gameObject()).top;
+    const float weaponsTop = box(enemyHud.Room(BattleshipRoom::Weapons).gameObject()).top;
+    enemy->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
+    enemy->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages);
+    player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
+    Frames(2);
+    for (BattleshipRoom room : {BattleshipRoom::Hull, BattleshipRoom::Squadrons}) {
+        SCOPED_TRACE(static_cast<int>(room));
+        RoomUI& enemyRoom = enemyHud.Room(room);
+        const Box header = box(enemyRoom.gameObject());
+        const Box criticals = box(enemyRoom.CriticalHolder());
+        EXPECT_LE(criticals.top, header.bottom) << "under the header";
+        EXPECT_GE(criticals.left, header.left);
+        EXPECT_LE(criticals.right, header.right + RoomUI::ROOM_SPACING) << "short of the support docks";
+        ASSERT_TRUE(enemyHud.CriticalRecoveryShown(room));
+        const Box recovery = box(recoveryOf(enemyRoom));
+        EXPECT_LE(recovery.right, criticals.left) << "the countdown before the badges";
+        EXPECT_GE(recovery.left, header.left);
+        EXPECT_NEAR(recovery.top, criticals.top, 0.5f);
+    }
+    // The squadrons room moves down by the hull's line, its docks and the weapons room by both.
+    EXPECT_NEAR(box(enemyHud.Room(BattleshipRoom::Squadrons).gameObject()).top,
+                squadronsTop - RoomUI::CRITICALS_LINE_HEIGHT, 0.5f);
+    EXPECT_NEAR(box(enemyHud.Room(BattleshipRoom::Weapons).gameObject()).top,
+                weaponsTop - 2.0f * RoomUI::CRITICALS_LINE_HEIGHT, 0.5f);
+    EXPECT_LE(box(enemyHud.SquadronsDockUIGroup().gameObject()).top,
+              box(enemyHud.Room(BattleshipRoom::Squadrons).CriticalHolder()).bottom);
+    // The player's stand beside the header, on its line.
+    RoomUI& playerHull = playerHud.Room(BattleshipRoom::Hull);
+    const Box header = box(playerHull.gameObject());
+    const Box criticals = box(playerHull.CriticalHolder());
+    EXPECT_NEAR(criticals.top, header.top, 0.5f);
+    EXPECT_GE(criticals.left, header.right);
+}
+
 TEST_F(BattleshipStateUITest, ThePlayersHullFlashesByTheStrengthOfTheHit) {
     struct Case {
         float amount;

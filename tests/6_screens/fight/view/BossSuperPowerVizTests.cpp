@@ -159,6 +159,42 @@ TEST_F(BossSuperPowerVizTest, TheStrikeRestsTheCountdownForTheWarningTimeWhileTh
     }
 }
 
+// A strike that the fight's pause catches (a surrender offered as the boss's power goes off) plays
+// its flash out on the screen's time instead of holding the neutral colour over the widget; the
+// countdown still rests until the fight runs again. Let go mid-strike, as at the fight's end, the
+// widget keeps no flash.
+TEST_F(BossSuperPowerVizTest, AStrikeCaughtByThePauseEndsItsFlashAndAPowerLetGoLeavesNone) {
+    log.Allow("Unimplemented GetApplyFunctionFor for None");
+    const auto power = MakePower(12.0f, 2.0f);
+    widget->AttachTo(power);
+    StepFrames(1, 0.0f);
+    Run(*power, 11.99f, 0.01f);
+    for (int i = 0; i < 4 && !widget->IsActivationRunning(); ++i) Run(*power, 0.01f, 0.01f);
+    ASSERT_TRUE(widget->IsActivationRunning());
+    Battlefield::Pause(true);
+    StepFrames(300, 0.01f);
+    EXPECT_NEAR(Flash().a, 0.5f, 0.02f) << "darkened, not held at the neutral flash";
+    EXPECT_NEAR(Flash().r, 0.0f, 0.02f);
+    ASSERT_NE(widget->BigVisualisation(), nullptr);
+    EXPECT_NEAR(widget->BigVisualisation()->alpha, 0.0f, 0.01f);
+    EXPECT_TRUE(widget->PauseVisual()) << "the countdown rests on the fight's time";
+    Battlefield::SetNormalSpeed();
+    Run(*power, 2.2f, 0.01f);
+    EXPECT_FALSE(widget->PauseVisual());
+
+    // Caught at the flash's brightest, then let go.
+    const auto next = MakePower(12.0f, 2.0f);
+    widget->AttachTo(next);
+    StepFrames(1, 0.0f);
+    Run(*next, 11.99f, 0.01f);
+    for (int i = 0; i < 4 && !widget->IsActivationRunning(); ++i) Run(*next, 0.01f, 0.01f);
+    Run(*next, 0.12f, 0.01f);
+    ASSERT_GT(Flash().a, 0.5f);
+    widget->AttachTo(std::shared_ptr<BossSuperPower>());
+    StepFrames(2, 0.01f);
+    EXPECT_EQ(Flash().a, 0.0f);
+}
+
 TEST_F(BossSuperPowerVizTest, APushedChargeShowsItsShareAndTheConsoleShowsTheCountdownInPlaceOfTheName) {
     struct Case {
         const char* platform;

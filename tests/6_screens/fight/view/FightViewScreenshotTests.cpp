@@ -207,7 +207,8 @@ TEST_F(FightViewScreenshotTest, AFightInAMeteorShowerShowsTheIncomingMeteorsAndT
     canvas.AddComponent<Engine::Canvas>();
     BossSuperPowerViz& widget = BossSuperPowerViz::Create(WidgetKit::Fill(canvas, "Hud"));
     const auto definition = Velmora::TestSupport::DefinitionFromJson<BossSuperPowerDefinition>(
-        R"({"id": "boss-power-church-freeze", "bossSuperWeaponType": 0, "timerDuration": 45, "warnDuration": 5})");
+        R"({"id": "boss-power-church-freeze", "icon": "icons/boss-power-church-freeze",
+            "bossSuperWeaponType": 0, "timerDuration": 45, "warnDuration": 5})");
     const auto power = std::make_shared<BossSuperPower>(*definition, nullptr);
     widget.AttachTo(power);
     power->Update(13.0f);
