@@ -29,6 +29,14 @@ struct IconPaths {
     static constexpr std::string_view Close = "icons/ui-close";
     static constexpr std::string_view Back = "icons/ui-back";
     static constexpr std::string_view Settings = "icons/ui-settings";
+    static constexpr std::string_view Chapters = "icons/ui-chapters";
+
+    // The kinds of an expedition's situations (the step log, the situation panel).
+    static constexpr std::string_view SituationTreasure = "icons/situation-treasure";
+    static constexpr std::string_view SituationDanger = "icons/situation-danger";
+    static constexpr std::string_view SituationArtefact = "icons/situation-artefact";
+    static constexpr std::string_view SituationPredicament = "icons/situation-predicament";
+    static constexpr std::string_view SituationFinal = "icons/situation-final";
 
     static constexpr int MaxTier = 4;
     // The mark of a tier, kept within 1..MaxTier.
@@ -83,7 +91,7 @@ struct IconPaths {
     }
 
     // Every icon above, for the content check.
-    static constexpr std::array<std::string_view, 21> All = {Fuel,
+    static constexpr std::array<std::string_view, 27> All = {Fuel,
                                                              Scrap,
                                                              Commandos,
                                                              Quarks,
@@ -97,6 +105,12 @@ struct IconPaths {
                                                              Close,
                                                              Back,
                                                              Settings,
+                                                             Chapters,
+                                                             SituationTreasure,
+                                                             SituationDanger,
+                                                             SituationArtefact,
+                                                             SituationPredicament,
+                                                             SituationFinal,
                                                              "icons/tier-1",
                                                              "icons/tier-2",
                                                              "icons/tier-3",

@@ -71,6 +71,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace Velmora::PlayerStatus {
@@ -635,6 +637,16 @@ private:
                     icon(power->AssetName(), Entry(i, "icon"), power->Icon());
             }
         }
+        // Each officer ability is shown by its icon: the officer's seat in a fight, the cards and
+        // the ability panel. Every icon the officers' tuning names is one.
+        OfficerConfiguration officers = configuration.OfficerConfiguration();
+        const auto abilityIcon = [&](std::string_view _field, auto& _value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(_value)>, std::string>) {
+                if (_field.ends_with("Icon"))
+                    icon(configuration.AssetName(), "officerConfiguration." + std::string(_field), _value);
+            }
+        };
+        officers.Visit(abilityIcon);
     }
 
     void CheckFights() {

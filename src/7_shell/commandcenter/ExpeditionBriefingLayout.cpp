@@ -537,6 +537,20 @@ protected:
     }
 
 private:
+    static std::string_view KindIcon(Item::Kind _kind) {
+        switch (_kind) {
+            case Item::Kind::Treasure:
+                return IconPaths::SituationTreasure;
+            case Item::Kind::Danger:
+                return IconPaths::SituationDanger;
+            case Item::Kind::Artefact:
+                return IconPaths::SituationArtefact;
+            case Item::Kind::Predicament:
+                break;
+        }
+        return IconPaths::SituationPredicament;
+    }
+
     static void SetAlpha(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _alpha) {
         if (Engine::CanvasGroup* group = _group.Get(); group != nullptr && group->alpha != _alpha)
             group->alpha = _alpha;
@@ -574,24 +588,11 @@ private:
         background.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
         drawing.background = Engine::ObjectHandle<Engine::UIImage>(background);
         object.AddComponent<RailroadItemPointer>().item = drawing.item;
-        // The kind's mark, in its colour.
+        // The kind's icon, in its colour.
         Engine::GameObject& mark = W::Placed(object, "Kind", {0, 1}, {0, 1}, {24, 24}, {4, -4});
-        auto& shape = mark.AddComponent<Dialogs::UIShape>();
-        const Engine::Color color = _item.IconColor();
-        switch (_item.IconKind()) {
-            case Item::Kind::Treasure:
-                shape.AddDisc({12, 12}, 8, color, 20);
-                break;
-            case Item::Kind::Danger:
-                shape.AddPolygon({{4, 4}, {20, 4}, {12, 20}}, color);
-                break;
-            case Item::Kind::Artefact:
-                shape.AddPolygon({{12, 2}, {22, 12}, {12, 22}, {2, 12}}, color);
-                break;
-            case Item::Kind::Predicament:
-                shape.AddRect({5, 5}, {14, 14}, color);
-                break;
-        }
+        auto& kind = mark.AddComponent<Engine::UIImage>();
+        kind.LoadSprite(KindIcon(_item.IconKind()));
+        kind.color = _item.IconColor();
         Engine::GameObject& compact = W::Placed(object, "Collapsed", {0, 1}, {0, 1}, {248, 32}, {32, 0});
         drawing.collapsed =
             Engine::ObjectHandle<Engine::CanvasGroup>(compact.AddComponent<Engine::CanvasGroup>());

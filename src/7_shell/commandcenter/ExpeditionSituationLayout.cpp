@@ -8,6 +8,7 @@
 #include "6_screens/expedition/view/TeamVitalsController.h"
 
 #include "1_foundation/core/SceneName.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
@@ -76,6 +77,7 @@ public:
     Engine::ObjectHandle<Engine::GameObject> panel, vitalsPanel, continueButton, skillHolder, miniSceneWindow;
     Engine::ObjectHandle<Dialogs::UIShape> header, cross, hitMarks, feedback, outcome, miniSceneFrame;
     Engine::ObjectHandle<Engine::UIText> name, skill, result;
+    Engine::ObjectHandle<Engine::UIImage> kindIcon;
     std::vector<Engine::ObjectHandle<Engine::UIText>> rowNames, rowLives;
     Engine::ObjectHandle<Engine::GameObject> leaderPanel;
     Engine::ObjectHandle<Expedition::ExpeditionIndicatorOfficerUI> leaderIndicator;
@@ -161,9 +163,29 @@ private:
         Engine::Color header, kindColor;
         std::size_t hits = 0;
         bool kind = false, feedback = false, result = false, continueShown = false, mini = false;
+        ExpeditionSituationViz::KindSprite kindSprite = ExpeditionSituationViz::KindSprite::None;
         ExpeditionSituationViz::ResultIcon icon = ExpeditionSituationViz::ResultIcon::None;
         bool operator==(const PanelLook&) const = default;
     };
+    // The icon of the situation's kind, the flag of the route's end for the final stop.
+    static std::string_view KindIcon(ExpeditionSituationViz::KindSprite _kind) {
+        switch (_kind) {
+            case ExpeditionSituationViz::KindSprite::Treasure:
+                return IconPaths::SituationTreasure;
+            case ExpeditionSituationViz::KindSprite::Danger:
+                return IconPaths::SituationDanger;
+            case ExpeditionSituationViz::KindSprite::Artefact:
+                return IconPaths::SituationArtefact;
+            case ExpeditionSituationViz::KindSprite::Predicament:
+                return IconPaths::SituationPredicament;
+            case ExpeditionSituationViz::KindSprite::Final:
+                return IconPaths::SituationFinal;
+            case ExpeditionSituationViz::KindSprite::None:
+                break;
+        }
+        return {};
+    }
+
     static PanelLook LookOf(const ExpeditionSituationViz& _view) {
         PanelLook look;
         look.alpha = _view.WholeAlpha();
@@ -182,6 +204,7 @@ private:
         look.kindColor = _view.KindIconColor();
         look.hits = _view.Hits().size();
         look.kind = _view.KindIconShown();
+        look.kindSprite = _view.Kind();
         look.feedback = _view.DamageFeedbackShown();
         look.result = _view.ResultShown();
         look.continueShown = _view.ContinueInteractable();
@@ -208,15 +231,19 @@ private:
         const Engine::Color tint = Palette::WithAlpha(_view.HeaderColor(), alpha);
         if (Dialogs::UIShape* shape = header.Get()) {
             shape->Clear();
-            // The line fills under the title; the kind's badge sits at its left.
+            // The line fills under the title; the kind's icon sits at its left.
             shape->AddRect({16, PANEL_SIZE.y - 52}, {(PANEL_SIZE.x - 32) * _view.LineFill(), 3}, tint);
             const float width = std::min(_view.TitleSize().x, PANEL_SIZE.x - 32);
             shape->AddRect({16, PANEL_SIZE.y - 46}, {width, 2},
                            Palette::WithAlpha(tint, tint.a * _view.TitleAlpha()));
-            if (_view.KindIconShown()) {
-                shape->AddDisc({28, PANEL_SIZE.y - 26}, 10, Palette::WithAlpha(_view.KindIconColor(), alpha),
-                               20);
-                shape->AddDisc({28, PANEL_SIZE.y - 26}, 6, tint, 16);
+        }
+        if (Engine::UIImage* icon = kindIcon.Get()) {
+            const std::string_view path = KindIcon(_view.Kind());
+            const bool shown = _view.KindIconShown() && !path.empty();
+            if (icon->gameObject().ActiveSelf() != shown) icon->gameObject().SetActive(shown);
+            if (shown) {
+                icon->LoadSprite(path);
+                icon->color = Palette::WithAlpha(_view.KindIconColor(), alpha);
             }
         }
         if (Engine::GameObject* icon = _view.SkillIcon())
@@ -348,6 +375,11 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     view.header = Engine::ObjectHandle<Dialogs::UIShape>(headerShape);
     view.name = Engine::ObjectHandle<Engine::UIText>(
         Label(inside, "Name", {48, 12}, {256, 26}, W::BODY_SIZE, Palette::TEXT));
+    Engine::GameObject& kind = W::Placed(inside, "KindIcon", {0, 1}, {0.5f, 0.5f}, {22, 22}, {28, -26});
+    auto& kindImage = kind.AddComponent<Engine::UIImage>();
+    kindImage.raycastTarget = false;
+    view.kindIcon = Engine::ObjectHandle<Engine::UIImage>(kindImage);
+    kind.SetActive(false);
     Engine::GameObject& skillHolder =
         W::Placed(inside, "SkillHolder", {0, 1}, {0.5f, 0.5f}, {32, 32}, {36, -80});
     view.skillHolder = Engine::ObjectHandle<Engine::GameObject>(skillHolder);

@@ -3,8 +3,10 @@
 #include "7_shell/frontend/BattleshipPicture.h"
 #include "7_shell/frontend/UITweens.h"
 
+#include "1_foundation/definitions/CharacterBehaviour.h"
 #include "1_foundation/definitions/Definitions.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/OfficerDatabase.h"
 #include "1_foundation/definitions/OfficerDefinition.h"
 #include "1_foundation/engine/ComponentRegistry.h"
@@ -13,6 +15,7 @@
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/SceneManager.h"
+#include "1_foundation/engine/SkeletalAnimation.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
@@ -21,6 +24,7 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/ButtonHints.h"
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -38,6 +42,8 @@ constexpr Engine::Vector2 PICTURE_SIZE{160.0f, 120.0f};
 // A battleship's picture is its top view, long and low.
 constexpr Engine::Vector2 BATTLESHIP_PICTURE_SIZE{400.0f, 140.0f};
 constexpr float PICTURE_Y = 10.0f;
+// The officer's figure in its picture: a little under half its size on the bridge.
+constexpr float OFFICER_FIGURE_SCALE = 0.45f;
 constexpr float PICTURE_GAP = 8.0f;
 // The height of the line under the picture.
 constexpr float LINE_HEIGHT = 64.0f;
@@ -210,6 +216,30 @@ void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
     }
 }
 
+bool UnlockablePopup::ShowOfficerFigure(Engine::GameObject& _holder,
+                                        const Fight::OfficerDefinition& _officer) {
+    _officer.ResolveFigureTemplates();
+    if (_officer.OfficerSkeletonCanvasPrefab().Get() == nullptr) return false;
+    CommandCenter::CharacterBehaviour* figure = _officer.InstantiateInCanvas(_holder.transform());
+    if (figure == nullptr) return false;
+    figure->transform().SetLocalScale({OFFICER_FIGURE_SCALE, OFFICER_FIGURE_SCALE, 1.0f});
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&figure->transform())) {
+        rect->SetAnchorMin({0.5f, 0.0f});
+        rect->SetAnchorMax({0.5f, 0.0f});
+        rect->SetPivot({0.5f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 4.0f});
+    }
+    // A still: its animations stand at their first pose.
+    figure->Init(true);
+    std::vector<Engine::SkeletalAnimation*> animations;
+    figure->gameObject().GetComponentsInChildren<Engine::SkeletalAnimation>(animations, true);
+    for (Engine::SkeletalAnimation* animation : animations) animation->SetTimeScale(0.0f);
+    std::vector<Engine::Graphic*> graphics;
+    figure->gameObject().GetComponentsInChildren(graphics, true);
+    for (Engine::Graphic* graphic : graphics) graphic->raycastTarget = false;
+    return true;
+}
+
 void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unlockableType) {
     SetWindow({640, 440}, -100.0f);
     for (auto* holder :
@@ -250,19 +280,24 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
                                                           : nullptr;
             const bool female = officer != nullptr && officer->Gender() == PersonGender::Female;
             const std::string name = officer != nullptr ? officer->I18nName() : _unlockedId;
-            glyph = name.substr(0, 1);
             line = i18n::t(female ? "velx.unlockable.officer.unlocked.female"
                                   : "velx.unlockable.officer.unlocked.male") +
                    "\n<color=#0FF>" + name + "</color>";
             shown = officerImageContainer.Get();
+            // The officer's figure, standing in the picture; the question mark only shows a
+            // broken pack (an officer without a figure).
+            if (shown == nullptr || officer == nullptr || !ShowOfficerFigure(*shown, *officer)) glyph = "?";
             break;
         }
         case UnlockableType::chapter:
             message = "velx.chapterselection.unlock.popup.disclaimer";
             SetWindow({272, 336}, -100.0f);
             line = i18n::t("velx.ui.chapterButton.label");
-            glyph = "VI";
             shown = chapterImageContainer.Get();
+            // The chapters' picture: the route climbing from one reached chapter to the next.
+            if (shown != nullptr)
+                Widgets::IconImage::On(B::Centred(*shown, "Picture", {96, 96}, {0, 0}), IconPaths::Chapters,
+                                       Palette::ACCENT);
             break;
         case UnlockableType::skin:
             message = "velx.unlock.skin.available";

@@ -16,6 +16,10 @@
 #include <functional>
 #include <string>
 
+namespace Velmora::Fight {
+class OfficerDefinition;
+}
+
 namespace Velmora::FrontEnd {
 
 // What an unlock announces.
@@ -75,6 +79,8 @@ protected:
 private:
     void Build();
     void SetWindow(Engine::Vector2 _size, float _y);
+    // The officer's still figure in the holder; false when the officer has none.
+    static bool ShowOfficerFigure(Engine::GameObject& _holder, const Fight::OfficerDefinition& _officer);
 
     Engine::SequenceHandle apparitionSequence;
     // The screen the popup was shown over, and whether it is closing.

@@ -723,6 +723,24 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              std::filesystem::remove(_copy.root / "icons" / "battleground-turret.json");
          },
          "icons: squadron type turret: the icon 'icons/battleground-turret' is missing"},
+        {"officer ability still drawn by a lettered badge",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 _json["officerConfiguration"]["mintKillerIcon"] = "sprites/officers/abilities/mint-killer";
+             });
+         },
+         "officerConfiguration.mintKillerIcon: 'sprites/officers/abilities/mint-killer' is no icon under "
+         "icons/"},
+        {"officer ability without its icon",
+         [](ContentCopy& _copy) {
+             std::filesystem::remove(_copy.root / "icons" / "officer-ability-copycat.json");
+         },
+         "officerConfiguration.copycatIcon: the icon 'icons/officer-ability-copycat' is missing"},
+        {"situation kind without its icon",
+         [](ContentCopy& _copy) {
+             std::filesystem::remove(_copy.root / "icons" / "situation-predicament.json");
+         },
+         "icons: drawn by the screens: the icon 'icons/situation-predicament' is missing"},
         {"faction insignia left empty",
          [](ContentCopy& _copy) {
              _copy.EditJson("Configuration.json", [](Engine::Json& _json) {

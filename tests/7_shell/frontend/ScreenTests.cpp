@@ -1,5 +1,6 @@
 #include "FrontEndFixture.h"
 
+#include "5_kit/rendering/lineworks/LineWorksAnimationController.h"
 #include "5_kit/widgets/ButtonHints.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
@@ -15,7 +16,9 @@
 #include "7_shell/frontend/UnlockablePopup.h"
 #include "7_shell/frontend/chapters/ChapterSelectionUI.h"
 
+#include "1_foundation/definitions/AnimatorCharacterBehaviour.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/engine/AnimationComponents.h"
 #include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/CanvasScaler.h"
 #include "1_foundation/engine/DateTime.h"
@@ -57,8 +60,11 @@ class ScreenTest : public FrontEndFixture {
 protected:
     void SetUp() override {
         FrontEndFixture::SetUp();
-        // The battleships' pictures are their top views.
+        // The battleships' pictures are their top views, the officers' their figures.
         Fight::BattleshipTopVizRig::Register();
+        Engine::AnimationComponents::Register();
+        CommandCenter::RegisterCharacterComponents();
+        Rendering::LineWorks::RegisterLineWorksComponents();
     }
     template <typename T>
     T& Add(const std::string& _name) {
@@ -353,6 +359,12 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesByKindAndItsHideStepFollowsTheAnimatio
             if (holder->Get() != nullptr && holder->Get()->ActiveSelf()) picture = holder->Get();
         }
         ASSERT_NE(picture, nullptr);
+        // A picture (the officer's figure, the chapters' icon, the ship's top view), never a
+        // letter standing in for one.
+        std::vector<Engine::UIText*> letters;
+        picture->GetComponentsInChildren(letters, true);
+        EXPECT_TRUE(letters.empty());
+        EXPECT_GT(picture->ChildCount(), 0u);
         const auto span = [](Engine::GameObject* _object) {
             const Engine::RectTransform* rect = UITweens::Rect(_object);
             const float y = rect->AnchoredPosition().y;
