@@ -127,6 +127,10 @@ TEST_F(BotChapterRunTest, EveryRunOfALaterChapterEndsAndFollowsItsStory) {
             }
             if (record.end == "chapter end") {
                 EXPECT_TRUE(record.fights.back().boss) << record.journal;
+                // Chapter four ends on its own fade to black after the marshal's fall.
+                EXPECT_EQ(record.journal.find("custom chapterFourSpecialEnding") != std::string::npos,
+                          chapter == 4)
+                    << record.journal;
             }
         }
     }
