@@ -6,8 +6,8 @@
 // $VELMORA_BOT_TABLE, default bot-outcomes.txt in the working directory), the time it took on the
 // last line. $VELMORA_BOT_FIRST_SEED and $VELMORA_BOT_SEEDS pick another seed range;
 // $VELMORA_BOT_DIFFICULTIES (names among "easy normal hard", e.g. "normal") plays only those.
-// Chapters two and three follow in each difficulty's block, their whole runs started as the main
-// menu's chapter choice starts them; $VELMORA_BOT_CHAPTERS (numbers among "1 2 3", e.g. "2 3")
+// Chapters two to six follow in each difficulty's block, their whole runs started as the main
+// menu's chapter choice starts them; $VELMORA_BOT_CHAPTERS (numbers among "1 2 3 4 5 6", e.g. "4 5")
 // plays only those chapters (chapter one's first-sector fights come with chapter one).
 // $VELMORA_BOT_BATTLESHIP names the player battleship the outcome table plays (the empire's
 // player-empire by default).
@@ -81,7 +81,7 @@ bool DifficultyChosen(const std::string& _name) {
 bool ChapterChosen(int _chapter) {
     return Chosen("VELMORA_BOT_CHAPTERS", std::to_string(_chapter));
 }
-constexpr int LAST_CHAPTER_PLAYED = 3;
+constexpr int LAST_CHAPTER_PLAYED = 6;
 
 // The eight battleships a player may command, in the order of the run set-up's list.
 constexpr const char* PLAYER_BATTLESHIPS[] = {"player-empire",  "player-scrapper", "player-church",

@@ -20,6 +20,7 @@
 #include "1_foundation/ui/InputContext.h"
 #include "2_rules/profile/SaveState.h"
 #include "4_game/gamestate/GameState.h"
+#include "4_game/gamestate/IntroCutsceneFlags.h"
 #include "4_game/root/RootScene.h"
 
 #include <array>
@@ -396,7 +397,15 @@ void LoadingController::OnContinueButtonClicked() {
         1.0f,
         [this] {
             HideEndChapter();
-            // The intro cutscene started from chapter four does not exist yet: a new run follows.
+            // Chapter four's own ending goes through the main menu, whose intro then plays the first
+            // start of chapter five; every other chapter's end goes straight on to a new run.
+            const SaveState* profile = GameState::CurrentSaveState();
+            const bool chapterFiveAwaits = profile == nullptr || !profile->firstStartChapter5Done;
+            if (IntroCutsceneFlags::isFromChapterFour && chapterFiveAwaits) {
+                Root::RootScene::EndRunAndMainMenu(RunState::GameOverType::victory);
+                return;
+            }
+            IntroCutsceneFlags::isFromChapterFour = false;
             Root::RootScene::EndRunAndRestart(RunState::GameOverType::victory, true);
         },
         false, false);
@@ -409,6 +418,7 @@ void LoadingController::OnReturnToMainMenuButtonClicked() {
         1.0f,
         [this] {
             HideEndChapter();
+            IntroCutsceneFlags::isFromChapterFour = false;
             Root::RootScene::EndRunAndMainMenu(RunState::GameOverType::victory);
         },
         false, false);

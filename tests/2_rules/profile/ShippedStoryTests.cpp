@@ -217,6 +217,7 @@ TEST_F(ShippedStoryTests, ALaterChaptersStoryCanBeMetSectorBySectorAndItsRecapFo
         {5,
          "recap-c5-core_localizer",
          {{{true, P::Sun, 0, "story-c5-arrival"},
+           {false, P::Sun, 1, "chapter-five-empire-forced-fight-1_event"},
            {false, P::Planet, 1, "story-c5-loyalists"},
            {false, P::Beacon, 1, "story-c5-picket"}},
           {{false, P::Sun, 1, "story-c5-refugees"},
@@ -242,6 +243,8 @@ TEST_F(ShippedStoryTests, ALaterChaptersStoryCanBeMetSectorBySectorAndItsRecapFo
     for (const Chapter& chapter : chapters) {
         SCOPED_TRACE("chapter " + std::to_string(chapter.number));
         run.chapter = chapter.number;
+        // The Empire's events stay out of chapter five until its story has met the crown's frigates.
+        EXPECT_EQ(story.HasSeenStoryEventEmpireChapterFive(), chapter.number > 5);
         EXPECT_EQ(story.GetStoryRecapDialogIdLocalizer(chapter.number), chapter.openingRecap);
         for (std::size_t s = 0; s < chapter.sectors.size(); ++s) {
             SCOPED_TRACE("sector " + std::to_string(s + 1));

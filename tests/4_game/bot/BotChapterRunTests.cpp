@@ -6,6 +6,7 @@
 #include "1_foundation/definitions/StoryConfiguration.h"
 #include "1_foundation/engine/Time.h"
 #include "2_rules/profile/SaveState.h"
+#include "2_rules/profile/StoryProgression.h"
 #include "4_game/fight/flow/FightSideFactory.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,17 @@ namespace Velmora::Bot {
 namespace {
 
 // Fewer seeds than chapter one's: a run of a later chapter is longer, and the sanitizer build
-// plays every run several times slower.
+// plays every run several times slower, so there chapters four to six play one seed each.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int CHAPTER_SEEDS = 3;
+constexpr int LAST_CHAPTERS_SEEDS = 1;
 #else
 constexpr int CHAPTER_SEEDS = 10;
+constexpr int LAST_CHAPTERS_SEEDS = CHAPTER_SEEDS;
 #endif
 
-// Whole runs of chapters two and three at Normal, each started as the main menu's chapter choice
-// starts it, from a profile past its first start that has reached the chapter.
+// Whole runs of the later chapters at Normal, each started as the main menu's chapter choice starts
+// it, from a profile past its first start that has reached the chapter.
 class BotChapterRunTest : public TestSupport::SavedRunTest {
 protected:
     static BotRunRecord PlayRun(int _seed, int _chapter) {
@@ -53,8 +56,21 @@ protected:
     }
 };
 
-TEST_F(BotChapterRunTest, EveryRunOfChaptersTwoAndThreeEndsAndFollowsItsStory) {
-    for (const int chapter : {2, 3}) {
+constexpr int LATER_CHAPTERS[] = {2, 3, 4, 5, 6};
+
+// The boss events a run's journal names, in order.
+std::vector<std::string> BossEvents(const std::string& _journal) {
+    std::vector<std::string> ids;
+    for (std::size_t at = _journal.find("event boss-"); at != std::string::npos;
+         at = _journal.find("event boss-", at + 1)) {
+        const std::size_t begin = at + std::string("event ").size();
+        ids.push_back(_journal.substr(begin, _journal.find('\n', begin) - begin));
+    }
+    return ids;
+}
+
+TEST_F(BotChapterRunTest, EveryRunOfALaterChapterEndsAndFollowsItsStory) {
+    for (const int chapter : LATER_CHAPTERS) {
         const std::string prefix = "c" + std::to_string(chapter) + "-";
         // Each story event's prerequisites, to check the order the runs end them in.
         std::map<std::string, std::vector<std::string>> prerequisites;
@@ -63,7 +79,8 @@ TEST_F(BotChapterRunTest, EveryRunOfChaptersTwoAndThreeEndsAndFollowsItsStory) {
             for (const StoryEventItem& item : game.Config().StoryConfiguration().StoryEvents())
                 prerequisites[item.firstEventId] = item.prerequisiteEvents;
         }
-        for (int seed = 1; seed <= CHAPTER_SEEDS; ++seed) {
+        const int seeds = chapter <= 3 ? CHAPTER_SEEDS : LAST_CHAPTERS_SEEDS;
+        for (int seed = 1; seed <= seeds; ++seed) {
             SCOPED_TRACE("chapter " + std::to_string(chapter) + " seed " + std::to_string(seed));
             TestSupport::LogCapture log;
             AllowKnownLines(log);
@@ -79,6 +96,17 @@ TEST_F(BotChapterRunTest, EveryRunOfChaptersTwoAndThreeEndsAndFollowsItsStory) {
             EXPECT_EQ(record.recap.rfind("recap-" + prefix, 0), 0u) << record.recap;
             ASSERT_FALSE(record.storyEnded.empty()) << record.journal;
             EXPECT_EQ(record.storyEnded.front(), "story-" + prefix + "arrival");
+            if (chapter == 5) {
+                // The crown's frigates find the fleet at its first jump, and only then do the Empire's
+                // events come into the chapter: its bosses are the Empire's own.
+                if (record.storyEnded.size() > 1) {
+                    EXPECT_EQ(record.storyEnded[1],
+                              PlayerStatus::StoryProgression::STORY_EVENT_EMPIRE_CHAPTER_FIVE_ID)
+                        << record.journal;
+                }
+                for (const std::string& boss : BossEvents(record.journal))
+                    EXPECT_EQ(boss.rfind("boss-empire-", 0), 0u) << boss << "\n" << record.journal;
+            }
             // The story goes in its order: each event ends after those it needs.
             for (std::size_t at = 0; at < record.storyEnded.size(); ++at) {
                 const auto begin = record.storyEnded.begin();
@@ -99,6 +127,10 @@ TEST_F(BotChapterRunTest, EveryRunOfChaptersTwoAndThreeEndsAndFollowsItsStory) {
             }
             if (record.end == "chapter end") {
                 EXPECT_TRUE(record.fights.back().boss) << record.journal;
+                // Chapter four ends on its own fade to black after the marshal's fall.
+                EXPECT_EQ(record.journal.find("custom chapterFourSpecialEnding") != std::string::npos,
+                          chapter == 4)
+                    << record.journal;
             }
         }
     }
@@ -107,7 +139,8 @@ TEST_F(BotChapterRunTest, EveryRunOfChaptersTwoAndThreeEndsAndFollowsItsStory) {
 TEST_F(BotChapterRunTest, OneSeedPlaysTheSameChapterRunTwice) {
     TestSupport::LogCapture log;
     AllowKnownLines(log);
-    for (const int chapter : {2, 3}) {
+    // Chapter five stands for the last three: its story holds the Empire back until its first fight.
+    for (const int chapter : {2, 3, 5}) {
         SCOPED_TRACE("chapter " + std::to_string(chapter));
         const BotRunRecord first = PlayRun(7, chapter);
         EXPECT_EQ(first.journal, PlayRun(7, chapter).journal);

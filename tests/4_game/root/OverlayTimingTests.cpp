@@ -16,6 +16,9 @@
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/GenericButton.h"
 #include "1_foundation/ui/InputContext.h"
+#include "2_rules/profile/SaveState.h"
+#include "4_game/gamestate/GameState.h"
+#include "4_game/gamestate/IntroCutsceneFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,46 @@ TEST_F(OverlayTimingTest, TheEndOfAChapterAnswersOnceBehindTheBlackScreen) {
     // Shown again, it answers again.
     overlays->ShowEndChapter(2, {}, true);
     EXPECT_TRUE(buttons[0]->IsActiveAndEnabled());
+}
+
+// Chapter four's own ending (the intro's chapter-four flag raised) goes from Continue to the main
+// menu, where the intro plays the first start of chapter five; once that start has been seen, and
+// after any other chapter, Continue starts a new run. The main menu's answer always drops the flag.
+TEST_F(OverlayTimingTest, ContinueAfterChapterFoursEndingGoesThroughTheMainMenuOnce) {
+    // Without a root and a loaded configuration, the run's end only reports them.
+    logCapture.Allow("RootScene instance does not exists").Allow("Unable to find ConfigurationHolder");
+    struct Case {
+        const char* name;
+        bool fromChapterFour;
+        bool chapterFiveStarted;
+        std::size_t button;  // 0 Continue, 1 main menu
+        ReloadingStrategy strategy;
+        bool flagKept;
+    };
+    const Case cases[] = {
+        {"chapter four's ending", true, false, 0, ReloadingStrategy::ReturnToMenu, true},
+        {"chapter five already started", true, true, 0, ReloadingStrategy::RestartGame, false},
+        {"another chapter's end", false, false, 0, ReloadingStrategy::RestartGame, false},
+        {"the main menu after chapter four", true, false, 1, ReloadingStrategy::ReturnToMenu, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto profile = std::make_shared<SaveState>();
+        profile->firstStartChapter5Done = c.chapterFiveStarted;
+        GameState::SetCurrentSaveState(profile);
+        GameState::SetReloadingStrategy(ReloadingStrategy::None);
+        IntroCutsceneFlags::isFromChapterFour = c.fromChapterFour;
+        overlays->ShowEndChapter(4, {}, true);
+        std::vector<UI::GenericButton*> buttons;
+        overlays->gameObject().GetComponentsInChildren(buttons);
+        ASSERT_GT(buttons.size(), c.button);
+        buttons[c.button]->onClick.Raise();
+        Run(1.2f);
+        EXPECT_EQ(GameState::GetReloadingStrategy(), c.strategy);
+        EXPECT_EQ(IntroCutsceneFlags::isFromChapterFour, c.flagKept);
+    }
+    IntroCutsceneFlags::Reset();
+    GameState::Reset();
 }
 
 // The overlays are built with the root, in the language of the start: a language chosen since

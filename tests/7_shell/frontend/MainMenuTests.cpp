@@ -90,6 +90,27 @@ TEST_F(MainMenuTest, ANewRunWarnsOnlyWhenItWouldEndTheRunInProgress) {
     EXPECT_TRUE(game.Profile().firstStartDone);
 }
 
+// The first start in chapter five is the one the intro tells the truth about the tower in, once: the
+// run it starts marks the profile, and the next start in the chapter is an ordinary one.
+TEST_F(MainMenuTest, TheFirstStartOfChapterFiveIsMarkedOnTheProfileByTheRunItStarts) {
+    game.Profile().firstStartDone = true;
+    GameState::SetChapter(5);
+    GameState::ImmediateSave();
+    SaveFiles::WaitForSaves();
+    MainMenuControllerBehaviour& menu = OpenMenu();
+    SaveState* profile = GameState::CurrentSaveState();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(menu.IsPlayerFirstChapterFiveStart());
+    menu.StartGameButtonClick();
+    EXPECT_EQ(MenuState(), "StartingGame");
+    EXPECT_TRUE(profile->firstStartChapter5Done);
+    EXPECT_FALSE(menu.IsPlayerFirstChapterFiveStart());
+    // A first start elsewhere leaves chapter five's to come.
+    profile->firstStartChapter5Done = false;
+    GameState::SetChapter(4);
+    EXPECT_FALSE(menu.IsPlayerFirstChapterFiveStart());
+}
+
 TEST_F(MainMenuTest, WithARunTheNewRunAsksFirstAndARefusalKeepsTheRun) {
     // Without the fight model linked, the battleship's fight-side parts are reported missing.
     logCapture.Allow("No fight-side factory registered");
