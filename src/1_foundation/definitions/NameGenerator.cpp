@@ -554,14 +554,21 @@ void AddWithSuffix(std::unordered_map<std::string, NameRecipe>& _names,
     }
 }
 
-// The packs' readings, each built at its first use: a name's language is not saved with it.
-const MadeInLanguage* MadeIn(SupportedLanguages _language) {
+// The packs' readings, each built at its first use (until Reset): a name's language is not saved
+// with it.
+std::map<SupportedLanguages, std::unique_ptr<MadeInLanguage>>& MadeInSlot() {
     static std::map<SupportedLanguages, std::unique_ptr<MadeInLanguage>> built;
+    return built;
+}
+
+const MadeInLanguage* MadeIn(SupportedLanguages _language) {
+    auto& built = MadeInSlot();
     if (auto found = built.find(_language); found != built.end()) return found->second.get();
-    std::unique_ptr<MadeInLanguage>& made = built[_language];
     const std::shared_ptr<Internationalization::TranslationPack> pack =
         i18n::GetPack(SupportedLanguagesExtensions::GetKey(_language), std::nullopt);
+    // A pack that cannot be read now is asked for again next time, not remembered as missing.
     if (pack == nullptr) return nullptr;
+    std::unique_ptr<MadeInLanguage>& made = built[_language];
     made = std::make_unique<MadeInLanguage>();
     const NamePools& pools = NameGenerator::Pools();
     using N = NameGenerator;
@@ -766,6 +773,7 @@ int NameGenerator::PlanetNameIndex() {
 void NameGenerator::Reset() {
     TablesSlot().reset();
     Cycles() = NameCycles{};
+    MadeInSlot().clear();
 }
 
 }  // namespace Velmora::Tools

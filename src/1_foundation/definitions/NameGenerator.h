@@ -150,7 +150,8 @@ public:
     static const std::vector<std::string>& ShuffledPlanetNames();
     static int PlanetNameIndex();
 
-    // Forgets the pools, the tables and the cycles; the next use reads the pools again (tests).
+    // Forgets the pools, the tables, the cycles and the packs' readings of made names; the next use
+    // reads them again (tests).
     static void Reset();
 };
 

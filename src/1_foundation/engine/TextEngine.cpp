@@ -27,6 +27,13 @@ Vector2 TextEngine::MeasureFitted(std::string_view richText, TextSettings settin
     return {std::ceil(size.x), std::ceil(size.y)};
 }
 
+float TextEngine::LineWidth(std::string_view richText, TextSettings settings) {
+    settings.width = 0.0f;
+    settings.height = 0.0f;
+    settings.pixelScale = 1.0f;
+    return std::ceil(Measure(richText, settings).x);
+}
+
 Image TextEngine::Render(std::string_view richText, const TextSettings& settings) {
     const TextLayout layout = Layout(richText, settings);
     Image picture = GlyphRasterizer::Rasterize(layout);

@@ -18,6 +18,9 @@ public:
     // The box the text needs in its settings' style, at scale 1 and in whole pixels: one line as long
     // as it runs, or wrapped at `maxWidth` (and that wide) when the line would be longer.
     static Vector2 MeasureFitted(std::string_view richText, TextSettings settings, float maxWidth);
+    // How wide the text runs on one line, never wrapped, in its settings' style at scale 1 and in
+    // whole pixels: what a label needs to show whole.
+    static float LineWidth(std::string_view richText, TextSettings settings);
     // The text drawn into an image of its measured size (straight RGBA, transparent background),
     // its inline icons included (see TextIcons).
     static Image Render(std::string_view richText, const TextSettings& settings);

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 namespace Velmora::Widgets {
@@ -171,8 +170,7 @@ Engine::GameObject& WidgetKit::Badge(Engine::GameObject& _parent, std::string _n
 float WidgetKit::FittedBadgeWidth(std::string_view _text) {
     Engine::TextSettings settings;
     settings.size = BADGE_TEXT_SIZE;
-    const float word =
-        Engine::TextEngine::MeasureFitted(_text, settings, std::numeric_limits<float>::infinity()).x;
+    const float word = Engine::TextEngine::LineWidth(_text, settings);
     return word + 2.0f * (BADGE_PADDING + BADGE_FRAME);
 }
 

@@ -262,9 +262,8 @@ void BattleshipLifeUI::LateUpdate() {
     // The plate takes the label's length in the language in use, measured again when the text changes.
     if (lowLifeWarning->ActiveSelf() && lowLifeText->Text() != lowLifeMeasuredText) {
         lowLifeMeasuredText = lowLifeText->Text();
-        const float width =
-            Engine::TextEngine::MeasureFitted(lowLifeMeasuredText, lowLifeText->Settings(), 10000.0f).x;
-        plate.SetSizeDelta({std::ceil(width) + LOW_LIFE_PADDING, LOW_LIFE_HEIGHT});
+        const float width = Engine::TextEngine::LineWidth(lowLifeMeasuredText, lowLifeText->Settings());
+        plate.SetSizeDelta({width + LOW_LIFE_PADDING, LOW_LIFE_HEIGHT});
     }
 }
 

@@ -410,9 +410,7 @@ void DeployableCandidatesPanelUI::ShowWarning() {
     // Read as it shows, and as wide as the text when that runs longer than a narrow panel.
     warningTranslate->Refresh();
     const float needed =
-        std::ceil(
-            Engine::TextEngine::MeasureFitted(warningText->Text(), warningText->Settings(), 10000.0f).x) +
-        2.0f * MARGIN;
+        Engine::TextEngine::LineWidth(warningText->Text(), warningText->Settings()) + 2.0f * MARGIN;
     WidgetKit::RectOf(*warning).SetSizeDelta({std::max(0.0f, needed - OpenSize().x), 22.0f});
     warning->SetActive(true);
     warningUntil = Engine::Time::UnscaledTime() + 1.5;

@@ -122,7 +122,7 @@ void OfficerLockableUI::FitName(Engine::UIText& _name) {
     // Two words go on two lines at their space, so a Chinese title stays whole ("Ilsa / Koh医生").
     const std::string text = _name.Text();
     const auto widthOf = [&_name](std::string_view _line) {
-        return Engine::TextEngine::MeasureFitted(_line, _name.Settings(), 10000.0f).x;
+        return Engine::TextEngine::LineWidth(_line, _name.Settings());
     };
     if (const std::size_t space = text.rfind(' '); space != std::string::npos && widthOf(text) > NAME_WIDTH &&
                                                    widthOf(text.substr(0, space)) <= NAME_WIDTH &&

@@ -336,15 +336,13 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
             WidgetKit::Text(WidgetKit::Fill(tabObject, "Label"),
                             Expedition::SkillsAndJobs::GetI18nName(allSkills[i]), 14.0f, Palette::TEXT);
         skillLabels.push_back(&label);
-        nameWidths.push_back(
-            std::ceil(Engine::TextEngine::MeasureFitted(label.Text(), label.Settings(), 10000.0f).x));
+        nameWidths.push_back(Engine::TextEngine::LineWidth(label.Text(), label.Settings()));
         namesWidth += nameWidths.back();
     }
     const float tabCount = static_cast<float>(std::max<std::size_t>(1, allSkills.size()));
     const float gaps = tabGap * (tabCount - 1.0f);
     const float ownTitleEnd =
-        std::ceil(Engine::TextEngine::MeasureFitted(skillsTitle.Text(), skillsTitle.Settings(), 10000.0f).x) +
-        tabGap * 2.0f;
+        Engine::TextEngine::LineWidth(skillsTitle.Text(), skillsTitle.Settings()) + tabGap * 2.0f;
     const float start = namesWidth + gaps + roomyPadding * tabCount <= legendWidth - LEGEND_TABS_X
                             ? LEGEND_TABS_X
                             : ownTitleEnd;
