@@ -173,5 +173,34 @@ TEST_F(CutsceneFlowTest, EachEndingPlaysItsSceneThenTheCreditsAndTheMainMenu) {
     }
 }
 
+// Vidiza's voice on the last chapter's relay, answered: her scene opens beside the hub, the relay's
+// table showing her throne hall while Marrow speaks, and its end brings the run back to the system
+// view with the beacon's event done and the scene unloaded.
+TEST_F(CutsceneFlowTest, VidizasVoiceShowsHerThroneOnTheRelayAndTheRunGoesOn) {
+    CopyFixture("BeforeTheJail");
+    Engine::Json document = RunDocument();
+    document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2]["eventId"] =
+        "vidiza-voice_localizer";
+    std::ofstream(RunFile()) << document.dump(2);
+    const std::filesystem::path shot = folder / "VidizaVoiceCutscene.png";
+    const RunResult mid = PlayWith(1900, {.script = TestDataPath("JailCutscene.json"), .shot = shot});
+    ASSERT_EQ(mid.exitCode, 0) << mid.err;
+    ExpectCleanLog(mid);
+    EXPECT_TRUE(ScreenReached::From(mid).Shows("CS100_Vidiza")) << ScreenReached::From(mid);
+    ExpectLooksLike(shot, "VidizaVoiceCutscene.png");
+
+    CopyFixture("BeforeTheJail");
+    std::ofstream(RunFile()) << document.dump(2);
+    const RunResult run = PlayWith(3300, {.script = TestDataPath("JailCutscene.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    const ScreenReached last = ScreenReached::From(run);
+    EXPECT_FALSE(last.Shows("CS100_Vidiza")) << last;
+    EXPECT_EQ(last.main, "Exploration") << last;
+    const Engine::Json after = RunDocument();
+    const Engine::Json& beacon = after["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
+    EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
+}
+
 }  // namespace
 }  // namespace Velmora::App::Testing
