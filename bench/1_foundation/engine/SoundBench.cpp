@@ -84,6 +84,8 @@ void BM_SoundMusicChangeFrame(benchmark::State& state) {
     mixer.reset();
     ContentPaths::Reset();
 }
-BENCHMARK(BM_SoundMusicChangeFrame)->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed decode is most of each iteration, so the library's own estimate,
+// which only sees the timed part, would run it for many minutes.
+BENCHMARK(BM_SoundMusicChangeFrame)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 }  // namespace

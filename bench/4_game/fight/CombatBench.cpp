@@ -97,6 +97,12 @@ void BM_FiveHundredChainingProjectilesWithRadiusTwoImpacts(benchmark::State& _st
     shot.gabarit = HexGabarit::GetNeighbourGabaritForRange(2);
     shot.propagationType = ProjectilePropagationType::HcoChain;
     std::unique_ptr<Battery> battery = MakeBattery(battlefield, shot);
+    // On the shipped set-up nothing is logged: an error or assertion here would be measured too.
+    long long faults = 0;
+    const Engine::Subscription listening =
+        Engine::PlatformLog::OnMessage().Subscribe([&faults](const Engine::LogMessage& _message) {
+            if (_message.type == Engine::LogType::Error || _message.type == Engine::LogType::Assert) ++faults;
+        });
     long long frames = 0;
     for (auto _ : _state) {
         for (int i = 0; i < 500; ++i) {
@@ -113,6 +119,7 @@ void BM_FiveHundredChainingProjectilesWithRadiusTwoImpacts(benchmark::State& _st
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     _state.counters["shots/iteration"] =
         benchmark::Counter(static_cast<double>(battery->created), benchmark::Counter::kAvgIterations);
+    _state.counters["errors logged"] = static_cast<double>(faults);
     _state.SetItemsProcessed(battery->created);
     Battlefield::Clear();
     Battlefield::ResetSpeed();

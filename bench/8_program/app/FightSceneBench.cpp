@@ -54,10 +54,12 @@
 #include "4_game/gamestate/RunState.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
 #include "6_screens/fight/hud/HudOrders.h"
+#include "6_screens/fight/view/ContourGenerator.h"
 #include "6_screens/fight/view/WeaponViz.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -171,8 +173,9 @@ public:
     }
 
     // Squadrons of both sides placed on free cells from the middle of the battlefield outwards,
-    // too tough to fall while they are measured, so that the count holds.
-    void AddSquadrons(int _count) {
+    // too tough to fall while they are measured, so that the count holds. With `_gunner`, the
+    // player's first is a cruiser, whose long gun picks a target in range (its target line).
+    void AddSquadrons(int _count, bool _gunner) {
         Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
         Fight::HexGrid& grid = battlefield.Grid();
         int placed = 0;
@@ -184,8 +187,11 @@ public:
                                                                           : grid.NbCellX() / 2 + offset - 1;
                     Fight::HexCell* cell = grid.GetCellAt(column, row);
                     if (cell == nullptr || !cell->IsEmpty() || placed >= _count) continue;
+                    const bool gunner = _gunner && placed == 0 && team == PlayerStatus::Team::player;
                     if (auto squadron = battlefield.CreateSquadron(
-                            Fight::SquadronConfiguration(cell->Coords(), "drone-mk1", false), team, 1.0e7f)) {
+                            Fight::SquadronConfiguration(cell->Coords(), gunner ? "cruiser-mk1" : "drone-mk1",
+                                                         false),
+                            team, 1.0e7f)) {
                         squadrons.push_back(squadron);
                         ++placed;
                     }
@@ -217,6 +223,29 @@ public:
         }
     }
 
+    // The pointer on one of the player's squadrons, as a player watching a fight keeps it: the one
+    // hovered stays while it has a ranged target (its target line shows), else the hover moves to
+    // a squadron that has one, or to the first of the player's while none has.
+    void HoverOne() {
+        const auto shootsAtRange = [](const Fight::HcoSquadron& _squadron) {
+            return _squadron.Team() == PlayerStatus::Team::player && !_squadron.ShouldBeRemoved() &&
+                   _squadron.CurrentRangedTarget() != nullptr;
+        };
+        if (hovered != nullptr && shootsAtRange(*hovered)) return;
+        Fight::HcoSquadron* next = nullptr;
+        for (const auto& squadron : squadrons) {
+            if (shootsAtRange(*squadron)) {
+                next = squadron.get();
+                break;
+            }
+            if (next == nullptr && squadron->Team() == PlayerStatus::Team::player) next = squadron.get();
+        }
+        if (next == hovered) return;
+        if (hovered != nullptr) hovered->SetHovered(false);
+        hovered = next;
+        if (hovered != nullptr) hovered->SetHovered(true);
+    }
+
     // One frame, its costs added to `_cost` when given.
     void Frame(FrameCost* _cost) {
         const long long allocations = Bench::AllocationCount();
@@ -243,32 +272,46 @@ public:
     TimedBackend backend{WIDTH, HEIGHT};
     Engine::RenderPass pass{backend};
     std::vector<std::shared_ptr<Fight::HcoSquadron>> squadrons;
+    Fight::HcoSquadron* hovered = nullptr;
 };
 
 // The shipped fight scene with its views, both HUDs and the enemy admiral, the scripted player
-// deploying and firing, and as many squadrons in the field as the argument (both sides together).
+// deploying and firing, and as many squadrons in the field as the first argument (both sides
+// together); with the second, the player's first squadron is a cruiser and one of the player's
+// squadrons is hovered, its target line shown while it has a ranged target, so that the frame
+// draws their outlines.
 // Reported per frame, in CPU milliseconds: the engine's step (fight, views, HUDs), the frame's
 // build and its submission to the software backend, with the same for an empty scene's frame in
 // the same run and the ratio of build + submission between the two; the last frame drawn whole
 // (what a frame costs the backend where everything changed); and the allocations per frame in the
-// fight after a warm-up of 20 s of fight time.
+// fight after a warm-up of 20 s of fight time, with the outlines drawn per frame and the target
+// lines shown.
 void BM_FightSceneFrame(benchmark::State& _state) {
     const int squadronCount = static_cast<int>(_state.range(0));
+    const bool hovering = _state.range(1) != 0;
     FightScene scene;
     const FrameCost empty = scene.EmptyFrames(120);
     if (!scene.StartFight()) {
         _state.SkipWithError("the fight scene did not start");
         return;
     }
-    scene.AddSquadrons(squadronCount);
+    scene.AddSquadrons(squadronCount, hovering);
+    const Fight::ContourGenerator* generator =
+        Engine::SceneManager::FindFirstActive<Fight::ContourGenerator>();
     for (int i = 0; i < 1200; ++i) {
         scene.PlayerScript();
+        if (hovering) scene.HoverOne();
         scene.Frame(nullptr);
     }
     FrameCost cost;
+    const long long drawnBefore = generator != nullptr ? generator->DrawnCount() : 0;
+    long long targetLines = 0;
     for (auto _ : _state) {
         scene.PlayerScript();
+        if (hovering) scene.HoverOne();
         scene.Frame(&cost);
+        targetLines += static_cast<long long>(
+            Fight::ContourGenerator::ProducerCount(Fight::ContourGeneratorPhase::FightUI));
     }
     // The last frame drawn whole, as the backend draws a frame where everything changed (the
     // submission above redraws only what changed from the frame before).
@@ -293,9 +336,21 @@ void BM_FightSceneFrame(benchmark::State& _state) {
     _state.counters["vertices"] = static_cast<double>(scene.backend.vertices);
     _state.counters["allocs/frame"] =
         cost.frames > 0 ? static_cast<double>(cost.allocations) / static_cast<double>(cost.frames) : 0.0;
+    const double frames = static_cast<double>(std::max(1LL, cost.frames));
+    _state.counters["outlines drawn/frame"] =
+        generator != nullptr ? static_cast<double>(generator->DrawnCount() - drawnBefore) / frames : 0.0;
+    _state.counters["target lines/frame"] = static_cast<double>(targetLines) / frames;
+    scene.hovered = nullptr;
     scene.squadrons.clear();
 }
-BENCHMARK(BM_FightSceneFrame)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FightSceneFrame)
+    ->ArgNames({"squadrons", "hovered"})
+    ->Args({10, 0})
+    ->Args({40, 0})
+    ->Args({10, 1})
+    ->Args({40, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 }  // namespace
 }  // namespace Velmora::App

@@ -8,8 +8,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+// Only ov_fopen is used: the header's static callback tables would be unused.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -19,12 +23,120 @@
 #include <limits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Velmora::Engine {
 
 namespace {
 
 constexpr double never = std::numeric_limits<double>::infinity();
+
+// The device's sample layout, which a decoded track is converted to.
+struct DeviceFormat {
+    int rate = 0;
+    Uint16 format = AUDIO_S16SYS;
+    int channels = 2;
+};
+
+// A file's samples as it holds them.
+struct SourceSamples {
+    std::vector<Uint8> bytes;
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    int channels = 0;
+    int rate = 0;
+};
+
+// An Ogg Vorbis file's samples in 16 bits; false, with the reason, when it cannot be read.
+bool ReadVorbis(OggVorbis_File& _vorbis, SourceSamples& _out, std::string& _error) {
+    const vorbis_info* info = ov_info(&_vorbis, -1);
+    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
+        _error = "no audio stream";
+        return false;
+    }
+    _out.channels = info->channels;
+    _out.rate = static_cast<int>(info->rate);
+    if (const ogg_int64_t frames = ov_pcm_total(&_vorbis, -1); frames > 0)
+        _out.bytes.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(_out.channels) * 2);
+    std::array<char, 16384> buffer{};
+    int section = 0;
+    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    for (;;) {
+        const long got =
+            ov_read(&_vorbis, buffer.data(), static_cast<int>(buffer.size()), bigEndian, 2, 1, &section);
+        if (got == 0) return true;
+        if (got == OV_HOLE) continue;
+        if (got < 0) {
+            _error = "the stream stops decoding part way";
+            return false;
+        }
+        _out.bytes.insert(_out.bytes.end(), buffer.data(), buffer.data() + got);
+    }
+}
+
+// A whole track (Ogg Vorbis, or a WAV file) decoded into a chunk in the device's layout, on any
+// thread: the mixer's own loader holds the audio device's lock for the length of a decode, so the
+// audio thread and every channel started meanwhile would wait for it. The chunk owns its samples
+// (the mixer frees them with it). Null, with the reason, when the file cannot be read.
+Mix_Chunk* DecodeTrack(const std::string& _file, DeviceFormat _device, std::string& _error) {
+    SourceSamples source;
+    OggVorbis_File vorbis;
+    if (ov_fopen(_file.c_str(), &vorbis) == 0) {
+        const bool read = ReadVorbis(vorbis, source, _error);
+        ov_clear(&vorbis);
+        if (!read) return nullptr;
+    } else {
+        SDL_AudioSpec spec{};
+        Uint8* wav = nullptr;
+        Uint32 length = 0;
+        if (SDL_LoadWAV(_file.c_str(), &spec, &wav, &length) == nullptr) {
+            _error = SDL_GetError();
+            return nullptr;
+        }
+        source.bytes.assign(wav, wav + length);
+        SDL_FreeWAV(wav);
+        source.format = spec.format;
+        source.channels = spec.channels;
+        source.rate = spec.freq;
+    }
+    std::vector<Uint8>& pcm = source.bytes;
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(source.format, static_cast<Uint8>(source.channels), source.rate, _device.format,
+                           static_cast<Uint8>(_device.channels), _device.rate);
+    if (stream == nullptr) {
+        _error = SDL_GetError();
+        return nullptr;
+    }
+    const bool put = pcm.empty() || SDL_AudioStreamPut(stream, pcm.data(), static_cast<int>(pcm.size())) == 0;
+    if (!put || SDL_AudioStreamFlush(stream) != 0) {
+        _error = SDL_GetError();
+        SDL_FreeAudioStream(stream);
+        return nullptr;
+    }
+    std::vector<Uint8>().swap(pcm);
+    const int bytes = SDL_AudioStreamAvailable(stream);
+    auto* samples = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(std::max(bytes, 1))));
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (samples == nullptr || chunk == nullptr) {
+        SDL_free(samples);
+        SDL_free(chunk);
+        SDL_FreeAudioStream(stream);
+        _error = "out of memory";
+        return nullptr;
+    }
+    const int taken = bytes > 0 ? SDL_AudioStreamGet(stream, samples, bytes) : 0;
+    SDL_FreeAudioStream(stream);
+    if (taken < 0) {
+        SDL_free(samples);
+        SDL_free(chunk);
+        _error = SDL_GetError();
+        return nullptr;
+    }
+    chunk->allocated = 1;
+    chunk->abuf = samples;
+    chunk->alen = static_cast<Uint32>(taken);
+    chunk->volume = MIX_MAX_VOLUME;
+    return chunk;
+}
 
 bool& MixerIsOpen() {
     static bool open = false;
@@ -150,6 +262,8 @@ std::unique_ptr<MixerSoundEngine> MixerSoundEngine::Open(const MixerOptions& opt
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&engine->frequency_, &format, &channels);
+    engine->deviceFormat_ = format;
+    engine->deviceChannels_ = channels;
     engine->frameBytes_ = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
     engine->canPitch_ = format == AUDIO_S16SYS;
     const int effectChannels = std::max(1, options.effectChannels);
@@ -663,10 +777,10 @@ void MixerSoundEngine::PlayMusic(int state, bool again) {
         Clip& clip = clips_[static_cast<std::size_t>(track)];
         if (clip.chunk == nullptr && !clip.broken) {
             if (decoding_.find(track) == decoding_.end()) {
-                decoding_.emplace(track, std::async(std::launch::async, [file = clip.file.string()] {
+                const DeviceFormat device{frequency_, deviceFormat_, deviceChannels_};
+                decoding_.emplace(track, std::async(std::launch::async, [file = clip.file.string(), device] {
                                       Decoded decoded;
-                                      decoded.chunk = Mix_LoadWAV(file.c_str());
-                                      if (decoded.chunk == nullptr) decoded.error = Mix_GetError();
+                                      decoded.chunk = DecodeTrack(file, device, decoded.error);
                                       return decoded;
                                   }));
             }

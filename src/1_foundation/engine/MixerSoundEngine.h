@@ -243,6 +243,8 @@ private:
     std::string driver_;
     int frequency_ = 0;
     int frameBytes_ = 0;
+    std::uint16_t deviceFormat_ = 0;
+    int deviceChannels_ = 0;
     bool canPitch_ = false;
     std::vector<Clip> clips_;
     std::vector<SoundClips> soundClips_;

@@ -244,10 +244,10 @@ void FightPadInput::Update() {
                 lastHangar = hangar;
                 highlightedCard = -1;
             }
-            // The cards come as the hangar opens: the first one takes the highlight once it is there.
-            // (for the pad, or for the keys that opened it; the pointer picks its own card).
+            // The cards come as the hangar opens: the first one A can take gets the highlight once
+            // it is there (for the pad, or for the keys that opened it; the pointer picks its own card).
             if (highlightedCard < 0 && (UI::ActiveInputDevice::IsPad() || openedByInput))
-                StepHangar(*hangar, 1);
+                HighlightFirstCard(*hangar);
             Engine::Vector2 direction;
             if (MoveRequested(direction)) {
                 const bool forward = std::fabs(direction.x) >= std::fabs(direction.y) ? direction.x > 0.0f
@@ -537,6 +537,24 @@ Fight::HexCellObject* FightPadInput::HeldUnit(Fight::ISelectable* _held) {
 }
 
 // --- The hangar
+
+// The first card that can be taken (a unit already in another dock cannot), else the first card:
+// A then takes at once what the hangar offers, and the D-pad still reaches every card.
+void FightPadInput::HighlightFirstCard(Fight::DeployableCandidatesPanelUI& _hangar) {
+    const std::vector<Fight::DeployableCandidateUI*>& cards = _hangar.Cards();
+    int first = -1;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] == nullptr || !cards[i]->gameObject().ActiveInHierarchy()) continue;
+        if (first < 0) first = static_cast<int>(i);
+        if (cards[i]->CanCallMainAction()) {
+            first = static_cast<int>(i);
+            break;
+        }
+    }
+    if (first < 0) return;
+    highlightedCard = first;
+    cards[static_cast<std::size_t>(first)]->SetHighlighted(true);
+}
 
 void FightPadInput::StepHangar(Fight::DeployableCandidatesPanelUI& _hangar, int _direction) {
     const std::vector<Fight::DeployableCandidateUI*>& cards = _hangar.Cards();

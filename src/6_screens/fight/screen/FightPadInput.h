@@ -104,6 +104,7 @@ private:
     void ShowCard();
     static Fight::HexCellObject* HeldUnit(Fight::ISelectable* _held);
     bool HideCards();
+    void HighlightFirstCard(Fight::DeployableCandidatesPanelUI& _hangar);
     void StepHangar(Fight::DeployableCandidatesPanelUI& _hangar, int _direction);
     Fight::IHexCellUI* Cursor() const;
     void HoverCursor();
