@@ -174,12 +174,6 @@ std::optional<SceneName> CutsceneOfTag(const std::string& _value) {
     return std::nullopt;
 }
 
-// Cutscenes of the chapters whose stories are not written yet: no dialog leads to them so far.
-bool CutsceneStillToPlace(const std::string& _value) {
-    static const std::set<std::string, std::less<>> later = {"cs006-earth-ending", "cs101-vidiza-ending"};
-    return later.contains(_value);
-}
-
 // The chapters a player can play through so far, each with a story in every sector.
 constexpr int WRITTEN_CHAPTERS = 6;
 constexpr int SECTORS_PER_CHAPTER = 3;
@@ -1043,7 +1037,7 @@ private:
                 if (!scene) return;
                 if (!CutsceneOfTag(*scene)) {
                     Problem(dialogsFile, at + ".tags", "scene '" + *scene + "' names no cutscene scene");
-                } else if (!reached.contains(_localizer.Id()) && !CutsceneStillToPlace(*scene)) {
+                } else if (!reached.contains(_localizer.Id())) {
                     Problem(dialogsFile, at,
                             "the cutscene dialog '" + _localizer.Id() +
                                 "' is reached by no story item's event and no dialog");

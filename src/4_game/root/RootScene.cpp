@@ -29,6 +29,7 @@
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/SupportedLanguagesExtensions.h"
 #include "1_foundation/tools/UITranslate.h"
+#include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/AndroidBackButtonListeners.h"
 #include "1_foundation/ui/ConfirmPanel.h"
@@ -357,8 +358,13 @@ bool RootScene::LaunchCutscene(SceneName _sceneName, Callback _callback) {
     std::optional<std::string> forced;
     if (_sceneName == SceneName::Credits) forced = std::string();
     RunBehindTransition(root != nullptr ? root->sceneTransition : nullptr, "cutscene." + name,
-                        std::move(forced), std::move(_callback),
-                        [name] { TriggerEvent("start-cutscene-" + name); });
+                        std::move(forced), std::move(_callback), [name, _sceneName] {
+                            // Vidiza's voice is heard before her scene opens.
+                            if (_sceneName == SceneName::CS100_Vidiza)
+                                Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                                    Tools::Audio::WwiseEventLinkNames::Pre_Ruvidav_trigger);
+                            TriggerEvent("start-cutscene-" + name);
+                        });
     return true;
 }
 

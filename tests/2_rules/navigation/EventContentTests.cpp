@@ -1,8 +1,11 @@
 #include "2_rules/navigation/EventContentCheck.h"
 #include "2_rules/navigation/NavigationTestSupport.h"
 
+#include "1_foundation/core/RunDefinitionPicks.h"
+#include "1_foundation/core/SceneNameExtensions.h"
 #include "1_foundation/definitions/ConfigurationLoader.h"
 #include "1_foundation/definitions/EventDatabase.h"
+#include "1_foundation/definitions/FightDatabase.h"
 #include "1_foundation/engine/Assets.h"
 #include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/tools/SeededRandomizer.h"
@@ -14,8 +17,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -76,7 +82,8 @@ TEST_F(ShippedEvents, EveryEventIsPickedSafelyAndShowsWhatItNames) {
 
 // The exit of each sector of every chapter meets its ruling faction's boss of that sector,
 // and only it: the filter the exit's point builds keeps one event, whatever the draw. House AS rules
-// a sector of the last chapter too, where its chapter-three bosses have no place.
+// the last chapter's last sector too, where its chapter-three bosses have no place and the last
+// stand waits instead of the warlord.
 TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
     struct Exit {
         int chapter;
@@ -98,8 +105,9 @@ TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
                           {5, 1, "boss-empire-governor"},
                           {5, 2, "boss-empire-high-admiral"},
                           {5, 3, "boss-empire-regent"},
+                          {6, 1, "boss-warlord"},
                           {6, 2, "boss-warlord"},
-                          {6, 3, "boss-warlord"},
+                          {6, 3, "boss-last-stand"},
                           {6, 4, "boss-church-inquisitor"}};
     const Events::EventDatabase* events = game->Defs().Events();
     ASSERT_NE(events, nullptr);
@@ -124,6 +132,158 @@ TEST_F(ShippedEvents, EachSectorsExitMeetsThatChaptersAndSectorsBoss) {
             if (weights[i] > 0.0f) kept.push_back(events->Entries()[i]->Id());
         EXPECT_EQ(kept, std::vector<std::string>{boss}) << text;
     }
+}
+
+// The shipped file's document, read as the game reads it.
+Engine::Json ContentJson(const std::string& _path) {
+    std::ifstream file(std::string(VELMORA_CONTENT_DIR) + "/" + _path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return Engine::Json::parse(text.str());
+}
+
+// One way through the last exit's boss dialog: the fights it starts, in order, and the dialog its
+// last order opens.
+struct LastStandPath {
+    std::vector<std::string> fights;
+    std::string ending;
+    std::string stuckAt;
+};
+
+// Every way through the dialog as the bridge plays it: a waiting entry goes on to the next one, a
+// choice to its bookmark, a fight resumes at the entry's bookmark followed by "_return" (counting
+// one more boss fought in the exit, which picks the next fight), and a dialog trigger ends the way.
+std::vector<LastStandPath> WalkLastStand(const Engine::Json& _entries) {
+    std::map<std::string, std::size_t> bookmarks;
+    for (std::size_t i = 0; i < _entries.size(); ++i) bookmarks[_entries[i]["bookmark"]] = i;
+    std::vector<LastStandPath> done;
+    struct Step {
+        std::size_t entry;
+        LastStandPath path;
+    };
+    std::vector<Step> open = {{0, {}}};
+    while (!open.empty()) {
+        Step step = open.back();
+        open.pop_back();
+        for (int guard = 0; guard < 100; ++guard) {
+            const Engine::Json& entry = _entries[step.entry];
+            bool fought = false;
+            for (const Engine::Json& trigger : entry["endTriggers"]) {
+                if (trigger["triggerType"] == 6) {
+                    step.path.fights.push_back(
+                        RunDefinitionPicks::GetBossFilter(6, 3, static_cast<int>(step.path.fights.size())));
+                    fought = true;
+                }
+                if (trigger["triggerType"] == 8) step.path.ending = trigger["triggerData"];
+            }
+            if (!step.path.ending.empty()) break;
+            if (fought) {
+                const auto back = bookmarks.find(entry["bookmark"].get<std::string>() + "_return");
+                if (back == bookmarks.end()) {
+                    step.path.stuckAt = entry["bookmark"];
+                    break;
+                }
+                step.entry = back->second;
+                continue;
+            }
+            if (entry.contains("choiceEntries") && !entry["choiceEntries"].empty()) {
+                for (const Engine::Json& choice : entry["choiceEntries"]) {
+                    Step branch = step;
+                    branch.entry = bookmarks.at(choice["endTriggers"][0]["triggerData"]);
+                    open.push_back(branch);
+                }
+                step.path.stuckAt = "choice";
+                break;
+            }
+            if (entry.value("endsDialog", false) || step.entry + 1 >= _entries.size()) {
+                step.path.stuckAt = entry["bookmark"];
+                break;
+            }
+            ++step.entry;
+        }
+        if (step.path.stuckAt != "choice") done.push_back(step.path);
+    }
+    return done;
+}
+
+// The last exit's boss event meets the three final bosses in order, one fight after the other,
+// and every order given after the third ends the story on an ending of its own: the ending's
+// dialog names a scene that exists, is launched from the root state machine and leads to the
+// credits, plays that dialog and ends the story; and the dialog gives the profile the ending's
+// achievement (the one that opens chapter selection).
+TEST_F(ShippedEvents, TheLastExitsThreeBossesComeInOrderAndEachLastOrderPlaysItsEnding) {
+    const Engine::Json dialogs = ContentJson("definitions/Dialogs.json");
+    const auto dialog = [&dialogs](const std::string& _id) -> const Engine::Json* {
+        for (const Engine::Json& entry : dialogs["entries"])
+            if (entry["id"] == _id) return &entry["entries"][0];
+        return nullptr;
+    };
+    const Engine::Json* boss = dialog("boss-last-stand");
+    ASSERT_NE(boss, nullptr);
+    const Engine::Json root = ContentJson("fsm/Root.json");
+    const std::set<std::string> storyEnds = {"achievement_story_ending_earth",
+                                             "achievement_story_ending_emperor",
+                                             "achievement_story_ending_dedirir"};
+    std::map<std::string, std::string> endings;  // scene -> achievement
+    const std::vector<LastStandPath> paths = WalkLastStand((*boss)["entries"]);
+    ASSERT_EQ(paths.size(), 3u);
+    for (const LastStandPath& path : paths) {
+        SCOPED_TRACE(path.ending);
+        EXPECT_EQ(path.stuckAt, "");
+        EXPECT_EQ(path.fights,
+                  (std::vector<std::string>{"#sector-3-chapter-6-boss-1", "#sector-3-chapter-6-boss-2",
+                                            "#sector-3-chapter-6-boss-3"}));
+        for (const std::string& fight : path.fights)
+            EXPECT_TRUE(game->Defs().FightConfigurations()->IdExists(fight.substr(1))) << fight;
+        const Engine::Json* ending = dialog(path.ending);
+        ASSERT_NE(ending, nullptr);
+        std::string sceneTag;
+        for (const Engine::Json& tag : (*ending)["tags"]) {
+            const std::string text = tag;
+            if (text.starts_with("scene=")) sceneTag = text.substr(6);
+        }
+        const std::optional<SceneName> scene = SceneNameExtensions::FromTag(sceneTag);
+        ASSERT_TRUE(scene.has_value()) << sceneTag;
+        const std::string name(SceneNameExtensions::ToString(*scene));
+        // Launched from anywhere in a run, and left for the credits.
+        std::string state;
+        for (const Engine::Json& transition : root["globalTransitions"])
+            if (transition["event"] == "start-cutscene-" + name) state = transition["to"];
+        ASSERT_FALSE(state.empty()) << name;
+        for (const Engine::Json& candidate : root["states"]) {
+            if (candidate["name"] != state) continue;
+            bool credits = false;
+            for (const Engine::Json& transition : candidate["transitions"])
+                credits =
+                    credits || (transition["event"] == "go-to-credits" && transition["to"] == "Credits");
+            EXPECT_TRUE(credits) << state;
+        }
+        const Engine::Json layout = ContentJson("scenes/" + name + ".json");
+        bool ends = false;
+        std::string own;
+        for (const Engine::Json& component : layout["objects"][0]["components"]) {
+            if (component["type"] != "CutsceneController") continue;
+            ends = component["fields"].value("endsTheStory", false);
+            own = component["fields"].value("overridingDialogId", "");
+        }
+        EXPECT_TRUE(ends) << name;
+        EXPECT_EQ(own, path.ending);
+        std::string achievement;
+        for (const Engine::Json& entry : (*ending)["entries"])
+            for (const Engine::Json& trigger : entry["endTriggers"])
+                if (trigger["triggerType"] == 5 &&
+                    trigger["triggerData"].get<std::string>().starts_with("achievement:"))
+                    achievement = trigger["triggerData"].get<std::string>().substr(12);
+        EXPECT_TRUE(storyEnds.contains(achievement)) << achievement;
+        endings[name] = achievement;
+    }
+    EXPECT_EQ(endings.size(), 3u);
+    std::set<std::string> given;
+    for (const auto& [scene, achievement] : endings) given.insert(achievement);
+    EXPECT_EQ(given, storyEnds);
+    EXPECT_TRUE(endings.contains("CS101_Vidiza_Ending"));
+    EXPECT_TRUE(endings.contains("CS101_Emperor_Ending"));
+    EXPECT_TRUE(endings.contains("CS006_Earth_Ending"));
 }
 
 TEST_F(ShippedEvents, PlantedFaultsAreReportedWithFileAndPosition) {
@@ -151,7 +311,7 @@ TEST_F(ShippedEvents, PlantedFaultsAreReportedWithFileAndPosition) {
         Contains(at(2) + "planted-missing-tanker: no Prefabs definition 'foreground-civilianship-tanker'"));
     EXPECT_EQ(problems.size(), 3u);
 
-    // Without the warlord, three of the factions a run makes the main one have no boss.
+    // Without the warlord, the pirates and House KB have no boss in the last chapter.
     ReplaceEvents([](Engine::Json& _json) {
         auto& entries = _json["entries"];
         for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -163,7 +323,7 @@ TEST_F(ShippedEvents, PlantedFaultsAreReportedWithFileAndPosition) {
     });
     EXPECT_THAT(TestSupport::EventContentCheck::Run(game->Config()),
                 Contains(AllOf(HasSubstr("no event fits the filter a point of interest builds: "),
-                               HasSubstr("@event-boss && faction=houseas"))));
+                               HasSubstr("@event-boss && faction=pirate"))));
 }
 
 }  // namespace

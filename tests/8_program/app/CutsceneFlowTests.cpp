@@ -118,5 +118,89 @@ TEST_F(CutsceneFlowTest, EachStoryCutscenePlaysBesideTheHubAndHandsItsFollowUpTo
     }
 }
 
+// The three endings on the same road: the fixture's beacon given each ending's dialog. Its scene
+// loads beside the hub, drawn as designed, and tells the dialog among its speakers; the dialog's
+// end leaves for the credits instead of the run (an ending ends the story), the profile keeps the
+// ending's achievement, and the credits, skipped, come back to the main menu, which opens chapter
+// selection to a profile that has seen an ending.
+TEST_F(CutsceneFlowTest, EachEndingPlaysItsSceneThenTheCreditsAndTheMainMenu) {
+    struct Ending {
+        const char* dialog;
+        const char* scene;
+        const char* reference;
+        const char* achievement;
+    };
+    const Ending endings[] = {
+        {"vidiza-ending_localizer", "CS101_Vidiza_Ending", "EndingVidiza.png",
+         "achievement_story_ending_dedirir"},
+        {"emperor-ending_localizer", "CS101_Emperor_Ending", "EndingEmperor.png",
+         "achievement_story_ending_emperor"},
+        {"earth-ending_localizer", "CS006_Earth_Ending", "EndingEarth.png", "achievement_story_ending_earth"},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.scene);
+        CopyFixture("BeforeTheJail");
+        Engine::Json document = RunDocument();
+        document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2]["eventId"] =
+            ending.dialog;
+        const auto play = [&](int _frames, const std::filesystem::path& _shot) {
+            CopyFixture("BeforeTheJail");
+            std::ofstream(RunFile()) << document.dump(2);
+            const RunResult run =
+                PlayWith(_frames, {.script = TestDataPath("JailCutscene.json"), .shot = _shot});
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            ExpectCleanLog(run);
+            return run;
+        };
+        const std::filesystem::path shot = folder / ending.reference;
+        const ScreenReached mid = ScreenReached::From(play(1900, shot));
+        EXPECT_TRUE(mid.Shows(ending.scene)) << mid;
+        ExpectLooksLike(shot, ending.reference);
+
+        const RunResult credits = play(2100, folder / "credits.png");
+        EXPECT_NE(credits.err.find(std::string("Start Dialog: ") + ending.dialog), std::string::npos);
+        EXPECT_EQ(ScreenReached::From(credits).main, "Credits") << ScreenReached::From(credits);
+
+        const ScreenReached menu = ScreenReached::From(play(2450, folder / "menu.png"));
+        EXPECT_EQ(menu.main, "Menu") << menu;
+        const Engine::Json profile = ReadJson(Profile());
+        bool achieved = false;
+        for (const Engine::Json& id : profile["achievements"])
+            achieved = achieved || id == ending.achievement;
+        EXPECT_TRUE(achieved) << profile["achievements"].dump();
+        EXPECT_NE(profile["unlocksData"].dump().find("chapter-selection"), std::string::npos)
+            << profile["unlocksData"].dump();
+    }
+}
+
+// Vidiza's voice on the last chapter's relay, answered: her scene opens beside the hub, the relay's
+// table showing her throne hall while Marrow speaks, and its end brings the run back to the system
+// view with the beacon's event done and the scene unloaded.
+TEST_F(CutsceneFlowTest, VidizasVoiceShowsHerThroneOnTheRelayAndTheRunGoesOn) {
+    CopyFixture("BeforeTheJail");
+    Engine::Json document = RunDocument();
+    document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2]["eventId"] =
+        "vidiza-voice_localizer";
+    std::ofstream(RunFile()) << document.dump(2);
+    const std::filesystem::path shot = folder / "VidizaVoiceCutscene.png";
+    const RunResult mid = PlayWith(1900, {.script = TestDataPath("JailCutscene.json"), .shot = shot});
+    ASSERT_EQ(mid.exitCode, 0) << mid.err;
+    ExpectCleanLog(mid);
+    EXPECT_TRUE(ScreenReached::From(mid).Shows("CS100_Vidiza")) << ScreenReached::From(mid);
+    ExpectLooksLike(shot, "VidizaVoiceCutscene.png");
+
+    CopyFixture("BeforeTheJail");
+    std::ofstream(RunFile()) << document.dump(2);
+    const RunResult run = PlayWith(3300, {.script = TestDataPath("JailCutscene.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    const ScreenReached last = ScreenReached::From(run);
+    EXPECT_FALSE(last.Shows("CS100_Vidiza")) << last;
+    EXPECT_EQ(last.main, "Exploration") << last;
+    const Engine::Json after = RunDocument();
+    const Engine::Json& beacon = after["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
+    EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
+}
+
 }  // namespace
 }  // namespace Velmora::App::Testing

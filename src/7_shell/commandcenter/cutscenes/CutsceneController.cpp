@@ -65,6 +65,7 @@ CutsceneController::~CutsceneController() = default;
 
 void CutsceneController::Read(Engine::FieldReader& _fields) {
     _fields.Read("isInGame", isInGame);
+    _fields.Read("endsTheStory", endsTheStory);
     _fields.Read("overridingDialogId", overridingDialogId);
     if (const Engine::Json* raw = _fields.Raw("debugContextIds")) {
         if (raw->is_array()) {
@@ -224,6 +225,10 @@ Engine::Routine CutsceneController::ExitOnceDialogSettled() {
 // --- The end
 
 void CutsceneController::ExitCutscene() {
+    if (endsTheStory) {
+        GoToCredits();
+        return;
+    }
     if (exiting) return;
     exiting = true;
     if (RunState* run = Run()) run->CutsceneDialogId.clear();
@@ -239,12 +244,19 @@ void CutsceneController::ReturnIntoRun() {
 }
 
 void CutsceneController::GoToCredits() {
-    if (Confined()) return;
+    if (Confined() || exiting) return;
+    exiting = true;
+    if (RunState* run = Run()) run->CutsceneDialogId.clear();
     if (CommandCenter::CommandCenterController* hub = CommandCenter::CommandCenterController::Instance()) {
         if (Dialogs::DialogChoiceController* dialog = hub->DialogController())
             dialog->ClearDialogInProgress();
     }
-    Root::RootScene::QuitCutscene(true);
+    // Behind the transition, an ending closes its chapter: the badges, the profile's chapter and
+    // the run's victory.
+    Root::RootScene::QuitCutscene(true, [] {
+        if (const RunState* run = Run(); run != nullptr && run->IsLastSystemOfRun())
+            Root::RootScene::EndCurrentChapter(false);
+    });
 }
 
 void CutsceneController::OnDestroy() {

@@ -33,15 +33,18 @@ namespace Velmora::Cutscenes {
 // plays its music. The dialog is started by a companion (CutsceneDialogStarter after a delay, or
 // an animation event through CutsceneAnimationTriggerRelay); its end runs ExitCutscene, which goes
 // back into the run (the hub's system view), or out of the cutscene when it is played outside a
-// run. GoToCredits leaves for the credits instead.
+// run. GoToCredits leaves for the credits instead; an ending's scene ("endsTheStory") goes there
+// when its dialog ends, and a run standing at the last system of its chapter is ended first, as a
+// won chapter.
 //
-// Layout fields: "isInGame" (default true), "debugContextIds" (texts, read in confined mode only
-// when no dialog is known), "music" (a sound link name, "Music_Prison") and "overridingDialogId"
-// (the scene's own dialog, handed to a dialog controller that has none: the dialog screen of the
-// scene makes its controller in code).
+// Layout fields: "isInGame" (default true), "endsTheStory" (default false), "debugContextIds" (texts, read in
+// confined mode only when no dialog is known), "music" (a sound link name, "Music_Prison") and
+// "overridingDialogId" (the scene's own dialog, handed to a dialog controller that has none: the dialog
+// screen of the scene makes its controller in code).
 class CutsceneController : public Engine::ComponentOf<CutsceneController> {
 public:
     bool isInGame = true;
+    bool endsTheStory = false;
     std::vector<std::string> debugContextIds;
     std::optional<Tools::Audio::WwiseEventLinkNames> music;
     std::string overridingDialogId;
@@ -51,6 +54,7 @@ public:
     CutsceneController(const CutsceneController& _other)
         : ComponentOf(_other),
           isInGame(_other.isInGame),
+          endsTheStory(_other.endsTheStory),
           debugContextIds(_other.debugContextIds),
           music(_other.music),
           overridingDialogId(_other.overridingDialogId) {}
@@ -60,9 +64,11 @@ public:
     void StartDialogFromAnimationEvent();
     // Chooses the dialog and switches on the props of its context.
     void InitSceneFromDialog();
-    // Ends the cutscene: back into the run, or out of the cutscene outside a run.
+    // Ends the cutscene: back into the run, or out of the cutscene outside a run; the credits for
+    // an ending.
     void ExitCutscene();
-    // Leaves for the credits; nothing in confined mode.
+    // Leaves for the credits (once; nothing in confined mode), ending the run when it stands at
+    // the last system of its chapter.
     void GoToCredits();
 
     // Every identifier below the controller, inactive ones included (looked up on first use).
