@@ -85,18 +85,18 @@ Mix_Chunk* DecodeTrack(const std::string& _file, DeviceFormat _device, std::stri
         ov_clear(&vorbis);
         if (!read) return nullptr;
     } else {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wavFormat{};
         Uint8* wav = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(_file.c_str(), &spec, &wav, &length) == nullptr) {
+        if (SDL_LoadWAV(_file.c_str(), &wavFormat, &wav, &length) == nullptr) {
             _error = SDL_GetError();
             return nullptr;
         }
         source.bytes.assign(wav, wav + length);
         SDL_FreeWAV(wav);
-        source.format = spec.format;
-        source.channels = spec.channels;
-        source.rate = spec.freq;
+        source.format = wavFormat.format;
+        source.channels = wavFormat.channels;
+        source.rate = wavFormat.freq;
     }
     std::vector<Uint8>& pcm = source.bytes;
     SDL_AudioStream* stream =
