@@ -29,6 +29,7 @@
 #include "1_foundation/definitions/OutcomeDefinition.h"
 #include "1_foundation/definitions/OutcomeItemGenerator.h"
 #include "1_foundation/definitions/OutcomeItemType.h"
+#include "1_foundation/definitions/PicturePaths.h"
 #include "1_foundation/definitions/PrefabDatabase.h"
 #include "1_foundation/definitions/SkillsAndJobs.h"
 #include "1_foundation/definitions/SquadronDatabase.h"
@@ -46,6 +47,7 @@
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneLayoutReader.h"
 #include "1_foundation/engine/SceneManager.h"
+#include "1_foundation/engine/ShapePicture.h"
 #include "1_foundation/engine/SoundTable.h"
 #include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/tools/SeededRandomizer.h"
@@ -250,6 +252,8 @@ public:
         Unexpected(file, "checking the squadrons and weapons");
         CheckIcons();
         Unexpected(file, "checking the icons");
+        CheckPictures();
+        Unexpected(file, "checking the pictures");
         CheckFights();
         Unexpected(file, "checking the fights");
         CheckEnvironmentsAndAuxiliarySystems();
@@ -641,6 +645,28 @@ private:
             }
         };
         officers.Visit(abilityIcon);
+    }
+
+    // The screens draw each chapter by its vignette and each battleship a player can command by its
+    // likeness: each is a picture that reads.
+    void CheckPictures() {
+        const auto picture = [this](const std::string& _file, const std::string& _path,
+                                    const std::string& _picture) {
+            const std::filesystem::path found = Engine::ContentPaths::Resolve(_picture, ".json");
+            std::error_code ec;
+            if (found.empty() || !std::filesystem::is_regular_file(found, ec)) {
+                Problem(_file, _path, "the picture '" + _picture + "' is missing");
+                return;
+            }
+            std::string error;
+            if (!Engine::ShapePicture::ReadFile(found, &error))
+                Problem(_file, _path, "the picture '" + _picture + "' does not read: " + error);
+        };
+        for (int chapter = 1; chapter <= PicturePaths::ChapterCount; ++chapter)
+            picture("pictures", "chapter " + std::to_string(chapter), PicturePaths::Chapter(chapter));
+        for (const std::string& id : configuration.StartingBattleshipIds())
+            picture(configuration.AssetName(), "startingBattleshipIds (" + id + ")",
+                    PicturePaths::Battleship(id));
     }
 
     void CheckFights() {
