@@ -129,7 +129,8 @@ bool ReadShape(const Json& _entry, std::vector<ShapePicture::Polygon>& _out, std
         for (int i = 0; i < kDiscSegments; ++i) {
             const float angle =
                 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(kDiscSegments);
-            polygon.points.push_back({(*v)[0] + (*v)[2] * std::cos(angle), (*v)[1] + (*v)[2] * std::sin(angle)});
+            polygon.points.push_back(
+                {(*v)[0] + (*v)[2] * std::cos(angle), (*v)[1] + (*v)[2] * std::sin(angle)});
         }
         _out.push_back(std::move(polygon));
         return true;
@@ -185,7 +186,8 @@ std::optional<ShapePicture> ShapePicture::FromJson(const Json& json, std::string
     if (!json.is_object()) return fail("a picture is an object with a \"size\" and \"shapes\"");
     const auto size = json.find("size");
     const std::optional<std::vector<float>> wh = size != json.end() ? NumbersOf(*size, 2) : std::nullopt;
-    if (!wh || (*wh)[0] <= 0.0f || (*wh)[1] <= 0.0f) return fail("a picture's \"size\" is [w, h], both positive");
+    if (!wh || (*wh)[0] <= 0.0f || (*wh)[1] <= 0.0f)
+        return fail("a picture's \"size\" is [w, h], both positive");
     const auto shapes = json.find("shapes");
     if (shapes == json.end() || !shapes->is_array() || shapes->empty())
         return fail("a picture needs a list of shapes");
@@ -235,11 +237,12 @@ std::shared_ptr<const ShapePicture> ShapePicture::Load(std::string_view resource
     std::string error;
     std::optional<ShapePicture> picture = ReadFile(file, &error);
     if (!picture) {
-        PlatformLog::Write(LogType::Error, "Unreadable picture \"" + std::string(resourcePath) + "\": " + error,
-                           kLogContext);
+        PlatformLog::Write(LogType::Error,
+                           "Unreadable picture \"" + std::string(resourcePath) + "\": " + error, kLogContext);
         return nullptr;
     }
-    return cache.pictures.emplace(file, std::make_shared<const ShapePicture>(std::move(*picture))).first->second;
+    return cache.pictures.emplace(file, std::make_shared<const ShapePicture>(std::move(*picture)))
+        .first->second;
 }
 
 void ShapePicture::ClearCache() {

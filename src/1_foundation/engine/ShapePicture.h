@@ -35,8 +35,10 @@ struct ShapePicture {
     std::vector<Polygon> polygons;
 
     // The picture of the file's text; nothing and `error` set when it does not read as one.
-    static std::optional<ShapePicture> FromJson(const Json& json, std::string name, std::string* error = nullptr);
-    static std::optional<ShapePicture> ReadFile(const std::filesystem::path& file, std::string* error = nullptr);
+    static std::optional<ShapePicture> FromJson(const Json& json, std::string name,
+                                                std::string* error = nullptr);
+    static std::optional<ShapePicture> ReadFile(const std::filesystem::path& file,
+                                                std::string* error = nullptr);
 
     // The picture at `resourcePath` ("pictures/chapter-1"), kept once read. Nothing when the file is
     // missing or does not read (the second is logged).
