@@ -2,11 +2,12 @@
 // profile and run written by the game's own save code in the development form the committed
 // fixtures keep. Not part of the game: scripts/make-fixture builds and runs it.
 //
-//   make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] [--to-the-end]
+//   make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] [--to-the-end] [--journal]
 //
-// NAME is one of the recipes below (--list names them); --seeds plays other seeds, one per leg, --difficulties
-// other difficulties ("easy", "normal", "hard"), and
-// --to-the-end plays every leg to its chapter's end, to see whether a seed would win there too.
+// NAME is one of the recipes below (--list names them); --seeds plays other seeds, one per leg,
+// --difficulties other difficulties ("easy", "normal", "hard"), and
+// --to-the-end plays every leg to its chapter's end, to see whether a seed would win there too;
+// --journal prints each run's journal.
 //
 // A recipe starts from a committed fixture's documents (its profile, and no run) and plays one
 // bot run per chapter in turn: a run that ends its chapter is closed as the game closes a won
@@ -72,8 +73,8 @@ struct Recipe {
 
 // Chapter three's end and chapter four's run are shared by the recipes past chapter three, so the
 // fixtures of those chapters follow one another as a player's profile would. The seeds are runs the
-// bot wins (chapter two's 20, chapter three's 17 of the first twenty, chapter four's 3); no seed of the first forty got
-// through chapter five at Normal, so that chapter is won at Easy (seed 8).
+// bot wins (chapter two's 20, chapter three's 17 of the first twenty, chapter four's 3); no seed of the first
+// forty got through chapter five at Normal, so that chapter is won at Easy (seed 8).
 const Leg kChapterThreeWon{3, 17, Difficulty::Normal, 0};
 const Leg kChapterFourWon{4, 3, Difficulty::Normal, 0};
 const Leg kChapterFiveWon{5, 8, Difficulty::Easy, 0};
@@ -110,7 +111,8 @@ bool PrepareFolder(const std::filesystem::path& _from, const std::filesystem::pa
     std::filesystem::create_directories(_out / "config");
     std::filesystem::create_directories(_out / "saves" / "save0");
     const std::filesystem::path settings = std::filesystem::path("config") / "settings.json";
-    const std::filesystem::path profile = std::filesystem::path("saves") / "save0" / "saved_data_unobfuscated";
+    const std::filesystem::path profile =
+        std::filesystem::path("saves") / "save0" / "saved_data_unobfuscated";
     for (const std::filesystem::path& file : {settings, profile}) {
         if (!std::filesystem::exists(_from / file)) {
             std::cerr << "make_fixture: " << (_from / file).string() << " is missing\n";
@@ -153,28 +155,30 @@ int WreckedSquadrons() {
     return wrecked;
 }
 
-int Make(const Recipe& _recipe, const std::filesystem::path& _out) {
+int Make(const Recipe& _recipe, const std::filesystem::path& _out, bool _printJournal) {
     if (!PrepareFolder(FixturesDir() / _recipe.from, _out)) return 1;
 
     // Every error or assertion line fails the fixture: a leg must start from a clean game.
     int faults = 0;
     Engine::PlatformLog::SetEcho(false);
-    auto subscription = Engine::PlatformLog::OnMessage().Subscribe([&faults](const Engine::LogMessage& _message) {
-        // Headless, no sound bank is loaded, the fight's top view is a HUD component the rules do
-        // not know, and a squadron back at its battleship of its own accord finds no undeploy under
-        // way: the bot's tests allow these lines too.
-        for (const std::string_view known :
-             {"Wwise/WwiseEventLinks", "BattleshipTopVizRig", "has no battleship view",
-              "The undeployment was complete but no event callback is registered"})
-            if (_message.text.find(known) != std::string::npos) return;
-        const bool problem = _message.type == Engine::LogType::Error || _message.type == Engine::LogType::Assert ||
-                             _message.type == Engine::LogType::Exception;
-        if (problem) {
-            ++faults;
-            std::cerr << "make_fixture: " << Engine::PlatformLog::TypeName(_message.type) << ": "
-                      << _message.text << "\n";
-        }
-    });
+    auto subscription =
+        Engine::PlatformLog::OnMessage().Subscribe([&faults](const Engine::LogMessage& _message) {
+            // Headless, no sound bank is loaded, the fight's top view is a HUD component the rules do
+            // not know, and a squadron back at its battleship of its own accord finds no undeploy under
+            // way: the bot's tests allow these lines too.
+            for (const std::string_view known :
+                 {"Wwise/WwiseEventLinks", "BattleshipTopVizRig", "has no battleship view",
+                  "The undeployment was complete but no event callback is registered"})
+                if (_message.text.find(known) != std::string::npos) return;
+            const bool problem = _message.type == Engine::LogType::Error ||
+                                 _message.type == Engine::LogType::Assert ||
+                                 _message.type == Engine::LogType::Exception;
+            if (problem) {
+                ++faults;
+                std::cerr << "make_fixture: " << Engine::PlatformLog::TypeName(_message.type) << ": "
+                          << _message.text << "\n";
+            }
+        });
 
     // The game as a replay starts it: fixed identifiers, cosmetic picks and calendar.
     Engine::GuidSource::Seed(1);
@@ -213,6 +217,7 @@ int Make(const Recipe& _recipe, const std::filesystem::path& _out) {
         const std::string wanted = leg.stopBeforeExitOfSector > 0 ? "stopped" : "chapter end";
         std::cout << "chapter " << leg.chapter << " seed " << leg.seed << ": " << record.end << " in sector "
                   << record.sectorReached << "\n";
+        if (_printJournal) std::cerr << record.journal;
         if (record.end != wanted || !record.unfinishedEvents.empty()) {
             std::cerr << record.journal;
             if (!record.unfinishedEvents.empty())
@@ -274,7 +279,9 @@ std::vector<int> ParseSeeds(std::string_view _text) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help") {
-        std::printf("usage: make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] [--to-the-end] | --list\n");
+        std::printf(
+            "usage: make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] "
+            "[--to-the-end] [--journal] | --list\n");
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "--list") {
@@ -283,12 +290,20 @@ int main(int argc, char** argv) {
     }
     const Recipe* found = FindRecipe(args[0]);
     if (found == nullptr) {
-        std::fprintf(stderr, "make_fixture: no recipe \"%s\" (--list names them)\n", std::string(args[0]).c_str());
+        std::fprintf(stderr, "make_fixture: no recipe \"%s\" (--list names them)\n",
+                     std::string(args[0]).c_str());
         return 2;
     }
     Recipe recipe = *found;
     std::filesystem::path out = FixturesDir() / recipe.name;
+    bool journal = false;
     for (std::size_t i = 1; i < args.size(); i += 2) {
+        if (args[i] == "--journal") {
+            // Each run's journal, as the bot writes it.
+            journal = true;
+            --i;
+            continue;
+        }
         if (args[i] == "--to-the-end") {
             // Plays every leg to its chapter's end instead: whether a seed would win there too.
             for (Leg& leg : recipe.legs) leg.stopBeforeExitOfSector = 0;
@@ -326,5 +341,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return Make(recipe, out);
+    return Make(recipe, out, journal);
 }
