@@ -5,7 +5,8 @@
 
 namespace Velmora::UI {
 
-std::array<Engine::ObjectHandle<Engine::CanvasGroup>, CommandConsoleHints::COUNT>& CommandConsoleHints::Groups() {
+std::array<Engine::ObjectHandle<Engine::CanvasGroup>, CommandConsoleHints::COUNT>&
+CommandConsoleHints::Groups() {
     static std::array<Engine::ObjectHandle<Engine::CanvasGroup>, COUNT> groups;
     return groups;
 }

@@ -63,8 +63,8 @@ Widgets::ButtonHint CommandConsoleHintStrip::HintFor(Hint _hint) {
 
 CommandConsoleHintStrip& CommandConsoleHintStrip::Build(Engine::GameObject& _hud) {
     // Along the bottom edge, in the corner right of the system view's row of buttons.
-    Engine::GameObject& root =
-        W::Placed(_hud, "CommandConsoleHints", {1, 0}, {1, 0}, {0, Widgets::ButtonHints::ROW_HEIGHT}, {-20, 8});
+    Engine::GameObject& root = W::Placed(_hud, "CommandConsoleHints", {1, 0}, {1, 0},
+                                         {0, Widgets::ButtonHints::ROW_HEIGHT}, {-20, 8});
     auto& strip = root.AddComponent<CommandConsoleHintStrip>();
     Engine::GameObject& content = W::Fill(root, "Content");
     strip.content = Engine::ObjectHandle<Engine::GameObject>(content);
@@ -109,7 +109,8 @@ void CommandConsoleHintStrip::Layout() {
 
 void CommandConsoleHintStrip::OnDestroy() {
     for (const Hint hint : ALL) {
-        if (UI::CommandConsoleHints::Group(hint) == Group(hint)) UI::CommandConsoleHints::Register(hint, nullptr);
+        if (UI::CommandConsoleHints::Group(hint) == Group(hint))
+            UI::CommandConsoleHints::Register(hint, nullptr);
     }
 }
 
