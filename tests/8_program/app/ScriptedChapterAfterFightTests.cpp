@@ -75,8 +75,8 @@ TEST_P(ScriptedChapterAfterFightTest, TheFirstLineAfterTheLastFightWaitsForItsOw
     PressAsInTheFight(script, device);
     script.Step(34, "the fight's input sent as the line appears leaves the Queen's word on screen",
                 {{"main", "Exploration"}, {"text", kQueensLine}});
-    script.Wait("the Queen's word, typed out, waits for the player", {{"text", kQueensLine}, {"hints", "Continue"}},
-                600);
+    script.Wait("the Queen's word, typed out, waits for the player",
+                {{"text", kQueensLine}, {"hints", "Continue"}}, 600);
     // Read on by the same device.
     switch (device) {
         case Device::Mouse:
