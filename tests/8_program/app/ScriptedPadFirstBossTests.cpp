@@ -45,9 +45,9 @@ protected:
 // Played twice from a fresh copy of the folder, the leg saves the same documents byte for byte (the
 // first time it also draws the screens it passes), which are its committed end ("PadFirstBossWon"):
 // the run at sector 2's entrance with the boss beaten, the profile counting sector 1 as done. The
-// pictures: the missile rack's dock framed by RB in the picket's fight, the officer dock bought on the upgrades,
-// the cruiser focused in the shipyard, the officers offered to the boss fight's officer dock, and the
-// boss's victory with its pad button.
+// pictures: the missile rack's dock framed by RB in the picket's fight, the officer dock bought on the
+// upgrades, the cruiser focused in the shipyard, the officers offered to the boss fight's officer dock, and
+// the boss's victory with its pad button.
 TEST_F(ScriptedPadFirstBossTest, ThePadAlonePlaysTheFirstSectorToItsBossTheSameEachTimeAndLooksAsDesigned) {
     const std::vector<ScriptShot> shots = {{4182, "ScriptedPadPicketRack.png"},
                                            {14269, "ScriptedPadUpgrades.png"},
@@ -55,8 +55,8 @@ TEST_F(ScriptedPadFirstBossTest, ThePadAlonePlaysTheFirstSectorToItsBossTheSameE
                                            {23124, "ScriptedPadOfficerDock.png"},
                                            {25750, "ScriptedPadBossVictory.png"}};
     LegDocuments saved;
-    PlayLegTwice("PadFirstFightWon", kQuitBefore, ScriptWriter::Read(TestDataPath("ScriptedPadFirstBoss.json")),
-                 shots, saved);
+    PlayLegTwice("PadFirstFightWon", kQuitBefore,
+                 ScriptWriter::Read(TestDataPath("ScriptedPadFirstBoss.json")), shots, saved);
     if (HasFatalFailure()) return;
     ExpectNextLegFixture(saved, "PadFirstBossWon");
 
