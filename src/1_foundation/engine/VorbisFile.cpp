@@ -46,7 +46,8 @@ VorbisRead ReadVorbisFile(const std::filesystem::path& _file) {
             for (int c = 0; c < read.channels; ++c) read.samples.push_back(pcm[c][i]);
     }
     ov_clear(&vorbis);
-    const auto frames = static_cast<ogg_int64_t>(read.samples.size() / static_cast<std::size_t>(read.channels));
+    const auto frames =
+        static_cast<ogg_int64_t>(read.samples.size() / static_cast<std::size_t>(read.channels));
     read.status = VorbisRead::Status::Read;
     read.whole = holes == 0 && (expected <= 0 || frames >= expected);
     if (holes > 0) {
