@@ -4,8 +4,8 @@
 //
 //   make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] [--to-the-end]
 //
-// NAME is one of the recipes below (--list names them); --seeds plays other seeds, one per leg, --difficulties
-// other difficulties ("easy", "normal", "hard"), and
+// NAME is one of the recipes below (--list names them); --seeds plays other seeds, one per leg,
+// --difficulties other difficulties ("easy", "normal", "hard"), and
 // --to-the-end plays every leg to its chapter's end, to see whether a seed would win there too.
 //
 // A recipe starts from a committed fixture's documents (its profile, and no run) and plays one
@@ -72,8 +72,8 @@ struct Recipe {
 
 // Chapter three's end and chapter four's run are shared by the recipes past chapter three, so the
 // fixtures of those chapters follow one another as a player's profile would. The seeds are runs the
-// bot wins (chapter two's 20, chapter three's 17 of the first twenty, chapter four's 3); no seed of the first forty got
-// through chapter five at Normal, so that chapter is won at Easy (seed 8).
+// bot wins (chapter two's 20, chapter three's 17 of the first twenty, chapter four's 3); no seed of the first
+// forty got through chapter five at Normal, so that chapter is won at Easy (seed 8).
 const Leg kChapterThreeWon{3, 17, Difficulty::Normal, 0};
 const Leg kChapterFourWon{4, 3, Difficulty::Normal, 0};
 const Leg kChapterFiveWon{5, 8, Difficulty::Easy, 0};
@@ -110,7 +110,8 @@ bool PrepareFolder(const std::filesystem::path& _from, const std::filesystem::pa
     std::filesystem::create_directories(_out / "config");
     std::filesystem::create_directories(_out / "saves" / "save0");
     const std::filesystem::path settings = std::filesystem::path("config") / "settings.json";
-    const std::filesystem::path profile = std::filesystem::path("saves") / "save0" / "saved_data_unobfuscated";
+    const std::filesystem::path profile =
+        std::filesystem::path("saves") / "save0" / "saved_data_unobfuscated";
     for (const std::filesystem::path& file : {settings, profile}) {
         if (!std::filesystem::exists(_from / file)) {
             std::cerr << "make_fixture: " << (_from / file).string() << " is missing\n";
@@ -159,22 +160,24 @@ int Make(const Recipe& _recipe, const std::filesystem::path& _out) {
     // Every error or assertion line fails the fixture: a leg must start from a clean game.
     int faults = 0;
     Engine::PlatformLog::SetEcho(false);
-    auto subscription = Engine::PlatformLog::OnMessage().Subscribe([&faults](const Engine::LogMessage& _message) {
-        // Headless, no sound bank is loaded, the fight's top view is a HUD component the rules do
-        // not know, and a squadron back at its battleship of its own accord finds no undeploy under
-        // way: the bot's tests allow these lines too.
-        for (const std::string_view known :
-             {"Wwise/WwiseEventLinks", "BattleshipTopVizRig", "has no battleship view",
-              "The undeployment was complete but no event callback is registered"})
-            if (_message.text.find(known) != std::string::npos) return;
-        const bool problem = _message.type == Engine::LogType::Error || _message.type == Engine::LogType::Assert ||
-                             _message.type == Engine::LogType::Exception;
-        if (problem) {
-            ++faults;
-            std::cerr << "make_fixture: " << Engine::PlatformLog::TypeName(_message.type) << ": "
-                      << _message.text << "\n";
-        }
-    });
+    auto subscription =
+        Engine::PlatformLog::OnMessage().Subscribe([&faults](const Engine::LogMessage& _message) {
+            // Headless, no sound bank is loaded, the fight's top view is a HUD component the rules do
+            // not know, and a squadron back at its battleship of its own accord finds no undeploy under
+            // way: the bot's tests allow these lines too.
+            for (const std::string_view known :
+                 {"Wwise/WwiseEventLinks", "BattleshipTopVizRig", "has no battleship view",
+                  "The undeployment was complete but no event callback is registered"})
+                if (_message.text.find(known) != std::string::npos) return;
+            const bool problem = _message.type == Engine::LogType::Error ||
+                                 _message.type == Engine::LogType::Assert ||
+                                 _message.type == Engine::LogType::Exception;
+            if (problem) {
+                ++faults;
+                std::cerr << "make_fixture: " << Engine::PlatformLog::TypeName(_message.type) << ": "
+                          << _message.text << "\n";
+            }
+        });
 
     // The game as a replay starts it: fixed identifiers, cosmetic picks and calendar.
     Engine::GuidSource::Seed(1);
@@ -274,7 +277,9 @@ std::vector<int> ParseSeeds(std::string_view _text) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help") {
-        std::printf("usage: make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] [--to-the-end] | --list\n");
+        std::printf(
+            "usage: make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] "
+            "[--to-the-end] | --list\n");
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "--list") {
@@ -283,7 +288,8 @@ int main(int argc, char** argv) {
     }
     const Recipe* found = FindRecipe(args[0]);
     if (found == nullptr) {
-        std::fprintf(stderr, "make_fixture: no recipe \"%s\" (--list names them)\n", std::string(args[0]).c_str());
+        std::fprintf(stderr, "make_fixture: no recipe \"%s\" (--list names them)\n",
+                     std::string(args[0]).c_str());
         return 2;
     }
     Recipe recipe = *found;

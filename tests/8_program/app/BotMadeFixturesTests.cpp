@@ -64,16 +64,17 @@ TEST_P(BotMadeFixtureTest, ItsRunContinuesToTheStarMapOneJumpFromTheLastExit) {
     EXPECT_TRUE(nextToTheExit) << "at system " << at;
 
     ScriptWriter script;
-    script.Wait("the main menu offers the saved run",
-                {{"main", "Menu"},
-                 {"text", {"Continue", fixture.chapterTitle}},
-                 {"profile", {{"/chapterNumber", fixture.chapter}}}},
-                1500)
+    script
+        .Wait("the main menu offers the saved run",
+              {{"main", "Menu"},
+               {"text", {"Continue", fixture.chapterTitle}},
+               {"profile", {{"/chapterNumber", fixture.chapter}}}},
+              1500)
         .Key(60, "Return")
         .Wait("the run goes on in its system", {{"main", "Exploration"}}, 1500)
         .Key(120, "M")
-        .Wait("its star map opens on the chapter's last sector", {{"main", "Navigation"}, {"text", "Sector 3 of 3"}},
-              600)
+        .Wait("its star map opens on the chapter's last sector",
+              {{"main", "Navigation"}, {"text", "Sector 3 of 3"}}, 600)
         .Step(60, "the star map stays", {{"main", "Navigation"}});
     const RunResult run = PlayUndrawn(2600, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
