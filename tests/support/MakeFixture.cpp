@@ -2,11 +2,12 @@
 // profile and run written by the game's own save code in the development form the committed
 // fixtures keep. Not part of the game: scripts/make-fixture builds and runs it.
 //
-//   make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] [--to-the-end]
+//   make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] [--to-the-end] [--journal]
 //
 // NAME is one of the recipes below (--list names them); --seeds plays other seeds, one per leg,
 // --difficulties other difficulties ("easy", "normal", "hard"), and
-// --to-the-end plays every leg to its chapter's end, to see whether a seed would win there too.
+// --to-the-end plays every leg to its chapter's end, to see whether a seed would win there too;
+// --journal prints each run's journal.
 //
 // A recipe starts from a committed fixture's documents (its profile, and no run) and plays one
 // bot run per chapter in turn: a run that ends its chapter is closed as the game closes a won
@@ -154,7 +155,7 @@ int WreckedSquadrons() {
     return wrecked;
 }
 
-int Make(const Recipe& _recipe, const std::filesystem::path& _out) {
+int Make(const Recipe& _recipe, const std::filesystem::path& _out, bool _printJournal) {
     if (!PrepareFolder(FixturesDir() / _recipe.from, _out)) return 1;
 
     // Every error or assertion line fails the fixture: a leg must start from a clean game.
@@ -216,6 +217,7 @@ int Make(const Recipe& _recipe, const std::filesystem::path& _out) {
         const std::string wanted = leg.stopBeforeExitOfSector > 0 ? "stopped" : "chapter end";
         std::cout << "chapter " << leg.chapter << " seed " << leg.seed << ": " << record.end << " in sector "
                   << record.sectorReached << "\n";
+        if (_printJournal) std::cerr << record.journal;
         if (record.end != wanted || !record.unfinishedEvents.empty()) {
             std::cerr << record.journal;
             if (!record.unfinishedEvents.empty())
@@ -279,7 +281,7 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] == "--help") {
         std::printf(
             "usage: make_fixture NAME [--out DIR] [--seeds S1,S2,...] [--difficulties D1,D2,...] "
-            "[--to-the-end] | --list\n");
+            "[--to-the-end] [--journal] | --list\n");
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "--list") {
@@ -294,7 +296,14 @@ int main(int argc, char** argv) {
     }
     Recipe recipe = *found;
     std::filesystem::path out = FixturesDir() / recipe.name;
+    bool journal = false;
     for (std::size_t i = 1; i < args.size(); i += 2) {
+        if (args[i] == "--journal") {
+            // Each run's journal, as the bot writes it.
+            journal = true;
+            --i;
+            continue;
+        }
         if (args[i] == "--to-the-end") {
             // Plays every leg to its chapter's end instead: whether a seed would win there too.
             for (Leg& leg : recipe.legs) leg.stopBeforeExitOfSector = 0;
@@ -332,5 +341,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return Make(recipe, out);
+    return Make(recipe, out, journal);
 }
