@@ -1498,6 +1498,45 @@ std::vector<std::string> ContentCheck::CheckLayouts(const std::filesystem::path&
     return problems;
 }
 
+std::vector<std::string> ContentCheck::CheckCutscenes(const std::filesystem::path& _root) {
+    std::vector<std::string> problems;
+    // The events the root graph answers, from any state or from one.
+    std::set<std::string> handled;
+    const std::filesystem::path graphFile = _root / "fsm" / "Root.json";
+    std::string error;
+    const std::optional<std::string> text = Engine::Files::ReadAllText(graphFile);
+    const std::optional<Engine::Json> graph =
+        text ? Engine::ParseJson(*text, "fsm/Root.json", &error) : std::nullopt;
+    if (!graph || !graph->is_object()) {
+        problems.push_back(text ? error : "fsm/Root.json: the root graph cannot be read");
+    } else {
+        const auto collect = [&handled](const Engine::Json& _transitions) {
+            if (!_transitions.is_array()) return;
+            for (const Engine::Json& transition : _transitions)
+                if (transition.is_object() && transition.contains("event") && transition["event"].is_string())
+                    handled.insert(transition["event"].get<std::string>());
+        };
+        if (graph->contains("globalTransitions")) collect((*graph)["globalTransitions"]);
+        if (graph->contains("states") && (*graph)["states"].is_array())
+            for (const Engine::Json& state : (*graph)["states"])
+                if (state.is_object() && state.contains("transitions")) collect(state["transitions"]);
+    }
+    // Every cutscene of the game's list (the story's "CS" scenes and the credits) has its layout
+    // and is loaded by the root graph on its launch event.
+    for (int value = 0; value <= static_cast<int>(SceneName::CS006_Earth_Ending); ++value) {
+        const auto scene = static_cast<SceneName>(value);
+        const std::string name(SceneNameExtensions::ToString(scene));
+        if (name.empty() || !(name.starts_with("CS") || SceneNameExtensions::IsCutscene(scene))) continue;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(_root / "scenes" / (name + ".json"), ec))
+            problems.push_back("scenes/" + name + ".json: the cutscene " + name + " has no scene layout");
+        if (graph && !handled.contains("start-cutscene-" + name))
+            problems.push_back("fsm/Root.json: no transition answers \"start-cutscene-" + name +
+                               "\", so the cutscene " + name + " never loads");
+    }
+    return problems;
+}
+
 std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& _root,
                                                    std::vector<std::string>* _warnings) {
     std::vector<std::string> problems;
@@ -1524,6 +1563,7 @@ std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& 
         }
     }
     for (std::string& problem : CheckLayouts(_root)) problems.push_back(std::move(problem));
+    for (std::string& problem : CheckCutscenes(_root)) problems.push_back(std::move(problem));
     for (std::string& problem : CheckSounds(_root, configuration.get()))
         problems.push_back(std::move(problem));
     return problems;
