@@ -1,8 +1,6 @@
 #include "1_foundation/engine/Loudness.h"
 
-// Only ov_fopen is used: the header's static callback tables would be unused.
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
+#include "1_foundation/engine/VorbisFile.h"
 
 #include <algorithm>
 #include <array>
@@ -107,40 +105,12 @@ LoudnessReading MeasureLoudness(std::span<const float> interleaved, int channels
 }
 
 std::optional<LoudnessReading> MeasureLoudnessOfFile(const std::filesystem::path& file, std::string& error) {
-    OggVorbis_File vorbis;
-    if (ov_fopen(file.string().c_str(), &vorbis) != 0) {
-        error = file.string() + " cannot be read as an Ogg Vorbis file";
+    const VorbisRead read = ReadVorbisFile(file);
+    if (read.status != VorbisRead::Status::Read || !read.whole) {
+        error = read.error;
         return std::nullopt;
     }
-    const vorbis_info* info = ov_info(&vorbis, -1);
-    const int channels = info != nullptr ? info->channels : 0;
-    const int rate = info != nullptr ? static_cast<int>(info->rate) : 0;
-    const ogg_int64_t expected = ov_pcm_total(&vorbis, -1);
-    std::vector<float> samples;
-    if (expected > 0)
-        samples.reserve(static_cast<std::size_t>(expected) * static_cast<std::size_t>(channels));
-    int section = 0;
-    bool damaged = false;
-    for (;;) {
-        float** pcm = nullptr;
-        const long got = ov_read_float(&vorbis, &pcm, 4096, &section);
-        if (got == 0) break;
-        if (got < 0) {
-            damaged = true;
-            break;
-        }
-        for (long i = 0; i < got; ++i)
-            for (int c = 0; c < channels; ++c) samples.push_back(pcm[c][i]);
-    }
-    ov_clear(&vorbis);
-    const auto frames =
-        static_cast<ogg_int64_t>(channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0);
-    if (damaged || channels < 1 || rate < 1 || (expected > 0 && frames < expected)) {
-        error = file.string() + " is damaged or cut short: decoded " + std::to_string(frames) + " of " +
-                std::to_string(expected) + " frames";
-        return std::nullopt;
-    }
-    return MeasureLoudness(samples, channels, rate);
+    return MeasureLoudness(read.samples, read.channels, read.rate);
 }
 
 }  // namespace Velmora::Engine

@@ -5,12 +5,10 @@
 #include "1_foundation/engine/SoundEngine.h"
 #include "1_foundation/engine/SoundLog.h"
 #include "1_foundation/engine/SoundPlacement.h"
+#include "1_foundation/engine/VorbisFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-// Only ov_fopen is used: the header's static callback tables would be unused.
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -38,40 +36,15 @@ struct DeviceFormat {
     int channels = 2;
 };
 
-// A file's samples as it holds them.
+// A file's samples as it holds them: a WAV file's bytes in its own format, or a Vorbis stream's
+// floats.
 struct SourceSamples {
     std::vector<Uint8> bytes;
+    std::vector<float> floats;
     SDL_AudioFormat format = AUDIO_S16SYS;
     int channels = 0;
     int rate = 0;
 };
-
-// An Ogg Vorbis file's samples in 16 bits; false, with the reason, when it cannot be read.
-bool ReadVorbis(OggVorbis_File& _vorbis, SourceSamples& _out, std::string& _error) {
-    const vorbis_info* info = ov_info(&_vorbis, -1);
-    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
-        _error = "no audio stream";
-        return false;
-    }
-    _out.channels = info->channels;
-    _out.rate = static_cast<int>(info->rate);
-    if (const ogg_int64_t frames = ov_pcm_total(&_vorbis, -1); frames > 0)
-        _out.bytes.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(_out.channels) * 2);
-    std::array<char, 16384> buffer{};
-    int section = 0;
-    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-    for (;;) {
-        const long got =
-            ov_read(&_vorbis, buffer.data(), static_cast<int>(buffer.size()), bigEndian, 2, 1, &section);
-        if (got == 0) return true;
-        if (got == OV_HOLE) continue;
-        if (got < 0) {
-            _error = "the stream stops decoding part way";
-            return false;
-        }
-        _out.bytes.insert(_out.bytes.end(), buffer.data(), buffer.data() + got);
-    }
-}
 
 // A whole track (Ogg Vorbis, or a WAV file) decoded into a chunk in the device's layout, on any
 // thread: the mixer's own loader holds the audio device's lock for the length of a decode, so the
@@ -79,11 +52,16 @@ bool ReadVorbis(OggVorbis_File& _vorbis, SourceSamples& _out, std::string& _erro
 // (the mixer frees them with it). Null, with the reason, when the file cannot be read.
 Mix_Chunk* DecodeTrack(const std::string& _file, DeviceFormat _device, std::string& _error) {
     SourceSamples source;
-    OggVorbis_File vorbis;
-    if (ov_fopen(_file.c_str(), &vorbis) == 0) {
-        const bool read = ReadVorbis(vorbis, source, _error);
-        ov_clear(&vorbis);
-        if (!read) return nullptr;
+    VorbisRead vorbis = ReadVorbisFile(_file);
+    if (vorbis.status == VorbisRead::Status::Damaged) {
+        _error = vorbis.error;
+        return nullptr;
+    }
+    if (vorbis.status == VorbisRead::Status::Read) {
+        source.floats = std::move(vorbis.samples);
+        source.format = AUDIO_F32SYS;
+        source.channels = vorbis.channels;
+        source.rate = vorbis.rate;
     } else {
         SDL_AudioSpec wavFormat{};
         Uint8* wav = nullptr;
@@ -98,7 +76,10 @@ Mix_Chunk* DecodeTrack(const std::string& _file, DeviceFormat _device, std::stri
         source.channels = wavFormat.channels;
         source.rate = wavFormat.freq;
     }
-    std::vector<Uint8>& pcm = source.bytes;
+    const void* pcm =
+        source.floats.empty() ? static_cast<const void*>(source.bytes.data()) : source.floats.data();
+    const std::size_t pcmBytes =
+        source.floats.empty() ? source.bytes.size() : source.floats.size() * sizeof(float);
     SDL_AudioStream* stream =
         SDL_NewAudioStream(source.format, static_cast<Uint8>(source.channels), source.rate, _device.format,
                            static_cast<Uint8>(_device.channels), _device.rate);
@@ -106,13 +87,14 @@ Mix_Chunk* DecodeTrack(const std::string& _file, DeviceFormat _device, std::stri
         _error = SDL_GetError();
         return nullptr;
     }
-    const bool put = pcm.empty() || SDL_AudioStreamPut(stream, pcm.data(), static_cast<int>(pcm.size())) == 0;
+    const bool put = pcmBytes == 0 || SDL_AudioStreamPut(stream, pcm, static_cast<int>(pcmBytes)) == 0;
     if (!put || SDL_AudioStreamFlush(stream) != 0) {
         _error = SDL_GetError();
         SDL_FreeAudioStream(stream);
         return nullptr;
     }
-    std::vector<Uint8>().swap(pcm);
+    std::vector<Uint8>().swap(source.bytes);
+    std::vector<float>().swap(source.floats);
     const int bytes = SDL_AudioStreamAvailable(stream);
     auto* samples = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(std::max(bytes, 1))));
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));

@@ -378,7 +378,10 @@ void RootScene::QuitCutscene(bool _goToCredits, Callback _callback) {
 // --- Language
 
 void RootScene::ChangeGameLanguage(const std::string& _newLanguage, Callback _callback) {
+    // Kept on disk at once: the options screen has already written its settings when it closed,
+    // before the language changed behind the black screen.
     Engine::StoredSettings::SetString(SELECTED_LANGUAGE_SETTING, _newLanguage);
+    Engine::StoredSettings::Save();
     i18n::SetLang(_newLanguage);
     if (Configuration* configuration = GameConfig::Configuration())
         configuration->EventsI18n().ChangeLanguage(_newLanguage, true);

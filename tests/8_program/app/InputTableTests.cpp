@@ -509,6 +509,18 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_THAT(_t.SettingsText(), HasSubstr("\"fps_limiter\""));
              ExpectMenu(_reached);
          }},
+        // The language list, under the dialogs' row: it opens, goes one down from English and
+        // picks French; the game goes back to the main menu, now in French, and the store keeps it.
+        {"OptionsLanguage", "FirstStart",
+         {SkipTheIntro(), OpenOptionsFromTheMenu(200),
+          {300, -140, -90, {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "DownArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadDown", "A"}},
+          {360, -140, -143, {"DownArrow", "Return"}, {"DPadDown", "A"}}},
+         560,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_t.ReadJson(_t.Settings()).value("SelectedLanguage", ""), "FR") << _t.SettingsText();
+             ExpectMenu(_reached);
+         }},
 
         // --- Credits: they roll, and the way back returns to the menu.
         {"CreditsRoll", "FirstStart",
