@@ -34,8 +34,11 @@
 #include "2_rules/navigation/POI.h"
 #include "2_rules/navigation/SystemType.h"
 #include "2_rules/player/PlayerState.h"
+#include "2_rules/playerstatus/AuxiliarySystemsList.h"
 #include "2_rules/playerstatus/BattleshipLife.h"
 #include "2_rules/playerstatus/BattleshipState.h"
+#include "2_rules/playerstatus/BattleshipWeaponState.h"
+#include "2_rules/playerstatus/BufferedListType.h"
 #include "2_rules/playerstatus/FightDescriptor.h"
 #include "2_rules/playerstatus/OfficerState.h"
 #include "2_rules/playerstatus/SquadronState.h"
@@ -154,6 +157,7 @@ public:
             // The star map's story first (an arrival's), then the system's points.
             MeetMapStory(run);
             if (!record.end.empty()) return;
+            DropWhatOverflows();
             GameState::SetCurrentScene(SceneName::Exploration, false);
             for (const auto& poi : system->PointsOfInterest()) {
                 if (poi == nullptr) continue;
@@ -170,6 +174,7 @@ public:
                 EnterSector();
                 continue;
             }
+            if (StopsBeforeTheExit(run, system)) return;
             Jump(run, *system);
         }
     }
@@ -182,6 +187,17 @@ private:
         record.end = "cap";
         journal << "cap\n";
         return false;
+    }
+
+    // The settings' stop: the exit of the sector they name is the next jump.
+    bool StopsBeforeTheExit(const RunState& _run, Navigation::NavigationSystem* _system) {
+        if (settings.stopBeforeExitOfSector <= 0 || _run.SectorNumber() != settings.stopBeforeExitOfSector)
+            return false;
+        const std::vector<Navigation::NavigationSystem*> ways = WaysToExit(_system);
+        if (ways.empty() || ways.front()->Type() != Navigation::SystemType::Exit) return false;
+        record.end = "stopped";
+        journal << "stopped before the exit\n";
+        return true;
     }
 
     // As the main menu starts a run: its chapter choice sets the profile's chapter, which the new
@@ -277,7 +293,43 @@ private:
             _run.EndPointEvent(_poi);
         else if (_poi.HasEvent())
             MeetEvent(_run, _poi);
-        if (record.end.empty()) Upgrade();
+        if (!record.end.empty()) return;
+        DropWhatOverflows();
+        Upgrade();
+    }
+
+    // As the system view's drop panel makes a player: while a hangar holds more than it takes, the
+    // unit that came aboard last is left behind.
+    void DropWhatOverflows() {
+        const auto battleship = RunState::PlayerBattleship();
+        if (battleship == nullptr) return;
+        for (int dropped = 0; dropped < MAX_DROPS && battleship->HasOverflowingProp(); ++dropped) {
+            const std::optional<PlayerStatus::BufferedListType> type =
+                battleship->GetFirstOverflowingPropType();
+            if (!type) return;
+            IBattleshipProp* unit = nullptr;
+            switch (*type) {
+                case PlayerStatus::BufferedListType::Officers:
+                    if (!battleship->Officers().empty()) unit = battleship->Officers().back().get();
+                    break;
+                case PlayerStatus::BufferedListType::Squadrons:
+                    if (!battleship->Squadrons().empty()) unit = battleship->Squadrons().back().get();
+                    break;
+                case PlayerStatus::BufferedListType::Weapons:
+                    if (!battleship->Weapons().empty()) unit = battleship->Weapons().back().get();
+                    break;
+                case PlayerStatus::BufferedListType::Systems: {
+                    const int count = battleship->AuxiliarySystems().Count();
+                    if (count > 0)
+                        unit = battleship->AuxiliarySystems().GetAuxiliarySystemAt(count - 1).get();
+                    break;
+                }
+            }
+            if (unit == nullptr) return;
+            const std::string id = unit->Id();
+            if (!battleship->TryRemoveItem(*unit)) return;
+            journal << "drop " << id << "\n";
+        }
     }
 
     // Every squadron the forge takes and the scrap pays for, while it has stock.
@@ -605,6 +657,7 @@ private:
     static constexpr int LOW_FUEL = 4;
     static constexpr int EXPEDITION_STEPS = 512;
     static constexpr int MAX_CHAINED_DIALOGS = 8;
+    static constexpr int MAX_DROPS = 16;
     static constexpr float STEP_SECONDS = 1.0f;
 
     const BotRunSettings& settings;

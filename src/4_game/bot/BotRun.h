@@ -15,6 +15,9 @@ struct BotRunSettings {
     int chapter = 1;
     int maxSteps = 400;              // jumps, events, fights and purchases together
     float fightCapSeconds = 600.0f;  // fight clock allowed to each fight
+    // A run stopped short of the chapter's end, left as it stands (end "stopped"): in this sector
+    // (0: none), at the system one jump from its exit with its points met, before the jump there.
+    int stopBeforeExitOfSector = 0;
 };
 
 // The battleship's state when the fleet enters a sector.
@@ -36,7 +39,7 @@ struct BotRunFight {
 
 // What a headless run left.
 struct BotRunRecord {
-    std::string end;  // "chapter end", "defeat", "stranded" (no fuel, no way on) or "cap"
+    std::string end;  // "chapter end", "defeat", "stranded" (no fuel, no way on), "cap" or "stopped"
     int sectorReached = 0;
     int steps = 0;
     std::vector<BotRunSectorStart> sectors;
@@ -65,8 +68,8 @@ struct BotRunRecord {
 // applies it and the dialog resumed after it, dialogs chained as the bridge chains them, then
 // upgrades from the scrap left); then a jump, paid in fuel, to a connected system on a shortest way
 // to the sector's exit (a seeded pick among them); the exit's boss, then the next sector, up to the
-// chapter's end. Needs a loaded game and a profile (the current save state); leaves the run it played
-// as the current run.
+// chapter's end, or the settings' stop. Needs a loaded game and a profile (the current save state); leaves
+// the run it played as the current run.
 class BotRun {
 public:
     static BotRunRecord Play(const BotRunSettings& _settings);

@@ -204,11 +204,13 @@ void BossSuperPower::ApplyChurchFreeze(BossSuperPower& _power) {
     std::vector<std::shared_ptr<HexCellObject>> units;
     ground->FillWithUnits(units, Team::all, HexCellObject::StaticClass());
     const float duration = PowerSettings().ChEffectDuration();
+    // The frost each frozen unit shows is the fight's own freeze effect.
+    const std::string& effect = FightSettings().FreezeFXPrefabId();
     for (const auto& unit : units) {
         if (unit->Team() == Team::enemy) continue;
         unit->PopShield();
         unit->Stun(&_power, duration, HcoAttributeModifierSubName::Freeze);
-        ground->RequireEffect("effect-freeze", unit->Position());
+        if (!effect.empty()) ground->RequireEffect(effect, unit->Position());
     }
 }
 

@@ -67,6 +67,7 @@ protected:
         log.Allow("Wwise/WwiseEventLinks");
         Battlefield::ResetSpeed();
         configuration = std::make_shared<FightConfiguration>(FromJson<FightConfiguration>(R"({
+            "freezeFXPrefabId": "frost",
             "bossSuperPowerConfiguration": {"scReinforcementsCoords": [{"x": 1, "y": 1}, {"x": 2, "y": 1}, {"x": 3, "y": 1},
                                                                       {"x": 40, "y": 1}],
                                             "chEffectDuration": 8, "kbAdditionalMissileCount": 2,
@@ -176,7 +177,12 @@ TEST_F(BossSuperPowerTest, TheChurchStrikeFreezesEveryoneButTheEnemy) {
     auto enemy = Squadron(Team::enemy, 5, 5);
     player->SetMaxShield(2.0f);
     player->SetCurrentShield(2.0f);
+    // Each frozen unit shows the fight's own freeze effect, the one the views have a prefab of.
+    std::vector<std::string> effects;
+    auto shown = battlefield->OnEffectRequired.Subscribe(
+        [&](std::string_view _id, Engine::Vector3) { effects.emplace_back(_id); });
     power->ForceAdvance(1.0f);
+    EXPECT_EQ(effects, (std::vector<std::string>{"frost", "frost"}));
     EXPECT_TRUE(player->IsDeactivated());
     EXPECT_FLOAT_EQ(player->GetStunDuration(), 8.0f);
     EXPECT_FLOAT_EQ(player->CurrentShield(), 1.0f);
