@@ -39,6 +39,11 @@ struct IconPaths {
     static constexpr std::string_view SituationPredicament = "icons/situation-predicament";
     static constexpr std::string_view SituationFinal = "icons/situation-final";
 
+    // The kinds of a room's critical effect (the HUD's badges, the critical's card).
+    static constexpr std::string_view CriticalDamages = "icons/critical-damages";
+    static constexpr std::string_view CriticalBreach = "icons/critical-breach";
+    static constexpr std::string_view CriticalFire = "icons/critical-fire";
+
     static constexpr int MaxTier = 4;
     // The mark of a tier, kept within 1..MaxTier.
     static constexpr std::string_view Tier(int _tier) {
@@ -92,7 +97,7 @@ struct IconPaths {
     }
 
     // Every icon above, for the content check.
-    static constexpr std::array<std::string_view, 28> All = {Fuel,
+    static constexpr std::array<std::string_view, 31> All = {Fuel,
                                                              Scrap,
                                                              Commandos,
                                                              Quarks,
@@ -113,6 +118,9 @@ struct IconPaths {
                                                              SituationArtefact,
                                                              SituationPredicament,
                                                              SituationFinal,
+                                                             CriticalDamages,
+                                                             CriticalBreach,
+                                                             CriticalFire,
                                                              "icons/tier-1",
                                                              "icons/tier-2",
                                                              "icons/tier-3",

@@ -1,5 +1,6 @@
 #include "6_screens/infopanels/CriticalInfoPanelUI.h"
 
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 
@@ -46,16 +47,13 @@ void CriticalInfoPanelUI::RefreshIcon() {
     while (criticalImageHolder->ChildCount() > 0)
         Engine::EngineObject::DestroyImmediate(*criticalImageHolder->GetChild(0));
     if (criticalEffect == nullptr) return;
-    // The effect's mark: a critical-coloured badge with the initial of its name, in the text
-    // colour (the critical colour on its dark tint reads too faintly).
+    // The effect's mark: a critical-coloured badge with the kind's icon in the text colour (the
+    // critical colour on its dark tint reads too faintly).
     Engine::GameObject& icon = WidgetKit::Fill(*criticalImageHolder, criticalEffect->GetIconPrefabKey());
     WidgetKit::Image(icon, Palette::Colors().CriticalColorDefault());
     WidgetKit::Image(WidgetKit::Fill(icon, "Inner", 2.0f), Palette::Colors().CriticalDarkColor());
-    const std::string name = criticalEffect->TranslatedName();
-    std::size_t initial = name.empty() ? 0 : 1;
-    while (initial < name.size() && (static_cast<unsigned char>(name[initial]) & 0xC0) == 0x80) ++initial;
-    WidgetKit::Text(WidgetKit::Fill(icon, "Initial"),
-                    name.empty() ? std::string("!") : name.substr(0, initial), 22.0f, Palette::TEXT);
+    Widgets::IconImage::On(WidgetKit::Fill(icon, "Icon", 6.0f),
+                           Fight::CriticalEffectTypeExtensions::Icon(criticalEffect->Type()), Palette::TEXT);
 }
 
 }  // namespace Velmora::InfoPanels

@@ -14,6 +14,7 @@
 #include "4_game/fight/flow/IRoomControlUI.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/exploration/view/SystemViewController.h"
+#include "6_screens/fight/hud/BattleshipStateUI.h"
 #include "6_screens/fight/hud/InhibitedFightUI.h"
 #include "6_screens/infopanels/AuxiliarySystemsListUI.h"
 #include "6_screens/infopanels/MutatorUI.h"
@@ -55,6 +56,7 @@ CommandCenterInfoPanels& CommandCenterInfoPanels::Build(Engine::GameObject& _hud
         InfoPanels::AuxiliarySystemsListUI::Create(bridgeCorner, "AuxiliarySystemsListUI", AUXILIARY_SLOTS);
     auxiliary.ccPosition = &bridgeCorner;
     auxiliary.fightPosition = &fightCorner;
+    panels.fightCorner = Engine::ObjectHandle<Engine::GameObject>(fightCorner);
     auxiliary.ccOpenMobilePosition =
         &W::Placed(root, "AuxiliarySystemsOpen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 120});
     auxiliary.popupUI = &_fixedPopup;
@@ -85,6 +87,21 @@ CommandCenterInfoPanels& CommandCenterInfoPanels::Build(Engine::GameObject& _hud
 
 void CommandCenterInfoPanels::Awake() {
     InfoPanels::InfoPanelsHost::Set(this);
+}
+
+void CommandCenterInfoPanels::LateUpdate() {
+    const CommandCenterView* view = View();
+    const Fight::BattleshipStateUI* hud = view != nullptr ? view->PlayerBattleshipStateUI() : nullptr;
+    const float shift = hud != nullptr ? hud->CriticalLinesHeight() : 0.0f;
+    if (shift == fightCornerShift) return;
+    fightCornerShift = shift;
+    const Engine::Vector2 docked = InfoPanels::AuxiliarySystemsListUI::DOCKED_POSITION;
+    if (Engine::GameObject* corner = fightCorner.Get())
+        W::RectOf(*corner).SetAnchoredPosition(
+            {LIST_FIGHT_CORNER.x - docked.x, LIST_FIGHT_CORNER.y - shift - docked.y});
+    if (InfoPanels::MutatorUI* badge = mutatorFight.Get())
+        W::RectOf(badge->gameObject())
+            .SetAnchoredPosition({BADGE_FIGHT_CORNER.x, BADGE_FIGHT_CORNER.y - shift});
 }
 
 void CommandCenterInfoPanels::OnDestroy() {

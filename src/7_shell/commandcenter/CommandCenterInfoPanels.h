@@ -90,10 +90,16 @@ public:
 
 protected:
     void Awake() override;
+    // The list's and the badge's fight places stay under the player's rooms as their critical
+    // lines push them down.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     CommandCenterView* View() const;
+
+    Engine::ObjectHandle<Engine::GameObject> fightCorner;
+    float fightCornerShift = 0.0f;
 
     Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> fixedPopup;
     Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> movablePopup;

@@ -181,6 +181,8 @@ void FightMode::ShowSurrenderPanel(const std::string& _title, const std::string&
         Fight::IFightSceneHost::ShowSurrenderPanel(_title, _message, _offered, std::move(_answered));
         return;
     }
+    // The offer is modal: the card of whatever the pointer was on goes.
+    if (Fight::IHudInfoPopup* popup = UnitInfoPopup()) popup->Hide();
     surrenderClosed = panel->OnPanelClosed.Subscribe([this, answered = std::move(_answered)](bool _accepted) {
         const std::function<void(bool)> report = answered;
         surrenderClosed.Reset();

@@ -741,6 +741,9 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              std::filesystem::remove(_copy.root / "icons" / "situation-predicament.json");
          },
          "icons: drawn by the screens: the icon 'icons/situation-predicament' is missing"},
+        {"critical kind without its icon",
+         [](ContentCopy& _copy) { std::filesystem::remove(_copy.root / "icons" / "critical-breach.json"); },
+         "icons: drawn by the screens: the icon 'icons/critical-breach' is missing"},
         {"faction insignia left empty",
          [](ContentCopy& _copy) {
              _copy.EditJson("Configuration.json", [](Engine::Json& _json) {

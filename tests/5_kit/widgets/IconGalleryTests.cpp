@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,54 @@ TEST_F(IconGalleryTest, TheIconSetAtThreeSizesMatchesItsReference) {
             page == 1 ? "IconGallery.png" : "IconGallery" + std::to_string(page) + ".png";
         Engine::Testing::ExpectMatchesReference(backend.Target(),
                                                 std::filesystem::path(VELMORA_TEST_DATA_DIR) / file, 0.002);
+    }
+}
+
+// Every icon is drawn about the middle of its square, which cuts what lies past its edges: no shape
+// reaches more than a tenth of the square beyond them (a shape placed by its corner where its centre
+// is read lies mostly outside, cut off and off-centre).
+TEST(IconShapes, EveryIconKeepsItsShapesInsideItsSquare) {
+    constexpr float kIconOverhang = 0.2f;
+    for (const std::string& path : ContentIconPaths()) {
+        SCOPED_TRACE(path);
+        std::string error;
+        const std::optional<Engine::VectorIcon> icon = Engine::VectorIcon::ReadFile(
+            std::filesystem::path(VELMORA_CONTENT_DIR) / (path + ".json"), &error);
+        ASSERT_TRUE(icon.has_value()) << error;
+        for (std::size_t i = 0; i < icon->shapes.size(); ++i) {
+            const Engine::VectorShape& shape = icon->shapes[i];
+            std::vector<Engine::Vector3> extent = shape.points;
+            switch (shape.kind) {
+                case Engine::VectorShapeKind::Rectangle:
+                    for (const float sx : {-0.5f, 0.5f}) {
+                        for (const float sy : {-0.5f, 0.5f})
+                            extent.push_back({shape.center.x + sx * shape.width,
+                                              shape.center.y + sy * shape.height, 0.0f});
+                    }
+                    break;
+                case Engine::VectorShapeKind::Disc:
+                case Engine::VectorShapeKind::Arc: {
+                    // An arc reaches only as far as its sweep; a disc goes all the way round.
+                    const bool disc = shape.kind == Engine::VectorShapeKind::Disc;
+                    const float from = disc ? 0.0f : shape.startAngle;
+                    const float to = disc ? 360.0f : shape.endAngle;
+                    for (int step = 0; step <= 72; ++step) {
+                        const float degrees = from + (to - from) * static_cast<float>(step) / 72.0f;
+                        const float radians = degrees * 3.14159265f / 180.0f;
+                        extent.push_back({shape.center.x + shape.radius * std::cos(radians),
+                                          shape.center.y + shape.radius * std::sin(radians), 0.0f});
+                    }
+                    break;
+                }
+                case Engine::VectorShapeKind::Line:
+                case Engine::VectorShapeKind::Polyline:
+                    break;
+            }
+            for (const Engine::Vector3& point : extent) {
+                EXPECT_LE(std::fabs(point.x), 1.0f + kIconOverhang) << "shape " << i << " at x " << point.x;
+                EXPECT_LE(std::fabs(point.y), 1.0f + kIconOverhang) << "shape " << i << " at y " << point.y;
+            }
+        }
     }
 }
 

@@ -21,9 +21,12 @@
 #include "1_foundation/engine/InputScriptPlayer.h"
 #include "1_foundation/engine/Json.h"
 #include "1_foundation/engine/JsonRecord.h"
+#include "1_foundation/engine/Sprite.h"
 #include "1_foundation/engine/TextEngine.h"
+#include "1_foundation/engine/UIIcon.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
+#include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/tools/FloatExtensions.h"
 #include "1_foundation/tools/IWithInfo.h"
 #include "1_foundation/tools/StringExtension.h"
@@ -38,6 +41,7 @@
 #include "2_rules/playerstatus/TeamExtensions.h"
 #include "2_rules/playerstatus/mutators/MutatorChurch.h"
 #include "4_game/fight/flow/CriticalEffect.h"
+#include "4_game/fight/flow/CriticalEffectTypeExtensions.h"
 #include "4_game/fight/flow/IBattleshipWeaponExt.h"
 #include "5_kit/widgets/Palette.h"
 #include "6_screens/fight/hud/AbilityDescriptionPanel.h"
@@ -240,6 +244,29 @@ TEST_F(UnitInfoPopupTest, EachKindOfObjectShowsOnlyItsBlockAndTheFrameTakesItsCo
     log.Expect("Unknown object to display : ");
     popup->Fill(InfoSubject::Of(stranger));
     EXPECT_FALSE(popup->Shown());
+}
+
+// A critical's card marks its kind by the kind's icon, never by a letter.
+TEST_F(UnitInfoPopupTest, ACriticalsCardShowsItsKindsIcon) {
+    for (const Fight::CriticalEffectType type :
+         {Fight::CriticalEffectType::damages, Fight::CriticalEffectType::breach,
+          Fight::CriticalEffectType::fire}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        enemy->AddCriticalEffect(PlayerStatus::BattleshipRoom::Weapons, type);
+        popup->Fill(InfoSubject::Of(enemy->CriticalEffects().back()));
+        ASSERT_TRUE(Active(popup->Critical()));
+        Engine::GameObject& holder = *popup->Critical()->gameObject().GetChild(0);
+        ASSERT_EQ(holder.Name(), "CriticalImageHolder");
+        std::vector<Engine::UIText*> texts;
+        holder.GetComponentsInChildren(texts, true);
+        EXPECT_TRUE(texts.empty()) << "a letter in the mark";
+        std::vector<Engine::UIIcon*> icons;
+        holder.GetComponentsInChildren(icons, true);
+        ASSERT_EQ(icons.size(), 1u);
+        ASSERT_TRUE(icons[0]->GetSprite());
+        EXPECT_TRUE(Engine::VectorIcon::IsDrawnFromIcon(*icons[0]->GetSprite()));
+        EXPECT_EQ("icons/" + icons[0]->GetSprite()->name, Fight::CriticalEffectTypeExtensions::Icon(type));
+    }
 }
 
 TEST_F(UnitInfoPopupTest, ASquadronInAnAsteroidFieldShowsTheFieldUnderItAndTheFixedPopupMovesUp) {

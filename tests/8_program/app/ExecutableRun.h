@@ -236,10 +236,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
-    {"ScriptedBossFight.png", {"texts", "0.0s"}},
-    {"ScriptedBossFight.png", {"texts", "1"}},
-    {"ScriptedOfficerSeated.png", {"texts", "0.0s"}},
-    {"ScriptedOfficerSeated.png", {"texts", "1"}},
     // The enemy's hull room under fire flashes red: its letter reads at 4.4 : 1 at the flash's peak,
     // short of 4.5 : 1.
     {"ScriptedSecondBossFight.png", {"texts", "H"}},

@@ -115,6 +115,11 @@ public:
     FightState CurrentFightState() const { return fightState; }
     void SetCurrentFightState(FightState _state) { fightState = _state; }
     bool IsInitialized() const { return fightState != FightState::Init; }
+    // The enemy's surrender is offered and not yet answered: the offer covers the fight, modal.
+    static bool SurrenderOffered() {
+        const Battlefield* battlefield = Instance();
+        return battlefield != nullptr && battlefield->fightState == FightState::Surrender;
+    }
     float Time() const override { return time; }
     void SetTime(float _time) { time = _time; }
     float PlayingTimeSinceFightStart() const { return playingTimeSinceFightStart; }

@@ -204,8 +204,9 @@ void Battlefield::CheckSurrenderOpportunity(bool _force) {
         if (!offer) return;
     }
     surrenderChanceHappened = true;
-    Pause(true);
+    // The offer's state first: what follows the pause sees the fight under the offer.
     fightState = FightState::Surrender;
+    Pause(true);
     OnEnemySurrenderProposal.Raise();
 }
 

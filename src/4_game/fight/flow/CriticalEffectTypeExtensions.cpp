@@ -1,5 +1,6 @@
 #include "4_game/fight/flow/CriticalEffectTypeExtensions.h"
 
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/tools/i18n.h"
 
@@ -29,6 +30,18 @@ std::string CriticalEffectTypeExtensions::GetIconPrefabKey(CriticalEffectType _t
     Engine::PlatformLog::Assert("Can't find any icon for critical " +
                                 std::to_string(static_cast<int>(_type)));
     return prefix;
+}
+
+std::string_view CriticalEffectTypeExtensions::Icon(CriticalEffectType _type) {
+    switch (_type) {
+        case CriticalEffectType::damages:
+            return IconPaths::CriticalDamages;
+        case CriticalEffectType::breach:
+            return IconPaths::CriticalBreach;
+        case CriticalEffectType::fire:
+            return IconPaths::CriticalFire;
+    }
+    return IconPaths::CriticalDamages;
 }
 
 std::string CriticalEffectTypeExtensions::GetTranslatedName(CriticalEffectType _type) {

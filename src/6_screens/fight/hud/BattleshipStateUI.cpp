@@ -94,9 +94,10 @@ void BattleshipStateUI::Build() {
                 .AddComponent<RoomUI>();
         room.Build(ROOMS[i]);
         rooms[i] = &room;
-        // Beyond the room's three critical widgets, moving with them.
-        Engine::GameObject& holder = WidgetKit::Rect(room.CriticalHolder(), "CriticalRecovery", {1, 1},
-                                                     {1, 1}, {52, HEADER_HEIGHT}, {16, 0}, {0, 1});
+        // Before the room's three critical widgets on their line, moving with them.
+        Engine::GameObject& holder =
+            WidgetKit::Rect(room.CriticalHolder(), "CriticalRecovery", {0, 1}, {0, 1}, {52, HEADER_HEIGHT},
+                            {-RoomUI::SUPPORT_DOCK_SPACING, 0}, {1, 1});
         WidgetKit::Image(holder, Palette::WithAlpha(Palette::Colors().DefaultWarning(), 0.9f));
         recoveryTexts[i] = &WidgetKit::Text(holder, "", 14, Palette::SPACE);
         holder.SetActive(false);
@@ -153,7 +154,6 @@ void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _sta
     squadronGroup->AddDocks(state->SquadronDocks(), squadronHangar);
     for (const auto& dock : state->SquadronDocks()) SubscribeDock(*dock);
     for (RoomUI* room : rooms) room->AttachTo(state, this);
-    LayOutCriticals(state->Team() == Team::enemy);
     lifeUI->Init(state, state->Team());
     officerHangar->Init(state, DeployableType::officer);
     weaponHangar->Init(state, DeployableType::weapon);
@@ -533,38 +533,28 @@ void BattleshipStateUI::Update() {
     }
 }
 
-void BattleshipStateUI::LayOutCriticals(bool _underHeaders) {
-    criticalsUnderHeaders = _underHeaders;
-    for (std::size_t i = 0; i < ROOMS.size(); ++i) {
-        rooms[i]->SetCriticalsUnderHeader(_underHeaders);
-        // The recovery countdown follows the badges on the header's line, or comes before them on
-        // their own line.
-        Engine::RectTransform& recovery = WidgetKit::RectOf(*recoveryHolders[i]);
-        recovery.SetAnchorMin(_underHeaders ? Engine::Vector2{0, 1} : Engine::Vector2{1, 1});
-        recovery.SetAnchorMax(_underHeaders ? Engine::Vector2{0, 1} : Engine::Vector2{1, 1});
-        recovery.SetPivot(_underHeaders ? Engine::Vector2{1, 1} : Engine::Vector2{0, 1});
-        recovery.SetAnchoredPosition(_underHeaders ? Engine::Vector2{-RoomUI::SUPPORT_DOCK_SPACING, 0}
-                                                   : Engine::Vector2{16, 0});
-    }
+float BattleshipStateUI::CriticalsLine(std::size_t _room) const {
+    const bool shown = rooms[_room]->HasCritical() || recoveryHolders[_room]->ActiveSelf();
+    return shown ? RoomUI::CRITICALS_LINE_HEIGHT : 0.0f;
 }
 
-float BattleshipStateUI::CriticalsLine(std::size_t _room) const {
-    const RoomUI& room = *rooms[_room];
-    if (!room.CriticalsUnderHeader()) return 0.0f;
-    const bool shown = room.HasCritical() || recoveryHolders[_room]->ActiveSelf();
-    return shown ? RoomUI::CRITICALS_LINE_HEIGHT : 0.0f;
+float BattleshipStateUI::CriticalLinesHeight() const {
+    float height = 0.0f;
+    for (std::size_t i = 0; i < ROOMS.size(); ++i) height += rooms[i] != nullptr ? CriticalsLine(i) : 0.0f;
+    return height;
 }
 
 void BattleshipStateUI::LateUpdate() {
     if (squadronGroup == nullptr) return;
-    // The side bar keeps below the top inset, with the critical effects beside its hull boxes.
+    // The side bar keeps below the top inset, with the critical sign on the hull boxes' line: past
+    // the player's boxes, left of the enemy's column.
     WidgetKit::RectOf(*sideBar).SetAnchoredPosition({0, -topInset});
+    const bool enemy = state && state->Team() == Team::enemy;
     WidgetKit::RectOf(criticalManager->gameObject())
-        .SetAnchoredPosition(
-            {criticalsUnderHeaders ? -CRITICAL_SIGN_OUTSIDE : SIDE_BAR_WIDTH - 40, -16 - topInset});
+        .SetAnchoredPosition({enemy ? -CRITICAL_SIGN_OUTSIDE : SIDE_BAR_WIDTH - 40, -16 - topInset});
     // The side bar's column: the hull room, the squadrons room and its docks, the weapons room
-    // and its docks; each hangar opens beside its docks. A room whose criticals stand under its
-    // header opens their line while it shows any.
+    // and its docks; each hangar opens beside its docks. A room opens the line of its criticals
+    // under its header while it shows any.
     float y = -52.0f;
     WidgetKit::RectOf(rooms[0]->gameObject()).SetAnchoredPosition({LEFT, y});
     // The rooms' support docks stand taller than their headers.

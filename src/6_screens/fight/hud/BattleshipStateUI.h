@@ -92,6 +92,8 @@ public:
     DeployableCandidatesPanelUI& WeaponCandidatesPanelUI() const { return *weaponHangar; }
     CriticalUIManager& CriticalManager() const { return *criticalManager; }
     const std::string& SquadronLeftCountText() const;
+    // How far the rooms' critical lines push the column down now: what stands under it follows.
+    float CriticalLinesHeight() const;
     bool CriticalRecoveryShown(PlayerStatus::BattleshipRoom _room) const;
     const std::string& CriticalRecoveryText(PlayerStatus::BattleshipRoom _room) const;
     float ImpactAlpha() const;
@@ -132,8 +134,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Each room's criticals and recovery countdown beside its support docks, or under its header.
-    void LayOutCriticals(bool _underHeaders);
     // The height of a room's criticals line under its header: none while it shows nothing there.
     float CriticalsLine(std::size_t _room) const;
     void SubscribeDock(IDock& _dock);
@@ -160,7 +160,6 @@ private:
 
     BattleshipLifeUI* lifeUI = nullptr;
     std::array<RoomUI*, 3> rooms{};
-    bool criticalsUnderHeaders = false;
     DockUIGroup* squadronGroup = nullptr;
     DockUIGroup* weaponGroup = nullptr;
     DeployableCandidatesPanelUI* officerHangar = nullptr;

@@ -1,5 +1,6 @@
 #include "6_screens/fight/hud/PlayerCriticalEffectUI.h"
 
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/fight/hud/IHudCommandCenter.h"
@@ -7,6 +8,7 @@
 
 #include "4_game/fight/flow/BattleshipStateForFight.h"
 #include "4_game/fight/flow/CriticalEffect.h"
+#include "4_game/fight/flow/CriticalEffectTypeExtensions.h"
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/engine/CanvasGroup.h"
@@ -26,18 +28,6 @@ using Widgets::Palette;
 using Widgets::WidgetKit;
 
 namespace {
-
-const char* Letter(CriticalEffectType _type) {
-    switch (_type) {
-        case CriticalEffectType::damages:
-            return "D";
-        case CriticalEffectType::breach:
-            return "B";
-        case CriticalEffectType::fire:
-            return "F";
-    }
-    return "?";
-}
 
 const char* NameKey(CriticalEffectType _type) {
     switch (_type) {
@@ -67,7 +57,10 @@ void PlayerCriticalEffectUI::Build(CriticalEffectType _type, PlayerStatus::Battl
     content = &WidgetKit::Rect(root, "Badge", {0, 0.5f}, {0, 0.5f}, {SIZE, SIZE}, {SIZE / 2, 0});
     WidgetKit::Image(*content, danger, true);
     WidgetKit::Image(WidgetKit::Fill(*content, "Inner", 2.0f), Palette::PANEL);
-    WidgetKit::Text(WidgetKit::Fill(*content, "Letter"), Letter(_type), 14, Palette::TEXT);
+    // The kind's picture, clear of the timer along the badge's foot.
+    Widgets::IconImage::On(
+        WidgetKit::Rect(*content, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {ICON_SIZE, ICON_SIZE}, {0, 2}),
+        CriticalEffectTypeExtensions::Icon(_type), danger);
     timerImage = &WidgetKit::Image(WidgetKit::Rect(*content, "Timer", {0, 0}, {1, 0}, {-4, 2}, {0, 3}),
                                    Palette::Colors().DefaultWarning());
     timerImage->type = Engine::UIImage::Type::Filled;

@@ -25,15 +25,17 @@ class BattleshipStateForFight;
 class CriticalEffect;
 
 // The widget of one critical-effect type in one room of a battleship: hidden while the room has no
-// critical of its type, otherwise the type's badge with the first critical's timer and a pip for
-// every further one. Clicks report the first critical; on desktop, the pointer over the widget shows
-// that critical in the command centre's info popup, and leaving it hides the popup.
+// critical of its type, otherwise the type's badge, its icon, with the first critical's timer and a
+// pip for every further one. Clicks report the first critical; on desktop, the pointer over the
+// widget shows that critical in the command centre's info popup, and leaving it hides the popup.
 class PlayerCriticalEffectUI : public Engine::ComponentOf<PlayerCriticalEffectUI>,
                                public Engine::IPointerEnterHandler,
                                public Engine::IPointerExitHandler,
                                public Engine::IPointerClickHandler {
 public:
     static constexpr float SIZE = 24.0f;
+    // The kind's icon inside the badge.
+    static constexpr float ICON_SIZE = 16.0f;
 
     Engine::Event<CriticalEffect*> OnCriticalClicked;
 

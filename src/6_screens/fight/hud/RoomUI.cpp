@@ -54,9 +54,12 @@ void RoomUI::Build(BattleshipRoom _room) {
         WidgetKit::Rect(gameObject(), "Header", {0, 1}, {1, 1}, {0, 24}, {0, 0}, {0.5f, 1});
     headerUI = &header.AddComponent<RoomHeaderUI>();
     headerUI->Build(_room);
-    criticalHolder = &WidgetKit::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {CRITICALS_WIDTH, 24},
-                                      {ROOM_SPACING, 0}, {0, 1});
-    // Right beside the header, centred on its line; the criticals follow the support docks.
+    // The criticals stand on their own line right under the header, ending with it, inside the
+    // room's column: clear of the docks below it, of the support docks beside it and of the
+    // battlefield.
+    criticalHolder = &WidgetKit::Rect(gameObject(), "Criticals", {1, 0}, {1, 0}, {CRITICALS_WIDTH, 24},
+                                      {0, -(CRITICALS_LINE_HEIGHT - 24.0f)}, {1, 1});
+    // Right beside the header, centred on its line.
     supportDockUIHolder = &WidgetKit::Rect(gameObject(), "SupportDocks", {1, 1}, {1, 1},
                                            {0, DockUI::CELL_HEIGHT}, {ROOM_SPACING, 7}, {0, 1});
 }
@@ -206,29 +209,6 @@ void RoomUI::LayOutSupportDocks() {
     const float width = std::max(0.0f, x - SUPPORT_DOCK_SPACING);
     Engine::RectTransform& holderRect = WidgetKit::RectOf(*supportDockUIHolder);
     holderRect.SetSizeDelta({width, holderRect.SizeDelta().y});
-    if (criticalHolder != nullptr) {
-        Engine::RectTransform& criticals = WidgetKit::RectOf(*criticalHolder);
-        if (criticalsUnderHeader) {
-            // Right under the header's right end, clear of the docks below it and of the support
-            // docks beside it.
-            criticals.SetAnchorMin({1, 0});
-            criticals.SetAnchorMax({1, 0});
-            criticals.SetPivot({1, 1});
-            criticals.SetAnchoredPosition(
-                {ROOM_SPACING - SUPPORT_DOCK_SPACING, -(CRITICALS_LINE_HEIGHT - 24.0f)});
-        } else {
-            const bool shown = supportDockUIHolder->ActiveSelf() && width > 0.0f;
-            criticals.SetAnchorMin({1, 1});
-            criticals.SetAnchorMax({1, 1});
-            criticals.SetPivot({0, 1});
-            criticals.SetAnchoredPosition({ROOM_SPACING + (shown ? width + ROOM_SPACING : 0.0f), 0});
-        }
-    }
-}
-
-void RoomUI::SetCriticalsUnderHeader(bool _under) {
-    criticalsUnderHeader = _under;
-    LayOutSupportDocks();
 }
 
 void RoomUI::ForceCloseCandidatesPanelUI(const DockUI* _keep) {

@@ -41,9 +41,9 @@ public:
     static constexpr float SUPPORT_DOCK_SPACING = 4.0f;
     // Between the header, its support docks and its criticals.
     static constexpr float ROOM_SPACING = 8.0f;
-    // The three critical badges side by side.
-    static constexpr float CRITICALS_WIDTH = 80.0f;
-    // The criticals' own line under the header, when they stand there.
+    // The three critical badges side by side, and the pips of the fires after the first.
+    static constexpr float CRITICALS_WIDTH = 96.0f;
+    // The criticals' own line under the header.
     static constexpr float CRITICALS_LINE_HEIGHT = 26.0f;
 
     RoomUI() = default;
@@ -59,12 +59,6 @@ public:
     void RefreshState();
     // Every support dock button but `_keep` closes its officer hangar.
     void ForceCloseCandidatesPanelUI(const DockUI* _keep);
-
-    // The criticals beside the support docks on the header's line (the player's column), or on
-    // their own line under the header's right end (the enemy's narrower column, where the header
-    // and its support docks leave them no room).
-    void SetCriticalsUnderHeader(bool _under);
-    bool CriticalsUnderHeader() const { return criticalsUnderHeader; }
 
     bool HasCritical() const;
     bool IsDown() const;
@@ -96,7 +90,6 @@ private:
     std::shared_ptr<PlayerStatus::BattleshipState> battleship;
     PlayerStatus::BattleshipRoom room = PlayerStatus::BattleshipRoom::Hull;
     bool highlighted = false;
-    bool criticalsUnderHeader = false;
     std::array<Engine::Subscription, 3> subscriptions;
     RoomHeaderUI* headerUI = nullptr;
     Engine::GameObject* criticalHolder = nullptr;

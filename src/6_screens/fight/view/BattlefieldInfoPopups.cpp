@@ -10,6 +10,7 @@
 #include "2_rules/fight/model/HcoSquadron.h"
 #include "2_rules/fight/model/HexCellObject.h"
 #include "4_game/fight/admirals/player/IUnitInfoPopupUI.h"
+#include "4_game/fight/flow/Battlefield.h"
 
 namespace Velmora::Fight {
 
@@ -19,12 +20,17 @@ void BattlefieldInfoPopups::HideUnitPopups() {
     }
 }
 
+void BattlefieldInfoPopups::HideAll() {
+    HideUnitPopups();
+    if (IMovableUnitInfoPopup* popup = movableUnitInfoPopup ? movableUnitInfoPopup() : nullptr) popup->Hide();
+}
+
 void BattlefieldInfoPopups::OnHoveredChangedCb(HexCellObject& _hovered) {
     const bool desktop = isDesktop ? isDesktop() : Tools::PlatformOverride::IsStandalone();
     IMovableUnitInfoPopup* popup = movableUnitInfoPopup ? movableUnitInfoPopup() : nullptr;
     if (!desktop || popup == nullptr) return;
     HexCellObject* shown = _hovered.ParasitedHco() != nullptr ? _hovered.ParasitedHco() : &_hovered;
-    if (_hovered.Hovered() && shown->CanPlayerSeeSomething()) {
+    if (_hovered.Hovered() && shown->CanPlayerSeeSomething() && !Battlefield::SurrenderOffered()) {
         const BattlefieldUI* hub = BattlefieldUI::Instance();
         Engine::GameObject* anchor = nullptr;
         if (hub != nullptr) {

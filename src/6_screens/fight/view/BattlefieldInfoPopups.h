@@ -9,10 +9,10 @@ class IMovableUnitInfoPopup;
 class IUnitInfoPopupUI;
 
 // The unit information popups around a fight. Both unit popups are hidden when a fight is set up
-// and when it is won. On desktop, hovering a unit the player can see shows the movable popup for
-// it, anchored at its visual (for a unit that parasites another, the parasited unit's); leaving it
-// hides the popup when the popup still shows that unit. Each popup is a scene link that may be
-// left empty.
+// and when it is won, and every popup when a modal offer covers the fight. On desktop, hovering a
+// unit the player can see shows the movable popup for it, anchored at its visual (for a unit that
+// parasites another, the parasited unit's), unless such an offer is up; leaving it hides the popup
+// when the popup still shows that unit. Each popup is a scene link that may be left empty.
 class BattlefieldInfoPopups {
 public:
     std::function<IUnitInfoPopupUI*()> enemyUnitInfoPopupUI;
@@ -22,6 +22,8 @@ public:
     std::function<bool()> isDesktop;
 
     void HideUnitPopups();
+    // The unit popups and the movable one.
+    void HideAll();
     void OnHoveredChangedCb(HexCellObject& _hovered);
 };
 

@@ -248,6 +248,9 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     fightSubscriptions.push_back(battlefield->OnPlayerDefeat.Subscribe([this] { OnPlayerDefeatCb(); }));
     fightSubscriptions.push_back(
         battlefield->OnPlayerVictory.Subscribe([this](bool) { OnPlayerVictoryCb(); }));
+    // The surrender's offer is modal: no card stays open behind it.
+    fightSubscriptions.push_back(
+        battlefield->OnEnemySurrenderProposal.Subscribe([this] { infoPopups.HideAll(); }));
     fightSubscriptions.push_back(battlefield->OnHcoCreated.Subscribe(
         [this](const std::shared_ptr<HexCellObject>& _hco) { OnHcoCreatedCb(_hco); }));
     fightSubscriptions.push_back(battlefield->OnProjectileCreated.Subscribe(

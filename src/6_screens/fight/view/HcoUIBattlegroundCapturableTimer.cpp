@@ -45,11 +45,13 @@ void HcoUIBattlegroundCapturableTimer::Build(float _size, float _canvasScale) {
                               FightShapes::Fill(), FightShapes::ORDER_LABEL + 1)
              .gameObject();
     capturingFirst->transform().SetLocalPosition({0.0f, radius * 1.35f, 0.0f});
-    positionText = &FightShapes::Label(gameObject(), "Position", radius * 0.7f, FightShapes::ORDER_LABEL + 2);
-    positionText->transform().SetLocalPosition({-radius * 1.45f, 0.0f, 0.0f});
-    timeText = &FightShapes::Label(gameObject(), "Time", radius * 0.6f, FightShapes::ORDER_LABEL + 2);
-    timeText->transform().SetLocalPosition({0.0f, -radius * 1.5f, 0.0f});
+    // The numbers take the fight's label size, left of the ring and under it.
+    positionText = &FightShapes::Label(gameObject(), "Position", LABEL_SIZE, FightShapes::ORDER_LABEL + 2);
+    positionText->transform().SetLocalPosition({-(radius * 1.2f + LABEL_SIZE * 0.4f), 0.0f, 0.0f});
+    timeText = &FightShapes::Label(gameObject(), "Time", LABEL_SIZE, FightShapes::ORDER_LABEL + 2);
+    timeText->transform().SetLocalPosition({0.0f, -(radius * 1.2f + LABEL_SIZE * 0.55f), 0.0f});
     capturingIcon->SetActive(false);
+    ShowNumbers(false);
 }
 
 void HcoUIBattlegroundCapturableTimer::Init(const std::shared_ptr<HcoAbstractBattlefieldCapturable>& _flag,
@@ -130,7 +132,18 @@ void HcoUIBattlegroundCapturableTimer::Refresh() {
         captureIcon->SetActive(true);
         capturingIcon->SetActive(false);
     }
+    // A faint widget says nothing: its place and seconds show, readable, only while a capture runs.
+    ShowNumbers(alpha == 1.0f);
     ApplyAlpha();
+}
+
+void HcoUIBattlegroundCapturableTimer::ShowNumbers(bool _shown) {
+    positionText->gameObject().SetActive(_shown);
+    timeText->gameObject().SetActive(_shown);
+}
+
+bool HcoUIBattlegroundCapturableTimer::AreNumbersShown() const {
+    return positionText->gameObject().ActiveSelf() && timeText->gameObject().ActiveSelf();
 }
 
 void HcoUIBattlegroundCapturableTimer::ApplyAlpha() {
@@ -142,8 +155,6 @@ void HcoUIBattlegroundCapturableTimer::ApplyAlpha() {
     for (Engine::GameObject* part : {captureIcon, capturingIcon, capturingFirst}) {
         if (auto* renderer = part->GetComponent<Engine::VectorShapeRenderer>()) renderer->color.a = alpha;
     }
-    positionText->color.a = alpha;
-    timeText->color.a = alpha;
 }
 
 }  // namespace Velmora::Fight

@@ -18,9 +18,13 @@ class HexCell;
 
 // The capture progress over one cell next to a capturable flag: the share of the capture reached
 // by the unit standing there, drawn in its team's colour, its place in the race to capture and the
-// seconds it still needs. Faint over a cell nobody is capturing from; gone once the flag is taken.
+// seconds it still needs. Faint, without its numbers, over a cell nobody is capturing from; gone
+// once the flag is taken.
 class HcoUIBattlegroundCapturableTimer : public Engine::ComponentOf<HcoUIBattlegroundCapturableTimer> {
 public:
+    // The numbers' size in fight units, as the fight's other labels.
+    static constexpr float LABEL_SIZE = 0.3f;
+
     HcoUIBattlegroundCapturableTimer() = default;
     HcoUIBattlegroundCapturableTimer(const HcoUIBattlegroundCapturableTimer& _other)
         : Engine::ComponentOf<HcoUIBattlegroundCapturableTimer>(_other) {}
@@ -43,6 +47,8 @@ public:
     bool IsCapturingFirstShown() const;
     bool IsCaptureIconShown() const;
     bool IsCapturingIconShown() const;
+    // Whether the place in the race and the seconds left are drawn.
+    bool AreNumbersShown() const;
 
 protected:
     void Update() override;
@@ -50,6 +56,7 @@ protected:
 private:
     void Build(float _size, float _canvasScale);
     void ApplyAlpha();
+    void ShowNumbers(bool _shown);
 
     std::weak_ptr<HcoAbstractBattlefieldCapturable> battlegroundFlag;
     std::weak_ptr<HexCell> cell;

@@ -1,12 +1,14 @@
 #include "6_screens/fight/hud/HudFightTestSupport.h"
 
 #include "6_screens/fight/hud/BattleshipStateUI.h"
+#include "6_screens/fight/hud/CriticalUIManager.h"
 #include "6_screens/fight/hud/DeployableCandidateUI.h"
 #include "6_screens/fight/hud/DeployableCandidatesPanelUI.h"
 #include "6_screens/fight/hud/DockUI.h"
 #include "6_screens/fight/hud/DockUIGroup.h"
 #include "6_screens/fight/hud/FakeCommandCenter.h"
 #include "6_screens/fight/hud/InhibitedFightUI.h"
+#include "6_screens/fight/hud/PlayerCriticalEffectUI.h"
 #include "6_screens/fight/hud/ResourcesUI.h"
 #include "6_screens/fight/hud/RoomHeaderUI.h"
 #include "6_screens/fight/hud/RoomUI.h"
@@ -153,11 +155,11 @@ TEST_F(BattleshipStateUITest, ADockGroupBuiltTwiceKeepsOnlyItsNewButtons) {
     EXPECT_EQ(group.GetFirstAvailableDock(), group.DockUIs()[0]);
 }
 
-// The enemy's column leaves a room no width for its criticals beside the header and its support
-// docks: there they stand on their own line under the header's right end, the recovery countdown
-// before them, and what lies below moves down while the line shows. The player's criticals stay
-// beside the support docks on the header's line.
-TEST_F(BattleshipStateUITest, TheEnemysCriticalsTakeTheirOwnLineUnderTheHeaderAndTheRoomsBelowMakeWayForIt) {
+// On both sides' HUDs a room's criticals stand on their own line under its header, inside the
+// room's column: every badge and the recovery countdown before them lie within the header's width,
+// left of the support docks beside it, and what lies below moves down while the line shows. A
+// badge left beside the support docks runs out of the column into the battlefield's frame.
+TEST_F(BattleshipStateUITest, EachRoomsCriticalsAndCountdownStayInsideItsColumnUnderItsHeader) {
     struct Box {
         float left, bottom, right, top;
     };
@@ -179,43 +181,90 @@ TEST_F(BattleshipStateUITest, TheEnemysCriticalsTakeTheirOwnLineUnderTheHeaderAn
             if (holder.GetChild(i)->Name() == "CriticalRecovery") return *holder.GetChild(i);
         return holder;
     };
+    constexpr std::array<BattleshipRoom, 3> rooms{BattleshipRoom::Hull, BattleshipRoom::Squadrons,
+                                                  BattleshipRoom::Weapons};
     StartFight();
-    BattleshipStateUI& playerHud = MakeHud(*player);
-    BattleshipStateUI& enemyHud = MakeHud(*enemy);
+    struct Side {
+        const char* name;
+        BattleshipStateForFight& fight;
+        BattleshipStateUI& hud;
+        float squadronsTop = 0.0f;
+        float weaponsTop = 0.0f;
+    };
+    std::array<Side, 2> sides{Side{"player", *player, MakeHud(*player)},
+                              Side{"enemy", *enemy, MakeHud(*enemy)}};
     Frames(2);
-    const float squadronsTop = box(enemyHud.Room(BattleshipRoom::Squadrons).gameObject()).top;
-    const float weaponsTop = box(enemyHud.Room(BattleshipRoom::Weapons).gameObject()).top;
-    enemy->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
-    enemy->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages);
-    player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
-    Frames(2);
-    for (BattleshipRoom room : {BattleshipRoom::Hull, BattleshipRoom::Squadrons}) {
-        SCOPED_TRACE(static_cast<int>(room));
-        RoomUI& enemyRoom = enemyHud.Room(room);
-        const Box header = box(enemyRoom.gameObject());
-        const Box criticals = box(enemyRoom.CriticalHolder());
-        EXPECT_LE(criticals.top, header.bottom) << "under the header";
-        EXPECT_GE(criticals.left, header.left);
-        EXPECT_LE(criticals.right, header.right + RoomUI::ROOM_SPACING) << "short of the support docks";
-        ASSERT_TRUE(enemyHud.CriticalRecoveryShown(room));
-        const Box recovery = box(recoveryOf(enemyRoom));
-        EXPECT_LE(recovery.right, criticals.left) << "the countdown before the badges";
-        EXPECT_GE(recovery.left, header.left);
-        EXPECT_NEAR(recovery.top, criticals.top, 0.5f);
+    for (Side& side : sides) {
+        side.squadronsTop = box(side.hud.Room(BattleshipRoom::Squadrons).gameObject()).top;
+        side.weaponsTop = box(side.hud.Room(BattleshipRoom::Weapons).gameObject()).top;
+        // Every kind of critical each room takes (the hull is never breached), as many fires as
+        // a room holds, and every room recovering.
+        for (BattleshipRoom room : rooms) {
+            for (CriticalEffectType type :
+                 {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire,
+                  CriticalEffectType::fire, CriticalEffectType::fire}) {
+                if (room != BattleshipRoom::Hull || type != CriticalEffectType::breach)
+                    side.fight.AddCriticalEffect(room, type);
+            }
+            side.fight.BattleshipState().LockDockForCriticalRecovery(room);
+        }
     }
-    // The squadrons room moves down by the hull's line, its docks and the weapons room by both.
-    EXPECT_NEAR(box(enemyHud.Room(BattleshipRoom::Squadrons).gameObject()).top,
-                squadronsTop - RoomUI::CRITICALS_LINE_HEIGHT, 0.5f);
-    EXPECT_NEAR(box(enemyHud.Room(BattleshipRoom::Weapons).gameObject()).top,
-                weaponsTop - 2.0f * RoomUI::CRITICALS_LINE_HEIGHT, 0.5f);
-    EXPECT_LE(box(enemyHud.SquadronsDockUIGroup().gameObject()).top,
-              box(enemyHud.Room(BattleshipRoom::Squadrons).CriticalHolder()).bottom);
-    // The player's stand beside the header, on its line.
-    RoomUI& playerHull = playerHud.Room(BattleshipRoom::Hull);
-    const Box header = box(playerHull.gameObject());
-    const Box criticals = box(playerHull.CriticalHolder());
-    EXPECT_NEAR(criticals.top, header.top, 0.5f);
-    EXPECT_GE(criticals.left, header.right);
+    Frames(2);
+    for (Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        for (std::size_t r = 0; r < rooms.size(); ++r) {
+            SCOPED_TRACE(static_cast<int>(rooms[r]));
+            RoomUI& room = side.hud.Room(rooms[r]);
+            const Box header = box(room.gameObject());
+            ASSERT_TRUE(side.hud.CriticalRecoveryShown(rooms[r]));
+            const Box recovery = box(recoveryOf(room));
+            // Below the line: the next room's header, or the docks under the room.
+            const float below = rooms[r] == BattleshipRoom::Hull
+                                    ? box(side.hud.Room(BattleshipRoom::Squadrons).gameObject()).top
+                                : rooms[r] == BattleshipRoom::Squadrons
+                                    ? box(side.hud.SquadronsDockUIGroup().gameObject()).top
+                                    : box(side.hud.WeaponDockUIGroup().gameObject()).top;
+            const float supportDocks = box(room.SupportDockUIHolder()).left;
+            int badges = 0;
+            for (PlayerCriticalEffectUI* widget : side.hud.CriticalManager().Widgets()) {
+                if (widget->BattleshipRoom() != rooms[r]) continue;
+                ++badges;
+                SCOPED_TRACE(static_cast<int>(widget->CriticalType()));
+                widget->RefreshUIState();
+                // The badge, and the pips of the further fires after it.
+                std::vector<Engine::GameObject*> parts{&widget->gameObject()};
+                for (std::size_t i = 0; i < widget->gameObject().ChildCount(); ++i) {
+                    Engine::GameObject& child = *widget->gameObject().GetChild(i);
+                    if (child.Name() != "Counters") continue;
+                    for (std::size_t k = 0; k < child.ChildCount(); ++k) {
+                        if (child.GetChild(k)->ActiveSelf()) parts.push_back(child.GetChild(k));
+                    }
+                }
+                for (Engine::GameObject* part : parts) {
+                    const Box drawn = box(*part);
+                    EXPECT_GE(drawn.left, header.left) << part->Name() << " inside the room's column";
+                    EXPECT_LE(drawn.right, header.right + 0.5f)
+                        << part->Name() << " inside the room's column";
+                    EXPECT_LE(drawn.right, supportDocks) << part->Name() << " short of the support docks";
+                    EXPECT_LE(drawn.top, header.bottom) << part->Name() << " under the header";
+                    EXPECT_GE(drawn.bottom, below) << part->Name() << " above what follows the room";
+                    EXPECT_LE(recovery.right, drawn.left) << part->Name() << " after the countdown";
+                }
+                if (widget->CriticalType() == CriticalEffectType::fire) {
+                    EXPECT_EQ(parts.size(), 3u) << "the badge and two pips";
+                }
+            }
+            EXPECT_EQ(badges, 3);
+            EXPECT_GE(recovery.left, header.left);
+            EXPECT_LE(recovery.top, header.bottom);
+            EXPECT_GE(recovery.bottom, below);
+        }
+        // The squadrons room moves down by the hull's line, the weapons room by two lines.
+        EXPECT_NEAR(box(side.hud.Room(BattleshipRoom::Squadrons).gameObject()).top,
+                    side.squadronsTop - RoomUI::CRITICALS_LINE_HEIGHT, 0.5f);
+        EXPECT_NEAR(box(side.hud.Room(BattleshipRoom::Weapons).gameObject()).top,
+                    side.weaponsTop - 2.0f * RoomUI::CRITICALS_LINE_HEIGHT, 0.5f);
+    }
 }
 
 TEST_F(BattleshipStateUITest, ThePlayersHullFlashesByTheStrengthOfTheHit) {

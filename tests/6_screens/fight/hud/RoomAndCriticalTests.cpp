@@ -9,10 +9,16 @@
 #include "6_screens/fight/hud/RoomUI.h"
 
 #include "4_game/fight/flow/CriticalEffect.h"
+#include "4_game/fight/flow/CriticalEffectTypeExtensions.h"
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/engine/PointerEventData.h"
+#include "1_foundation/engine/Sprite.h"
 #include "1_foundation/engine/Tweens.h"
+#include "1_foundation/engine/UIIcon.h"
+#include "1_foundation/engine/UIText.h"
+#include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/i18n.h"
 
@@ -221,6 +227,46 @@ TEST_F(RoomAndCriticalTest, ExtraFiresShowPipsThatAreKeptForLater) {
     EXPECT_EQ(widget->ShownPipCount(), 0);
     EXPECT_EQ(widget->PipCount(), pips) << "pips are hidden, not destroyed";
     EXPECT_FLOAT_EQ(manager.Widgets()[0]->Alpha(), 0.0f) << "the damages widget stays hidden without damages";
+}
+
+// Each kind of critical is marked on the HUD's badge by a picture of its own, never a letter.
+TEST_F(RoomAndCriticalTest, EachKindOfCriticalIsMarkedByItsOwnIconOnItsBadge) {
+    // The one icon an object draws, and no text beside it.
+    const auto iconOf = [](Engine::GameObject& _mark) -> std::string {
+        std::vector<Engine::UIText*> texts;
+        _mark.GetComponentsInChildren(texts, true);
+        EXPECT_TRUE(texts.empty()) << "a letter in the mark";
+        std::vector<Engine::UIIcon*> icons;
+        _mark.GetComponentsInChildren(icons, true);
+        if (icons.size() != 1u || !icons[0]->GetSprite()) return "";
+        EXPECT_TRUE(Engine::VectorIcon::IsDrawnFromIcon(*icons[0]->GetSprite()));
+        return "icons/" + icons[0]->GetSprite()->name;
+    };
+    StartFight();
+    RoomUI& room = MakeRoom(BattleshipRoom::Weapons, *player);
+    auto& manager =
+        WidgetKit::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+    manager.BuildWidgets({nullptr, nullptr, &room});
+    manager.Init(player);
+    const struct {
+        CriticalEffectType type;
+        std::string_view icon;
+    } cases[] = {{CriticalEffectType::damages, IconPaths::CriticalDamages},
+                 {CriticalEffectType::breach, IconPaths::CriticalBreach},
+                 {CriticalEffectType::fire, IconPaths::CriticalFire}};
+    ASSERT_EQ(manager.Widgets().size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.icon));
+        EXPECT_EQ(CriticalEffectTypeExtensions::Icon(c.type), c.icon);
+        PlayerCriticalEffectUI* badge = manager.Widgets()[static_cast<std::size_t>(&c - cases)];
+        ASSERT_EQ(badge->CriticalType(), c.type);
+        Engine::GameObject* mark = nullptr;
+        for (std::size_t i = 0; i < badge->gameObject().ChildCount(); ++i) {
+            if (badge->gameObject().GetChild(i)->Name() == "Badge") mark = badge->gameObject().GetChild(i);
+        }
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(iconOf(*mark), c.icon);
+    }
 }
 
 // On desktop the pointer over a critical widget shows the room's first critical of its kind in the

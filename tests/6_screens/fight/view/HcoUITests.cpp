@@ -417,7 +417,8 @@ TEST_F(HcoUITest, AFlagShowsTheCaptureProgressAroundItUntilItIsTaken) {
     const std::vector<HcoUIBattlegroundCapturableTimer*> timers = hud.CaptureTimers();
     ASSERT_EQ(timers.size(), 6u);
     for (HcoUIBattlegroundCapturableTimer* timer : timers) timer->Refresh();
-    // Nobody on the cell: first place, no progress, faint, the free-cell icon.
+    // Nobody on the cell: first place, no progress, faint, the free-cell icon, and no numbers drawn
+    // (a faint "1" and "0.0s" would read as a capture under way, and cannot be read).
     HcoUIBattlegroundCapturableTimer& idle = *timers[0];
     EXPECT_EQ(idle.PositionText(), "1");
     EXPECT_TRUE(idle.IsCapturingFirstShown());
@@ -425,6 +426,7 @@ TEST_F(HcoUITest, AFlagShowsTheCaptureProgressAroundItUntilItIsTaken) {
     EXPECT_FLOAT_EQ(idle.Alpha(), 0.25f);
     EXPECT_TRUE(idle.IsCaptureIconShown());
     EXPECT_FALSE(idle.IsCapturingIconShown());
+    EXPECT_FALSE(idle.AreNumbersShown());
 
     StartFight();
     HcoUIBattlegroundCapturableTimer* watched = nullptr;
@@ -439,6 +441,7 @@ TEST_F(HcoUITest, AFlagShowsTheCaptureProgressAroundItUntilItIsTaken) {
     EXPECT_GT(watched->Fill(), 0.0f);
     EXPECT_FLOAT_EQ(watched->Alpha(), 1.0f);
     EXPECT_TRUE(watched->IsCapturingIconShown());
+    EXPECT_TRUE(watched->AreNumbersShown());
     EXPECT_EQ(watched->PositionText(), "1");
     const float left = flag->GetCaptureRemainingTime(capturer.get());
     ASSERT_GE(left, 10.0f);

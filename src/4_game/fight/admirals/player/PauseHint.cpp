@@ -60,12 +60,19 @@ void PauseHint::StopSequence() {
     currentSequence = {};
 }
 
+void PauseHint::Update() {
+    // The offer comes with the pause it holds, and may be answered without the speed changing.
+    if (Battlefield::SurrenderOffered() == underOffer) return;
+    RefreshState();
+}
+
 void PauseHint::RefreshState() {
     if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole()) {
         if (Engine::GameObject* line = subtext.Get()) line->SetActive(false);
         if (Engine::GameObject* background = blueBackground.Get()) background->SetActive(false);
     }
-    if (Battlefield::IsPaused()) {
+    underOffer = Battlefield::SurrenderOffered();
+    if (Battlefield::IsPaused() && !underOffer) {
         ShowHint();
     } else {
         HideHint();

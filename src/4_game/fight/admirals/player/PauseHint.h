@@ -14,7 +14,9 @@ class IBattlefieldInputUI;
 // The banner shown while the fight is paused. The first time in its life it plays a splash (the
 // pause icon and the other information fade in, then shrink and fade away) before the lasting
 // hint fades in; later pauses fade in the background and the hint at once. It follows the fight
-// view's pause-status event and animates on unscaled time, so it plays during the pause.
+// view's pause-status event and animates on unscaled time, so it plays during the pause. While the
+// enemy's surrender is offered the offer holds the pause: the banner stays hidden under it and
+// comes back if the fight is still paused once it is answered.
 class PauseHint : public Engine::Component {
 public:
     float delaySplashPauseIcon = 0.0f;
@@ -37,6 +39,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -48,6 +51,8 @@ private:
     Engine::SequenceHandle currentSequence;
     Engine::Subscription pauseStatus;
     int pauseCount = 0;
+    // Whether the surrender's offer hid the banner.
+    bool underOffer = false;
 };
 
 }  // namespace Velmora::Fight

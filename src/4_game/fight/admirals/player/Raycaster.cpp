@@ -9,6 +9,7 @@
 #include "4_game/fight/admirals/player/IHcoViz.h"
 #include "4_game/fight/admirals/player/IHexCellUI.h"
 #include "4_game/fight/admirals/player/PlayerController.h"
+#include "4_game/fight/flow/Battlefield.h"
 #include "4_game/fight/flow/DeployableSquadron.h"
 #include "4_game/fight/flow/DeployableWeapon.h"
 
@@ -129,7 +130,16 @@ void Raycaster::FrameStep() {
             viz->SetHovered(false);
     }
     const std::function<bool()>& tutorialVisible = TutorialVisibleQuery();
-    if (!tutorialVisible || !tutorialVisible()) RaycastStep();
+    if (Battlefield::SurrenderOffered()) {
+        // The offer covers the battlefield: nothing under it is pointed at, so nothing there stays
+        // hovered or opens its card.
+        raycastedCell = nullptr;
+        raycastedSquadrons.clear();
+        raycastedHcos.clear();
+        hoverBattlefield = false;
+    } else if (!tutorialVisible || !tutorialVisible()) {
+        RaycastStep();
+    }
 
     if (!(raycastedCell == currentHoveredCell.Get())) {
         if (IHexCellUI* old = currentHoveredCell.Get()) OnCellExited.Raise(*old);
