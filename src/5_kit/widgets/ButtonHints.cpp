@@ -330,6 +330,20 @@ void ButtonHints::BuildSet(Engine::GameObject& _set, bool _pad) {
     }
 }
 
+float ButtonHints::Width(const ButtonHint& _hint, UI::InputDeviceKind _device) {
+    float buttonWidth = 0.0f;
+    if (_device == UI::InputDeviceKind::Pad) {
+        const std::optional<ControlType> pad = PadFor(_hint.action);
+        if (!pad) return 0.0f;
+        buttonWidth = PadIcon::Width(*pad, CAP_HEIGHT);
+    } else {
+        const std::optional<std::string> key = KeyFor(_hint.action);
+        if (!key) return 0.0f;
+        buttonWidth = std::max(CAP_HEIGHT, TextWidth(*key) + 10.0f);
+    }
+    return buttonWidth + 4.0f + TextWidth(i18n::t(_hint.labelKey));
+}
+
 void ButtonHints::ShowDevice(UI::InputDeviceKind _device) {
     const bool pad = _device == UI::InputDeviceKind::Pad;
     if (Engine::GameObject* keys = keysSet.Get()) keys->SetActive(!pad);

@@ -69,6 +69,9 @@ public:
     // A key's name as its cap reads in the player's language ("Esc", "Return", "PgUp"; "Entrée" in
     // French), the arrows as arrows.
     static std::string CapName(std::string_view _keyName);
+    // How wide one hint stands for the device (its key or button and its label), 0 when the
+    // device has no binding for its action.
+    static float Width(const ButtonHint& _hint, UI::InputDeviceKind _device);
 
 protected:
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "7_shell/commandcenter/CommandCenterController.h"
 #include "7_shell/commandcenter/CommandCenterFadeEffect.h"
 #include "7_shell/commandcenter/CommandCenterInfoPanels.h"
+#include "7_shell/commandcenter/CommandConsoleHintStrip.h"
 #include "7_shell/commandcenter/SystemNameCardView.h"
 #include "7_shell/commandcenter/SystemViewBridgeLink.h"
 #include "7_shell/commandcenter/ToggleStarMap.h"
@@ -299,6 +300,7 @@ void CommandCenterView::Build() {
     W::BoxText(refuel, W::BODY_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
     systemMap = BuildSystemMapParts(systemObject, hud);
+    consoleHints = Engine::ObjectHandle<CommandConsoleHintStrip>(CommandConsoleHintStrip::Build(hud));
 
     // The auxiliary systems, the mutator badges and the popups over the rest of the HUD.
     if (InfoPanels::UnitInfoPopupUI* popup = unitInfoPopup.Get())
@@ -487,6 +489,37 @@ void CommandCenterView::ShowCoreSystem(float _delay) {
 void CommandCenterView::HideCoreSystem() {
     if (CommandCenterInfoPanels* panels = infoPanels.Get()) panels->HideMutator();
     if (Fight::InhibitedFightUI* panel = inhibitedFightUI.Get()) panel->Hide(false);
+}
+
+// --- The command console's pad hints
+
+CommandConsoleHintStrip* CommandCenterView::ConsoleHints() const {
+    return consoleHints.Get();
+}
+
+Engine::CanvasGroup* CommandCenterView::ShowCommandConsoleCycleAux() const {
+    const CommandConsoleHintStrip* strip = consoleHints.Get();
+    return strip != nullptr ? strip->Group(UI::CommandConsoleHints::Hint::CycleAux) : nullptr;
+}
+
+Engine::CanvasGroup* CommandCenterView::ShowCommandConsoleCycleAuxHud() const {
+    const CommandConsoleHintStrip* strip = consoleHints.Get();
+    return strip != nullptr ? strip->Group(UI::CommandConsoleHints::Hint::CycleAuxHud) : nullptr;
+}
+
+Engine::CanvasGroup* CommandCenterView::ShowCommandConsoleCycleOfficer() const {
+    const CommandConsoleHintStrip* strip = consoleHints.Get();
+    return strip != nullptr ? strip->Group(UI::CommandConsoleHints::Hint::CycleOfficer) : nullptr;
+}
+
+Engine::CanvasGroup* CommandCenterView::ShowCommandConsoleCycleInfo() const {
+    const CommandConsoleHintStrip* strip = consoleHints.Get();
+    return strip != nullptr ? strip->Group(UI::CommandConsoleHints::Hint::CycleInfo) : nullptr;
+}
+
+Engine::CanvasGroup* CommandCenterView::ShowCommandConsoleExploreStatus() const {
+    const CommandConsoleHintStrip* strip = consoleHints.Get();
+    return strip != nullptr ? strip->Group(UI::CommandConsoleHints::Hint::ExploreStatus) : nullptr;
 }
 
 // --- Refuelling hints

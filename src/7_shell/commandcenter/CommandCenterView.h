@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace Velmora::Engine {
+class CanvasGroup;
 class GameObject;
 class Graphic;
 class UIText;
@@ -58,6 +59,7 @@ class OfficerState;
 namespace Velmora::CommandCenter {
 
 class CommandCenterInfoPanels;
+class CommandConsoleHintStrip;
 class ToggleStarMap;
 
 // The bridge glass's tint: the current one, or the one it is going to.
@@ -156,6 +158,16 @@ public:
     // Hides both unit info popups with their own fade.
     void HideCurrentPopups();
 
+    // --- The command console's pad hints (CommandConsoleHintStrip): cycling the auxiliary systems
+    // on the bridge and in the fight's heads-up display, cycling the officers, cycling a unit
+    // card's abilities and exploring its status.
+    CommandConsoleHintStrip* ConsoleHints() const;
+    Engine::CanvasGroup* ShowCommandConsoleCycleAux() const;
+    Engine::CanvasGroup* ShowCommandConsoleCycleAuxHud() const;
+    Engine::CanvasGroup* ShowCommandConsoleCycleOfficer() const;
+    Engine::CanvasGroup* ShowCommandConsoleCycleInfo() const;
+    Engine::CanvasGroup* ShowCommandConsoleExploreStatus() const;
+
     // --- Refuelling hints: the star map's refuel panel, the glowing star-map button and the
     // blinking message of the system view, while the player has no fuel.
     bool RefuelBlockedByPropagation() const { return refuelBlockedByPropagation; }
@@ -251,6 +263,7 @@ private:
     Engine::ObjectHandle<Fight::BattleshipStateUI> playerBattleshipStateUI;
     Engine::ObjectHandle<UI::UIGroupManager> playerHudGroup;
     Engine::ObjectHandle<CommandCenterInfoPanels> infoPanels;
+    Engine::ObjectHandle<CommandConsoleHintStrip> consoleHints;
     SystemMapParts systemMap;
     ShopScreensLayout shopScreens;
     Engine::ObjectHandle<InfoPanels::UpgradeUI> upgradeUI;

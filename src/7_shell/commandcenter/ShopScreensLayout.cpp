@@ -633,6 +633,9 @@ ShopScreensLayout ShopScreensLayout::Build(Engine::GameObject& _systemUI, Engine
 
 void ShopScreensLayout::Link(Exploration::SystemViewController& _systemView) const {
     _systemView.poiActionbuttons = actions;
+    if (UI::UIGroupManager* group = actions.Get())
+        _systemView.systemActionsCanvasGroup =
+            Engine::ObjectHandle<Engine::CanvasGroup>(group->CanvasGroup());
     _systemView.shopPanel = preview;
     _systemView.omniForgePreview = forgePreview;
     _systemView.shopUI = shop;

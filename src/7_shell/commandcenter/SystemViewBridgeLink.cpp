@@ -13,6 +13,8 @@
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/tools/PlatformOverride.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
+#include "1_foundation/ui/CommandConsoleHints.h"
 #include "1_foundation/ui/EventSystemTools.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
@@ -56,7 +58,9 @@ bool TouchOrPadPlatform() {
 // trigger and the shoulders (or Z, Q and E) open the hull, squadron and weapon rooms, and the back clears the
 // selection of an officer or a heads-up part. Meanwhile its hint row names those buttons, the heads-up
 // parts' once an officer or a part is chosen, with the system map's (while the point lets the fleet move
-// on) and the star map's.
+// on) and the star map's; with the pad in hand the officers' and the heads-up parts' cycles are the
+// command console's hints instead (CommandConsoleHintStrip), which the heads-up list's rebuild of each
+// frame shows. On a console the point's actions take input only while these inputs listen.
 class SystemViewPadInput : public Engine::ComponentOf<SystemViewPadInput> {
 public:
     SystemViewPadInput() = default;
@@ -81,16 +85,25 @@ protected:
         ShowHints(listening, listening && view->CanNavigateBetweenPOI(),
                   refuel != nullptr && Shown(refuel->uIGroupManager.Get()),
                   hub != nullptr && hub->IsToggleStarMapButtonActive(), cycleSystems);
-        if (!listening) return;
+        if (Tools::PlatformOverride::IsConsole() && view != nullptr)
+            view->SetAllowSystemViewActions(listening && Shown(view->poiActionbuttons.Get()));
+        if (!listening) {
+            if (consoleHinted) {
+                consoleHinted = false;
+                UI::CommandConsoleHints::SetShown(UI::CommandConsoleHints::Hint::CycleOfficer, false);
+                UI::CommandConsoleHints::SetShown(UI::CommandConsoleHints::Hint::CycleAux, false);
+            }
+            return;
+        }
+        consoleHinted = true;
+        view->RefreshUiHudNavigationList();
         if (InputManager::Pressed("RStickRight")) {
             view->OnNextOfficerInfoInput();
         } else if (InputManager::Pressed("RStickLeft")) {
             view->OnPrevOfficerInfoInput();
         } else if (InputManager::Pressed("RStickDown")) {
-            view->RefreshUiHudNavigationList();
             view->OnSelectNextUINavigationElementFromInput();
         } else if (InputManager::Pressed("RStickUp")) {
-            view->RefreshUiHudNavigationList();
             view->OnSelectPreviousUINavigationElementFromInput();
         } else if (InputManager::Pressed("LeftShoulder2")) {
             view->OpenHullRoomFromInput();
@@ -112,16 +125,23 @@ private:
         Widgets::ButtonHints* row = hintRow.Get();
         if (row == nullptr) return;
         if (row->gameObject().ActiveSelf() != _shown) row->gameObject().SetActive(_shown);
-        if (!_shown || (hintsBuilt && _systemMap == systemMapHinted && _refuel == refuelHinted &&
-                        _starMap == starMapHinted && _cycleSystems == cycleSystemsHinted))
+        // The pad's cycles stand on the console.
+        const bool console = UI::ActiveInputDevice::IsPad() || Tools::PlatformOverride::IsConsole();
+        if (!_shown ||
+            (hintsBuilt && _systemMap == systemMapHinted && _refuel == refuelHinted &&
+             _starMap == starMapHinted && _cycleSystems == cycleSystemsHinted && console == consoleCycles))
             return;
         hintsBuilt = true;
         systemMapHinted = _systemMap;
         refuelHinted = _refuel;
         starMapHinted = _starMap;
         cycleSystemsHinted = _cycleSystems;
-        std::vector<Widgets::ButtonHint> hints{{"RStickRight", "velx.hints.officers"}};
-        if (_cycleSystems) hints.push_back({"RStickDown", "velx.hints.systems"});
+        consoleCycles = console;
+        std::vector<Widgets::ButtonHint> hints;
+        if (!console) {
+            hints.push_back({"RStickRight", "velx.hints.officers"});
+            if (_cycleSystems) hints.push_back({"RStickDown", "velx.hints.systems"});
+        }
         hints.push_back({"LeftShoulder1", "velx.hints.squadrons"});
         if (!_refuel) hints.push_back({"RightShoulder1", "velx.hints.weapons"});
         hints.push_back({"LeftShoulder2", "velx.hints.hull"});
@@ -136,6 +156,8 @@ private:
     bool refuelHinted = false;
     bool starMapHinted = false;
     bool cycleSystemsHinted = false;
+    bool consoleCycles = false;
+    bool consoleHinted = false;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/OfficerDefinition.h"
 #include "1_foundation/engine/AnimationComponents.h"
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/engine/Device.h"
 #include "1_foundation/engine/EventSystem.h"
@@ -22,6 +23,8 @@
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
+#include "1_foundation/ui/CommandConsoleHints.h"
 #include "1_foundation/ui/EventSystemTools.h"
 #include "1_foundation/ui/InputManager.h"
 #include "1_foundation/ui/UIGroupManager.h"
@@ -35,6 +38,7 @@
 #include "4_game/fight/flow/FightSideFactory.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
+#include "5_kit/widgets/ButtonHints.h"
 #include "6_screens/events/view/EventsViewComponents.h"
 #include "6_screens/exploration/view/ISystemViewBridge.h"
 #include "6_screens/exploration/view/PlanetViz.h"
@@ -52,9 +56,11 @@
 #include "7_shell/commandcenter/CommandCenterInfoPanels.h"
 #include "7_shell/commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
+#include "7_shell/commandcenter/CommandConsoleHintStrip.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -377,6 +383,106 @@ TEST_F(SystemViewInputTest, AGreyedPointOfTheSystemMapSaysWhyItCannotBeChosen) {
     EXPECT_EQ(text->Text(), Tools::Internationalization::i18n::t("velx.ui.miniSystem.lockedPoi"));
     EXPECT_NE(text->Text().find("story"), std::string::npos) << text->Text();
     locked.lockedForTuto = false;
+}
+
+// The system view's row of buttons, under its panels.
+const Widgets::ButtonHints* SystemViewRow(const CommandCenterView& _view) {
+    std::vector<Widgets::ButtonHints*> rows;
+    _view.gameObject().GetComponentsInChildren(rows, true);
+    for (const Widgets::ButtonHints* row : rows) {
+        const Engine::GameObject* parent = row->gameObject().Parent();
+        if (parent != nullptr && parent->Name() == "SystemUI") return row;
+    }
+    return nullptr;
+}
+
+bool RowNames(const Widgets::ButtonHints& _row, std::string_view _labelKey) {
+    for (const Widgets::ButtonHint& hint : _row.Hints())
+        if (hint.labelKey == _labelKey) return true;
+    return false;
+}
+
+// With the pad in hand the command console names the officers' cycle while the view waits, and
+// the heads-up parts' once an officer or a part holds the selection; the system view's row leaves
+// both to it. Away from the waiting (an event under way), or back on the mouse, the console
+// stands down and the row names the cycles again.
+TEST_F(SystemViewInputTest, WithThePadTheConsoleNamesTheCyclesTheViewTakesNow) {
+    UI::ActiveInputDevice::Set(UI::InputDeviceKind::Pad);
+    battleship->AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::RiskyWinner);
+    hub->RefreshPlayerBattleshipStateUIAndResources();
+    systemView->ShowSystemUI();
+    StepFrames(30);
+    ASSERT_TRUE(systemView->AcceptsSystemInputs());
+    CommandConsoleHintStrip* strip = view->ConsoleHints();
+    ASSERT_NE(strip, nullptr);
+    const Widgets::ButtonHints* row = SystemViewRow(*view);
+    ASSERT_NE(row, nullptr);
+    const auto shown = [](Engine::CanvasGroup* _group) {
+        return _group != nullptr && _group->gameObject().ActiveInHierarchy();
+    };
+    Engine::GameObject& other = view->BridgeObject()->CreateChild("SomeControl");
+    const struct {
+        const char* name;
+        std::function<void()> select;
+        bool systems;
+    } rows[] = {
+        {"nothing chosen", [] { UI::EventSystemTools::SetCurrentSelectedObject(nullptr); }, false},
+        {"an officer chosen", [this] { systemView->OnNextOfficerInfoInput(); }, true},
+        {"a heads-up part chosen", [this] { systemView->OnSelectNextUINavigationElementFromInput(); }, true},
+        {"another control chosen", [&other] { UI::EventSystemTools::SetCurrentSelectedObject(&other); },
+         false},
+    };
+    for (const auto& step : rows) {
+        SCOPED_TRACE(step.name);
+        step.select();
+        StepFrames(2);
+        EXPECT_TRUE(shown(view->ShowCommandConsoleCycleOfficer()));
+        EXPECT_EQ(shown(view->ShowCommandConsoleCycleAux()), step.systems);
+        EXPECT_FALSE(shown(view->ShowCommandConsoleCycleAuxHud())) << "the fight's cycle, not the bridge's";
+        EXPECT_FALSE(RowNames(*row, "velx.hints.officers"));
+        EXPECT_FALSE(RowNames(*row, "velx.hints.systems"));
+        EXPECT_TRUE(RowNames(*row, "velx.hints.squadrons")) << "the rooms stay on the row";
+    }
+
+    systemView->OnNextOfficerInfoInput();
+    UI::ActiveInputDevice::Set(UI::InputDeviceKind::Mouse);
+    StepFrames(2);
+    EXPECT_FALSE(shown(view->ShowCommandConsoleCycleOfficer())) << "the console stands only for the pad";
+    EXPECT_TRUE(RowNames(*row, "velx.hints.officers"));
+    EXPECT_TRUE(RowNames(*row, "velx.hints.systems"));
+
+    UI::ActiveInputDevice::Set(UI::InputDeviceKind::Pad);
+    systemView->EventInProgress = true;
+    StepFrames(2);
+    EXPECT_FALSE(systemView->AcceptsSystemInputs());
+    EXPECT_FALSE(shown(view->ShowCommandConsoleCycleOfficer()));
+    EXPECT_FALSE(shown(view->ShowCommandConsoleCycleAux()));
+    systemView->EventInProgress = false;
+    UI::ActiveInputDevice::Reset();
+}
+
+// On a console the point's actions take input only while the system view's inputs listen: an
+// event under way takes them away, its end gives them back.
+TEST_F(SystemViewInputTest, OnAConsoleThePointsActionsFollowTheSystemViewsInputs) {
+    Tools::PlatformOverride::ApplyOverrideText("pg:consoles");
+    systemView->ShowSystemUI();
+    StepFrames(30);
+    Engine::CanvasGroup* actions = systemView->systemActionsCanvasGroup.Get();
+    ASSERT_NE(actions, nullptr);
+    UI::UIGroupManager* card = systemView->poiActionbuttons.Get();
+    ASSERT_NE(card, nullptr);
+    if (card->IsHiddenOrHidding()) {
+        card->InstantShow();
+        StepFrames(2);
+    }
+    EXPECT_TRUE(actions->interactable);
+    systemView->EventInProgress = true;
+    StepFrames(2);
+    EXPECT_FALSE(actions->interactable);
+    systemView->EventInProgress = false;
+    StepFrames(2);
+    EXPECT_TRUE(actions->interactable);
+    Tools::PlatformOverride::Reset();
 }
 
 }  // namespace

@@ -72,6 +72,27 @@ TEST_F(BridgeCrewFlowTest, TheCrewStandsIsHoveredSpeaksLeavesAndComesBackLooking
     }
 }
 
+// The same bridge with a pad in hand (BridgeConsolePad.json: A continues the run at 200, the right
+// stick pushed right at 880): waiting at the sun, the console's corner names the officers' cycle,
+// the system view's row keeping the rooms, the system map and the star map; once the stick has
+// chosen the first officer, whose card opens, it names the heads-up parts' cycle beside it.
+TEST_F(BridgeCrewFlowTest, WithThePadTheConsoleNamesTheOfficersCycleAndThenTheHeadsUpPartsLookingAsDesigned) {
+    const struct {
+        int frame;
+        const char* reference;
+    } shots[] = {{870, "BridgeConsolePadWaiting.png"}, {910, "BridgeConsolePadOfficerChosen.png"}};
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.reference);
+        CopyFixture("CrewAtNormalSun");
+        const std::filesystem::path file = folder / shot.reference;
+        const RunResult run =
+            PlayWith(shot.frame, {.script = TestDataPath("BridgeConsolePad.json"), .shot = file});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectCleanLog(run);
+        ExpectLooksLike(file, shot.reference);
+    }
+}
+
 // The whole event: the pilot's errand is saved as done at the beacon, its fuel counted after the
 // jump's, and the crew is whole again.
 TEST_F(BridgeCrewFlowTest, ThePilotsErrandEndsWithTheEventDoneItsFuelAndTheCrewWhole) {

@@ -214,7 +214,8 @@ TEST_F(StarMapFlowTest, EachScreenOfTheLoopNamesItsButtonsForTheDeviceInUse) {
     script.Pad(1234, "LeftStick");
     script.Step(
         1240, "the bridge's pad buttons",
-        {{"hints", "R stick \u2190\u2192: Officers | LB: Squadrons | RB: Weapons | LT: Hull | Y: Star map"}});
+        {{"hints",
+          {"LB: Squadrons | RB: Weapons | LT: Hull | Y: Star map", "R stick \u2190\u2192: Officers"}}});
     script.Key(1244, "Tab");
     script.Step(1250, "the bridge's keys again", {{"hints", "Q: Squadrons"}});
     script.Key(1252, "C");

@@ -60,8 +60,8 @@ TEST_F(SystemViewPadFlowTest, TheKeysCycleTheOfficersAndTheBackClearsTheChoice) 
 }
 
 // The bridge's row names the keys that step through the heads-up parts once an officer holds the
-// selection, and drops them when the back clears it; the pad's row, drawn, names the stick the same
-// way.
+// selection, and drops them when the back clears it; with the pad the console's corner names the
+// stick the same way, the row keeping the rooms and the star map.
 TEST_F(SystemViewPadFlowTest, TheHintsNameTheHeadsUpPartsOnceAnOfficerIsChosen) {
     PatchRunDocument([](Engine::Json& _run) {
         _run["officers"] = {CrewMember("mara-voss"), CrewMember("ilan-dresk"), CrewMember("sable-orin")};
@@ -74,7 +74,9 @@ TEST_F(SystemViewPadFlowTest, TheHintsNameTheHeadsUpPartsOnceAnOfficerIsChosen) 
         .Step(40, "the choice cleared", {{"hints", ".: Officers | Q: Squadrons"}})
         .Stick(50, "RightX", 1.0f, 10)
         .Step(80, "an officer chosen with the pad",
-              {{"hints", "R stick \u2190\u2192: Officers | R stick \u2191\u2193: Systems | LB: Squadrons"}});
+              {{"hints",
+                {"LB: Squadrons | RB: Weapons | LT: Hull | Y: Star map", "R stick \u2191\u2193: Systems",
+                 "R stick \u2190\u2192: Officers"}}});
     const RunResult run = Play(1100, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);

@@ -27,6 +27,7 @@
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/CommandConsoleHints.h"
 #include "1_foundation/ui/ConfinedMode.h"
 #include "1_foundation/ui/ConfirmPanel.h"
 #include "1_foundation/ui/EventSystemTools.h"
@@ -764,6 +765,7 @@ void FightController::MoveGridSelection(Engine::Vector2 _axis, double _unscaledN
 }
 
 void FightController::SelectUINavigationElement(int _direction) {
+    UI::CommandConsoleHints::SetShown(UI::CommandConsoleHints::Hint::CycleAuxHud, true);
     if (playerRoomControlUI != nullptr) playerRoomControlUI->Minify();
     Battlefield::RegisterForPause(&uiHudNavigationList);
     if (uiHudNavigationList.empty()) return;
@@ -782,6 +784,7 @@ void FightController::SelectUINavigationElement(int _direction) {
 void FightController::TryCancelNavigation() {
     if (!Tools::PlatformOverride::IsConsole()) return;
     Engine::GameObject* current = UI::EventSystemTools::GetCurrentSelectedObject();
+    UI::CommandConsoleHints::SetShown(UI::CommandConsoleHints::Hint::CycleAuxHud, false);
     if (std::find(uiHudNavigationList.begin(), uiHudNavigationList.end(), current) !=
         uiHudNavigationList.end()) {
         IHexGridUI* gridUI = fightBuilder.GetViews().hexGridUI;

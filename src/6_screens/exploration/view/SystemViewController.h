@@ -21,6 +21,7 @@ class ExpeditionInfo;
 }  // namespace Velmora::Navigation
 
 namespace Velmora::Engine {
+class CanvasGroup;
 class GameObject;
 class UIText;
 }  // namespace Velmora::Engine
@@ -179,6 +180,10 @@ public:
     void OpenWeaponRoomFromInput();
     bool SelectedItemIsOfficer() const;
     bool SelectedItemIsInUINavigationList() const;
+    // On a console the point's actions take input only while the system view's inputs are the
+    // ones listening (nothing over the bridge holds the buttons).
+    Engine::ObjectHandle<Engine::CanvasGroup> systemActionsCanvasGroup;
+    void SetAllowSystemViewActions(bool _allow);
     // The heads-up parts as the last rebuild listed them.
     const std::vector<Engine::ObjectHandle<Engine::GameObject>>& UiHudNavigationList() const {
         return uiHudNavigationList;

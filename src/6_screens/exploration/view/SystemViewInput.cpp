@@ -9,7 +9,9 @@
 #include "1_foundation/core/SceneName.h"
 #include "1_foundation/definitions/BattleshipRoom.h"
 #include "1_foundation/definitions/Team.h"
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/ui/CommandConsoleHints.h"
 #include "1_foundation/ui/EventSystemTools.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "4_game/gamestate/GameState.h"
@@ -128,6 +130,14 @@ void SystemViewController::OnClearSelectionFromInput() {
 // --- Heads-up parts
 
 void SystemViewController::RefreshUiHudNavigationList() {
+    // The console names the officers' cycle, and the heads-up parts' once an officer or a part
+    // (as the list last stood) holds the selection; the fight's cycle of its HUD is not the
+    // bridge's.
+    using UI::CommandConsoleHints;
+    CommandConsoleHints::SetShown(CommandConsoleHints::Hint::CycleOfficer, true);
+    CommandConsoleHints::SetShown(CommandConsoleHints::Hint::CycleAuxHud, false);
+    CommandConsoleHints::SetShown(CommandConsoleHints::Hint::CycleAux,
+                                  SelectedItemIsOfficer() || SelectedItemIsInUINavigationList());
     uiHudNavigationList.clear();
     const ISystemViewBridge* bridge = SystemViewBridge::Get();
     if (bridge == nullptr) return;
@@ -180,6 +190,10 @@ void SystemViewController::OnSelectNextUINavigationElementFromInput() {
 
 void SystemViewController::OnSelectPreviousUINavigationElementFromInput() {
     StepHud(uiHudNavigationList, false);
+}
+
+void SystemViewController::SetAllowSystemViewActions(bool _allow) {
+    if (Engine::CanvasGroup* group = systemActionsCanvasGroup.Get()) group->interactable = _allow;
 }
 
 // --- Rooms

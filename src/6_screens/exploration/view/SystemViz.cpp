@@ -1,4 +1,5 @@
 #include "6_screens/exploration/view/SystemViz.h"
+#include "6_screens/exploration/view/ISystemViewHost.h"
 
 #include "6_screens/exploration/view/HoloShape.h"
 #include "6_screens/exploration/view/PlanetViz.h"
@@ -369,8 +370,11 @@ void SystemViz::Show() {
     for (const auto& button : poiButtonList) {
         if (SystemPOIButton* entry = button.Get()) entry->gameObject().SetActive(true);
     }
+    // The star map's hint stands faded while the map stays shut.
     if (Tools::PlatformOverride::IsConsole()) {
-        if (Engine::CanvasGroup* hint = showOpenStarmapControlInfo.Get()) hint->alpha = 1.0f;
+        const ISystemViewHost* host = SystemViewHost::Get();
+        if (Engine::CanvasGroup* hint = showOpenStarmapControlInfo.Get())
+            hint->alpha = host != nullptr && host->IsToggleStarMapButtonActive() ? 1.0f : 0.25f;
     }
     if (!registeredBackListener) Root::RootScene::RegisterAndroidBackButtonListener(*this);
     registeredBackListener = true;

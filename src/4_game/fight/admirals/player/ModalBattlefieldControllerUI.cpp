@@ -24,6 +24,7 @@
 #include "1_foundation/tools/WwiseEventLinks.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/AndroidBackButtonListeners.h"
+#include "1_foundation/ui/CommandConsoleHints.h"
 #include "1_foundation/ui/EventSystemTools.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 
@@ -410,6 +411,8 @@ void ModalBattlefieldControllerUI::ShowObjectInfo(ISelectable* _object) {
     infoIsShown = true;
     Play(WwiseEventLinkNames::UI_Toggle_Light);
     infoSquadron = nullptr;
+    // The card takes the right stick: the console's cycle of the HUD goes.
+    UI::CommandConsoleHints::SetShown(UI::CommandConsoleHints::Hint::CycleAuxHud, false);
     if (infoPopup != nullptr) {
         infoPopup->ShowFor(*object);
         popupHidden = infoPopup->OnHidden().Subscribe([this] { HideInfo(); });
@@ -433,6 +436,8 @@ void ModalBattlefieldControllerUI::RefreshInfoAndStatusCommand(const SquadronDef
     }
     cycleInfoHintAlpha = _squadron->Abilities().empty() ? DIMMED_ALPHA : 1.0f;
     exploreStatusHintAlpha = infoPopup->HasStatusItems() ? 1.0f : DIMMED_ALPHA;
+    UI::CommandConsoleHints::SetAlpha(UI::CommandConsoleHints::Hint::CycleInfo, cycleInfoHintAlpha);
+    UI::CommandConsoleHints::SetAlpha(UI::CommandConsoleHints::Hint::ExploreStatus, exploreStatusHintAlpha);
 }
 
 void ModalBattlefieldControllerUI::HideInfo() {
