@@ -30,6 +30,7 @@ struct IconPaths {
     static constexpr std::string_view Back = "icons/ui-back";
     static constexpr std::string_view Settings = "icons/ui-settings";
     static constexpr std::string_view Chapters = "icons/ui-chapters";
+    static constexpr std::string_view Lock = "icons/ui-lock";
 
     // The kinds of an expedition's situations (the step log, the situation panel).
     static constexpr std::string_view SituationTreasure = "icons/situation-treasure";
@@ -91,7 +92,7 @@ struct IconPaths {
     }
 
     // Every icon above, for the content check.
-    static constexpr std::array<std::string_view, 27> All = {Fuel,
+    static constexpr std::array<std::string_view, 28> All = {Fuel,
                                                              Scrap,
                                                              Commandos,
                                                              Quarks,
@@ -106,6 +107,7 @@ struct IconPaths {
                                                              Back,
                                                              Settings,
                                                              Chapters,
+                                                             Lock,
                                                              SituationTreasure,
                                                              SituationDanger,
                                                              SituationArtefact,

@@ -631,7 +631,7 @@ void DialogController::ContinueAction(bool _fromDeferredTrigger) {
         }
         if (waitingType != DialogWaitingType::DeferredAction) return;
     } else {
-        if (!UserCanContinue()) return;
+        if (!UserCanContinue() || PlayerInputHeld()) return;
         if (waitingType == DialogWaitingType::DeferredAction) return;
         if (waitingType == DialogWaitingType::None) {
             currentDialog->SetSpeedMultiplier(skipSpeedMultiplier);
@@ -641,6 +641,14 @@ void DialogController::ContinueAction(bool _fromDeferredTrigger) {
     }
     SetWaitingType(DialogWaitingType::None);
     currentDialog->AdvanceToNextEntry(_fromDeferredTrigger);
+}
+
+void DialogController::HoldPlayerInput(float _seconds) {
+    playerInputHeldUntil = Engine::Time::UnscaledTime() + _seconds;
+}
+
+bool DialogController::PlayerInputHeld() const {
+    return Engine::Time::UnscaledTime() < playerInputHeldUntil;
 }
 
 bool DialogController::ContinueIsPossible() const {

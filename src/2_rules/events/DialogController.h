@@ -95,6 +95,11 @@ public:
     void JumpToDialog(const std::string& _dialogId);
     // The player's continue (false) or the end of a deferred action (true).
     void Continue(bool _fromDeferredTrigger);
+    // The player's continues are refused for `_seconds` of real time from now: a dialog handed
+    // back by another screen lets its first line settle, so a click, key or button meant for that
+    // screen does not read it on.
+    void HoldPlayerInput(float _seconds);
+    bool PlayerInputHeld() const;
     void GoToBookmark(const std::string& _bookmark);
     void ClearDialogInProgress();
     void ResetCurrentDialog();
@@ -205,6 +210,7 @@ private:
     DialogWaitingType waitingType = DialogWaitingType::None;
     std::vector<DialogViewDisplayInfo> dialogViewDisplayQueue;
     bool processingDisplay = false;
+    double playerInputHeldUntil = -1.0e9;
     DialogViewDisplayInfo currentDisplayInfo;
     Engine::Subscription currentDisplaySubscription;
     std::vector<std::function<void()>> queueProcessedHandlers;

@@ -30,6 +30,7 @@
 #include "1_foundation/definitions/OutcomeDefinition.h"
 #include "1_foundation/definitions/OutcomeItemGenerator.h"
 #include "1_foundation/definitions/OutcomeItemType.h"
+#include "1_foundation/definitions/PicturePaths.h"
 #include "1_foundation/definitions/PrefabDatabase.h"
 #include "1_foundation/definitions/SkillsAndJobs.h"
 #include "1_foundation/definitions/SquadronDatabase.h"
@@ -47,6 +48,7 @@
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneLayoutReader.h"
 #include "1_foundation/engine/SceneManager.h"
+#include "1_foundation/engine/ShapePicture.h"
 #include "1_foundation/engine/SoundTable.h"
 #include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/tools/SeededRandomizer.h"
@@ -251,6 +253,8 @@ public:
         Unexpected(file, "checking the squadrons and weapons");
         CheckIcons();
         Unexpected(file, "checking the icons");
+        CheckPictures();
+        Unexpected(file, "checking the pictures");
         CheckFights();
         Unexpected(file, "checking the fights");
         CheckEnvironmentsAndAuxiliarySystems();
@@ -642,6 +646,28 @@ private:
             }
         };
         officers.Visit(abilityIcon);
+    }
+
+    // The screens draw each chapter by its vignette and each battleship a player can command by its
+    // likeness: each is a picture that reads.
+    void CheckPictures() {
+        const auto picture = [this](const std::string& _file, const std::string& _path,
+                                    const std::string& _picture) {
+            const std::filesystem::path found = Engine::ContentPaths::Resolve(_picture, ".json");
+            std::error_code ec;
+            if (found.empty() || !std::filesystem::is_regular_file(found, ec)) {
+                Problem(_file, _path, "the picture '" + _picture + "' is missing");
+                return;
+            }
+            std::string error;
+            if (!Engine::ShapePicture::ReadFile(found, &error))
+                Problem(_file, _path, "the picture '" + _picture + "' does not read: " + error);
+        };
+        for (int chapter = 1; chapter <= PicturePaths::ChapterCount; ++chapter)
+            picture("pictures", "chapter " + std::to_string(chapter), PicturePaths::Chapter(chapter));
+        for (const std::string& id : configuration.StartingBattleshipIds())
+            picture(configuration.AssetName(), "startingBattleshipIds (" + id + ")",
+                    PicturePaths::Battleship(id));
     }
 
     void CheckFights() {
@@ -1476,6 +1502,45 @@ std::vector<std::string> ContentCheck::CheckLayouts(const std::filesystem::path&
     return problems;
 }
 
+std::vector<std::string> ContentCheck::CheckCutscenes(const std::filesystem::path& _root) {
+    std::vector<std::string> problems;
+    // The events the root graph answers, from any state or from one.
+    std::set<std::string> handled;
+    const std::filesystem::path graphFile = _root / "fsm" / "Root.json";
+    std::string error;
+    const std::optional<std::string> text = Engine::Files::ReadAllText(graphFile);
+    const std::optional<Engine::Json> graph =
+        text ? Engine::ParseJson(*text, "fsm/Root.json", &error) : std::nullopt;
+    if (!graph || !graph->is_object()) {
+        problems.push_back(text ? error : "fsm/Root.json: the root graph cannot be read");
+    } else {
+        const auto collect = [&handled](const Engine::Json& _transitions) {
+            if (!_transitions.is_array()) return;
+            for (const Engine::Json& transition : _transitions)
+                if (transition.is_object() && transition.contains("event") && transition["event"].is_string())
+                    handled.insert(transition["event"].get<std::string>());
+        };
+        if (graph->contains("globalTransitions")) collect((*graph)["globalTransitions"]);
+        if (graph->contains("states") && (*graph)["states"].is_array())
+            for (const Engine::Json& state : (*graph)["states"])
+                if (state.is_object() && state.contains("transitions")) collect(state["transitions"]);
+    }
+    // Every cutscene of the game's list (the story's "CS" scenes and the credits) has its layout
+    // and is loaded by the root graph on its launch event.
+    for (int value = 0; value <= static_cast<int>(SceneName::CS006_Earth_Ending); ++value) {
+        const auto scene = static_cast<SceneName>(value);
+        const std::string name(SceneNameExtensions::ToString(scene));
+        if (name.empty() || !(name.starts_with("CS") || SceneNameExtensions::IsCutscene(scene))) continue;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(_root / "scenes" / (name + ".json"), ec))
+            problems.push_back("scenes/" + name + ".json: the cutscene " + name + " has no scene layout");
+        if (graph && !handled.contains("start-cutscene-" + name))
+            problems.push_back("fsm/Root.json: no transition answers \"start-cutscene-" + name +
+                               "\", so the cutscene " + name + " never loads");
+    }
+    return problems;
+}
+
 std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& _root,
                                                    std::vector<std::string>* _warnings) {
     std::vector<std::string> problems;
@@ -1502,6 +1567,7 @@ std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& 
         }
     }
     for (std::string& problem : CheckLayouts(_root)) problems.push_back(std::move(problem));
+    for (std::string& problem : CheckCutscenes(_root)) problems.push_back(std::move(problem));
     for (std::string& problem : CheckSounds(_root, configuration.get()))
         problems.push_back(std::move(problem));
     return problems;

@@ -37,15 +37,19 @@ public:
     // JSON object, and holds every part its "requires" names, and its "hosts" list is well formed
     // (whether a host is provided is known only when its scene loads).
     static std::vector<std::string> CheckLayouts(const std::filesystem::path& _root);
+    // Every cutscene of the game's list (the scene names of the story's cutscenes and the credits)
+    // has its layout under scenes/, and the root graph (fsm/Root.json) loads it on its launch event
+    // ("start-cutscene-" and the name).
+    static std::vector<std::string> CheckCutscenes(const std::filesystem::path& _root);
     // The sound of the content folder `_root`: every named link, and every moment of the
     // configuration's weapons and squadrons, resolves to a sound or is listed as silent on purpose,
     // and every event of the link table has an entry in the audio table with its files there.
     static std::vector<std::string> CheckSounds(const std::filesystem::path& _root,
                                                 const Configuration* _configuration);
     // Loads the content folder `_root` as the game does (its configuration, databases and packs)
-    // and checks it: what the load reported, then the problems of Run, CheckLayouts and CheckSounds. The
-    // content paths and assets are left pointing at `_root`; what is logged meanwhile is taken as problems,
-    // not echoed.
+    // and checks it: what the load reported, then the problems of Run, CheckLayouts, CheckCutscenes
+    // and CheckSounds. The content paths and assets are left pointing at `_root`; what is logged
+    // meanwhile is taken as problems, not echoed.
     // With `_warnings`, the configuration's Warnings are added there.
     static std::vector<std::string> CheckFolder(const std::filesystem::path& _root,
                                                 std::vector<std::string>* _warnings = nullptr);

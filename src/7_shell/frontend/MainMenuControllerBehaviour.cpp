@@ -388,13 +388,13 @@ void MainMenuControllerBehaviour::CompleteInitialization(StartCallback _callback
     }
 }
 
-void MainMenuControllerBehaviour::OnMenuTransitioning(float _progress, UI::UIGroupManagerState _state) {
+void MainMenuControllerBehaviour::OnMenuTransitioning(float, UI::UIGroupManagerState _state) {
     if (UI::UIGroupManager* menu = uiControl.Get()) {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&menu->gameObject().transform()))
             Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
-    if (_state == UI::UIGroupManagerState::shown ||
-        (_state == UI::UIGroupManagerState::appearing && _progress > 0.25f)) {
+    // The menu answers from the first frame it fades in: a press the player makes on seeing it acts.
+    if (_state == UI::UIGroupManagerState::shown || _state == UI::UIGroupManagerState::appearing) {
         transitioning = Engine::Subscription();
         SetClickBlocker(false);
         SaveState* profile = GameState::CurrentSaveState();

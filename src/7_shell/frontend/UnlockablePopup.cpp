@@ -262,8 +262,8 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
             line = i18n::t("velx.unlockable.battleship.unlocked") + "\n<color=#0FF>" +
                    i18n::t("velx.battleship.class." + _unlockedId) + "</color>";
             shown = battleshipImageContainer.Get();
-            // The picture is the ship's top view; the content check keeps every unlockable ship
-            // drawable, so the question mark only shows a broken pack.
+            // The picture is the ship's likeness; the content check keeps every unlockable ship
+            // pictured, so the question mark only shows a broken pack.
             if (shown == nullptr ||
                 !BattleshipPicture::Draw(*shown, _unlockedId,
                                          BATTLESHIP_PICTURE_SIZE - Engine::Vector2{24.0f, 24.0f}))

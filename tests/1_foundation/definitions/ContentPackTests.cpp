@@ -876,6 +876,41 @@ TEST_F(ContentPack, LayoutsMissingARequiredPartAreReportedWithFileAndPosition) {
     EXPECT_THAT(ContentCheck::CheckLayouts(copy.root), Contains(HasSubstr("scenes/Credits.json:")));
 }
 
+// The story's cutscenes and the credits each need their layout and a way in from the root graph:
+// a scene taken out of the pack, or a launch event no transition answers, is named with its file.
+TEST_F(ContentPack, ACutsceneWithoutItsSceneOrItsWayInIsReported) {
+    EXPECT_THAT(ContentCheck::CheckCutscenes(VELMORA_CONTENT_DIR), ::testing::IsEmpty());
+    {
+        ContentCopy copy;
+        std::filesystem::remove(copy.root / "scenes" / "CS003_Awakening_Scene.json");
+        std::filesystem::remove(copy.root / "scenes" / "Credits.json");
+        EXPECT_THAT(ContentCheck::CheckCutscenes(copy.root),
+                    ::testing::ElementsAre(
+                        "scenes/Credits.json: the cutscene Credits has no scene layout",
+                        "scenes/CS003_Awakening_Scene.json: the cutscene CS003_Awakening_Scene has no scene "
+                        "layout"));
+    }
+    {
+        ContentCopy copy;
+        copy.EditJson("fsm/Root.json", [](Engine::Json& _graph) {
+            Engine::Json& global = _graph["globalTransitions"];
+            for (auto it = global.begin(); it != global.end(); ++it) {
+                if ((*it)["event"] == "start-cutscene-CS006_Earth_Ending") {
+                    global.erase(it);
+                    break;
+                }
+            }
+        });
+        EXPECT_THAT(ContentCheck::CheckCutscenes(copy.root),
+                    ::testing::ElementsAre("fsm/Root.json: no transition answers "
+                                           "\"start-cutscene-CS006_Earth_Ending\", so the cutscene "
+                                           "CS006_Earth_Ending never loads"));
+        // The whole check reports it too.
+        EXPECT_THAT(ContentCheck::CheckFolder(copy.root),
+                    Contains(HasSubstr("CS006_Earth_Ending never loads")));
+    }
+}
+
 // The foreman of the first sector and the prisoner of the second both speaking as the trader, a
 // label whose portraits are several faces: two people under one name in chapter one. A label whose
 // name is drawn for each dialog (a scrapper) names each of its speakers apart, and warns of nothing.

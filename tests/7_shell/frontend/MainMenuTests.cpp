@@ -69,14 +69,14 @@ TEST_F(MainMenuTest, AFirstStartIsInChapterOneWithNoIntroToReplay) {
     EXPECT_FALSE(menu.ClickBlockerOn());
 }
 
-TEST_F(MainMenuTest, TheMenuTakesClicksOnceItsFadeInIsPastAQuarter) {
+TEST_F(MainMenuTest, TheMenuTakesClicksFromTheFirstFrameOfItsFadeIn) {
     MainMenuControllerBehaviour& menu = OpenMenu();
     menu.DelayedInitialization({}, true);
     EXPECT_TRUE(menu.ClickBlockerOn());
-    // Shown after 2 s over 0.5 s: a quarter is 2.125 s in.
-    StepFrames(1, 2.1f);
+    // Shown after 2 s over 0.5 s: nothing shows before 2 s, and the fade's first frame answers.
+    StepFrames(1, 1.9f);
     EXPECT_TRUE(menu.ClickBlockerOn());
-    StepFrames(1, 0.1f);
+    StepFrames(1, 0.12f);
     EXPECT_FALSE(menu.ClickBlockerOn());
     EXPECT_NE(menu.uiControl.Get()->State(), UI::UIGroupManagerState::shown);
 }

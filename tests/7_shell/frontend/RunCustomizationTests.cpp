@@ -52,6 +52,7 @@
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
+#include "6_screens/events/view/UIShape.h"
 #include "6_screens/infopanels/InitialUpgradeItemUI.h"
 #include "6_screens/infopanels/MutatorUI.h"
 #include "6_screens/infopanels/StartingUnitLines.h"
@@ -359,6 +360,17 @@ TEST_F(RunCustomizationTest, TheShipListCountsItsUnlockedShipsAndOpensWhereTheLa
 // squadrons and its scrap recovery, which the officers chosen then board.
 TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTheRunStartsWithIt) {
     const std::vector<std::string> ships = {"player-empire", "player-scrapper"};
+    // The colours a likeness is painted in.
+    const auto Colours = [](const Dialogs::UIShape& _shape) {
+        std::vector<Engine::Color> seen;
+        for (const auto& polygon : _shape.Polygons()) {
+            if (std::none_of(seen.begin(), seen.end(),
+                             [&](const Engine::Color& _c) { return _c == polygon.color; }))
+                seen.push_back(polygon.color);
+        }
+        return seen.size();
+    };
+    std::size_t lockedOutline = 0;
     NewRun();
     {
         RunCustomizationController& screen = Open(ships);
@@ -370,6 +382,15 @@ TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTh
         EXPECT_EQ(salvager.infoToUnlock.Get()->Text(), "Finish chapter 1 to unlock the Salvager.");
         EXPECT_FALSE(salvager.SelectBattleship(false));
         EXPECT_EQ(screen.CurrentBattleshipState()->BattleShipId(), "player-empire");
+        // Locked, it shows as its own silhouette: the likeness's outline in a single colour.
+        StepFrames(5);
+        ASSERT_NE(salvager.ModelStage(), nullptr);
+        const Dialogs::UIShape* silhouette =
+            salvager.ModelStage()->GetComponentInChildren<Dialogs::UIShape>(true);
+        ASSERT_NE(silhouette, nullptr);
+        lockedOutline = silhouette->Polygons().size();
+        EXPECT_GT(lockedOutline, 0u);
+        EXPECT_EQ(Colours(*silhouette), 1u);
         screen.gameObject().SetActive(false);
     }
 
@@ -387,6 +408,12 @@ TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTh
     EXPECT_FALSE(screen.battleshipsList[0].Get()->newLabel.Get()->ActiveSelf());
     StepFrames(5);
     EXPECT_TRUE(salvager.BattleshipModelLoaded());
+    // Unlocked, the same outline in its own colours.
+    ASSERT_NE(salvager.ModelStage(), nullptr);
+    const Dialogs::UIShape* likeness = salvager.ModelStage()->GetComponentInChildren<Dialogs::UIShape>(true);
+    ASSERT_NE(likeness, nullptr);
+    EXPECT_EQ(likeness->Polygons().size(), lockedOutline);
+    EXPECT_GT(Colours(*likeness), 1u);
 
     ASSERT_TRUE(salvager.SelectBattleship(false));
     StepFrames(2);
@@ -1044,10 +1071,10 @@ TEST_F(RunCustomizationTest, AloneOnItsScreenTheLaunchIsRefusedAndChangesNothing
 namespace Velmora::FrontEnd::Testing {
 namespace {
 
-// The ship button's live model: once its template has loaded the rig stands alone on layer 28
+// The ship button's live model: once its template has loaded the likeness stands alone on layer 28
 // with a camera drawing it into the picture the button and its preview show, and leaving the
 // list's viewport hides it.
-TEST_F(RunCustomizationTest, TheShipButtonShowsItsLiveTopViewAndHidesItOutsideTheViewport) {
+TEST_F(RunCustomizationTest, TheShipButtonShowsItsLiveLikenessAndHidesItOutsideTheViewport) {
     NewRun();
     RunCustomizationController& screen = Open();
     StepFrames(5);
@@ -1057,8 +1084,11 @@ TEST_F(RunCustomizationTest, TheShipButtonShowsItsLiveTopViewAndHidesItOutsideTh
     Engine::GameObject* stage = button.ModelStage();
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->Layer(), Customization::BattleshipButtonUI::MODEL_LAYER);
-    EXPECT_NE(stage->GetComponentInChildren<Fight::BattleshipTopViz>(true), nullptr);
-    ASSERT_FALSE(stage->GetComponentInChildren<Fight::BattleshipTopViz>(true)->Modules().empty());
+    // What stands on the stage is the ship's own likeness, drawn from its picture.
+    const Dialogs::UIShape* likeness = stage->GetComponentInChildren<Dialogs::UIShape>(true);
+    ASSERT_NE(likeness, nullptr);
+    EXPECT_FALSE(likeness->Polygons().empty());
+    EXPECT_EQ(stage->GetComponentInChildren<Fight::BattleshipTopViz>(true), nullptr);
     const Engine::Camera* camera = stage->GetComponentInChildren<Engine::Camera>(true);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->cullingMask, 1u << Customization::BattleshipButtonUI::MODEL_LAYER);

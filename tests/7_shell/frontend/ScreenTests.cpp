@@ -18,6 +18,7 @@
 
 #include "1_foundation/definitions/AnimatorCharacterBehaviour.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/PicturePaths.h"
 #include "1_foundation/engine/AnimationComponents.h"
 #include "1_foundation/engine/Canvas.h"
 #include "1_foundation/engine/CanvasScaler.h"
@@ -29,6 +30,7 @@
 #include "1_foundation/engine/GraphicRaycaster.h"
 #include "1_foundation/engine/InputEvent.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/ShapePicture.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/AdvancedStandaloneInputModule.h"
 #include "1_foundation/ui/InputContext.h"
@@ -41,6 +43,7 @@
 #include "4_game/root/IOptionsMenu.h"
 #include "4_game/root/RootScene.h"
 #include "5_kit/widgets/ButtonHints.h"
+#include "6_screens/events/view/UIShape.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -445,35 +448,44 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesTheUnlocksItListensToUntilItListensToO
     ASSERT_TRUE(popup.IsShown());
     EXPECT_THAT(popup.unlockWindowText.Get()->Text(),
                 HasSubstr(i18n::t("velx.battleship.class.player-scrapper")));
-    // A ship the content has is pictured by its top view, its look's modules drawn; a key naming
-    // no ship keeps the "?".
+    // A ship the content has is pictured by its own likeness; a key naming no ship keeps the "?".
     const auto glyph = [&popup] {
         Engine::GameObject* picture = popup.battleshipImageContainer.Get();
         Engine::GameObject* text = picture != nullptr ? picture->FindChild("Glyph") : nullptr;
         Engine::UIText* shown = text != nullptr ? text->GetComponent<Engine::UIText>() : nullptr;
         return shown != nullptr ? shown->Text() : std::string("none");
     };
-    const auto topViewModules = [&popup] {
+    // The likenesses the picture holds, by the shapes each is drawn with.
+    const auto likenesses = [&popup] {
+        std::vector<std::size_t> shapes;
         Engine::GameObject* picture = popup.battleshipImageContainer.Get();
-        Engine::GameObject* model = picture != nullptr ? picture->FindChild("TopView") : nullptr;
-        const auto* viz =
-            model != nullptr ? model->GetComponentInChildren<Fight::BattleshipTopViz>(true) : nullptr;
-        return viz != nullptr ? viz->ModulesCount() : 0;
+        if (picture == nullptr) return shapes;
+        for (std::size_t i = 0; i < picture->ChildCount(); ++i) {
+            Engine::GameObject* child = picture->GetChild(i);
+            if (child->IsBeingDestroyed() || child->Name() != "Likeness") continue;
+            if (const auto* shape = child->GetComponent<Dialogs::UIShape>())
+                shapes.push_back(shape->Polygons().size());
+        }
+        return shapes;
+    };
+    const auto shapesOf = [](const std::string& _id) {
+        const auto picture = Engine::ShapePicture::Load(PicturePaths::Battleship(_id));
+        return std::vector<std::size_t>{picture != nullptr ? picture->polygons.size() : 0u};
     };
     EXPECT_EQ(glyph(), "none");
-    EXPECT_EQ(topViewModules(), 7) << "the Salvager's seven modules";
+    EXPECT_EQ(likenesses(), shapesOf("player-scrapper")) << "the Salvager's likeness";
     popup.OnItemUnlocked(
         PlayerStatus::UnlockItem{"battleship-player-pragmah", Engine::DateTime::UtcNow(), true, true});
     StepFrames(2);
     EXPECT_EQ(glyph(), "none");
-    EXPECT_EQ(topViewModules(), 6) << "the Pragmah's six modules, the Salvager's picture gone";
+    EXPECT_EQ(likenesses(), shapesOf("player-pragmah")) << "the Harrow's likeness, the Salvager's gone";
     // The broken pack has no text for it either.
     logCapture.Allow("velx.battleship.class.player-nowhere");
     popup.OnItemUnlocked(
         PlayerStatus::UnlockItem{"battleship-player-nowhere", Engine::DateTime::UtcNow(), true, true});
     StepFrames(2);
     EXPECT_EQ(glyph(), "?");
-    EXPECT_EQ(topViewModules(), 0);
+    EXPECT_TRUE(likenesses().empty());
     popup.Hide();
     StepFrames(3, 0.1f);
     ASSERT_FALSE(popup.IsShown());
@@ -520,8 +532,30 @@ TEST_F(ScreenTest, TheChapterCarouselStartsOnItsChapterAndStopsAtBothEnds) {
     }
 }
 
+// Each chapter's vignette is its own scene, drawn from the chapter's picture.
+TEST_F(ScreenTest, EveryChapterVignetteShowsItsOwnScene) {
+    ChapterSelectionUI& panel = Add<ChapterSelectionUI>("Chapters");
+    panel.Init(1);
+    panel.Show();
+    ASSERT_EQ(panel.Vignettes().size(), 6u);
+    std::set<std::size_t> drawn;
+    for (const auto& vignette : panel.Vignettes()) {
+        ASSERT_NE(vignette.Get(), nullptr);
+        const int chapter = vignette.Get()->ChapterNumber();
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        const auto picture = Engine::ShapePicture::Load(PicturePaths::Chapter(chapter));
+        ASSERT_NE(picture, nullptr);
+        const Dialogs::UIShape* shown = vignette.Get()->chapterScene.Get();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Polygons().size(), picture->polygons.size());
+        EXPECT_EQ(shown->Frame().x, picture->size.x);
+        drawn.insert(shown->Polygons().size());
+    }
+    EXPECT_GT(drawn.size(), 1u) << "not one scene repeated";
+}
+
 // A chapter can be won with any battleship a run starts with: the chapter selection has a badge
-// for each of the eight, its picture the ship's top view, showing the difficulty that ship won the
+// for each of the eight, its picture the ship's likeness, showing the difficulty that ship won the
 // chapter shown at.
 TEST_F(ScreenTest, TheChapterSelectionShowsTheBadgeOfEachStartingShipThatWonTheChapter) {
     PlayerStatus::AchievementsModel& achievements = game.Profile().AchievementsModel();
@@ -553,7 +587,7 @@ TEST_F(ScreenTest, TheChapterSelectionShowsTheBadgeOfEachStartingShipThatWonTheC
         SCOPED_TRACE(badge.Get()->BattleshipID());
         Engine::GameObject* picture = badge.Get()->gameObject().FindChild("Picture");
         ASSERT_NE(picture, nullptr);
-        EXPECT_NE(picture->FindChild("TopView"), nullptr);
+        EXPECT_NE(picture->FindChild("Likeness"), nullptr);
         EXPECT_EQ(badge.Get()->battleshipLogo.Get()->Text(), "") << "no letter beside the picture";
     }
     for (const auto& [chapter, expected] :

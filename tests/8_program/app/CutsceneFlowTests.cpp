@@ -20,6 +20,9 @@ namespace {
 // is told on the bridge, and the system view waits at the beacon.
 class CutsceneFlowTest : public ScriptedPlayTest {
 protected:
+    // The cradle hall's narrator line, its scene open beside the hub.
+    static constexpr int kCradleHallFrame = 2600;
+
     CutsceneFlowTest() : ScriptedPlayTest("velmora-cutscene-") {}
 
     RunResult PlayJail(int _frames, const std::filesystem::path& _shot, const std::string& _language = "EN") {
@@ -200,6 +203,46 @@ TEST_F(CutsceneFlowTest, VidizasVoiceShowsHerThroneOnTheRelayAndTheRunGoesOn) {
     const Engine::Json after = RunDocument();
     const Engine::Json& beacon = after["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
     EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
+}
+
+// Chapter five's tower of Rurirav, its story event at the fixture's beacon: on the bridge Marrow
+// offers the shuttle to the cradle hall (Return takes the first answer), and the hall opens as a
+// cutscene beside the hub, drawn as designed: rows of empty cradles under the tower's dim crystal,
+// and the one that holds an admiral with the player's face. Its end brings the run back to the
+// system view with the beacon's event done and the scene unloaded.
+TEST_F(CutsceneFlowTest, TheTowersCradleHallOpensFromTheBridgeAsACutsceneAndTheRunGoesOn) {
+    CopyFixture("BeforeTheJail");
+    Engine::Json document = RunDocument();
+    document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2]["eventId"] =
+        "story-c5-tower";
+    const auto play = [&](int _frames, const std::filesystem::path& _shot) {
+        CopyFixture("BeforeTheJail");
+        std::ofstream(RunFile()) << document.dump(2);
+        const RunResult run = PlayWith(_frames, {.script = TestDataPath("JailCutscene.json"), .shot = _shot});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ExpectCleanLog(run);
+        return run;
+    };
+    const std::filesystem::path shot = folder / "CradleHallCutscene.png";
+    const RunResult mid = play(kCradleHallFrame, shot);
+    const ScreenReached reached = ScreenReached::From(mid);
+    EXPECT_TRUE(reached.Shows("CS003_Awakening_Scene")) << reached;
+    EXPECT_TRUE(reached.Shows("CommandCenter")) << reached;
+    EXPECT_NE(mid.err.find("Start Dialog: cradle-hall_localizer"), std::string::npos) << mid.err;
+    ExpectLooksLike(shot, "CradleHallCutscene.png");
+
+    const RunResult run = play(3300, folder / "last-frame.png");
+    const std::size_t bridge = run.err.find("Start Dialog: story-c5-tower");
+    const std::size_t hall = run.err.find("Start Dialog: cradle-hall_localizer");
+    ASSERT_NE(bridge, std::string::npos);
+    ASSERT_NE(hall, std::string::npos);
+    EXPECT_LT(bridge, hall);
+    const ScreenReached last = ScreenReached::From(run);
+    EXPECT_FALSE(last.Shows("CS003_Awakening_Scene")) << last;
+    EXPECT_EQ(last.main, "Exploration") << last;
+    const Engine::Json after = RunDocument();
+    EXPECT_TRUE(after["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2]["eventWasDone"]
+                    .get<bool>());
 }
 
 }  // namespace

@@ -267,5 +267,29 @@ TEST_F(GameFlowTest, AMissingScreenEndsTheStartUpWithItsName) {
     EXPECT_THAT(run.err, HasSubstr("velmora: the screen \"Menu\" could not be loaded"));
 }
 
+// The main menu fades in after the intro's last shot. The first press a player makes on seeing it
+// (the pad's A, the keys' Return) takes the focused button at once, rather than being swallowed while
+// the menu is still fading in.
+TEST_F(GameFlowTest, TheMainMenuTakesThePressMadeOnTheFrameItFirstShows) {
+    for (const bool pad : {true, false}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        CopyFixture("WithRun");
+        ScriptWriter script;
+        if (pad) script.Add(0, {{"gamepadAdded", 0}});
+        script.Wait("the menu is first drawn, the saved run's button focused",
+                    {{"main", "Menu"}, {"text", "Continue"}, {"selected", "Continue"}}, 600);
+        if (pad) {
+            script.Add(0, {{"gamepad", "A"}, {"state", "down"}});
+            script.Add(1, {{"gamepad", "A"}, {"state", "up"}});
+        } else {
+            script.Key(0, "Return");
+        }
+        script.Wait("the press continues the run", {{"screen", "CommandCenter"}}, 900);
+        const RunResult run = Play(1500, script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectEveryStepMatched(run);
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::App::Testing

@@ -28,6 +28,9 @@ protected:
     static constexpr int kNewRunFrame = kMenuShownFrame + 10;
     static constexpr int kDialogFrame = kNewRunFrame + 2040;       // 30 s to the awakening, its animations
     static constexpr int kDialogEndFrame = kDialogFrame + 6 * 60;  // the dialog's lines, one by one
+    // Chapter five's first start from the chapter panel: the narrator's line in the pod's scene, read
+    // on from here; Dididod speaks a hundred frames later.
+    static constexpr int kDididodFirstLine = 1000;
 
     static ScriptWriter FirstStartScript() {
         ScriptWriter script;
@@ -124,6 +127,50 @@ TEST_F(IntroCutsceneFlowTest, ReplayingTheIntroPlaysItAloneAndTheSkipKeyReturnsT
     EXPECT_TRUE(menu.Shows("Menu")) << menu;
     EXPECT_TRUE(menu.Shows("CS001_Rurirav_TheAwakening")) << menu;
     EXPECT_EQ(ReadWhole(RunFile()), runBefore);
+}
+
+// The first start of chapter five, chosen from the chapter panel of a profile that finished the
+// story ("FinishedUnlocked", in chapter four, chapter five never started): the panel opened by the
+// keys, turned to chapter five and started; the skip key jumps to the awakening, whose dialog is
+// Dididod's, told in a scene of its own launched over the menu: the admiral's pod open in the
+// tower, Dididod beside it, drawn as designed. Its end starts the run as the awakening's would,
+// and the profile records chapter five's first start as done, so it is told once.
+TEST_F(IntroCutsceneFlowTest, ChapterFivesFirstStartWakesTheAdmiralBesideDididodInAPodOfItsOwn) {
+    ScriptWriter script;
+    script.Key(200, "DownArrow")
+        .Key(206, "Return")
+        .Key(300, "RightArrow")
+        .Key(360, "Return")
+        .Key(440, "Escape");
+    for (int frame = kDididodFirstLine; frame < kDididodFirstLine + 8 * 60; frame += 60)
+        script.Key(frame, "Return");
+    CopyFixture("FinishedUnlocked");
+    const RunResult mid = PlayWithShots(kDididodFirstLine + 100, script, {});
+    ASSERT_EQ(mid.exitCode, 0) << mid.err;
+    ExpectCleanLog(mid);
+    const ScreenReached pod = ScreenReached::From(mid);
+    EXPECT_TRUE(pod.Shows("CS000_Vadar_Cryopod_Awakening")) << pod;
+    EXPECT_TRUE(pod.Shows("Menu")) << pod;
+    const std::filesystem::path shot = folder / "VadarCryopodAwakening.png";
+    std::filesystem::rename(LastFrame(), shot);
+    std::filesystem::rename(TextReportOf(LastFrame()), TextReportOf(shot));
+    std::filesystem::rename(LayoutReportOf(LastFrame()), LayoutReportOf(shot));
+    ExpectLooksLike(shot, "VadarCryopodAwakening.png");
+
+    CopyFixture("FinishedUnlocked");
+    const RunResult run = Play(kDididodFirstLine + 8 * 60 + 400, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    const std::size_t told = run.err.find("Start Dialog: dididod-tells-the-truth_localizer");
+    ASSERT_NE(told, std::string::npos) << run.err;
+    const std::size_t newRun = run.err.find("StartNewRun");
+    ASSERT_NE(newRun, std::string::npos);
+    EXPECT_LT(told, newRun);
+    const ScreenReached reached = ScreenReached::From(run);
+    EXPECT_TRUE(reached.Shows("RunCustomization")) << reached;
+    const Engine::Json profile = ReadJson(Profile());
+    EXPECT_EQ(profile.value("chapterNumber", 0), 5);
+    EXPECT_TRUE(profile.value("firstStartChapter5Done", false));
 }
 
 // Content whose intro scene is missing: the root reports the scene it could not load, the menu

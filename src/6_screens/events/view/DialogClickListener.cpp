@@ -25,7 +25,7 @@ void DialogClickListener::SetOverlay(bool _active) {
 void DialogClickListener::OnPointerClick(Engine::PointerEventData& _eventData) {
     if (_eventData.button != Engine::PointerEventData::InputButton::Left) return;
     DialogChoiceController* controller = dialogController.Get();
-    if (controller == nullptr || !controller->DialogIsActive()) return;
+    if (controller == nullptr || !controller->DialogIsActive() || controller->PlayerInputHeld()) return;
     if (controller->WaitingForUser())
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(
             Tools::Audio::WwiseEventLinkNames::DialogEntryValidatedByPlayer, &gameObject());

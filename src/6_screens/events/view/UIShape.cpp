@@ -6,6 +6,7 @@
 #include "1_foundation/engine/RenderFields.h"
 #include "1_foundation/engine/RenderVertex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -126,12 +127,27 @@ void UIShape::AddPolyline(const std::vector<Engine::Vector2>& _points, float _wi
     }
 }
 
+void UIShape::SetPicture(const Engine::ShapePicture& _picture, std::optional<Engine::Color> _silhouette) {
+    polygons.clear();
+    for (const Engine::ShapePicture::Polygon& polygon : _picture.polygons)
+        polygons.push_back({polygon.points, _silhouette.value_or(polygon.color)});
+    frame = _picture.size;
+}
+
 void UIShape::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect,
                            Engine::Color tint) {
+    float scale = 1.0f;
+    Engine::Vector2 origin{rect.x, rect.y};
+    if (frame.x > 0.0f && frame.y > 0.0f) {
+        scale = std::min(rect.width / frame.x, rect.height / frame.y);
+        origin = {rect.x + (rect.width - frame.x * scale) * 0.5f,
+                  rect.y + (rect.height - frame.y * scale) * 0.5f};
+    }
     for (const Polygon& polygon : polygons) {
         const Engine::Color painted = Modulate(polygon.color, tint);
         const auto at = [&](Engine::Vector2 _p) {
-            return Engine::RenderVertex{{rect.x + _p.x, rect.y + _p.y}, {0.0f, 0.0f}, painted};
+            return Engine::RenderVertex{
+                {origin.x + _p.x * scale, origin.y + _p.y * scale}, {0.0f, 0.0f}, painted};
         };
         for (std::size_t i = 1; i + 1 < polygon.points.size(); ++i) {
             out.push_back(at(polygon.points[0]));

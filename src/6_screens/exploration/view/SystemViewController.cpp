@@ -310,15 +310,21 @@ void SystemViewController::StartOrResumeEventDialog() {
     }
     const Events::EventDefinition* event = poi != nullptr ? poi->EventDefinition() : nullptr;
     PlayerStatus::PlayerState* player = GameState::PlayerState();
+    const bool afterFight = backFromFight;
+    backFromFight = false;
     if (dialog != nullptr && player != nullptr && player->dialogBookmark) {
         const std::string bookmark = *player->dialogBookmark;
         player->dialogBookmark.reset();
+        if (afterFight) dialog->HoldPlayerInput(AFTER_FIGHT_INPUT_HOLD);
         dialog->GoToBookmark(bookmark);
     } else if (dialog != nullptr && dialog->WaitingForDeferred()) {
         // The outcome panel still up (the view was left and came back over it) resumes the dialog
         // itself once acknowledged: resuming here too would continue it twice.
         const ISystemViewHost* host = SystemViewHost::Get();
-        if (host == nullptr || !host->IsOutcomeAwaited()) dialog->Continue(true);
+        if (host == nullptr || !host->IsOutcomeAwaited()) {
+            if (afterFight) dialog->HoldPlayerInput(AFTER_FIGHT_INPUT_HOLD);
+            dialog->Continue(true);
+        }
     } else {
         SaveState* profile = GameState::CurrentSaveState();
         bool story = false;

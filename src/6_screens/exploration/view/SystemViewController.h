@@ -103,6 +103,12 @@ public:
     bool CanNavigateBetweenPOI() const;
     void SetupViewFromCurrentPoi();
 
+    // How long a dialog handed back by a fight holds the player's input: the fight's last click,
+    // key or button, and the ones the player sends before seeing the screen change, stay the fight's.
+    static constexpr float AFTER_FIGHT_INPUT_HOLD = 0.8f;
+    // The flow's word that the fleet is back from a fight; the next resume of the event's dialog
+    // holds the player's input (AFTER_FIGHT_INPUT_HOLD).
+    void MarkBackFromFight() { backFromFight = true; }
     void StartOrResumeEventDialog();
     void OnDialogCompletedCb();
     void FinalizeDialog();
@@ -213,6 +219,7 @@ private:
     Engine::Routine FinalizeAtEndOfFrame();
 
     std::unique_ptr<Dialogs::StoryDialogStarter> storyStarter;
+    bool backFromFight = false;
     Engine::ObjectHandle<SystemViewFsmListener> explorationControllerBehaviour;
     Engine::ObjectHandle<Dialogs::DialogChoiceController> dialogController;
     Engine::ObjectHandle<UI::CinemaMode> cinemaModeController;

@@ -250,6 +250,7 @@ void SystemViewFsmListener::OnArrivalOnPOI(Phase, std::string_view, std::string_
     const bool storyWaiting = profile != nullptr && profile->StoryProgression().HasStoryDialogWaiting();
     if ((poi != nullptr && poi->HasEvent()) || storyWaiting) {
         if (player != nullptr && player->returnsFromFight && controller != nullptr) {
+            controller->MarkBackFromFight();
             if (Dialogs::DialogChoiceController* dialog = controller->DialogController())
                 dialog->TriggerEventOnViews("startDialog");
         }

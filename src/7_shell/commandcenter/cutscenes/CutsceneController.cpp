@@ -1,6 +1,7 @@
 #include "7_shell/commandcenter/cutscenes/CutsceneController.h"
 
 #include "7_shell/commandcenter/CommandCenterController.h"
+#include "7_shell/commandcenter/cutscenes/CS001Controller.h"
 
 #include "1_foundation/definitions/DialogDatabase.h"
 #include "1_foundation/definitions/DialogDefinition.h"
@@ -233,6 +234,12 @@ void CutsceneController::ExitCutscene() {
     exiting = true;
     if (RunState* run = Run()) run->CutsceneDialogId.clear();
     if (!isInGame) {
+        // Launched by the intro's awakening over the menu: its end is the awakening's, which
+        // starts the run (or goes back to the menu).
+        if (CS001Controller* intro = Engine::SceneManager::FindFirstActive<CS001Controller>()) {
+            intro->OnDialogEndedCallback();
+            return;
+        }
         Root::RootScene::QuitCutscene(false);
         return;
     }

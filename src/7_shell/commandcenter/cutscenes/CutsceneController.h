@@ -33,9 +33,9 @@ namespace Velmora::Cutscenes {
 // plays its music. The dialog is started by a companion (CutsceneDialogStarter after a delay, or
 // an animation event through CutsceneAnimationTriggerRelay); its end runs ExitCutscene, which goes
 // back into the run (the hub's system view), or out of the cutscene when it is played outside a
-// run. GoToCredits leaves for the credits instead; an ending's scene ("endsTheStory") goes there
-// when its dialog ends, and a run standing at the last system of its chapter is ended first, as a
-// won chapter.
+// run (launched by the intro's awakening over the menu, the intro takes its end as its own). GoToCredits
+// leaves for the credits instead; an ending's scene ("endsTheStory") goes there when its dialog ends, and a
+// run standing at the last system of its chapter is ended first, as a won chapter.
 //
 // Layout fields: "isInGame" (default true), "endsTheStory" (default false), "debugContextIds" (texts, read in
 // confined mode only when no dialog is known), "music" (a sound link name, "Music_Prison") and

@@ -2,13 +2,21 @@
 
 #include "7_shell/commandcenter/cutscenes/PropFields.h"
 
+#include "1_foundation/core/SceneNameExtensions.h"
+#include "1_foundation/definitions/DialogDatabase.h"
+#include "1_foundation/definitions/DialogDefinition.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/SkeletalAnimation.h"
 #include "1_foundation/engine/SkeletalTrackEntry.h"
+#include "1_foundation/tools/Tag.h"
 #include "2_rules/events/DialogController.h"
+#include "4_game/root/RootScene.h"
+
+#include <optional>
+#include <string>
 
 namespace Velmora::Cutscenes {
 
@@ -102,6 +110,21 @@ void RigAnimationEventHandler::PlayLastAndHold() {
 }
 
 void RigAnimationEventHandler::StartDialog() {
+    // A dialog with a scene of its own that starts from the menu (Dididod beside the pod) is told
+    // in that scene, launched over the menu, instead of among this sequence's props.
+    if (Root::RootScene::Instance() != nullptr && !dialogueId.empty()) {
+        if (const Dialogs::DialogDefinition* dialog =
+                Dialogs::DialogDatabase::GetRealDialog(dialogueId, "Awakening")) {
+            const std::optional<std::string> tag = dialog->GetTagValue(Tools::Tag("scene"));
+            const std::optional<SceneName> scene =
+                tag ? SceneNameExtensions::FromTag(*tag) : std::optional<SceneName>();
+            if (scene && SceneNameExtensions::StartsFromMenu(*scene) &&
+                Root::RootScene::CanLaunchCutscene(*scene)) {
+                Root::RootScene::LaunchCutscene(*scene);
+                return;
+            }
+        }
+    }
     Dialogs::DialogController* controller = dialogueController.Get();
     if (controller == nullptr)
         controller = Engine::SceneManager::FindFirstActive<Dialogs::DialogController>();

@@ -29,7 +29,8 @@ namespace Velmora::Cutscenes {
 // Layout fields: "rigAnimationOverride" (the child path of the figure with the skeletal
 // animation; the handler's own object when empty), "animationSequence" (names, played in order),
 // "dialogueId" ("introduction_localizer"). The intro drives it as its awakening sequence: it sets
-// the dialog and its skip jumps to the end of the sequence.
+// the dialog and its skip jumps to the end of the sequence. A dialog whose "scene" tag names a
+// cutscene that starts from the menu is told there instead: the handler launches that scene.
 class RigAnimationEventHandler : public Engine::ComponentOf<RigAnimationEventHandler>,
                                  public IAwakeningSequence {
 public:

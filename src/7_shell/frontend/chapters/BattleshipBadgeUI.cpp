@@ -81,7 +81,7 @@ void BattleshipBadgeUI::Init(const std::string& _battleshipId, Difficulty _level
         Engine::GameObject& holder = picture->gameObject();
         for (std::size_t i = holder.ChildCount(); i > 0; --i)
             Engine::EngineObject::Destroy(*holder.GetChild(i - 1));
-        pictured = BattleshipPicture::Draw(holder, _battleshipId, {68.0f, 40.0f});
+        pictured = BattleshipPicture::Draw(holder, _battleshipId, {68.0f, 40.0f}) != nullptr;
     }
     if (Engine::UIText* logo = battleshipLogo.Get()) {
         const std::string faction =

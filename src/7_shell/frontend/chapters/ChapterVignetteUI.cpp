@@ -4,8 +4,10 @@
 #include "7_shell/frontend/UITweens.h"
 #include "7_shell/frontend/chapters/ChapterWidgets.h"
 
+#include "1_foundation/definitions/PicturePaths.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/ShapePicture.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/WwiseEventLinks.h"
@@ -63,6 +65,7 @@ void ChapterVignetteUI::Build() {
     Engine::GameObject& picture = B::Centred(root, "Picture", {480, 300}, {0, 20});
     chapterImage = &picture.AddComponent<Engine::UIImage>();
     chapterImage.Get()->color = Palette::PANEL;
+    chapterScene = &B::Fill(picture, "Scene").AddComponent<Dialogs::UIShape>();
     Engine::GameObject& tint = B::Fill(picture, "Tint");
     chapterTint = &tint.AddComponent<Engine::UIImage>();
     chapterTint.Get()->raycastTarget = false;
@@ -107,6 +110,12 @@ void ChapterVignetteUI::Init(int _chapterNumber) {
     if (Engine::UIText* t = chapterTextNumber.Get())
         t->SetText(ChapterTexts::ChapterNumberText(_chapterNumber));
     if (Engine::UIText* t = chapterTextName.Get()) t->SetText(ChapterTexts::ChapterNameText(_chapterNumber));
+    if (Dialogs::UIShape* scene = chapterScene.Get()) {
+        if (const auto drawn = Engine::ShapePicture::Load(PicturePaths::Chapter(_chapterNumber)))
+            scene->SetPicture(*drawn);
+        else
+            scene->Clear();
+    }
     const Engine::Color color = ChapterWidgets::ChapterColor(_chapterNumber);
     if (Engine::UIImage* tint = chapterTint.Get()) tint->color = ChapterWidgets::WithAlpha(color, 0.125f);
     if (Engine::UIImage* frame = border.Get()) frame->color = color;

@@ -9,6 +9,7 @@
 #include "1_foundation/engine/Subscription.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
+#include "6_screens/events/view/UIShape.h"
 
 #include <functional>
 
@@ -31,6 +32,8 @@ public:
     Engine::ObjectHandle<Engine::UIText> chapterTextName;
     Engine::ObjectHandle<Engine::UIText> newGameText;
     Engine::ObjectHandle<Engine::UIImage> chapterImage;
+    // The chapter's scene, drawn over the picture's panel.
+    Engine::ObjectHandle<Dialogs::UIShape> chapterScene;
     Engine::ObjectHandle<Engine::UIImage> chapterTint;
     Engine::ObjectHandle<Engine::UIImage> border;
     Engine::ObjectHandle<Engine::UIText> resetMessage;

@@ -6,6 +6,8 @@
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/IconPaths.h"
+#include "1_foundation/definitions/IconsConfiguration.h"
 #include "1_foundation/engine/Animator.h"
 #include "1_foundation/engine/Camera.h"
 #include "1_foundation/engine/Canvas.h"
@@ -32,6 +34,8 @@
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/battleship/BattleshipTopVizRig.h"
+#include "6_screens/events/view/UIShape.h"
+#include "7_shell/frontend/BattleshipPicture.h"
 #include "7_shell/frontend/chapters/ChapterBadgeUI.h"
 #include "7_shell/frontend/chapters/ChapterSelectionUI.h"
 
@@ -171,8 +175,17 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.bottomLine = &FrameLine(root, "BottomLine", {0, height - 2}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
     button.leftLine = &FrameLine(root, "LeftLine", {0, 0}, {2, height}, Fill::Vertical);
     button.rightLine = &FrameLine(root, "RightLine", {BUTTON_WIDTH - 2, 0}, {2, height}, Fill::Vertical);
+    // The ship's faction by its insignia, the lock and the selection's arrow by their icons.
     button.logo = &WidgetKit::Image(WidgetKit::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}),
                                     Alpha(Palette::Colors().DefaultBlack(), 0.25f));
+    if (const auto* ship = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships,
+                                                                                  _battleshipId)) {
+        const Configuration* configuration = GameConfig::Configuration();
+        const std::string insignia =
+            configuration != nullptr ? configuration->IconsConfiguration().GetIconForFaction(ship->Faction())
+                                     : std::string();
+        if (!insignia.empty()) button.logo.Get()->LoadSprite(insignia);
+    }
     Engine::GameObject& modelArea = WidgetKit::TopLeft(root, "Model", {24, 26}, {200, 84});
     button.battleshipModelImage = &modelArea.AddComponent<Engine::RawImage>();
     button.battleshipModelImage.Get()->raycastTarget = false;
@@ -186,9 +199,11 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.triangle = &WidgetKit::Image(
         WidgetKit::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, CARD_HEIGHT * 0.5f - 6}, {10, 12}),
         Alpha(Palette::Colors().PrimaryColor(), 0.0f));
+    button.triangle.Get()->LoadSprite(IconPaths::Play);
     button.lockImage =
-        &WidgetKit::Image(WidgetKit::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}),
+        &WidgetKit::Image(WidgetKit::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 14, 48}, {28, 28}),
                           Alpha(Palette::TEXT, 0.0f));
+    button.lockImage.Get()->LoadSprite(IconPaths::Lock);
     // The unlock hint: up to three lines at the card's foot, under the lock, wrapped in its box.
     Engine::UIText& hint =
         WidgetKit::BoxText(WidgetKit::TopLeft(root, "UnlockHint", {10, UNLOCK_HINT_Y},
@@ -350,19 +365,27 @@ void BattleshipButtonUI::ShowModel(const Engine::GameObject& _template) {
     anchorRect.SetSizeDelta({0.0f, 0.0f});
     anchorRect.SetAnchoredPosition({0.0f, 0.0f});
     battleshipModelAnchor = &anchor;
-    Engine::GameObject& model = Engine::EngineObject::Instantiate(_template, &anchor);
-    model.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    model.transform().SetLocalRotation(Engine::Quaternion::Identity());
-    std::vector<Engine::Animator*> animators;
-    model.GetComponentsInChildren(animators, true);
-    for (Engine::Animator* animator : animators) animator->SetEnabled(false);
-    // The rig builds its hull, modules and doors in the cosmetic's colour; no fight drives it here.
-    if (auto* rig = model.GetComponentInChildren<Fight::BattleshipTopVizRig>(true)) {
-        Fight::BattleshipTopViz* viz = rig->gameObject().GetComponent<Fight::BattleshipTopViz>();
-        if (viz == nullptr) viz = &rig->gameObject().AddComponent<Fight::BattleshipTopViz>();
-        viz->Build(rig->GetLayout());
-        viz->Init(nullptr, appliedCosmectics != nullptr ? appliedCosmectics->FactionColor()
-                                                        : Engine::Color{1, 1, 1, 1});
+    // The ship's likeness stands on the stage (its silhouette while it is locked); a ship without
+    // one shows the top view of its look.
+    if (Dialogs::UIShape* shape = FrontEnd::BattleshipPicture::Draw(
+            anchor, startingBattleshipId, {MODEL_VIEW_WIDTH - 40.0f, MODEL_VIEW_HEIGHT - 40.0f},
+            silhouetted)) {
+        likeness = shape;
+    } else {
+        Engine::GameObject& model = Engine::EngineObject::Instantiate(_template, &anchor);
+        model.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        model.transform().SetLocalRotation(Engine::Quaternion::Identity());
+        std::vector<Engine::Animator*> animators;
+        model.GetComponentsInChildren(animators, true);
+        for (Engine::Animator* animator : animators) animator->SetEnabled(false);
+        // The rig builds its hull, modules and doors in the cosmetic's colour; no fight drives it here.
+        if (auto* rig = model.GetComponentInChildren<Fight::BattleshipTopVizRig>(true)) {
+            Fight::BattleshipTopViz* viz = rig->gameObject().GetComponent<Fight::BattleshipTopViz>();
+            if (viz == nullptr) viz = &rig->gameObject().AddComponent<Fight::BattleshipTopViz>();
+            viz->Build(rig->GetLayout());
+            viz->Init(nullptr, appliedCosmectics != nullptr ? appliedCosmectics->FactionColor()
+                                                            : Engine::Color{1, 1, 1, 1});
+        }
     }
     // Every part joins the model's layer.
     std::vector<Engine::GameObject*> stack{&stage};
@@ -402,7 +425,7 @@ void BattleshipButtonUI::OnDestroy() {
         Engine::GameObject* anchor = battleshipModelAnchor.Get();
         Engine::GameObject* model =
             anchor != nullptr && anchor->ChildCount() > 0 ? anchor->GetChild(0) : nullptr;
-        if (model != nullptr && appliedCosmectics != nullptr)
+        if (model != nullptr && likeness.Get() == nullptr && appliedCosmectics != nullptr)
             appliedCosmectics->ReleaseBattleshipTopViz(model, false);
         if (!stage->IsBeingDestroyed()) Engine::EngineObject::Destroy(*stage);
     }
@@ -466,6 +489,10 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
         badges->interactable = _shown;
         s.Insert(0.0f, GroupTo(badgesContainer, _shown ? 1.0f : 0.0f, 0.15f));
     };
+    // A locked ship shows its own silhouette, an unlocked one its whole likeness.
+    silhouetted = _look == Look::Locked || _look == Look::LockedHover;
+    if (Dialogs::UIShape* shape = likeness.Get())
+        FrontEnd::BattleshipPicture::Redraw(*shape, startingBattleshipId, silhouetted);
     switch (_look) {
         case Look::Normal:
         case Look::Hover: {
@@ -519,8 +546,8 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             UpdateNav(*this, false);
             TurnModelTo(0.0f);
             const bool hover = _look == Look::LockedHover;
-            // The battleship's own top view, dimmed: its hull and modules read under the lock, as
-            // a ship still to win rather than a black block.
+            // The battleship's own silhouette, dimmed: its outline reads under the lock, as a ship
+            // still to win rather than a black block.
             s.Insert(
                 0.0f,
                 ColorTo(battleshipModelImage,

@@ -26,6 +26,10 @@ namespace Velmora::Fight {
 class BattleshipCosmeticsDefinition;
 }
 
+namespace Velmora::Dialogs {
+class UIShape;
+}
+
 namespace Velmora::Customization {
 
 // One button of the run set-up's battleship list (or, in preview mode, the large copy of the
@@ -52,6 +56,8 @@ public:
     // nothing keeps the last button the end of the way down.
     Engine::ObjectHandle<Engine::Selectable> selectOnDownAfterList;
     Engine::ObjectHandle<Engine::GameObject> battleshipModelAnchor;
+    // The ship's likeness on the model's stage, once shown.
+    Engine::ObjectHandle<Dialogs::UIShape> likeness;
     Engine::ObjectHandle<Engine::UIImage> background;
     Engine::ObjectHandle<Engine::RawImage> battleshipModelImage;
     Engine::ObjectHandle<Engine::UIImage> battleshipModelImageContour;
@@ -149,6 +155,8 @@ private:
     bool isPreview = false;
     bool loadingModel = false;
     bool modelLoaded = false;
+    // Whether the likeness shows as the ship's silhouette (the ship is locked).
+    bool silhouetted = false;
     int modelSlot = 0;
     Engine::ObjectHandle<Engine::GameObject> battleshipModel;
     Engine::ObjectHandle<Engine::Camera> modelCamera;

@@ -13,6 +13,7 @@
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/definitions/DatabaseType.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/PrefabDefinition.h"
 #include "1_foundation/definitions/SkillsAndJobs.h"
 #include "1_foundation/engine/Canvas.h"
@@ -23,10 +24,13 @@
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/engine/UIComponents.h"
+#include "1_foundation/engine/UIImage.h"
+#include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/tools/RandomDistributor.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/IconWidget.h"
 #include "1_foundation/ui/TimeManager.h"
+#include "1_foundation/ui/Tooltip.h"
 #include "1_foundation/ui/UIToolkitComponents.h"
 #include "2_rules/profile/AchievementManager.h"
 #include "4_game/fight/flow/FightSideFactory.h"
@@ -478,8 +482,19 @@ TEST_F(SituationViewTest, EverySkillHasItsRecolourableIconTemplate) {
         ASSERT_NE(icon, nullptr) << id;
         UI::IconWidget* widget = icon->GetComponentInChildren<UI::IconWidget>(true);
         ASSERT_NE(widget, nullptr) << id;
-        EXPECT_GE(widget->Images().size(), 3u) << id;
+        // The skill's own vector icon on its badge, recoloured whole, its name the tooltip.
+        const Engine::GameObject* shown = icon->FindChild("Icon");
+        ASSERT_NE(shown, nullptr) << id;
+        const auto* image = shown->GetComponent<Engine::UIImage>();
+        ASSERT_NE(image, nullptr) << id;
+        ASSERT_NE(image->GetSprite(), nullptr) << id;
+        EXPECT_TRUE(Engine::VectorIcon::IsDrawnFromIcon(*image->GetSprite())) << id;
+        EXPECT_EQ(image->GetSprite()->name, std::string(IconPaths::Skill(skill)).substr(6)) << id;
+        const auto* tooltip = icon->GetComponent<UI::Tooltip>();
+        ASSERT_NE(tooltip, nullptr) << id;
+        EXPECT_EQ(tooltip->tooltipTranslationKey, SkillsAndJobs::GetI18nNameKey(skill)) << id;
         widget->SetColor(Colors().DefaultDanger());
+        EXPECT_EQ(image->color.r, Colors().DefaultDanger().r) << id;
     }
 }
 
