@@ -13,7 +13,8 @@ inline constexpr std::string_view UNSUMMON = "effect-unsummon";
 inline constexpr std::string_view BOMBARDIER_NUKE = "Explosion_plasma_nuke";
 inline constexpr std::string_view BOSS_CHARGE_UP = "fx-pragmah-turret-charge-up";
 
-inline constexpr std::array<std::string_view, 4> ALL = {STEALTH_EMP, UNSUMMON, BOMBARDIER_NUKE, BOSS_CHARGE_UP};
+inline constexpr std::array<std::string_view, 4> ALL = {STEALTH_EMP, UNSUMMON, BOMBARDIER_NUKE,
+                                                        BOSS_CHARGE_UP};
 }  // namespace FightEffectIds
 
 }  // namespace Velmora
