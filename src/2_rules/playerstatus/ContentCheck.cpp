@@ -21,6 +21,7 @@
 #include "1_foundation/definitions/EventDefinition.h"
 #include "1_foundation/definitions/FactionNameExtensions.h"
 #include "1_foundation/definitions/FightDatabase.h"
+#include "1_foundation/definitions/FightEffectIds.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/NameGenerator.h"
@@ -775,6 +776,9 @@ private:
               std::pair{"poisonFXPrefabId", fight.PoisonFXPrefabId()},
               std::pair{"hullShieldExplosionPrefabId", fight.HullShieldExplosionPrefabId()}}) {
             Reference(file, std::string("fightConfiguration.") + field, DatabaseType::Prefabs, id);
+        }
+        for (std::string_view effect : FightEffectIds::ALL) {
+            Reference(file, "fight effect the code names", DatabaseType::Prefabs, std::string(effect), false);
         }
         Reference(file, "expeditionConfiguration (treasure reward filter)", DatabaseType::TagFilters,
                   std::string(ExpeditionConfiguration::BASIC_TREASURE_REWARD_FILTER_KEY), false);

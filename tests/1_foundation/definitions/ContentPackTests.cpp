@@ -771,6 +771,9 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
         {"unlockable officer removed",
          [](ContentCopy& _copy) { RemoveEntryWithId(_copy, "definitions/Officers.json", "phalanx-ghost"); },
          "Configuration.json: unlocks: 'officer-phalanx-ghost' names no officer 'phalanx-ghost'"},
+        {"effect the fight asks for by name removed",
+         [](ContentCopy& _copy) { RemoveEntryWithId(_copy, "definitions/Prefabs.json", "effect-unsummon"); },
+         "Configuration.json: fight effect the code names: no Prefabs definition 'effect-unsummon'"},
         {"unlockable skin's picture removed",
          [](ContentCopy& _copy) {
              RemoveEntryWithId(_copy, "definitions/Prefabs.json", "skin-vadar-grand-admiral");

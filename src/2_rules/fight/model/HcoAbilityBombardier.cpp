@@ -4,6 +4,7 @@
 #include "2_rules/fight/model/HexCellObject.h"
 #include "2_rules/fight/model/IBattlefieldGround.h"
 
+#include "1_foundation/definitions/FightEffectIds.h"
 #include "1_foundation/definitions/HcoAbilitySettings.h"
 
 namespace Velmora::Fight {
@@ -22,7 +23,7 @@ void HcoAbilityBombardier::Act() {
     if (part == nullptr) return;
     targetedBsPart = part;
     part->TryReceiveDirectDamages(Settings().GetBombardierDamagesForTier(hco.Tier()), this);
-    Ground()->RequireEffect("Explosion_plasma_nuke", part->Position());
+    Ground()->RequireEffect(FightEffectIds::BOMBARDIER_NUKE, part->Position());
 }
 
 }  // namespace Velmora::Fight

@@ -5,6 +5,7 @@
 #include "2_rules/fight/model/IBattlefieldGround.h"
 #include "2_rules/fight/model/IBossSuperPower.h"
 
+#include "1_foundation/definitions/FightEffectIds.h"
 #include "1_foundation/definitions/HcoAbilitySettings.h"
 #include "1_foundation/tools/NumberText.h"
 #include "1_foundation/tools/i18n.h"
@@ -89,7 +90,7 @@ void HcoAbilityBossChargeUp::Act() {
                     Tools::Internationalization::i18n::t(
                         "velx.HcoAbility.HcoAbilityBossChargeUp.battlefieldText", {"PERCENT", percent}),
                     Icon(), FeedbackColorType::Enemy);
-    ground->RequireEffect("fx-pragmah-turret-charge-up", hco.Position());
+    ground->RequireEffect(FightEffectIds::BOSS_CHARGE_UP, hco.Position());
 }
 
 }  // namespace Velmora::Fight

@@ -4,6 +4,7 @@
 #include "2_rules/fight/model/HexCell.h"
 #include "2_rules/fight/model/HexCellObject.h"
 
+#include "1_foundation/definitions/FightEffectIds.h"
 #include "1_foundation/definitions/HcoAbilitySettings.h"
 #include "1_foundation/tools/PoolList.h"
 
@@ -41,7 +42,7 @@ void HcoAbilityStealthEmp::Emp(HcoAbility& _ability, HexCellObject& _owner, floa
     }
     Tools::PoolList<HexCell::Occupant>::Free(units);
     if (IBattlefieldGround* ground = BattlefieldGround::Instance())
-        ground->RequireEffect("effect-emp-1", cell->Position());
+        ground->RequireEffect(FightEffectIds::STEALTH_EMP, cell->Position());
 }
 
 }  // namespace Velmora::Fight

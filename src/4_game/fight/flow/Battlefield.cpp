@@ -15,6 +15,7 @@
 #include "4_game/fight/flow/IFightBattleship.h"
 
 #include "1_foundation/definitions/FightConfiguration.h"
+#include "1_foundation/definitions/FightEffectIds.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/HexGabarit.h"
 #include "1_foundation/definitions/IHexCell.h"
@@ -473,7 +474,7 @@ bool Battlefield::TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupan
     }
     const std::vector<HexCell::Occupant> occupants = _cell.Occupants();
     for (const auto& occupant : occupants) ask(occupant);
-    if (unsummoned) RequireEffect("effect-unsummon", _cell.Position());
+    if (unsummoned) RequireEffect(FightEffectIds::UNSUMMON, _cell.Position());
     return unsummoned;
 }
 

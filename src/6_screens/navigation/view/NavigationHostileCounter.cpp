@@ -110,7 +110,8 @@ void NavigationHostileCounter::Build() {
     delayedIcon = &StarMapStyle::Text(delayed, "DelayedIcon", {-0.1f, 0.0f, 0.0f}, 13.0f, PrimaryColor(),
                                       Engine::TextAlignment::Right, 30)
                        .gameObject();
-    delayedIcon->GetComponent<Engine::TextRenderer>()->SetText("\u29D7");
+    // A clock face the map's fonts all have (an hourglass is in none of them).
+    delayedIcon->GetComponent<Engine::TextRenderer>()->SetText("\u25F7");
     delayedAmountText = &StarMapStyle::Text(delayed, "DelayedAmount", {-0.22f, 0.0f, 0.0f}, 13.0f,
                                             PrimaryColor(), Engine::TextAlignment::Right, 30);
     for (Engine::GameObject* holder : holders) holder->SetActive(false);

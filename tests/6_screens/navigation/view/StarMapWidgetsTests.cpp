@@ -9,14 +9,20 @@
 #include "6_screens/navigation/view/SystemSpecialsOnHoverPanel.h"
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
+#include "1_foundation/engine/FontFace.h"
+#include "1_foundation/engine/FontLibrary.h"
 #include "1_foundation/engine/TextRenderer.h"
 #include "1_foundation/engine/Transform.h"
+#include "1_foundation/engine/Utf8.h"
 #include "1_foundation/tools/i18n.h"
 #include "5_kit/widgets/Palette.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Velmora::Navigation::Testing {
 
@@ -106,6 +112,31 @@ TEST_F(TurnCounterTest, TheTurnsBesideEachCountAgreeWithIt) {
     EXPECT_EQ(said("DelayedHolder"), i18n::t("velx.navigation.counter.delayed.$plural"));
     EXPECT_NE(i18n::t("velx.navigation.counter.incoming.$one"),
               i18n::t("velx.navigation.counter.incoming.$plural"));
+}
+
+// Every line of the counter, the delay's sign and count included (they are drawn by the code,
+// not taken from the packs), is drawn by its font: a character no face has would be a box.
+TEST_F(TurnCounterTest, EveryCharacterOfTheCounterIsInItsFont) {
+    ASSERT_TRUE(Engine::FontLibrary::LoadTable());
+    Counter().RefreshCounter(1, 1, {});
+    StepFrames(120);
+    ASSERT_TRUE(Counter().DelayedIconShown());
+    std::vector<Engine::TextRenderer*> texts;
+    Counter().gameObject().GetComponentsInChildren(texts, true);
+    ASSERT_FALSE(texts.empty());
+    for (Engine::TextRenderer* text : texts) {
+        const Engine::TextSettings& settings = text->Settings();
+        Engine::FontStack& stack = Engine::FontLibrary::Stack(
+            settings.font, 24, settings.bold ? Engine::FontFace::Bold : Engine::FontFace::Regular);
+        const std::optional<std::u32string> points = Engine::Utf8::Decode(text->Text());
+        ASSERT_TRUE(points.has_value()) << text->gameObject().Name();
+        for (const char32_t point : *points) {
+            EXPECT_GE(Engine::FontLibrary::FaceFor(stack, point), 0)
+                << text->gameObject().Name() << ": U+" << std::hex << std::uppercase
+                << static_cast<unsigned>(point) << " is in no face of " << settings.font;
+        }
+    }
+    Engine::FontLibrary::Reset();
 }
 
 TEST_F(TurnCounterTest, AGrowingDelayBlipsInThePrimaryColourAndAnyOtherChangeInTheCriticalOne) {
