@@ -1,14 +1,13 @@
 #include "1_foundation/engine/ShapePicture.h"
 
 #include "1_foundation/engine/ContentPaths.h"
+#include "1_foundation/engine/JsonFile.h"
 #include "1_foundation/engine/PlatformLog.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <numbers>
-#include <sstream>
 
 namespace Velmora::Engine {
 
@@ -203,15 +202,8 @@ std::optional<ShapePicture> ShapePicture::FromJson(const Json& json, std::string
 }
 
 std::optional<ShapePicture> ShapePicture::ReadFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error != nullptr) *error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string problem;
-    const std::optional<Json> json = ParseJson(text.str(), file.filename().string(), &problem);
+    const std::optional<Json> json = ReadJsonFile(file, &problem);
     if (!json) {
         if (error != nullptr) *error = problem;
         return std::nullopt;

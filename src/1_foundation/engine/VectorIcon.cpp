@@ -1,17 +1,16 @@
 #include "1_foundation/engine/VectorIcon.h"
 
 #include "1_foundation/engine/ContentPaths.h"
+#include "1_foundation/engine/JsonFile.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/Sprite.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <numbers>
-#include <sstream>
 #include <utility>
 
 namespace Velmora::Engine {
@@ -330,15 +329,8 @@ std::optional<VectorIcon> VectorIcon::FromJson(const Json& json, std::string nam
 }
 
 std::optional<VectorIcon> VectorIcon::ReadFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error != nullptr) *error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string problem;
-    const std::optional<Json> json = ParseJson(text.str(), file.filename().string(), &problem);
+    const std::optional<Json> json = ReadJsonFile(file, &problem);
     if (!json) {
         if (error != nullptr) *error = problem;
         return std::nullopt;
