@@ -2,6 +2,7 @@
 
 #include "1_foundation/engine/ContentPaths.h"
 #include "1_foundation/engine/JsonFile.h"
+#include "1_foundation/engine/LineStroke.h"
 #include "1_foundation/engine/PlatformLog.h"
 
 #include <cmath>
@@ -78,20 +79,8 @@ std::optional<Color> ColorOf(const Json& _value) {
 void AddLine(std::vector<ShapePicture::Polygon>& _out, const std::vector<Vector2>& _points, float _width,
              Color _color) {
     for (std::size_t i = 0; i + 1 < _points.size(); ++i) {
-        const Vector2 a = _points[i];
-        const Vector2 b = _points[i + 1];
-        const float dx = b.x - a.x;
-        const float dy = b.y - a.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        if (length <= 0.0f) continue;
-        // Each segment runs half a width past its ends, so the joins close.
-        const float ux = dx / length * _width * 0.5f;
-        const float uy = dy / length * _width * 0.5f;
-        _out.push_back({{{a.x - ux - uy, a.y - uy + ux},
-                         {b.x + ux - uy, b.y + uy + ux},
-                         {b.x + ux + uy, b.y + uy - ux},
-                         {a.x - ux + uy, a.y - uy - ux}},
-                        _color});
+        if (const auto quad = StrokeSegment(_points[i], _points[i + 1], _width))
+            _out.push_back({{(*quad)[0], (*quad)[1], (*quad)[2], (*quad)[3]}, _color});
     }
 }
 

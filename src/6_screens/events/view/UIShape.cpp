@@ -1,6 +1,7 @@
 #include "6_screens/events/view/UIShape.h"
 
 #include "1_foundation/engine/FieldReader.h"
+#include "1_foundation/engine/LineStroke.h"
 #include "1_foundation/engine/Json.h"
 #include "1_foundation/engine/Rect.h"
 #include "1_foundation/engine/RenderFields.h"
@@ -109,21 +110,8 @@ void UIShape::AddDisc(Engine::Vector2 _centre, float _radius, Engine::Color _col
 
 void UIShape::AddPolyline(const std::vector<Engine::Vector2>& _points, float _width, Engine::Color _color) {
     for (std::size_t i = 0; i + 1 < _points.size(); ++i) {
-        const Engine::Vector2 a = _points[i];
-        const Engine::Vector2 b = _points[i + 1];
-        const float dx = b.x - a.x;
-        const float dy = b.y - a.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        if (length <= 0.0f) continue;
-        // Each segment runs half a width past its ends, so the joins close.
-        const float ux = dx / length * _width * 0.5f;
-        const float uy = dy / length * _width * 0.5f;
-        const Engine::Vector2 n{-uy, ux};
-        AddPolygon({{a.x - ux + n.x, a.y - uy + n.y},
-                    {b.x + ux + n.x, b.y + uy + n.y},
-                    {b.x + ux - n.x, b.y + uy - n.y},
-                    {a.x - ux - n.x, a.y - uy - n.y}},
-                   _color);
+        if (const auto quad = Engine::StrokeSegment(_points[i], _points[i + 1], _width))
+            AddPolygon({(*quad)[0], (*quad)[1], (*quad)[2], (*quad)[3]}, _color);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "6_screens/exploration/view/HoloShape.h"
 
+#include "1_foundation/engine/LineStroke.h"
 #include "1_foundation/engine/RenderVertex.h"
 
 #include <cmath>
@@ -16,20 +17,9 @@ void HoloShape::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engin
     const std::size_t count = polyline.size();
     const std::size_t segments = closed ? count : (count > 0 ? count - 1 : 0);
     for (std::size_t i = 0; count >= 2 && i < segments; ++i) {
-        const Engine::Vector2 a = polyline[i];
-        const Engine::Vector2 b = polyline[(i + 1) % count];
-        const float dx = b.x - a.x;
-        const float dy = b.y - a.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        if (length <= 0.0f) continue;
-        // Each segment runs half a width past its ends, so the joins close.
-        const float ux = dx / length * lineWidth * 0.5f;
-        const float uy = dy / length * lineWidth * 0.5f;
-        const Engine::Vector2 n{-uy, ux};
-        const Engine::Vector2 p0{a.x - ux + n.x, a.y - uy + n.y};
-        const Engine::Vector2 p1{b.x + ux + n.x, b.y + uy + n.y};
-        const Engine::Vector2 p2{b.x + ux - n.x, b.y + uy - n.y};
-        const Engine::Vector2 p3{a.x - ux - n.x, a.y - uy - n.y};
+        const auto quad = Engine::StrokeSegment(polyline[i], polyline[(i + 1) % count], lineWidth);
+        if (!quad) continue;
+        const auto& [p0, p1, p2, p3] = *quad;
         out.push_back(at(p0, painted));
         out.push_back(at(p1, painted));
         out.push_back(at(p2, painted));
