@@ -19,8 +19,9 @@ inline std::optional<std::array<Vector2, 4>> StrokeSegment(Vector2 _a, Vector2 _
     const float ux = dx / length * _width * 0.5f;
     const float uy = dy / length * _width * 0.5f;
     const Vector2 n{-uy, ux};
-    return std::array<Vector2, 4>{Vector2{_a.x - ux + n.x, _a.y - uy + n.y}, Vector2{_b.x + ux + n.x, _b.y + uy + n.y},
-                                  Vector2{_b.x + ux - n.x, _b.y + uy - n.y}, Vector2{_a.x - ux - n.x, _a.y - uy - n.y}};
+    return std::array<Vector2, 4>{
+        Vector2{_a.x - ux + n.x, _a.y - uy + n.y}, Vector2{_b.x + ux + n.x, _b.y + uy + n.y},
+        Vector2{_b.x + ux - n.x, _b.y + uy - n.y}, Vector2{_a.x - ux - n.x, _a.y - uy - n.y}};
 }
 
 }  // namespace Velmora::Engine

@@ -1,8 +1,8 @@
 #include "6_screens/events/view/UIShape.h"
 
 #include "1_foundation/engine/FieldReader.h"
-#include "1_foundation/engine/LineStroke.h"
 #include "1_foundation/engine/Json.h"
+#include "1_foundation/engine/LineStroke.h"
 #include "1_foundation/engine/Rect.h"
 #include "1_foundation/engine/RenderFields.h"
 #include "1_foundation/engine/RenderVertex.h"
