@@ -6,7 +6,6 @@
 #include "1_foundation/definitions/FightConfiguration.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/engine/PlatformLog.h"
-#include "1_foundation/tools/i18n.h"
 
 namespace Velmora::PlayerStatus {
 
@@ -107,20 +106,6 @@ std::string BattleshipRoomExtensions::GetIcon(BattleshipRoom _room) {
     }
     Engine::PlatformLog::Assert("Not implemented room for GetIcon: " + std::string(Name(_room)));
     return "";
-}
-
-std::string BattleshipRoomExtensions::Letter(BattleshipRoom _room) {
-    switch (_room) {
-        case BattleshipRoom::Hull:
-            return Tools::Internationalization::i18n::t("battleship.room.letter.hull");
-        case BattleshipRoom::Squadrons:
-            return Tools::Internationalization::i18n::t("battleship.room.letter.squadrons");
-        case BattleshipRoom::Weapons:
-            return Tools::Internationalization::i18n::t("battleship.room.letter.weapons");
-        default:
-            break;
-    }
-    return {};
 }
 
 }  // namespace Velmora::PlayerStatus

@@ -28,9 +28,6 @@ public:
     static float GetCriticalRecoveryDuration(BattleshipRoom _room);
     // The sprite id; empty for None.
     static std::string GetIcon(BattleshipRoom _room);
-    // The room's initial as its badges show it, in the player's language ("H", "S", "W" in
-    // English); empty for None and All.
-    static std::string Letter(BattleshipRoom _room);
 };
 
 }  // namespace Velmora::PlayerStatus

@@ -3,6 +3,7 @@
 #include "6_screens/infopanels/ModifierIconSprites.h"
 #include "6_screens/infopanels/OfficerSkillsGrid.h"
 
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/fight/hud/AbilityDescriptionPanel.h"
@@ -14,6 +15,7 @@
 #include "1_foundation/definitions/FactionName.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/IOfficer.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/IconsConfiguration.h"
 #include "1_foundation/definitions/OfficerAbilityExtension.h"
 #include "1_foundation/definitions/OfficerDefinition.h"
@@ -23,6 +25,7 @@
 #include "1_foundation/engine/ScrollRect.h"
 #include "1_foundation/engine/TextEngine.h"
 #include "1_foundation/engine/Transform.h"
+#include "1_foundation/engine/UIIcon.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/NumberText.h"
@@ -31,7 +34,6 @@
 #include "1_foundation/ui/IdentifiableElementExtensions.h"
 #include "1_foundation/ui/IdentifierOverlay.h"
 #include "1_foundation/ui/Tooltip.h"
-#include "2_rules/playerstatus/BattleshipRoomExtensions.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/IBattleshipStateForFight.h"
 #include "2_rules/playerstatus/OfficerState.h"
@@ -148,8 +150,8 @@ void OfficerInfoUI::Build(float _width) {
         &WidgetKit::Label(root, "AbilityName", {44, 104}, {_width - 44 - 86, 20}, 15.0f, Palette::TEXT);
     abilityName->EditSettings().bold = true;
     abilityName->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    // A room the ability works on is a filled badge with a dark letter; the others are outlined,
-    // their letter in the secondary text colour.
+    // A room the ability works on is a filled badge with the room's picture in dark; the others are
+    // outlined, their picture in the secondary text colour.
     const char* roomNames[] = {"H", "S", "W"};
     const BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons};
     for (int i = 0; i < 3; ++i) {
@@ -159,10 +161,9 @@ void OfficerInfoUI::Build(float _width) {
         roomIcons[static_cast<std::size_t>(i)] = &WidgetKit::Image(room, colors.DefaultNeutral());
         roomInsides[static_cast<std::size_t>(i)] =
             &WidgetKit::Image(WidgetKit::Fill(room, "Inside", 1.0f), Palette::PANEL);
-        roomLettersText[static_cast<std::size_t>(i)] = &WidgetKit::Text(
-            WidgetKit::Fill(room, "Letter"),
-            PlayerStatus::BattleshipRoomExtensions::Letter(rooms[static_cast<std::size_t>(i)]), 14.0f,
-            Palette::SPACE, Engine::TextAlignment::Center);
+        roomPictures[static_cast<std::size_t>(i)] =
+            &Widgets::IconImage::On(WidgetKit::Fill(room, "Icon", 3.0f),
+                                    IconPaths::Room(rooms[static_cast<std::size_t>(i)]), Palette::SPACE);
     }
     const float gridWidth = 3.0f * (OfficerSkillsGrid::CARD_CELL_SIZE + 8.0f);
     officerAbilityDescriptionTMP = &WidgetKit::Label(root, "AbilityDescription", {8, 136},
@@ -218,7 +219,7 @@ void OfficerInfoUI::AttachTo(const IOfficer& _officer, Team _teamOverwrite) {
         const bool boosted = OfficerAbilityExtension::IsBoostingRoom(ability, rooms[i]);
         roomIcons[i]->color = boosted ? colors.DefaultNeutral() : Palette::BORDER;
         roomInsides[i]->color = boosted ? colors.DefaultNeutral() : Palette::PANEL;
-        roomLettersText[i]->color = boosted ? Palette::SPACE : Palette::SECONDARY;
+        roomPictures[i]->color = boosted ? Palette::SPACE : Palette::SECONDARY;
     }
 
     SetOfficerViz();

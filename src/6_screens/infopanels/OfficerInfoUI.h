@@ -15,6 +15,7 @@ class IOfficer;
 }
 namespace Velmora::Engine {
 class GameObject;
+class UIIcon;
 class UIImage;
 class UIText;
 }  // namespace Velmora::Engine
@@ -135,7 +136,7 @@ private:
     UI::Tooltip* officerAbilityDescriptionTooltip = nullptr;
     std::array<Engine::UIImage*, 3> roomIcons{};
     std::array<Engine::UIImage*, 3> roomInsides{};
-    std::array<Engine::UIText*, 3> roomLettersText{};
+    std::array<Engine::UIIcon*, 3> roomPictures{};
     OfficerSkillsGrid* officerSkillGrid = nullptr;
     Fight::AbilityDescriptionPanel* abilityDescriptionPanel = nullptr;
     Engine::UIImage* automateIcon = nullptr;

@@ -169,33 +169,6 @@ TEST(LanguagePacks, EveryTranslationKeepsThePlaceholdersAndTagsOfTheEnglishText)
     }
 }
 
-// A room's badge shows one character for its name: in the scripts with capitals the initial of
-// the room's name in that language, and never the same character for two rooms.
-TEST(LanguagePacks, EachRoomsBadgeLetterIsOneCharacterOfItsOwn) {
-    const auto packs = PacksOf("LanguagePacks");
-    for (const std::string& language : LanguagesInGame()) {
-        const auto found = packs.find(language);
-        if (found == packs.end()) continue;
-        const Pack& pack = found->second;
-        std::set<std::string> letters;
-        for (const char* room : {"hull", "squadrons", "weapons"}) {
-            const auto letter = pack.texts.find(std::string("battleship.room.letter.") + room);
-            const auto name = pack.texts.find(std::string("battleship.room.") + room);
-            ASSERT_NE(letter, pack.texts.end()) << language << " " << room;
-            ASSERT_NE(name, pack.texts.end()) << language << " " << room;
-            const std::vector<char32_t> letterPoints = CodePoints(letter->second);
-            EXPECT_EQ(letterPoints.size(), 1u) << language << " " << room << ": " << letter->second;
-            EXPECT_TRUE(letters.insert(letter->second).second)
-                << language << " " << room << ": " << letter->second;
-            const bool cjk = language == "ZH" || language == "JA";
-            if (!cjk && !letterPoints.empty()) {
-                EXPECT_EQ(CodePoints(name->second).front(), letterPoints.front())
-                    << language << " " << room << ": " << letter->second << " for " << name->second;
-            }
-        }
-    }
-}
-
 class LanguagePackGlyphs : public Testing::WidgetFixture {
 protected:
     void TearDown() override {

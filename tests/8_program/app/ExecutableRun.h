@@ -236,9 +236,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
-    // The enemy's hull room under fire flashes red: its letter reads at 4.4 : 1 at the flash's peak,
-    // short of 4.5 : 1.
-    {"ScriptedSecondBossFight.png", {"texts", "H"}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
     // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map

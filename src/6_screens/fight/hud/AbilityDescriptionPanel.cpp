@@ -1,5 +1,6 @@
 #include "6_screens/fight/hud/AbilityDescriptionPanel.h"
 
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/fight/view/IconBadges.h"
@@ -9,6 +10,7 @@
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/definitions/IOfficer.h"
 #include "1_foundation/definitions/ISquadron.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/OfficerAbilityExtension.h"
 #include "1_foundation/definitions/OfficerDefinition.h"
 #include "1_foundation/definitions/SquadronDefinition.h"
@@ -17,7 +19,6 @@
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/StringExtension.h"
-#include "2_rules/playerstatus/BattleshipRoomExtensions.h"
 
 namespace Velmora::Fight {
 
@@ -44,7 +45,8 @@ void AbilityDescriptionPanel::Build() {
         Engine::GameObject& badge = WidgetKit::Rect(*roomLinkContainer, names[i], {0, 0.5f}, {0, 0.5f},
                                                     {24, 24}, {12.0f + 32.0f * static_cast<float>(i), 0});
         roomIcons[i] = &WidgetKit::Image(badge, Palette::TEXT);
-        WidgetKit::Text(badge, PlayerStatus::BattleshipRoomExtensions::Letter(rooms[i]), 14, Palette::SPACE);
+        Widgets::IconImage::On(WidgetKit::Fill(badge, "Icon", 4.0f), IconPaths::Room(rooms[i]),
+                               Palette::SPACE);
     }
 }
 

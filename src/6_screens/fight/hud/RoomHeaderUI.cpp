@@ -1,17 +1,18 @@
 #include "6_screens/fight/hud/RoomHeaderUI.h"
 
+#include "5_kit/widgets/IconImage.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/fight/hud/RoomHeatUI.h"
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/Tweens.h"
 #include "1_foundation/engine/UIImage.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
 #include "1_foundation/ui/TooltipPanel.h"
-#include "2_rules/playerstatus/BattleshipRoomExtensions.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 
 #include <cmath>
@@ -35,9 +36,10 @@ void RoomHeaderUI::Build(BattleshipRoom _room) {
     backgroundImage = &WidgetKit::Image(root, Palette::PANEL, true);
     lineImage =
         &WidgetKit::Image(WidgetKit::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), Palette::ACCENT);
-    letter = &WidgetKit::Text(WidgetKit::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}),
-                              PlayerStatus::BattleshipRoomExtensions::Letter(_room), 18,
-                              Palette::Hex(0xFFFFFF));  // white: the header's tint leaves the letter 5:1
+    // White: on the header's tint the room's picture stands out as its name did.
+    icon = &Widgets::IconImage::On(
+        WidgetKit::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {ICON_SIZE, ICON_SIZE}, {16, 0}),
+        IconPaths::Room(_room), Palette::Hex(0xFFFFFF));
     upDownSign = &WidgetKit::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
     WidgetKit::Text(*upDownSign, ">", 14, Palette::TEXT);
     upDownSign->SetActive(false);

@@ -15,7 +15,7 @@
 namespace Velmora::Engine {
 class GameObject;
 class UIImage;
-class UIText;
+class UIIcon;
 }  // namespace Velmora::Engine
 
 namespace Velmora::PlayerStatus {
@@ -26,7 +26,7 @@ namespace Velmora::Fight {
 
 class RoomHeatUI;
 
-// The header of one room: a block in the side's hull colour with the room's letter, turning to the
+// The header of one room: a block in the side's hull colour with the room's picture, turning to the
 // critical colour while the room is struck (an arrow pointing down while damages weaken it), a
 // brighter alpha while the room is hovered, and, in a fight, the room's heat bar.
 class RoomHeaderUI : public Engine::ComponentOf<RoomHeaderUI>,
@@ -36,6 +36,7 @@ public:
     static constexpr float HIGHLIGHTED_ALPHA = 0.75f;
     static constexpr float NORMAL_ALPHA = 0.5f;
     static constexpr float FADE = 0.25f;
+    static constexpr float ICON_SIZE = 18.0f;
 
     RoomHeaderUI() = default;
     RoomHeaderUI(const RoomHeaderUI& _other) : ComponentOf<RoomHeaderUI>(_other) {}
@@ -81,7 +82,7 @@ private:
 
     Engine::UIImage* backgroundImage = nullptr;
     Engine::UIImage* lineImage = nullptr;
-    Engine::UIText* letter = nullptr;
+    Engine::UIIcon* icon = nullptr;
     Engine::GameObject* upDownSign = nullptr;
     Engine::GameObject* warningSign = nullptr;
     RoomHeatUI* roomHeatUI = nullptr;

@@ -98,7 +98,7 @@ FightViewStyle FightViewStyle::FromText(const std::string& _text, const std::str
         r("width", style.battleshipPart.width);
         r("height", style.battleshipPart.height);
         r("corner", style.battleshipPart.corner);
-        r("letterSize", style.battleshipPart.letterSize);
+        r("iconSize", style.battleshipPart.iconSize);
         r("heatBand", style.battleshipPart.heatBand);
     }
     {

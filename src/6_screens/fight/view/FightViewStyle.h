@@ -21,7 +21,7 @@ public:
         float width = 0.74f;
         float height = 0.62f;
         float corner = 0.12f;
-        float letterSize = 0.3f;
+        float iconSize = 0.32f;  // the room's picture in the block, in world units
         float heatBand = 0.09f;
     };
     struct UnitShape {

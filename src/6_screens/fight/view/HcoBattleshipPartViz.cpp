@@ -8,15 +8,17 @@
 
 #include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/IconPaths.h"
 #include "1_foundation/definitions/TimingsConfiguration.h"
+#include "1_foundation/engine/SpriteRenderer.h"
 #include "1_foundation/engine/TextRenderer.h"
 #include "1_foundation/engine/Time.h"
 #include "1_foundation/engine/Transform.h"
+#include "1_foundation/engine/VectorIcon.h"
 #include "1_foundation/engine/VectorShapeRenderer.h"
 #include "1_foundation/tools/i18n.h"
 #include "2_rules/fight/model/HcoBattleshipPart.h"
 #include "2_rules/playerstatus/BattleshipLife.h"
-#include "2_rules/playerstatus/BattleshipRoomExtensions.h"
 #include "2_rules/playerstatus/BattleshipState.h"
 #include "2_rules/playerstatus/IBattleshipStateForFight.h"
 #include "2_rules/playerstatus/TeamExtensions.h"
@@ -35,6 +37,8 @@ using PlayerStatus::BattleshipRoom;
 namespace {
 
 constexpr std::string_view INVINCIBLE_KEY = "invincible";
+// The room's picture is drawn at this many pixels, enough for a zoomed-in fight.
+constexpr int ICON_PIXELS = 48;
 
 std::string EffectKeyOf(std::string_view _modifierKey) {
     if (_modifierKey == HexCellObject::ATTRIBUTE_NAME_INVINCIBLE) return std::string(INVINCIBLE_KEY);
@@ -60,8 +64,11 @@ std::string RoomName(BattleshipRoom _room) {
 
 }  // namespace
 
-std::string HcoBattleshipPartViz::LetterOf(BattleshipRoom _room) {
-    return PlayerStatus::BattleshipRoomExtensions::Letter(_room);
+void HcoBattleshipPartViz::ShowRoomIcon(BattleshipRoom _room) {
+    roomIcon = IconPaths::Room(_room);
+    if (roomIconRenderer == nullptr) return;
+    roomIconRenderer->SetSprite(roomIcon.empty() ? nullptr : Engine::VectorIcon::Load(roomIcon, ICON_PIXELS));
+    roomIconRenderer->gameObject().SetActive(!roomIcon.empty());
 }
 
 HcoBattleshipPart* HcoBattleshipPartViz::BattleshipPart() const {
@@ -105,14 +112,15 @@ void HcoBattleshipPartViz::Build(Engine::GameObject& _self, const HexCellObject&
     crackObject.SetActive(false);
 
     const auto* part = dynamic_cast<const Fight::HcoBattleshipPart*>(&_hco);
-    roomLetter = part != nullptr ? LetterOf(part->BattleshipRoom()) : std::string();
-    Engine::GameObject& letter = _self.CreateChild("RoomIcon");
-    letter.transform().SetLocalPosition({0.0f, 0.07f, 0.0f});
-    roomIconRenderer = &FightShapes::Label(letter, "Letter", shape.letterSize, FightShapes::ORDER_LABEL);
-    roomIconRenderer->SetText(roomLetter);
+    Engine::GameObject& icon = _self.CreateChild("RoomIcon");
+    icon.transform().SetLocalPosition({0.0f, 0.07f, 0.0f});
+    roomIconRenderer = &icon.AddComponent<Engine::SpriteRenderer>();
+    roomIconRenderer->size = {shape.iconSize, shape.iconSize};
+    roomIconRenderer->sortingOrder = FightShapes::ORDER_LABEL;
+    ShowRoomIcon(part != nullptr ? part->BattleshipRoom() : BattleshipRoom::None);
     Engine::GameObject& titleObject = _self.CreateChild("Title");
     // The room's name is too long to be read inside the part's cell: it shows under the part, at the
-    // HUD's small size, while the part is hovered; the letter names the room the rest of the time.
+    // HUD's small size, while the part is hovered; its picture names the room the rest of the time.
     titleObject.transform().SetLocalPosition({0.0f, -0.46f, 0.0f});
     title = &FightShapes::Label(titleObject, "Text", 0.3f, FightShapes::ORDER_LABEL);
     title->gameObject().SetActive(false);
@@ -139,8 +147,7 @@ void HcoBattleshipPartViz::_Init() {
     partHooks.push_back(part->OnHoveredChanged.Subscribe([this](IHexCellObject&) {
         if (const HexCellObject* unit = hco.lock().get()) Highlight(unit->Hovered());
     }));
-    roomLetter = LetterOf(part->BattleshipRoom());
-    if (roomIconRenderer != nullptr) roomIconRenderer->SetText(roomLetter);
+    ShowRoomIcon(part->BattleshipRoom());
     const std::string name = RoomName(part->BattleshipRoom());
     if (title != nullptr) {
         title->gameObject().SetActive(!name.empty() && highlighted);

@@ -5,10 +5,12 @@
 #include "1_foundation/definitions/BattleshipRoom.h"
 
 #include <string>
+#include <string_view>
 
 namespace Velmora::Engine {
+class SpriteRenderer;
 class TextRenderer;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::Fight {
 
@@ -34,10 +36,9 @@ public:
     bool IsUnderAttackMeleeShown() const;
     bool IsUnderAttackRangedShown() const;
     bool HasInvincibleEffect() const { return invincibleEffect != nullptr; }
-    const std::string& RoomLetter() const { return roomLetter; }
+    // The picture of the room the part stands for (empty for no room).
+    std::string_view RoomIcon() const { return roomIcon; }
     bool IsCracked() const;
-
-    static std::string LetterOf(PlayerStatus::BattleshipRoom _room);
 
 protected:
     void _Init() override;
@@ -48,6 +49,7 @@ protected:
 
 private:
     void RefreshHeat();
+    void ShowRoomIcon(PlayerStatus::BattleshipRoom _room);
     void Highlight(bool _on);
     void ModifierAddedCb(std::string_view _key);
     void ModifierRemovedCb(std::string_view _key);
@@ -56,12 +58,12 @@ private:
     Engine::VectorShapeRenderer* roomCellRenderer = nullptr;
     Engine::VectorShapeRenderer* heatIndicator = nullptr;
     Engine::VectorShapeRenderer* cracks = nullptr;
-    Engine::TextRenderer* roomIconRenderer = nullptr;
+    Engine::SpriteRenderer* roomIconRenderer = nullptr;
     Engine::TextRenderer* title = nullptr;
     Engine::GameObject* underAttackRanged = nullptr;
     Engine::GameObject* underAttackMele = nullptr;
     EffectRingViz* invincibleEffect = nullptr;
-    std::string roomLetter;
+    std::string_view roomIcon;
     bool highlighted = false;
     float highlightFrom = 0.25f;
     float highlightTo = 0.25f;

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace Velmora::Fight::TestSupport {
 
 using Widgets::Palette;
@@ -266,6 +268,32 @@ TEST_F(RoomAndCriticalTest, EachKindOfCriticalIsMarkedByItsOwnIconOnItsBadge) {
         }
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(iconOf(*mark), c.icon);
+    }
+}
+
+// Each room's header on either side names the room by its picture, never by a letter.
+TEST_F(RoomAndCriticalTest, EachRoomsHeaderShowsTheRoomsPictureOnBothSides) {
+    StartFight();
+    for (BattleshipStateForFight* side : {player.get(), enemy.get()}) {
+        for (const BattleshipRoom type :
+             {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons}) {
+            SCOPED_TRACE(std::string(IconPaths::Room(type)));
+            RoomUI& room = MakeRoom(type, *side);
+            Engine::GameObject* icon = room.Header().gameObject().FindChild("Icon");
+            ASSERT_NE(icon, nullptr);
+            const auto* picture = icon->GetComponent<Engine::UIIcon>();
+            ASSERT_NE(picture, nullptr);
+            ASSERT_NE(picture->GetSprite(), nullptr);
+            EXPECT_TRUE(Engine::VectorIcon::IsDrawnFromIcon(*picture->GetSprite()));
+            EXPECT_EQ("icons/" + picture->GetSprite()->name, IconPaths::Room(type));
+            std::vector<Engine::UIText*> texts;
+            room.Header().gameObject().GetComponentsInChildren(texts, true);
+            for (const Engine::UIText* text : texts) {
+                const std::string& shown = text->Text();
+                EXPECT_FALSE(shown.size() == 1 && std::isalpha(static_cast<unsigned char>(shown[0])) != 0)
+                    << "a letter in the header: " << shown;
+            }
+        }
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "6_screens/fight/view/EffectRingViz.h"
 #include "6_screens/fight/view/FinalExplosionViz.h"
+#include "6_screens/fight/view/HcoBattleshipPartViz.h"
 #include "6_screens/fight/view/HcoSquadronShipViz.h"
 #include "6_screens/fight/view/HcoViz.h"
 #include "6_screens/fight/view/HexCellUI.h"
 #include "6_screens/fight/view/VisualPool.h"
 
+#include "1_foundation/definitions/IconPaths.h"
 #include "2_rules/fight/model/HcoAsteroidBig.h"
 #include "2_rules/fight/model/HcoBattleshipPart.h"
 #include "2_rules/playerstatus/TutorialController.h"
@@ -162,6 +164,10 @@ TEST_F(BattlefieldUITest, EveryUnitGetsItsVisualWhenCreatedAndLosesItWhenRemoved
         HcoViz* viz = hub->GetHcoVizFromHco(part.get());
         ASSERT_NE(viz, nullptr);
         EXPECT_EQ(viz->Hco(), part);
+        // A room's part names its room by its picture, never by a letter.
+        const auto* partViz = dynamic_cast<HcoBattleshipPartViz*>(viz);
+        ASSERT_NE(partViz, nullptr);
+        EXPECT_EQ(partViz->RoomIcon(), IconPaths::Room(part->BattleshipRoom()));
     }
     auto asteroid = std::make_shared<HcoAsteroidBig>();
     asteroid->SetPosition(*grid->GetCellAt(Coords(6, 4)));
