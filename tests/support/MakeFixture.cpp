@@ -84,7 +84,8 @@ const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = {
         {"ChapterTwoLastSector", "ChapterTwoStart", {{2, 20, Difficulty::Normal, 3}}},
         {"ChapterThreeLastSector", "ChapterThreeStart", {{3, 17, Difficulty::Normal, 3}}},
-        {"ChapterFourLastSector", "ChapterThreeStart", {kChapterThreeWon, {4, 3, Difficulty::Normal, 3}}},
+        // Seed 5 reaches the marshal with its squadrons whole and its hull full, as a leg must to beat him.
+        {"ChapterFourLastSector", "ChapterThreeStart", {kChapterThreeWon, {4, 5, Difficulty::Normal, 3}}},
         {"ChapterFiveStart", "ChapterThreeStart", {kChapterThreeWon, kChapterFourWon}},
         {"ChapterSixLastSector",
          "ChapterThreeStart",

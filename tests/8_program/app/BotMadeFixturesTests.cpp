@@ -16,7 +16,8 @@ namespace {
 //   Enif in the last sector, one jump from its final gate, the sector's boss still ahead;
 // - "ChapterThreeLastSector": from ChapterThreeStart's, chapter three at Normal (seed 17), likewise;
 // - "ChapterFourLastSector": from ChapterThreeStart's, chapter three won at Normal (seed 17) and
-//   closed as the game closes a won chapter, then chapter four at Normal (seed 3), likewise;
+//   closed as the game closes a won chapter, then chapter four at Normal (seed 5, whose squadrons
+//   reach the marshal whole), likewise;
 // - "ChapterFiveStart": the same, chapter four won too (seed 3): the profile in chapter five, no
 //   run, chapter five's first start still to come;
 // - "ChapterSixLastSector": the same, chapter five won at Easy (seed 8; no seed of the first forty
