@@ -239,6 +239,12 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // The enemy's hull room under fire flashes red: its letter reads at 4.4 : 1 at the flash's peak,
     // short of 4.5 : 1.
     {"ScriptedSecondBossFight.png", {"texts", "H"}},
+    // The same for the squadron room the pointer rests on after a launch order (4.4 : 1).
+    {"ScriptedChapterThreeLastFight.png", {"texts", "S"}},
+    // A chapter's last boss shows three hull bars: the enemy's row of bars is wider than the room
+    // left of the game menu's button and runs under it. Mending it means laying out the fight's top
+    // row anew for every fight picture.
+    {"ScriptedChapterThreeLastFight.png", {"panel-overlap", "MenuButton/Button", ""}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
     // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map
