@@ -236,6 +236,10 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
+    // A chapter's last boss shows three hull bars: the enemy's row of bars is wider than the room
+    // left of the game menu's button and runs under it. Mending it means laying out the fight's top
+    // row anew for every fight picture.
+    {"ScriptedChapterThreeLastFight.png", {"panel-overlap", "MenuButton/Button", ""}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
     // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map
