@@ -89,7 +89,7 @@ const std::vector<Recipe>& Recipes() {
         {"ChapterFiveStart", "ChapterThreeStart", {kChapterThreeWon, kChapterFourWon}},
         {"ChapterSixLastSector",
          "ChapterThreeStart",
-         {kChapterThreeWon, kChapterFourWon, kChapterFiveWon, {6, 1, Difficulty::Normal, 3}}},
+         {kChapterThreeWon, kChapterFourWon, kChapterFiveWon, {6, 17, Difficulty::Normal, 3}}},
     };
     return recipes;
 }

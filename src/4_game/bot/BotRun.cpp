@@ -618,6 +618,9 @@ private:
         player.SetCurrentFightDescriptor(nullptr);
         if (profile != nullptr) ++profile->fightWonCount;
         ++_run.fightWonCount;
+        // The last exit's bosses come one after the other: each one beaten there picks the next,
+        // as the fight's acknowledged end counts it.
+        if (last) ++_run.sector4BossKilledCount;
         if (!last) _run.ApplyOutcome(outcome);
         if (const auto battleship = RunState::PlayerBattleship()) {
             if (PlayerStatus::BattleshipLife* life = battleship->BattleshipLife()) {

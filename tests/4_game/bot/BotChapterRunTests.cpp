@@ -131,6 +131,16 @@ TEST_F(BotChapterRunTest, EveryRunOfALaterChapterEndsAndFollowsItsStory) {
                 EXPECT_EQ(record.journal.find("custom chapterFourSpecialEnding") != std::string::npos,
                           chapter == 4)
                     << record.journal;
+                // Chapter six's last stand meets its three bosses one after the other, each beaten
+                // one picking the next, as the fights' own ends count them.
+                if (chapter == 6) {
+                    std::vector<std::string> lastStand;
+                    for (const BotRunFight& fight : record.fights)
+                        if (fight.sector == 3 && fight.boss) lastStand.push_back(fight.enemyId);
+                    EXPECT_EQ(lastStand, (std::vector<std::string>{"boss-houseas-final", "boss-pragmah",
+                                                                   "boss-phalanx"}))
+                        << record.journal;
+                }
             }
         }
     }

@@ -21,7 +21,7 @@ namespace {
 // - "ChapterFiveStart": the same, chapter four won too (seed 3): the profile in chapter five, no
 //   run, chapter five's first start still to come;
 // - "ChapterSixLastSector": the same, chapter five won at Easy (seed 8; no seed of the first forty
-//   won it at Normal) and chapter six at Normal (seed 1), one jump from the last stand's exit.
+//   won it at Normal) and chapter six at Normal (seed 17), one jump from the last stand's exit.
 // Each stopping run is one the bot wins when it plays on. A leg starts from each, so each must load
 // in the game as a player's own saves do: its run continued from the main menu, its star map opened
 // over the system it stands in, one jump from the sector's exit, with no error logged; and the
