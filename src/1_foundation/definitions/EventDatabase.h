@@ -108,6 +108,9 @@ public:
         TAG_VALUE_MIDDLEGROUND_SATELLITE_DAMAGED,
         TAG_VALUE_MIDDLEGROUND_BEACON_DAMAGED};
 
+    // --- Fortress: the stronghold seen behind everything else while the event plays --------------
+    static constexpr std::string_view TAG_FORTRESS = "fortress";
+
     // --- Foreground -----------------------------------------------------------------------------
     static constexpr std::string_view TAG_FOREGROUND = "foreground";
     static constexpr std::string_view TAG_BATTLESHIP = "battleship";

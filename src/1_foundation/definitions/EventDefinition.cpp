@@ -4,6 +4,7 @@
 #include "1_foundation/definitions/EventDatabase.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/OutcomeRun.h"
+#include "1_foundation/definitions/PicturePaths.h"
 #include "1_foundation/definitions/PrefabDefinition.h"
 #include "1_foundation/definitions/SystemAmbianceDefinition.h"
 #include "1_foundation/engine/PlatformLog.h"
@@ -50,6 +51,10 @@ std::string EventDefinition::CleanedForegroundContext() const {
         value.erase(at, EventDatabase::DAMAGED_SUFFIX.size());
     }
     return value;
+}
+
+std::string EventDefinition::FortressPicture() const {
+    return PicturePaths::Fortress(TagValue(EventDatabase::TAG_FORTRESS));
 }
 
 bool EventDefinition::ForceNothingAtForeground() const {

@@ -51,6 +51,10 @@ public:
     // The foreground value, without "-damaged" when it names a damaged battleship.
     std::string CleanedForegroundContext() const;
 
+    // The picture of the stronghold the "fortress" tag names, which fills the sky behind the
+    // point while the event plays (pictures/fortress-<value>); empty without the tag.
+    std::string FortressPicture() const;
+
     bool ForceNothingAtForeground() const;
     bool ForceNothingAtMiddleGround() const;
     bool ForceNothingAtBackground() const;

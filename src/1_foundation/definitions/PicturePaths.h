@@ -5,9 +5,9 @@
 
 namespace Velmora {
 
-// The pictures the screens draw where they show a thing: each chapter's vignette and each
-// battleship's likeness. Each is a file under content/pictures/, and the content check holds every
-// one to exist and read.
+// The pictures the screens draw where they show a thing: each chapter's vignette, each
+// battleship's likeness and the strongholds the bosses hold their exits from. Each is a file under
+// content/pictures/, and the content check holds every one to exist and read.
 struct PicturePaths {
     static constexpr int ChapterCount = 6;
 
@@ -20,6 +20,12 @@ struct PicturePaths {
     static std::string Battleship(std::string_view _battleshipId) {
         if (_battleshipId.empty()) return {};
         return "pictures/battleship-" + std::string(_battleshipId);
+    }
+    // The stronghold an event's "fortress" tag names, seen behind the bridge's glass ("scrapper-queen"
+    // is pictures/fortress-scrapper-queen); empty for no name.
+    static std::string Fortress(std::string_view _fortress) {
+        if (_fortress.empty()) return {};
+        return "pictures/fortress-" + std::string(_fortress);
     }
 };
 

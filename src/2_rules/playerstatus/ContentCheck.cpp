@@ -648,8 +648,9 @@ private:
         officers.Visit(abilityIcon);
     }
 
-    // The screens draw each chapter by its vignette and each battleship a player can command by its
-    // likeness: each is a picture that reads.
+    // The screens draw each chapter by its vignette, each battleship a player can command by its
+    // likeness and the stronghold an event's "fortress" tag names behind the bridge: each is a
+    // picture that reads.
     void CheckPictures() {
         const auto picture = [this](const std::string& _file, const std::string& _path,
                                     const std::string& _picture) {
@@ -668,6 +669,14 @@ private:
         for (const std::string& id : configuration.StartingBattleshipIds())
             picture(configuration.AssetName(), "startingBattleshipIds (" + id + ")",
                     PicturePaths::Battleship(id));
+        if (const Events::EventDatabase* events = definitions.Events()) {
+            for (std::size_t i = 0; i < events->Entries().size(); ++i) {
+                const Events::EventDefinition* event = events->Entries()[i].get();
+                if (event == nullptr) continue;
+                const std::string fortress = event->FortressPicture();
+                if (!fortress.empty()) picture(event->AssetName(), Entry(i, "tags"), fortress);
+            }
+        }
     }
 
     void CheckFights() {

@@ -3,6 +3,7 @@
 #include "6_screens/space/StellarSystemController.h"
 
 #include "1_foundation/definitions/DatabaseType.h"
+#include "1_foundation/definitions/EventDefinition.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/PrefabDefinition.h"
 #include "1_foundation/definitions/SystemAmbianceDefinition.h"
@@ -19,6 +20,7 @@
 #include "4_game/gamestate/GameState.h"
 #include "5_kit/behaviours/SceneBehaviours.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
+#include "6_screens/space/FortressViz.h"
 #include "6_screens/space/GameObjectContentRandomizer.h"
 #include "6_screens/space/SpaceSceneProps.h"
 
@@ -90,6 +92,16 @@ void StellarSystemController::RefreshPOI() {
                                 poi != nullptr ? poi->MiddleObjectPrefabDef2() : nullptr);
     }
     RefreshForeground();
+    RefreshFortress();
+}
+
+void StellarSystemController::RefreshFortress() {
+    FortressViz* viz = fortress.Get();
+    if (viz == nullptr) return;
+    const Navigation::POI* poi = CurrentPOI();
+    // The stronghold stays where it stood once its event is over: beaten, it is silent, not gone.
+    const Events::EventDefinition* event = poi != nullptr ? poi->EventDefinition() : nullptr;
+    viz->Show(event != nullptr ? event->FortressPicture() : std::string());
 }
 
 void StellarSystemController::RefreshForeground() {

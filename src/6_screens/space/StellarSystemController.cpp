@@ -27,6 +27,7 @@
 #include "6_screens/battleship/BattleshipTopViz.h"
 #include "6_screens/space/AmbiancePostProcessing.h"
 #include "6_screens/space/FightLightsSetup.h"
+#include "6_screens/space/FortressViz.h"
 #include "6_screens/space/GameObjectContentRandomizer.h"
 #include "6_screens/space/NeonCube.h"
 #include "6_screens/space/SpaceEases.h"
@@ -100,6 +101,7 @@ void StellarSystemController::Register() {
     Engine::ComponentRegistry::Register<StellarSystemController>("StellarSystemController");
     Engine::ComponentRegistry::Register<StellarAmbianceManager>("StellarAmbianceManager");
     Engine::ComponentRegistry::Register<StellarObjectViz>("StellarObjectViz");
+    FortressViz::Register();
     Engine::ComponentRegistry::Register<AmbiancePostProcessing>("AmbiancePostProcessing");
     Engine::ComponentRegistry::Register<SpaceLight>("SpaceLight");
     Engine::ComponentRegistry::Register<SpaceProp>("SpaceProp");
@@ -199,6 +201,8 @@ void StellarSystemController::FindSceneParts() {
     poiMiddlegroundMainAnchorTransform = part("MiddleGroundMainAnchor");
     poiMiddlegroundSecondaryAnchorTransform = part("MiddleGroundSecondaryAnchor");
     poiBattleshipHolder = part("BattleshipHolder");
+    if (Engine::GameObject* found = Find(root, "Fortress"))
+        fortress = HandleOf(found->GetComponent<FortressViz>());
     planetHolderTransform = part("PlanetHolder");
     planetTransform = part("Planet");
     planetReplacementPrefabHolder = part("PlanetReplacement");

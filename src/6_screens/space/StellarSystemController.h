@@ -12,6 +12,7 @@
 #include "2_rules/events/SpaceSceneHost.h"
 #include "5_kit/rendering/CameraHelpers.h"
 #include "6_screens/battleship/BattleshipTopViz.h"
+#include "6_screens/space/FortressViz.h"
 #include "6_screens/space/IStellarSystem.h"
 #include "6_screens/space/POIAnchor.h"
 #include "6_screens/space/StellarAnchorGrid.h"
@@ -50,9 +51,9 @@ class SystemAmbianceDefinition;
 // The star system seen through the command centre's glass: a space camera on one of a set of
 // anchors around the sun (anchor 0 looks at the sun, anchor k is the point of interest of index k),
 // the content of the current point of interest in front of it (the planet, up to two middle-ground
-// objects, a foreground ship), the ambiance handed to its consumers, and the scripted camera
-// sequences: moves between anchors, the hyperspace jump, the folder dives, the command centre's
-// wall and the fight hand-off.
+// objects, a foreground ship, and far behind them the stronghold a boss's event names), the ambiance handed
+// to its consumers, and the scripted camera sequences: moves between anchors, the hyperspace jump, the folder
+// dives, the command centre's wall and the fight hand-off.
 //
 // The scene's parts are children of its object, found by name when it wakes (see the space block
 // of content/scenes/CommandCenter.json). The space camera draws into a texture of the screen's
@@ -144,6 +145,7 @@ public:
     Engine::GameObject* POIMiddleGroundHolder() const { return poiMiddleGroundHolder.Get(); }
     Engine::GameObject* POIMiddleGroundHolder2() const { return poiMiddleGroundHolder2.Get(); }
     Engine::GameObject* POIBattleshipHolder() const { return poiBattleshipHolder.Get(); }
+    FortressViz* Fortress() const { return fortress.Get(); }
     Engine::GameObject* PlanetHolder() const { return planetHolderTransform.Get(); }
     Engine::GameObject* PlanetBody() const { return planetTransform.Get(); }
     Engine::GameObject* PlanetReplacementHolder() const { return planetReplacementPrefabHolder.Get(); }
@@ -182,6 +184,8 @@ public:
     void RefreshPOI();
     // The foreground part of RefreshPOI: the point's foreground template, damaged as the point says.
     void RefreshForeground();
+    // Shows the stronghold the point's event names, or none.
+    void RefreshFortress();
     // Fills the foreground holder with a copy of `_object` (or `_object` itself), or empties it.
     void UseAsForegroundObject(Engine::GameObject* _object, bool _instantiate,
                                bool _tryDamageForegroundObject = false);
@@ -348,6 +352,7 @@ private:
     Engine::ObjectHandle<Engine::GameObject> middleObject2;
     Engine::ObjectHandle<Engine::GameObject> foregroundObject;
     Engine::ObjectHandle<Fight::BattleshipTopViz> battleshipVisual;
+    Engine::ObjectHandle<FortressViz> fortress;
     bool inInterstice = false;
     Engine::Color currentColor{1.0f, 1.0f, 1.0f, 1.0f};
     SwirlState swirl;

@@ -780,6 +780,30 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
          },
          "Configuration.json: unlocks: 'skin-vadar-grand-admiral' names no skin picture "
          "'skin-vadar-grand-admiral'"},
+        // The stronghold a boss's event names is drawn behind the bridge: its picture must be there
+        // and read, and an event may name only a drawn one.
+        {"the Queen's fortress picture removed",
+         [](ContentCopy& _copy) {
+             std::filesystem::remove(_copy.root / "pictures" / "fortress-scrapper-queen.json");
+         },
+         "definitions/Events.json: entries[27].tags: the picture 'pictures/fortress-scrapper-queen' is "
+         "missing"},
+        {"the Queen's fortress picture that does not read",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("pictures/fortress-scrapper-queen.json",
+                            [](Engine::Json& _json) { _json["shapes"][0]["color"] = "rust"; });
+         },
+         "definitions/Events.json: entries[27].tags: the picture 'pictures/fortress-scrapper-queen' does "
+         "not read"},
+        {"boss event naming a fortress nobody drew",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Events.json", [](Engine::Json& _json) {
+                 for (Engine::Json& entry : _json["entries"])
+                     if (entry["id"] == "boss-scrapper-gorrek")
+                         entry["tags"].push_back("fortress=gorrek-hulk");
+             });
+         },
+         "the picture 'pictures/fortress-gorrek-hulk' is missing"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);

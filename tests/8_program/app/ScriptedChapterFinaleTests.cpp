@@ -20,9 +20,9 @@ namespace {
 // left behind by the mouse. The system map, by the pad, and the mouse move the fleet to a beacon, whose
 // quiet orbit runs repairs (keys) and shows the omni-forge, opened by keys: the wrecked fighter is
 // forged by keys and the cruiser by the mouse, a mark each. The star map, by the pad, jumps to the
-// chapter's last exit, the Scrapper Queen's fortress; her dialog is read by keys and the battle
-// stations taken by the pad. In the last fight the mouse launches the forged cruiser at her
-// squadron room and orders the missile rack at her hull room; the run's last fight ends without an
+// chapter's last exit, where the Scrapper Queen's fortress fills the sky behind the glass; her dialog is read
+// by keys and the battle stations taken by the pad. In the last fight the mouse launches the forged cruiser
+// at her squadron room and orders the missile rack at her hull room; the run's last fight ends without an
 // outcome panel, her word after it and Marrow's are read by keys, the chapter's end unlocks the
 // Salvager (OK clicked), the end-chapter screen follows
 // and its "Main menu" is taken by the pad: the main menu opens on chapter two with no run. Each step
@@ -46,11 +46,10 @@ protected:
 // profile is in chapter two with the Salvager unlocked after the pod's officer, the chapter's badges
 // and all the stories of chapter one's run ended.
 TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLooksAsDesigned) {
-    const std::vector<ScriptShot> shots = {{2705, "ScriptedHoldOverfull.png"},
-                                           {5943, "ScriptedLastForge.png"},
-                                           {9250, "ScriptedLastBossFight.png"},
-                                           {11249, "ScriptedFinaleUnlock.png"},
-                                           {11459, "ScriptedFinaleChapterEnd.png"}};
+    const std::vector<ScriptShot> shots = {
+        {2705, "ScriptedHoldOverfull.png"},  {5943, "ScriptedLastForge.png"},
+        {7600, "ScriptedQueenFortress.png"}, {9250, "ScriptedLastBossFight.png"},
+        {11249, "ScriptedFinaleUnlock.png"}, {11459, "ScriptedFinaleChapterEnd.png"}};
     std::string profiles[2];
     std::string endedRuns[2];
     for (int round = 0; round < 2; ++round) {

@@ -146,10 +146,10 @@ void ExpeditionPathViz::NaturalifyPath(const std::vector<Tools::IPathItem*>& _pa
     route.clear();
     for (Tools::IPathItem* item : _path) route.push_back(static_cast<GridPoint*>(item)->Position());
     for (int i = static_cast<int>(route.size()) - 2; i >= 0; --i)
-        ApplyCenteredDisplacement(route, i, maxNaturalifyDisplacement);
+        ApplyCenteredDisplacement_rec(route, i, maxNaturalifyDisplacement);
 }
 
-int ExpeditionPathViz::ApplyCenteredDisplacement(std::vector<Vec2>& _points, int _index, float _max) {
+int ExpeditionPathViz::ApplyCenteredDisplacement_rec(std::vector<Vec2>& _points, int _index, float _max) {
     const Vec2 a = _points[static_cast<std::size_t>(_index)];
     const Vec2 b = _points[static_cast<std::size_t>(_index) + 1];
     const Vec2 s{b.x - a.x, b.y - a.y};
@@ -159,8 +159,8 @@ int ExpeditionPathViz::ApplyCenteredDisplacement(std::vector<Vec2>& _points, int
     const float r = randomizer->Range(-_max / 2.0f, _max / 2.0f);
     _points.insert(_points.begin() + _index + 1, Vec2{mid.x + normal.x * r, mid.y + normal.y * r});
     if (_max / 2.0f <= minNaturalifyDisplacement) return 1;
-    const int first = ApplyCenteredDisplacement(_points, _index, _max / 2.0f);
-    const int second = ApplyCenteredDisplacement(_points, _index + first + 1, _max / 2.0f);
+    const int first = ApplyCenteredDisplacement_rec(_points, _index, _max / 2.0f);
+    const int second = ApplyCenteredDisplacement_rec(_points, _index + first + 1, _max / 2.0f);
     return first + second + 1;
 }
 

@@ -77,7 +77,7 @@ public:
     int FoundPathLength() const { return foundPathLength; }
 
     // Recursive midpoint displacement of the segment at `_index`; returns the points inserted.
-    int ApplyCenteredDisplacement(std::vector<Vec2>& _points, int _index, float _max);
+    int ApplyCenteredDisplacement_rec(std::vector<Vec2>& _points, int _index, float _max);
     // The smallest k >= 1 with max / 2^k <= min: each segment of the found path becomes 2^k.
     static int NaturalifyDepth(float _min, float _max);
     // Whether the scene's values can build a route: a positive smoothing floor and a grid at
