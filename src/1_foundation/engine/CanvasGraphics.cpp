@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <typeinfo>
 
 namespace Velmora::Engine {
@@ -34,6 +36,42 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // a cast on a walk made over every canvas every frame.
 RectTransform* AsRect(Transform& transform) {
     return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
+}
+
+// Whether a component is a graphic, by its dynamic type: a cast looks each type up once, and the
+// walks, made over every canvas every frame (on the main thread), only compare type records after
+// that, moving to the graphic by the offset the cast found. A few dozen types live on interface
+// objects; past the table's room the cast answers on its own.
+class GraphicTypes {
+public:
+    Graphic* AsGraphic(Component& component) {
+        const std::type_info* type = &typeid(component);
+        char* at = reinterpret_cast<char*>(&component);
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (types_[i] != type) continue;
+            return offsets_[i] == notAGraphic ? nullptr : reinterpret_cast<Graphic*>(at + offsets_[i]);
+        }
+        auto* graphic = dynamic_cast<Graphic*>(&component);
+        if (count_ < types_.size()) {
+            types_[count_] = type;
+            offsets_[count_] = graphic != nullptr ? reinterpret_cast<char*>(graphic) - at : notAGraphic;
+            ++count_;
+        }
+        return graphic;
+    }
+
+private:
+    static constexpr std::ptrdiff_t notAGraphic = std::numeric_limits<std::ptrdiff_t>::min();
+    static constexpr std::size_t room = 64;
+
+    std::array<const std::type_info*, room> types_{};
+    std::array<std::ptrdiff_t, room> offsets_{};
+    std::size_t count_ = 0;
+};
+
+GraphicTypes& KnownTypes() {
+    static GraphicTypes types;
+    return types;
 }
 
 // Whether a child of an object active in the hierarchy is active too: its own flag says so,
@@ -73,8 +111,10 @@ void Walk(GameObject& object, WalkState state, const CameraProjection* projectio
         state.clipped = true;
     }
     if (rect != nullptr) {
+        GraphicTypes& types = KnownTypes();
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i));
+            Component* component = object.GetComponentAt(i);
+            Graphic* graphic = component != nullptr ? types.AsGraphic(*component) : nullptr;
             if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
             CanvasGraphic entry;
             entry.graphic = graphic;

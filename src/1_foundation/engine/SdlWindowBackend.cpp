@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace Velmora::Engine {
 
@@ -20,6 +22,31 @@ constexpr std::string_view kLogContext = "Window";
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
+
+// The bytes of the last two colours turned, the newer first.
+class ColourCache {
+public:
+    SDL_Color Bytes(const Color& c) {
+        if (Same(c, colours_[0])) return bytes_[0];
+        if (Same(c, colours_[1])) {
+            std::swap(colours_[0], colours_[1]);
+            std::swap(bytes_[0], bytes_[1]);
+            return bytes_[0];
+        }
+        colours_[1] = colours_[0];
+        bytes_[1] = bytes_[0];
+        colours_[0] = c;
+        bytes_[0] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        return bytes_[0];
+    }
+
+private:
+    // Bit for bit, so a colour is only ever taken for itself.
+    static bool Same(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
+
+    Color colours_[2] = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}};
+    SDL_Color bytes_[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+};
 
 }  // namespace
 
@@ -269,16 +296,20 @@ void SdlWindowBackend::Submit(const RenderFrame& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(sc.r), ToByte(sc.g), ToByte(sc.b), 255);
     SDL_RenderClear(renderer_);
-    // The frame's vertices in SDL's layout, all at once: y turned to count from the top, colours in
-    // bytes.
+    // SDL reads the texture coordinates where they lie in the frame; the positions are turned to
+    // count from the top and the colours to bytes, all at once. A shape's vertices share a colour,
+    // or take turns between two (its body and its fading fringe), so only a colour unlike the last
+    // two is worked out again.
     const auto h = static_cast<float>(frame.height);
-    vertices_.resize(frame.vertices.size());
-    for (std::size_t v = 0; v < frame.vertices.size(); ++v) {
+    const std::size_t vertexCount = frame.vertices.size();
+    positions_.resize(vertexCount * 2);
+    colors_.resize(vertexCount);
+    ColourCache colours;
+    for (std::size_t v = 0; v < vertexCount; ++v) {
         const RenderVertex& rv = frame.vertices[v];
-        SDL_Vertex& sv = vertices_[v];
-        sv.position = {rv.position.x, h - rv.position.y};
-        sv.color = {ToByte(rv.color.r), ToByte(rv.color.g), ToByte(rv.color.b), ToByte(rv.color.a)};
-        sv.tex_coord = {rv.uv.x, rv.uv.y};
+        positions_[v * 2] = rv.position.x;
+        positions_[v * 2 + 1] = h - rv.position.y;
+        colors_[v] = colours.Bytes(rv.color);
     }
     const auto total = static_cast<std::uint32_t>(frame.vertices.size());
     geometryCalls_ = 0;
@@ -298,8 +329,11 @@ void SdlWindowBackend::Submit(const RenderFrame& frame) {
         const std::shared_ptr<const Image>* runImage = nullptr;
         const auto flush = [&] {
             if (runEnd > runStart) {
-                SDL_RenderGeometry(renderer_, TextureFor(*runImage), &vertices_[runStart],
-                                   static_cast<int>(runEnd - runStart), nullptr, 0);
+                constexpr int stride = static_cast<int>(sizeof(RenderVertex));
+                SDL_RenderGeometryRaw(renderer_, TextureFor(*runImage), &positions_[runStart * 2],
+                                      2 * static_cast<int>(sizeof(float)), &colors_[runStart],
+                                      static_cast<int>(sizeof(SDL_Color)), &frame.vertices[runStart].uv.x,
+                                      stride, static_cast<int>(runEnd - runStart), nullptr, 0, 0);
                 ++geometryCalls_;
             }
             runStart = runEnd = 0;

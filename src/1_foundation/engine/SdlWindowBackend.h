@@ -16,7 +16,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Vertex;
+struct SDL_Color;
 
 namespace Velmora::Engine {
 
@@ -115,7 +115,10 @@ private:
     std::uint64_t frameCount_ = 0;
     FramePacer pacer_;
     std::vector<CachedTexture> textures_;
-    std::vector<SDL_Vertex> vertices_;
+    // What SDL takes that the frame holds otherwise, kept from frame to frame: the vertices'
+    // positions with y counted from the top, and their colours in bytes.
+    std::vector<float> positions_;
+    std::vector<SDL_Color> colors_;
     int geometryCalls_ = 0;
     IInputEventSink* inputSink_ = nullptr;
     Event<bool> onFocusChanged_;

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Velmora::Engine::Testing {
@@ -252,6 +253,69 @@ TEST_F(ScreenshotTest, TheWindowMergesCommandsThatShareATexture) {
         }
         window.Submit(frame);
         EXPECT_EQ(window.LastFrameGeometryCalls(), c.calls);
+        Image shown;
+        ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
+        Image drawn(kWidth, kHeight);
+        SoftwareRenderBackend::Draw(drawn, frame);
+        const ImageDifference d = Compare(shown, drawn, 24);
+        EXPECT_TRUE(d.sameSize);
+        EXPECT_LE(d.differingShare, 0.01);
+    }
+    window.Close();
+}
+
+// The window hands SDL each vertex's own colour however the colours of a frame follow each other:
+// a band in one colour, a band fading between two (the colours taking turns from vertex to vertex),
+// and colours coming back after others, on flat and textured triangles alike.
+TEST_F(ScreenshotTest, TheWindowGivesEveryVertexItsOwnColour) {
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
+    SdlWindowBackend window;
+    std::string error;
+    if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
+    window.SetCaptureFrames(true);
+    auto white = std::make_shared<Image>(1, 1);
+    std::fill(white->rgba.begin(), white->rgba.end(), std::uint8_t{255});
+    const Color red{0.9f, 0.1f, 0.1f, 1.0f};
+    const Color green{0.1f, 0.8f, 0.2f, 1.0f};
+    const Color blue{0.2f, 0.3f, 0.9f, 1.0f};
+    const Color dim{0.5f, 0.5f, 0.5f, 0.4f};
+    // Each band's left and right colours.
+    const std::pair<Color, Color> bands[] = {{red, red},   {green, green}, {red, blue},   {blue, red},
+                                             {dim, green}, {red, red},     {blue, green}, {green, dim},
+                                             {blue, blue}, {red, green}};
+    RenderFrame frame;
+    frame.width = kWidth;
+    frame.height = kHeight;
+    RenderView view;
+    view.width = kWidth;
+    view.height = kHeight;
+    view.background = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (int half = 0; half < 2; ++half) {
+        RenderCommand command;
+        if (half == 1) command.texture = white;
+        command.firstVertex = static_cast<std::uint32_t>(frame.vertices.size());
+        const float y0 = 10.0f + 85.0f * static_cast<float>(half);
+        const float y1 = y0 + 75.0f;
+        for (std::size_t b = 0; b < std::size(bands); ++b) {
+            const float x0 = 10.0f + 30.0f * static_cast<float>(b);
+            const float x1 = x0 + 30.0f;
+            const auto [left, right] = bands[b];
+            for (const RenderVertex& v :
+                 {RenderVertex{{x0, y0}, {0.5f, 0.5f}, left}, RenderVertex{{x1, y0}, {0.5f, 0.5f}, right},
+                  RenderVertex{{x1, y1}, {0.5f, 0.5f}, right}, RenderVertex{{x0, y0}, {0.5f, 0.5f}, left},
+                  RenderVertex{{x1, y1}, {0.5f, 0.5f}, right}, RenderVertex{{x0, y1}, {0.5f, 0.5f}, left}}) {
+                frame.vertices.push_back(v);
+            }
+        }
+        command.vertexCount = static_cast<std::uint32_t>(frame.vertices.size()) - command.firstVertex;
+        frame.commands.push_back(command);
+    }
+    view.commandCount = static_cast<std::uint32_t>(frame.commands.size());
+    frame.views.push_back(view);
+    // Twice: the second frame starts from what the first one left behind.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        window.Submit(frame);
         Image shown;
         ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
         Image drawn(kWidth, kHeight);

@@ -1,5 +1,7 @@
 #include "UIFixture.h"
 
+#include "1_foundation/engine/CanvasGraphics.h"
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/CanvasScaler.h"
 #include "1_foundation/engine/RawImage.h"
 #include "1_foundation/engine/RecordingRenderBackend.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Velmora::Engine {
 namespace {
@@ -189,6 +192,46 @@ TEST_F(UIDrawTest, CanvasesDrawOverTheirCameraAndOverlaysOverEverything) {
     const std::uint8_t* middle = backend.Target().Pixel(160, 90);
     EXPECT_EQ(middle[1], 255);  // the gauge, over the ship's placeholder
     EXPECT_EQ(middle[0], 0);
+}
+
+// A component beside the graphics that draws nothing, and an image that is something else first.
+class Tag : public ComponentOf<Tag> {};
+class Listening {
+public:
+    virtual ~Listening() = default;
+    virtual void Heard() {}
+    int heard = 0;
+};
+class ListeningImage : public Listening, public ComponentOf<ListeningImage, UIImage> {};
+
+// A canvas's walk finds exactly its enabled graphics in the order they draw, whatever other
+// components stand beside them, the second walk as the first, and a component whose object holds
+// no rect transform in none.
+TEST_F(UIDrawTest, TheCanvasWalkFindsEachGraphicAndNothingElse) {
+    Scene& scene = NewScene();
+    GameObject& canvas = NewCanvas(scene);
+    std::vector<const Graphic*> expected;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = Child(canvas, "Row", {0, 0}, {1, 1}, {});
+        row.AddComponent<Tag>();
+        row.AddComponent<CanvasGroup>();
+        expected.push_back(&row.AddComponent<UIImage>());
+        row.AddComponent<Tag>();
+        expected.push_back(&row.AddComponent<ListeningImage>());
+        GameObject& label = Child(row, "Label", {0, 0}, {1, 1}, {});
+        label.AddComponent<Tag>();
+        expected.push_back(&label.AddComponent<UIText>());
+        label.AddComponent<UIImage>().SetEnabled(false);
+        row.CreateChild("Plain").AddComponent<UIImage>();  // no rect transform: not on the canvas
+    }
+    for (int walk = 0; walk < 2; ++walk) {
+        SCOPED_TRACE(walk);
+        std::vector<CanvasGraphic> found;
+        CanvasGraphics::Collect(*canvas.GetComponent<Canvas>(), nullptr, found);
+        std::vector<const Graphic*> graphics;
+        for (const CanvasGraphic& entry : found) graphics.push_back(entry.graphic);
+        EXPECT_EQ(graphics, expected);
+    }
 }
 
 }  // namespace
