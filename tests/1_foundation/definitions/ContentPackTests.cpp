@@ -118,6 +118,9 @@ TEST_F(ContentPack, ShippedDifficultiesRiseFromEasyToHard) {
             EXPECT_GE(lower->StrongAgainstFactorFactorForPlayer(),
                       upper->StrongAgainstFactorFactorForPlayer());
             EXPECT_LE(lower->MaxReinforcements(), upper->MaxReinforcements());
+            // Fewer docks at a lower difficulty split a boss's squadrons into more waves, each with
+            // its whole ones: the share kept whole must not make up for it.
+            EXPECT_LE(lower->MintFactor(), upper->MintFactor());
             // And at least one of them really changes.
             EXPECT_TRUE(lower->EnemyLifeFactor() < upper->EnemyLifeFactor() ||
                         lower->EnemySquadronDamageFactor() < upper->EnemySquadronDamageFactor() ||
