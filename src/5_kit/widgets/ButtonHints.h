@@ -23,7 +23,9 @@ namespace Velmora::Widgets {
 // button does nothing for now stays in its place, faded to `alpha`.
 struct ButtonHint {
     static constexpr std::string_view MOVE = "Move";
-    static constexpr float DIMMED = 0.25f;
+    // Faded, yet still read at the text contrast on the dark panels and bands it stands on (its
+    // label and its key cap's letter over 4.5 : 1).
+    static constexpr float DIMMED = 0.65f;
 
     std::string action;
     std::string labelKey;
