@@ -23,8 +23,8 @@ namespace Velmora::Widgets {
 // button does nothing for now stays in its place, faded to `alpha`.
 struct ButtonHint {
     static constexpr std::string_view MOVE = "Move";
-    // Faded, yet still read at the text contrast on the dark panels and bands it stands on (its
-    // label and its key cap's letter over 4.5 : 1).
+    // Faded, its white label still over 4.5 : 1 on the darkest panels; a hint on a lighter band
+    // (the locked star map's, on the bridge) takes a lighter fade of its own.
     static constexpr float DIMMED = 0.65f;
 
     std::string action;

@@ -89,7 +89,7 @@ public:
     void SetHintsAtTheFoot(bool _atTheFoot);
     bool HintsAtTheFoot() const { return hintsAtTheFoot; }
     static constexpr float HINTS_BOTTOM = 100.0f;
-    static constexpr float HINTS_FOOT_BOTTOM = 28.0f;
+    static constexpr float HINTS_FOOT_BOTTOM = 16.0f;
 
     void Read(Engine::FieldReader& fields) override;
     void Awake() override;
