@@ -35,22 +35,46 @@ std::size_t ParticleEmitter::Limit() {
     return static_cast<std::size_t>(std::clamp(maxParticles, 0, particleLimit));
 }
 
+float ParticleEmitter::Next() {
+    if (seed == 0) return UnseededRandom::Value();
+    if (!seeded_) {
+        seeded_ = true;
+        state_ = seed;
+    }
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+}
+
 void ParticleEmitter::Emit(int count) {
+    Spawn(count, false);
+}
+
+void ParticleEmitter::Spawn(int count, bool aged) {
     const std::size_t limit = Limit();
     if (particles_.capacity() < limit) particles_.reserve(limit);
     const Transform& t = transform();
     const Vector3 origin = t.Position();
     const Quaternion rotation = t.Rotation();
+    const bool spread = area.x != 0.0f || area.y != 0.0f || area.z != 0.0f;
     for (int i = 0; i < count && particles_.size() < limit; ++i) {
-        const float angle = UnseededRandom::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+        const float angle = 2.0f * std::numbers::pi_v<float> * Next();
         const Vector3 direction = rotation * Vector3{std::cos(angle), std::sin(angle), 0.0f};
-        particles_.push_back({origin, direction * startSpeed, 0.0f});
+        Vector3 from = origin;
+        if (spread)
+            from += rotation *
+                    Vector3{area.x * (Next() - 0.5f), area.y * (Next() - 0.5f), area.z * (Next() - 0.5f)};
+        const float age = aged ? Next() * std::max(lifetime, 0.0f) : 0.0f;
+        particles_.push_back({from + direction * startSpeed * age, direction * startSpeed, age});
     }
 }
 
 void ParticleEmitter::Update() {
     const float dt = Time::DeltaTime();
     const float life = std::max(lifetime, 0.0f);
+    if (prewarm && emitting && !warmed_) {
+        warmed_ = true;
+        Spawn(static_cast<int>(std::min(static_cast<float>(Limit()), std::max(rate, 0.0f) * life)), true);
+    }
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
@@ -100,6 +124,10 @@ void ParticleEmitter::Read(FieldReader& fields) {
     RenderFields::ReadColor(fields, "startColor", startColor);
     RenderFields::ReadColor(fields, "endColor", endColor);
     fields.Read("maxParticles", maxParticles);
+    fields.Read("area", area);
+    fields.Read("prewarm", prewarm);
+    int seeded = static_cast<int>(seed & 0x7fffffffu);
+    if (fields.Read("seed", seeded)) seed = static_cast<unsigned>(seeded);
 }
 
 }  // namespace Velmora::Engine

@@ -14,6 +14,10 @@ namespace Velmora::Engine {
 // effects get art). Stopping ends the emission and lets the living particles run out; an emitter
 // that has stopped and has no particle left is no longer alive. At most `maxParticles` live at
 // once, and never more than particleLimit: a larger maximum is capped, with one warning.
+// With an `area` the particles leave from random points of that box around the object (a field
+// of drifting motes rather than a burst); `prewarm` fills it at once, as if it had emitted for a
+// lifetime. A non-zero `seed` gives the emitter a generator of its own, so a decoration never
+// shifts the picks of the shared cosmetic source (a replay's other picks stay as they were).
 class ParticleEmitter : public ComponentOf<ParticleEmitter, Renderer> {
 public:
     static constexpr int particleLimit = 10000;
@@ -26,6 +30,9 @@ public:
     Color startColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     int maxParticles = 100;
+    Vector3 area{0.0f, 0.0f, 0.0f};
+    bool prewarm = false;
+    unsigned seed = 0;
 
     void Play() { emitting = true; }
     // Stops emitting; with `clear` the living particles go at once as well.
@@ -53,10 +60,16 @@ private:
 
     // The particles that may live at once: maxParticles within 0..particleLimit.
     std::size_t Limit();
+    // A cosmetic value in [0, 1]: from the emitter's own generator when it has a seed.
+    float Next();
+    void Spawn(int count, bool aged);
 
     std::vector<Particle> particles_;
     bool capReported_ = false;
     float pending_ = 0.0f;  // fraction of a particle owed by the emission rate
+    unsigned state_ = 0;
+    bool seeded_ = false;
+    bool warmed_ = false;
 };
 
 }  // namespace Velmora::Engine

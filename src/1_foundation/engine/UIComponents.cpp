@@ -19,6 +19,7 @@
 #include "1_foundation/engine/StandaloneInputModule.h"
 #include "1_foundation/engine/Toggle.h"
 #include "1_foundation/engine/UIImage.h"
+#include "1_foundation/engine/UIParticles.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/engine/VerticalLayoutGroup.h"
 
@@ -33,6 +34,7 @@ void UIComponents::Register() {
     ComponentRegistry::Register<UIImage>("UIImage");
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<UIText>("UIText");
+    ComponentRegistry::Register<UIParticles>("UIParticles");
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<LayoutElement>("LayoutElement");
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");

@@ -160,7 +160,7 @@ void PopupUI::RefreshPositionFromWorldSource() {
     rect->SetPosition(world);
     Engine::Vector2 anchored = rect->AnchoredPosition();
     anchored.x = std::min(anchored.x + 30.0f, CanvasWidth() - ComputedWidth() - 30.0f);
-    anchored.y = std::max(anchored.y, -(CanvasHeight() - ComputedHeight()));
+    anchored.y = std::max(anchored.y, -(CanvasHeight() - ComputedHeight() - worldBottomClearance));
     rect->SetAnchoredPosition(anchored);
 }
 

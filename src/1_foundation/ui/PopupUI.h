@@ -25,7 +25,8 @@ public:
         : Component(other),
           displayChannel(other.displayChannel),
           fixedPosition(other.fixedPosition),
-          instantHideAtAwake(other.instantHideAtAwake) {}
+          instantHideAtAwake(other.instantHideAtAwake),
+          worldBottomClearance(other.worldBottomClearance) {}
     ~PopupUI() override;
 
     std::string displayChannel = "default";
@@ -34,6 +35,9 @@ public:
     Engine::Vector2 fixedAnchor;
     Engine::ObjectHandle<Engine::GameObject> source;
     Engine::ObjectHandle<Engine::Camera> cameraForPositioning;
+    // The room a popup that follows an object of the world keeps free over the screen's bottom
+    // edge (in canvas units), for the controls a screen stands there.
+    float worldBottomClearance = 0.0f;
 
     // Shows in its channel, hiding the channel's other popup first.
     void Show();

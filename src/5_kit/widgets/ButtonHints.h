@@ -23,7 +23,9 @@ namespace Velmora::Widgets {
 // button does nothing for now stays in its place, faded to `alpha`.
 struct ButtonHint {
     static constexpr std::string_view MOVE = "Move";
-    static constexpr float DIMMED = 0.25f;
+    // Faded, its white label still over 4.5 : 1 on the darkest panels; a hint on a lighter band
+    // (the locked star map's, on the bridge) takes a lighter fade of its own.
+    static constexpr float DIMMED = 0.65f;
 
     std::string action;
     std::string labelKey;

@@ -1,5 +1,7 @@
 #include "7_shell/commandcenter/StarMapMode.h"
 
+#include "6_screens/events/view/DialogScreen.h"
+
 #include "7_shell/commandcenter/BridgeCrew.h"
 #include "7_shell/commandcenter/CommandCenterController.h"
 #include "7_shell/commandcenter/CommandCenterModeSwitch.h"
@@ -163,11 +165,14 @@ bool StarMapMode::TryStartingStoryDialog(Callback _onCompleted) {
     if (dialog->WaitingForDeferred() && hub.IsOutcomeAwaited()) return false;
     if (mapStoryDialog == nullptr) mapStoryDialog = std::make_unique<Dialogs::StoryDialogStarter>(*dialog);
     if (!profile->StoryProgression().TryStartingStoryDialog(*mapStoryDialog)) return false;
+    // The map's systems reach down to the dialog's hint row: it stands in the bottom bar meanwhile.
+    if (Dialogs::DialogScreen* screen = hub.dialogScreen.Get()) screen->SetHintsAtTheFoot(true);
     // Subscribed after the story progression, so the event has ended when the map goes on.
     mapStoryCompleted = dialog->OnDialogCompletedEvent().Subscribe([this, done = std::move(_onCompleted)] {
         const Dialogs::DialogChoiceController* current = hub.DialogController();
         if (current != nullptr && !current->NextDialogId().empty()) return;
         mapStoryCompleted.Reset();
+        if (Dialogs::DialogScreen* screen = hub.dialogScreen.Get()) screen->SetHintsAtTheFoot(false);
         if (done) done();
     });
     return true;

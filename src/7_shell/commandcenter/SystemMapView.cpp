@@ -24,6 +24,7 @@
 #include "1_foundation/engine/Subscription.h"
 #include "1_foundation/engine/Transform.h"
 #include "1_foundation/engine/UIImage.h"
+#include "1_foundation/engine/UIParticles.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/UITranslate.h"
 #include "1_foundation/tools/i18n.h"
@@ -454,15 +455,16 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     halo.raycastTarget = false;
     haloObject.transform().SetLocalScale({1.0f, 0.3f, 1.0f});
     map.halo = Engine::ObjectHandle<Engine::Graphic>(halo);
-    Engine::GameObject& particlesObject = W::Centred(holo, "Particles", {420, 420});
-    auto& dust = particlesObject.AddComponent<Dialogs::UIShape>();
-    for (int i = 0; i < 36; ++i) {
-        const float a = static_cast<float>(i) * 2.39996f;
-        const float r = 40.0f + static_cast<float>((i * 37) % 170);
-        dust.AddDisc({210 + std::cos(a) * r, 210 + std::sin(a) * r * 0.6f}, 1.2f,
-                     Palette::WithAlpha(Palette::TEXT, 0.5f), 6);
-    }
-    dust.raycastTarget = false;
+    // The model's dust: faint motes drifting slowly over the orbits, scaled with the model.
+    Engine::GameObject& particlesObject = W::Centred(holo, "Particles", {420, 252});
+    auto& dust = particlesObject.AddComponent<Engine::UIParticles>();
+    dust.rate = 4.0f;
+    dust.lifetime = 9.0f;
+    dust.speed = 5.0f;
+    dust.size = 2.4f;
+    dust.maxParticles = 48;
+    dust.startColor = Palette::WithAlpha(Palette::TEXT, 0.45f);
+    dust.endColor = Palette::WithAlpha(Palette::ACCENT, 0.35f);
     map.particles = Engine::ObjectHandle<Engine::GameObject>(particlesObject);
     Engine::GameObject& planetsObject = W::Centred(holo, "Planets", {0, 0});
     map.planets = Engine::ObjectHandle<Engine::GameObject>(planetsObject);

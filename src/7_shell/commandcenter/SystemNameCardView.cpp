@@ -29,9 +29,12 @@ using Tools::Internationalization::i18n;
 
 constexpr Engine::Vector2 CARD_SIZE{400, 116};
 constexpr float CARD_FADE = 0.25f;
+// The star map's line while the map is locked: hidden, as its secondary colour faded would not
+// read at the text contrast on the card over the brighter skies (a jump's swirl).
+constexpr float LOCKED_ALPHA = 0.0f;
 
-// The card's star map line stands faded, like the bridge's row of hints, while the star map is
-// locked (a drop pending, the first expedition still ahead, the point's event under way).
+// The card's star map line goes while the star map is locked (a drop pending, the first
+// expedition still ahead, the point's event under way); the bridge's row of hints fades its own.
 class StarMapLineFade : public Engine::ComponentOf<StarMapLineFade> {
 public:
     StarMapLineFade() = default;
@@ -43,7 +46,7 @@ protected:
         if (group == nullptr) return;
         const CommandCenterController* hub = CommandCenterController::Instance();
         const bool open = hub == nullptr || hub->IsToggleStarMapButtonActive();
-        group->alpha = open ? 1.0f : Widgets::ButtonHint::DIMMED;
+        group->alpha = open ? 1.0f : LOCKED_ALPHA;
     }
 };
 

@@ -33,6 +33,10 @@ namespace Velmora::CommandCenter {
 
 namespace {
 
+// The star map's hint while the map is locked: a shade back, still read at the text contrast on
+// the bridge's band (its key cap's letter too).
+constexpr float LOCKED_ALPHA = 0.9f;
+
 AllCharactersController* Roster() {
     BridgeCrew* crew = BridgeCrew::Instance();
     return crew != nullptr ? crew->Characters() : nullptr;
@@ -147,7 +151,7 @@ private:
         hints.push_back({"LeftShoulder2", "velx.hints.hull"});
         if (_systemMap) hints.push_back({"Action1", "velx.hints.systemMap"});
         hints.push_back({std::string(ToggleStarMap::STAR_MAP_ACTION), "velx.hints.starMap",
-                         _starMap ? 1.0f : Widgets::ButtonHint::DIMMED});
+                         _starMap ? 1.0f : LOCKED_ALPHA});
         row->SetHints(std::move(hints));
     }
 

@@ -9,6 +9,7 @@
 #include "1_foundation/engine/SoftwareRenderBackend.h"
 #include "1_foundation/engine/TextRenderer.h"
 #include "1_foundation/engine/TrailRenderer.h"
+#include "1_foundation/engine/UnseededRandom.h"
 #include "1_foundation/engine/VectorShapeRenderer.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,51 @@ TEST_F(RenderEffectsTest, ParticlesLiveTheirLifetimeAndStopEmittingOnRequest) {
     EXPECT_EQ(backend.Draws().back().vertexCount, 6u * sparks.ParticleCount());
     sparks.Stop(true);
     EXPECT_EQ(sparks.ParticleCount(), 0u);
+}
+
+// A field of motes: an emitter with an area, prewarmed and seeded, is full from its first frame,
+// its particles spread over the box rather than leaving one point; two of one seed draw the same,
+// and neither takes a value from the shared cosmetic source.
+TEST_F(RenderEffectsTest, ASeededPrewarmedFieldIsFullAtOnceSpreadOverItsAreaAndLeavesTheCosmeticSourceAlone) {
+    UnseededRandom::Seed(11);
+    const float expected[2] = {UnseededRandom::Value(), UnseededRandom::Value()};
+    UnseededRandom::Seed(11);
+    const auto field = [this](const char* _name) -> ParticleEmitter& {
+        ParticleEmitter& motes = scene->CreateGameObject(_name).AddComponent<ParticleEmitter>();
+        motes.area = {8.0f, 4.0f, 0.0f};
+        motes.prewarm = true;
+        motes.seed = 42u;
+        motes.rate = 10.0f;
+        motes.lifetime = 3.0f;
+        motes.startSpeed = 0.1f;
+        motes.maxParticles = 50;
+        return motes;
+    };
+    ParticleEmitter& one = field("One");
+    ParticleEmitter& two = field("Two");
+    StepFrames(1, 0.1f);
+    // A lifetime's worth at once (30) and the frame's one, less the oldest that ran out in it.
+    EXPECT_GE(one.ParticleCount(), 25u);
+    EXPECT_LE(one.ParticleCount(), 31u);
+    EXPECT_EQ(two.ParticleCount(), one.ParticleCount());
+    pass.Render();
+    const RenderFrame& frame = backend.LastFrame();
+    ASSERT_GE(frame.commands.size(), 2u);
+    const RenderCommand& first = frame.commands[frame.commands.size() - 2];
+    const RenderCommand& second = frame.commands.back();
+    ASSERT_EQ(first.vertexCount, second.vertexCount);
+    float left = 1e9f;
+    float right = -1e9f;
+    for (std::size_t i = 0; i < first.vertexCount; ++i) {
+        const RenderVertex& a = frame.vertices[first.firstVertex + i];
+        const RenderVertex& b = frame.vertices[second.firstVertex + i];
+        EXPECT_EQ(a.position.x, b.position.x);
+        EXPECT_EQ(a.position.y, b.position.y);
+        left = std::min(left, a.position.x);
+        right = std::max(right, a.position.x);
+    }
+    EXPECT_GT(right - left, 80.0f) << "spread over the box, not leaving one point";
+    for (const float value : expected) EXPECT_EQ(UnseededRandom::Value(), value);
 }
 
 TEST_F(RenderEffectsTest, AnUnboundedParticleCountIsCappedWithOneWarning) {

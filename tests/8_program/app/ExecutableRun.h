@@ -242,10 +242,8 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedChapterThreeLastFight.png", {"panel-overlap", "MenuButton/Button", ""}},
     // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
     // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
-    // intel broker's disabled buy button and a resource's fading feedback; the bridge's star map
-    // hint and the name card's star map line while the map is locked (a jump under way, the
-    // point's event ahead); the fight's pad commands of a squadron's card while it has no ability
-    // and no status to step through.
+    // intel broker's disabled buy button and a resource's fading feedback; the fight's pad commands
+    // of a squadron's card while it has no ability and no status to step through.
     {"AmbushSquadronCardPad.png", {"texts", "R"}},
     {"AmbushSquadronCardPad.png", {"texts", "Abilities"}},
     {"AmbushSquadronCardPad.png", {"texts", "L"}},
@@ -254,14 +252,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedPadUnitCard.png", {"texts", "Abilities"}},
     {"ScriptedPadUnitCard.png", {"texts", "L"}},
     {"ScriptedPadUnitCard.png", {"texts", "Status"}},
-    {"SystemViewStarMapHintFaded.png", {"texts", "Y"}},
-    {"SystemViewStarMapHintFaded.png", {"texts", "Star map"}},
-    {"SystemViewStarMapHintFaded.png", {"texts", "Star map: Y"}},
-    {"PickedShipBridge.png", {"texts", "M"}},
-    {"PickedShipBridge.png", {"texts", "Star map"}},
-    {"PickedShipBridge.png", {"texts", "Star map: M"}},
-    {"SpaceJumpMidSwirl.png", {"texts", "Star map: M"}},
-    {"ArrivalScan.png", {"texts", "Star map: M"}},
     {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
     {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
     {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},

@@ -2,6 +2,7 @@
 
 #include "1_foundation/definitions/ColorsConfiguration.h"
 #include "1_foundation/engine/PngFile.h"
+#include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/ScreenshotCompare.h"
 #include "1_foundation/engine/TextLegibility.h"
 #include "1_foundation/engine/UIImage.h"
@@ -14,6 +15,7 @@
 #include "6_screens/fight/hud/IHudCommandCenter.h"
 #include "6_screens/fight/hud/PlayerCriticalEffectUI.h"
 #include "6_screens/fight/screen/FightSceneViews.h"
+#include "6_screens/fight/screen/FightScreenLayout.h"
 #include "6_screens/infopanels/CriticalInfoPanelUI.h"
 #include "6_screens/infopanels/DefaultInfoUI.h"
 #include "6_screens/infopanels/SquadronInfoUI.h"
@@ -112,6 +114,48 @@ TEST_F(FightSceneViewsTest, HoveringAnAsteroidFieldShowsItsBlockBesideIt) {
     EXPECT_TRUE(popup->Default()->gameObject().ActiveSelf());
     EXPECT_FALSE(popup->Squadron()->gameObject().ActiveSelf());
     ExpectTheFrameLooksLike("FightAsteroidFieldPopup");
+}
+
+// The popup that follows what is hovered, for a field on the battlefield's lowest free cell, keeps
+// its bottom edge above the pad's hint row and the pause banner under it, where it ran before.
+TEST_F(FightSceneViewsTest, ThePopupOfAUnitLowOnTheBattlefieldStaysAboveTheHintRow) {
+    const FightScreen::FightSceneViews* wiring = EnterFight();
+    ASSERT_NE(wiring, nullptr);
+    Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
+    // The free cell lowest on the screen (screen points count up from the bottom).
+    Fight::HexCell* low = nullptr;
+    float lowest = 0.0f;
+    for (const std::shared_ptr<Fight::HexCell>& cell : battlefield.Grid().Cells()) {
+        if (cell == nullptr || !cell->IsEmpty()) continue;
+        const Engine::Vector3 at = wiring->SpaceCamera()->WorldToScreenPoint(
+            wiring->Grid()->GetCellUIFromCell(cell.get())->Position());
+        if (low == nullptr || at.y < lowest) {
+            low = cell.get();
+            lowest = at.y;
+        }
+    }
+    ASSERT_NE(low, nullptr);
+    auto field = std::make_shared<Fight::HcoAsteroidField>();
+    field->SetPosition(*low);
+    battlefield.HcoCreated(field);
+    StepFrames(2);
+
+    const Engine::Vector3 at =
+        wiring->SpaceCamera()->WorldToScreenPoint(wiring->Grid()->GetCellUIFromCell(low)->Position());
+    Point({at.x, at.y});
+    StepFrames(20);
+    InfoPanels::UnitInfoPopupUI* popup =
+        FightCanvasPopup(*Fight::FightController::Instance(), "MovableUnitInfoPopup");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->Shown());
+    ASSERT_TRUE(popup->IsLinkedTo(*field));
+    Engine::RectTransform* rect = popup->RectTransform();
+    ASSERT_NE(rect, nullptr);
+    // Its pivot is its top-left corner, from the canvas's top-left.
+    const float bottom = -rect->AnchoredPosition().y + rect->GetRect().height;
+    EXPECT_LE(bottom, FightScreen::FightScreenLayout::HEIGHT - FightScreen::FightScreenLayout::PAD_HINTS_TOP)
+        << "the popup runs " << bottom << " px down the screen";
+    EXPECT_GE(-rect->AnchoredPosition().y, 0.0f) << "the popup stays on the screen";
 }
 
 // The pointer on the dock of a deployed battleship weapon shows the weapon's block in the command

@@ -73,6 +73,7 @@
 #include "6_screens/fight/hud/DockUI.h"
 #include "6_screens/fight/hud/DockUIGroup.h"
 #include "6_screens/fight/hud/HudOrders.h"
+#include "6_screens/fight/hud/RoomUI.h"
 #include "6_screens/fight/view/BattlefieldUI.h"
 #include "6_screens/fight/view/BossSuperPowerViz.h"
 #include "6_screens/fight/view/EnvironmentViz.h"
@@ -81,13 +82,16 @@
 #include "6_screens/fight/view/HexGridUI.h"
 #include "6_screens/fight/view/SquadronReinforcementViz.h"
 #include "6_screens/fight/view/WeaponViz.h"
+#include "6_screens/infopanels/AuxiliarySystemsListUI.h"
 #include "6_screens/infopanels/SquadronInfoUI.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
+#include "7_shell/commandcenter/CommandCenterInfoPanels.h"
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -460,6 +464,75 @@ TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
         if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
         EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
     }
+}
+
+// A critical in each of the three rooms opens a line under each room's header: the player's HUD
+// column grows by three lines, and the systems list at its foot (the command centre's, under the
+// weapons room) with it. The player's top view then stands below the list, where it ran into the
+// list's last 7 px before; with one line it stays in its place.
+TEST_F(FightSceneViewsTest, ThePlayersTopViewStandsBelowTheSystemsListWithACriticalInEachRoom) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+    const FightScreen::FightSceneViews& wiring =
+        *controller->gameObject().GetComponent<FightScreen::FightSceneViews>();
+    ASSERT_NE(wiring.Hud(), nullptr);
+    auto* rig = dynamic_cast<Fight::BattleshipTopVizRig*>(controller->Builder().PlayerBattleshipTopViz());
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->TopViz(), nullptr);
+    // The top view's top edge, from the screen's top (world points are screen pixels from the
+    // bottom on the 1280 x 720 screen).
+    const auto topViewTop = [&] {
+        std::array<Engine::Vector3, 4> corners;
+        Widgets::WidgetKit::RectOf(rig->TopViz()->gameObject()).GetWorldCorners(corners);
+        float top = corners[0].y;
+        for (const Engine::Vector3& corner : corners) top = std::max(top, corner.y);
+        return 720.0f - top;
+    };
+    // The list's bottom edge as the command centre places it, from the screen's top: its corner
+    // under the rooms, moved down by the critical lines, then its height.
+    Engine::GameObject& scratch = Engine::SceneManager::CreateScene("ListScratch").CreateGameObject("Hud");
+    scratch.UseTransform<Engine::RectTransform>();
+    const float listHeight =
+        Widgets::WidgetKit::RectOf(
+            InfoPanels::AuxiliarySystemsListUI::Create(
+                scratch, "Systems", CommandCenter::CommandCenterInfoPanels::AUXILIARY_SLOTS)
+                .gameObject())
+            .SizeDelta()
+            .y;
+    ASSERT_GT(listHeight, 0.0f);
+    const auto listBottom = [&] {
+        return -CommandCenter::CommandCenterInfoPanels::LIST_FIGHT_CORNER.y +
+               wiring.Hud()->CriticalLinesHeight() + listHeight;
+    };
+    const float restingTop = topViewTop();
+    ASSERT_GT(restingTop, listBottom()) << "with no critical the top view is clear of the list";
+
+    auto* ours = dynamic_cast<Fight::BattleshipStateForFight*>(
+        Fight::Battlefield::Instance()->PlayerBattleship().get());
+    ASSERT_NE(ours, nullptr);
+    using PlayerStatus::BattleshipRoom;
+    ours->AddCriticalEffect(BattleshipRoom::Hull, Fight::CriticalEffectType::fire);
+    ours->BattleshipState().NotifyRoomStateChange(BattleshipRoom::Hull);
+    StepFrames(3);
+    EXPECT_FLOAT_EQ(topViewTop(), restingTop) << "one line leaves the top view in its place";
+
+    for (const BattleshipRoom room : {BattleshipRoom::Squadrons, BattleshipRoom::Weapons}) {
+        ours->AddCriticalEffect(room, Fight::CriticalEffectType::fire);
+        ours->BattleshipState().NotifyRoomStateChange(room);
+    }
+    StepFrames(3);
+    ASSERT_FLOAT_EQ(wiring.Hud()->CriticalLinesHeight(), 3.0f * Fight::RoomUI::CRITICALS_LINE_HEIGHT);
+    EXPECT_GE(topViewTop(), listBottom() + 4.0f)
+        << "the list ends at " << listBottom() << ", the top view starts at " << topViewTop();
+    std::array<Engine::Vector3, 4> corners;
+    Widgets::WidgetKit::RectOf(rig->TopViz()->gameObject()).GetWorldCorners(corners);
+    EXPECT_GE(std::min(corners[0].y, corners[1].y), 0.0f) << "the top view stays on the screen";
 }
 
 }  // namespace

@@ -194,8 +194,8 @@ void DialogScreen::Build() {
 
     // At the bottom right, clear of the speakers and the choices: the buttons that act on what
     // the dialog waits for (the outcome panel names its own).
-    auto& hints =
-        Widgets::ButtonHints::Create(canvasObject, "ButtonHints", {1, 0}, {1, 0}, {360, 24}, {-20, 100});
+    auto& hints = Widgets::ButtonHints::Create(canvasObject, "ButtonHints", {1, 0}, {1, 0}, {360, 24},
+                                               {-20, hintsAtTheFoot ? HINTS_FOOT_BOTTOM : HINTS_BOTTOM});
     hints.gameObject().SetActive(false);
     hintRow = Engine::ObjectHandle<Widgets::ButtonHints>(hints);
 
@@ -231,6 +231,13 @@ void DialogScreen::OnOutcomeGeneratedCb(const Outcomes::OutcomeResult& _result) 
     // The fight itself is for the screen that hosts fights; here it is announced.
     outcomePanel->Init(
         _result, fight ? Outcomes::OutcomeContext::PrepareToFight : Outcomes::OutcomeContext::EventOutcome);
+}
+
+void DialogScreen::SetHintsAtTheFoot(bool _atTheFoot) {
+    hintsAtTheFoot = _atTheFoot;
+    if (Widgets::ButtonHints* row = hintRow.Get())
+        Widgets::WidgetKit::RectOf(row->gameObject())
+            .SetAnchoredPosition({-20, _atTheFoot ? HINTS_FOOT_BOTTOM : HINTS_BOTTOM});
 }
 
 void DialogScreen::ShowHints(HintMode _mode) {

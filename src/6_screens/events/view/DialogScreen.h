@@ -84,6 +84,12 @@ public:
     // The choice the keys and the pad would take, if any.
     DialogChoiceView* FocusedChoice();
     const std::string& PlayingEventId() const { return playingEventId; }
+    // Where the hint row stands: over the screen's bottom band, or at its very foot, in the
+    // letterbox's bottom bar (a dialog over the star map, whose systems reach down to that band).
+    void SetHintsAtTheFoot(bool _atTheFoot);
+    bool HintsAtTheFoot() const { return hintsAtTheFoot; }
+    static constexpr float HINTS_BOTTOM = 100.0f;
+    static constexpr float HINTS_FOOT_BOTTOM = 16.0f;
 
     void Read(Engine::FieldReader& fields) override;
     void Awake() override;
@@ -108,6 +114,7 @@ private:
     Engine::ObjectHandle<DialogChoiceView> focusedChoice;
     Engine::ObjectHandle<Widgets::ButtonHints> hintRow;
     HintMode hintMode = HintMode::None;
+    bool hintsAtTheFoot = false;
     std::string playingEventId;
     std::vector<Engine::Subscription> subscriptions;
     // The choice views of the frame and those the player can take (scratch lists).

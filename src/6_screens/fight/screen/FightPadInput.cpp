@@ -1,4 +1,5 @@
 #include "6_screens/fight/screen/FightPadInput.h"
+#include "6_screens/fight/screen/FightScreenLayout.h"
 
 #include "1_foundation/definitions/ITeamed.h"
 #include "1_foundation/engine/CanvasGroup.h"
@@ -59,7 +60,8 @@ constexpr float MODAL_WIDTH = 260.0f;
 constexpr float MODAL_HEIGHT = 54.0f;
 // Under the speed buttons, above the battlefield's top row.
 constexpr float MODAL_TOP = 140.0f;
-constexpr float HINTS_BOTTOM = 88.0f;
+constexpr float HINTS_BOTTOM = FightScreenLayout::PAD_HINTS_BOTTOM;
+static_assert(FightScreenLayout::PAD_HINTS_TOP == HINTS_BOTTOM + FightPadHints::HEIGHT);
 constexpr float HINTS_WIDTH = 624.0f;
 constexpr float CARDINAL_THRESHOLD = 15.0f;
 

@@ -37,6 +37,7 @@
 #include "6_screens/fight/hud/BattleshipStateUI.h"
 #include "6_screens/fight/hud/PlayerControllerLink.h"
 #include "6_screens/fight/hud/RoomManagerUI.h"
+#include "6_screens/fight/hud/RoomUI.h"
 #include "6_screens/fight/view/BattlefieldUI.h"
 #include "6_screens/fight/view/BossSuperPowerViz.h"
 #include "6_screens/fight/view/ContourGenerator.h"
@@ -47,6 +48,7 @@
 #include "6_screens/fight/view/SquadronReinforcementViz.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -76,6 +78,8 @@ constexpr float POPUP_TOP = 220.0f;
 // The battleships' top views at the foot of their sides' columns.
 constexpr float TOP_VIEW_HEIGHT = 72.0f;
 constexpr float TOP_VIEW_SCALE = 0.55f;
+// The lines of criticals the player's HUD column takes before its foot reaches the top view.
+constexpr float TOP_VIEW_FREE_LINES = 2.0f;
 
 Fight::IFightSceneHost*& HostWithoutCommandCenter() {
     static Fight::IFightSceneHost* host = nullptr;
@@ -120,6 +124,16 @@ void FightSceneViews::Awake() {
 }
 
 void FightSceneViews::LateUpdate() {
+    // Past two rooms' lines of criticals the column, with the systems list at its foot, reaches
+    // down to the top view's place: the top view steps down by what the column grew beyond them.
+    if (Engine::GameObject* place = playerTopViewHolder.Get()) {
+        const float grown = hud != nullptr ? hud->CriticalLinesHeight() : 0.0f;
+        const float lowered =
+            std::max(0.0f, grown - TOP_VIEW_FREE_LINES * Fight::RoomUI::CRITICALS_LINE_HEIGHT);
+        Engine::RectTransform& rect = Widgets::WidgetKit::RectOf(*place);
+        if (rect.AnchoredPosition().y != TOP_VIEW_HEIGHT - lowered)
+            rect.SetAnchoredPosition({FightScreenLayout::PLAYER_COLUMN * 0.5f, TOP_VIEW_HEIGHT - lowered});
+    }
     Engine::CanvasGroup* group = enemySideGroup.Get();
     Fight::FightController* own = controller.Get();
     if (group == nullptr || own == nullptr) return;
@@ -178,6 +192,7 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
         Widgets::WidgetKit::Rect(enemyTopViewPlace, "EnemyTopViewAnchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
     for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
         place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
+    playerTopViewHolder = Engine::ObjectHandle<Engine::GameObject>(&playerTopViewPlace);
     // In a run the command centre hosts the fight and lends it the player's HUD.
     Fight::IFightSceneHost* host = HostSourceSlot() != nullptr ? HostSourceSlot()() : nullptr;
     if (host == nullptr) host = HostWithoutCommandCenter();
@@ -227,6 +242,9 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
         {FightScreenLayout::FRAME_RIGHT - UnitInfoPopupUI::WIDTH - 20.0f, -POPUP_TOP}));
     const Engine::ObjectHandle<UnitInfoPopupUI> movablePopup(
         &UnitInfoPopupUI::Create(canvas, "MovableUnitInfoPopup", false, {0.0f, 0.0f}));
+    // The card that follows a unit low on the battlefield stays above the pad's hint row and the
+    // pause banner under it.
+    movablePopup->worldBottomClearance = FightScreenLayout::PAD_HINTS_TOP + 8.0f;
     for (const auto& popup : {playerPopup, enemyPopup}) popup->displayChannel = popup->gameObject().Name();
     hub->infoPopups.playerUnitInfoPopupUI = [playerPopup]() -> Fight::IUnitInfoPopupUI* {
         return playerPopup.Get();

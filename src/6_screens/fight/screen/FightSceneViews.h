@@ -84,7 +84,8 @@ public:
 
 protected:
     void Awake() override;
-    // The enemy's HUD follows the fight's state as the player's does.
+    // The enemy's HUD follows the fight's state as the player's does; the player's top view keeps
+    // below the HUD column as its rooms' criticals lengthen it.
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -103,6 +104,7 @@ private:
     Fight::HexGabaritUI* deployArea = nullptr;
     Fight::BattleshipStateUI* enemyHud = nullptr;
     Engine::ObjectHandle<Engine::CanvasGroup> enemySideGroup;
+    Engine::ObjectHandle<Engine::GameObject> playerTopViewHolder;
     Fight::EnvironmentViz* environment = nullptr;
     Fight::BossSuperPowerViz* bossSuperPower = nullptr;
     Fight::SquadronReinforcementViz* reinforcement = nullptr;

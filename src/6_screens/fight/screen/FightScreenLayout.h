@@ -32,6 +32,10 @@ struct FightScreenLayout {
     static constexpr float FRAME_BOTTOM = BOTTOM_BAND;
     // The frame's centre line, on which the speed buttons and the pause banner sit.
     static constexpr float FRAME_CENTRE_X = (FRAME_LEFT + FRAME_RIGHT) * 0.5f;
+    // The pad's hint row over the pause banner: its bottom edge and its top edge, from the
+    // screen's bottom. A card that follows a unit keeps above it.
+    static constexpr float PAD_HINTS_BOTTOM = 88.0f;
+    static constexpr float PAD_HINTS_TOP = PAD_HINTS_BOTTOM + 30.0f;
 };
 
 // Points the fight's camera so that the grid fills the frame the HUD leaves, whatever the size of

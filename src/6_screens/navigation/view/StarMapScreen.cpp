@@ -18,6 +18,7 @@
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/HostSlots.h"
+#include "1_foundation/engine/ParticleEmitter.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/StateMachine.h"
 #include "1_foundation/engine/TextRenderer.h"
@@ -86,6 +87,21 @@ void BuildStarField(Engine::GameObject& _parent, int _count) {
         const float y = -5.0f + 10.0f * seed.Next();
         renderer.Add(Engine::VectorShape::Disc({x, y, 0.0f}, 0.008f + 0.008f * seed.Next(), style));
     }
+    // Over the fixed stars, faint motes drift across the sky and fade, there from the map's first
+    // frame; they shine and go with the star field.
+    Engine::GameObject& drift = stars.CreateChild("StarDrift");
+    auto& motes = drift.AddComponent<Engine::ParticleEmitter>();
+    motes.sortingOrder = -20;
+    motes.area = {18.0f, 10.0f, 0.0f};
+    motes.prewarm = true;
+    motes.seed = 20260316u;
+    motes.rate = 5.0f;
+    motes.lifetime = 8.0f;
+    motes.startSpeed = 0.06f;
+    motes.startSize = 0.022f;
+    motes.maxParticles = 48;
+    motes.startColor = Palette::WithAlpha(Palette::TEXT, 0.55f);
+    motes.endColor = Palette::WithAlpha(Palette::ACCENT, 0.0f);
 }
 
 void BuildNebulae(Engine::GameObject& _parent) {

@@ -7,12 +7,12 @@
 #include "1_foundation/engine/Ease.h"
 #include "1_foundation/engine/FieldReader.h"
 #include "1_foundation/engine/GameObject.h"
-#include "1_foundation/engine/ParticleEmitter.h"
 #include "1_foundation/engine/PlatformLog.h"
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/TimelinePlayer.h"
 #include "1_foundation/engine/Transform.h"
+#include "1_foundation/engine/UIParticles.h"
 #include "1_foundation/engine/WaitForEndOfFrame.h"
 #include "1_foundation/tools/SeededRandomizer.h"
 #include "1_foundation/tools/WwiseEventBehaviour.h"
@@ -26,6 +26,7 @@
 #include "5_kit/rendering/FadingImageEffects.h"
 
 #include <memory>
+#include <vector>
 
 namespace Velmora::Cutscenes {
 
@@ -263,7 +264,9 @@ void CS001Controller::StageTwoSkip() {
     if (Engine::TimelinePlayer* player = PlayableDirector()) player->SetTime(DIALOGUE_TIME);
     if (IAwakeningSequence* rig = RigEventHandler()) rig->SkipToComplete();
     if (Engine::GameObject* particles = Find(crystalParticlesName)) {
-        if (auto* emitter = particles->GetComponent<Engine::ParticleEmitter>()) emitter->Stop();
+        std::vector<Engine::UIParticles*> motes;
+        particles->GetComponentsInChildren(motes, true);
+        for (Engine::UIParticles* field : motes) field->Stop(true);
         particles->SetActive(false);
     }
     if (Engine::GameObject* crystal = Find(crystalName)) crystal->SetActive(false);

@@ -14,7 +14,6 @@
 namespace Velmora::Engine {
 class Button;
 class GameObject;
-class ParticleEmitter;
 class TimelinePlayer;
 }  // namespace Velmora::Engine
 
