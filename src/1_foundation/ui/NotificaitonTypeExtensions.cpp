@@ -11,6 +11,10 @@ namespace Velmora::UI {
 
 namespace {
 constexpr Engine::Color white{1, 1, 1, 1};
+// The red of a warning's words on the notifications' dark plate over the battlefield: the enemy's
+// lighter red of the art direction (#FF5A4E), which reads there at the text contrast where the
+// gauges' danger red falls short of it.
+constexpr Engine::Color warningText{1.0f, 0x5A / 255.0f, 0x4E / 255.0f, 1.0f};
 
 constexpr std::array<std::string_view, 13> notificationNames = {
     "BattleshipUnderAttack",
@@ -42,13 +46,12 @@ Engine::Color NotificaitonTypeExtensions::ToColor(NotificationType type) {
         case N::HullStateCritical:
         case N::UnitDestroyed:
         case N::UnitUnderAttack:
-            return ColorPalette::GetByName(ColorPalette::DEFAULT_DANGER);
         case N::BossSuperPower:
         case N::IncomingDanger:
         case N::StealthDetected:
         case N::WeaponLoadedEnemy:
         case N::ZavozadShieldRegenStartEnemy:
-            return ColorPalette::GetByName(ColorPalette::ENEMY_DEFAULT);
+            return warningText;
         case N::WeaponLoaded:
         case N::ZavozadShieldRegenStartPlayer:
             return ColorPalette::GetByName(ColorPalette::PRIMARY);

@@ -101,9 +101,10 @@ void LinkExpeditionEntry(Exploration::SystemViewController& _systemView) {
     entry.requirements = Engine::ObjectHandle<Engine::UIText>(
         CardLabel(inside, "Requirements", {16, 38}, {348, 40}, W::SMALL_SIZE, Palette::SECONDARY));
     entry.reason = Engine::ObjectHandle<Engine::UIText>(
-        CardLabel(inside, "Reason", {16, 84}, {200, 32}, W::SMALL_SIZE, Palette::WARNING));
+        CardLabel(inside, "Reason", {16, 84}, {160, 32}, W::SMALL_SIZE, Palette::WARNING));
+    // Wide enough for its caption and the key or pad button after it ("Choose an officer  X").
     Engine::GameObject& button =
-        W::Placed(inside, "StartOfficerSelection", {0, 1}, {0, 1}, {140, 32}, {226, -80});
+        W::Placed(inside, "StartOfficerSelection", {0, 1}, {0, 1}, {180, 32}, {184, -80});
     auto& border = button.AddComponent<Engine::UIImage>();
     border.color = Palette::ACCENT;
     Engine::GameObject& fill = W::Fill(button, "Inside");

@@ -9,6 +9,7 @@
 #include "7_shell/commandcenter/ToggleStarMap.h"
 
 #include "1_foundation/definitions/CharacterBehaviour.h"
+#include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/RectTransform.h"
@@ -86,8 +87,16 @@ protected:
         // through the heads-up parts.
         const bool cycleSystems =
             listening && (view->SelectedItemIsOfficer() || view->SelectedItemIsInUINavigationList());
-        ShowHints(listening, listening && view->CanNavigateBetweenPOI(),
-                  refuel != nullptr && Shown(refuel->uIGroupManager.Get()),
+        // While a sun's harvest button stands on its panel, the right shoulder is the harvest's.
+        const Engine::Button* harvestButton = refuel != nullptr && Shown(refuel->uIGroupManager.Get())
+                                                  ? refuel->rechargeFuelButton.Get()
+                                                  : nullptr;
+        const Harvest harvest = harvestButton == nullptr || !harvestButton->gameObject().ActiveInHierarchy()
+                                    ? Harvest::None
+                                    : (harvestButton->IsInteractable() ? Harvest::Ready : Harvest::Locked);
+        const Exploration::SystemViewController::CardAction card =
+            listening ? view->PoiCardAction() : Exploration::SystemViewController::CardAction::None;
+        ShowHints(listening, listening && view->CanNavigateBetweenPOI(), card, harvest,
                   hub != nullptr && hub->IsToggleStarMapButtonActive(), cycleSystems);
         if (Tools::PlatformOverride::IsConsole() && view != nullptr)
             view->SetAllowSystemViewActions(listening && Shown(view->poiActionbuttons.Get()));
@@ -113,7 +122,7 @@ protected:
             view->OpenHullRoomFromInput();
         } else if (InputManager::Pressed("LeftShoulder1")) {
             view->OpenSquadronRoomFromInput();
-        } else if (InputManager::Pressed("RightShoulder1")) {
+        } else if (InputManager::Pressed("RightShoulder1") && harvest == Harvest::None) {
             view->OpenWeaponRoomFromInput();
         } else if (InputManager::Pressed("Back") &&
                    (view->SelectedItemIsOfficer() || view->SelectedItemIsInUINavigationList())) {
@@ -122,22 +131,43 @@ protected:
     }
 
 private:
-    // A sun's refuel panel gives the weapon room's button to its harvest, which names it.
-    // The star map's hint stands faded while the map is locked (a drop pending, the first
-    // expedition still ahead, the point's event under way).
-    void ShowHints(bool _shown, bool _systemMap, bool _refuel, bool _starMap, bool _cycleSystems) {
+    enum class Harvest { None, Ready, Locked };
+    using CardAction = Exploration::SystemViewController::CardAction;
+
+    // The text key of what the point's card does on its action button.
+    static const char* CardActionKey(CardAction _card) {
+        switch (_card) {
+            case CardAction::Shop:
+                return "velx.shop.open";
+            case CardAction::Forge:
+                return "velx.omniforge.open";
+            case CardAction::Expedition:
+                return "velx.expedition.start";
+            case CardAction::None:
+                break;
+        }
+        return nullptr;
+    }
+
+    // The action button goes to the point's card while it shows, to the system map otherwise; a
+    // sun's harvest takes the weapon room's button (faded once the sun is locked). The star map's
+    // hint stands faded while the map is locked (a drop pending, the first expedition still ahead,
+    // the point's event under way).
+    void ShowHints(bool _shown, bool _systemMap, CardAction _card, Harvest _harvest, bool _starMap,
+                   bool _cycleSystems) {
         Widgets::ButtonHints* row = hintRow.Get();
         if (row == nullptr) return;
         if (row->gameObject().ActiveSelf() != _shown) row->gameObject().SetActive(_shown);
         // The pad's cycles stand on the console.
         const bool console = UI::ActiveInputDevice::IsPad() || Tools::PlatformOverride::IsConsole();
-        if (!_shown ||
-            (hintsBuilt && _systemMap == systemMapHinted && _refuel == refuelHinted &&
-             _starMap == starMapHinted && _cycleSystems == cycleSystemsHinted && console == consoleCycles))
+        if (!_shown || (hintsBuilt && _systemMap == systemMapHinted && _card == cardHinted &&
+                        _harvest == harvestHinted && _starMap == starMapHinted &&
+                        _cycleSystems == cycleSystemsHinted && console == consoleCycles))
             return;
         hintsBuilt = true;
         systemMapHinted = _systemMap;
-        refuelHinted = _refuel;
+        cardHinted = _card;
+        harvestHinted = _harvest;
         starMapHinted = _starMap;
         cycleSystemsHinted = _cycleSystems;
         consoleCycles = console;
@@ -147,9 +177,16 @@ private:
             if (_cycleSystems) hints.push_back({"RStickDown", "velx.hints.systems"});
         }
         hints.push_back({"LeftShoulder1", "velx.hints.squadrons"});
-        if (!_refuel) hints.push_back({"RightShoulder1", "velx.hints.weapons"});
+        if (_harvest == Harvest::None)
+            hints.push_back({"RightShoulder1", "velx.hints.weapons"});
+        else
+            hints.push_back({"RightShoulder1", "velx.ui.miniSystem.rechargeFuelButton.label",
+                             _harvest == Harvest::Ready ? 1.0f : Widgets::ButtonHint::DIMMED});
         hints.push_back({"LeftShoulder2", "velx.hints.hull"});
-        if (_systemMap) hints.push_back({"Action1", "velx.hints.systemMap"});
+        if (const char* card = CardActionKey(_card))
+            hints.push_back({"Action1", card});
+        else if (_systemMap)
+            hints.push_back({"Action1", "velx.hints.systemMap"});
         hints.push_back({std::string(ToggleStarMap::STAR_MAP_ACTION), "velx.hints.starMap",
                          _starMap ? 1.0f : LOCKED_ALPHA});
         row->SetHints(std::move(hints));
@@ -157,7 +194,8 @@ private:
 
     bool hintsBuilt = false;
     bool systemMapHinted = false;
-    bool refuelHinted = false;
+    CardAction cardHinted = CardAction::None;
+    Harvest harvestHinted = Harvest::None;
     bool starMapHinted = false;
     bool cycleSystemsHinted = false;
     bool consoleCycles = false;

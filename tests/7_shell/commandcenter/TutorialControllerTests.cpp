@@ -21,6 +21,7 @@
 #include "1_foundation/engine/UIComponents.h"
 #include "1_foundation/engine/UIText.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/AdvancedStandaloneInputModule.h"
 #include "2_rules/playerstatus/TutorialController.h"
 #include "2_rules/profile/SaveState.h"
@@ -206,6 +207,27 @@ TEST_F(TutorialControllerTest, StepsStopAtTheFirstMissingKeyAndTypeOnUnscaledTim
     EXPECT_EQ(Text(controller), "The fight is paused.");
     EXPECT_TRUE(controller.clickIndicator.Get()->ActiveSelf());
     Engine::Time::SetTimeScale(1.0f);
+}
+
+// The window's corner says what continues for the device in use and words itself again when the
+// player switches: a click with the mouse, the validate key or button with the keys and the pad.
+TEST_F(TutorialControllerTest, TheCornerNamesWhatContinuesForTheDeviceInUse) {
+    UI::ActiveInputDevice::Reset();
+    TutorialController& controller = MakeTutorialController();
+    ASSERT_TRUE(TutorialController::TryStartTutorial(TutorialKey::pause, 0.0f, false));
+    UntilTyped();
+    const Engine::UIText* corner = controller.clickIndicator.Get()->GetComponent<Engine::UIText>();
+    ASSERT_NE(corner, nullptr);
+    EXPECT_TRUE(controller.clickIndicator.Get()->ActiveSelf());
+    EXPECT_EQ(corner->Text(), "Click to continue  \u25BC");
+    for (const UI::InputDeviceKind device : {UI::InputDeviceKind::Pad, UI::InputDeviceKind::Keyboard}) {
+        UI::ActiveInputDevice::Set(device);
+        EXPECT_EQ(corner->Text().rfind("Continue", 0), 0u) << corner->Text();
+        EXPECT_NE(corner->Text().find("\u25BC"), std::string::npos) << corner->Text();
+    }
+    UI::ActiveInputDevice::Set(UI::InputDeviceKind::Mouse);
+    EXPECT_EQ(corner->Text(), "Click to continue  \u25BC");
+    UI::ActiveInputDevice::Reset();
 }
 
 TEST_F(TutorialControllerTest, ClicksSpeedUpTypingAdvanceStepsAndEndTheLesson) {

@@ -284,7 +284,7 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F"}},
     {"ScriptedChapterEndMainMenu.png", {"texts", "The Cathedral Reach"}},
     // A fight notification caught as it fades on its plate.
-    {"ScriptedChapterFightPaused.png", {"texts", "Our battleship is under attack!"}},
+    {"ScriptedPadLaserHeld.png", {"texts", "Our battleship is under attack!"}},
 };
 
 // The faults listed for a reference under `rule`.

@@ -42,8 +42,7 @@ protected:
 TEST_F(SectorEntranceShopFlowTest, TheKeyboardBuysFuelAndARepair) {
     ScriptWriter script;
     script.Key(200, "Return")
-        .Key(750, "F")
-        .Key(800, "DownArrow")
+        .Key(750, "F")  // the shop opens with its focus on the fuel
         .Key(830, "Return")
         .Key(880, "UpArrow")
         .Key(910, "Return");

@@ -177,7 +177,8 @@ TEST_F(ShopFlowTest, AtAnArmyDepotThePadBuysFuelAndAWeapon) {
                       {"shopItems", {Entry(0, 3), Entry(6, 1, "drone-mk2"), Entry(7, 1, "laser-mk2")}}};
     });
     ScriptWriter script = Continue();
-    script.Pad(750, "X").Pad(800, "DPadDown").Pad(830, "A").Pad(880, "DPadUp").Pad(910, "A").Pad(1000, "B");
+    // The depot opens with its focus on the fuel; up from the first row wraps to the laser.
+    script.Pad(750, "X").Pad(830, "A").Pad(880, "DPadUp").Pad(910, "A").Pad(1000, "B");
     const RunResult run = Play(1100, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
@@ -220,13 +221,14 @@ TEST_F(ShopFlowTest, AnOverfullHoldAtAShopForcesASale) {
 }
 
 // The thirteen squadrons of an overfull hold fill more than the sell list's rows: the keys walk
-// down to the last one, and the list scrolls it into view, the first rows gone above.
+// down from the first (the focus as the forced sale opens) to the last one, and the list scrolls it
+// into view, the first rows gone above.
 TEST_F(ShopFlowTest, TheKeysScrollTheSellListToItsLastSquadron) {
     PatchRun([](Engine::Json& _run) {
         for (int i = 0; i < 11; ++i) _run["squadrons"].push_back(SquadronRecord("frigate-mk1", i));
     });
     ScriptWriter script = Continue();
-    for (int i = 0; i < 13; ++i) script.Key(900 + 20 * i, "DownArrow");
+    for (int i = 0; i < 12; ++i) script.Key(900 + 20 * i, "DownArrow");
     const RunResult run = Play(1200, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);

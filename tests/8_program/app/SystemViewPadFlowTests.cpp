@@ -75,8 +75,8 @@ TEST_F(SystemViewPadFlowTest, TheHintsNameTheHeadsUpPartsOnceAnOfficerIsChosen) 
         .Stick(50, "RightX", 1.0f, 10)
         .Step(80, "an officer chosen with the pad",
               {{"hints",
-                {"LB: Squadrons | RB: Weapons | LT: Hull | Y: Star map", "R stick \u2191\u2193: Systems",
-                 "R stick \u2190\u2192: Officers"}}});
+                {"LB: Squadrons | RB: Weapons | LT: Hull | X: Trade | Y: Star map",
+                 "R stick \u2191\u2193: Systems", "R stick \u2190\u2192: Officers"}}});
     const RunResult run = Play(1100, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
@@ -112,16 +112,137 @@ TEST_F(SystemViewPadFlowTest, TheStarMapsHintFadesWhileTheMapIsLocked) {
     PatchRunDocument(
         [](Engine::Json& _run) { _run["sectorNavigationModel"]["graph"]["systems"][0]["type"] = 0; });
     ScriptWriter script = Continue();
-    script.Wait("the bridge's keys, the star map's faded",
-                {{"hints", "F: Plot a course | M: Star map (dimmed)"}}, 900);
+    script.Wait("the bridge's keys, the star map's faded", {{"hints", "F: Trade | M: Star map (dimmed)"}},
+                900);
     script.Pad(10, "LeftStick");
     script.Step(20, "the pad's buttons, the star map's faded",
-                {{"hints", "X: Plot a course | Y: Star map (dimmed)"}});
+                {{"hints", "X: Trade | Y: Star map (dimmed)"}});
     const RunResult run = Play(1000, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
     ExpectEveryStepMatched(run);
     ExpectLooksLike(LastFrame(), "SystemViewStarMapHintFaded.png");
+}
+
+// The action button (F, the pad's X) goes to the point's card while it shows, and the row names
+// what the card does there rather than the system map: here the shipyard's trade and a planet's
+// expedition, in a system the fleet may move on from (the system map's button stands too). The row
+// and the card's own button name the key, then the pad's button once the pad is taken, and X then
+// does what they named. The expedition's card with the pad is pictured: its button holds its
+// caption and the button's name.
+TEST_F(SystemViewPadFlowTest, TheActionButtonsHintNamesWhatThePointsCardDoes) {
+    struct Case {
+        const char* name;
+        bool expedition;
+        const char* label;
+        Engine::Json after;
+        const char* reference;
+    };
+    const Case cases[] = {
+        {"shipyard", false, "Trade", {{"main", "Exploration"}, {"text", "Buy (Q)"}}, nullptr},
+        {"expedition",
+         true,
+         "Choose an officer",
+         {{"main", "Expedition"}},
+         "SystemViewExpeditionCardPad.png"},
+    };
+    constexpr int kPadShot = 770;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.expedition) {
+            const Engine::Json run = CopyExpeditionFixture();
+            std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
+        } else {
+            CopyFixture("AtAShop");
+        }
+        PatchRunDocument(
+            [](Engine::Json& _run) { _run["sectorNavigationModel"]["graph"]["systems"][0]["type"] = 0; });
+        const std::string label = test.label;
+        ScriptWriter script = Continue();
+        script
+            .Step(740, "the keys' action button names the card",
+                  {{"hints", "F: " + label}, {"text", label + "  F"}})
+            .Pad(750, "LeftStick")
+            .Step(760, "the pad's X names the card", {{"hints", "X: " + label}, {"text", label + "  X"}})
+            .Pad(780, "X")
+            .Wait("X does what the row named", test.after, 300);
+        const RunResult run = PlayWithShots(1200, script, {kPadShot});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run);
+        ExpectEveryStepMatched(run);
+        if (test.reference != nullptr) ExpectLooksLike(ShotAt(kPadShot), test.reference);
+    }
+}
+
+// At a sun the right shoulder (E, the pad's RB) harvests its fuel: the row names the harvest in
+// the weapon room's place, and the button harvests without opening the room. Once the sun is
+// drained the harvest's button leaves the panel and the shoulder opens the weapon room again.
+TEST_F(SystemViewPadFlowTest, AtASunTheRightShoulderHarvestsAndTheRowSaysSo) {
+    CopyFixture("AtNormalSun");
+    const int fuelBefore = ReadJson(RunFile())["fuelAmount"].get<int>();
+    ScriptWriter script = Continue();
+    script
+        .Wait("the keys' row names the harvest", {{"hints", "Q: Squadrons | E: Harvest fuel | Z: Hull"}}, 900)
+        .Pad(10, "LeftStick")
+        .Step(20, "the pad's row names it", {{"hints", "LB: Squadrons | RB: Harvest fuel | LT: Hull"}})
+        .Pad(30, "RightShoulder")
+        .Wait("RB harvested the sun", {{"text", "Fuel harvested"}}, 300)
+        .Step(60, "the drained sun gives RB back to the weapon room",
+              {{"hints", "LB: Squadrons | RB: Weapons | LT: Hull"}});
+    const RunResult run = Play(1400, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectEveryStepMatched(run);
+    EXPECT_GT(ReadJson(RunFile())["fuelAmount"].get<int>(), fuelBefore);
+    ExpectLooksLike(LastFrame(), "SystemViewSunHarvested.png");
+}
+
+// The shipyard opened by the keys or the pad shows its focus on the first row of its first block
+// (the fuel), so the validate key trades it at once; opened by the pointer nothing is chosen and a
+// click on the action button trades nothing. The pad's opening is pictured.
+TEST_F(SystemViewPadFlowTest, TheShipyardOpensWithItsFocusForTheKeysAndThePad) {
+    struct Case {
+        Device device;
+        bool traded;
+        const char* reference;
+    };
+    const Case cases[] = {
+        {Device::Keyboard, true, nullptr},
+        {Device::Pad, true, "ShipyardOpensFocusedPad.png"},
+        {Device::Mouse, false, nullptr},
+    };
+    constexpr int kOpened = 840;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(DeviceName(test.device));
+        CopyFixture("AtAShop");
+        const int fuelBefore = ReadJson(RunFile())["fuelAmount"].get<int>();
+        ScriptWriter script = Continue();
+        for (const bool open : {true, false}) {
+            if (!open) script.Step(kOpened, "the shipyard is open", {{"text", "Buy (Q)"}});
+            const int frame = open ? 760 : kOpened + 10;
+            switch (test.device) {
+                case Device::Keyboard:
+                    script.Key(frame, open ? "F" : "Return");
+                    break;
+                case Device::Pad:
+                    script.Pad(frame, open ? "X" : "A");
+                    break;
+                case Device::Mouse:
+                    script.Add(frame, {{"click", open ? "Trade" : "Action"}});
+                    break;
+            }
+        }
+        const RunResult run = PlayWithShots(kOpened + 60, script, {kOpened});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run);
+        ExpectEveryStepMatched(run);
+        const int fuelAfter = ReadJson(RunFile())["fuelAmount"].get<int>();
+        if (test.traded)
+            EXPECT_GT(fuelAfter, fuelBefore);
+        else
+            EXPECT_EQ(fuelAfter, fuelBefore);
+        if (test.reference != nullptr) ExpectLooksLike(ShotAt(kOpened), test.reference);
+    }
 }
 
 // The pad at an army depot: X opens it, right moves to the resources (fuel) and right again to

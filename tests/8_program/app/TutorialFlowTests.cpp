@@ -138,6 +138,30 @@ TEST_F(TutorialFlowTest, TheStarMapsLessonsShowOneAfterTheOtherAndAreRecordedOnc
     }
 }
 
+// The lesson's corner names what continues for the device in use, and words itself again when the
+// player takes another: Return with the keys (the map was opened by M), A once the pad's stick is
+// pushed, a click once the mouse moves; the pad's picture is kept.
+TEST_F(TutorialFlowTest, ALessonNamesTheContinueButtonOfTheDeviceInUse) {
+    PrepareStarMapLessons();
+    ScriptWriter script = OpenTheStarMap();
+    script.Step(1000, "the keys continue with Return", {{"open", "lesson"}, {"text", "Continue  Return"}})
+        .Stick(1010, "LeftX", 1.0f, 5)
+        .Step(1030, "the pad continues with A", {{"open", "lesson"}, {"text", "Continue  A"}});
+    RunResult run = Play(1040, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectEveryStepMatched(run);
+    ExpectLooksLike(LastFrame(), "LessonStarMapPad.png");
+    PrepareStarMapLessons();
+    script.Hover(1040, 200, 200)
+        .Hover(1045, 260, 240)
+        .Step(1060, "the mouse continues with a click", {{"open", "lesson"}, {"text", "Click to continue"}});
+    run = Play(1070, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectEveryStepMatched(run);
+}
+
 TEST_F(TutorialFlowTest, ALessonStepAndARecapPageLookAsDesigned) {
     struct TutorialShot {
         bool lesson;

@@ -31,6 +31,7 @@
 #include "1_foundation/tools/PlatformOverride.h"
 #include "1_foundation/tools/StringExtension.h"
 #include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ActiveInputDevice.h"
 #include "1_foundation/ui/CursorFeedback.h"
 #include "1_foundation/ui/GaugeFeedback.h"
 #include "1_foundation/ui/InputManager.h"
@@ -326,7 +327,8 @@ void ShopUI::Toggle(std::function<void()> _callback) {
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
     if (screen == nullptr) return;
-    if (screen->Alpha() <= 0.0f) {
+    const bool opening = screen->Alpha() <= 0.0f;
+    if (opening) {
         Root::RootScene::RegisterAndroidBackButtonListener(*this);
         backRegistered = true;
         screen->Show(-1.0f);
@@ -337,6 +339,10 @@ void ShopUI::Toggle(std::function<void()> _callback) {
         screen->Hide(0.0f);
     }
     if (PlatformOverride::IsConsole()) RefreshUiNavOfBlocks();
+    // Elsewhere the keys and the pad find the focus on the first block's first row as the shop
+    // opens (Update gives it once the lists show); the pointer finds nothing chosen, so a stray
+    // click on the action button buys nothing.
+    focusOnOpen = opening && !PlatformOverride::IsConsole() && UI::ActiveInputDevice::Navigating();
 }
 
 void ShopUI::Toggle() {
@@ -344,6 +350,7 @@ void ShopUI::Toggle() {
 }
 
 void ShopUI::Hide() {
+    focusOnOpen = false;
     StopOfficerInteraction();
     if (backRegistered) Root::RootScene::UnregisterAndroidBackButtonListenerNextFrame(*this);
     backRegistered = false;
@@ -710,6 +717,13 @@ void ShopUI::MoveSelection(int _step) {
 }
 
 void ShopUI::Update() {
+    if (focusOnOpen && IsShown()) {
+        if (selectedItem.Get() == nullptr) RefreshUiNavOfBlocks();
+        // Tried until the screen has faded in: a shop with nothing to pick stays without focus.
+        UI::UIGroupManager* screen = group.Get();
+        if (selectedItem.Get() != nullptr || screen == nullptr || screen->Alpha() >= 1.0f)
+            focusOnOpen = false;
+    }
     if (!IsShown() || !UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
     using Engine::Input;
     using Engine::KeyCode;

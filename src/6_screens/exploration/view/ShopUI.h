@@ -282,6 +282,9 @@ private:
     Engine::ObjectHandle<Engine::GameObject> raisedCardParent;
     std::size_t raisedCardIndex = 0;
     bool backRegistered = false;
+    // Opened by the keys or the pad: the first block's first row takes the focus once the lists
+    // show.
+    bool focusOnOpen = false;
     bool controlsBound = false;
 };
 

@@ -101,6 +101,10 @@ public:
     void HideSystemUI(bool _instant);
     void ReturnToNavigationFSM();
     bool CanNavigateBetweenPOI() const;
+    // What the point's card opens on its action button (F, the pad's X) while the card shows: the
+    // action then goes to the card, not to the system map.
+    enum class CardAction { None, Shop, Forge, Expedition };
+    CardAction PoiCardAction() const;
     void SetupViewFromCurrentPoi();
 
     // How long a dialog handed back by a fight holds the player's input: the fight's last click,

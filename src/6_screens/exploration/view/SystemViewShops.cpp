@@ -238,6 +238,15 @@ bool SystemViewController::ActionsPanelShown() const {
     return poi->HasShopFlag() || poi->HasForge() || poi->HasExpedition();
 }
 
+SystemViewController::CardAction SystemViewController::PoiCardAction() const {
+    if (!ActionsPanelShown()) return CardAction::None;
+    const Navigation::POI* poi = PoiHere();
+    if (poi == nullptr) return CardAction::None;
+    if (poi->HasForge()) return CardAction::Forge;
+    if (poi->HasExpedition()) return CardAction::Expedition;
+    return poi->HasShopFlag() ? CardAction::Shop : CardAction::None;
+}
+
 void SystemViewController::SubscribeToDropPanel() {
     dropPanelShown.Reset();
     dropPanelHidden.Reset();

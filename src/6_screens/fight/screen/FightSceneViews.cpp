@@ -66,10 +66,11 @@ constexpr float CAMERA_DEPTH = 10.0f;
 constexpr float FIGHT_WIDGETS_WIDTH = FightScreenLayout::FRAME_RIGHT - FightScreenLayout::FRAME_LEFT;
 constexpr float FIGHT_WIDGETS_HEIGHT = FightScreenLayout::TOP_BAND;
 constexpr float FRAME_CENTRE_OFFSET = FightScreenLayout::FRAME_CENTRE_X - FightScreenLayout::WIDTH * 0.5f;
-// Where the fight notifications stack: across the battlefield's frame, under the
-// grid and over the pause banner, wide enough for the longest line.
+// Where the fight notifications stack: across the battlefield's frame, under the grid's last full
+// row and clear of the pad's row of hints (its top at 602) and the pause banner, wide enough for
+// the longest line.
 constexpr float NOTIFICATION_LEFT = FightScreenLayout::FRAME_LEFT + 12.0f;
-constexpr float NOTIFICATION_TOP = 584.0f;
+constexpr float NOTIFICATION_TOP = 546.0f;
 constexpr float NOTIFICATION_WIDTH = FightScreenLayout::FRAME_RIGHT - FightScreenLayout::FRAME_LEFT - 24.0f;
 constexpr float NOTIFICATION_HEIGHT = 52.0f;
 // Where the side popups of the unit panel stand.

@@ -17,6 +17,7 @@
 #include "4_game/fight/flow/FightController.h"
 #include "4_game/gamestate/GameState.h"
 #include "4_game/root/RootScene.h"
+#include "5_kit/widgets/ActionCaption.h"
 #include "5_kit/widgets/Palette.h"
 #include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/fight/hud/RoomManagerUI.h"
@@ -265,15 +266,17 @@ void TutorialController::BuildWindow() {
                       {kTutorialWindowSize.x - 32.0f, kTutorialWindowSize.y - 64.0f}, {16.0f, -34.0f});
         Engine::UIText& textLabel =
             W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft);
-        Engine::GameObject& indicator =
-            W::Placed(inside, "ClickIndicator", {1.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 24.0f}, {-12.0f, 6.0f});
-        W::TextOn(indicator, W::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Center)
-            .SetText("\xE2\x96\xBC");
+        // What continues, for the device in use: "Continue  Return", "Continue  A" or "Click to
+        // continue", with the arrow after it.
+        Engine::GameObject& indicator = W::Placed(inside, "ClickIndicator", {1.0f, 0.0f}, {1.0f, 0.0f},
+                                                  {kTutorialWindowSize.x - 32.0f, 24.0f}, {-12.0f, 6.0f});
+        W::TextOn(indicator, W::SMALL_SIZE, Palette::ACCENT, Engine::TextAlignment::Right);
         dialogWindow = Engine::ObjectHandle<UI::UIGroupManager>(windowGroup);
         stepsText = Engine::ObjectHandle<Engine::UIText>(stepsLabel);
         tutorialText = Engine::ObjectHandle<Engine::UIText>(textLabel);
         clickIndicator = Engine::ObjectHandle<Engine::GameObject>(indicator);
     }
+    WordClickIndicator();
     if (!inputContext) {
         Engine::GameObject& input = gameObject().CreateChild("Input");
         auto& context = input.AddComponent<UI::InputContext>();
@@ -499,7 +502,20 @@ std::string TutorialController::StepText(int _index) {
     return text;
 }
 
+void TutorialController::WordClickIndicator() {
+    Engine::GameObject* indicator = clickIndicator.Get();
+    Engine::UIText* text = indicator != nullptr ? indicator->GetComponent<Engine::UIText>() : nullptr;
+    if (text == nullptr) return;
+    const std::string worded =
+        (UI::ActiveInputDevice::Navigating()
+             ? Widgets::ActionCaption::Worded(i18n::t(CONTINUE_KEY), UI::InputManager::ACTION_VALIDATE)
+             : i18n::t(CLICK_TO_CONTINUE_KEY)) +
+        "  \xE2\x96\xBC";
+    if (text->Text() != worded) text->SetText(worded);
+}
+
 void TutorialController::OnDeviceChangedCb() {
+    WordClickIndicator();
     // The step on screen is told again for the new device, whole.
     if (!hasStartedToTalk || currentShownIndex < 0 ||
         currentShownIndex >= static_cast<int>(translationKeys.size()))

@@ -67,6 +67,10 @@ public:
     static constexpr float TYPING_SPEED_UP = 30.0f;
     static constexpr std::string_view STEP_KEY_PREFIX = "velx.tutorial.";
     static constexpr std::string_view STEP_COUNTER_KEY = "velx.ui.tutorial.step";
+    // What the corner of the window says continues: the validate key or button with the keys and
+    // the pad, a click with the mouse.
+    static constexpr std::string_view CONTINUE_KEY = "velx.hints.continue";
+    static constexpr std::string_view CLICK_TO_CONTINUE_KEY = "velx.ui.continue";
 
     float appearingDuration = 0.5f;
     float disappearingDuration = 0.3f;
@@ -167,6 +171,8 @@ private:
     // the language has one, else the plain text); remembers the key it read.
     std::string StepText(int _index);
     void OnDeviceChangedCb();
+    // The corner's words for the device in use.
+    void WordClickIndicator();
     void HideDialogWindow();
     void Next(bool _continue);
     void EndTutorial(bool _record);
