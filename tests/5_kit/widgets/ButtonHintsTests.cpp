@@ -108,7 +108,7 @@ TEST_F(ButtonHintsTest, AFadedHintKeepsItsPlaceAtItsAlpha) {
         ASSERT_EQ(set->ChildCount(), 2u);
         EXPECT_FLOAT_EQ(Engine::CanvasGroup::CombinedAlpha(*set->GetChild(0)), 1.0f);
         for (Engine::GameObject* part : {set->GetChild(1), set->GetChild(1)->GetChild(1)})
-            EXPECT_FLOAT_EQ(Engine::CanvasGroup::CombinedAlpha(*part), 0.25f) << part->Name();
+            EXPECT_FLOAT_EQ(Engine::CanvasGroup::CombinedAlpha(*part), ButtonHint::DIMMED) << part->Name();
     }
     EXPECT_EQ(hints.Describe(), "A: Select | B: Back (dimmed)");
 }

@@ -240,10 +240,9 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     // left of the game menu's button and runs under it. Mending it means laying out the fight's top
     // row anew for every fight picture.
     {"ScriptedChapterThreeLastFight.png", {"panel-overlap", "MenuButton/Button", ""}},
-    // Texts faded on purpose that are neither hidden nor readable: the main menu's chapter name in
-    // its timeline (in Japanese, one run a character), a predicted expedition result's line, the
-    // intel broker's disabled buy button and a resource's fading feedback; the fight's pad commands
-    // of a squadron's card while it has no ability and no status to step through.
+    // Texts faded on purpose that are neither hidden nor readable: a predicted expedition result's
+    // line, the intel broker's disabled buy button and a resource's fading feedback; the fight's pad
+    // commands of a squadron's card while it has no ability and no status to step through.
     {"AmbushSquadronCardPad.png", {"texts", "R"}},
     {"AmbushSquadronCardPad.png", {"texts", "Abilities"}},
     {"AmbushSquadronCardPad.png", {"texts", "L"}},
@@ -252,37 +251,9 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedPadUnitCard.png", {"texts", "Abilities"}},
     {"ScriptedPadUnitCard.png", {"texts", "L"}},
     {"ScriptedPadUnitCard.png", {"texts", "Status"}},
-    {"IntroMenuPoint.png", {"texts", "The Rust Belt"}},
-    {"IntroMenuPointFR.png", {"texts", "La Ceinture de rouille"}},
-    {"IntroMenuPointDE.png", {"texts", "Der Rostgürtel"}},
-    {"IntroMenuPointJA.png", {"texts", "錆"}},
-    {"IntroMenuPointJA.png", {"texts", "の"}},
-    {"IntroMenuPointJA.png", {"texts", "帯"}},
-    {"IntroMenuPointES.png", {"texts", "El Cinturón de Óxido"}},
-    {"IntroMenuPointZH.png", {"texts", "锈带"}},
-    {"MainMenuFirstStartZH.png", {"texts", "锈带"}},
-    {"MainMenuRunSummaryZH.png", {"texts", "锈带"}},
-    {"MainMenuFirstStart.png", {"texts", "The Rust Belt"}},
-    {"MainMenuFirstStartFR.png", {"texts", "La Ceinture de rouille"}},
-    {"MainMenuFirstStartDE.png", {"texts", "Der Rostgürtel"}},
-    {"MainMenuFirstStartJA.png", {"texts", "錆"}},
-    {"MainMenuFirstStartJA.png", {"texts", "の"}},
-    {"MainMenuFirstStartJA.png", {"texts", "帯"}},
-    {"MainMenuRunSummary.png", {"texts", "The Rust Belt"}},
-    {"MainMenuRunSummaryFR.png", {"texts", "La Ceinture de rouille"}},
-    {"MainMenuRunSummaryDE.png", {"texts", "Der Rostgürtel"}},
-    {"MainMenuRunSummaryJA.png", {"texts", "錆"}},
-    {"MainMenuRunSummaryJA.png", {"texts", "の"}},
-    {"MainMenuRunSummaryJA.png", {"texts", "帯"}},
-    {"IntroMenuPointRU.png", {"texts", "Ржавый пояс"}},
-    {"MainMenuFirstStartRU.png", {"texts", "Ржавый пояс"}},
-    {"MainMenuRunSummaryRU.png", {"texts", "Ржавый пояс"}},
-    {"OptionsClosed.png", {"texts", "The Rust Belt"}},
-    {"UnlockPopup.png", {"texts", "House KB Space"}},
     {"ExpeditionScanResultPredicting.png", {"texts", "Mara Voss  commandos 0+7/10  reward 4/5"}},
     {"ExpeditionLessonIntelBrokerShop.png", {"texts", "Buy  F"}},
     {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F"}},
-    {"ScriptedChapterEndMainMenu.png", {"texts", "The Cathedral Reach"}},
     // A fight notification caught as it fades on its plate.
     {"ScriptedPadLaserHeld.png", {"texts", "Our battleship is under attack!"}},
 };

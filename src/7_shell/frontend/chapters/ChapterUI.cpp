@@ -55,14 +55,14 @@ void ChapterUI::Init(bool _locked, bool _finished, int _chapterNumber) {
     chapterNumber = _chapterNumber;
     if (Engine::GameObject* l = locked.Get()) l->SetActive(_locked);
     if (Engine::UIText* name = chapterTextName.Get()) name->gameObject().SetActive(!_locked);
-    Engine::Color color = ChapterWidgets::Neutral();
-    if (_finished) color.a = 0.25f;
+    // A finished chapter is set back in the secondary text colour, the line above the name always:
+    // dimmer than the current chapter's name, and still read at the contrast every text keeps.
     if (Engine::UIText* name = chapterTextName.Get()) {
-        name->EditSettings().color = color;
+        name->EditSettings().color = _finished ? Palette::SECONDARY : ChapterWidgets::Neutral();
         name->SetText(ChapterTexts::ChapterNameText(_chapterNumber));
     }
     if (Engine::UIText* text = chapterText.Get()) {
-        text->EditSettings().color = ChapterWidgets::WithAlpha(color, color.a / 2.0f);
+        text->EditSettings().color = Palette::SECONDARY;
         text->SetText(ChapterTexts::ChapterNumberText(_chapterNumber));
     }
     if (Engine::CanvasGroup* group = chapterUIContainer.Get())
