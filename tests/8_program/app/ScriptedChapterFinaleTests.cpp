@@ -38,7 +38,6 @@ protected:
     static constexpr int kFrames = 12050;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterFinale.json")); }
-    std::filesystem::path Saves() const { return data / "saves" / "save0"; }
 };
 
 // Played twice from a fresh copy of the fixture, the chapter ends the same way byte for byte (the
@@ -50,28 +49,11 @@ TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLoo
         {2705, "ScriptedHoldOverfull.png"},  {5943, "ScriptedLastForge.png"},
         {7600, "ScriptedQueenFortress.png"}, {9250, "ScriptedLastBossFight.png"},
         {11249, "ScriptedFinaleUnlock.png"}, {11459, "ScriptedFinaleChapterEnd.png"}};
-    std::string profiles[2];
-    std::string endedRuns[2];
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const bool drawn = round == 0;
-        CopyFixture("AtRegulus");
-        const RunResult run = drawn ? PlayTakingShots(kFrames, Script(), shots) : Play(kFrames, Script());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectEveryStepMatched(run);
-        const ScreenReached reached = ScreenReached::From(run);
-        EXPECT_EQ(reached.main, "Menu") << reached;
-        if (drawn) ExpectShotsLookAsDesigned(shots);
-        EXPECT_FALSE(std::filesystem::exists(RunFile())) << "the chapter's run is over";
-        profiles[round] = ReadWhole(Profile());
-        endedRuns[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
-    }
-    ASSERT_FALSE(profiles[0].empty());
-    ASSERT_FALSE(endedRuns[0].empty());
-    EXPECT_EQ(profiles[0], profiles[1]);
-    EXPECT_EQ(endedRuns[0], endedRuns[1]);
+    ChapterEndDocuments saved;
+    PlayToTheChapterEndTwice("AtRegulus", kFrames, Script(), shots, saved);
+    ASSERT_FALSE(HasFatalFailure());
 
-    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    const Engine::Json profile = Engine::Json::parse(saved.profile);
     EXPECT_EQ(profile["chapterNumber"], 2);
     ASSERT_EQ(profile["unlocksData"]["items"].size(), 2u);
     EXPECT_EQ(profile["unlocksData"]["items"][0]["unlockKey"], "officer-scraper-crazy-mac-giver");
@@ -87,7 +69,7 @@ TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLoo
     EXPECT_EQ(profile["sectorDone"], 3) << "all three sectors of the chapter";
     EXPECT_EQ(profile["lastClosedRunNumber"], 1) << "the won run is closed";
     EXPECT_EQ(profile["fightWonCount"], 7) << "the queen's fight counts";
-    const Engine::Json ended = Engine::Json::parse(endedRuns[0]);
+    const Engine::Json ended = Engine::Json::parse(saved.endedRun);
     EXPECT_EQ(ended["currentSystemIndex"], 15) << "the run last saved at the chapter's exit";
     EXPECT_EQ(ended["squadrons"][1]["squadronKey"], "empire-cruiser-mk3") << "the forged cruiser";
     ASSERT_EQ(ended["officers"].size(), 5u) << "one of the pilgrims' three volunteers left behind";

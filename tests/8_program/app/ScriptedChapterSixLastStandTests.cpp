@@ -34,7 +34,6 @@ protected:
     static ScriptWriter Script() {
         return ScriptWriter::Read(TestDataPath("ScriptedChapterSixLastStand.json"));
     }
-    std::filesystem::path Saves() const { return data / "saves" / "save0"; }
 };
 
 // Played twice from a fresh copy of the fixture, the story ends the same way byte for byte with a
@@ -45,34 +44,19 @@ TEST_F(ScriptedChapterSixLastStandTest, TheLastStandEndsTheStoryOnItsEndingTheSa
     const std::vector<ScriptShot> shots = {{5500, "ScriptedLastStandFirstFight.png"},
                                            {14500, "ScriptedLastStandSentinels.png"},
                                            {17800, "ScriptedLastStandEarthEnding.png"}};
-    std::string profiles[2];
-    std::string endedRuns[2];
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const bool drawn = round == 0;
-        CopyFixture("ChapterSixLastSector");
-        const RunResult run = drawn ? PlayTakingShots(kFrames, Script(), shots) : Play(kFrames, Script());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectEveryStepMatched(run);
-        // The three fights, one after the other, then the ending's dialog in its scene.
-        const std::size_t first = run.err.find("Start Dialog: boss-last-stand");
-        const std::size_t ending = run.err.find("Start Dialog: earth-ending_localizer");
-        ASSERT_NE(first, std::string::npos) << run.err;
-        ASSERT_NE(ending, std::string::npos) << run.err;
-        EXPECT_LT(first, ending);
-        const ScreenReached reached = ScreenReached::From(run);
-        EXPECT_EQ(reached.main, "Menu") << reached;
-        if (drawn) ExpectShotsLookAsDesigned(shots);
-        EXPECT_FALSE(std::filesystem::exists(RunFile())) << "the story's run is over";
-        profiles[round] = ReadWhole(Profile());
-        endedRuns[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
-    }
-    ASSERT_FALSE(profiles[0].empty());
-    ASSERT_FALSE(endedRuns[0].empty());
-    EXPECT_EQ(profiles[0], profiles[1]);
-    EXPECT_EQ(endedRuns[0], endedRuns[1]);
+    ChapterEndDocuments saved;
+    PlayToTheChapterEndTwice(
+        "ChapterSixLastSector", kFrames, Script(), shots, saved, [](const RunResult& run) {
+            // The three fights, one after the other, then the ending's dialog in its scene.
+            const std::size_t first = run.err.find("Start Dialog: boss-last-stand");
+            const std::size_t ending = run.err.find("Start Dialog: earth-ending_localizer");
+            ASSERT_NE(first, std::string::npos) << run.err;
+            ASSERT_NE(ending, std::string::npos) << run.err;
+            EXPECT_LT(first, ending);
+        });
+    ASSERT_FALSE(HasFatalFailure());
 
-    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    const Engine::Json profile = Engine::Json::parse(saved.profile);
     const auto has = [](const Engine::Json& _list, const std::string& _id) {
         for (const Engine::Json& entry : _list)
             if (entry == _id) return true;
@@ -89,7 +73,7 @@ TEST_F(ScriptedChapterSixLastStandTest, TheLastStandEndsTheStoryOnItsEndingTheSa
     EXPECT_EQ(profile["hasWonLastRun"], true);
     EXPECT_EQ(profile["lastClosedRunNumber"], 6) << "the won run is closed";
     EXPECT_EQ(profile["chapterNumber"], 6) << "the last chapter stays the one reached";
-    const Engine::Json ended = Engine::Json::parse(endedRuns[0]);
+    const Engine::Json ended = Engine::Json::parse(saved.endedRun);
     EXPECT_EQ(ended["chapterNumber"], 6);
     EXPECT_EQ(ended["currentSystemIndex"], 15) << "the run last saved at the final gate";
 }

@@ -35,7 +35,6 @@ protected:
     static constexpr int kFrames = 10900;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterThreeEnd.json")); }
-    std::filesystem::path Saves() const { return data / "saves" / "save0"; }
 };
 
 // Played twice from a fresh copy of the folder, the chapter ends the same way byte for byte (the first
@@ -48,28 +47,11 @@ TEST_F(ScriptedChapterThreeEndTest, TheWarlordsDefeatEndsChapterThreeTheSameEach
                                            {6786, "ScriptedChapterThreeLastFight.png"},
                                            {10150, "ScriptedChapterThreeUnlock.png"},
                                            {10330, "ScriptedChapterThreeChapterEnd.png"}};
-    std::string profiles[2];
-    std::string endedRuns[2];
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const bool drawn = round == 0;
-        CopyFixture("ChapterThreeLastSector");
-        const RunResult run = drawn ? PlayTakingShots(kFrames, Script(), shots) : Play(kFrames, Script());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectEveryStepMatched(run);
-        const ScreenReached reached = ScreenReached::From(run);
-        EXPECT_EQ(reached.main, "Menu") << reached;
-        if (drawn) ExpectShotsLookAsDesigned(shots);
-        EXPECT_FALSE(std::filesystem::exists(RunFile())) << "the chapter's run is over";
-        profiles[round] = ReadWhole(Profile());
-        endedRuns[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
-    }
-    ASSERT_FALSE(profiles[0].empty());
-    ASSERT_FALSE(endedRuns[0].empty());
-    EXPECT_EQ(profiles[0], profiles[1]);
-    EXPECT_EQ(endedRuns[0], endedRuns[1]);
+    ChapterEndDocuments saved;
+    PlayToTheChapterEndTwice("ChapterThreeLastSector", kFrames, Script(), shots, saved);
+    ASSERT_FALSE(HasFatalFailure());
 
-    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    const Engine::Json profile = Engine::Json::parse(saved.profile);
     EXPECT_EQ(profile["chapterNumber"], 4);
     const Engine::Json& unlocks = profile["unlocksData"]["items"];
     ASSERT_EQ(unlocks.size(), 4u);
@@ -82,7 +64,7 @@ TEST_F(ScriptedChapterThreeEndTest, TheWarlordsDefeatEndsChapterThreeTheSameEach
         EXPECT_NE(std::find(achievements.begin(), achievements.end(), badge), achievements.end()) << badge;
     EXPECT_EQ(profile["hasWonLastRun"], true);
     EXPECT_EQ(profile["lastClosedRunNumber"], 3) << "the won run is closed";
-    const Engine::Json ended = Engine::Json::parse(endedRuns[0]);
+    const Engine::Json ended = Engine::Json::parse(saved.endedRun);
     EXPECT_EQ(ended["chapterNumber"], 3);
     EXPECT_EQ(ended["currentSystemIndex"], 15) << "the run last saved at the final gate";
     EXPECT_EQ(ended["squadrons"][2]["squadronKey"], "cruiser-mk3") << "the depot's cruiser";

@@ -31,7 +31,6 @@ protected:
     static constexpr int kFrames = 9600;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterTwoFinale.json")); }
-    std::filesystem::path Saves() const { return data / "saves" / "save0"; }
 };
 
 // Played twice from a fresh copy of the fixture, the chapter ends the same way byte for byte (the
@@ -42,28 +41,11 @@ TEST_F(ScriptedChapterTwoFinaleTest, TheCathedralShipEndsChapterTwoTheSameEachTi
                                            {8500, "ScriptedChapterTwoLastBossFight.png"},
                                            {8850, "ScriptedChapterTwoUnlock.png"},
                                            {9100, "ScriptedChapterTwoEndScreen.png"}};
-    std::string profiles[2];
-    std::string endedRuns[2];
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const bool drawn = round == 0;
-        CopyFixture("ChapterTwoLastSector");
-        const RunResult run = drawn ? PlayTakingShots(kFrames, Script(), shots) : Play(kFrames, Script());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectEveryStepMatched(run);
-        const ScreenReached reached = ScreenReached::From(run);
-        EXPECT_EQ(reached.main, "Menu") << reached;
-        if (drawn) ExpectShotsLookAsDesigned(shots);
-        EXPECT_FALSE(std::filesystem::exists(RunFile())) << "the chapter's run is over";
-        profiles[round] = ReadWhole(Profile());
-        endedRuns[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
-    }
-    ASSERT_FALSE(profiles[0].empty());
-    ASSERT_FALSE(endedRuns[0].empty());
-    EXPECT_EQ(profiles[0], profiles[1]);
-    EXPECT_EQ(endedRuns[0], endedRuns[1]);
+    ChapterEndDocuments saved;
+    PlayToTheChapterEndTwice("ChapterTwoLastSector", kFrames, Script(), shots, saved);
+    ASSERT_FALSE(HasFatalFailure());
 
-    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    const Engine::Json profile = Engine::Json::parse(saved.profile);
     EXPECT_EQ(profile["chapterNumber"], 3);
     ASSERT_EQ(profile["unlocksData"]["items"].size(), 3u);
     EXPECT_EQ(profile["unlocksData"]["items"][2]["unlockKey"], "battleship-player-church");
@@ -77,7 +59,7 @@ TEST_F(ScriptedChapterTwoFinaleTest, TheCathedralShipEndsChapterTwoTheSameEachTi
         << "chapter one's and chapter two's stories kept";
     EXPECT_EQ(profile["hasWonLastRun"], true);
     EXPECT_EQ(profile["lastClosedRunNumber"], 2) << "the won run is closed";
-    const Engine::Json ended = Engine::Json::parse(endedRuns[0]);
+    const Engine::Json ended = Engine::Json::parse(saved.endedRun);
     EXPECT_EQ(ended["chapterNumber"], 2);
     EXPECT_EQ(ended["currentSystemIndex"], 15) << "the run last saved at the chapter's exit";
 }

@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Velmora::App::Testing {
@@ -323,6 +325,41 @@ protected:
             SCOPED_TRACE(shot.reference);
             ExpectLooksLike(ShotAt(shot.frame), shot.reference);
         }
+    }
+    // What a chapter's (or the story's) end leaves saved: the profile and the run it closed.
+    struct ChapterEndDocuments {
+        std::string profile;
+        std::string endedRun;
+    };
+    // Plays `_script` twice from fresh copies of `_fixture` to the main menu after a chapter's end,
+    // drawing `_shots` the first time: each round matches every step, ends on the main menu with the
+    // run closed, and `_eachRound` checks its log; both rounds save the same profile and closed run,
+    // byte for byte, which land in `_saved`.
+    void PlayToTheChapterEndTwice(const std::string& _fixture, int _frames, const ScriptWriter& _script,
+                                  const std::vector<ScriptShot>& _shots, ChapterEndDocuments& _saved,
+                                  const std::function<void(const RunResult&)>& _eachRound = {}) {
+        ChapterEndDocuments rounds[2];
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            const bool drawn = round == 0;
+            CopyFixture(_fixture);
+            const RunResult run = drawn ? PlayTakingShots(_frames, _script, _shots) : Play(_frames, _script);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            ExpectEveryStepMatched(run);
+            if (_eachRound) _eachRound(run);
+            const ScreenReached reached = ScreenReached::From(run);
+            EXPECT_EQ(reached.main, "Menu") << reached;
+            if (drawn) ExpectShotsLookAsDesigned(_shots);
+            EXPECT_FALSE(std::filesystem::exists(RunFile())) << "the chapter's run is over";
+            rounds[round].profile = ReadWhole(Profile());
+            rounds[round].endedRun =
+                ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated_previous");
+        }
+        ASSERT_FALSE(rounds[0].profile.empty());
+        ASSERT_FALSE(rounds[0].endedRun.empty());
+        EXPECT_EQ(rounds[0].profile, rounds[1].profile);
+        EXPECT_EQ(rounds[0].endedRun, rounds[1].endedRun);
+        _saved = std::move(rounds[0]);
     }
     std::filesystem::path ShotAt(int _frame) const {
         return folder / ("frame-" + std::to_string(_frame) + ".png");
