@@ -317,8 +317,19 @@ void BM_BotOutcomeTable(benchmark::State& _state) {
                 if (!ChapterChosen(chapter)) continue;
                 const auto runsStarted = std::chrono::steady_clock::now();
                 RunTally runs;
-                for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
-                    runs.Add(PlayRun(seed, difficulty, battleship, chapter));
+                const char* journals = std::getenv("VELMORA_BOT_JOURNALS");
+                for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+                    const BotRunRecord record = PlayRun(seed, difficulty, battleship, chapter);
+                    if (journals != nullptr && *journals != '\0') {
+                        const std::string path = std::string(journals) + "/" + name + "-chapter-" +
+                                                 std::to_string(chapter) + "-seed-" + std::to_string(seed) +
+                                                 ".txt";
+                        std::ofstream journal(path);
+                        journal << record.journal;
+                        if (!journal) std::fprintf(stderr, "bot_bench: could not write %s\n", path.c_str());
+                    }
+                    runs.Add(record);
+                }
                 table << "\n" << name << ", whole runs of chapter " << chapter << "\n";
                 runs.Write(table);
                 table << "runs took "
