@@ -118,6 +118,8 @@ TEST_F(ContentPack, ShippedDifficultiesRiseFromEasyToHard) {
             EXPECT_GE(lower->StrongAgainstFactorFactorForPlayer(),
                       upper->StrongAgainstFactorFactorForPlayer());
             EXPECT_LE(lower->MaxReinforcements(), upper->MaxReinforcements());
+            EXPECT_GE(lower->AdditionaPlayerHullLifeUpgrade(), upper->AdditionaPlayerHullLifeUpgrade());
+            EXPECT_LE(lower->LastBossLifePerBar(), upper->LastBossLifePerBar());
             // Fewer docks at a lower difficulty split a boss's squadrons into more waves, each with
             // its whole ones: the share kept whole must not make up for it.
             EXPECT_LE(lower->MintFactor(), upper->MintFactor());
