@@ -25,6 +25,9 @@ struct HcoSpawnedData {
     std::string icon;
     std::vector<HcoModifierData> modifiers;
 
+    // Whether a strike with this data spawns anything at all.
+    bool HasSomethingToSpawn() const { return enabled; }
+
     // The first modifier, or nothing.
     std::optional<HcoModifierData> GetFirstModifier() const {
         if (modifiers.empty()) return std::nullopt;

@@ -40,7 +40,7 @@ struct ProjectileData {
 
     bool HasModifiers() const { return !projectileModifiers.empty(); }
     bool HasSubProjectile() const { return !subProjectileVizId.empty(); }
-    bool HasSpawnedHco() const { return weaponHcoData.enabled; }
+    bool HasSpawnedHco() const { return weaponHcoData.HasSomethingToSpawn(); }
     bool HasSpawnedDOT() const { return HasSpawnedHco() && weaponHcoData.damagePerSec > 0.0f; }
     bool HasValues() const {
         return HasSpawnedHco() || damages > 0.0f || !gabarit.Empty() || speed > 0.0f ||

@@ -67,7 +67,7 @@ std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definit
                        {"COUNT", std::to_string(p.weaponFlakBehaviour.NumberOfImpactedCells())});
     // A rift is a spawned unit of its own: an enabled spawn with a distance opens one, whatever it
     // leaves on the cell.
-    if (spawned.teleportDistance > 0 && p.HasSpawnedHco())
+    if (spawned.teleportDistance > 0 && spawned.HasSomethingToSpawn())
         return i18n::t("velx.weapon.teleport.info", {"DISTANCE", std::to_string(spawned.teleportDistance)});
     if (id.find("sub-zero") != std::string::npos) {
         const float duration =

@@ -27,8 +27,10 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 #include "5_kit/rendering/lineworks/LineWorksAnimationController.h"
+#include "5_kit/widgets/WidgetKit.h"
 #include "6_screens/events/view/DialogViewConnector.h"
 #include "6_screens/events/view/IllustratedDialogView.h"
+#include "6_screens/events/view/UIShape.h"
 #include "6_screens/exploration/view/SystemViewController.h"
 #include "6_screens/exploration/view/SystemViewFsmListener.h"
 #include "6_screens/infopanels/InfoSubject.h"
@@ -36,12 +38,36 @@
 #include "6_screens/navigation/view/NavigationControllerBehaviour.h"
 #include "7_shell/commandcenter/AllCharactersController.h"
 #include "7_shell/commandcenter/CommandCenterController.h"
+#include "7_shell/commandcenter/CommandCenterGlassWindow.h"
 #include "7_shell/commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
 
 namespace Velmora::CommandCenter {
 
 namespace {
+
+// Where a figure's reflection stands on the glass from the figure's feet, and how large it is: up
+// beside the figure, a little smaller, as the pane would show the crew standing before it.
+constexpr Engine::Vector2 REFLECTION_OFFSET{-34.0f, 150.0f};
+constexpr float REFLECTION_SCALE = 0.82f;
+
+// A figure's reflection: the head and shoulders of an officer in one flat shape, white, which the
+// reflection's dyer tints.
+Engine::GameObject& BuildCrewReflection(Engine::GameObject& _holder, std::size_t _index) {
+    Engine::GameObject& reflection = Widgets::WidgetKit::Placed(
+        _holder, "CrewReflection" + std::to_string(_index + 1), {0.0f, 0.0f}, {0.5f, 0.0f}, {120.0f, 180.0f});
+    reflection.transform().SetLocalScale({REFLECTION_SCALE, REFLECTION_SCALE, 1.0f});
+    auto& shape = reflection.AddComponent<Dialogs::UIShape>();
+    const Engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    shape.AddPolygon({{14, 0}, {106, 0}, {104, 112}, {86, 130}, {34, 130}, {16, 112}}, white);
+    shape.AddRect({50, 128}, {20, 12}, white);
+    shape.AddDisc({60, 154}, 24, white, 32);
+    shape.raycastTarget = false;
+    shape.color = {0.0f, 0.0f, 0.0f, 0.0f};
+    reflection.AddComponent<CommandCenterCharacterReflectionDyer>();
+    reflection.SetActive(false);
+    return reflection;
+}
 
 BridgeCrew*& Slot() {
     static BridgeCrew* slot = nullptr;
@@ -185,6 +211,32 @@ void BridgeCrew::Update() {
     // The run's battleship may come after the scene, or be replaced by a new run's.
     TryLinkBattleship();
     RefreshNarratorAnchor();
+    RefreshReflections();
+}
+
+void BridgeCrew::RefreshReflections() {
+    const CommandCenterView* view = CommandCenterView::Instance();
+    Engine::GameObject* holder = view != nullptr ? view->CrewReflectionsObject() : nullptr;
+    const AllCharactersController* roster = characters.Get();
+    if (holder == nullptr || roster == nullptr) return;
+    const bool crewStands = roster->gameObject().ActiveInHierarchy();
+    const auto& line = static_cast<const Engine::RectTransform&>(roster->gameObject().transform());
+    const Engine::Vector2 lineOrigin = line.AnchoredPosition();
+    while (reflections.size() < roster->CharacterCount())
+        reflections.emplace_back(BuildCrewReflection(*holder, reflections.size()));
+    for (std::size_t i = 0; i < reflections.size(); ++i) {
+        Engine::GameObject* reflection = reflections[i].Get();
+        if (reflection == nullptr) continue;
+        const CommandCenterOfficerVizPrefab* figure =
+            i < roster->CharacterCount() ? roster->GetOfficerVizAt(i) : nullptr;
+        const bool shown = crewStands && figure != nullptr && figure->gameObject().ActiveInHierarchy() &&
+                           figure->OfficerVisualShown();
+        if (reflection->ActiveSelf() != shown) reflection->SetActive(shown);
+        if (!shown) continue;
+        const float x = lineOrigin.x + figure->transform().LocalPosition().x * UNIT_SCALE;
+        static_cast<Engine::RectTransform&>(reflection->transform())
+            .SetAnchoredPosition({x + REFLECTION_OFFSET.x, lineOrigin.y + REFLECTION_OFFSET.y});
+    }
 }
 
 void BridgeCrew::RefreshNarratorAnchor() {

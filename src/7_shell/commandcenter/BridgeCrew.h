@@ -89,10 +89,14 @@ private:
     // Tells the narrator's view whether the crew's first place has its figure (not on a broken
     // bridge, nor with that officer away); narration's box itself stands centred with no pointer.
     void RefreshNarratorAnchor();
+    // The crew's reflections in the glass, one a figure, where the figure stands and only while
+    // it stands there.
+    void RefreshReflections();
 
     Engine::ObjectHandle<AllCharactersController> characters;
     Engine::ObjectHandle<CharacterBehaviour> dididod;
     Engine::ObjectHandle<Engine::GameObject> bubbleHolder;
+    std::vector<Engine::ObjectHandle<Engine::GameObject>> reflections;
     Engine::ObjectHandle<Dialogs::IllustratedDialogView> narratorView;
     Engine::Subscription hoverPanel;
     Engine::Subscription awayChanged;

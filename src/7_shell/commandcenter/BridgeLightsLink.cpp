@@ -13,6 +13,8 @@
 #include "7_shell/commandcenter/CommandCenterLightsController.h"
 #include "7_shell/commandcenter/CommandCenterOfficerVizPrefab.h"
 
+#include <memory>
+
 namespace Velmora::CommandCenter {
 
 namespace {
@@ -82,14 +84,26 @@ void BridgeLightsLink::OnDestroy() {
     }
 }
 
-void BridgeLightsLink::AddDarkening(Engine::SequenceHandle& _sequence, float _target, float _duration) {
+void BridgeLightsLink::AddDarkening(Engine::SequenceHandle& _sequence, float _target, float _duration,
+                                    std::function<void(float)> _onStep) {
     Space::CommandCenterLightsController* lights = Space::CommandCenterLightsController::Instance();
-    if (lights == nullptr) return;
+    if (lights == nullptr) {
+        if (!_onStep) return;
+        auto ratio = std::make_shared<float>(1.0f - _target);
+        _sequence.Insert(0.0f, Engine::Tweens::To([ratio] { return *ratio; },
+                                                  [ratio, onStep = std::move(_onStep)](float _ratio) {
+                                                      *ratio = _ratio;
+                                                      onStep(_ratio);
+                                                  },
+                                                  _target, _duration));
+        return;
+    }
     const Engine::ObjectHandle<Space::CommandCenterLightsController> handle(lights);
     _sequence.Insert(0.0f, Engine::Tweens::To([handle] { return handle ? handle->darkeningRatio : 0.0f; },
-                                              [handle](float _ratio) {
+                                              [handle, onStep = std::move(_onStep)](float _ratio) {
                                                   if (Space::CommandCenterLightsController* l = handle.Get())
                                                       l->darkeningRatio = _ratio;
+                                                  if (onStep) onStep(_ratio);
                                               },
                                               _target, _duration));
 }

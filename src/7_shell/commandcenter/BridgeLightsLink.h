@@ -7,6 +7,7 @@
 #include "7_shell/commandcenter/ILitCharacters.h"
 
 #include <cstddef>
+#include <functional>
 
 namespace Velmora::Engine {
 class Graphic;
@@ -37,8 +38,10 @@ public:
     Engine::GameObject* LitCharacterAt(std::size_t _index) const override;
 
     // Adds to the glass's sequence, from its start, the bridge lights' darkening going to
-    // `_target` over `_duration` (nothing without bridge lights).
-    static void AddDarkening(Engine::SequenceHandle& _sequence, float _target, float _duration);
+    // `_target` over `_duration`; `_onStep` hears each step's ratio. Without bridge lights the
+    // ratio runs from 0 or 1 (the other end), for `_onStep` alone.
+    static void AddDarkening(Engine::SequenceHandle& _sequence, float _target, float _duration,
+                             std::function<void(float)> _onStep = {});
     // The alarm lights of a broken bridge, with the glass's image.
     static void BreakLights(Engine::Graphic* _glassImage);
     // The fight's directional light follows the camera, 0 in the system view, 1 in the fight; the

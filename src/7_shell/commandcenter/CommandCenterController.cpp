@@ -1,5 +1,6 @@
 #include "7_shell/commandcenter/CommandCenterController.h"
 #include "7_shell/commandcenter/BridgeLightsLink.h"
+#include "7_shell/commandcenter/CommandCenterGlassWindow.h"
 
 #include "7_shell/commandcenter/BridgeCrew.h"
 #include "7_shell/commandcenter/CommandCenterInfoPanels.h"
@@ -121,6 +122,9 @@ Outcomes::OutcomeResultUI* CommandCenterController::OutcomeResultUI() const {
 void CommandCenterController::Register() {
     Engine::ComponentRegistry::Register<CommandCenterController>("CommandCenterController");
     Engine::ComponentRegistry::Register<CommandCenterView>("CommandCenterView");
+    Engine::ComponentRegistry::Register<CommandCenterGlassWindow>("CommandCenterGlassWindow");
+    Engine::ComponentRegistry::Register<CommandCenterCharacterReflectionDyer>(
+        "CommandCenterCharacterReflectionDyer");
     Engine::ComponentRegistry::Register<Exploration::SystemViewController>("SystemViewController");
     Engine::ComponentRegistry::Register<Exploration::SystemPOIVis>("SystemPOIVis");
     Engine::ComponentRegistry::Register<Exploration::SystemViewDebug>("SystemViewDebug");

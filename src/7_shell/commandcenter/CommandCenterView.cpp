@@ -7,6 +7,7 @@
 
 #include "7_shell/commandcenter/CommandCenterController.h"
 #include "7_shell/commandcenter/CommandCenterFadeEffect.h"
+#include "7_shell/commandcenter/CommandCenterGlassWindow.h"
 #include "7_shell/commandcenter/CommandCenterInfoPanels.h"
 #include "7_shell/commandcenter/CommandConsoleHintStrip.h"
 #include "7_shell/commandcenter/SystemNameCardView.h"
@@ -19,6 +20,7 @@
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/engine/Button.h"
 #include "1_foundation/engine/Canvas.h"
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/CanvasScaler.h"
 #include "1_foundation/engine/GameObject.h"
 #include "1_foundation/engine/GraphicRaycaster.h"
@@ -44,6 +46,7 @@
 #include "6_screens/exploration/view/SystemPOIVis.h"
 #include "6_screens/exploration/view/SystemViewController.h"
 #include "6_screens/exploration/view/SystemViewFsmListener.h"
+#include "6_screens/exploration/view/SystemViz.h"
 #include "6_screens/fight/hud/InhibitedFightUI.h"
 #include "6_screens/fight/hud/ResourcesUI.h"
 #include "6_screens/infopanels/UnitInfoPopupUI.h"
@@ -91,6 +94,13 @@ Engine::Color TintedGlass() {
     return colors != nullptr ? colors->CommandCenterTintedGlass() : Engine::Color{0.4f, 0.0f, 0.0f, 0.4f};
 }
 
+// The crew's reflections with the bridge lights off: the primary colour at a quarter, its alpha kept.
+Engine::Color DarkReflectionTint() {
+    const ColorsConfiguration* colors = Colors();
+    const Engine::Color primary = colors != nullptr ? colors->PrimaryColor() : Palette::ACCENT;
+    return {primary.r * 0.25f, primary.g * 0.25f, primary.b * 0.25f, primary.a};
+}
+
 Engine::Canvas& RootCanvas(Engine::GameObject& _object, int _order) {
     _object.UseTransform<Engine::RectTransform>();
     auto& canvas = _object.AddComponent<Engine::Canvas>();
@@ -133,7 +143,10 @@ void CommandCenterView::OnDestroy() {
     if (screenOpacityChangeSequence.IsActive()) screenOpacityChangeSequence.Kill();
     pendingCallbacks.clear();
     dialogFadeEffect.reset();
-    if (Slot() == this) Slot() = nullptr;
+    if (Slot() == this) {
+        Slot() = nullptr;
+        CommandCenterCharacterReflectionDyer::ResetTintColor();
+    }
 }
 
 void CommandCenterView::Build() {
@@ -156,6 +169,10 @@ void CommandCenterView::Build() {
     Engine::GameObject& glassObject = W::FillWith(bridgeObject, "Glass", ClearGlass());
     glassObject.GetComponent<Engine::UIImage>()->raycastTarget = false;
     glass = Engine::ObjectHandle<Engine::Graphic>(*glassObject.GetComponent<Engine::UIImage>());
+    // On the glass: what it reflects, the sun's glint and the crew's reflections (BridgeCrew).
+    CommandCenterGlassWindow::Build(glassObject);
+    Engine::GameObject& reflections = W::Fill(glassObject, "CrewReflections");
+    crewReflections = Engine::ObjectHandle<Engine::GameObject>(reflections);
     Engine::GameObject& frame = W::Fill(bridgeObject, "Frame");
     auto& frameShape = frame.AddComponent<Dialogs::UIShape>();
     frameShape.AddRect({0, 0}, {1280, 86}, Palette::WithAlpha(Palette::PANEL, 1.0f));
@@ -340,7 +357,16 @@ void CommandCenterView::BuildFade(Engine::GameObject& _root) {
 void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _systemView) {
     _systemView.allUIGroup = systemUI;
     _systemView.systemPOIViz = nameCard;
+    // The card's star map line is the hint for opening the map, the system map's as well.
+    if (Exploration::SystemPOIVis* card = nameCard.Get()) {
+        if (Engine::GameObject* hint = card->gameObject().FindChild("Hint")) {
+            if (auto* group = hint->GetComponent<Engine::CanvasGroup>())
+                _systemView.showOpenStarmapControlInfo = Engine::ObjectHandle<Engine::CanvasGroup>(*group);
+        }
+    }
     LinkSystemMapParts(systemMap, _systemView);
+    if (Exploration::SystemViz* map = systemMap.map.Get())
+        map->showOpenStarmapControlInfo = _systemView.showOpenStarmapControlInfo;
     shopScreens.Link(_systemView);
     _systemView.upgradeButton = upgradeButtonGroup;
     LinkExpeditionEntry(_systemView);
@@ -376,8 +402,15 @@ void CommandCenterView::TintGlass(GlassState _target, Engine::Color _color, Call
     } else {
         sequence.AppendInterval(GLASS_TINT_DURATION);
     }
+    // The crew's reflections follow the lights' darkening: the ambiance's colour with the lights
+    // full, the primary colour darkened to a quarter with the lights off.
+    const Engine::Color clearReflection = ambianceColor;
+    const Engine::Color darkReflection = DarkReflectionTint();
     BridgeLightsLink::AddDarkening(sequence, _target == GlassState::clearingOrCleared ? 0.0f : 1.0f,
-                                   GLASS_TINT_DURATION);
+                                   GLASS_TINT_DURATION, [clearReflection, darkReflection](float _ratio) {
+                                       CommandCenterCharacterReflectionDyer::SetTintColor(
+                                           Engine::Color::Lerp(clearReflection, darkReflection, _ratio));
+                                   });
     Engine::Event<>* event = &_event;
     sequence.OnComplete([callbacks = std::move(callbacks), event] {
         for (const Callback& callback : callbacks) callback();
@@ -402,6 +435,7 @@ void CommandCenterView::BrokeCommandCenter() {
     if (screenOpacityChangeSequence.IsActive()) screenOpacityChangeSequence.Kill();
     screenOpacityChangeSequence = {};
     glassState = GlassState::broken;
+    CommandCenterCharacterReflectionDyer::SetTintColor({1.0f, 0.0f, 0.0f, 1.0f});
     if (Engine::Graphic* image = glass.Get()) image->color = {0.1f, 0.0f, 0.0f, 1.0f};
     // The officers' figures leave the bridge with its glass; the broken bridge shows instead.
     if (BridgeCrew* crew = BridgeCrew::Instance()) {

@@ -87,6 +87,10 @@ public:
     // How wide a point's actions card is.
     static constexpr float POI_ACTIONS_WIDTH = 380.0f;
 
+    // The tint of the crew's reflections in the glass while the glass is clear: a pale blue, half
+    // transparent, so that the reflections stay faint.
+    Engine::Color ambianceColor{0.62f, 0.74f, 0.92f, 0.36f};
+
     Engine::Event<> OnGlassDarkened;
     Engine::Event<> OnGlassTinted;
     Engine::Event<> OnGlassLigtened;
@@ -197,6 +201,8 @@ public:
     Engine::Event<> OnOfficersAwayChangedAtBlack;
     // The bridge's object (the crew stands on it), or none before the view is built.
     Engine::GameObject* BridgeObject() const { return bridge.Get(); }
+    // Where the crew's reflections stand: over the glass, under the bridge's frame and the crew.
+    Engine::GameObject* CrewReflectionsObject() const { return crewReflections.Get(); }
 
     ToggleStarMap* StarMapToggle() const { return toggle.Get(); }
     Exploration::AnomalyIndicator* Anomaly() const { return anomaly.Get(); }
@@ -244,6 +250,7 @@ private:
     Engine::ObjectHandle<Engine::GameObject> bridge;
     Engine::ObjectHandle<Engine::Graphic> glass;
     Engine::ObjectHandle<Engine::GameObject> brokenCC;
+    Engine::ObjectHandle<Engine::GameObject> crewReflections;
     Engine::ObjectHandle<Engine::GameObject> holoPodDisplay;
     bool holopodCameraOn = true;
     Engine::ObjectHandle<UI::UIGroupManager> starMapButtonGroup;

@@ -1,19 +1,25 @@
 #include "HubTestSupport.h"
 
 #include "7_shell/commandcenter/CommandCenterController.h"
+#include "7_shell/commandcenter/CommandCenterGlassWindow.h"
 #include "7_shell/commandcenter/CommandCenterView.h"
 
 #include "1_foundation/core/SceneName.h"
+#include "1_foundation/definitions/Configuration.h"
 #include "1_foundation/definitions/GameConfig.h"
 #include "1_foundation/definitions/OfficerDefinition.h"
+#include "1_foundation/engine/Camera.h"
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/EngineObject.h"
 #include "1_foundation/engine/EngineSystems.h"
 #include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RawImage.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/Scene.h"
 #include "1_foundation/engine/SceneManager.h"
 #include "1_foundation/engine/StateMachines.h"
 #include "1_foundation/engine/Tweens.h"
+#include "1_foundation/engine/UIImage.h"
 #include "1_foundation/ui/UIGroupManager.h"
 #include "2_rules/events/IDialogFadeEffect.h"
 #include "2_rules/navigation/NavigationContext.h"
@@ -25,7 +31,9 @@
 #include "4_game/gamestate/GameState.h"
 #include "4_game/gamestate/RunState.h"
 #include "5_kit/rendering/FadingImageEffects.h"
+#include "6_screens/exploration/view/SystemPOIVis.h"
 #include "6_screens/exploration/view/SystemViewController.h"
+#include "6_screens/exploration/view/SystemViz.h"
 #include "6_screens/fight/hud/IHudCommandCenter.h"
 #include "6_screens/navigation/view/StarMapHost.h"
 #include "6_screens/space/IStellarSystem.h"
@@ -33,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +198,126 @@ TEST_F(CommandCenterStageTest, OfficersLeaveAndReturnBehindAnEllipsis) {
     EXPECT_FALSE(view->FadingImageEffect()->IsInEllipsis());
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "No officer is away... How could (s)he return ?"),
               1);
+}
+
+void ExpectColorNear(Engine::Color _actual, Engine::Color _expected) {
+    EXPECT_NEAR(_actual.r, _expected.r, 1e-4f);
+    EXPECT_NEAR(_actual.g, _expected.g, 1e-4f);
+    EXPECT_NEAR(_actual.b, _expected.b, 1e-4f);
+    EXPECT_NEAR(_actual.a, _expected.a, 1e-4f);
+}
+
+// The crew's reflections take the glass's tint: the ambiance's colour on clear glass, the primary
+// colour at a quarter on dark or tinted glass, red once broken; each reflection draws that tint at
+// a quarter of its alpha and carries it in its block.
+TEST_F(CommandCenterStageTest, TheCrewsReflectionsFollowTheGlassFromClearToDarkToBroken) {
+    Engine::GameObject* glass = view->BridgeObject()->FindChild("Glass");
+    ASSERT_NE(glass, nullptr);
+    Engine::GameObject& reflection = glass->CreateChild("Reflection");
+    reflection.UseTransform<Engine::RectTransform>();
+    auto& image = reflection.AddComponent<Engine::UIImage>();
+    reflection.AddComponent<CommandCenterCharacterReflectionDyer>();
+    const Engine::Color primary = GameConfig::Configuration()->ColorsConfiguration().PrimaryColor();
+    const Engine::Color dark{primary.r * 0.25f, primary.g * 0.25f, primary.b * 0.25f, primary.a};
+
+    view->DarkenCommandCenter({});
+    StepFrames(5, 0.1f);
+    ExpectColorNear(CommandCenterCharacterReflectionDyer::TintColor(), dark);
+    ExpectColorNear(image.color, {dark.r, dark.g, dark.b, dark.a * 0.25f});
+    ExpectColorNear(image.PropertyBlock().GetColor("_TintColor").value_or(Engine::Color{}), dark);
+    EXPECT_EQ(image.PropertyBlock().GetFloat("_Alpha"), 0.25f);
+
+    // On the way back to clear glass the tint is a blend of the two, the same share in every channel.
+    view->LightenCommandCenter({});
+    StepFrames(1, CommandCenterView::GLASS_TINT_DURATION * 0.5f);
+    const Engine::Color between = CommandCenterCharacterReflectionDyer::TintColor();
+    const float share = (between.a - view->ambianceColor.a) / (dark.a - view->ambianceColor.a);
+    EXPECT_GT(share, 0.0f);
+    EXPECT_LT(share, 1.0f);
+    ExpectColorNear(between, Engine::Color::Lerp(view->ambianceColor, dark, share));
+    StepFrames(5, 0.1f);
+    ExpectColorNear(CommandCenterCharacterReflectionDyer::TintColor(), view->ambianceColor);
+
+    view->BrokeCommandCenter();
+    view->TintCommandCenter({});
+    StepFrames(5, 0.1f);
+    ExpectColorNear(image.color, {1.0f, 0.0f, 0.0f, 0.25f});
+}
+
+// The glass's material: the reflection texture, and the sun (the world's origin) as the space
+// camera sees it from the picture's centre, with that direction's angle; the glint crosses the
+// pane opposite the sun and hides while the sun is behind the camera.
+TEST_F(CommandCenterStageTest, TheGlassMaterialPlacesTheSunAndItsGlintOnThePane) {
+    Engine::GameObject* glass = view->BridgeObject()->FindChild("Glass");
+    ASSERT_NE(glass, nullptr);
+    auto* window = glass->GetComponent<CommandCenterGlassWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->rawImage.Get(), glass->GetComponent<Engine::Graphic>());
+    Engine::GameObject& cameraObject = view->gameObject().CreateChild("SpaceCamera");
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    window->spaceCamera = Engine::ObjectHandle<Engine::Camera>(camera);
+
+    struct Case {
+        Engine::Vector3 cameraPosition;
+        bool sunShown;
+    };
+    // Straight at the sun, the sun low and left, the sun up and right, the sun behind.
+    const Case cases[] = {
+        {{0, 0, -10}, true}, {{3, 2, -10}, true}, {{-1, -4, -10}, true}, {{0, 0, 10}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "camera at " << c.cameraPosition.x << ", " << c.cameraPosition.y
+                                        << ", " << c.cameraPosition.z);
+        cameraObject.transform().SetPosition(c.cameraPosition);
+        StepFrames(1);
+        const Engine::Material* material = window->GlassMaterial();
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->properties.GetTexture("_ReflectionTex").value_or(nullptr),
+                  window->glassWindowTexture);
+        const Engine::Vector3 viewport = camera.WorldToViewportPoint({0, 0, 0});
+        const Engine::Vector4 sun = material->properties.GetVector("_SunCenteredViewportPos").value();
+        EXPECT_NEAR(sun.x, viewport.x - 0.5f, 1e-5f);
+        EXPECT_NEAR(sun.y, viewport.y - 0.5f, 1e-5f);
+        const float angle = material->properties.GetFloat("_SunAngle").value();
+        const float expected = sun.x == 0.0f && sun.y == 0.0f ? 0.0f : std::atan2(sun.y, sun.x) * 57.29578f;
+        EXPECT_NEAR(angle, expected, 1e-3f);
+        Engine::GameObject* glint = window->sunGlint.Get();
+        ASSERT_NE(glint, nullptr);
+        EXPECT_EQ(glint->ActiveSelf(), c.sunShown);
+        if (!c.sunShown) continue;
+        const Engine::Vector2 at = static_cast<Engine::RectTransform&>(glint->transform()).AnchoredPosition();
+        EXPECT_NEAR(at.x, -sun.x * 1280.0f, 1e-2f);
+        EXPECT_NEAR(at.y, -sun.y * 720.0f, 1e-2f);
+    }
+    // The low-left sun lies in the third quarter: a negative angle beyond -90.
+    cameraObject.transform().SetPosition({3, 2, -10});
+    StepFrames(1);
+    const float lowLeft = window->GlassMaterial()->properties.GetFloat("_SunAngle").value();
+    EXPECT_LT(lowLeft, -90.0f);
+    EXPECT_GT(lowLeft, -180.0f);
+
+    // The base material's properties come along every time, the window's own on top.
+    Engine::Material base{"UI/Glass"};
+    base.properties.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1.0f});
+    const Engine::Material& modified = window->GetModifiedMaterial(base);
+    EXPECT_EQ(modified.shader, "UI/Glass");
+    EXPECT_TRUE(modified.properties.Has("_Color"));
+    EXPECT_TRUE(modified.properties.Has("_SunAngle"));
+    EXPECT_EQ(&modified, window->GlassMaterial());
+}
+
+// The system view's hint for opening the star map is the point card's star map line, which the
+// system map fades as well.
+TEST_F(CommandCenterStageTest, TheStarMapHintOfTheSystemViewIsThePointCardsLine) {
+    auto& systemView =
+        view->gameObject().CreateChild("SystemView").AddComponent<Exploration::SystemViewController>();
+    view->LinkSystemView(systemView);
+    Engine::CanvasGroup* hint = systemView.ShowOpenStarmapControlInfo();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(systemView.systemPOIViz.Get(), nullptr);
+    EXPECT_EQ(hint->gameObject().Parent(), &systemView.systemPOIViz->gameObject());
+    EXPECT_EQ(hint->gameObject().Name(), "Hint");
+    ASSERT_NE(systemView.systemNavigationViz.Get(), nullptr);
+    EXPECT_EQ(systemView.systemNavigationViz->showOpenStarmapControlInfo.Get(), hint);
 }
 
 TEST_F(CommandCenterStageTest, TheResourcesStandBesideTheSurrenderOfferAndGoBackOnceHidden) {

@@ -35,7 +35,7 @@ void IncomingDanger::ApplyDanger() {
     const std::shared_ptr<HexCell> target = cell.lock();
     if (!target) return;
     IBattlefieldGround* battlefield = BattlefieldGround::Instance();
-    if (hcoSpawnedData.enabled && battlefield != nullptr) {
+    if (hcoSpawnedData.HasSomethingToSpawn() && battlefield != nullptr) {
         auto spawned = std::make_shared<HcoSpawned>(hcoSpawnedData, this, team);
         spawned->SetPosition(*target);
         battlefield->RegisterHco(spawned);

@@ -437,7 +437,7 @@ void Projectile::CellImpactAt(HexCell& _cell, bool _willApplyModifiers) {
         }
     }
     OnCellHitBeforeSpawn.Raise(*this, _cell, struck);
-    if (data.weaponHcoData.enabled && !_cell.HasBattleshipPart(Team::all)) {
+    if (data.weaponHcoData.HasSomethingToSpawn() && !_cell.HasBattleshipPart(Team::all)) {
         std::shared_ptr<HexCellObject> spawned;
         if (data.weaponHcoData.battlegroundItemType != BattlegroundItemType::Nothing) {
             spawned = BattlegroundItemFactory::CreateHco(data.weaponHcoData.battlegroundItemType);

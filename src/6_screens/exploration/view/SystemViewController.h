@@ -1,5 +1,6 @@
 #pragma once
 
+#include "1_foundation/engine/CanvasGroup.h"
 #include "1_foundation/engine/Component.h"
 #include "1_foundation/engine/Event.h"
 #include "1_foundation/engine/ObjectHandle.h"
@@ -67,6 +68,8 @@ public:
     Engine::ObjectHandle<Engine::UIText> sectorName;
     Engine::ObjectHandle<Engine::UIText> systemName;
     Engine::ObjectHandle<RefuellingPanel> RefuelPanel;
+    // The pad's hint for opening the star map (the point's card names the button).
+    Engine::ObjectHandle<Engine::CanvasGroup> showOpenStarmapControlInfo;
 
     SystemViewController();
     // A copy has no flow and no flags.
@@ -128,6 +131,8 @@ public:
 
     // How many refreshes ran (for the benchmark and tests).
     int RefreshCount() const { return refreshCount; }
+
+    Engine::CanvasGroup* ShowOpenStarmapControlInfo() const { return showOpenStarmapControlInfo.Get(); }
 
     // The developer's event selector of the scene, none when it has none (SystemViewDebugEvents.cpp).
     Exploration::DebugEventSelector* DebugEventSelector();
