@@ -271,7 +271,8 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
     feedback->movingDistance = 10.0f;
     feedback->movingDuration = 0.25f;
     feedback->fadeDelay = 3.0f;
-    feedback->fadeDuration = 1.0f;
+    // A short fade, as every panel's: a notification is read, then leaves.
+    feedback->fadeDuration = 0.25f;
     feedback->feedbackSound = NotificaitonTypeExtensions::ToSound(type);
     feedback->direction = {0.0f, -1.0f};
     auto* rect = RectOf(*feedback);

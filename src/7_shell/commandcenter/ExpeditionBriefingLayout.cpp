@@ -421,8 +421,17 @@ private:
                 }
             }
         }
-        SetAlpha(buyGroup, broker->BuyButtonAlpha());
-        if (Engine::CanvasGroup* group = buyGroup.Get()) group->interactable = broker->BuyInteractable();
+        // A buy the player cannot make reads as disabled but stays legible: its frame fades, its
+        // caption turns to the secondary colour at full strength.
+        if (Engine::CanvasGroup* group = buyGroup.Get()) {
+            group->interactable = broker->BuyInteractable();
+            Engine::GameObject& button = group->gameObject();
+            if (auto* frame = button.GetComponent<Engine::UIImage>())
+                frame->color = Palette::WithAlpha(Palette::ACCENT, broker->BuyButtonAlpha());
+            Engine::GameObject* caption = button.FindChild("Caption");
+            if (auto* text = caption != nullptr ? caption->GetComponent<Engine::UIText>() : nullptr)
+                text->color = broker->BuyInteractable() ? Palette::TEXT : Palette::SECONDARY;
+        }
     }
 
     void ReadInput(Screen& _owner) {

@@ -346,7 +346,7 @@ TEST_F(GaugeFeedbackTest, NotificationsKeepInsideTheirBoxTheOldestLeavingForANew
     EXPECT_FLOAT_EQ(y(third), 12.0f) << "in the oldest's place";
     EXPECT_TRUE(first == third || !first->gameObject().ActiveInHierarchy()) << "the oldest has left";
     EXPECT_TRUE(second->gameObject().ActiveInHierarchy());
-    // Once both have faded out (3 s shown, 1 s fading) the top place is free again.
+    // Once both have faded out (3 s shown, a quarter second fading) the top place is free again.
     StepFrames(5 * 60);
     GaugeFeedback* fourth = notify(NotificationType::StealthDetected);
     ASSERT_NE(fourth, nullptr);

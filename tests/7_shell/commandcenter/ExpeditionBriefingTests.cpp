@@ -294,9 +294,13 @@ TEST_F(BriefingWidgetsTest,
     const auto& timings = game.Config().TimingsConfiguration();
     EXPECT_NEAR(display.Duration(), 2.0f + timings.FadeOutDefault() + timings.FadeInDefault(), 1e-4f);
     EXPECT_FALSE(predictions.IndicatorsSelectable());
-    StepFrames(60);
-    EXPECT_NEAR(predictions.GaugeFill(), 0.5f, 0.05f);
-    EXPECT_NEAR(predictions.IndicatorAlpha(0), 1.0f, 0.05f);
+    // Each line shows whole once its share of the computing is over, never half faded.
+    StepFrames(30);
+    EXPECT_EQ(predictions.IndicatorAlpha(0), 0.0f) << "the first officer still being worked out";
+    StepFrames(36);
+    EXPECT_NEAR(predictions.GaugeFill(), 0.55f, 0.05f);
+    EXPECT_EQ(predictions.IndicatorAlpha(0), 1.0f);
+    EXPECT_EQ(predictions.IndicatorAlpha(1), 0.0f);
     Play(display, 5.0f);
     EXPECT_TRUE(predictions.IndicatorsSelectable());
     EXPECT_FLOAT_EQ(predictions.PromptAlpha(), 1.0f);

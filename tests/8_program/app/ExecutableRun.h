@@ -236,26 +236,6 @@ inline constexpr KnownReferenceFault kKnownReferenceFaults[] = {
     {"ScriptedLastForge.png", {"panel-overlap", "ForgeLoading/Panel", ""}},
     // A gauge's rising feedback ("-3") leaves its counter on purpose as it floats away.
     {"ScriptedLastForge.png", {"outside-panel", "GaugeFeedback(Clone)/Text", ""}},
-    // A chapter's last boss shows three hull bars: the enemy's row of bars is wider than the room
-    // left of the game menu's button and runs under it. Mending it means laying out the fight's top
-    // row anew for every fight picture.
-    {"ScriptedChapterThreeLastFight.png", {"panel-overlap", "MenuButton/Button", ""}},
-    // Texts faded on purpose that are neither hidden nor readable: a predicted expedition result's
-    // line, the intel broker's disabled buy button and a resource's fading feedback; the fight's pad
-    // commands of a squadron's card while it has no ability and no status to step through.
-    {"AmbushSquadronCardPad.png", {"texts", "R"}},
-    {"AmbushSquadronCardPad.png", {"texts", "Abilities"}},
-    {"AmbushSquadronCardPad.png", {"texts", "L"}},
-    {"AmbushSquadronCardPad.png", {"texts", "Status"}},
-    {"ScriptedPadUnitCard.png", {"texts", "R"}},
-    {"ScriptedPadUnitCard.png", {"texts", "Abilities"}},
-    {"ScriptedPadUnitCard.png", {"texts", "L"}},
-    {"ScriptedPadUnitCard.png", {"texts", "Status"}},
-    {"ExpeditionScanResultPredicting.png", {"texts", "Mara Voss  commandos 0+7/10  reward 4/5"}},
-    {"ExpeditionLessonIntelBrokerShop.png", {"texts", "Buy  F"}},
-    {"ExpeditionLessonIntelBrokerShopFR.png", {"texts", "Acheter  F"}},
-    // A fight notification caught as it fades on its plate.
-    {"ScriptedPadLaserHeld.png", {"texts", "Our battleship is under attack!"}},
 };
 
 // The faults listed for a reference under `rule`.

@@ -150,7 +150,8 @@ TEST_P(FightScreenTest, TheComposedFightScreenLeavesTheGridToTheFightAtTheStartH
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, FightScreenTest,
-                         ::testing::Values(Engine::Vector2{1280, 720}, Engine::Vector2{1920, 1080}),
+                         ::testing::Values(Engine::Vector2{1280, 720}, Engine::Vector2{1920, 1080},
+                                           Engine::Vector2{1024, 768}),
                          [](const ::testing::TestParamInfo<Engine::Vector2>& _info) {
                              return std::to_string(static_cast<int>(_info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(_info.param.y));

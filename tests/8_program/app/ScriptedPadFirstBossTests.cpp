@@ -22,18 +22,17 @@ namespace {
 // RT opens the planet's upgrades, where the D-pad and A buy the squadron room's officer dock, B closes
 // them and Y opens the star map, whose lesson A reads; the D-pad and A jump to the trader's system.
 // Its anomalies are answered by A, the star's fuel harvested by RB, the shipyard opened by X: the
-// D-pad walks to the cruiser and A buys it, RB turns to the sell tab, where the D-pad and A sell the
-// frigate. Y and the D-pad jump to the solar flare, whose risky harvest the D-pad picks, and on to
-// the sector's exit. Gorrek Halfhull's dialog is read by A into his fight, the first with an officer
-// dock: its lessons read by A, RB and A take the cruiser from the second dock's hangar and launch it,
-// LB steps to the officer dock, whose candidates A opens and seats the first; RB and A launch the
-// fighter a cell up the cursor. Y resumes, pauses, and the right stick sends the fighter at his drone
-// and the cruiser at his battleship; the missile rack, held from its dock after the D-pad has moved
-// the cursor (which lets the dock ring start over), is fired at the right stick's target between
-// fast-forwards on RT, the drone wrecks the fighter, whose lesson A reads, and RT held wins the
-// fight. A takes the victory, his word and Marrow's; the jump lands in sector 2, where Start opens
-// the game menu and the D-pad and A save and quit. Each step checks the screen it reaches, the
-// selection the pad moved, and the button hints it names.
+// D-pad walks to the cruiser and A buys it, RB turns to the sell tab with its focus on the first
+// row, where the D-pad and A sell the frigate. Y and the D-pad jump to the solar flare, whose risky harvest
+// the D-pad picks, and on to the sector's exit. Gorrek Halfhull's dialog is read by A into his fight, the
+// first with an officer dock: its lessons read by A, RB and A take the cruiser from the second dock's hangar
+// and launch it, LB steps to the officer dock, whose candidates A opens and seats the first; RB and A launch
+// the fighter a cell up the cursor. Y resumes, pauses, and the right stick sends the fighter at his drone and
+// the cruiser at his battleship; the missile rack, held from its dock after the D-pad has moved the cursor
+// (which lets the dock ring start over), is fired at the right stick's target between fast-forwards on RT,
+// the drone wrecks the fighter, whose lesson A reads, and RT held wins the fight. A takes the victory, his
+// word and Marrow's; the jump lands in sector 2, where Start opens the game menu and the D-pad and A save and
+// quit. Each step checks the screen it reaches, the selection the pad moved, and the button hints it names.
 class ScriptedPadFirstBossTest : public ScriptedPlayTest {
 protected:
     ScriptedPadFirstBossTest() : ScriptedPlayTest("velmora-padboss-") {}

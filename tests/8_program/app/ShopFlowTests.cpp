@@ -190,6 +190,55 @@ TEST_F(ShopFlowTest, AtAnArmyDepotThePadBuysFuelAndAWeapon) {
     EXPECT_EQ(items[2]["stock"].get<int>(), 0);
 }
 
+// Switching tabs keeps a focus for the keys and the pad: at the shipyard the sell tab's first row
+// (the fighter, first of the squadron list) takes it and the confirm sells it; back on the buy tab
+// its first row (the fuel) takes it and the confirm buys a unit. A tab chosen by the pointer
+// chooses nothing, so a confirm after it trades nothing.
+TEST_F(ShopFlowTest, SwitchingTabsKeepsTheFocusOnTheNewTabsFirstRowForTheKeysAndThePad) {
+    struct Row {
+        const char* device;
+        std::function<void(ScriptWriter&)> play;
+        std::size_t squadronsLeft;
+        int fuel;
+    };
+    const Row rows[] = {
+        {"keys",
+         [](ScriptWriter& _s) {
+             _s.Key(750, "F")
+                 .Key(820, "E")
+                 .Key(870, "Return")
+                 .Key(930, "Q")
+                 .Key(980, "Return")
+                 .Key(1040, "Escape");
+         },
+         1, 24},
+        {"pad",
+         [](ScriptWriter& _s) {
+             _s.Pad(750, "X").Pad(820, "RightShoulder").Pad(870, "A").Pad(930, "LeftShoulder").Pad(980, "A");
+             _s.Pad(1040, "B");
+         },
+         1, 24},
+        {"pointer",
+         [](ScriptWriter& _s) {
+             _s.Click(750, kTradeX, kTradeY).Click(820, kSellTabX, kSellTabY).Key(870, "Return");
+         },
+         2, 23},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.device);
+        CopyFixture("AtAShop");
+        ScriptWriter script = Continue();
+        row.play(script);
+        const RunResult run = Play(1150, script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run);
+        const Engine::Json saved = ReadJson(RunFile());
+        EXPECT_EQ(saved["squadrons"].size(), row.squadronsLeft);
+        EXPECT_EQ(CountOf(saved["squadrons"], "squadronKey", "fighter-mk1"), row.squadronsLeft == 1 ? 0 : 1);
+        EXPECT_EQ(saved["fuelAmount"].get<int>(), row.fuel);
+    }
+}
+
 // Thirteen squadrons for twelve places at the shipyard: the shop opens by itself on the sell tab
 // with the forced-sale notice and its close button off; selling one (chosen by a click, sold by the
 // action button) lets the player close it.

@@ -139,9 +139,14 @@ Engine::SequenceHandle ExpeditionSimulationViz::BuildSimulationSequence(float _d
             active.push_back(i);
     alphas.resize(indicatorOfficerUIs.size(), 0.0f);
     fadeDuration = active.empty() ? 0.0f : _duration / static_cast<float>(active.size());
+    // Each officer's line is worked out over its share of the time and then shown whole: a line
+    // is hidden or readable, never caught half faded.
     for (std::size_t index : active) {
         alphas[index] = 0.0f;
-        sequence.Append(FloatTo(&alphas[index], 1.0f, fadeDuration));
+        sequence.AppendInterval(fadeDuration);
+        sequence.AppendCallback([this, index] {
+            if (index < alphas.size()) alphas[index] = 1.0f;
+        });
     }
     float fadeOut = 0.0f, fadeIn = 0.0f;
     FadeTimes(fadeOut, fadeIn);

@@ -61,7 +61,8 @@ public:
     // The large indicator shows an officer.
     bool LargeIndicatorShown() const { return largeShown; }
     PlayerStatus::OfficerState* SelectedOfficer() const { return selectedOfficer.get(); }
-    // Each officer's fade in the last display built.
+    // Each officer's share of the computing time in the last display built, at whose end its
+    // line shows.
     float FadeDuration() const { return fadeDuration; }
 
     static void Register();

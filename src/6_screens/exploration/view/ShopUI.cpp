@@ -483,7 +483,9 @@ void ShopUI::PlayTabSwitch(const std::vector<Engine::ObjectHandle<UI::UIGroupMan
         });
     }
     toggleSequence.AppendInterval(0.0f);
-    if (PlatformOverride::IsConsole()) {
+    // The keys and the pad keep a focus across the switch: the new tab's first row takes it once
+    // its lists show (the pointer, as on opening, finds nothing chosen).
+    if (PlatformOverride::IsConsole() || UI::ActiveInputDevice::Navigating()) {
         Engine::ObjectHandle<ShopUI> self(*this);
         toggleSequence.AppendCallback([self] {
             if (ShopUI* screen = self.Get()) screen->RefreshUiNavOfBlocks();

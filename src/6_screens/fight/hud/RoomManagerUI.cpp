@@ -246,7 +246,7 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     WidgetKit::Image(warning, Palette::WithAlpha(Palette::Colors().DefaultNegative(), 0.85f));
     WidgetKit::Text(warning, "!", 14, Palette::TEXT);
     warningMessage = &warning.AddComponent<UI::UIGroupManager>();
-    warningMessage->fadeDuration = 0.5f;
+    warningMessage->fadeDuration = 0.25f;
 
     minimisedOverlay = &WidgetKit::Fill(content, "MinimisedOverlay");
     WidgetKit::Image(*minimisedOverlay, Palette::WithAlpha(Palette::SPACE, 0.2f));

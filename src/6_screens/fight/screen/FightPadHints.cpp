@@ -25,6 +25,8 @@ constexpr float GLYPH_GAP = 6.0f;
 constexpr float HINT_GAP = 16.0f;
 constexpr float PADDING = 10.0f;
 constexpr float PAIR_GAP = 2.0f;
+// The least a disabled command's button picture fades to.
+constexpr float DISABLED_GLYPH_ALPHA = 0.6f;
 
 // The width of a button's pictures at `_size`, side by side.
 float ControlsWidth(const std::vector<UI::ControlType>& _controls, float _size) {
@@ -120,7 +122,12 @@ void FightPadHints::Layout() {
         const std::vector<UI::ControlType> controls = Controls(shown[i].button);
         Engine::GameObject& holder = WidgetKit::Rect(panel, "PadButtons", {0, 0.5f}, {0, 0.5f},
                                                      {glyphWidths[i], GLYPH_SIZE}, {x, 0}, {0, 0.5f});
-        if (shown[i].alpha < 1.0f) holder.AddComponent<Engine::CanvasGroup>().alpha = shown[i].alpha;
+        // A command that does nothing now reads as disabled, still at the text contrast: its
+        // button's picture dimmed no further than its marks stay legible, its label in the
+        // secondary colour.
+        const bool disabled = shown[i].alpha < 1.0f;
+        if (disabled)
+            holder.AddComponent<Engine::CanvasGroup>().alpha = std::max(shown[i].alpha, DISABLED_GLYPH_ALPHA);
         float left = -glyphWidths[i] * 0.5f;
         for (const UI::ControlType control : controls) {
             const float iconWidth = Widgets::PadIcon::Width(control, GLYPH_SIZE);
@@ -131,8 +138,8 @@ void FightPadHints::Layout() {
         const float labelWidth = Engine::TextEngine::Measure(labels[i], settings).x + 2.0f;
         Engine::GameObject& label = WidgetKit::Rect(panel, "Hint " + shown[i].textKey, {0, 0.5f}, {0, 0.5f},
                                                     {labelWidth, HEIGHT}, {x, 0}, {0, 0.5f});
-        WidgetKit::Text(label, labels[i], LABEL_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
-        if (shown[i].alpha < 1.0f) label.AddComponent<Engine::CanvasGroup>().alpha = shown[i].alpha;
+        WidgetKit::Text(label, labels[i], LABEL_SIZE, disabled ? Palette::SECONDARY : Palette::TEXT,
+                        Engine::TextAlignment::Left);
         x += labelWidth + HINT_GAP;
     }
 }

@@ -26,7 +26,7 @@ public:
     struct Hint {
         Button button = Button::A;
         std::string textKey;
-        // A command that does nothing now stands faded.
+        // Below 1, a command that does nothing now: drawn disabled.
         float alpha = 1.0f;
         bool operator==(const Hint&) const = default;
     };

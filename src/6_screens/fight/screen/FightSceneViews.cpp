@@ -201,8 +201,10 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
         host != nullptr ? dynamic_cast<Fight::BattleshipStateUI*>(host->PlayerBattleshipStateUI()) : nullptr;
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
     // (heat, critical recovery, docks) as the player's HUD steps the player's.
-    Engine::GameObject& enemySide = Widgets::WidgetKit::Rect(
-        canvas, "EnemySide", {1, 0}, {1, 1}, {FightScreenLayout::ENEMY_COLUMN, 0}, {}, {1, 0.5f});
+    Engine::GameObject& enemySide =
+        Widgets::WidgetKit::Rect(canvas, "EnemySide", {1, 0}, {1, 1},
+                                 {FightScreenLayout::ENEMY_COLUMN, -FightScreenLayout::ENEMY_TOP_CLEARANCE},
+                                 {0, -FightScreenLayout::ENEMY_TOP_CLEARANCE * 0.5f}, {1, 0.5f});
     enemyHud =
         &Widgets::WidgetKit::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     // It shows when the player's does (while the fight is on), and leaves with it at the fight's

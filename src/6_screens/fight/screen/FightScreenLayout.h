@@ -25,6 +25,9 @@ struct FightScreenLayout {
     static constexpr float TOP_BAND = 88.0f;
     static constexpr float SPEED_BAND = 48.0f;
     static constexpr float BOTTOM_BAND = 80.0f;
+    // The game menu's button rests in the screen's top right corner: the enemy's column starts
+    // under it, so a boss's row of hull bars, wider than the room left of the button, runs free.
+    static constexpr float ENEMY_TOP_CLEARANCE = 48.0f;
     // The grid's frame: between the columns, under the top bands, over the bottom band.
     static constexpr float FRAME_LEFT = PLAYER_COLUMN;
     static constexpr float FRAME_RIGHT = WIDTH - ENEMY_COLUMN;
