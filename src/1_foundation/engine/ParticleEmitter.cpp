@@ -18,7 +18,7 @@ namespace Velmora::Engine {
 
 void ParticleEmitter::Stop(bool clear) {
     emitting = false;
-    pending_ = 0.0f;
+    budget_.Reset();
     if (clear) particles_.clear();
 }
 
@@ -32,17 +32,12 @@ std::size_t ParticleEmitter::Limit() {
                                " are drawn",
                            "Particles");
     }
-    return static_cast<std::size_t>(std::clamp(maxParticles, 0, particleLimit));
+    return ParticleCore::Cap(maxParticles);
 }
 
 float ParticleEmitter::Next() {
     if (seed == 0) return UnseededRandom::Value();
-    if (!seeded_) {
-        seeded_ = true;
-        state_ = seed;
-    }
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+    return sequence_.Next(seed);
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -73,30 +68,12 @@ void ParticleEmitter::Update() {
     const float life = std::max(lifetime, 0.0f);
     if (prewarm && emitting && !warmed_) {
         warmed_ = true;
-        Spawn(static_cast<int>(std::min(static_cast<float>(Limit()), std::max(rate, 0.0f) * life)), true);
+        Spawn(ParticleCore::PrewarmCount(rate, life, Limit()), true);
     }
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        if (p.age >= life) {
-            p = particles_.back();
-            particles_.pop_back();
-            continue;
-        }
-        p.position += p.velocity * dt;
-        ++i;
-    }
-    if (!emitting || rate <= 0.0f) return;
-    pending_ += rate * dt;
-    if (!(pending_ < static_cast<float>(particleLimit))) {
-        // More than could ever live at once (or not a number): emit what fits, owe nothing.
-        pending_ = std::isnan(pending_) ? 0.0f : static_cast<float>(particleLimit);
-    }
-    const auto whole = static_cast<int>(std::floor(pending_));
-    if (whole > 0) {
-        pending_ -= static_cast<float>(whole);
-        Emit(whole);
-    }
+    ParticleCore::Age(particles_, dt, life, [dt](Particle& _p) { _p.position += _p.velocity * dt; });
+    if (!emitting) return;
+    const int owed = budget_.Take(rate, dt);
+    if (owed > 0) Emit(owed);
 }
 
 void ParticleEmitter::BuildGeometry(RenderGeometry& out) {

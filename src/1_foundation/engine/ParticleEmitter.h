@@ -1,5 +1,6 @@
 #pragma once
 
+#include "1_foundation/engine/ParticleCore.h"
 #include "1_foundation/engine/Renderer.h"
 #include "1_foundation/engine/Vector3.h"
 
@@ -20,7 +21,7 @@ namespace Velmora::Engine {
 // shifts the picks of the shared cosmetic source (a replay's other picks stay as they were).
 class ParticleEmitter : public ComponentOf<ParticleEmitter, Renderer> {
 public:
-    static constexpr int particleLimit = 10000;
+    static constexpr int particleLimit = ParticleCore::particleLimit;
 
     bool emitting = true;
     float rate = 10.0f;
@@ -66,9 +67,8 @@ private:
 
     std::vector<Particle> particles_;
     bool capReported_ = false;
-    float pending_ = 0.0f;  // fraction of a particle owed by the emission rate
-    unsigned state_ = 0;
-    bool seeded_ = false;
+    ParticleCore::Budget budget_;
+    ParticleCore::Sequence sequence_;
     bool warmed_ = false;
 };
 

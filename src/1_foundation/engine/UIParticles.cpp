@@ -1,7 +1,6 @@
 #include "1_foundation/engine/UIParticles.h"
 
 #include "1_foundation/engine/FieldReader.h"
-#include "1_foundation/engine/ParticleEmitter.h"
 #include "1_foundation/engine/Rect.h"
 #include "1_foundation/engine/RectTransform.h"
 #include "1_foundation/engine/RenderFields.h"
@@ -28,21 +27,16 @@ float Wrapped(float _share) {
 
 void UIParticles::Stop(bool clear) {
     emitting = false;
-    pending_ = 0.0f;
+    budget_.Reset();
     if (clear) particles_.clear();
 }
 
 float UIParticles::Next() {
-    if (!seeded_) {
-        seeded_ = true;
-        state_ = seed;
-    }
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+    return sequence_.Next(seed);
 }
 
 std::size_t UIParticles::Limit() const {
-    return static_cast<std::size_t>(std::clamp(maxParticles, 0, ParticleEmitter::particleLimit));
+    return ParticleCore::Cap(maxParticles);
 }
 
 void UIParticles::Emit(int count, bool aged) {
@@ -64,8 +58,7 @@ void UIParticles::OnEnable() {
     // Shown again, the field is there at once rather than growing from nothing.
     if (prewarm && emitting && !warmed_) {
         warmed_ = true;
-        const float life = std::max(lifetime, 0.0f);
-        Emit(static_cast<int>(std::min(static_cast<float>(Limit()), rate * life)), true);
+        Emit(ParticleCore::PrewarmCount(rate, std::max(lifetime, 0.0f), Limit()), true);
     }
 }
 
@@ -76,28 +69,14 @@ void UIParticles::Update() {
     const Rect area = rect != nullptr ? rect->GetRect() : Rect{};
     const float width = std::max(area.width, 1.0f);
     const float height = std::max(area.height, 1.0f);
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        if (p.age >= life) {
-            p = particles_.back();
-            particles_.pop_back();
-            continue;
-        }
-        // A mote drifting past an edge comes back in at the other: the field keeps to its rect.
-        p.position = {Wrapped(p.position.x + p.velocity.x * dt / width),
-                      Wrapped(p.position.y + p.velocity.y * dt / height)};
-        ++i;
-    }
-    if (!emitting || rate <= 0.0f) return;
-    pending_ += rate * dt;
-    if (!(pending_ < static_cast<float>(ParticleEmitter::particleLimit)))
-        pending_ = std::isnan(pending_) ? 0.0f : static_cast<float>(ParticleEmitter::particleLimit);
-    const auto whole = static_cast<int>(std::floor(pending_));
-    if (whole > 0) {
-        pending_ -= static_cast<float>(whole);
-        Emit(whole, false);
-    }
+    // A mote drifting past an edge comes back in at the other: the field keeps to its rect.
+    ParticleCore::Age(particles_, dt, life, [dt, width, height](Particle& _p) {
+        _p.position = {Wrapped(_p.position.x + _p.velocity.x * dt / width),
+                       Wrapped(_p.position.y + _p.velocity.y * dt / height)};
+    });
+    if (!emitting) return;
+    const int owed = budget_.Take(rate, dt);
+    if (owed > 0) Emit(owed, false);
 }
 
 void UIParticles::PopulateMesh(std::vector<RenderVertex>& out, const Rect& rect, Color tint) {

@@ -2,6 +2,7 @@
 
 #include "1_foundation/engine/Color.h"
 #include "1_foundation/engine/Graphic.h"
+#include "1_foundation/engine/ParticleCore.h"
 #include "1_foundation/engine/Vector2.h"
 
 #include <cstddef>
@@ -17,7 +18,8 @@ namespace Velmora::Engine {
 // as discs of `size` units. `prewarm` fills the rect at once as if it had emitted for a lifetime.
 // The motes are cosmetic: they draw from their own generator, seeded by `seed`, never from a
 // source a save or another picture reads, so a replay draws them the same. At most
-// `maxParticles` live at once, within ParticleEmitter's limit. The storage is reserved once.
+// `maxParticles` live at once, within the particle limit every drawer keeps. The storage is reserved
+// once.
 class UIParticles : public ComponentOf<UIParticles, Graphic> {
 public:
     bool emitting = true;
@@ -58,10 +60,9 @@ private:
     void Emit(int count, bool aged);
 
     std::vector<Particle> particles_;
-    std::uint32_t state_ = 0;
-    bool seeded_ = false;
+    ParticleCore::Sequence sequence_;
+    ParticleCore::Budget budget_;
     bool warmed_ = false;
-    float pending_ = 0.0f;
     Vector2 lastSize_{0.0f, 0.0f};
 };
 

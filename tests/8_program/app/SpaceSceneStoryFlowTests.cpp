@@ -74,7 +74,12 @@ TEST_F(SpaceSceneStoryFlowTest, TheFolderStoryPowersTheFolderUpAndDivesIntoIt) {
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.reference);
         const std::filesystem::path file = folder / shot.reference;
-        const RunResult run = Play("AtFolderSun", Answering(shot.frame), shot.frame, file);
+        ScriptWriter script = Answering(shot.frame);
+        // Deep in the dive the folder's particles stream past the camera.
+        if (shot.frame == 1588)
+            script.Step(shot.frame - 1, "the folder's particles fly through the dive",
+                        {{"objects", Engine::Json::array({"FolderParticles:ParticleEmitter"})}});
+        const RunResult run = Play("AtFolderSun", script, shot.frame, file);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectCleanLog(run);
         ExpectLooksLike(file, shot.reference);
@@ -110,7 +115,10 @@ TEST_F(SpaceSceneStoryFlowTest, AChaptersLastSystemDivesIntoTheSunsFolderBeforeT
     ScriptWriter script;
     script.Key(200, "Return");
     const std::filesystem::path file = folder / "SpaceChapterEndDive.png";
-    const RunResult run = Play("AtChapterEnd", script, 790, file);
+    ScriptWriter diving = script;
+    diving.Step(789, "the folder's particles fly through the dive",
+                {{"objects", Engine::Json::array({"FolderParticles:ParticleEmitter"})}});
+    const RunResult run = Play("AtChapterEnd", diving, 790, file);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectCleanLog(run);
     ExpectLooksLike(file, "SpaceChapterEndDive.png");

@@ -55,6 +55,8 @@ constexpr float VIEW_HEIGHT = 10.0f;
 constexpr float FRAME_OUTSET = 0.12f;
 // The share of the camera's moves the nebulae follow.
 constexpr float NEBULAE_CAMERA_SHARE = 0.5f;
+// The fixed stars lean away from the pointer by this share of its place on the map: a deep sky.
+constexpr float STARS_POINTER_SHARE = 0.012f;
 
 float Pixels(float _pixels) {
     return _pixels / StarMapStyle::TEXT_PIXELS_PER_UNIT;
@@ -76,6 +78,9 @@ void BuildStarField(Engine::GameObject& _parent, int _count) {
     Engine::GameObject& stars = _parent.CreateChild("StarParticles");
     auto& renderer = stars.AddComponent<Engine::VectorShapeRenderer>();
     renderer.sortingOrder = -20;
+    auto& lean = stars.AddComponent<InfoPanels::MouseParallax>();
+    lean.amount = STARS_POINTER_SHARE;
+    lean.direction = -1.0f;
     StarSeed seed;
     for (int i = 0; i < _count; ++i) {
         Engine::VectorShapeStyle style;
