@@ -84,6 +84,25 @@ protected:
     Subscription tweenTicker;
 };
 
+// A one-pixel white texture, so that a textured triangle shows its vertices' colours.
+std::shared_ptr<const Image> WhitePixel() {
+    auto white = std::make_shared<Image>(1, 1);
+    std::fill(white->rgba.begin(), white->rgba.end(), std::uint8_t{255});
+    return white;
+}
+
+// What the window shows of the frame it was last handed is what the software backend draws of it.
+void ExpectTheWindowShowsWhatSoftwareDraws(SdlWindowBackend& _window, const RenderFrame& _frame) {
+    std::string error;
+    Image shown;
+    ASSERT_TRUE(_window.ReadPixels(shown, error)) << error;
+    Image drawn(kWidth, kHeight);
+    SoftwareRenderBackend::Draw(drawn, _frame);
+    const ImageDifference d = Compare(shown, drawn, 24);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.01);
+}
+
 TEST_F(ScreenshotTest, TheFixtureSceneMatchesItsReference) {
     SoftwareRenderBackend backend(kWidth, kHeight);
     PlayHalfASecond(backend);
@@ -201,10 +220,8 @@ TEST_F(ScreenshotTest, TheWindowMergesCommandsThatShareATexture) {
     std::string error;
     if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
     window.SetCaptureFrames(true);
-    auto white = std::make_shared<Image>(1, 1);
-    std::fill(white->rgba.begin(), white->rgba.end(), std::uint8_t{255});
     const std::shared_ptr<const Image> flat;
-    const std::shared_ptr<const Image> textured = white;
+    const std::shared_ptr<const Image> textured = WhitePixel();
     struct Part {
         const std::shared_ptr<const Image>* texture;
         std::uint32_t gapBefore;  // vertices skipped before the command's
@@ -253,13 +270,7 @@ TEST_F(ScreenshotTest, TheWindowMergesCommandsThatShareATexture) {
         }
         window.Submit(frame);
         EXPECT_EQ(window.LastFrameGeometryCalls(), c.calls);
-        Image shown;
-        ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
-        Image drawn(kWidth, kHeight);
-        SoftwareRenderBackend::Draw(drawn, frame);
-        const ImageDifference d = Compare(shown, drawn, 24);
-        EXPECT_TRUE(d.sameSize);
-        EXPECT_LE(d.differingShare, 0.01);
+        ExpectTheWindowShowsWhatSoftwareDraws(window, frame);
     }
     window.Close();
 }
@@ -273,8 +284,7 @@ TEST_F(ScreenshotTest, TheWindowGivesEveryVertexItsOwnColour) {
     std::string error;
     if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
     window.SetCaptureFrames(true);
-    auto white = std::make_shared<Image>(1, 1);
-    std::fill(white->rgba.begin(), white->rgba.end(), std::uint8_t{255});
+    const std::shared_ptr<const Image> white = WhitePixel();
     const Color red{0.9f, 0.1f, 0.1f, 1.0f};
     const Color green{0.1f, 0.8f, 0.2f, 1.0f};
     const Color blue{0.2f, 0.3f, 0.9f, 1.0f};
@@ -316,13 +326,7 @@ TEST_F(ScreenshotTest, TheWindowGivesEveryVertexItsOwnColour) {
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         window.Submit(frame);
-        Image shown;
-        ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
-        Image drawn(kWidth, kHeight);
-        SoftwareRenderBackend::Draw(drawn, frame);
-        const ImageDifference d = Compare(shown, drawn, 24);
-        EXPECT_TRUE(d.sameSize);
-        EXPECT_LE(d.differingShare, 0.01);
+        ExpectTheWindowShowsWhatSoftwareDraws(window, frame);
     }
     window.Close();
 }
