@@ -39,13 +39,8 @@ TEST_F(ScriptedChapterFiveTest, ChapterFivesFirstStartIsMarkedDoneTheSameEachTim
     if (HasFatalFailure()) return;
 
     const Engine::Json run = Engine::Json::parse(saved.run);
-    EXPECT_EQ(run["chapterNumber"], 5);
-    EXPECT_EQ(run["sectorNumber"], 1);
-    EXPECT_EQ(run["currentSystemIndex"], 0) << "at the sector's entrance";
-    EXPECT_EQ(run["officers"].size(), 2u) << "the two roster officers";
     const Engine::Json profile = Engine::Json::parse(saved.profile);
-    EXPECT_EQ(profile["chapterNumber"], 5);
-    EXPECT_EQ(profile["firstStartChapter5Done"], true);
+    ExpectChapterFivesFirstStart(run, profile);
     EXPECT_EQ(profile["firstStartDone"], true);
     const Engine::Json& ended = profile["storyEventsData"]["storyEventsEnded"];
     ASSERT_EQ(ended.size(), 25u) << ended;

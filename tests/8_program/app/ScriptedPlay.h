@@ -483,6 +483,17 @@ protected:
     static void ExpectAClearLog(const RunResult& _run) {
         EXPECT_THAT(UnexplainedFaults(_run), ::testing::IsEmpty()) << _run.err;
     }
+    // Where a leg that reaches chapter five's first start leaves the documents: the run at its
+    // first sector's entrance with the two roster officers, the profile in chapter five with that
+    // first start done.
+    static void ExpectChapterFivesFirstStart(const Engine::Json& _run, const Engine::Json& _profile) {
+        EXPECT_EQ(_run["chapterNumber"], 5);
+        EXPECT_EQ(_run["sectorNumber"], 1);
+        EXPECT_EQ(_run["currentSystemIndex"], 0) << "at the sector's entrance";
+        EXPECT_EQ(_run["officers"].size(), 2u) << "the two roster officers";
+        EXPECT_EQ(_profile["chapterNumber"], 5);
+        EXPECT_EQ(_profile["firstStartChapter5Done"], true);
+    }
 };
 
 }  // namespace Velmora::App::Testing
