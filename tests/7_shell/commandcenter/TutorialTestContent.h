@@ -19,12 +19,16 @@
 namespace Velmora::Tutorial::Testing {
 
 // The shipped content with the test pack beside its language packs, in a folder of symbolic links
-// under the temporary directory (made again when a suite has removed it).
+// under the temporary directory. It is made afresh by the first call of each process, since a
+// folder left under a reused process id may link into a checkout that is gone, and again when a
+// suite has removed it.
 inline std::filesystem::path TutorialTestContent() {
     namespace fs = std::filesystem;
+    static bool madeByThisProcess = false;
     const fs::path made =
         fs::temp_directory_path() / ("velmora-tutorial-content-" + std::to_string(getpid()));
-    if (fs::exists(made / "LanguagePacks" / "TUTO_TranslationPack.json")) return made;
+    if (madeByThisProcess && fs::exists(made / "LanguagePacks" / "TUTO_TranslationPack.json")) return made;
+    madeByThisProcess = true;
     {
         fs::remove_all(made);
         fs::create_directories(made / "LanguagePacks");
